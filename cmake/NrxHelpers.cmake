@@ -1,0 +1,62 @@
+# One subsystem folder builds two libraries: nrx_<folder> (logic, no Qt) from the
+# sources at its top and nrx_<folder>_ui (screens) from ui/. Tests sit beside the
+# code as *_test.cpp and are gathered into one test program per library.
+#
+#   nrx_add_folder(NAME <folder> [DEPENDS <libs...>] [UI_DEPENDS <libs...>]
+#                  [LIBS <external libs...>] [UI_LIBS <external libs...>])
+
+set(NRX_TEST_DATA_DIR ${CMAKE_SOURCE_DIR}/tests/data)
+
+function(nrx_add_test)
+  cmake_parse_arguments(T "SCREEN" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  if(T_SCREEN)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} nrx_testsupport_ui GTest::gtest Qt6::Test)
+  else()
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} nrx_testsupport GTest::gtest)
+  endif()
+  target_compile_definitions(${T_NAME} PRIVATE NRX_TEST_DATA_DIR="${NRX_TEST_DATA_DIR}")
+  set(env "LANG=C.UTF-8")
+  if(T_SCREEN)
+    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    set(home ${CMAKE_BINARY_DIR}/test-home/${T_NAME})
+    file(MAKE_DIRECTORY ${home})
+    list(APPEND env "HOME=${home}")
+  endif()
+  gtest_discover_tests(${T_NAME}
+    PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120
+    DISCOVERY_TIMEOUT 60
+    DISCOVERY_MODE PRE_TEST)
+endfunction()
+
+function(nrx_add_folder)
+  cmake_parse_arguments(F "" "NAME" "DEPENDS;UI_DEPENDS;LIBS;UI_LIBS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+
+  file(GLOB logic_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB logic_tests CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  list(REMOVE_ITEM logic_sources ${logic_tests} "")
+  file(GLOB ui_sources CONFIGURE_DEPENDS ${dir}/ui/*.cpp)
+  file(GLOB ui_tests CONFIGURE_DEPENDS ${dir}/ui/*_test.cpp)
+  list(REMOVE_ITEM ui_sources ${ui_tests} "")
+
+  set(lib nrx_${F_NAME})
+  add_library(${lib} STATIC ${logic_sources})
+  target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
+  target_link_libraries(${lib} PUBLIC ${F_DEPENDS} ${F_LIBS})
+  set_target_properties(${lib} PROPERTIES AUTOMOC OFF)
+
+  if(ui_sources)
+    add_library(${lib}_ui STATIC ${ui_sources})
+    target_link_libraries(${lib}_ui PUBLIC ${lib} ${F_UI_DEPENDS} Qt6::Widgets ${F_UI_LIBS})
+  endif()
+
+  if(NRX_BUILD_TESTS)
+    if(logic_tests)
+      nrx_add_test(NAME ${lib}_test SOURCES ${logic_tests} LIBS ${lib})
+    endif()
+    if(ui_tests)
+      nrx_add_test(NAME ${lib}_ui_test SCREEN SOURCES ${ui_tests} LIBS ${lib}_ui)
+    endif()
+  endif()
+endfunction()

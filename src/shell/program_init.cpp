@@ -1,0 +1,48 @@
+#include "shell/program_init.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <system_error>
+
+#include "foundation/locale_values.h"
+#include "foundation/program_folders.h"
+#include "foundation/program_globals.h"
+
+namespace nrx {
+
+namespace fs = std::filesystem;
+
+void ProgramInit(const fs::path& programFolder) {
+  TProgramGlobals& g = Program();
+  g.ProgramFolder = programFolder;
+  g.CurrentFolder = programFolder;
+
+  const std::string& locale = Locale().ShortDateFormat;
+  auto isM = [&](std::size_t i) { return i < locale.size() && (locale[i] == 'M' || locale[i] == 'm'); };
+  g.ShortDateFormat = isM(0) || isM(1) ? "mm/dd/yyyy" : "dd/mm/yyyy";
+  g.ExportFormat = 0;
+
+  CreateProgramFolders();
+  InitSystemFileNames();
+  g.FontGraphicsStem = g.SystemFolder / "nrx2k4";
+}
+
+fs::path DefaultProgramFolder(const fs::path& executable) {
+  fs::path dir = executable.parent_path();
+  if (!dir.empty() && ::access(dir.c_str(), W_OK) == 0) return dir;
+  fs::path data;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+    data = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    data = fs::path(home) / ".local" / "share";
+  } else {
+    data = fs::temp_directory_path();
+  }
+  fs::path folder = data / "nrx2004";
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  return folder;
+}
+
+}  // namespace nrx

@@ -1,0 +1,79 @@
+#include "support/scripted_messages.h"
+
+#include "foundation/locale_values.h"
+#include "foundation/program_globals.h"
+
+namespace nrx::test {
+namespace {
+
+// The answer of a dialog that shows exactly one button, or 0.
+int SingleButtonResult(std::uint32_t flags) {
+  struct One {
+    std::uint32_t flag;
+    int result;
+  };
+  static constexpr One kOnes[] = {
+      {kBtnOk, kResultOk},         {kBtnCool, kResultOk},     {kBtnContinue, kResultOk},
+      {kBtnExcellent, kResultOk},  {kBtnAwesome, kResultOk},  {kBtnBummer, kResultOk},
+      {kBtnRats, kResultNo},       {kBtnBogus, kResultNo},    {kBtnYes, kResultYes},
+  };
+  flags &= ~static_cast<std::uint32_t>(kBtnViewLog | kBtnHelp);
+  for (const One& o : kOnes)
+    if (flags == o.flag) return o.result;
+  return 0;
+}
+
+}  // namespace
+
+int ScriptedMessages::Run(const TDialogRequest& request) {
+  shown_.push_back(request);
+  if (!answers_.empty()) {
+    int a = answers_.front();
+    answers_.pop_front();
+    return a;
+  }
+  if (request.DefaultAnswer != 0) return request.DefaultAnswer;
+  if (int one = SingleButtonResult(request.Flags)) return one;
+  ADD_FAILURE() << "a question was asked with no answer queued: \"" << request.Message << '"';
+  return kResultCancel;
+}
+
+std::vector<TDialogRequest> ScriptedMessages::Take() {
+  std::vector<TDialogRequest> out;
+  out.swap(shown_);
+  return out;
+}
+
+void ScriptedMessages::Reset() {
+  answers_.clear();
+  shown_.clear();
+}
+
+void ResetProgramState() {
+  Program() = TProgramGlobals{};
+  Locale() = UsLocaleValues();
+}
+
+void PortsTest::SetUp() {
+  ResetProgramState();
+  messages.Reset();
+  SetMessagePort(&messages);
+}
+
+void PortsTest::TearDown() {
+  for (const TDialogRequest& r : messages.Shown())
+    ADD_FAILURE() << "message shown but not expected by the test: \"" << r.Message << '"';
+  if (messages.UnusedAnswers() != 0)
+    ADD_FAILURE() << messages.UnusedAnswers() << " queued answer(s) went unused";
+  SetMessagePort(nullptr);
+}
+
+void PortsTest::ExpectMessages(std::initializer_list<std::string_view> texts) {
+  std::vector<TDialogRequest> shown = messages.Take();
+  std::vector<std::string> got;
+  for (const TDialogRequest& r : shown) got.push_back(r.Message);
+  std::vector<std::string> want(texts.begin(), texts.end());
+  EXPECT_EQ(want, got);
+}
+
+}  // namespace nrx::test
