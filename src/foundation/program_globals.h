@@ -63,6 +63,10 @@ struct TProgramGlobals {
   bool ScoreTest = false;    // command-line SCORETEST
   int DialogIconSet = 0;     // 0 or 1, drawn at random at start and on each league open
 
+  // The master password that opens any password dialog, from the settings the program
+  // installs beside itself (never shown, logged or written elsewhere).
+  std::string MasterPassword;
+
   // Raised by the record files when another computer holds a league file.
   std::uint8_t LeagueLocked = 0;
 };
