@@ -12,7 +12,7 @@ export QT_QPA_PLATFORM=offscreen
 
 run_suite() {
   local dir="$1"; shift
-  cmake -S . -B "$dir" -G Ninja -DNRX_WERROR=ON "$@"
+  cmake -S . -B "$dir" -G Ninja -DNRX_WERROR=ON -DNRX_BUILD_BENCH=ON "$@"
   cmake --build "$dir" --parallel "$jobs"
   ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"
 }

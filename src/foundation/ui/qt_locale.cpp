@@ -11,8 +11,11 @@ char OneChar(const QString& s, char fallback) {
 }
 
 // Qt writes minutes as "mm" and the day period as "AP"/"ap"; the helpers' pictures
-// write minutes as "nn" and the day period as "AMPM".
+// write minutes as "nn" and the day period as "AMPM". Qt's "t" (the time zone) means the
+// short time format there, so it is dropped.
 std::string TimePicture(QString qt) {
+  qt.remove(QLatin1Char('t'));
+  qt = qt.trimmed();
   qt.replace(QLatin1String("mm"), QLatin1String("nn"));
   qt.replace(QLatin1String("AP"), QLatin1String("AMPM"), Qt::CaseInsensitive);
   return FromQString(qt);
