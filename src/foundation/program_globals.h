@@ -62,13 +62,38 @@ struct TProgramGlobals {
   bool NoPrinter = false;    // command-line NOPRINTER
   bool ScoreTest = false;    // command-line SCORETEST
   int DialogIconSet = 0;     // 0 or 1, drawn at random at start and on each league open
+  double ScreenScale = 1.0;  // the screen's pixels per inch / 96, set at start
+  std::int32_t WindowColor = -1;  // the program's window colour, 0x00BBGGRR; -1 the desktop's
 
   // The master password that opens any password dialog, from the settings the program
   // installs beside itself (never shown, logged or written elsewhere).
   std::string MasterPassword;
 
+  // The open league's folder + league name, without extension; empty while none is
+  // open. Kept by the code that marks a league as opened or closed.
+  std::filesystem::path LeaguePath;
+
   // Raised by the record files when another computer holds a league file.
   std::uint8_t LeagueLocked = 0;
+
+  // The center's number of lanes (program owner record); no lane lookup returns more.
+  std::int16_t CenterLanes = 0;
+
+  // Program and scoring settings that a new league's rules copy and the league helpers
+  // read; set by the program settings reader.
+  struct TLeagueDefaults {
+    std::uint8_t BowlingType = 1;                // "Default Bowling Type"
+    std::string LaneCertification = "unknown";  // "Lane Certification", capacity 10
+    std::uint8_t RecapType = 0;                  // "Default Recap Type"
+    std::uint8_t RecapSettings = 0;              // "Default Recap Settings"
+    bool DefaultToBlack = false;                 // "Default to Black"
+    bool NeverDoColor = false;                   // "Never Do Color"
+    bool UndashedIds = false;                    // ID numbers printed without dashes
+    std::uint8_t ScoringSystem = 0;              // the selected scoring system, 0 off
+    std::uint8_t ScoringOptionByte = 0;          // copied into rules byte 5266
+    bool ScoringFlag17 = false;                  // copied into bit 17 of rules 5267
+    std::filesystem::path ScoringSettingsFile;   // the automatic scoring settings
+  } LeagueDefaults;
 };
 
 TProgramGlobals& Program();

@@ -1,14 +1,18 @@
 // Files of fixed-size records: every league file and most program data files.
 //
 // Each routine returns 0 on success and -1 on failure, and reports every failure to
-// the user itself through the message dialog, so callers only test the result. A
-// sharing violation (another program holding the file for writing) raises
+// the user itself through the message dialog, so callers only test the result. The
+// silent failures: a missing file on an explicit open (so that the caller can create
+// it), a read at or past the end of the file (how callers find an absent record) and
+// closing a descriptor that is not open. A write in shared read-only mode is a silent
+// success. A sharing violation (another program holding the file for writing) raises
 // Program().LeagueLocked.
 //
 // A read-write open takes an advisory write lock on the whole file (an open file
 // description lock), so two copies of the program behave as two computers do: the
 // second writer is refused, while a shared read-only open takes no lock and never
-// writes.
+// writes. No routine empties or creates over a file another program holds: a write
+// creates a file only when it does not exist.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +21,8 @@
 namespace nrx {
 
 struct TRecordFile {
-  int Handle = -1;                // the file descriptor while open
-  std::uint16_t RecSize = 0;      // record k starts at k * RecSize
+  int Handle = -1;            // the file descriptor while open
+  std::uint16_t RecSize = 0;  // record k starts at k * RecSize
   std::uint8_t IsOpen = 0;
   std::uint8_t SharedReadOnly = 0;  // opened for reading only; writes are skipped
   std::filesystem::path Path;
@@ -29,12 +33,19 @@ struct TRecordFile {
   ~TRecordFile();  // closes a descriptor left open, silently
 };
 
+// Point the descriptor at a file; opens nothing (a descriptor still open is closed
+// first, silently). Result 0.
 int RecFileInit(TRecordFile& file, std::uint16_t recSize, const std::filesystem::path& path);
 int RecFileInitShared(TRecordFile& file, std::uint16_t recSize, const std::filesystem::path& path,
                       bool sharedReadOnly);
+// Opens unless open already.
 int RecFileOpen(TRecordFile& file);
+// Reads `count` records from record `recNo` on, opening the file first when needed.
 int RecFileRead(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_t count);
+// Writes `count` records at record `recNo`, opening the file first and creating it
+// when it does not exist.
 int RecFileWrite(TRecordFile& file, const void* buffer, std::int32_t recNo, std::int32_t count);
+// Empties the file (creating it when missing) and leaves it open.
 int RecFileCreate(TRecordFile& file);
 int RecFileClose(TRecordFile& file);
 

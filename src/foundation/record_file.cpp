@@ -1,0 +1,325 @@
+#include "foundation/record_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "foundation/message_dialog.h"
+#include "foundation/program_globals.h"
+#include "foundation/text_fields.h"
+#include "foundation/win1252.h"
+
+namespace nrx {
+namespace {
+
+// Error codes as users and support know them from the program's messages.
+constexpr int kErrFileNotFound = 2;
+constexpr int kErrPathNotFound = 3;
+constexpr int kErrTooManyOpenFiles = 4;
+constexpr int kErrAccessDenied = 5;
+constexpr int kErrInvalidHandle = 6;
+constexpr int kErrSharingViolation = 32;
+constexpr int kErrInvalidParameter = 87;
+constexpr int kErrDiskFull = 112;
+constexpr int kErrNegativeSeek = 131;
+constexpr int kErrNameTooLong = 206;
+constexpr int kErrFileTooLarge = 223;
+constexpr int kErrDeviceIo = 1117;
+// Other platform errors are shown as this plus errno, so that none passes for one of
+// the codes above (errno 5 is an I/O error, not a refused access).
+constexpr int kErrOtherBase = 10000;
+
+// The platform's failure result, all bits set, as the messages print it.
+constexpr std::string_view kFailureValue = "4294967295";
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::size_t kShownPathLength = 100;
+
+int ErrorCode(int err) {
+  switch (err) {
+    case 0:
+      return 0;
+    case ENOENT:
+      return kErrFileNotFound;
+    case ENOTDIR:
+      return kErrPathNotFound;
+    case EMFILE:
+    case ENFILE:
+      return kErrTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+      return kErrAccessDenied;
+    case EBADF:
+      return kErrInvalidHandle;
+    case EINVAL:
+      return kErrInvalidParameter;
+    case ENOSPC:
+    case EDQUOT:
+      return kErrDiskFull;
+    case ENAMETOOLONG:
+      return kErrNameTooLong;
+    case EFBIG:
+      return kErrFileTooLarge;
+    case EIO:
+      return kErrDeviceIo;
+    default:
+      return kErrOtherBase + err;
+  }
+}
+
+std::string PathText(const TRecordFile& f) {
+  return Utf8ToWin1252(f.Path.string());
+}
+
+// The path as the messages show it: trimmed of blanks, at most 100 characters.
+std::string ShownPath(const TRecordFile& f) {
+  std::string p = TrimText(PathText(f));
+  if (p.size() > kShownPathLength) p.resize(kShownPathLength);
+  return p;
+}
+
+std::string Num(long long n) {
+  return std::to_string(n);
+}
+
+int ShowSevere(const std::string& text) {
+  return ShowDialog(text, kKindSevereProblem, kBtnRats);
+}
+
+enum class OpenMode {
+  kExisting,       // the file must exist
+  kCreateMissing,  // create it; it must not exist
+  kCreateOrEmpty,  // create it, or empty it once it is ours alone
+};
+
+// Opens the descriptor's file, read-only without a lock or read-write with a write
+// lock on the whole file. Returns 0 or the error code; on success the descriptor is
+// open.
+int OpenHandle(TRecordFile& f, bool readOnly, OpenMode mode) {
+  int flags = (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+  if (mode == OpenMode::kCreateMissing) flags |= O_CREAT | O_EXCL;
+  if (mode == OpenMode::kCreateOrEmpty) flags |= O_CREAT;
+  int fd;
+  do {
+    fd = ::open(f.Path.c_str(), flags, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return ErrorCode(errno);
+
+  auto fail = [fd](int code) {
+    ::close(fd);
+    return code;
+  };
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return fail(ErrorCode(errno));
+  if (S_ISDIR(st.st_mode)) return fail(kErrAccessDenied);
+
+  if (!readOnly) {
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0;  // the whole file, however it grows
+    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+      int err = errno;
+      return fail(err == EAGAIN || err == EACCES ? kErrSharingViolation : ErrorCode(err));
+    }
+    // Emptied only now that no other program holds it.
+    if (mode == OpenMode::kCreateOrEmpty && ::ftruncate(fd, 0) != 0) return fail(ErrorCode(errno));
+  }
+  f.Handle = fd;
+  f.IsOpen = 1;
+  return 0;
+}
+
+void CloseHandle(TRecordFile& f) {
+  if (f.IsOpen) ::close(f.Handle);
+  f.Handle = -1;
+  f.IsOpen = 0;
+}
+
+// The messages of a failed open other than a missing file.
+void ReportOpenFailure(const TRecordFile& f, int code) {
+  const std::string saved = "Access Denied. Data cannot be saved." + std::string(kCrLf) +
+                            ShownPath(f) + std::string(kCrLf);
+  switch (code) {
+    case kErrSharingViolation:
+      ShowSevere("Sharing violation: Access to the file \"" + PathText(f) +
+                 "\"is DENIED because it is currently being accessed by some other program.");
+      break;
+    case kErrAccessDenied:
+      ShowSevere(saved + "is on a CD or is a Read-Only file.");
+      break;
+    case kErrTooManyOpenFiles:
+      ShowSevere(saved + "Too many files are open. Out of system resources.");
+      break;
+    case kErrDiskFull:
+      ShowSevere(saved + "The disk is full.");
+      break;
+    default:
+      ShowInfo("OPEN error " + std::string(kFailureValue) + "  " + Num(code) + std::string(kCrLf) +
+               ShownPath(f));
+      break;
+  }
+}
+
+// Offset of a record; negative when the record number is.
+long long RecordOffset(const TRecordFile& f, std::int32_t recNo) {
+  return static_cast<long long>(recNo) * f.RecSize;
+}
+
+}  // namespace
+
+TRecordFile::~TRecordFile() {
+  CloseHandle(*this);
+}
+
+int RecFileInit(TRecordFile& file, std::uint16_t recSize, const std::filesystem::path& path) {
+  return RecFileInitShared(file, recSize, path, false);
+}
+
+int RecFileInitShared(TRecordFile& file, std::uint16_t recSize, const std::filesystem::path& path,
+                      bool sharedReadOnly) {
+  // A descriptor pointed elsewhere while open would otherwise leak its handle and lock.
+  CloseHandle(file);
+  file.RecSize = recSize;
+  file.SharedReadOnly = sharedReadOnly ? 1 : 0;
+  file.Path = path;
+  return 0;
+}
+
+int RecFileOpen(TRecordFile& file) {
+  if (file.IsOpen) return 0;
+  int code = OpenHandle(file, file.SharedReadOnly == 1, OpenMode::kExisting);
+  if (code == 0) return 0;
+  if (code == kErrFileNotFound) return -1;  // silent: the caller may create it
+  ReportOpenFailure(file, code);
+  Program().LeagueLocked = 1;
+  return -1;
+}
+
+int RecFileRead(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_t count) {
+  if (!file.IsOpen) {
+    int code = OpenHandle(file, file.SharedReadOnly == 1, OpenMode::kExisting);
+    if (code != 0) {
+      ShowInfo("READ/OPEN error " + Num(recNo) + "  " + std::string(kFailureValue) + "  " +
+               Num(code) + std::string(kCrLf) + ShownPath(file));
+      if (code == kErrSharingViolation) {
+        ShowSevere(
+            "Access to this league is DENIED because it is currently being accessed on another "
+            "computer.");
+        Program().LeagueLocked = 1;
+      }
+      return -1;
+    }
+  }
+  const long long offset = RecordOffset(file, recNo);
+  if (offset < 0) {
+    ShowInfo("READ SEEK error " + Num(kErrNegativeSeek) + "  " + std::string(kFailureValue) +
+             std::string(kCrLf) + ShownPath(file) + std::string(kCrLf) +
+             "Record Number: " + Num(recNo));
+    return -1;
+  }
+  if (count < 0) return -1;  // as a read past the end: nothing asked can arrive
+
+  const std::size_t want = static_cast<std::size_t>(count) * file.RecSize;
+  auto* out = static_cast<unsigned char*>(buffer);
+  std::size_t got = 0;
+  while (got < want) {
+    ssize_t n = ::pread(file.Handle, out + got, want - got, static_cast<off_t>(offset + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int code = ErrorCode(errno);
+      if (code != 0 && code != 100 && code != 183)
+        ShowInfo("READ error " + std::string(kFailureValue) + "  " + Num(code) +
+                 std::string(kCrLf) + ShownPath(file) + std::string(kCrLf) +
+                 "Record Number: " + Num(recNo));
+      return -1;
+    }
+    if (n == 0) return -1;  // at or past the end: silent
+    got += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+int RecFileWrite(TRecordFile& file, const void* buffer, std::int32_t recNo, std::int32_t count) {
+  if (file.SharedReadOnly == 1) return 0;
+  if (!file.IsOpen) {
+    int code = OpenHandle(file, false, OpenMode::kExisting);
+    if (code == kErrFileNotFound) {
+      if (Program().DebugMode)
+        ShowInfo("WRITE error " + Num(code) + "  Creating missing file" + "  " +
+                 std::string(kFailureValue) + std::string(kCrLf) + ShownPath(file));
+      int created = OpenHandle(file, false, OpenMode::kCreateMissing);
+      if (created != 0) {
+        ShowInfo("WRITE/CREATE error " + Num(created) + "  " + std::string(kFailureValue) +
+                 std::string(kCrLf) + ShownPath(file) + std::string(kCrLf) +
+                 "Record Number: " + Num(recNo));
+        return -1;
+      }
+    } else if (code != 0) {
+      // Never created over: the file exists, and another program may hold it.
+      ReportOpenFailure(file, code);
+      if (code == kErrSharingViolation) Program().LeagueLocked = 1;
+      return -1;
+    }
+  }
+  const long long offset = RecordOffset(file, recNo);
+  if (offset < 0) {
+    ShowInfo("Write/SEEK error " + Num(kErrNegativeSeek) + std::string(kCrLf) +
+             "Record Number: " + Num(recNo));
+    return -1;
+  }
+  if (count < 0) return -1;
+
+  const std::size_t want = static_cast<std::size_t>(count) * file.RecSize;
+  const auto* in = static_cast<const unsigned char*>(buffer);
+  std::size_t put = 0;
+  while (put < want) {
+    ssize_t n = ::pwrite(file.Handle, in + put, want - put, static_cast<off_t>(offset + put));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      // A write that stores fewer bytes than asked has lost data: a failure.
+      int code = n < 0 ? ErrorCode(errno) : kErrDiskFull;
+      ShowInfo("WRITE error " + Num(code) + "   " + Num(static_cast<long long>(want)) + "  " +
+               Num(code) + std::string(kCrLf) + ShownPath(file));
+      return -1;
+    }
+    put += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+int RecFileCreate(TRecordFile& file) {
+  CloseHandle(file);
+  int code = OpenHandle(file, false, OpenMode::kCreateOrEmpty);
+  if (code != 0) {
+    ShowInfo("CREATE error " + Num(code) + "  " + std::string(kFailureValue) + std::string(kCrLf) +
+             ShownPath(file));
+    return -1;
+  }
+  return 0;
+}
+
+int RecFileClose(TRecordFile& file) {
+  if (!file.IsOpen) return -1;
+  int result = ::close(file.Handle);
+  int err = errno;
+  file.Handle = -1;
+  file.IsOpen = 0;
+  // After EINTR the descriptor is released all the same.
+  if (result != 0 && err != EINTR) {
+    ShowInfo("CLOSE error " + Num(ErrorCode(err)) + "  " + std::string(kFailureValue) +
+             std::string(kCrLf) + ShownPath(file));
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace nrx

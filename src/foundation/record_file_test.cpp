@@ -1,0 +1,398 @@
+#include "foundation/record_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/program_globals.h"
+#include "support/scripted_messages.h"
+#include "support/temp_folder.h"
+
+namespace nrx {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint16_t kRec = 4;
+
+class RecordFileTest : public test::PortsTest {
+ protected:
+  void Put(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+  }
+  static std::optional<std::string> Contents(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // Replaces "{path}" in an expected message.
+  static std::string WithPath(std::string text, const fs::path& p) {
+    for (std::size_t at; (at = text.find("{path}")) != std::string::npos;)
+      text.replace(at, 6, p.string());
+    return text;
+  }
+  void ExpectTexts(const std::vector<std::string>& want, const std::string& name) {
+    std::vector<std::string> got;
+    for (const TDialogRequest& r : messages.Take()) got.push_back(r.Message);
+    EXPECT_EQ(want, got) << name;
+  }
+
+  test::TempFolder temp;
+  const fs::path dir = temp.Path();
+};
+
+// Another program holding a file through its own read-write open, until released.
+class OtherProgram {
+ public:
+  explicit OtherProgram(const fs::path& path) {
+    int ready[2], release[2];
+    if (::pipe(ready) != 0 || ::pipe(release) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(ready[0]);
+      ::close(release[1]);
+      TRecordFile held;
+      RecFileInit(held, kRec, path);
+      char opened = RecFileOpen(held) == 0 ? '1' : '0';
+      (void)!::write(ready[1], &opened, 1);
+      char c;
+      (void)!::read(release[0], &c, 1);
+      ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(release[0]);
+    release_ = release[1];
+    char opened = '0';
+    (void)!::read(ready[0], &opened, 1);
+    ::close(ready[0]);
+    holding_ = opened == '1';
+  }
+  ~OtherProgram() { Release(); }
+  bool Holding() const { return holding_; }
+  void Release() {
+    if (pid_ <= 0) return;
+    (void)!::write(release_, "x", 1);
+    ::close(release_);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int release_ = -1;
+  bool holding_ = false;
+};
+
+TEST_F(RecordFileTest, ReadsAndWritesOnOneDescriptor) {
+  enum Op { kRead, kWrite };
+  struct Case {
+    const char* name;
+    const char* file;                   // name of the file in the folder
+    std::optional<std::string> before;  // nullopt: missing
+    bool shared;
+    bool debug;
+    Op op;
+    std::int32_t recNo;
+    std::int32_t count;
+    int result;
+    std::vector<std::string> messages;
+    std::optional<std::string> after;  // nullopt: missing
+    std::string buffer = "........";   // the buffer after a read
+  };
+  const std::string three = "AAAABBBBCCCC";
+  const Case cases[] = {
+      {"record 5 of a 3-record file", "f.dat", three, false, false, kRead, 5, 1, -1, {}, three},
+      {"read running past the end",
+       "f.dat",
+       three,
+       false,
+       false,
+       kRead,
+       2,
+       2,
+       -1,
+       {},
+       three,
+       "CCCC...."},
+      {"read records 1 and 2", "f.dat", three, false, false, kRead, 1, 2, 0, {}, three, "BBBBCCCC"},
+      {"read of a missing file",
+       "f.dat",
+       std::nullopt,
+       false,
+       false,
+       kRead,
+       0,
+       1,
+       -1,
+       {"READ/OPEN error 0  4294967295  2\r\n{path}"},
+       std::nullopt},
+      {"read of a folder",
+       "sub",
+       std::nullopt,
+       false,
+       false,
+       kRead,
+       0,
+       1,
+       -1,
+       {"READ/OPEN error 0  4294967295  5\r\n{path}"},
+       std::nullopt},
+      {"read of a negative record",
+       "f.dat",
+       three,
+       false,
+       false,
+       kRead,
+       -1,
+       1,
+       -1,
+       {"READ SEEK error 131  4294967295\r\n{path}\r\nRecord Number: -1"},
+       three},
+      {"write creates a missing file",
+       "f.dat",
+       std::nullopt,
+       false,
+       false,
+       kWrite,
+       0,
+       1,
+       0,
+       {},
+       "wxyz"},
+      {"write creates a missing file, debug mode",
+       "f.dat",
+       std::nullopt,
+       false,
+       true,
+       kWrite,
+       0,
+       1,
+       0,
+       {"WRITE error 2  Creating missing file  4294967295\r\n{path}"},
+       "wxyz"},
+      {"write past the end extends the file",
+       "f.dat",
+       "AAAA",
+       false,
+       false,
+       kWrite,
+       2,
+       1,
+       0,
+       {},
+       std::string("AAAA\0\0\0\0wxyz", 12)},
+      {"write over record 1", "f.dat", three, false, false, kWrite, 1, 1, 0, {}, "AAAAwxyzCCCC"},
+      {"shared read-only write", "f.dat", three, true, false, kWrite, 0, 1, 0, {}, three},
+      {"shared read-only write to a missing file",
+       "f.dat",
+       std::nullopt,
+       true,
+       false,
+       kWrite,
+       0,
+       1,
+       0,
+       {},
+       std::nullopt},
+      {"write into a missing folder",
+       "none/f.dat",
+       std::nullopt,
+       false,
+       false,
+       kWrite,
+       0,
+       1,
+       -1,
+       {"WRITE/CREATE error 2  4294967295\r\n{path}\r\nRecord Number: 0"},
+       std::nullopt},
+      // A file that exists but cannot be opened is never created over.
+      {"write to a folder",
+       "sub",
+       std::nullopt,
+       false,
+       false,
+       kWrite,
+       0,
+       1,
+       -1,
+       {"Access Denied. Data cannot be saved.\r\n{path}\r\nis on a CD or is a Read-Only file."},
+       std::nullopt},
+  };
+  fs::create_directory(dir / "sub");
+  for (const Case& c : cases) {
+    const fs::path p = dir / c.file;
+    fs::remove(dir / "f.dat");
+    if (c.before) Put(p, *c.before);
+    Program().DebugMode = c.debug;
+    Program().LeagueLocked = 0;
+
+    TRecordFile f;
+    RecFileInitShared(f, kRec, p, c.shared);
+    std::string buf(8, '.');
+    const std::string data = "wxyz";
+    int r = c.op == kRead ? RecFileRead(f, buf.data(), c.recNo, c.count)
+                          : RecFileWrite(f, data.data(), c.recNo, c.count);
+    EXPECT_EQ(c.result, r) << c.name;
+    std::vector<std::string> want;
+    for (const std::string& m : c.messages) want.push_back(WithPath(m, p));
+    ExpectTexts(want, c.name);
+    EXPECT_EQ(0, Program().LeagueLocked) << c.name;
+    if (c.op == kRead) {
+      EXPECT_EQ(c.buffer, buf) << c.name;
+    }
+    RecFileClose(f);
+    if (c.file != std::string("sub")) {
+      EXPECT_EQ(c.after, Contents(p)) << c.name;
+    }
+  }
+}
+
+TEST_F(RecordFileTest, MessagesOfAFailedOpenUseTheSevereProblemDialog) {
+  fs::create_directory(dir / "sub");
+  TRecordFile f;
+  RecFileInit(f, kRec, dir / "sub");
+  EXPECT_EQ(-1, RecFileOpen(f));
+  std::vector<TDialogRequest> shown = messages.Take();
+  ASSERT_EQ(1u, shown.size());
+  EXPECT_EQ(kKindSevereProblem, shown[0].Kind);
+  EXPECT_EQ(0x100u, shown[0].Flags);
+  EXPECT_EQ(1, Program().LeagueLocked);
+}
+
+TEST_F(RecordFileTest, OpenCloseAndCreateStates) {
+  const fs::path p = dir / "f.dat";
+  TRecordFile f;
+  RecFileInit(f, kRec, p);
+
+  // A missing file on an explicit open is silent and leaves LeagueLocked alone.
+  EXPECT_EQ(-1, RecFileOpen(f));
+  EXPECT_EQ(0, Program().LeagueLocked);
+  EXPECT_EQ(-1, RecFileClose(f));
+
+  Put(p, "AAAABBBB");
+  EXPECT_EQ(0, RecFileOpen(f));
+  const int handle = f.Handle;
+  EXPECT_EQ(0, RecFileOpen(f));
+  EXPECT_EQ(handle, f.Handle);
+
+  // Create on an open descriptor empties the file and leaves it open at length 0.
+  EXPECT_EQ(0, RecFileCreate(f));
+  EXPECT_EQ(1, f.IsOpen);
+  EXPECT_EQ(0u, fs::file_size(p));
+  EXPECT_EQ(0, RecFileWrite(f, "wxyz", 0, 1));
+  EXPECT_EQ(0, RecFileClose(f));
+  EXPECT_EQ(-1, RecFileClose(f));
+  EXPECT_EQ(std::optional<std::string>("wxyz"), Contents(p));
+  ExpectNoMessages();
+}
+
+TEST_F(RecordFileTest, AnotherProgramHoldingTheFile) {
+  const fs::path p = dir / "league.nxr";
+  Put(p, "AAAABBBB");
+  OtherProgram other(p);
+  ASSERT_TRUE(other.Holding());
+
+  const std::string sharing = "Sharing violation: Access to the file \"" + p.string() +
+                              "\"is DENIED because it is currently being accessed by some other "
+                              "program.";
+  const std::string denied =
+      "Access to this league is DENIED because it is currently being accessed on another "
+      "computer.";
+  struct Case {
+    const char* name;
+    int (*op)(TRecordFile&);
+    std::vector<std::string> messages;
+    int locked;  // LeagueLocked after
+  };
+  const Case cases[] = {
+      {"open", [](TRecordFile& f) { return RecFileOpen(f); }, {sharing}, 1},
+      {"read",
+       [](TRecordFile& f) {
+         char buf[kRec];
+         return RecFileRead(f, buf, 1, 1);
+       },
+       {"READ/OPEN error 1  4294967295  32\r\n" + p.string(), denied},
+       1},
+      {"write", [](TRecordFile& f) { return RecFileWrite(f, "wxyz", 0, 1); }, {sharing}, 1},
+      // Creating reports its failure but leaves the flag to the callers.
+      {"create",
+       [](TRecordFile& f) { return RecFileCreate(f); },
+       {"CREATE error 32  4294967295\r\n" + p.string()},
+       0},
+  };
+  for (const Case& c : cases) {
+    Program().LeagueLocked = 0;
+    TRecordFile f;
+    RecFileInit(f, kRec, p);
+    EXPECT_EQ(-1, c.op(f)) << c.name;
+    ExpectTexts(c.messages, c.name);
+    EXPECT_EQ(0, f.IsOpen) << c.name;
+    EXPECT_EQ(c.locked, Program().LeagueLocked) << c.name;
+    EXPECT_EQ(std::optional<std::string>("AAAABBBB"), Contents(p)) << c.name;
+  }
+
+  // A shared read-only open reads alongside the writer.
+  TRecordFile reader;
+  RecFileInitShared(reader, kRec, p, true);
+  char buf[kRec];
+  EXPECT_EQ(0, RecFileRead(reader, buf, 1, 1));
+  EXPECT_EQ("BBBB", std::string(buf, kRec));
+
+  other.Release();
+  TRecordFile f;
+  RecFileInit(f, kRec, p);
+  EXPECT_EQ(0, RecFileOpen(f));
+  ExpectNoMessages();
+}
+
+TEST_F(RecordFileTest, LongPathsAreUsedWholeAndShownCut) {
+  const fs::path folder = dir / std::string(120, 'd');
+  fs::create_directory(folder);
+  const fs::path p = folder / "league.nxb";
+  TRecordFile f;
+  RecFileInit(f, kRec, p);
+  EXPECT_EQ(0, RecFileWrite(f, "wxyz", 0, 1));
+  RecFileClose(f);
+  EXPECT_EQ(std::optional<std::string>("wxyz"), Contents(p));
+
+  RecFileInit(f, kRec, folder / "missing.nxb");
+  char buf[kRec];
+  EXPECT_EQ(-1, RecFileRead(f, buf, 0, 1));
+  ExpectTexts(
+      {"READ/OPEN error 0  4294967295  2\r\n" + (folder / "missing.nxb").string().substr(0, 100)},
+      "long path");
+}
+
+TEST_F(RecordFileTest, AShortWriteIsAFailure) {
+  const fs::path p = dir / "f.dat";
+  TRecordFile f;
+  RecFileInit(f, kRec, p);
+  ASSERT_EQ(0, RecFileCreate(f));
+
+  // Let the file hold 8 bytes only, then ask for 12.
+  rlimit saved{};
+  ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &saved));
+  auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 8;
+  ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &small));
+  int r = RecFileWrite(f, "AAAABBBBCCCC", 0, 3);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(-1, r);
+  ExpectTexts({"WRITE error 223   12  223\r\n" + p.string()}, "short write");
+}
+
+}  // namespace
+}  // namespace nrx
