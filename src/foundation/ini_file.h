@@ -3,7 +3,8 @@
 // written, and the sections, key order and comments of an existing file kept.
 //
 // Values are read and changed in memory; UpdateFile writes the whole file at once
-// (to a temporary file renamed over the old one).
+// (to a temporary file renamed over the old one). Texts are single-byte and pass
+// through unchanged; a line break in a written name or value is stored as a blank.
 #pragma once
 
 #include <filesystem>
@@ -26,7 +27,8 @@ class TIniFile {
 
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view def) const;
-  // A value that is not a whole number reads as the default.
+  // A value that is not a whole number (decimal, or hexadecimal after "0x" or "$")
+  // reads as the default.
   int ReadInteger(std::string_view section, std::string_view key, int def) const;
   // "0" is false, any other number true; anything else reads as the default.
   bool ReadBool(std::string_view section, std::string_view key, bool def) const;
@@ -43,6 +45,7 @@ class TIniFile {
   void DeleteKey(std::string_view section, std::string_view key);
 
   // Writes the file; 0 on success, -1 when it could not be written (nothing reported).
+  // A file that existed but could not be read is left as it is: -1.
   int UpdateFile();
 
  private:

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <random>
 #include <system_error>
 
 #include "foundation/program_globals.h"
@@ -34,6 +35,7 @@ int Run(std::string_view message, int kind, std::uint32_t flags, int defaultAnsw
   r.DefaultAnswer = defaultAnswer;
   r.Seconds = seconds;
   r.HelpTopic = StoredTopic(helpTopic);
+  r.HelpTopicGiven = !helpTopic.empty();
   r.Flags &= ~static_cast<std::uint32_t>(kBtnViewLog);
   if (!logFile.empty() && logFile.find_first_not_of(' ') != std::string_view::npos) {
     std::error_code ec;
@@ -47,14 +49,18 @@ int Run(std::string_view message, int kind, std::uint32_t flags, int defaultAnsw
 
 }  // namespace
 
-void SetMessagePort(MessagePort* port) { g_port = port; }
+void SetMessagePort(MessagePort* port) {
+  g_port = port;
+}
 
 MessagePort& Messages() {
   static FallbackPort fallback;
   return g_port ? *g_port : fallback;
 }
 
-int ShowInfo(std::string_view message) { return ShowDialog(message, kKindInformation, kBtnOk); }
+int ShowInfo(std::string_view message) {
+  return ShowDialog(message, kKindInformation, kBtnOk);
+}
 
 int ShowInfoTimed(std::string_view message, int seconds) {
   return ShowDialogTimed(message, kKindInformation, kBtnOk, kResultOk, seconds);
@@ -89,8 +95,8 @@ int ShowDialogHelp(std::string_view message, int kind, std::uint32_t flags,
   return Run(message, kind, flags, 0, 0, helpTopic, {});
 }
 
-int ShowDialogLog(std::string_view message, int kind, std::uint32_t flags,
-                  std::string_view logFile, std::string_view helpTopic) {
+int ShowDialogLog(std::string_view message, int kind, std::uint32_t flags, std::string_view logFile,
+                  std::string_view helpTopic) {
   return Run(message, kind, flags, 0, 0, helpTopic, logFile);
 }
 
@@ -99,8 +105,8 @@ int ShowDialogTimed(std::string_view message, int kind, std::uint32_t flags, int
   return Run(message, kind, flags, defaultAnswer, seconds, {}, {});
 }
 
-int ShowDialogTimedHelp(std::string_view message, int kind, std::uint32_t flags,
-                        int defaultAnswer, int seconds, std::string_view helpTopic) {
+int ShowDialogTimedHelp(std::string_view message, int kind, std::uint32_t flags, int defaultAnswer,
+                        int seconds, std::string_view helpTopic) {
   return Run(message, kind, flags, defaultAnswer, seconds, helpTopic, {});
 }
 
@@ -114,6 +120,11 @@ bool AskSoundsOnOff() {
   int r = ShowDialog("Do you want the sounds ON or OFF?", kKindQuestion, kBtnOn | kBtnOff);
   Program().SoundsOff = r != kResultOk;
   return r == kResultOk;
+}
+
+void DrawDialogIconSet() {
+  static std::mt19937 engine{std::random_device{}()};
+  Program().DialogIconSet = std::bernoulli_distribution(0.5)(engine) ? 1 : 0;
 }
 
 }  // namespace nrx

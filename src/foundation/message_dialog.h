@@ -67,13 +67,14 @@ enum DialogResult : int {
 };
 
 struct TDialogRequest {
-  std::string Message;        // Windows-1252
+  std::string Message;  // Windows-1252
   int Kind = kKindInformation;
   std::uint32_t Flags = kBtnOk;
-  int DefaultAnswer = 0;      // answered by itself when the countdown ends; 0 none
-  int Seconds = 0;            // countdown length
-  std::string HelpTopic;      // empty: none
-  std::string LogFile;        // empty: no View Log button
+  int DefaultAnswer = 0;        // answered by itself when the countdown ends; 0 none
+  int Seconds = 0;              // countdown length
+  std::string HelpTopic;        // as stored: at most 50 characters, empty when shorter than 2
+  bool HelpTopicGiven = false;  // a topic was passed: a Help button, which opens the topic
+  std::string LogFile;          // empty: no View Log button
 };
 
 class MessagePort {
@@ -99,15 +100,18 @@ int ShowDialog(std::string_view message, int kind, std::uint32_t flags);
 int ShowDialogIgnoreArg(std::string_view message, int kind, std::uint32_t flags, int unused);
 int ShowDialogHelp(std::string_view message, int kind, std::uint32_t flags,
                    std::string_view helpTopic);
-int ShowDialogLog(std::string_view message, int kind, std::uint32_t flags,
-                  std::string_view logFile, std::string_view helpTopic);
+int ShowDialogLog(std::string_view message, int kind, std::uint32_t flags, std::string_view logFile,
+                  std::string_view helpTopic);
 int ShowDialogTimed(std::string_view message, int kind, std::uint32_t flags, int defaultAnswer,
                     int seconds);
-int ShowDialogTimedHelp(std::string_view message, int kind, std::uint32_t flags,
-                        int defaultAnswer, int seconds, std::string_view helpTopic);
+int ShowDialogTimedHelp(std::string_view message, int kind, std::uint32_t flags, int defaultAnswer,
+                        int seconds, std::string_view helpTopic);
 
 // Ask and set HintsOn / SoundsOff; true when ON was chosen.
 bool AskHintsOnOff();
 bool AskSoundsOnOff();
+
+// Draws DialogIconSet (0 or 1, even chance): at program start and on each league open.
+void DrawDialogIconSet();
 
 }  // namespace nrx

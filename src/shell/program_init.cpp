@@ -6,8 +6,12 @@
 #include <system_error>
 
 #include "foundation/locale_values.h"
+#include "foundation/memo_store.h"
+#include "foundation/message_dialog.h"
 #include "foundation/program_folders.h"
 #include "foundation/program_globals.h"
+#include "shell/installed_settings.h"
+#include "shell/program_settings.h"
 
 namespace nrx {
 
@@ -19,7 +23,9 @@ void ProgramInit(const fs::path& programFolder) {
   g.CurrentFolder = programFolder;
 
   const std::string& locale = Locale().ShortDateFormat;
-  auto isM = [&](std::size_t i) { return i < locale.size() && (locale[i] == 'M' || locale[i] == 'm'); };
+  auto isM = [&](std::size_t i) {
+    return i < locale.size() && (locale[i] == 'M' || locale[i] == 'm');
+  };
   g.ShortDateFormat = isM(0) || isM(1) ? "mm/dd/yyyy" : "dd/mm/yyyy";
   g.ExportFormat = 0;
 
@@ -43,6 +49,24 @@ fs::path DefaultProgramFolder(const fs::path& executable) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   return folder;
+}
+
+void ProgramStart(const fs::path& executable) {
+  ProgramInit(DefaultProgramFolder(executable));
+  ReadInstalledSettings(executable.parent_path());
+  ReadProgramSettings();
+  WriteProgramSettings();  // so that the file exists, with every key, from the start on
+  DrawDialogIconSet();
+  Program().LeagueLocked = 0;
+  OpenProgramMemoFile(ProgramMemoPath());
+}
+
+void ProgramEnd() {
+  CloseProgramMemoFile();
+}
+
+fs::path ProgramMemoPath() {
+  return Program().SystemFolder / "nrx2k4.str";
 }
 
 }  // namespace nrx

@@ -16,4 +16,16 @@ void ProgramInit(const std::filesystem::path& programFolder);
 // ~/.local/share, + "nrx2004").
 std::filesystem::path DefaultProgramFolder(const std::filesystem::path& executable);
 
+// The program's start, before any window: ProgramInit in DefaultProgramFolder, the
+// settings installed beside the executable, the program settings file read (and written
+// back, so that it holds every key), DialogIconSet drawn, LeagueLocked cleared and the program memo
+// file opened.
+void ProgramStart(const std::filesystem::path& executable);
+
+// The program's end: closes the program memo file.
+void ProgramEnd();
+
+// The program memo file: "nrx2k4.str" in the system files folder.
+std::filesystem::path ProgramMemoPath();
+
 }  // namespace nrx

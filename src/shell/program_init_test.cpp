@@ -5,9 +5,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "foundation/ini_file.h"
 #include "foundation/locale_values.h"
 #include "foundation/program_globals.h"
+#include "shell/installed_settings.h"
+#include "shell/program_settings.h"
 #include "support/scripted_messages.h"
 
 namespace nrx {
@@ -32,10 +36,10 @@ class ProgramInitTest : public test::PortsTest {
 
 TEST_F(ProgramInitTest, CreatesTheProgramFolderTree) {
   ProgramInit(folder);
-  for (const char* sub : {"media", "graphics", "system_files", "temp", "Prog_Files", "Leagues",
-                          "Tournaments", "Web_Temp", "Backup", "Help", "Manual", "Templates",
-                          "Templates/Brackets", "Templates/Finance",
-                          "Templates/Standing_Sheets", "Templates/Rules"})
+  for (const char* sub :
+       {"media", "graphics", "system_files", "temp", "Prog_Files", "Leagues", "Tournaments",
+        "Web_Temp", "Backup", "Help", "Manual", "Templates", "Templates/Brackets",
+        "Templates/Finance", "Templates/Standing_Sheets", "Templates/Rules"})
     EXPECT_TRUE(fs::is_directory(folder / sub)) << sub;
   const TProgramGlobals& g = Program();
   EXPECT_EQ(folder, g.ProgramFolder);
@@ -49,8 +53,11 @@ TEST_F(ProgramInitTest, ForcesTheShortDateOrderFromTheLocale) {
   struct Case {
     const char* locale;
     const char* forced;
-  } cases[] = {{"M/d/yyyy", "mm/dd/yyyy"}, {"dd.MM.yyyy", "dd/mm/yyyy"},
-               {"yyyy-MM-dd", "dd/mm/yyyy"}, {"dMy", "mm/dd/yyyy"}, {"", "dd/mm/yyyy"}};
+  } cases[] = {{"M/d/yyyy", "mm/dd/yyyy"},
+               {"dd.MM.yyyy", "dd/mm/yyyy"},
+               {"yyyy-MM-dd", "dd/mm/yyyy"},
+               {"dMy", "mm/dd/yyyy"},
+               {"", "dd/mm/yyyy"}};
   for (const Case& c : cases) {
     Locale().ShortDateFormat = c.locale;
     Program().ExportFormat = 4;
@@ -58,6 +65,41 @@ TEST_F(ProgramInitTest, ForcesTheShortDateOrderFromTheLocale) {
     EXPECT_EQ(c.forced, Program().ShortDateFormat) << c.locale;
     EXPECT_EQ(0, Program().ExportFormat);
   }
+}
+
+TEST_F(ProgramInitTest, StartReadsTheSettingsAndClearsTheLeagueLock) {
+  std::ofstream(folder / "nrx2004-defaults.ini") << "[Security]\nMaster Password=orchid\n";
+  std::ofstream(folder / "nrx2004.ini") << "[Program Globals]\nHints=0\n[Kiosk]\nDuration=45\n";
+  Program().LeagueLocked = 1;
+  Program().DialogIconSet = 7;
+  ProgramStart(folder / "nrx2004");
+  const TProgramGlobals& g = Program();
+  EXPECT_EQ(folder, g.ProgramFolder);
+  EXPECT_EQ(0, g.LeagueLocked);
+  EXPECT_TRUE(g.DialogIconSet == 0 || g.DialogIconSet == 1) << g.DialogIconSet;
+  EXPECT_EQ("orchid", g.MasterPassword);
+  EXPECT_FALSE(g.HintsOn);
+  EXPECT_EQ(45, ProgramSettings().KioskDuration);
+  // Written back at once: the keys the file lacked now stand in it with their defaults.
+  EXPECT_EQ(2, TIniFile(folder / "nrx2004.ini").ReadInteger("File Open", "Sort_By", 0));
+  EXPECT_TRUE(fs::exists(ProgramMemoPath())) << ProgramMemoPath();
+  ProgramEnd();
+  ProgramSettings() = TProgramSettings{};
+}
+
+TEST_F(ProgramInitTest, TheMasterPasswordComesFromTheInstalledSettings) {
+  std::ofstream(folder / "nrx2004-defaults.ini") << "[security]\nmaster password=orchid\n";
+  ReadInstalledSettings(folder);
+  EXPECT_EQ("orchid", Program().MasterPassword);
+
+  // Without the file there is no master password, whatever was there before.
+  fs::remove(folder / "nrx2004-defaults.ini");
+  ReadInstalledSettings(folder);
+  EXPECT_EQ("", Program().MasterPassword);
+
+  // The file shipped beside the program holds one.
+  ReadInstalledSettings(fs::path(NRX_TEST_DATA_DIR) / ".." / ".." / "src" / "app");
+  EXPECT_FALSE(Program().MasterPassword.empty());
 }
 
 }  // namespace

@@ -1,29 +1,10 @@
 #include "support/scripted_messages.h"
 
+#include "foundation/dialog_layout.h"
 #include "foundation/locale_values.h"
 #include "foundation/program_globals.h"
 
 namespace nrx::test {
-namespace {
-
-// The answer of a dialog that shows exactly one button, or 0.
-int SingleButtonResult(std::uint32_t flags) {
-  struct One {
-    std::uint32_t flag;
-    int result;
-  };
-  static constexpr One kOnes[] = {
-      {kBtnOk, kResultOk},         {kBtnCool, kResultOk},     {kBtnContinue, kResultOk},
-      {kBtnExcellent, kResultOk},  {kBtnAwesome, kResultOk},  {kBtnBummer, kResultOk},
-      {kBtnRats, kResultNo},       {kBtnBogus, kResultNo},    {kBtnYes, kResultYes},
-  };
-  flags &= ~static_cast<std::uint32_t>(kBtnViewLog | kBtnHelp);
-  for (const One& o : kOnes)
-    if (flags == o.flag) return o.result;
-  return 0;
-}
-
-}  // namespace
 
 int ScriptedMessages::Run(const TDialogRequest& request) {
   shown_.push_back(request);
@@ -33,7 +14,7 @@ int ScriptedMessages::Run(const TDialogRequest& request) {
     return a;
   }
   if (request.DefaultAnswer != 0) return request.DefaultAnswer;
-  if (int one = SingleButtonResult(request.Flags)) return one;
+  if (int one = SingleAnswer(DialogButtons(request.Flags, false))) return one;
   ADD_FAILURE() << "a question was asked with no answer queued: \"" << request.Message << '"';
   return kResultCancel;
 }
@@ -58,6 +39,8 @@ void PortsTest::SetUp() {
   ResetProgramState();
   messages.Reset();
   SetMessagePort(&messages);
+  SetSoundPort(&sounds);
+  SetHelpPort(&help);
 }
 
 void PortsTest::TearDown() {
@@ -66,6 +49,8 @@ void PortsTest::TearDown() {
   if (messages.UnusedAnswers() != 0)
     ADD_FAILURE() << messages.UnusedAnswers() << " queued answer(s) went unused";
   SetMessagePort(nullptr);
+  SetSoundPort(nullptr);
+  SetHelpPort(nullptr);
 }
 
 void PortsTest::ExpectMessages(std::initializer_list<std::string_view> texts) {

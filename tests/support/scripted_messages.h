@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/message_dialog.h"
+#include "support/scripted_sound_help.h"
 
 namespace nrx::test {
 
@@ -35,8 +36,9 @@ class ScriptedMessages final : public MessagePort {
   std::vector<TDialogRequest> shown_;
 };
 
-// Fresh program state for each case, the scripted message port installed; a case
-// fails when a message it did not take stays behind, or a queued answer goes unused.
+// Fresh program state for each case, the scripted message, sound and help ports
+// installed; a case fails when a message it did not take stays behind, or a queued
+// answer goes unused. Sounds and help requests are only recorded.
 class PortsTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -48,6 +50,8 @@ class PortsTest : public ::testing::Test {
   void ExpectNoMessages() { ExpectMessages({}); }
 
   ScriptedMessages messages;
+  ScriptedSounds sounds;
+  ScriptedHelp help;
 };
 
 // Restores the program-wide values and the United States locale values.

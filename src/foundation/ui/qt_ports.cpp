@@ -1,0 +1,43 @@
+#include "foundation/ui/qt_ports.h"
+
+#include "foundation/help_calls.h"
+#include "foundation/message_dialog.h"
+#include "foundation/password_dialog.h"
+#include "foundation/sounds.h"
+#include "foundation/ui/password_screen.h"
+#include "foundation/ui/qt_help_port.h"
+#include "foundation/ui/qt_message_port.h"
+#include "foundation/ui/qt_sound_port.h"
+#include "foundation/ui/waiting_screen.h"
+#include "foundation/wait_window.h"
+
+namespace nrx {
+
+struct QtPorts::Ports {
+  QtMessagePort messages;
+  QtPasswordPort passwords;
+  QtWaitWindow wait;
+  QtStatusWindow status;
+  QtSoundPort sounds;
+  QtHelpPort help;
+};
+
+QtPorts::QtPorts() : ports_(std::make_unique<Ports>()) {
+  SetMessagePort(&ports_->messages);
+  SetPasswordPort(&ports_->passwords);
+  SetWaitWindowPort(&ports_->wait);
+  SetStatusWindowPort(&ports_->status);
+  SetSoundPort(&ports_->sounds);
+  SetHelpPort(&ports_->help);
+}
+
+QtPorts::~QtPorts() {
+  SetMessagePort(nullptr);
+  SetPasswordPort(nullptr);
+  SetWaitWindowPort(nullptr);
+  SetStatusWindowPort(nullptr);
+  SetSoundPort(nullptr);
+  SetHelpPort(nullptr);
+}
+
+}  // namespace nrx

@@ -1,0 +1,180 @@
+#include "shell/program_settings.h"
+
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "foundation/ini_file.h"
+#include "foundation/program_globals.h"
+#include "foundation/text_numbers.h"
+
+namespace nrx {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A flag byte: stored as a Boolean, 1 in memory for yes.
+struct FlagByte {
+  std::uint8_t* value;
+};
+// A number the league open screen parses as a short integer (a scan that stops at the
+// first character it does not take), stored as decimal text.
+struct ShortIntText {
+  int* value;
+};
+struct Text {
+  std::string* value;
+  std::size_t cap;
+};
+
+using Target = std::variant<bool*, int*, std::uint8_t*, FlagByte, ShortIntText, Text, fs::path*>;
+
+struct Binding {
+  const char* section;
+  const char* key;
+  Target target;
+};
+
+// Every key of the file, bound to its place in memory; read and write walk the same
+// list, so the two can never disagree.
+std::vector<Binding> Bindings(TProgramGlobals& g, TProgramSettings& s) {
+  static constexpr char kDefault[] = "Program Default";
+  static constexpr char kGlobals[] = "Program Globals";
+  static constexpr char kCenter[] = "Bowling Center";
+  static constexpr char kKiosk[] = "Kiosk";
+  static constexpr char kPrinting[] = "Printing Options";
+  static constexpr char kFileOpen[] = "File Open";
+  static constexpr char kLastFile[] = "Last File";
+  return {
+      {kDefault, "Phone Format", Text{&g.PhoneMask, 25}},
+      {kDefault, "Default Area Code", Text{&g.DefaultAreaCode, 3}},
+      {kDefault, "Print Area Code", FlagByte{&g.PrintAreaCode}},
+      {kDefault, "Default Fonts", &s.UseDefaultFonts},
+      {kDefault, "Initial Fonts", &s.InitialFonts},
+      {kDefault, "Time Stamp", &s.TimeStamp},
+      {kDefault, "Last Backup Directory", &s.LastBackupDirectory},
+      {kDefault, "Default Bowling Type", &s.DefaultBowlingType},
+      {kDefault, "Default Recap Type", &s.DefaultRecapType},
+      {kDefault, "Default Recap Settings", &s.DefaultRecapSettings},
+      {kDefault, "Default to Black", &s.DefaultToBlack},
+      {kDefault, "Black Ink Only", &s.BlackInkOnly},
+      {kDefault, "ID Numbers Without Dashes", &s.UndashedIds},
+      {kDefault, "Date/Time Format", Text{&s.DateTimeFormat, 25}},
+      {kDefault, "Clip Art Folder", &s.ClipArtFolder},
+      {kDefault, "Copy Clip Art", &s.CopyClipArt},
+      {kDefault, "Start In My Menu", &s.StartInMyMenu},
+      {kDefault, "Backup Reminder", &s.BackupReminder},
+      {kGlobals, "How_Smart_U_R", &g.ExpertiseLevel},
+      {kGlobals, "Hints", &g.HintsOn},
+      {kGlobals, "Sound", &g.SoundsOff},
+      {kGlobals, "Window Color", &g.WindowColor},
+      {kCenter, "Lane Certification", Text{&s.LaneCertification, 10}},
+      {kKiosk, "Export_Enabled", &s.KioskExportEnabled},
+      {kKiosk, "Minutes_Before", &s.KioskMinutesBefore},
+      {kKiosk, "Duration", &s.KioskDuration},
+      {kKiosk, "Send Lane Assignments", &s.KioskSendLaneAssignments},
+      {kPrinting, "Enable Text Effects", &s.EnableTextEffects},
+      {kPrinting, "Never Do Color", &s.NeverDoColor},
+      {kPrinting, "A4 paper", &s.A4Paper},
+      {kPrinting, "Label Type", &s.LabelType},
+      {kPrinting, "Card Type", &s.CardType},
+      {kPrinting, "Coupon Type", &s.CouponType},
+      {kPrinting, "Coupon Message", Text{&s.CouponMessage, 60}},
+      {kPrinting, "Coupon Expires", &s.CouponExpires},
+      {kPrinting, "Coupon ExpDate", Text{&s.CouponExpDate, 8}},
+      {kFileOpen, "Sort_By", ShortIntText{&s.SortColumn}},
+      {kFileOpen, "Sort_Order", &s.SortDescending},
+      {kFileOpen, "What_To_Show", ShortIntText{&s.WhatToShow}},
+      {kLastFile, "Last Directory", &s.LastFolder},
+      {kLastFile, "Specific_Directory", &s.SpecificFolder},
+      {kLastFile, "Which_Directory", &s.FolderChoice},
+  };
+}
+
+// The defaults that depend on where the program lives.
+void SetFolderDefaults(TProgramSettings& s) {
+  const TProgramGlobals& g = Program();
+  s.LastBackupDirectory = g.ProgramFolder.empty() ? fs::path() : g.ProgramFolder / "Backup";
+  s.LastFolder = g.LeagueFolder;
+  s.SpecificFolder = g.LeagueFolder;
+}
+
+std::string Cut(std::string text, std::size_t cap) {
+  if (text.size() > cap) text.resize(cap);
+  return text;
+}
+
+void Read(const TIniFile& ini, const Binding& b, const Target& def) {
+  std::visit(
+      [&](auto target) {
+        using T = decltype(target);
+        const T& d = std::get<T>(def);
+        if constexpr (std::is_same_v<T, bool*>) {
+          *target = ini.ReadBool(b.section, b.key, *d);
+        } else if constexpr (std::is_same_v<T, int*>) {
+          *target = ini.ReadInteger(b.section, b.key, *d);
+        } else if constexpr (std::is_same_v<T, std::uint8_t*>) {
+          *target = static_cast<std::uint8_t>(ini.ReadInteger(b.section, b.key, *d));
+        } else if constexpr (std::is_same_v<T, FlagByte>) {
+          *target.value = ini.ReadBool(b.section, b.key, *d.value == 1) ? 1 : 0;
+        } else if constexpr (std::is_same_v<T, ShortIntText>) {
+          *target.value = StrToShortInt(ini.ReadString(b.section, b.key, std::to_string(*d.value)));
+        } else if constexpr (std::is_same_v<T, Text>) {
+          *target.value = Cut(ini.ReadString(b.section, b.key, *d.value), target.cap);
+        } else {
+          *target = fs::path(ini.ReadString(b.section, b.key, d->string()));
+        }
+      },
+      b.target);
+}
+
+void Write(TIniFile& ini, const Binding& b) {
+  std::visit(
+      [&](auto target) {
+        using T = decltype(target);
+        if constexpr (std::is_same_v<T, bool*>) {
+          ini.WriteBool(b.section, b.key, *target);
+        } else if constexpr (std::is_same_v<T, int*> || std::is_same_v<T, std::uint8_t*>) {
+          ini.WriteInteger(b.section, b.key, *target);
+        } else if constexpr (std::is_same_v<T, FlagByte>) {
+          ini.WriteBool(b.section, b.key, *target.value == 1);
+        } else if constexpr (std::is_same_v<T, ShortIntText>) {
+          ini.WriteInteger(b.section, b.key, *target.value);
+        } else if constexpr (std::is_same_v<T, Text>) {
+          ini.WriteString(b.section, b.key, Cut(*target.value, target.cap));
+        } else {
+          ini.WriteString(b.section, b.key, target->string());
+        }
+      },
+      b.target);
+}
+
+}  // namespace
+
+TProgramSettings& ProgramSettings() {
+  static TProgramSettings settings;
+  return settings;
+}
+
+fs::path ProgramIniPath() {
+  return Program().ProgramFolder / "nrx2004.ini";
+}
+
+void ReadProgramSettings() {
+  TProgramGlobals globalDefaults;
+  TProgramSettings defaults;
+  SetFolderDefaults(defaults);
+  const std::vector<Binding> from = Bindings(globalDefaults, defaults);
+  const std::vector<Binding> to = Bindings(Program(), ProgramSettings());
+  const TIniFile ini(ProgramIniPath());
+  for (std::size_t i = 0; i < to.size(); ++i) Read(ini, to[i], from[i].target);
+}
+
+int WriteProgramSettings() {
+  TIniFile ini(ProgramIniPath());
+  for (const Binding& b : Bindings(Program(), ProgramSettings())) Write(ini, b);
+  return ini.UpdateFile();
+}
+
+}  // namespace nrx

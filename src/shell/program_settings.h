@@ -1,0 +1,78 @@
+// The program settings file: "nrx2004.ini" in the program folder. The values the
+// foundation helpers read live in Program() (phone format, expertise level, hints,
+// sounds, window colour); the rest here, in one struct.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace nrx {
+
+struct TProgramSettings {
+  // "Program Default"
+  bool UseDefaultFonts = false;  // "Default Fonts": every report class uses the program set
+  bool InitialFonts = false;     // "Initial Fonts": new class sets start from factory styles
+  bool TimeStamp = true;         // "Time Stamp": date and page line of footers
+  std::filesystem::path LastBackupDirectory;  // "Last Backup Directory"
+  std::uint8_t DefaultBowlingType = 1;        // "Default Bowling Type"
+  std::uint8_t DefaultRecapType = 0;          // "Default Recap Type"
+  std::uint8_t DefaultRecapSettings = 0;      // "Default Recap Settings"
+  bool DefaultToBlack = false;                // "Default to Black"
+  bool BlackInkOnly = false;  // "Black Ink Only": the option's value in new report definitions
+  bool UndashedIds = false;   // "ID Numbers Without Dashes"
+  std::string DateTimeFormat = "t  dddd  mmm dd,yyyy";  // "Date/Time Format", at most 25
+  std::filesystem::path ClipArtFolder;                  // "Clip Art Folder"
+  bool CopyClipArt = false;     // "Copy Clip Art": copy pictures there without asking
+  bool StartInMyMenu = false;   // "Start In My Menu": an opened league shows page 10, not 2
+  bool BackupReminder = false;  // "Backup Reminder": remind to back up a league on closing
+
+  // "Bowling Center"
+  std::string LaneCertification = "unknown";  // "Lane Certification", at most 10
+
+  // "Kiosk"
+  bool KioskExportEnabled = false;       // "Export_Enabled"
+  int KioskMinutesBefore = 20;           // "Minutes_Before"
+  int KioskDuration = 30;                // "Duration"
+  bool KioskSendLaneAssignments = true;  // "Send Lane Assignments"
+
+  // "Printing Options"
+  bool EnableTextEffects = true;  // "Enable Text Effects"
+  bool NeverDoColor = false;      // "Never Do Color"
+  bool A4Paper = false;           // "A4 paper"
+  int LabelType = 0;              // "Label Type": record number of the form last chosen
+  int CardType = 0;               // "Card Type"
+  int CouponType = 0;             // "Coupon Type"
+  std::string CouponMessage = "Three Free Games of Bowling";  // "Coupon Message", at most 60
+  bool CouponExpires = false;                                 // "Coupon Expires"
+  std::string CouponExpDate = "00/00/00";                     // "Coupon ExpDate", at most 8
+
+  // "File Open": the league open screen's list
+  int SortColumn = 2;           // "Sort_By"
+  bool SortDescending = false;  // "Sort_Order"
+  int WhatToShow = 1;           // "What_To_Show"
+
+  // "Last File": the league open screen's folders
+  std::filesystem::path LastFolder;      // "Last Directory"
+  std::filesystem::path SpecificFolder;  // "Specific_Directory"
+  int FolderChoice = 0;                  // "Which_Directory": 0 default, 1 last, 2 specific
+
+  bool operator==(const TProgramSettings&) const = default;
+};
+
+TProgramSettings& ProgramSettings();
+
+// The program settings file: the executable's name with the extension "ini", in the
+// program folder.
+std::filesystem::path ProgramIniPath();
+
+// Reads the program settings file into Program() and ProgramSettings(); a missing file
+// or key gives the default. Texts are cut to their capacities. Run after ProgramInit:
+// the folder defaults come from the program paths.
+void ReadProgramSettings();
+
+// Writes every value back, keeping the file's other sections and its comments.
+// 0 on success, -1 when the file could not be written.
+int WriteProgramSettings();
+
+}  // namespace nrx
