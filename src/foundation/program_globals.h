@@ -52,6 +52,10 @@ struct TProgramGlobals {
   // Phone formatting ("Program Default" section of the program settings).
   std::string PhoneMask = "\\(999\\)999\\-9999;0;_";
   std::string DefaultAreaCode;
+  // A new bowler's city, state and ZIP code (program owner record; 20, 10, 10 characters).
+  struct TNewBowlerAddress {
+    std::string City, State, Zip;
+  } NewBowlerAddress;
   std::uint8_t PrintAreaCode = 0;
 
   // 1 novice, 2 somewhat experienced, 3 expert ("How_Smart_U_R").

@@ -15,7 +15,9 @@ namespace nrx {
 
 struct TOpenLeague {
   TLeagueRules Rules;                  // record 0 of the rules file
-  std::array<TWeekRec, 100> Weeks{};   // the week table, indexed by week number
+  // The week table, indexed by week number: weeks 0 to 100 in memory, of which the
+  // week file stores 0 to 99.
+  std::array<TWeekRec, 101> Weeks{};
   std::vector<TPendingEntry> Pending;  // pending pre-bowl and make-up entries
   TLeagueFileSet Files;                // the record files of the league file set
 };

@@ -1,0 +1,76 @@
+// Font/graphics sets: one 3072-byte record per report class (the fonts and graphics
+// choices of a kind of report), and the 1153-byte font set files (".fnt") that can be
+// loaded over a set's style table. Two sets are held: the league set (the class being
+// printed) and the program set.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "foundation/record_image.h"
+
+namespace nrx {
+
+namespace font_graphics {
+inline constexpr At<std::uint8_t> ReportClass{81};   // 255 = factory styles
+inline constexpr BytesAt StyleTable{82, 940};        // 20 font entries of 47 bytes
+inline constexpr At<std::uint8_t> FontSource{2625};  // 1 factory, 2 program default set
+inline constexpr At<std::uint8_t> UseClassOne{2626};
+inline constexpr At<std::uint8_t> WasReset{2627};  // 1 once reset to factory values
+inline constexpr At<std::uint8_t> UseProgramStyles{2951};
+inline constexpr TextAt FontSetName{2954, 50};  // ".fnt" file to load over the table
+inline constexpr At<std::int16_t> LastLoaded{3005};
+
+inline constexpr std::uint8_t kFactoryClass = 255;
+}  // namespace font_graphics
+
+namespace font_set {
+inline constexpr BytesAt FontEntries{51, 940};
+}
+
+struct TFontGraphicsSet : RecordImage<3072> {};
+struct TFontSetRec : RecordImage<1153> {};
+
+using TFontStyleTable = std::array<std::uint8_t, 940>;
+
+struct TFontGraphicsState {
+  TFontGraphicsSet LeagueSet;
+  TFontGraphicsSet ProgramSet;
+  TFontSetRec CurrentFontSet;
+  int CurrentClass = 0;     // the report class being printed
+  int CurrentSetClass = 0;  // the class the league set was last loaded as
+
+  // Program settings ("Program Default": "Default Fonts", "Initial Fonts").
+  bool UseDefaultFonts = false;
+  bool InitialFonts = false;
+
+  // Supplied by the print library: the factory font set's style table, and the routine
+  // that installs a style table as the current font set.
+  TFontStyleTable FactoryStyleTable{};
+  std::function<void(std::span<const std::uint8_t>)> ApplyFontSet;
+};
+
+TFontGraphicsState& FontGraphics();
+
+// stem + ".R" + the class in two digits (class mod 100).
+std::filesystem::path ClassSetPath(const std::filesystem::path& stem, int reportClass);
+// The program's default set (class 0) and program set n: SystemFolder + "nrx2k4.RX" + n.
+std::filesystem::path ProgramSetPath(int n);
+
+// Clears the set to the factory styles with the given class, marked as reset.
+void ResetFontGraphicsSet(TFontGraphicsSet& set, int reportClass);
+
+// Reads the class's set file into the league set; a missing file is created from the
+// factory styles (or the program default set). A negative class only resets the
+// league set. True when the set came from its file.
+bool LoadFontGraphicsSet(int reportClass);
+bool SelectFontGraphicsSet(int reportClass, bool keepOwn);
+void LoadFontGraphicsSets(int leagueClass, int programSetNumber);
+// A negative class means the current class. True when written.
+bool SaveFontGraphicsSet(int reportClass, const std::filesystem::path& stem);
+
+}  // namespace nrx

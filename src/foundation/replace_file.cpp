@@ -1,0 +1,63 @@
+#include "foundation/replace_file.h"
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "foundation/message_dialog.h"
+
+namespace nrx {
+
+int OpenOrCreateMissing(TRecordFile& file) {
+  if (RecFileOpen(file) == 0) return 0;
+  std::error_code ec;
+  if (std::filesystem::exists(file.Path, ec) || ec) return -1;
+  return RecFileCreate(file);
+}
+
+int ReplaceRecordFile(TRecordFile& file, const void* records, std::int32_t count) {
+  std::filesystem::path temporary = file.Path;
+  temporary += ".new";
+  return ReplaceRecordFileVia(file, temporary, records, count);
+}
+
+int ReplaceRecordFileVia(TRecordFile& file, const std::filesystem::path& temporary,
+                         const void* records, std::int32_t count) {
+  if (file.SharedReadOnly) return 0;
+  std::error_code ec;
+  const bool exists = std::filesystem::exists(file.Path, ec);
+  if (ec) {
+    ShowInfo(
+        "Unable to check the file"
+        "\r\n" +
+        file.Path.string());
+    return -1;
+  }
+  if (exists && RecFileOpen(file) != 0) return -1;
+
+  TRecordFile temp;
+  RecFileInit(temp, file.RecSize, temporary);
+  int status = RecFileCreate(temp);
+  if (status == 0) status = RecFileWrite(temp, records, 0, count);
+  // On disk before the rename, so that a crash cannot leave an empty file in its place.
+  if (status == 0 && ::fsync(temp.Handle) != 0) {
+    ShowInfo("WRITE error " + std::to_string(errno) + "\r\n" + temporary.string());
+    status = -1;
+  }
+  if (temp.IsOpen && RecFileClose(temp) != 0) status = -1;
+  if (status == 0) {
+    std::filesystem::rename(temporary, file.Path, ec);
+    if (ec) {
+      ShowInfo("RENAME error " + std::to_string(ec.value()) + "\r\n" + temporary.string() + "\r\n" +
+               file.Path.string());
+      status = -1;
+    }
+  }
+  if (status != 0) std::filesystem::remove(temporary, ec);
+  if (file.IsOpen) RecFileClose(file);
+  return status;
+}
+
+}  // namespace nrx

@@ -1,0 +1,27 @@
+// Rewrites a whole file of fixed-size records so that a crash leaves either the old
+// file or the new one: the records go to a temporary file beside it, which is then
+// renamed over the old one.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "foundation/record_file.h"
+
+namespace nrx {
+
+// Opens the file; a missing file is created. A file that exists but cannot be opened
+// is left alone. 0 when open, -1 otherwise (reported by the record files).
+int OpenOrCreateMissing(TRecordFile& file);
+
+// `file` names the target (RecFileInit done, closed). The target is opened first when
+// it exists, so that another program holding it is refused as any write would be; a
+// target that exists but cannot be opened is left alone. A shared read-only
+// descriptor writes nothing and succeeds. 0 on success, -1 on failure (reported).
+int ReplaceRecordFile(TRecordFile& file, const void* records, std::int32_t count);
+
+// The same with a temporary file of the caller's choice.
+int ReplaceRecordFileVia(TRecordFile& file, const std::filesystem::path& temporary,
+                         const void* records, std::int32_t count);
+
+}  // namespace nrx

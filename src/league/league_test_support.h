@@ -1,0 +1,71 @@
+// A league folder for the league tests: the scripted message port, a fixed clock, a
+// fresh open league with no league open, and a temporary folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "foundation/dates.h"
+#include "league/close_league_files.h"
+#include "league/league_files.h"
+#include "league/league_settings.h"
+#include "league/open_league.h"
+#include "support/scripted_messages.h"
+#include "support/temp_folder.h"
+
+namespace nrx::test {
+
+class LeagueTest : public PortsTest {
+ protected:
+  // 15 March 2024, 18:00.
+  static constexpr double kNow = 45366.75;
+
+  void SetUp() override {
+    PortsTest::SetUp();
+    SetClock([] { return kNow; });
+    ResetLeague();
+  }
+  void TearDown() override {
+    ResetLeagueFileNames();
+    CloseLeagueFiles();
+    ResetLeague();
+    SetClock({});
+    PortsTest::TearDown();
+  }
+
+  static void ResetLeague() {
+    TOpenLeague& l = OpenLeague();
+    CloseLeagueFiles();
+    l.Rules.Clear();
+    l.Files.LeagueName = "nothing";
+    l.Files.Folder.clear();
+    l.Files.Stem.clear();
+    l.Files.SettingsFile.clear();
+    l.Files.MemoFile.clear();
+    LeagueSettings() = TLeagueSettings{};
+  }
+
+  // Points the league at `name` in the temporary folder.
+  int Prepare(const std::string& name = "MONDAY") {
+    return PrepareLeagueFiles(folder.Path(), name);
+  }
+
+  static std::vector<std::uint8_t> Bytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static void Put(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
+
+  TempFolder folder;
+};
+
+}  // namespace nrx::test
