@@ -4,9 +4,11 @@
 #include <variant>
 #include <vector>
 
+#include "foundation/font_set_file.h"
 #include "foundation/ini_file.h"
 #include "foundation/program_globals.h"
 #include "foundation/text_numbers.h"
+#include "league/report_defs.h"
 
 namespace nrx {
 
@@ -36,9 +38,20 @@ struct Binding {
   Target target;
 };
 
+// Where the settings live: the values other subsystems read stay with them.
+struct Places {
+  TProgramGlobals& g;
+  TProgramSettings& s;
+  TFontGraphicsState& fonts;
+  TReportDefTable& reports;
+};
+
 // Every key of the file, bound to its place in memory; read and write walk the same
 // list, so the two can never disagree.
-std::vector<Binding> Bindings(TProgramGlobals& g, TProgramSettings& s) {
+std::vector<Binding> Bindings(const Places& p) {
+  TProgramGlobals& g = p.g;
+  TProgramSettings& s = p.s;
+  TProgramGlobals::TLeagueDefaults& d = g.LeagueDefaults;
   static constexpr char kDefault[] = "Program Default";
   static constexpr char kGlobals[] = "Program Globals";
   static constexpr char kCenter[] = "Bowling Center";
@@ -50,16 +63,16 @@ std::vector<Binding> Bindings(TProgramGlobals& g, TProgramSettings& s) {
       {kDefault, "Phone Format", Text{&g.PhoneMask, 25}},
       {kDefault, "Default Area Code", Text{&g.DefaultAreaCode, 3}},
       {kDefault, "Print Area Code", FlagByte{&g.PrintAreaCode}},
-      {kDefault, "Default Fonts", &s.UseDefaultFonts},
-      {kDefault, "Initial Fonts", &s.InitialFonts},
+      {kDefault, "Default Fonts", &p.fonts.UseDefaultFonts},
+      {kDefault, "Initial Fonts", &p.fonts.InitialFonts},
       {kDefault, "Time Stamp", &s.TimeStamp},
       {kDefault, "Last Backup Directory", &s.LastBackupDirectory},
-      {kDefault, "Default Bowling Type", &s.DefaultBowlingType},
-      {kDefault, "Default Recap Type", &s.DefaultRecapType},
-      {kDefault, "Default Recap Settings", &s.DefaultRecapSettings},
-      {kDefault, "Default to Black", &s.DefaultToBlack},
-      {kDefault, "Black Ink Only", &s.BlackInkOnly},
-      {kDefault, "ID Numbers Without Dashes", &s.UndashedIds},
+      {kDefault, "Default Bowling Type", &d.BowlingType},
+      {kDefault, "Default Recap Type", &d.RecapType},
+      {kDefault, "Default Recap Settings", &d.RecapSettings},
+      {kDefault, "Default to Black", &d.DefaultToBlack},
+      {kDefault, "Black Ink Only", FlagByte{&p.reports.DefaultBlackInkOnly}},
+      {kDefault, "ID Numbers Without Dashes", &d.UndashedIds},
       {kDefault, "Date/Time Format", Text{&s.DateTimeFormat, 25}},
       {kDefault, "Clip Art Folder", &s.ClipArtFolder},
       {kDefault, "Copy Clip Art", &s.CopyClipArt},
@@ -69,13 +82,13 @@ std::vector<Binding> Bindings(TProgramGlobals& g, TProgramSettings& s) {
       {kGlobals, "Hints", &g.HintsOn},
       {kGlobals, "Sound", &g.SoundsOff},
       {kGlobals, "Window Color", &g.WindowColor},
-      {kCenter, "Lane Certification", Text{&s.LaneCertification, 10}},
+      {kCenter, "Lane Certification", Text{&d.LaneCertification, 10}},
       {kKiosk, "Export_Enabled", &s.KioskExportEnabled},
       {kKiosk, "Minutes_Before", &s.KioskMinutesBefore},
       {kKiosk, "Duration", &s.KioskDuration},
       {kKiosk, "Send Lane Assignments", &s.KioskSendLaneAssignments},
       {kPrinting, "Enable Text Effects", &s.EnableTextEffects},
-      {kPrinting, "Never Do Color", &s.NeverDoColor},
+      {kPrinting, "Never Do Color", &d.NeverDoColor},
       {kPrinting, "A4 paper", &s.A4Paper},
       {kPrinting, "Label Type", &s.LabelType},
       {kPrinting, "Card Type", &s.CardType},
@@ -165,15 +178,20 @@ void ReadProgramSettings() {
   TProgramGlobals globalDefaults;
   TProgramSettings defaults;
   SetFolderDefaults(defaults);
-  const std::vector<Binding> from = Bindings(globalDefaults, defaults);
-  const std::vector<Binding> to = Bindings(Program(), ProgramSettings());
+  TFontGraphicsState fontDefaults;
+  TReportDefTable reportDefaults;
+  const std::vector<Binding> from =
+      Bindings({globalDefaults, defaults, fontDefaults, reportDefaults});
+  const std::vector<Binding> to =
+      Bindings({Program(), ProgramSettings(), FontGraphics(), ReportDefs()});
   const TIniFile ini(ProgramIniPath());
   for (std::size_t i = 0; i < to.size(); ++i) Read(ini, to[i], from[i].target);
 }
 
 int WriteProgramSettings() {
   TIniFile ini(ProgramIniPath());
-  for (const Binding& b : Bindings(Program(), ProgramSettings())) Write(ini, b);
+  for (const Binding& b : Bindings({Program(), ProgramSettings(), FontGraphics(), ReportDefs()}))
+    Write(ini, b);
   return ini.UpdateFile();
 }
 

@@ -1,6 +1,7 @@
-// The program settings file: "nrx2004.ini" in the program folder. The values the
-// foundation helpers read live in Program() (phone format, expertise level, hints,
-// sounds, window colour); the rest here, in one struct.
+// The program settings file: "nrx2004.ini" in the program folder. The values other
+// subsystems read live with them: Program() (phone format, expertise level, hints,
+// sounds, window colour, the new-league defaults), FontGraphics() ("Default Fonts",
+// "Initial Fonts") and ReportDefs() ("Black Ink Only"); the rest here, in one struct.
 #pragma once
 
 #include <cstdint>
@@ -11,24 +12,13 @@ namespace nrx {
 
 struct TProgramSettings {
   // "Program Default"
-  bool UseDefaultFonts = false;  // "Default Fonts": every report class uses the program set
-  bool InitialFonts = false;     // "Initial Fonts": new class sets start from factory styles
-  bool TimeStamp = true;         // "Time Stamp": date and page line of footers
+  bool TimeStamp = true;                      // "Time Stamp": date and page line of footers
   std::filesystem::path LastBackupDirectory;  // "Last Backup Directory"
-  std::uint8_t DefaultBowlingType = 1;        // "Default Bowling Type"
-  std::uint8_t DefaultRecapType = 0;          // "Default Recap Type"
-  std::uint8_t DefaultRecapSettings = 0;      // "Default Recap Settings"
-  bool DefaultToBlack = false;                // "Default to Black"
-  bool BlackInkOnly = false;  // "Black Ink Only": the option's value in new report definitions
-  bool UndashedIds = false;   // "ID Numbers Without Dashes"
   std::string DateTimeFormat = "t  dddd  mmm dd,yyyy";  // "Date/Time Format", at most 25
   std::filesystem::path ClipArtFolder;                  // "Clip Art Folder"
   bool CopyClipArt = false;     // "Copy Clip Art": copy pictures there without asking
   bool StartInMyMenu = false;   // "Start In My Menu": an opened league shows page 10, not 2
   bool BackupReminder = false;  // "Backup Reminder": remind to back up a league on closing
-
-  // "Bowling Center"
-  std::string LaneCertification = "unknown";  // "Lane Certification", at most 10
 
   // "Kiosk"
   bool KioskExportEnabled = false;       // "Export_Enabled"
@@ -38,7 +28,6 @@ struct TProgramSettings {
 
   // "Printing Options"
   bool EnableTextEffects = true;  // "Enable Text Effects"
-  bool NeverDoColor = false;      // "Never Do Color"
   bool A4Paper = false;           // "A4 paper"
   int LabelType = 0;              // "Label Type": record number of the form last chosen
   int CardType = 0;               // "Card Type"

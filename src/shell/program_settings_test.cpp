@@ -8,8 +8,10 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/font_set_file.h"
 #include "foundation/ini_file.h"
 #include "foundation/program_globals.h"
+#include "league/report_defs.h"
 #include "support/scripted_messages.h"
 
 namespace nrx {
@@ -17,11 +19,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The settings that live with other subsystems, back to their defaults.
+void ResetSettingPlaces() {
+  ProgramSettings() = TProgramSettings{};
+  FontGraphics().UseDefaultFonts = false;
+  FontGraphics().InitialFonts = false;
+  ReportDefs().DefaultBlackInkOnly = 0;
+}
+
 class ProgramSettingsTest : public test::PortsTest {
  protected:
   void SetUp() override {
     PortsTest::SetUp();
-    ProgramSettings() = TProgramSettings{};
+    ResetSettingPlaces();
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     folder = fs::temp_directory_path() /
              ("nrx_settings_" + std::to_string(::getpid()) + "_" + info->name());
@@ -32,7 +42,7 @@ class ProgramSettingsTest : public test::PortsTest {
   }
   void TearDown() override {
     fs::remove_all(folder);
-    ProgramSettings() = TProgramSettings{};
+    ResetSettingPlaces();
     PortsTest::TearDown();
   }
   void WriteFile(const std::string& text) {
@@ -65,18 +75,18 @@ TEST_F(ProgramSettingsTest, AMissingFileGivesTheDefaults) {
   EXPECT_FALSE(g.SoundsOff);
 
   const TProgramSettings& s = ProgramSettings();
-  EXPECT_FALSE(s.UseDefaultFonts);
-  EXPECT_FALSE(s.InitialFonts);
+  EXPECT_FALSE(FontGraphics().UseDefaultFonts);
+  EXPECT_FALSE(FontGraphics().InitialFonts);
   EXPECT_TRUE(s.TimeStamp);
-  EXPECT_EQ(1, s.DefaultBowlingType);
+  EXPECT_EQ(1, g.LeagueDefaults.BowlingType);
   EXPECT_EQ("t  dddd  mmm dd,yyyy", s.DateTimeFormat);
-  EXPECT_EQ("unknown", s.LaneCertification);
+  EXPECT_EQ("unknown", g.LeagueDefaults.LaneCertification);
   EXPECT_FALSE(s.KioskExportEnabled);
   EXPECT_EQ(20, s.KioskMinutesBefore);
   EXPECT_EQ(30, s.KioskDuration);
   EXPECT_TRUE(s.KioskSendLaneAssignments);
   EXPECT_TRUE(s.EnableTextEffects);
-  EXPECT_FALSE(s.NeverDoColor);
+  EXPECT_FALSE(g.LeagueDefaults.NeverDoColor);
   EXPECT_FALSE(s.A4Paper);
   EXPECT_EQ(0, s.LabelType);
   EXPECT_EQ(0, s.CardType);
@@ -104,28 +114,18 @@ TEST_F(ProgramSettingsTest, EveryValueWrittenReadsBack) {
   g.WindowColor = 0x00C0FFEE;
 
   TProgramSettings s;
-  s.UseDefaultFonts = true;
-  s.InitialFonts = true;
   s.TimeStamp = false;
   s.LastBackupDirectory = "/media/usb stick/backups";
-  s.DefaultBowlingType = 4;
-  s.DefaultRecapType = 2;
-  s.DefaultRecapSettings = 200;
-  s.DefaultToBlack = true;
-  s.BlackInkOnly = true;
-  s.UndashedIds = true;
   s.DateTimeFormat = "dd/mm/yyyy hh:nn";
   s.ClipArtFolder = "/home/sec/Clip Art";
   s.CopyClipArt = true;
   s.StartInMyMenu = true;
   s.BackupReminder = true;
-  s.LaneCertification = "K-123";
   s.KioskExportEnabled = true;
   s.KioskMinutesBefore = 5;
   s.KioskDuration = 90;
   s.KioskSendLaneAssignments = false;
   s.EnableTextEffects = false;
-  s.NeverDoColor = true;
   s.A4Paper = true;
   s.LabelType = 3;
   s.CardType = 4;
@@ -140,13 +140,36 @@ TEST_F(ProgramSettingsTest, EveryValueWrittenReadsBack) {
   s.SpecificFolder = "/srv/leagues/Tuesday Mixed";
   s.FolderChoice = 2;
   ProgramSettings() = s;
+  TProgramGlobals::TLeagueDefaults d;
+  d.BowlingType = 4;
+  d.RecapType = 2;
+  d.RecapSettings = 200;
+  d.DefaultToBlack = true;
+  d.UndashedIds = true;
+  d.LaneCertification = "K-123";
+  d.NeverDoColor = true;
+  g.LeagueDefaults = d;
+  FontGraphics().UseDefaultFonts = true;
+  FontGraphics().InitialFonts = true;
+  ReportDefs().DefaultBlackInkOnly = 1;
   ASSERT_EQ(0, WriteProgramSettings());
 
   test::ResetProgramState();
-  ProgramSettings() = TProgramSettings{};
+  ResetSettingPlaces();
   Program().ProgramFolder = folder;
   ReadProgramSettings();
   EXPECT_EQ(s, ProgramSettings());
+  const TProgramGlobals::TLeagueDefaults& got = Program().LeagueDefaults;
+  EXPECT_EQ(d.BowlingType, got.BowlingType);
+  EXPECT_EQ(d.RecapType, got.RecapType);
+  EXPECT_EQ(d.RecapSettings, got.RecapSettings);
+  EXPECT_EQ(d.DefaultToBlack, got.DefaultToBlack);
+  EXPECT_EQ(d.UndashedIds, got.UndashedIds);
+  EXPECT_EQ(d.LaneCertification, got.LaneCertification);
+  EXPECT_EQ(d.NeverDoColor, got.NeverDoColor);
+  EXPECT_TRUE(FontGraphics().UseDefaultFonts);
+  EXPECT_TRUE(FontGraphics().InitialFonts);
+  EXPECT_EQ(1, ReportDefs().DefaultBlackInkOnly);
   EXPECT_EQ("999-9999;0;_", Program().PhoneMask);
   EXPECT_EQ("616", Program().DefaultAreaCode);
   EXPECT_EQ(1, Program().PrintAreaCode);
@@ -172,10 +195,10 @@ TEST_F(ProgramSettingsTest, ReadsTheKeysWhereTheyStand) {
   EXPECT_EQ("(999) 999-9999", Program().PhoneMask);
   EXPECT_EQ("313", Program().DefaultAreaCode);
   EXPECT_EQ(1, Program().PrintAreaCode);
-  EXPECT_EQ(2, s.DefaultBowlingType);
-  EXPECT_TRUE(s.UseDefaultFonts);
+  EXPECT_EQ(2, Program().LeagueDefaults.BowlingType);
+  EXPECT_TRUE(FontGraphics().UseDefaultFonts);
   EXPECT_EQ(fs::path("a:\\"), s.LastBackupDirectory);  // a stored value stays as it is
-  EXPECT_EQ("MI-0042", s.LaneCertification);
+  EXPECT_EQ("MI-0042", Program().LeagueDefaults.LaneCertification);
   EXPECT_TRUE(s.KioskExportEnabled);
   EXPECT_EQ(15, s.KioskMinutesBefore);
   EXPECT_EQ(45, s.KioskDuration);
@@ -207,7 +230,7 @@ TEST_F(ProgramSettingsTest, TextsAreCutToTheirCapacities) {
       {"Program Default", "Date/Time Format", "t  dddd  mmmm dd, yyyy  hh:nn",
        "t  dddd  mmmm dd, yyyy  h", [] { return ProgramSettings().DateTimeFormat; }},
       {"Bowling Center", "Lane Certification", "ABCDEFGHIJKL", "ABCDEFGHIJ",
-       [] { return ProgramSettings().LaneCertification; }},
+       [] { return Program().LeagueDefaults.LaneCertification; }},
       {"Printing Options", "Coupon Message", std::string(70, 'm'), std::string(60, 'm'),
        [] { return ProgramSettings().CouponMessage; }},
       {"Printing Options", "Coupon ExpDate", "12/31/2026", "12/31/20",
@@ -223,7 +246,7 @@ TEST_F(ProgramSettingsTest, TextsAreCutToTheirCapacities) {
 
   // Values set longer in memory are stored cut as well.
   Program().DefaultAreaCode = "31344";
-  ProgramSettings().LaneCertification = "0123456789XYZ";
+  Program().LeagueDefaults.LaneCertification = "0123456789XYZ";
   ASSERT_EQ(0, WriteProgramSettings());
   TIniFile ini(folder / "nrx2004.ini");
   EXPECT_EQ("313", ini.ReadString("Program Default", "Default Area Code", ""));
