@@ -316,7 +316,8 @@ std::int16_t Read_Rules(TLeagueRules& r) {
     return -99;
   }
 
-  if (r.Get(rules::NextBowlerID) > 999) r.Set(rules::NextBowlerID, std::int16_t{999});
+  // The counter counts record 0 too, so a full league of 999 bowlers holds 1000.
+  if (r.Get(rules::NextBowlerID) > 1000) r.Set(rules::NextBowlerID, std::int16_t{1000});
   std::int16_t weeks = r.Get(rules::NumWeeks);
   if (weeks < 1 || weeks > 99) r.Set(rules::NumWeeks, weeks = 10);
   std::int16_t week = r.Get(rules::CurrentWeek);

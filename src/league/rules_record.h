@@ -6,19 +6,23 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/person_format.h"
 #include "foundation/real48.h"
 #include "foundation/record_image.h"
 
 namespace nrx {
 
-// The 217-byte address record held three times in the rules record.
+// The three address records inside the rules record are TAddressEntry records
+// (foundation/person_format.h); the league calls their first two fields the name of
+// the place and its contact person.
 namespace address {
-inline constexpr TextAt Name{0, 35};
-inline constexpr TextAt Contact{36, 20};
-inline constexpr TextAt Street{62, 35};
-inline constexpr TextAt City{93, 20};
-inline constexpr TextAt State{114, 10};
-inline constexpr TextAt Zip{125, 10};
+inline constexpr TextAt Name = address_entry::Company;
+inline constexpr TextAt Contact = address_entry::Name;
+inline constexpr TextAt Street = address_entry::Street;
+inline constexpr TextAt City = address_entry::City;
+inline constexpr TextAt State = address_entry::State;
+inline constexpr TextAt Zip = address_entry::Zip;
+inline constexpr TextArrayAt Phones = address_entry::Phones;
 }  // namespace address
 
 // A field of an address record held at `block`.

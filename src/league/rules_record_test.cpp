@@ -573,9 +573,12 @@ struct RepairCase {
 
 TEST_F(RulesFile, OutOfRangeValuesAreRepairedOnReading) {
   const RepairCase cases[] = {
-      {"NextBowlerID above 999",
+      {"NextBowlerID above 1000",
        [](TLeagueRules& r) { r.Set(rules::NextBowlerID, std::int16_t{1200}); },
-       [](const TLeagueRules& r) { EXPECT_EQ(r.Get(rules::NextBowlerID), 999); }},
+       [](const TLeagueRules& r) { EXPECT_EQ(r.Get(rules::NextBowlerID), 1000); }},
+      {"NextBowlerID of a full league",
+       [](TLeagueRules& r) { r.Set(rules::NextBowlerID, std::int16_t{1000}); },
+       [](const TLeagueRules& r) { EXPECT_EQ(r.Get(rules::NextBowlerID), 1000); }},
       {"NumWeeks 0 with CurrentWeek 11",
        [](TLeagueRules& r) { r.Set(rules::CurrentWeek, std::int16_t{11}); },
        [](const TLeagueRules& r) {

@@ -1,5 +1,6 @@
 #include "shell/program_settings.h"
 
+#include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -30,7 +31,13 @@ struct Text {
   std::size_t cap;
 };
 
-using Target = std::variant<bool*, int*, std::uint8_t*, FlagByte, ShortIntText, Text, fs::path*>;
+// The My Menu list, stored as one text.
+struct MenuList {
+  std::vector<TMyMenuItem>* value;
+};
+
+using Target =
+    std::variant<bool*, int*, std::uint8_t*, FlagByte, ShortIntText, Text, fs::path*, MenuList>;
 
 struct Binding {
   const char* section;
@@ -78,6 +85,7 @@ std::vector<Binding> Bindings(const Places& p) {
       {kDefault, "Copy Clip Art", &s.CopyClipArt},
       {kDefault, "Start In My Menu", &s.StartInMyMenu},
       {kDefault, "Backup Reminder", &s.BackupReminder},
+      {kDefault, "My Menu", MenuList{&s.MyMenu}},
       {kGlobals, "How_Smart_U_R", &g.ExpertiseLevel},
       {kGlobals, "Hints", &g.HintsOn},
       {kGlobals, "Sound", &g.SoundsOff},
@@ -118,6 +126,48 @@ std::string Cut(std::string text, std::size_t cap) {
   return text;
 }
 
+std::string FormatMenuList(const std::vector<TMyMenuItem>& items) {
+  std::string text;
+  for (const TMyMenuItem& item : items) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(item.Page) + ':' + std::to_string(item.Button);
+  }
+  return text;
+}
+
+// A hand-edited list may hold anything: entries that name no page button, repeats and
+// entries past the page's capacity are dropped.
+std::vector<TMyMenuItem> ParseMenuList(std::string_view text) {
+  std::vector<TMyMenuItem> items;
+  while (!text.empty()) {
+    std::size_t comma = text.find(',');
+    std::string_view entry = text.substr(0, comma);
+    text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    std::size_t colon = entry.find(':');
+    if (colon == std::string_view::npos) continue;
+    std::string_view page = entry.substr(0, colon), button = entry.substr(colon + 1);
+    auto number = [](std::string_view digits) {
+      while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
+      while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
+      if (digits.empty() || digits.size() > 2) return -1;
+      int n = 0;
+      for (char c : digits) {
+        if (c < '0' || c > '9') return -1;
+        n = n * 10 + (c - '0');
+      }
+      return n;
+    };
+    TMyMenuItem item{number(page), number(button)};
+    if (item.Page < 1 || item.Page > 9 || item.Button < 1 ||
+        item.Button > static_cast<int>(kMyMenuCapacity))
+      continue;
+    bool repeated = false;
+    for (const TMyMenuItem& i : items) repeated = repeated || i == item;
+    if (!repeated && items.size() < kMyMenuCapacity) items.push_back(item);
+  }
+  return items;
+}
+
 void Read(const TIniFile& ini, const Binding& b, const Target& def) {
   std::visit(
       [&](auto target) {
@@ -135,6 +185,8 @@ void Read(const TIniFile& ini, const Binding& b, const Target& def) {
           *target.value = StrToShortInt(ini.ReadString(b.section, b.key, std::to_string(*d.value)));
         } else if constexpr (std::is_same_v<T, Text>) {
           *target.value = Cut(ini.ReadString(b.section, b.key, *d.value), target.cap);
+        } else if constexpr (std::is_same_v<T, MenuList>) {
+          *target.value = ParseMenuList(ini.ReadString(b.section, b.key, FormatMenuList(*d.value)));
         } else {
           *target = fs::path(ini.ReadString(b.section, b.key, d->string()));
         }
@@ -156,6 +208,8 @@ void Write(TIniFile& ini, const Binding& b) {
           ini.WriteInteger(b.section, b.key, *target.value);
         } else if constexpr (std::is_same_v<T, Text>) {
           ini.WriteString(b.section, b.key, Cut(*target.value, target.cap));
+        } else if constexpr (std::is_same_v<T, MenuList>) {
+          ini.WriteString(b.section, b.key, FormatMenuList(*target.value));
         } else {
           ini.WriteString(b.section, b.key, target->string());
         }

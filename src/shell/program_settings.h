@@ -4,11 +4,23 @@
 // "Initial Fonts") and ReportDefs() ("Black Ink Only"); the rest here, in one struct.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace nrx {
+
+// One command the user put on My Menu: the page (1-9) and button (1-13) it stands on.
+struct TMyMenuItem {
+  int Page = 0;
+  int Button = 0;
+  bool operator==(const TMyMenuItem&) const = default;
+};
+
+// My Menu is one page: at most as many commands as a page has buttons.
+inline constexpr std::size_t kMyMenuCapacity = 13;
 
 struct TProgramSettings {
   // "Program Default"
@@ -19,6 +31,8 @@ struct TProgramSettings {
   bool CopyClipArt = false;     // "Copy Clip Art": copy pictures there without asking
   bool StartInMyMenu = false;   // "Start In My Menu": an opened league shows page 10, not 2
   bool BackupReminder = false;  // "Backup Reminder": remind to back up a league on closing
+  // "My Menu": "page:button" pairs separated by commas, in the order of the page
+  std::vector<TMyMenuItem> MyMenu;
 
   // "Kiosk"
   bool KioskExportEnabled = false;       // "Export_Enabled"

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "foundation/font_set_file.h"
 #include "foundation/ini_file.h"
@@ -121,6 +122,7 @@ TEST_F(ProgramSettingsTest, EveryValueWrittenReadsBack) {
   s.CopyClipArt = true;
   s.StartInMyMenu = true;
   s.BackupReminder = true;
+  s.MyMenu = {{5, 2}, {1, 13}, {9, 3}};
   s.KioskExportEnabled = true;
   s.KioskMinutesBefore = 5;
   s.KioskDuration = 90;
@@ -251,6 +253,34 @@ TEST_F(ProgramSettingsTest, TextsAreCutToTheirCapacities) {
   TIniFile ini(folder / "nrx2004.ini");
   EXPECT_EQ("313", ini.ReadString("Program Default", "Default Area Code", ""));
   EXPECT_EQ("0123456789", ini.ReadString("Bowling Center", "Lane Certification", ""));
+}
+
+TEST_F(ProgramSettingsTest, MyMenuKeepsOnlyEntriesThatNameAPageButton) {
+  struct Case {
+    const char* name;
+    const char* stored;
+    std::vector<TMyMenuItem> want;
+  } cases[] = {
+      {"in order", "9:3,5:2, 1:13", {{9, 3}, {5, 2}, {1, 13}}},
+      {"empty", "", {}},
+      {"My Menu itself and pages past it", "10:1,11:2,0:1,4:1", {{4, 1}}},
+      {"buttons past the page", "2:0,2:14,2:13", {{2, 13}}},
+      {"repeats", "3:1,3:1,3:2", {{3, 1}, {3, 2}}},
+      {"damaged entries", "3,x:1,3:1y,:,3:-1,,7:7", {{7, 7}}},
+      {"past the capacity",
+       "1:1,1:2,1:3,1:4,1:5,1:6,1:7,1:8,1:9,1:10,1:11,1:12,1:13,2:1",
+       {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}, {1, 9}, {1, 10},
+        {1, 11}, {1, 12}, {1, 13}}},
+  };
+  for (const Case& c : cases) {
+    WriteFile(std::string("[Program Default]\nMy Menu=") + c.stored + "\n");
+    ReadProgramSettings();
+    EXPECT_EQ(c.want, ProgramSettings().MyMenu) << c.name;
+  }
+  ProgramSettings().MyMenu = {{5, 2}, {9, 3}};
+  ASSERT_EQ(0, WriteProgramSettings());
+  TIniFile ini(folder / "nrx2004.ini");
+  EXPECT_EQ("5:2,9:3", ini.ReadString("Program Default", "My Menu", ""));
 }
 
 TEST_F(ProgramSettingsTest, AWriteKeepsOtherSectionsAndComments) {

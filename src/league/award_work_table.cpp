@@ -1,0 +1,22 @@
+#include "league/award_work_table.h"
+
+namespace nrx {
+
+TAwardWorkTable& AwardWorkTable() {
+  static TAwardWorkTable table;
+  return table;
+}
+
+void ClearBowlerWorkTable() {
+  TAwardWorkTable& t = AwardWorkTable();
+  t.Count = 0;
+  for (TAwardWorkEntry& e : t.Entries) {
+    e.Value = 0;
+    e.Bytes.fill(0);
+    e.Values.fill(0);
+    e.Flags.fill(0);
+    e.Last = 3;
+  }
+}
+
+}  // namespace nrx
