@@ -1,10 +1,10 @@
 #include "league/award_work_table.h"
+#include "league/open_league.h"
 
 namespace nrx {
 
 TAwardWorkTable& AwardWorkTable() {
-  static TAwardWorkTable table;
-  return table;
+  return OpenLeague().AwardWork;
 }
 
 void ClearBowlerWorkTable() {

@@ -1,4 +1,5 @@
 #include "league/bowler_search_list.h"
+#include "league/open_league.h"
 
 #include <algorithm>
 #include <iterator>
@@ -86,8 +87,7 @@ void TBowlerSearchList::SetSorted(bool sorted) {
 }
 
 TBowlerSearchList& BowlerSearchList() {
-  static TBowlerSearchList list;
-  return list;
+  return OpenLeague().SearchList;
 }
 
 namespace {

@@ -142,8 +142,7 @@ int Write(const fs::path& path) {
 }  // namespace
 
 TLeagueSettings& LeagueSettings() {
-  static TLeagueSettings settings;
-  return settings;
+  return OpenLeague().Settings;
 }
 
 int zqRead_League_INIfile() {

@@ -1,10 +1,10 @@
 #include "league/league_tables.h"
+#include "league/open_league.h"
 
 namespace nrx {
 
 TLeagueTables& LeagueTables() {
-  static TLeagueTables tables;
-  return tables;
+  return OpenLeague().Tables;
 }
 
 void ClearStandingsRows() {

@@ -90,8 +90,7 @@ void ResetDeletedBowler(TBowlerRec& b) {
 }  // namespace
 
 TBowlerNameIndex& NameIndex() {
-  static TBowlerNameIndex index;
-  return index;
+  return OpenLeague().NameIndex;
 }
 
 void ClearNameIndex() {

@@ -114,8 +114,7 @@ std::string BowlerAddressBlock(std::int16_t id) {
 }
 
 TAwardMailAddress& AwardMailAddress() {
-  static TAwardMailAddress address;
-  return address;
+  return OpenLeague().AwardMail;
 }
 
 bool SetAwardMailAddress(int kind, std::int16_t bowlerID) {

@@ -54,8 +54,7 @@ void CopyPendingRange(TRecordFile& source, int fromWeek, int toWeek,
 }  // namespace
 
 TPendingCounters& PendingCounters() {
-  static TPendingCounters counters;
-  return counters;
+  return OpenLeague().PendingCounts;
 }
 
 void ClearPendingEntry(TPendingEntry& entry) {

@@ -44,8 +44,7 @@ std::uint8_t AnyAbove0(const TLeagueRules& r, ArrayAt<std::int16_t> points) {
 }  // namespace
 
 TRulesDerived& RulesDerived() {
-  static TRulesDerived derived;
-  return derived;
+  return OpenLeague().Derived;
 }
 
 void RefreshRulesDerived(TLeagueRules& r) {

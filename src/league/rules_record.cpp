@@ -250,8 +250,7 @@ void RepairPermutation(std::uint8_t* table, int count) {
 }
 
 std::array<std::string, 201>& TeamNameTable() {
-  static std::array<std::string, 201> names;
-  return names;
+  return OpenLeague().TeamNames;
 }
 
 void ResetTeamNameTable() {

@@ -208,8 +208,7 @@ int SaveSlot(int side, bool save) {
 }  // namespace
 
 TCurrentTeam& CurrentTeam() {
-  static TCurrentTeam current;
-  return current;
+  return OpenLeague().CurrentTeam;
 }
 
 int TeamRecordNumber(int teamNumber, int outOfRange) {

@@ -1,4 +1,5 @@
 #include "league/team_sides.h"
+#include "league/open_league.h"
 
 #include <stdexcept>
 
@@ -15,8 +16,7 @@ const TTeamSide& TTeamSides::operator[](int side) const {
 }
 
 TTeamSides& TeamSides() {
-  static TTeamSides sides;
-  return sides;
+  return OpenLeague().Sides;
 }
 
 TBowlerRec& SlotBowler(int side, int slot) {

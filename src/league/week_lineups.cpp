@@ -62,8 +62,7 @@ void ComputeMatch(int side, int firstGame) {
 }  // namespace
 
 TPairGameSums& PairGameSums() {
-  static TPairGameSums sums;
-  return sums;
+  return OpenLeague().PairSums;
 }
 
 int LaneOfTeam(int teamNumber) {
