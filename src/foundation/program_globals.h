@@ -98,6 +98,12 @@ struct TProgramGlobals {
     bool ScoringFlag17 = false;                  // copied into bit 17 of rules 5267
     std::filesystem::path ScoringSettingsFile;   // the automatic scoring settings
   } LeagueDefaults;
+
+  // The scoring system's exchange folders (scoring settings), where a league's line-up
+  // and score files are kept under names made from the league's; empty when not set.
+  struct TScoringFolders {
+    std::filesystem::path Export, Import;
+  } ScoringFolders;
 };
 
 TProgramGlobals& Program();

@@ -1,5 +1,7 @@
 #include "league/bowler_file.h"
 
+#include "league/bowler_summary.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -39,7 +41,6 @@ const char* const kLeagueFullMessage =
     "then do DELETE QUITTERS from the UTILITY menu.";
 
 TBowlerSlotHook weekHook = nullptr;
-TBowlerSlotHook summaryHook = nullptr;
 
 TLeagueRules& Rules() {
   return OpenLeague().Rules;
@@ -182,9 +183,6 @@ void SetBowlerWeekHook(TBowlerSlotHook hook) {
   weekHook = hook;
 }
 
-void SetBowlerSummaryHook(TBowlerSlotHook hook) {
-  summaryHook = hook;
-}
 
 int ReadBowler(int side, int slot, std::int16_t id) {
   TTeamSide& s = TeamSides()[side];
@@ -418,16 +416,19 @@ void FixBowlerDates(int side, int slot) {
 
 bool RefreshBowlerIndexEntries(int side, int slot) {
   TBowlerRec& b = SlotBowler(side, slot);
+  bool entered = false;
   try {
     SetNameIndexEntry(b);
-    if (summaryHook) summaryHook(side, slot);
-    return true;
+    entered = RefreshBowlerSummary(b);
   } catch (const std::exception&) {
-    const std::int16_t id = b.Get(bowler::ID);
-    ClearBowler(b);
-    b.Set(bowler::ID, id);
-    return false;
   }
+  if (entered) return true;
+  // A bowler that has no place in the tables is not worked with: its slot is cleared,
+  // keeping the ID so that nothing is written over another bowler.
+  const std::int16_t id = b.Get(bowler::ID);
+  ClearBowler(b);
+  b.Set(bowler::ID, id);
+  return false;
 }
 
 }  // namespace nrx

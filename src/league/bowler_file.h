@@ -47,10 +47,8 @@ void FixBowlerDates(int side, int slot);
 bool RefreshBowlerIndexEntries(int side, int slot);
 
 // The weekly computation of a bowler, run by every read while the recompute-on-read
-// switch is set, and the bowler's summary-table entry, refreshed with its name index
-// entry. Installed by the subsystems that own them; none installed does nothing.
+// switch is set; installed by the computation, none installed does nothing.
 using TBowlerSlotHook = void (*)(int side, int slot);
 void SetBowlerWeekHook(TBowlerSlotHook hook);
-void SetBowlerSummaryHook(TBowlerSlotHook hook);
 
 }  // namespace nrx

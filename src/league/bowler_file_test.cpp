@@ -342,10 +342,10 @@ TEST_F(BowlerFileTest, RecomputeOnReadRunsTheWeekHook) {
 
 TEST_F(BowlerFileTest, FailedIndexEntriesClearTheSlotKeepingItsId) {
   AddSmallLeague();
-  SetBowlerSummaryHook([](int, int) { throw std::runtime_error("summary"); });
   ASSERT_EQ(0, ReadBowler(1, 1, 2));
+  SlotBowler(1, 1).Set(bowler::ID, std::int16_t{1200});  // no summary entry for it
   EXPECT_FALSE(RefreshBowlerIndexEntries(1, 1));
-  EXPECT_EQ(2, SlotBowler(1, 1).Get(bowler::ID));
+  EXPECT_EQ(1200, SlotBowler(1, 1).Get(bowler::ID));
   EXPECT_EQ("", SlotBowler(1, 1).Get(bowler::LastName));
 }
 

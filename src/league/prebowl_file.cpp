@@ -119,6 +119,7 @@ std::filesystem::path PreBowlTempPath() {
 }
 
 int SavePrebowlList() {
+  if (Program().LeaguePath.empty()) return -1;  // no league open: nothing to write to
   const std::filesystem::path path = PreBowlFilePath();
   const auto& list = OpenLeague().Pending;
   const bool exists = Exists(path);

@@ -113,6 +113,7 @@ bool LooksLikeOldLayout(const std::filesystem::path& fileName) {
 // Stores weeks 0..99; replace writes a new file renamed over the old one (used when an
 // older file changes layout, so that a crash leaves one layout or the other).
 int WriteWeeks(bool replace) {
+  if (Program().LeaguePath.empty()) return -1;  // no league open: nothing to write to
   TRecordFile& file = OpenLeague().Files.Weeks;
   RecFileInit(file, TWeekRec::Size, WeekFilePath());
   const auto& weeks = OpenLeague().Weeks;

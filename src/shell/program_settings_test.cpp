@@ -269,8 +269,19 @@ TEST_F(ProgramSettingsTest, MyMenuKeepsOnlyEntriesThatNameAPageButton) {
       {"damaged entries", "3,x:1,3:1y,:,3:-1,,7:7", {{7, 7}}},
       {"past the capacity",
        "1:1,1:2,1:3,1:4,1:5,1:6,1:7,1:8,1:9,1:10,1:11,1:12,1:13,2:1",
-       {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}, {1, 9}, {1, 10},
-        {1, 11}, {1, 12}, {1, 13}}},
+       {{1, 1},
+        {1, 2},
+        {1, 3},
+        {1, 4},
+        {1, 5},
+        {1, 6},
+        {1, 7},
+        {1, 8},
+        {1, 9},
+        {1, 10},
+        {1, 11},
+        {1, 12},
+        {1, 13}}},
   };
   for (const Case& c : cases) {
     WriteFile(std::string("[Program Default]\nMy Menu=") + c.stored + "\n");

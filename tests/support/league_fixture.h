@@ -59,7 +59,6 @@ class LeagueFixture : public LeagueTest {
     BowlerSearchList().Clear();
     BowlerSearchList().SetSorted(true);
     SetBowlerWeekHook(nullptr);
-    SetBowlerSummaryHook(nullptr);
   }
 
   // Writes a new bowler through side 1, slot 0 and returns its ID.

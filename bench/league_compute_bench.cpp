@@ -1,0 +1,240 @@
+// The league recompute: both weekly passes with the rankings between and after them,
+// for one week and for a whole season computed week by week (scores entered, league
+// recomputed, week closed). The league files live in a memory-backed folder when the
+// system has one (/dev/shm), else in the temporary folder with the files in the cache.
+//
+// Arguments: teams, bowlers per team, weeks, games. The limit league is 166 teams of 6
+// (996 bowlers), 99 weeks, 6 games; a typical one 32 teams of 5, 33 weeks, 3 games.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "compute/bowler_parts.h"
+#include "compute/league_week.h"
+#include "compute/standings_ranking.h"
+#include "league/bowler_file.h"
+#include "league/bowler_summary.h"
+#include "league/close_league_files.h"
+#include "league/league_files.h"
+#include "league/league_tables.h"
+#include "league/name_index.h"
+#include "league/open_league.h"
+#include "league/part_totals.h"
+#include "league/rules_derived.h"
+#include "league/team_file.h"
+#include "league/team_sides.h"
+
+namespace {
+
+using namespace nrx;
+
+std::filesystem::path BenchFolder() {
+  const std::filesystem::path shm = "/dev/shm";
+  std::error_code ec;
+  const auto base =
+      std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
+  return base / ("nrx-league-bench-" + std::to_string(::getpid()));
+}
+
+class BenchLeague {
+ public:
+  BenchLeague(int teams, int bowlers, int weeks, int games)
+      : teams_(teams), bowlers_(bowlers), games_(games) {
+    folder_ = BenchFolder();
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    PrepareLeagueFiles(folder_, "BENCH");
+    TLeagueRules& r = OpenLeague().Rules;
+    r.Clear();
+    r.Set(rules::NextBowlerID, std::int16_t{1});
+    r.Set(rules::CurrentWeek, std::int16_t{1});
+    r.Set(rules::NumWeeks, static_cast<std::int16_t>(weeks));
+    r.Set(rules::NumTeams, static_cast<std::uint16_t>(teams));
+    r.Set(rules::NumTeamDivisions, std::uint16_t{1});
+    r.Set(rules::NumBowlerDivisions, std::uint16_t{1});
+    r.Set(rules::SexClassSwitch[0], std::uint8_t{1});
+    r.Set(rules::SexClassSwitch[1], std::uint8_t{1});
+    r.Set(rules::BowlersPerTeam, static_cast<std::uint16_t>(bowlers));
+    r.Set(rules::LegalLineup, static_cast<std::uint16_t>(bowlers - 1));
+    r.Set(rules::GamesPerWeek, static_cast<std::uint16_t>(games));
+    r.Set(rules::OpponentsPerWeek, std::uint8_t{1});
+    r.Set(rules::SplitParts, std::uint8_t{1});
+    r.Set(rules::CurrentSplitPart, std::uint8_t{1});
+    r.Set(rules::LeagueFlags5, std::uint8_t{0x08});
+    r.Set(rules::HdcpPercent[1], std::int16_t{90});
+    r.Set(rules::HdcpBase[1], std::int16_t{220});
+    r.Set(rules::HdcpPercent[2], std::int16_t{90});
+    r.Set(rules::HdcpBase[2], std::int16_t{220});
+    for (std::size_t g = 1; g <= 7; ++g) r.Set(rules::GamePoints[g], std::int16_t{1});
+    r.Set(rules::PlacePointsGame, std::int16_t{2});
+    for (std::size_t w = 0; w < OpenLeague().Weeks.size(); ++w) {
+      TWeekRec& wk = OpenLeague().Weeks[w];
+      wk = TWeekRec{};
+      wk.Set(week::WeekDate, static_cast<std::int32_t>(45173 + 7 * static_cast<int>(w)));
+      wk.Set(week::PointsKind, std::uint8_t{1});
+      wk.Set(week::PositionRound, static_cast<std::uint8_t>(w % 4 == 0 ? 1 : 0));
+      wk.Set(week::RoundStartPosition, std::int8_t{1});
+      wk.Set(week::WeekTeamCount, static_cast<std::uint8_t>(teams));
+      for (std::size_t t = 0; t <= 200; ++t) {
+        wk.Set(week::TeamRecordOf[t], static_cast<std::uint8_t>(t));
+        // Rotate the opponents a little from week to week.
+        const int shift = teams > 0 ? static_cast<int>(w) % teams : 0;
+        const int team = t >= 1 && static_cast<int>(t) <= teams
+                             ? 1 + (static_cast<int>(t) - 1 + shift) % teams
+                             : static_cast<int>(t);
+        wk.Set(week::Pairing[t], static_cast<std::uint8_t>(team));
+      }
+    }
+    RefreshRulesDerived(r);
+    LeagueTables() = TLeagueTables{};
+    ClearStandingsRows();
+    ClearNameIndex();
+    InstallLeagueComputation();
+    TeamSides().RecomputeOnRead = false;
+
+    // Teams are written as records of their own: a team read from nothing would be
+    // filled with vacancy bowlers.
+    auto writeTeam = [](int number, const std::vector<std::int16_t>& roster) {
+      TCurrentTeam& c = CurrentTeam();
+      ClearTeam(c.Team);
+      c.Unreadable = false;
+      c.Team.Set(team::RecordNumber, static_cast<std::int16_t>(number));
+      c.Team.Set(team::TeamNumber, static_cast<std::int16_t>(number));
+      for (std::size_t p = 0; p < roster.size(); ++p)
+        c.Team.Set(team::RosterID[static_cast<int>(p) + 1], roster[p]);
+      WriteTeamByNumber();
+    };
+    writeTeam(0, {});
+    for (int t = 1; t <= teams; ++t) {
+      std::vector<std::int16_t> roster;
+      for (int p = 1; p <= bowlers; ++p) {
+        TBowlerRec& b = SlotBowler(1, 0);
+        ClearBowler(b);
+        b.Set(bowler::FirstName, "First" + std::to_string(p));
+        b.Set(bowler::LastName, "Last" + std::to_string(t));
+        b.Set(bowler::TeamNumber, static_cast<std::uint8_t>(t));
+        b.Set(bowler::Status, ' ');  // regulars: a new record is a substitute
+        b.Set(bowler::SexClass, static_cast<std::uint8_t>(1 + p % 2));
+        b.Set(bowler::Birthday, std::int32_t{25000 + t * 37 + p * 11});
+        WriteBowler(1, 0);
+        roster.push_back(b.Get(bowler::ID));
+      }
+      writeTeam(t, roster);
+      rosters_.push_back(roster);
+    }
+    TeamSides().RecomputeOnRead = true;
+  }
+  ~BenchLeague() {
+    CloseLeagueFiles();
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+
+  void EnterScores(int week) {
+    for (std::size_t t = 0; t < rosters_.size(); ++t)
+      for (std::size_t p = 0; p < rosters_[t].size(); ++p) {
+        TBowlerRec b;
+        read_any_bowler(rosters_[t][p], b);
+        for (int g = 1; g <= games_; ++g) {
+          const int pins =
+              120 + static_cast<int>(
+                        (t * 31 + p * 17 + static_cast<std::size_t>(g * 13 + week * 7)) % 140);
+          b.Set(bowler::GameScore[static_cast<std::size_t>(g)], static_cast<std::int16_t>(pins));
+          b.Set(bowler::GameCode[static_cast<std::size_t>(g)], 'S');
+        }
+        WriteAnyBowler(rosters_[t][p], b);
+      }
+  }
+
+  static void Recompute() {
+    const TLeagueRules& r = OpenLeague().Rules;
+    ComputeLeagueWeek();
+    RankTeamStandings(r.Get(rules::TeamByPercent) != 0);
+    RankBowlerLists(r.Get(rules::BowlerPointsByPercent) != 0);
+    ComputeWeekResults();
+    RankTeamStandings(r.Get(rules::TeamByPercent) != 0);
+  }
+
+  void CloseWeek() {
+    for (int t = 1; t <= teams_; ++t) {
+      ReadTeam(1, t);
+      StoreTeamPartTotals(TeamSides()[1].Team, 1);
+      WriteTeam(1);
+    }
+    for (const auto& roster : rosters_)
+      for (std::int16_t id : roster) {
+        TBowlerRec b;
+        read_any_bowler(id, b);
+        StartBowlerPart(b, 1, true, false);
+        WriteAnyBowler(id, b);
+      }
+    TLeagueRules& r = OpenLeague().Rules;
+    r.Set(rules::CurrentWeek, static_cast<std::int16_t>(r.Get(rules::CurrentWeek) + 1));
+    RefreshRulesDerived(r);
+  }
+
+  int Teams() const { return teams_; }
+
+ private:
+  int teams_, bowlers_, games_;
+  std::filesystem::path folder_;
+  std::vector<std::vector<std::int16_t>> rosters_;
+};
+
+// One recompute of week 1 with every score entered.
+void BM_RecomputeWeek(benchmark::State& state) {
+  BenchLeague league(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                     static_cast<int>(state.range(2)), static_cast<int>(state.range(3)));
+  league.EnterScores(1);
+  for (auto _ : state) BenchLeague::Recompute();
+  // A check that the week was really computed: teams that won points, bowlers listed.
+  int scored = 0;
+  for (int t = 1; t <= league.Teams(); ++t)
+    if (LeagueTables().Rows[static_cast<std::size_t>(t)].WeekPointsWon > 0) ++scored;
+  state.counters["teams_with_points"] = scored;
+  state.counters["bowlers_listed"] = LeagueTables().BowlerOrder.Count;
+}
+
+// A season week by week: scores entered, the league recomputed, the week closed.
+void BM_Season(benchmark::State& state) {
+  const int weeks = static_cast<int>(state.range(2));
+  std::unique_ptr<BenchLeague> league;
+  for (auto _ : state) {
+    state.PauseTiming();
+    league.reset();
+    league = std::make_unique<BenchLeague>(static_cast<int>(state.range(0)),
+                                           static_cast<int>(state.range(1)), weeks,
+                                           static_cast<int>(state.range(3)));
+    state.ResumeTiming();
+    for (int w = 1; w <= weeks; ++w) {
+      league->EnterScores(w);
+      BenchLeague::Recompute();
+      if (w < weeks) league->CloseWeek();
+    }
+  }
+  state.counters["weeks"] = weeks;
+  state.counters["leader_points"] =
+      LeagueTables().Rows[static_cast<std::size_t>(LeagueTables().TeamOrder[9][1])].ColumnKey[9] /
+      100.0;
+  league.reset();
+}
+
+BENCHMARK(BM_RecomputeWeek)
+    ->Args({32, 5, 33, 3})
+    ->Args({64, 5, 33, 3})
+    ->Args({166, 6, 99, 6})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Season)
+    ->Args({32, 5, 11, 3})
+    ->Args({32, 5, 33, 3})
+    ->Args({64, 5, 33, 3})
+    ->Args({166, 6, 99, 6})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,18 @@
+// The two league-wide passes of a week. The first computes every pair of the current
+// week, the league counters, the place points and the team totals; the second copies
+// each team's places, prepares next week's line-ups with their averages and handicaps,
+// fills next week's position round from the standings and computes next week's team
+// handicaps. The standings ranking runs between the two (the callers run it).
+// A team read that finds the league locked closes the league files and ends the pass.
+#pragma once
+
+namespace nrx {
+
+void ComputeLeagueWeek();
+void ComputeWeekResults();
+
+// Installs every computation the data store calls back into (bowler weeks, pre-bowl
+// entries, team matches and standings rows). Run once at start-up.
+void InstallLeagueComputation();
+
+}  // namespace nrx

@@ -1,0 +1,128 @@
+#include "shell/menu_commands.h"
+
+#include <map>
+#include <utility>
+
+#include "league/league_files.h"
+
+namespace nrx {
+
+namespace {
+
+std::map<std::pair<int, int>, TMenuCommand>& Table() {
+  static std::map<std::pair<int, int>, TMenuCommand> table;
+  return table;
+}
+
+bool ValidPair(int page, int button) {
+  return page >= 1 && page < kPageMyMenu && button >= 1 && button <= kMenuButtonCount;
+}
+
+bool CommandEnabled(const TMenuCommand& c, int page) {
+  return MenuPageAvailable(page) && (!c.Enabled || c.Enabled());
+}
+
+}  // namespace
+
+std::string MenuPageTitle(int page) {
+  static const char* const kTitles[kMenuPageCount] = {
+      "Welcome", "Weekly Duties", "Setup",    "League Utilities", "File & Program Maintenance",
+      "Reports", "Year To Date",  "Brackets", "Internet & Help",  "My Menu",
+  };
+  return page >= 1 && page <= kMenuPageCount ? kTitles[page - 1] : "";
+}
+
+bool MenuPageNeedsLeague(int page) {
+  switch (page) {
+    case kPageLeague:
+    case kPageSetup:
+    case kPageUtilities:
+    case kPageReports:
+    case kPageYearToDate:
+    case kPageBrackets:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool MenuPageAvailable(int page) {
+  return page >= 1 && page <= kMenuPageCount && (!MenuPageNeedsLeague(page) || !NoLeagueOpen());
+}
+
+void SetMenuCommand(int page, int button, TMenuCommand command) {
+  if (ValidPair(page, button)) Table()[{page, button}] = std::move(command);
+}
+
+void ClearMenuCommands() {
+  Table().clear();
+}
+
+const TMenuCommand* MenuCommandAt(int page, int button) {
+  auto it = Table().find({page, button});
+  return it == Table().end() ? nullptr : &it->second;
+}
+
+TMyMenuItem MenuButtonTarget(int page, int button) {
+  if (button < 1 || button > kMenuButtonCount) return {};
+  if (page == kPageMyMenu) {
+    const std::vector<TMyMenuItem>& picks = ProgramSettings().MyMenu;
+    if (static_cast<std::size_t>(button) > picks.size()) return {};
+    return picks[button - 1];
+  }
+  if (!ValidPair(page, button)) return {};
+  return {page, button};
+}
+
+std::array<TMenuSlot, kMenuButtonCount> MenuPageSlots(int page) {
+  std::array<TMenuSlot, kMenuButtonCount> slots{};
+  for (int b = 1; b <= kMenuButtonCount; ++b) {
+    TMyMenuItem target = MenuButtonTarget(page, b);
+    const TMenuCommand* c = MenuCommandAt(target.Page, target.Button);
+    if (!c) continue;
+    TMenuSlot& s = slots[b - 1];
+    s.Shown = true;
+    // A pick from a league page is there but cannot run while no league is open.
+    s.Enabled = MenuPageAvailable(page) && CommandEnabled(*c, target.Page);
+    s.Caption = c->Caption ? c->Caption() : "";
+    s.Hint = c->Hint;
+  }
+  return slots;
+}
+
+int RunMenuButton(int page, int button) {
+  TMyMenuItem target = MenuButtonTarget(page, button);
+  const TMenuCommand* c = MenuCommandAt(target.Page, target.Button);
+  if (!c || !c->Run || !MenuPageAvailable(page) || !CommandEnabled(*c, target.Page)) return 0;
+  // Copy first: a command may change the table (a later screen putting its commands on).
+  std::function<int()> run = c->Run;
+  return run();
+}
+
+int AddToMyMenu(int page, int button) {
+  if (!ValidPair(page, button) || !MenuCommandAt(page, button)) return kMyMenuNoCommand;
+  std::vector<TMyMenuItem>& picks = ProgramSettings().MyMenu;
+  for (const TMyMenuItem& i : picks)
+    if (i == TMyMenuItem{page, button}) return kMyMenuAlready;
+  if (picks.size() >= kMyMenuCapacity) return kMyMenuFull;
+  picks.push_back({page, button});
+  WriteProgramSettings();
+  return kMyMenuChanged;
+}
+
+int RemoveFromMyMenu(int myMenuButton) {
+  std::vector<TMyMenuItem>& picks = ProgramSettings().MyMenu;
+  if (myMenuButton < 1 || static_cast<std::size_t>(myMenuButton) > picks.size())
+    return kMyMenuAlready;
+  picks.erase(picks.begin() + (myMenuButton - 1));
+  WriteProgramSettings();
+  return kMyMenuChanged;
+}
+
+int ExitProgramCommand() {
+  // Closing the open league goes here once the league close exists: it asks its
+  // question with " and exit the program" added, and a No keeps the program running.
+  return kMenuResultExit;
+}
+
+}  // namespace nrx

@@ -1,0 +1,278 @@
+#include "shell/ui/program_setup.h"
+
+#include <QApplication>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QStatusTipEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "foundation/font_set_file.h"
+#include "foundation/help_calls.h"
+#include "foundation/message_dialog.h"
+#include "foundation/program_globals.h"
+#include "foundation/ui/qt_text.h"
+#include "shell/program_settings.h"
+#include "shell/shell_services.h"
+#include "shell/startup_password.h"
+#include "shell/ui/form_helpers.h"
+
+namespace nrx {
+
+namespace {
+
+// The phone formats offered; the user may type another edit mask.
+const char* const kPhoneFormats[] = {
+    "\\(999\\)999\\-9999;0;_",
+    "\\(999\\) 999\\-9999;0;_",
+    "999\\-999\\-9999;0;_",
+    "999\\.999\\.9999;0;_",
+};
+
+QCheckBox* Check(QWidget* parent, const char* name, const char* caption, const char* hint) {
+  auto* ck = new QCheckBox(QString::fromLatin1(caption), parent);
+  ck->setObjectName(QString::fromLatin1(name));
+  ck->setStatusTip(QString::fromLatin1(hint));
+  return ck;
+}
+
+}  // namespace
+
+TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmProgramSetup"));
+  setWindowTitle(ToQString(Program().ApplicationTitle + "Program Setup"));
+
+  cmbExpertise = new QComboBox(this);
+  cmbExpertise->setObjectName(QStringLiteral("cmbExpertise"));
+  cmbExpertise->addItems({QStringLiteral("Novice or new user"),
+                          QStringLiteral("Somewhat experienced"),
+                          QStringLiteral("Expert in all areas")});
+  cmbExpertise->setStatusTip(
+      QStringLiteral("The more you know, the fewer confirmations the program asks"));
+  ckHints =
+      Check(this, "ckHints", "Pop-up hints ON", "Show a hint when the mouse rests on a control");
+  ckSounds = Check(this, "ckSounds", "Sounds ON", "Play the program's sounds");
+
+  cmbPhoneFormat = new QComboBox(this);
+  cmbPhoneFormat->setObjectName(QStringLiteral("cmbPhoneFormat"));
+  cmbPhoneFormat->setEditable(true);
+  for (const char* f : kPhoneFormats) cmbPhoneFormat->addItem(ToQString(f));
+  cmbPhoneFormat->lineEdit()->setMaxLength(25);
+  cmbPhoneFormat->setMinimumContentsLength(24);
+  cmbPhoneFormat->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  cmbPhoneFormat->setStatusTip(QStringLiteral("How phone numbers are typed and shown"));
+  edAreaCode = new QLineEdit(this);
+  edAreaCode->setObjectName(QStringLiteral("edAreaCode"));
+  edAreaCode->setMaxLength(3);
+  edAreaCode->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
+  edAreaCode->setStatusTip(
+      QStringLiteral("Your own area code: local numbers are shown without it"));
+  ckPrintAreaCode =
+      Check(this, "ckPrintAreaCode", "print area code", "Print the area code of local numbers too");
+
+  ckBackupReminder =
+      Check(this, "ckBackupReminder", "Remind me to backup each league when a league is closed",
+            "Ask for a backup each time a league is closed");
+  ckStartInMyMenu = Check(this, "ckStartInMyMenu", "Start in My Menu when a league is opened",
+                          "Show My Menu instead of the Weekly Duties page after opening a league");
+
+  ckTimeStamp = Check(this, "ckTimeStamp", "Print the date and page number at the foot of reports",
+                      "The time stamp line of printed reports");
+  ckTextEffects =
+      Check(this, "ckTextEffects", "Enable Text Effects", "Shadows and outlines of report texts");
+  ckNeverDoColor = Check(this, "ckNeverDoColor", "Never Do Color", "Print everything in black");
+  ckA4Paper = Check(this, "ckA4Paper", "A4 paper", "Reports are laid out for A4 paper");
+  ckDefaultFonts =
+      Check(this, "ckDefaultFonts", "Use MY default settings for all report classes in all files",
+            "Every report uses the program's default fonts and graphics");
+  ckInitialFonts = Check(this, "ckInitialFonts", "New report classes start from the factory styles",
+                         "A report class set up for the first time starts from the factory "
+                         "styles, not from your default set");
+
+  edDateTimeFormat = new QLineEdit(this);
+  edDateTimeFormat->setObjectName(QStringLiteral("edDateTimeFormat"));
+  edDateTimeFormat->setMaxLength(25);
+  edDateTimeFormat->setStatusTip(
+      QStringLiteral("The clocks' format: t time, dddd weekday, mmm month, dd day, yyyy year"));
+
+  ckKioskExport = Check(this, "ckKioskExport", "Export to the kiosk",
+                        "Copy the league's standings to the kiosk before league time");
+  spnKioskMinutes = new QSpinBox(this);
+  spnKioskMinutes->setObjectName(QStringLiteral("spnKioskMinutes"));
+  spnKioskMinutes->setRange(0, 600);
+  spnKioskMinutes->setStatusTip(QStringLiteral("How many minutes before league time"));
+  spnKioskDuration = new QSpinBox(this);
+  spnKioskDuration->setObjectName(QStringLiteral("spnKioskDuration"));
+  spnKioskDuration->setRange(0, 600);
+  spnKioskDuration->setStatusTip(QStringLiteral("For how many minutes"));
+
+  auto makeButton = [this](const char* name, const char* caption, const char* hint) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    b->setStatusTip(QString::fromLatin1(hint));
+    return b;
+  };
+  btnPassword = makeButton("btnPassword", "Start-up &Password...",
+                           "Set, change or remove the password asked when the program starts");
+  btnHelp = makeButton("btnHelp", "&Help", "Help for this screen (F1)");
+  btnCancel = makeButton("btnCancel", "&Cancel", "Close without saving (Esc)");
+  btnOK = makeButton("btnOK", "&OK", "Save the settings and close");
+  btnOK->setDefault(true);
+  connect(btnPassword, &QPushButton::clicked, this, [] { ChangeStartupPassword(); });
+  connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Program_Setup"); });
+  connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto group = [this](const char* title) {
+    auto* box = new QGroupBox(QString::fromLatin1(title), this);
+    return box;
+  };
+  QGroupBox* you = group("You");
+  auto* youForm = new QFormLayout(you);
+  youForm->addRow(QStringLiteral("Your experience:"), cmbExpertise);
+  youForm->addRow(ckHints);
+  youForm->addRow(ckSounds);
+  youForm->addRow(btnPassword);
+
+  QGroupBox* phones = group("Telephone numbers");
+  auto* phoneForm = new QFormLayout(phones);
+  phoneForm->addRow(QStringLiteral("Phone format:"), cmbPhoneFormat);
+  phoneForm->addRow(QStringLiteral("Default area code:"), edAreaCode);
+  phoneForm->addRow(ckPrintAreaCode);
+
+  QGroupBox* leagues = group("Leagues");
+  auto* leagueBox = new QVBoxLayout(leagues);
+  leagueBox->addWidget(ckBackupReminder);
+  leagueBox->addWidget(ckStartInMyMenu);
+  auto* clockForm = new QFormLayout;
+  clockForm->addRow(QStringLiteral("Date/Time Format:"), edDateTimeFormat);
+  leagueBox->addLayout(clockForm);
+
+  QGroupBox* printing = group("Printing");
+  auto* printBox = new QVBoxLayout(printing);
+  for (QCheckBox* ck :
+       {ckTimeStamp, ckTextEffects, ckNeverDoColor, ckA4Paper, ckDefaultFonts, ckInitialFonts})
+    printBox->addWidget(ck);
+
+  QGroupBox* kiosk = group("Kiosk");
+  auto* kioskForm = new QFormLayout(kiosk);
+  kioskForm->addRow(ckKioskExport);
+  kioskForm->addRow(QStringLiteral("Minutes before league time:"), spnKioskMinutes);
+  kioskForm->addRow(QStringLiteral("Minutes shown:"), spnKioskDuration);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(you);
+  left->addWidget(phones);
+  left->addWidget(kiosk);
+  left->addStretch();
+  auto* right = new QVBoxLayout;
+  right->addWidget(leagues);
+  right->addWidget(printing);
+  right->addStretch();
+  auto* columns = new QHBoxLayout;
+  columns->addLayout(left);
+  columns->addLayout(right);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(btnHelp);
+  buttons->addStretch();
+  buttons->addWidget(btnCancel);
+  buttons->addWidget(btnOK);
+  pnlStatus = new QLabel(QStringLiteral("Watch here for HELP"), this);
+  pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
+  pnlStatus->setFrameShape(QFrame::StyledPanel);
+  pnlStatus->setFrameShadow(QFrame::Sunken);
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(columns);
+  all->addLayout(buttons);
+  all->addWidget(pnlStatus);
+
+  Fill();
+  ApplyHints(this);
+}
+
+void TfrmProgramSetup::Fill() {
+  const TProgramGlobals& g = Program();
+  const TProgramSettings& s = ProgramSettings();
+  cmbExpertise->setCurrentIndex(std::clamp(g.ExpertiseLevel, 1, 3) - 1);
+  ckHints->setChecked(g.HintsOn);
+  ckSounds->setChecked(!g.SoundsOff);
+  cmbPhoneFormat->setCurrentText(ToQString(g.PhoneMask));
+  edAreaCode->setText(ToQString(g.DefaultAreaCode));
+  ckPrintAreaCode->setChecked(g.PrintAreaCode == 1);
+  ckBackupReminder->setChecked(s.BackupReminder);
+  ckStartInMyMenu->setChecked(s.StartInMyMenu);
+  ckTimeStamp->setChecked(s.TimeStamp);
+  ckTextEffects->setChecked(s.EnableTextEffects);
+  ckNeverDoColor->setChecked(g.LeagueDefaults.NeverDoColor);
+  ckA4Paper->setChecked(s.A4Paper);
+  ckDefaultFonts->setChecked(FontGraphics().UseDefaultFonts);
+  ckInitialFonts->setChecked(FontGraphics().InitialFonts);
+  edDateTimeFormat->setText(ToQString(s.DateTimeFormat));
+  ckKioskExport->setChecked(s.KioskExportEnabled);
+  spnKioskMinutes->setValue(s.KioskMinutesBefore);
+  spnKioskDuration->setValue(s.KioskDuration);
+}
+
+void TfrmProgramSetup::Store() {
+  TProgramGlobals& g = Program();
+  TProgramSettings& s = ProgramSettings();
+  g.ExpertiseLevel = cmbExpertise->currentIndex() + 1;
+  g.HintsOn = ckHints->isChecked();
+  g.SoundsOff = !ckSounds->isChecked();
+  std::string mask = FromQString(cmbPhoneFormat->currentText());
+  // An emptied format would leave phone numbers without a mask: keep the old one.
+  if (mask.find_first_not_of(' ') != std::string::npos) g.PhoneMask = mask.substr(0, 25);
+  g.DefaultAreaCode = FromQString(edAreaCode->text()).substr(0, 3);
+  g.PrintAreaCode = ckPrintAreaCode->isChecked() ? 1 : 0;
+  s.BackupReminder = ckBackupReminder->isChecked();
+  s.StartInMyMenu = ckStartInMyMenu->isChecked();
+  s.TimeStamp = ckTimeStamp->isChecked();
+  s.EnableTextEffects = ckTextEffects->isChecked();
+  g.LeagueDefaults.NeverDoColor = ckNeverDoColor->isChecked();
+  s.A4Paper = ckA4Paper->isChecked();
+  FontGraphics().UseDefaultFonts = ckDefaultFonts->isChecked();
+  FontGraphics().InitialFonts = ckInitialFonts->isChecked();
+  std::string clock = FromQString(edDateTimeFormat->text());
+  if (!clock.empty()) s.DateTimeFormat = clock.substr(0, 25);
+  s.KioskExportEnabled = ckKioskExport->isChecked();
+  s.KioskMinutesBefore = spnKioskMinutes->value();
+  s.KioskDuration = spnKioskDuration->value();
+}
+
+void TfrmProgramSetup::accept() {
+  Store();
+  EnableSplashSounds(!Program().SoundsOff);
+  for (QWidget* w : QApplication::topLevelWidgets()) ApplyHints(w);
+  if (WriteProgramSettings() != 0)
+    ShowDialog("The program settings could not be saved in " + ProgramIniPath().string() +
+                   ". They stay in effect until the program ends.",
+               kKindMajorProblem, kBtnOk);
+  QDialog::accept();
+}
+
+bool TfrmProgramSetup::event(QEvent* e) {
+  if (e->type() == QEvent::StatusTip) {
+    QString tip = static_cast<QStatusTipEvent*>(e)->tip();
+    pnlStatus->setText(tip.isEmpty() ? QStringLiteral("Watch here for HELP") : tip);
+    return true;
+  }
+  return QDialog::event(e);
+}
+
+int ShowProgramSetup() {
+  TfrmProgramSetup form(QApplication::activeWindow());
+  return form.exec();
+}
+
+}  // namespace nrx

@@ -1,0 +1,9 @@
+// The commands of the program shell on the page menu: program setup, the calculator,
+// help, the hints and sounds switches and exit.
+#pragma once
+
+namespace nrx {
+
+void PutShellCommandsOnMenu();
+
+}  // namespace nrx
