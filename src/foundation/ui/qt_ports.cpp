@@ -1,10 +1,12 @@
 #include "foundation/ui/qt_ports.h"
 
+#include "foundation/file_opener.h"
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
 #include "foundation/password_dialog.h"
 #include "foundation/sounds.h"
 #include "foundation/ui/password_screen.h"
+#include "foundation/ui/qt_file_opener.h"
 #include "foundation/ui/qt_help_port.h"
 #include "foundation/ui/qt_message_port.h"
 #include "foundation/ui/qt_sound_port.h"
@@ -20,6 +22,7 @@ struct QtPorts::Ports {
   QtStatusWindow status;
   QtSoundPort sounds;
   QtHelpPort help;
+  QtFileOpener opener;
 };
 
 QtPorts::QtPorts() : ports_(std::make_unique<Ports>()) {
@@ -29,6 +32,7 @@ QtPorts::QtPorts() : ports_(std::make_unique<Ports>()) {
   SetStatusWindowPort(&ports_->status);
   SetSoundPort(&ports_->sounds);
   SetHelpPort(&ports_->help);
+  SetFileOpenerPort(&ports_->opener);
 }
 
 QtPorts::~QtPorts() {
@@ -38,6 +42,7 @@ QtPorts::~QtPorts() {
   SetStatusWindowPort(nullptr);
   SetSoundPort(nullptr);
   SetHelpPort(nullptr);
+  SetFileOpenerPort(nullptr);
 }
 
 }  // namespace nrx

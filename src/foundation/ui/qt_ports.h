@@ -1,6 +1,6 @@
 // The program's screens behind the ports that logic talks to the user through: the
-// message dialog, the password dialog, the wait and progress windows, sounds and
-// help. Created once after the QApplication; installs them all and takes them out
+// message dialog, the password dialog, the wait and progress windows, sounds, help
+// and the desktop opener. Created once after the QApplication; installs them all and takes them out
 // again when destroyed.
 #pragma once
 

@@ -1,0 +1,24 @@
+#include "foundation/file_opener.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "support/scripted_file_opener.h"
+
+namespace nrx {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(FileOpenerTest, ThePathReachesTheOpenerWholeAsOneArgument) {
+  test::ScriptedFileOpener opener;
+  const fs::path odd = "/tmp/league logs/a b.LOG; rm -rf ~ & \"x\"";
+  OpenInNotepad(odd);
+  OpenInNotepad({});
+  EXPECT_EQ(std::vector<fs::path>{odd}, opener.opened);
+}
+
+}  // namespace
+}  // namespace nrx

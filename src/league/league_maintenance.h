@@ -1,0 +1,30 @@
+// Commands of the league utilities page that change the whole season at once: erase
+// the future weeks, copy last week's team order forward, empty every roster, and the
+// two test-data generators (names for vacancies, random scores). Each asks first and
+// tells the user when it is done; declining changes nothing.
+#pragma once
+
+#include <filesystem>
+
+namespace nrx {
+
+// Erases the score, standing-sheet and treasury files of every week after the current
+// one and gives those weeks the current week's team order. `quiet` skips the first
+// question (the caller has asked); there is always at least one.
+void DeleteFutureWeeks(bool quiet);
+// Gives the current and every later week the team order of the week before it, and
+// stores the week file.
+void ReorderTeamsLikeLastWeek();
+// Takes every bowler off every team (teams 1 to NumTeams + 20).
+void ClearTeamRosters();
+// Turns every "VACANT" roster bowler into a named bowler with a book average.
+void GenerateVacancyNames();
+// Gives every line-up bowler random scores for the current week.
+void StuffRandomScores();
+
+// Erases the treasury's data of `firstWeek` and later weeks of the league `stem`; the
+// treasury installs it. None installed does nothing.
+using TDeleteFutureFinanceHook = void (*)(int firstWeek, const std::filesystem::path& stem);
+void SetDeleteFutureFinanceHook(TDeleteFutureFinanceHook hook);
+
+}  // namespace nrx

@@ -1,0 +1,22 @@
+// The scripted file opener: opens nothing and records each file it was asked to open.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "foundation/file_opener.h"
+
+namespace nrx::test {
+
+class ScriptedFileOpener final : public FileOpenerPort {
+ public:
+  ScriptedFileOpener() { SetFileOpenerPort(this); }
+  ~ScriptedFileOpener() override { SetFileOpenerPort(nullptr); }
+  ScriptedFileOpener(const ScriptedFileOpener&) = delete;
+  ScriptedFileOpener& operator=(const ScriptedFileOpener&) = delete;
+
+  void Open(const std::filesystem::path& file) override { opened.push_back(file); }
+  std::vector<std::filesystem::path> opened;
+};
+
+}  // namespace nrx::test
