@@ -2,11 +2,11 @@
 // store, then the whole run of the program.
 #include <QApplication>
 
-#include "compute/league_week.h"
+#include "compute/league_recompute.h"
 #include "shell/ui/splash_screen.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  nrx::InstallLeagueComputation();
+  nrx::InstallLeagueRecomputation();
   return nrx::RunProgram(argc, argv);
 }

@@ -10,6 +10,7 @@
 #include "foundation/message_dialog.h"
 #include "foundation/program_folders.h"
 #include "foundation/program_globals.h"
+#include "league/owner_record.h"
 #include "shell/installed_settings.h"
 #include "shell/program_settings.h"
 
@@ -59,6 +60,7 @@ void ProgramStart(const fs::path& executable) {
   DrawDialogIconSet();
   Program().LeagueLocked = 0;
   OpenProgramMemoFile(ProgramMemoPath());
+  LoadOwnerRecord();
 }
 
 void ProgramEnd() {

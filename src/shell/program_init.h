@@ -19,7 +19,7 @@ std::filesystem::path DefaultProgramFolder(const std::filesystem::path& executab
 // The program's start, before any window: ProgramInit in DefaultProgramFolder, the
 // settings installed beside the executable, the program settings file read (and written
 // back, so that it holds every key), DialogIconSet drawn, LeagueLocked cleared and the program memo
-// file opened.
+// file opened, the program owner record loaded.
 void ProgramStart(const std::filesystem::path& executable);
 
 // The program's end: closes the program memo file.

@@ -1,0 +1,152 @@
+// Opening and closing a league at its limits, and the recompute after one changed
+// score on a typical league (32 teams of 5, 33 weeks, 3 games) and a limit-sized one
+// (166 teams of 6, 99 weeks, 6 games), beside the floor of reading and writing every
+// team and bowler record once.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "compute/league_recompute.h"
+#include "foundation/message_dialog.h"
+#include "foundation/program_globals.h"
+#include "league/bowler_record.h"
+#include "league/league_open.h"
+#include "league/open_league.h"
+#include "league/rules_record.h"
+#include "league/team_file.h"
+#include "league/team_sides.h"
+
+namespace nrx {
+namespace {
+
+namespace fs = std::filesystem;
+
+class QuietMessages final : public MessagePort {
+ public:
+  int Run(const TDialogRequest& r) override {
+    return r.DefaultAnswer ? r.DefaultAnswer : kResultYes;
+  }
+};
+
+struct TLeagueSize {
+  int Teams, Bowlers, Weeks, Games;
+};
+
+// A league of the given size in a fresh folder, left open with a week of scores.
+class BenchLeague {
+ public:
+  explicit BenchLeague(const TLeagueSize& s) : size_(s) {
+    SetMessagePort(&quiet_);
+    folder_ = fs::temp_directory_path() / ("nrx-bench-" + std::to_string(s.Teams));
+    fs::remove_all(folder_);
+    TProgramGlobals& g = Program();
+    g.ProgramFolder = folder_ / "program";
+    g.SystemFolder = g.ProgramFolder / "system_files";
+    g.ReportDefinitionFile = g.SystemFolder / "nrx2k4.rpt";
+    g.CenterLanes = 200;
+    fs::create_directories(g.SystemFolder);
+    InstallLeagueRecomputation();
+
+    Open_League(folder_, "BENCH", true, false);
+    TLeagueRules& r = OpenLeague().Rules;
+    r.Set(rules::NumTeams, static_cast<std::uint16_t>(s.Teams));
+    r.Set(rules::BowlersPerTeam, static_cast<std::uint16_t>(s.Bowlers));
+    r.Set(rules::GamesPerWeek, static_cast<std::uint16_t>(s.Games));
+    r.Set(rules::NumWeeks, static_cast<std::int16_t>(s.Weeks));
+    for (std::size_t g = 0; g < 6; ++g) r.Set(rules::GamePoints[g], std::int16_t{1});
+    Create_League();
+    r.Set(rules::CurrentWeek, static_cast<std::int16_t>(s.Weeks));
+    for (int t = 1; t <= s.Teams; ++t) {
+      ReadTeamBowlers(1, t);
+      for (int j = 1; j <= s.Bowlers; ++j) {
+        TBowlerRec& b = SlotBowler(1, j);
+        b.Set(bowler::IsVacancyRecord, std::uint8_t{0});
+        b.Set(bowler::FirstName, "B" + std::to_string(j));
+        b.Set(bowler::LastName, "Team" + std::to_string(t));
+        b.Set(bowler::SexClass, std::uint8_t{1});
+        b.Set(bowler::BookAverage, std::int16_t{160});
+        b.Set(bowler::InBlock(0, bowler_block::Pins), 160 * s.Games * (s.Weeks - 1));
+        b.Set(bowler::InBlock(0, bowler_block::Games), s.Games * (s.Weeks - 1));
+        for (int g = 1; g <= s.Games; ++g) {
+          b.Set(bowler::GameCode[static_cast<std::size_t>(g)], 'S');
+          b.Set(bowler::GameScore[static_cast<std::size_t>(g)],
+                static_cast<std::int16_t>(120 + (t * 7 + j * 13 + g * 29) % 120));
+        }
+      }
+      SaveTeamSlot(1);
+    }
+    r.Set(rules::NeedsRecompute, std::uint8_t{255});
+    Close_League();
+    Open_League(folder_, "BENCH", false, false);
+  }
+  ~BenchLeague() {
+    Close_League();
+    ClearOpenLeague();
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+    SetMessagePort(nullptr);
+  }
+
+  void ChangeOneScore(int n) {
+    ReadTeamBowlers(1, 1);
+    SlotBowler(1, 1).Set(bowler::GameScore[1], static_cast<std::int16_t>(150 + n % 50));
+    SaveTeamSlot(1);
+    OpenLeague().Rules.Set(rules::NeedsRecompute, std::uint8_t{255});
+  }
+  // Every team and its roster read and written once, without the computation.
+  void ReadAndWriteAll() {
+    TeamSides().RecomputeOnRead = false;
+    for (int t = 1; t <= size_.Teams; ++t) {
+      ReadTeamBowlers(1, t);
+      SaveTeamSlot(1);
+    }
+    TeamSides().RecomputeOnRead = true;
+  }
+  const fs::path& Folder() const { return folder_; }
+
+ private:
+  TLeagueSize size_;
+  QuietMessages quiet_;
+  fs::path folder_;
+};
+
+constexpr TLeagueSize kTypical{32, 5, 33, 3};
+constexpr TLeagueSize kLimit{166, 6, 99, 6};
+
+const TLeagueSize& SizeOf(const benchmark::State& state) {
+  return state.range(0) == 0 ? kTypical : kLimit;
+}
+
+void BM_OpenAndClose(benchmark::State& state) {
+  BenchLeague league(SizeOf(state));
+  Close_League();
+  for (auto _ : state) {
+    Open_League(league.Folder(), "BENCH", false, false);
+    Close_League();
+  }
+  Open_League(league.Folder(), "BENCH", false, false);
+}
+BENCHMARK(BM_OpenAndClose)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_RecomputeAfterOneScore(benchmark::State& state) {
+  BenchLeague league(SizeOf(state));
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    league.ChangeOneScore(++n);
+    state.ResumeTiming();
+    RecomputeLeagueIfChanged();
+  }
+}
+BENCHMARK(BM_RecomputeAfterOneScore)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_RecordFloor(benchmark::State& state) {
+  BenchLeague league(SizeOf(state));
+  for (auto _ : state) league.ReadAndWriteAll();
+}
+BENCHMARK(BM_RecordFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace nrx

@@ -1,0 +1,132 @@
+// One week of a small league through the whole program path without screens: create,
+// enter scores through the data store, recompute, close, reopen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "compute/league_recompute.h"
+#include "foundation/program_globals.h"
+#include "league/bowler_file.h"
+#include "league/league_open.h"
+#include "league/league_tables.h"
+#include "league/league_test_support.h"
+#include "league/open_league.h"
+#include "league/rules_record.h"
+#include "league/team_compute_hooks.h"
+#include "league/team_file.h"
+#include "league/team_sides.h"
+
+namespace nrx {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LeagueCycleTest : public test::LeagueTest {
+ protected:
+  void SetUp() override {
+    LeagueTest::SetUp();
+    LeagueOpenState() = TLeagueOpenState{};
+    TProgramGlobals& g = Program();
+    g.ProgramFolder = folder.Path() / "program";
+    g.SystemFolder = g.ProgramFolder / "system_files";
+    g.ReportDefinitionFile = g.SystemFolder / "nrx2k4.rpt";
+    g.CenterLanes = 40;
+    fs::create_directories(g.SystemFolder);
+    InstallLeagueRecomputation();
+  }
+  void TearDown() override {
+    ClearOpenLeague();
+    LeagueComputation() = TLeagueComputation{};
+    TeamComputeHooks() = TTeamComputeHooks{};
+    SetBowlerWeekHook(nullptr);
+    LeagueTest::TearDown();
+  }
+};
+
+// Four teams of two, all with a book average of 150, one week of three games in a
+// scratch league paying a point a game and a point for the series, pairs 1-2 and 3-4.
+//   team 1: 150 160 170 / 140 140 140 -> 290 300 310, series 900
+//   team 2: 200 100 150 / 130 150 170 -> 330 250 320, series 900
+//   team 3: 120 180 150 / 160 160 160 -> 280 340 310, series 930
+//   team 4: 175 125 150 / 150 150 150 -> 325 275 300, series 900
+// 1-2: team 2 takes games 1 and 3, team 1 game 2, the series ties: 1.5 to 2.5.
+// 3-4: team 4 takes game 1, team 3 games 2, 3 and the series: 3 to 1.
+// Averages are pins / games (480/3 = 160, 420/3 = 140, 450/3 = 150) and the next
+// handicap 90% of 200 less the average, truncated: 36, 54, 45.
+TEST_F(LeagueCycleTest, AWeekOfScoresGivesTheStandingsWorkedOutByHand) {
+  ASSERT_EQ(0, Open_League(folder.Path(), "CYCLE", true, false));
+  TLeagueRules& r = OpenLeague().Rules;
+  r.Set(rules::NumTeams, std::uint16_t{4});
+  r.Set(rules::BowlersPerTeam, std::uint16_t{2});
+  r.Set(rules::GamesPerWeek, std::uint16_t{3});
+  r.Set(rules::NumWeeks, std::int16_t{10});
+  for (std::size_t g : {1, 2, 3, 7}) r.Set(rules::GamePoints[g], std::int16_t{1});
+  r.Set(rules::LeagueFlags1, static_cast<std::uint8_t>(r.Get(rules::LeagueFlags1) & ~1u));
+  Create_League();
+  for (std::size_t i = 1; i <= 4; ++i)
+    OpenLeague().Weeks[1].Set(week::Pairing[i], static_cast<std::uint8_t>(i));
+  ExpectNoMessages();
+
+  const int scores[4][2][3] = {{{150, 160, 170}, {140, 140, 140}},
+                               {{200, 100, 150}, {130, 150, 170}},
+                               {{120, 180, 150}, {160, 160, 160}},
+                               {{175, 125, 150}, {150, 150, 150}}};
+  std::int16_t ids[4][2] = {};
+  for (int t = 1; t <= 4; ++t) {
+    ASSERT_EQ(0, ReadTeamBowlers(1, t));
+    for (int j = 1; j <= 2; ++j) {
+      TBowlerRec& b = SlotBowler(1, j);
+      ids[t - 1][j - 1] = b.Get(bowler::ID);
+      b.Set(bowler::FirstName, "B" + std::to_string(t) + std::to_string(j));
+      b.Set(bowler::LastName, "Bowler");
+      b.Set(bowler::IsVacancyRecord, std::uint8_t{0});
+      b.Set(bowler::SexClass, std::uint8_t{1});
+      b.Set(bowler::BookAverage, std::int16_t{150});
+      for (std::size_t g = 1; g <= 3; ++g) {
+        b.Set(bowler::GameScore[g], static_cast<std::int16_t>(scores[t - 1][j - 1][g - 1]));
+        b.Set(bowler::GameCode[g], 'S');
+      }
+    }
+    ASSERT_EQ(0, SaveTeamSlot(1));
+  }
+  r.Set(rules::NeedsRecompute, std::uint8_t{255});
+
+  const struct {
+    int team;
+    std::int32_t won, lost;
+    int place;
+    int averages[2], handicaps[2];
+  } want[] = {
+      {1, 150, 250, 3, {160, 140}, {36, 54}},
+      {2, 250, 150, 2, {150, 150}, {45, 45}},
+      {3, 300, 100, 1, {150, 160}, {45, 36}},
+      {4, 100, 300, 4, {150, 150}, {45, 45}},
+  };
+  auto check = [&](const char* when) {
+    for (const auto& w : want) {
+      const TStandingRow& row = LeagueTables().Rows[static_cast<std::size_t>(w.team)];
+      EXPECT_EQ(w.won, row.PeriodPointsWon) << when << " team " << w.team;
+      EXPECT_EQ(w.lost, row.PeriodPointsLost) << when << " team " << w.team;
+      EXPECT_EQ(w.place, row.PlaceByColumn10) << when << " team " << w.team;
+      for (int j = 0; j < 2; ++j) {
+        TBowlerRec b;
+        ASSERT_EQ(0, read_any_bowler(ids[w.team - 1][j], b)) << when;
+        EXPECT_EQ(w.averages[j], b.Get(bowler::CurrentAverage)) << when << " team " << w.team;
+        EXPECT_EQ(w.handicaps[j], b.Get(bowler::CurrentHandicap)) << when << " team " << w.team;
+      }
+    }
+  };
+  RecomputeLeagueIfChanged();
+  EXPECT_EQ(0, r.Get(rules::NeedsRecompute));
+  check("recomputed");
+
+  Close_League();
+  ClearOpenLeague();
+  ASSERT_EQ(0, Open_League(folder.Path(), "CYCLE", false, false));
+  check("reopened");
+  ExpectNoMessages();
+}
+
+}  // namespace
+}  // namespace nrx
