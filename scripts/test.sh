@@ -10,6 +10,13 @@ scripts/install-deps.sh
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
+# A PostgreSQL server of its own for the shared bowler database tests, stopped at the
+# end whatever happens.
+pg_dir="$(mktemp -u "${TMPDIR:-/tmp}/nrx-postgres.XXXXXX")"
+trap 'scripts/test-postgres.sh stop "$pg_dir"' EXIT
+pg_env="$(scripts/test-postgres.sh start "$pg_dir")"
+eval "$pg_env"
+
 run_suite() {
   local dir="$1"; shift
   cmake -S . -B "$dir" -G Ninja -DNRX_WERROR=ON -DNRX_BUILD_BENCH=ON "$@"

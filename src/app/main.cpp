@@ -1,12 +1,23 @@
-// The program entry: the Qt application, the computation wired into the league data
-// store, then the whole run of the program.
+// The program entry: the Qt application, the computation and the shared bowler
+// database wired into the league data store, every screen's commands on the page
+// menu, then the whole run of the program.
 #include <QApplication>
 
+#include "bowlers/fyr_link.h"
+#include "bowlers/ui/fyr_keep_alive_timer.h"
+#include "bowlers/ui/roster_commands.h"
 #include "compute/league_recompute.h"
 #include "shell/ui/splash_screen.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   nrx::InstallLeagueRecomputation();
-  return nrx::RunProgram(argc, argv);
+  nrx::InstallFyrLeagueHooks();
+  nrx::PutRosterCommandsOnMenu();
+
+  nrx::TFyrKeepAliveTimer keepAlive;
+  return nrx::RunProgram(argc, argv, [&keepAlive] {
+    nrx::StartFyrbase();
+    keepAlive.Restart();
+  });
 }

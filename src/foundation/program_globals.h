@@ -83,6 +83,9 @@ struct TProgramGlobals {
   // The center's number of lanes (program owner record); no lane lookup returns more.
   std::int16_t CenterLanes = 0;
 
+  // The lane pair the score entry screen shows; the recap reprint's "This Pair" reads it.
+  std::uint8_t LanePair = 1;
+
   // Program and scoring settings that a new league's rules copy and the league helpers
   // read; set by the program settings reader.
   struct TLeagueDefaults {
@@ -104,6 +107,8 @@ struct TProgramGlobals {
   struct TScoringFolders {
     std::filesystem::path Export, Import;
   } ScoringFolders;
+  // "Limit_8_char" of the scoring settings: league file names of at most 8 characters.
+  bool Limit8CharNames = false;
 };
 
 TProgramGlobals& Program();

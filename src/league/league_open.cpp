@@ -15,6 +15,7 @@
 #include "foundation/text_fields.h"
 #include "league/award_work_table.h"
 #include "league/bowler_file.h"
+#include "league/bowler_sync_hook.h"
 #include "league/close_league_files.h"
 #include "league/lane_schedule.h"
 #include "league/league_files.h"
@@ -355,8 +356,8 @@ std::int16_t Open_League(const fs::path& folder, const std::string& name, bool c
   ComputeScheduleTeamRange();
   g.HelpFile = g.ProgramFolder / "help" / "help.hlp";
   DebugTrace("Open_League END " + g.LeaguePath.string());
-  // A league linked to the shared bowler database is brought up to date here once the
-  // link exists.
+  // A league linked to the shared bowler database is brought up to date.
+  RunBowlerSyncHook(TBowlerSyncPoint::LeagueOpened);
   return 0;
 }
 
@@ -406,7 +407,7 @@ void Close_League() {
   if (IsNothing(OpenLeague().Files.LeagueName)) return;
   DebugTrace("Close_League " + Program().LeaguePath.string());
   RecomputeLeagueIfChanged();
-  // Pending changes go to the shared bowler database here once the link exists.
+  RunBowlerSyncHook(TBowlerSyncPoint::LeagueClosing);  // pending changes to the shared database
   bool saved = WriteLeagueRules() == 0;
   if (!Locked()) saved = SavePrebowlList() == 0 && saved;
   if (!Locked()) saved = WriteLanes() == 0 && saved;

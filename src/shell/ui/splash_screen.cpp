@@ -111,7 +111,7 @@ bool TfrmSplash::tmrStartupTimer() {
   return shown;
 }
 
-int RunProgram(int argc, char** argv) {
+int RunProgram(int argc, char** argv, const std::function<void()>& afterStart) {
   // The program ends when the start window closes, never because no window shows
   // between two showings of the main window.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -128,6 +128,7 @@ int RunProgram(int argc, char** argv) {
   ApplyCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   EnableSplashSounds(!Program().SoundsOff);
   PutShellCommandsOnMenu();
+  if (afterStart) afterStart();
 
   int result = 0;
   {

@@ -3,6 +3,8 @@
 // the main window until it closes with kMenuResultExit.
 #pragma once
 
+#include <functional>
+
 #include <QDialog>
 
 #include "foundation/debug_trace.h"
@@ -39,7 +41,9 @@ class TfrmSplash : public QDialog, public DebugTracePort {
 
 // The whole run of the program once the QApplication exists: the regional values,
 // the ports, one copy per user, the program start and command line, the start window
-// and the main window, and the program end. Returns the process's exit code.
-int RunProgram(int argc, char** argv);
+// and the main window, and the program end. `afterStart` runs once the program start
+// has read the settings (the services that need the program folder start there).
+// Returns the process's exit code.
+int RunProgram(int argc, char** argv, const std::function<void()>& afterStart = {});
 
 }  // namespace nrx
