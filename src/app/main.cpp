@@ -7,13 +7,26 @@
 #include "bowlers/ui/fyr_keep_alive_timer.h"
 #include "bowlers/ui/roster_commands.h"
 #include "compute/league_recompute.h"
+#include "compute/ui/results_commands.h"
+#include "league/ui/league_commands.h"
+#include "league/ui/league_file_buttons.h"
+#include "setup/ui/setup_commands.h"
 #include "shell/ui/splash_screen.h"
+#include "weekly/ui/score_entry_commands.h"
+#include "weekly/ui/week_cycle_commands.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   nrx::InstallLeagueRecomputation();
   nrx::InstallFyrLeagueHooks();
+
+  nrx::PutLeagueCommandsOnMenu();
+  nrx::PutLeagueFileCommandsOnMenu();
+  nrx::PutSetupCommandsOnMenu();
   nrx::PutRosterCommandsOnMenu();
+  nrx::PutScoreEntryCommandsOnMenu();
+  nrx::PutResultsCommandsOnMenu();
+  nrx::PutWeekCycleCommandsOnMenu();
 
   nrx::TFyrKeepAliveTimer keepAlive;
   return nrx::RunProgram(argc, argv, [&keepAlive] {

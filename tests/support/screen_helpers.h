@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTest>
 
 namespace nrx::test {
 
@@ -17,3 +18,13 @@ T* Ctl(QObject* form, const char* name) {
 }
 
 }  // namespace nrx::test
+
+// Wait for a condition, up to five seconds, then check it through GoogleTest. Qt's
+// QTRY_ macros report to Qt Test, so inside a GoogleTest case they can never fail it.
+#define NRX_WAIT_TRUE(cond) \
+  EXPECT_TRUE(QTest::qWaitFor([&] { return static_cast<bool>(cond); }, 5000)) << #cond
+#define NRX_WAIT_EQ(expected, actual)                                    \
+  do {                                                                   \
+    (void)QTest::qWaitFor([&] { return (expected) == (actual); }, 5000); \
+    EXPECT_EQ(expected, actual);                                         \
+  } while (0)

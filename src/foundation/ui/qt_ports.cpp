@@ -5,6 +5,7 @@
 #include "foundation/message_dialog.h"
 #include "foundation/password_dialog.h"
 #include "foundation/sounds.h"
+#include "foundation/ui/folder_screens.h"
 #include "foundation/ui/password_screen.h"
 #include "foundation/ui/qt_file_opener.h"
 #include "foundation/ui/qt_help_port.h"
@@ -23,6 +24,7 @@ struct QtPorts::Ports {
   QtSoundPort sounds;
   QtHelpPort help;
   QtFileOpener opener;
+  QtFolderPicker folders;
 };
 
 QtPorts::QtPorts() : ports_(std::make_unique<Ports>()) {
@@ -33,6 +35,7 @@ QtPorts::QtPorts() : ports_(std::make_unique<Ports>()) {
   SetSoundPort(&ports_->sounds);
   SetHelpPort(&ports_->help);
   SetFileOpenerPort(&ports_->opener);
+  SetFolderPickerPort(&ports_->folders);
 }
 
 QtPorts::~QtPorts() {
@@ -43,6 +46,7 @@ QtPorts::~QtPorts() {
   SetSoundPort(nullptr);
   SetHelpPort(nullptr);
   SetFileOpenerPort(nullptr);
+  SetFolderPickerPort(nullptr);
 }
 
 }  // namespace nrx

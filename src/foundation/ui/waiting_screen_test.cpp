@@ -52,9 +52,9 @@ TEST_F(WaitingScreenTest, WaitWindowShownUpdatedAndClosed) {
   ASSERT_NE(nullptr, QApplication::overrideCursor());
   EXPECT_EQ(Qt::WaitCursor, QApplication::overrideCursor()->shape());
   // Scheme 1 blinks between red and yellow.
-  QTRY_VERIFY(form->BlinkOn());
+  NRX_WAIT_TRUE(form->BlinkOn());
   EXPECT_EQ(QColor(255, 255, 0), Background(label));
-  QTRY_VERIFY(!form->BlinkOn());
+  NRX_WAIT_TRUE(!form->BlinkOn());
   EXPECT_EQ(QColor(255, 0, 0), Background(label));
 
   // Without a message the panel's own caption shows.

@@ -1,0 +1,128 @@
+#include "compute/ui/results_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+#include "compute/league_recompute.h"
+#include "compute/results_lines.h"
+#include "compute/ui/results_commands.h"
+#include "league/ui/bowler_search_screen.h"
+#include "shell/menu_commands.h"
+#include "support/results_league.h"
+#include "support/screen_helpers.h"
+
+namespace nrx {
+namespace {
+
+class ResultsScreenTest : public test::ResultsLeagueTest {
+ protected:
+  void SetUp() override {
+    ResultsLeagueTest::SetUp();
+    InstallLeagueRecomputation();
+    BuildLeague();
+  }
+  void TearDown() override {
+    ReleaseResultsScreen();
+    ReleaseBowlerSearchWindow();
+    ClearMenuCommands();
+    ResultsLeagueTest::TearDown();
+  }
+
+  static std::vector<std::string> Lines(TfrmResults& form) {
+    auto* list = test::Ctl<QListWidget>(&form, "ListBox1");
+    std::vector<std::string> lines;
+    for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text().toStdString());
+    return lines;
+  }
+  static std::vector<std::string> Texts(const std::vector<TResultsLine>& lines) {
+    std::vector<std::string> v;
+    for (const TResultsLine& l : lines) v.push_back(l.Text);
+    return v;
+  }
+};
+
+TEST_F(ResultsScreenTest, OpensOnTheStandingsTheComputationGives) {
+  TfrmResults& form = ResultsScreen();
+  form.show();
+  // Worked out by hand: team 3 won 3 of 4 points, team 2 2.5, team 1 1.5, team 4 1.
+  const std::vector<std::string> lines = Lines(form);
+  ASSERT_EQ(4u, lines.size());
+  const char* starts[] = {" 1\t3\tTeam 3\t3.0\t1.0\t", " 2\t2\tTeam 2\t2.5\t1.5\t",
+                          " 3\t1\tTeam 1\t1.5\t2.5\t", " 4\t4\tTeam 4\t1.0\t3.0\t"};
+  for (std::size_t i = 0; i < 4; ++i)
+    EXPECT_EQ(starts[i], lines[i].substr(0, std::string(starts[i]).size())) << lines[i];
+  EXPECT_EQ(Texts(TeamStandingLines(1)), lines);
+  EXPECT_EQ(QStringLiteral("Week 1 of 10   RESULTS -- Team Results"), form.windowTitle());
+  EXPECT_EQ(QStringLiteral("Team Standings"), test::Ctl<QTabBar>(&form, "TabSet2")->tabText(0));
+  form.hide();
+}
+
+TEST_F(ResultsScreenTest, PageKeysWalkThePagesAndReopeningStartsOnTheTeamPage) {
+  TfrmResults& form = ResultsScreen();
+  form.show();
+  auto* list = test::Ctl<QListWidget>(&form, "ListBox1");
+  auto* tabs = test::Ctl<QTabBar>(&form, "tabResults");
+  const struct {
+    Qt::Key key;
+    int page;
+    const char* title;
+  } steps[] = {
+      {Qt::Key_PageDown, 1, "Week 1 of 10   RESULTS -- Bowler Results"},
+      {Qt::Key_PageDown, 7, "Week 1 of 10   RESULTS -- Birthday"},
+      {Qt::Key_PageDown, 8, "Week 1 of 10   RESULTS -- Statistics"},
+      {Qt::Key_PageDown, 8, "Week 1 of 10   RESULTS -- Statistics"},  // no page after Stats
+      {Qt::Key_PageUp, 7, "Week 1 of 10   RESULTS -- Birthday"},
+  };
+  for (const auto& s : steps) {
+    QTest::keyClick(list, s.key);
+    EXPECT_EQ(s.page, form.Page()) << s.title;
+    EXPECT_EQ(QString::fromLatin1(s.title), form.windowTitle());
+  }
+  // The Bowler page of a league without match points has two sub-tabs; the season
+  // highs list every bowler in every column.
+  QTest::keyClick(list, Qt::Key_PageUp);
+  EXPECT_EQ(2, test::Ctl<QTabBar>(&form, "TabSet2")->count());
+  EXPECT_EQ(8u, Lines(form).size());
+
+  form.hide();
+  form.show();
+  EXPECT_EQ(0, tabs->currentIndex());
+  EXPECT_EQ(0, form.Page());
+  EXPECT_EQ(TfrmResults::kStandings, form.Sub());
+  form.hide();
+  ExpectNoMessages();
+}
+
+TEST_F(ResultsScreenTest, ShowResultsRunsModallyAndTheMenuWantsALeague) {
+  PutResultsCommandsOnMenu();
+  EXPECT_TRUE(MenuPageSlots(kPageLeague)[1].Enabled);
+  EXPECT_EQ("Results", MenuPageSlots(kPageLeague)[1].Caption);
+  EXPECT_TRUE(MenuPageSlots(kPageLeague)[4].Enabled);
+
+  std::size_t shown = 0;
+  QTimer::singleShot(0, [&] {
+    auto* form = qobject_cast<TfrmResults*>(QApplication::activeModalWidget());
+    if (!form) return;
+    shown = Lines(*form).size();
+    QTest::mouseClick(test::Ctl<QPushButton>(form, "btnDone"), Qt::LeftButton);
+    if (form->isVisible()) form->reject();
+  });
+  EXPECT_EQ(QDialog::Accepted, ShowResults());
+  EXPECT_EQ(4u, shown);
+
+  ClearOpenLeague();
+  EXPECT_FALSE(MenuPageSlots(kPageLeague)[1].Enabled);
+  EXPECT_FALSE(MenuPageSlots(kPageLeague)[4].Enabled);
+}
+
+}  // namespace
+}  // namespace nrx

@@ -1,0 +1,46 @@
+#include "league/ui/league_commands.h"
+
+#include <string>
+
+#include "league/league_open.h"
+#include "league/ui/open_screen.h"
+#include "shell/menu_commands.h"
+#include "shell/ui/menu_screen.h"
+
+namespace nrx {
+
+namespace {
+
+TMenuCommand Command(std::string caption, std::string hint, std::function<int()> run) {
+  TMenuCommand c;
+  c.Caption = [caption] { return caption; };
+  c.Hint = std::move(hint);
+  c.Run = std::move(run);
+  return c;
+}
+
+int OpenScreen(int mode) {
+  std::string name;
+  ShowOpenLeagueScreen(mode, name);
+  return 0;
+}
+
+}  // namespace
+
+void PutLeagueCommandsOnMenu() {
+  SetMenuCommand(kPageOpening, 2,
+                 Command("Open a League", "Open a league file: pick it from the list of leagues",
+                         [] { return OpenScreen(kOpenLeague); }));
+  SetMenuCommand(
+      kPageOpening, 3,
+      Command("Start a New League", "Create a NEW league. You will be prompted for the filename.",
+              [] { return OpenScreen(kOpenNewLeague); }));
+  SetMenuCommand(kPageLeague, 13, Command("Close League", "Save and close the open league", [] {
+                   Close_League();
+                   ClearOpenLeague();
+                   GoToMenuPage(kPageOpening, 0);
+                   return 0;
+                 }));
+}
+
+}  // namespace nrx

@@ -1,0 +1,9 @@
+// The league commands of the main window's page menu.
+#pragma once
+
+namespace nrx {
+
+// Open a league and start a new one (opening page), close the league (league page).
+void PutLeagueCommandsOnMenu();
+
+}  // namespace nrx

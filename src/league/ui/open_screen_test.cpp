@@ -1,0 +1,290 @@
+#include "league/ui/open_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/password_dialog.h"
+#include "foundation/program_globals.h"
+#include "league/league_header_fixture.h"
+#include "league/league_open.h"
+#include "league/league_test_support.h"
+#include "league/new_league_steps.h"
+#include "league/open_league.h"
+#include "league/rules_record.h"
+#include "league/ui/new_league_name_screen.h"
+#include "shell/menu_commands.h"
+#include "shell/program_settings.h"
+#include "shell/ui/menu_screen.h"
+#include "support/screen_helpers.h"
+#include "support/scripted_passwords.h"
+
+namespace nrx {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Ctl;
+
+class OpenScreenTest : public test::LeagueTest {
+ protected:
+  void SetUp() override {
+    LeagueTest::SetUp();
+    passwords.Reset();
+    SetPasswordPort(&passwords);
+    LeagueOpenState() = TLeagueOpenState{};
+    TProgramGlobals& g = Program();
+    g.ProgramFolder = folder.Path() / "program";
+    g.SystemFolder = g.ProgramFolder / "system_files";
+    g.ReportDefinitionFile = g.SystemFolder / "nrx2k4.rpt";
+    g.FontGraphicsStem = g.SystemFolder / "nrx2k4";
+    g.LeagueFolder = folder.Path() / "leagues";
+    g.CurrentFolder = g.ProgramFolder;
+    fs::create_directories(g.SystemFolder);
+    fs::create_directories(g.LeagueFolder);
+    ProgramSettings() = TProgramSettings{};
+    NewLeagueSteps() = TNewLeagueSteps{};
+    ClearMenuCommands();
+
+    // Two current leagues and one of the previous version.
+    test::WriteHeaderLeague(Leagues(), {"MONDAY", "Monday Mixers"});
+    test::WriteHeaderLeague(Leagues(),
+                            {"TUES", "Tuesday Trios", test::kTue, 19.0 / 24, test::kJan9, 9, 8});
+    test::WriteOldLeague(Leagues(), "OLDIES", "Old Timers");
+  }
+  void TearDown() override {
+    ClearOpenLeague();
+    NewLeagueSteps() = TNewLeagueSteps{};
+    ProgramSettings() = TProgramSettings{};
+    SetPasswordPort(nullptr);
+    LeagueTest::TearDown();
+  }
+
+  fs::path Leagues() const { return Program().LeagueFolder; }
+
+  static std::vector<QString> Column(TfrmOpenfile& form, int column) {
+    auto* list = Ctl<QTreeWidget>(&form, "lisFileList");
+    std::vector<QString> texts;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+      texts.push_back(list->topLevelItem(i)->text(column));
+    return texts;
+  }
+  static void ClickHeader(TfrmOpenfile& form, int section) {
+    QHeaderView* header = Ctl<QTreeWidget>(&form, "lisFileList")->header();
+    const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+  }
+  static void ClickRow(TfrmOpenfile& form, int row) {
+    auto* list = Ctl<QTreeWidget>(&form, "lisFileList");
+    const QRect r = list->visualItemRect(list->topLevelItem(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+  }
+  static std::string Ini() {
+    std::ifstream in(ProgramIniPath());
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  test::ScriptedPasswords passwords;
+};
+
+TEST_F(OpenScreenTest, ListsTheLeaguesOfTheDefaultFolder) {
+  TfrmOpenfile form(kOpenLeague);
+  form.show();
+  EXPECT_EQ(QStringLiteral("Open a League File"), form.windowTitle());
+  EXPECT_EQ(Leagues(), Program().CurrentFolder);
+  // Sorted by day as the settings start; the old league has no bowling time.
+  EXPECT_EQ((std::vector<QString>{"OLDIES", "MONDAY", "TUES"}), Column(form, 0));
+  EXPECT_EQ((std::vector<QString>{"*** Old Timers", "Monday Mixers", "Tuesday Trios"}),
+            Column(form, 1));
+  EXPECT_EQ((std::vector<QString>{"0-0", "1-8", "9-16"}), Column(form, 4));
+  EXPECT_EQ((std::vector<QString>{" Mon ", " Mon ", " Tue "}), Column(form, 2));
+  EXPECT_EQ(QStringLiteral("Old File Type"), Column(form, 9)[0]);
+  EXPECT_TRUE(Ctl<QPushButton>(&form, "btnOpen")->isVisible());
+  EXPECT_TRUE(Ctl<QPushButton>(&form, "btnNew")->isVisible());
+  EXPECT_FALSE(Ctl<QPushButton>(&form, "btnBackup")->isVisible());
+  EXPECT_TRUE(NoLeagueOpen());
+}
+
+TEST_F(OpenScreenTest, AHeaderClickSortsAndASecondClickReverses) {
+  TfrmOpenfile form(kOpenLeague);
+  form.show();
+  struct Step {
+    int section;
+    bool descending;
+    std::vector<QString> files;
+  } steps[] = {
+      {1, false, {"OLDIES", "MONDAY", "TUES"}},  // "*** Old Timers" sorts first
+      {1, true, {"TUES", "MONDAY", "OLDIES"}},
+      {1, false, {"OLDIES", "MONDAY", "TUES"}},
+      {0, false, {"MONDAY", "OLDIES", "TUES"}},
+  };
+  for (const Step& s : steps) {
+    ClickHeader(form, s.section);
+    EXPECT_EQ(s.section, form.ListState().SortColumn) << "section " << s.section;
+    EXPECT_EQ(s.descending, form.ListState().SortDescending) << "section " << s.section;
+    EXPECT_EQ(s.files, Column(form, 0)) << "section " << s.section << " " << s.descending;
+    EXPECT_EQ(s.descending ? Qt::DescendingOrder : Qt::AscendingOrder,
+              Ctl<QTreeWidget>(&form, "lisFileList")->header()->sortIndicatorOrder());
+  }
+}
+
+TEST_F(OpenScreenTest, CurrentLeaguesLeaveOutASeasonEndedLongerThan22DaysAgo) {
+  test::WriteHeaderLeague(Leagues(), {"EDGE", "Edge", test::kMon, 0.75, kNow - 22});
+  test::WriteHeaderLeague(Leagues(),
+                          {"EDGE2", "Edge Two", test::kMon, 0.75, kNow - 22 + 1.0 / 1440});
+  TfrmOpenfile form(kOpenLeague);
+  form.show();
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnCurrent"), Qt::LeftButton);
+  EXPECT_EQ(0, form.ListState().WhatToShow);
+  // TUES ended on 9 Jan, EDGE exactly 22 days ago; OLDIES keeps the default end date.
+  EXPECT_EQ((std::vector<QString>{"OLDIES", "EDGE2", "MONDAY"}), Column(form, 0));
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnAll"), Qt::LeftButton);
+  EXPECT_EQ(5u, Column(form, 0).size());
+}
+
+TEST_F(OpenScreenTest, ClickingALeagueDescribesIt) {
+  TfrmOpenfile form(kOpenLeague);
+  form.show();
+  ClickRow(form, 2);
+  EXPECT_EQ(Ctl<QWidget>(&form, "pgStatus"), Ctl<QTabWidget>(&form, "mainTabs")->currentWidget());
+  EXPECT_EQ(QStringLiteral("Tuesday Trios"), Ctl<QLabel>(&form, "lblLeagueName")->text());
+  EXPECT_EQ(QStringLiteral("Tuesday  7:00 PM  Lanes 9-16"),
+            Ctl<QLabel>(&form, "lblBowlingDay")->text());
+  EXPECT_EQ(QString::fromStdString(Leagues().string()), Ctl<QLabel>(&form, "lblDirectory")->text());
+  ClickRow(form, 0);
+  EXPECT_EQ(QStringLiteral("League must be copied & converted to open"),
+            Ctl<QLabel>(&form, "lblOpenings")->text());
+  EXPECT_EQ(QStringLiteral(""), Ctl<QLabel>(&form, "lblPres")->text());
+}
+
+TEST_F(OpenScreenTest, TheListSettingsAreWrittenToTheProgramSettingsFile) {
+  {
+    TfrmOpenfile form(kOpenLeague);
+    form.show();
+    ClickHeader(form, 3);
+    ClickHeader(form, 3);
+    QTest::mouseClick(Ctl<QWidget>(&form, "RadioButton1"), Qt::LeftButton, {}, QPoint(6, 6));
+  }
+  const std::string ini = Ini();
+  for (const char* line : {"[File Open]", "Sort_By=3", "Sort_Order=1", "What_To_Show=1",
+                           "[Last File]", "Which_Directory=1"})
+    EXPECT_NE(std::string::npos, ini.find(line)) << line << "\n" << ini;
+  // The last folder starts as the folder current when the screen opened.
+  EXPECT_NE(std::string::npos, ini.find("Last Directory=" + Program().ProgramFolder.string()))
+      << ini;
+  EXPECT_EQ(1, ProgramSettings().FolderChoice);
+}
+
+TEST_F(OpenScreenTest, OpeningALeagueLeavesItOpenOnTheLeaguePage) {
+  // A league made as the program makes one.
+  Program().CurrentFolder = Leagues();
+  ASSERT_EQ(0, Open_League({}, "REAL", true, false));
+  OpenLeague().Rules.Set(rules::LeagueName, std::string("Real League"));
+  OpenLeague().Rules.Set(rules::NumTeams, std::uint16_t{4});
+  Create_League();
+  Close_League();
+  ClearOpenLeague();
+  ExpectNoMessages();
+
+  TfrmMenu menu;
+  menu.show();
+  TfrmOpenfile form(kOpenLeague);
+  form.show();
+  ClickHeader(form, 1);  // by title: "*** Old Timers", Monday, Real, Tuesday
+  ASSERT_EQ(QStringLiteral("Real League"), Column(form, 1)[2]);
+  ClickRow(form, 2);
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnOpen"), Qt::LeftButton);
+  EXPECT_EQ(QDialog::Accepted, form.result());
+  EXPECT_EQ("REAL", form.ResultName());
+  EXPECT_EQ("REAL", OpenLeague().Files.LeagueName);
+  EXPECT_TRUE(LeagueOpenState().LeagueOpen);
+  EXPECT_EQ(kPageLeague, menu.Page());
+  ExpectNoMessages();
+}
+
+TEST_F(OpenScreenTest, ANewLeagueIsNamedCreatedAndSetUp) {
+  std::vector<int> steps;
+  NewLeagueSteps().ShowLeagueRules = [&](int mode) {
+    steps.push_back(mode);
+    OpenLeague().Rules.Set(rules::NumTeams, std::uint16_t{4});
+    return 1;
+  };
+  NewLeagueSteps().ShowLaneAssignments = [&](int mode) { steps.push_back(10 + mode); };
+  QString proposed, cleaned;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<TfrmNewLeagueName*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("edtFileName"));
+    proposed = edit->text();
+    QTest::keyClicks(edit, QStringLiteral("my league!"));
+    cleaned = edit->text();
+    dialog->accept();
+  });
+  std::string name;
+  EXPECT_EQ(QDialog::Accepted, ShowOpenLeagueScreen(kOpenNewLeague, name));
+  EXPECT_EQ(QStringLiteral("NRX_1"), proposed);
+  EXPECT_EQ(QStringLiteral("my_league"), cleaned);
+  EXPECT_EQ("my_league", name);
+  EXPECT_EQ((std::vector<int>{1, 11}), steps);
+  EXPECT_TRUE(fs::exists(Leagues() / "my_league.nxr"));
+  EXPECT_EQ("my_league", OpenLeague().Files.LeagueName);
+  ExpectNoMessages();
+}
+
+TEST_F(OpenScreenTest, CancellingTheRulesOfANewLeagueClosesTheScreenWithCancel) {
+  NewLeagueSteps().ShowLeagueRules = [](int) { return 2; };
+  QTimer::singleShot(0, [] {
+    if (auto* d = qobject_cast<TfrmNewLeagueName*>(QApplication::activeModalWidget())) d->accept();
+  });
+  std::string name;
+  EXPECT_EQ(QDialog::Rejected, ShowOpenLeagueScreen(kOpenNewLeague, name));
+  EXPECT_EQ("", name);
+  EXPECT_TRUE(fs::exists(Leagues() / "NRX_1.nxr")) << "what the create wrote stays";
+  EXPECT_TRUE(NoLeagueOpen());
+  ExpectNoMessages();
+}
+
+TEST_F(OpenScreenTest, TheNameDialogRefusesANameInUse) {
+  TfrmNewLeagueName dialog(Leagues());
+  dialog.show();
+  auto* edit = Ctl<QLineEdit>(&dialog, "edtFileName");
+  EXPECT_EQ(QStringLiteral("NRX_1"), edit->text());
+  QTest::keyClicks(edit, QStringLiteral("monday"));
+  QTest::keyClick(edit, Qt::Key_Return);
+  ExpectMessages({"The file \"MONDAY\" already exists. Enter a different file name."});
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(Leagues(), ProgramSettings().LastFolder);
+}
+
+TEST_F(OpenScreenTest, TheShowRoutineReturnsNoNameOnCancel) {
+  int rows = -1;
+  QTimer::singleShot(0, [&] {
+    auto* form = qobject_cast<TfrmOpenfile*>(QApplication::activeModalWidget());
+    if (!form) return;
+    rows = form->findChild<QTreeWidget*>(QStringLiteral("lisFileList"))->topLevelItemCount();
+    form->reject();
+  });
+  std::string name = "x";
+  EXPECT_EQ(QDialog::Rejected, ShowOpenLeagueScreen(kOpenLeague, name));
+  EXPECT_EQ(3, rows);
+  EXPECT_EQ("", name);
+}
+
+}  // namespace
+}  // namespace nrx

@@ -1,0 +1,207 @@
+#include "setup/ui/lane_assignments_screen.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusTipEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "foundation/dates.h"
+#include "foundation/help_calls.h"
+#include "foundation/message_dialog.h"
+#include "foundation/program_globals.h"
+#include "foundation/ui/qt_text.h"
+#include "league/lane_schedule.h"
+#include "league/league_maintenance.h"
+#include "league/open_league.h"
+#include "league/rules_record.h"
+#include "league/week_file.h"
+#include "league/week_record.h"
+#include "setup/lane_grid.h"
+#include "shell/ui/form_helpers.h"
+
+namespace nrx {
+
+namespace {
+
+const QString kWatchHere = QStringLiteral("Watch here for HELP");
+
+int SeasonWeeks() {
+  return std::clamp<int>(OpenLeague().Rules.Get(rules::NumWeeks), 1, 99);
+}
+
+QTableWidgetItem* Cell(const QString& text, bool editable) {
+  auto* item = new QTableWidgetItem(text);
+  item->setTextAlignment(Qt::AlignCenter);
+  if (!editable) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+  return item;
+}
+
+}  // namespace
+
+TfrmLaneAssignments::TfrmLaneAssignments(int mode, QWidget* parent) : QDialog(parent), mode_(mode) {
+  setObjectName(QStringLiteral("frmLaneAssignments"));
+  setWindowTitle(ToQString(Program().ApplicationTitle + "Lane Assignments"));
+
+  cmbWeek = new QComboBox(this);
+  cmbWeek->setObjectName(QStringLiteral("cmbWeek"));
+  cmbWeek->setStatusTip(QStringLiteral("The week whose lane assignments are shown"));
+
+  tblLanes = new QTableWidget(0, 3, this);
+  tblLanes->setObjectName(QStringLiteral("tblLanes"));
+  tblLanes->setHorizontalHeaderLabels(
+      {QStringLiteral("Lanes"), QStringLiteral("Team"), QStringLiteral("Team")});
+  tblLanes->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  tblLanes->verticalHeader()->setVisible(false);
+  tblLanes->setStatusTip(
+      QStringLiteral("Type the team numbers that bowl each other on each pair of lanes"));
+  connect(tblLanes, &QTableWidget::itemChanged, this, [this] {
+    if (!filling_) changed_ = true;
+  });
+
+  auto makeButton = [this](const char* name, const char* caption, const char* hint) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    b->setStatusTip(QString::fromLatin1(hint));
+    return b;
+  };
+  btnBuild = makeButton("btnBuild", "&Build Schedule",
+                        "Make the pairings and lanes of every week from the number of teams");
+  btnReorder = makeButton("btnReorder", "Team &Order Like Last Week",
+                          "Give this week and every later week last week's team order");
+  btnHelp = makeButton("btnHelp", "&Help", "Help for this screen (F1)");
+  btnFaq = makeButton("btnFaq", "&FAQ", "Frequently asked questions (Ctrl+F1)");
+  btnDone = makeButton("btnDone", "&Done", "Check the week, save the schedule and close (Esc)");
+  connect(btnBuild, &QPushButton::clicked, this, &TfrmLaneAssignments::btnBuildClick);
+  connect(btnReorder, &QPushButton::clicked, this, &TfrmLaneAssignments::btnReorderClick);
+  connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Lane_Assignments"); });
+  connect(btnFaq, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
+  connect(btnDone, &QPushButton::clicked, this, &TfrmLaneAssignments::btnDoneClick);
+
+  for (int w = 1; w <= SeasonWeeks(); ++w) {
+    const std::int32_t day = OpenLeague().Weeks[static_cast<std::size_t>(w)].Get(week::WeekDate);
+    std::string text = "Week " + std::to_string(w);
+    if (day > 0) text += "  " + FormatShortDate(day);
+    cmbWeek->addItem(ToQString(text), w);
+  }
+  connect(cmbWeek, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (filling_ || index < 0) return;
+    StoreWeek();
+    ShowWeek(cmbWeek->itemData(index).toInt());
+  });
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel(QStringLiteral("Week:"), this));
+  top->addWidget(cmbWeek, 1);
+  top->addWidget(btnBuild);
+  top->addWidget(btnReorder);
+  auto* tools = new QHBoxLayout;
+  tools->addWidget(btnHelp);
+  tools->addWidget(btnFaq);
+  tools->addStretch();
+  tools->addWidget(btnDone);
+  pnlStatus = new QLabel(kWatchHere, this);
+  pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
+  pnlStatus->setFrameShape(QFrame::StyledPanel);
+  pnlStatus->setFrameShadow(QFrame::Sunken);
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(top);
+  all->addWidget(tblLanes, 1);
+  all->addLayout(tools);
+  all->addWidget(pnlStatus);
+
+  const int current = OpenLeague().Rules.Get(rules::CurrentWeek);
+  ShowWeek(mode_ == 1 ? 1 : std::clamp(current, 1, SeasonWeeks()));
+  ApplyHints(this);
+}
+
+void TfrmLaneAssignments::ShowWeek(int week) {
+  week_ = week;
+  filling_ = true;
+  const int index = cmbWeek->findData(week);
+  if (index >= 0) cmbWeek->setCurrentIndex(index);
+  const std::vector<TLanePair> pairs = WeekLanePairs(week);
+  tblLanes->setRowCount(static_cast<int>(pairs.size()));
+  for (int row = 0; row < static_cast<int>(pairs.size()); ++row) {
+    const TLanePair& p = pairs[static_cast<std::size_t>(row)];
+    tblLanes->setItem(row, 0, Cell(ToQString(LanePairText(p)), false));
+    tblLanes->setItem(row, 1, Cell(p.TeamA ? QString::number(p.TeamA) : QString(), true));
+    tblLanes->setItem(row, 2,
+                      p.HasB ? Cell(p.TeamB ? QString::number(p.TeamB) : QString(), true)
+                             : Cell(QStringLiteral("(week off)"), false));
+  }
+  filling_ = false;
+}
+
+void TfrmLaneAssignments::StoreWeek() {
+  std::vector<TLanePair> pairs = WeekLanePairs(week_);
+  for (int row = 0; row < tblLanes->rowCount() && row < static_cast<int>(pairs.size()); ++row) {
+    TLanePair& p = pairs[static_cast<std::size_t>(row)];
+    p.TeamA = tblLanes->item(row, 1) ? tblLanes->item(row, 1)->text().trimmed().toInt() : 0;
+    if (p.HasB)
+      p.TeamB = tblLanes->item(row, 2) ? tblLanes->item(row, 2)->text().trimmed().toInt() : 0;
+  }
+  if (StoreWeekLanePairs(week_, pairs)) changed_ = true;
+  ShowWeek(week_);  // with the check's corrections
+}
+
+void TfrmLaneAssignments::btnBuildClick() {
+  if (ShowDialog("This will replace the pairings and lanes of every week\r\n"
+                 "with a new schedule. Are you sure you want to do this?",
+                 kKindQuestion, kBtnYes | kBtnCancel) != kResultYes)
+    return;
+  LoadLaneSchedule(1);
+  changed_ = true;
+  ShowWeek(week_);
+}
+
+void TfrmLaneAssignments::btnReorderClick() {
+  StoreWeek();
+  // It stores the week file itself.
+  ReorderTeamsLikeLastWeek();
+  ShowWeek(week_);
+}
+
+void TfrmLaneAssignments::btnDoneClick() {
+  StoreWeek();
+  if (changed_ && WriteLanes() != 0) return;  // the record file has told the user
+  done(kResultOk);
+}
+
+void TfrmLaneAssignments::reject() {
+  btnDoneClick();
+}
+
+bool TfrmLaneAssignments::event(QEvent* e) {
+  if (e->type() == QEvent::StatusTip) {
+    QString tip = static_cast<QStatusTipEvent*>(e)->tip();
+    pnlStatus->setText(tip.isEmpty() ? kWatchHere : tip);
+    return true;
+  }
+  return QDialog::event(e);
+}
+
+void TfrmLaneAssignments::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_F1) {
+    if (e->modifiers() & Qt::ControlModifier)
+      ShowHelpFaq();
+    else
+      ShowHelpTopic("Lane_Assignments");
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+int ShowLaneAssignments(int mode) {
+  TfrmLaneAssignments form(mode, QApplication::activeWindow());
+  return form.exec();
+}
+
+}  // namespace nrx

@@ -1,0 +1,386 @@
+#include "setup/ui/league_rules_screen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "foundation/help_calls.h"
+#include "foundation/message_dialog.h"
+#include "foundation/password_dialog.h"
+#include "foundation/program_globals.h"
+#include "foundation/ui/qt_text.h"
+#include "league/open_league.h"
+#include "league/rules_derived.h"
+#include "league/week_file.h"
+#include "league/week_record.h"
+#include "setup/league_rules_edit.h"
+#include "shell/ui/form_helpers.h"
+
+namespace nrx {
+
+namespace {
+
+const QString kWatchHere = QStringLiteral("Watch here for HELP");
+const QDate kDayZero(1899, 12, 30);
+
+QDate DateOf(double day) {
+  return kDayZero.addDays(static_cast<qint64>(std::floor(day)));
+}
+
+QTime TimeOf(double day) {
+  const double frac = day - std::floor(day);
+  return QTime::fromMSecsSinceStartOfDay(static_cast<int>(std::lround(frac * 86400000.0)) %
+                                         86400000);
+}
+
+double FractionOf(const QTime& t) {
+  return t.msecsSinceStartOfDay() / 86400000.0;
+}
+
+QString SpinName(const TRuleNumber& n, int index) {
+  QString name = QStringLiteral("spn") + QString::fromLatin1(n.Name);
+  if (n.Last > 0) name += QString::number(index);
+  return name;
+}
+
+QString TableHeader(const TRuleNumber& n, int index) {
+  static const char* const kClasses[] = {"", "Men", "Women", "Boys", "Girls"};
+  if (n.ClassTable) return QString::fromLatin1(kClasses[index]);
+  if (n.Page == kRulePageSplit) return QStringLiteral("Part %1").arg(index + 1);
+  return index == 7 ? QStringLiteral("Series") : QStringLiteral("Game %1").arg(index);
+}
+
+QString TableCaption(const TRuleNumber& n) {
+  if (*n.Caption) return QString::fromLatin1(n.Caption);
+  if (n.Page == kRulePageSplit) return QStringLiteral("Starts in week:");
+  return QString::fromLatin1(std::string_view(n.Name) == "GamePoints" ? "Points (handicap):"
+                                                                      : "Points (scratch):");
+}
+
+const std::vector<std::string> kAbsentWinTexts = {
+    "Points won by absent players are unearned",
+    "Go only to the team winning the game",
+    "Go only to the absent player's team",
+    "Absent players win and lose as if present",
+};
+
+}  // namespace
+
+TfrmLeagueRules::TfrmLeagueRules(int mode, QWidget* parent)
+    : QDialog(parent), mode_(mode), edited_(OpenLeague().Rules) {
+  setObjectName(QStringLiteral("frmLeagueRules"));
+  setWindowTitle(ToQString(Program().ApplicationTitle +
+                           (mode_ == 1 ? "Rules of the New League" : "League Rules")));
+
+  auto makeButton = [this](const char* name, const char* caption, const char* hint) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    b->setStatusTip(QString::fromLatin1(hint));
+    return b;
+  };
+  btnPassword = makeButton("btnPassword", "League &Password...",
+                           "Set, change or remove the password asked when the league is opened");
+  btnHelp = makeButton("btnHelp", "&Help", "Help for this screen (F1)");
+  btnFaq = makeButton("btnFaq", "&FAQ", "Frequently asked questions (Ctrl+F1)");
+  btnCancel = makeButton("btnCancel", "&Cancel", "Close without saving any change (Esc)");
+  btnOK = makeButton("btnOK", "&OK", "Save the rules and close");
+  btnOK->setDefault(true);
+  connect(btnPassword, &QPushButton::clicked, this, &TfrmLeagueRules::btnPasswordClick);
+  connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("League_Rules"); });
+  connect(btnFaq, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
+  connect(btnCancel, &QPushButton::clicked, this, &TfrmLeagueRules::reject);
+  connect(btnOK, &QPushButton::clicked, this, &TfrmLeagueRules::accept);
+
+  pgRules = new QTabWidget(this);
+  pgRules->setObjectName(QStringLiteral("pgRules"));
+  pgRules->setUsesScrollButtons(false);  // every page title in sight
+  BuildPages();
+
+  auto* tools = new QHBoxLayout;
+  tools->addWidget(btnHelp);
+  tools->addWidget(btnFaq);
+  tools->addStretch();
+  tools->addWidget(btnCancel);
+  tools->addWidget(btnOK);
+  pnlStatus = new QLabel(kWatchHere, this);
+  pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
+  pnlStatus->setFrameShape(QFrame::StyledPanel);
+  pnlStatus->setFrameShadow(QFrame::Sunken);
+  auto* all = new QVBoxLayout(this);
+  all->addWidget(pgRules);
+  all->addLayout(tools);
+  all->addWidget(pnlStatus);
+
+  Fill();
+  ApplyHints(this);
+}
+
+void TfrmLeagueRules::BuildPages() {
+  std::vector<QFormLayout*> forms;
+  std::vector<QVBoxLayout*> pages;
+  for (int p = 0; p < kRulePageCount; ++p) {
+    auto* page = new QWidget(pgRules);
+    page->setObjectName(QStringLiteral("tab%1").arg(p + 1));
+    auto* box = new QVBoxLayout(page);
+    auto* form = new QFormLayout;
+    box->addLayout(form);
+    pages.push_back(box);
+    forms.push_back(form);
+    pgRules->addTab(page, QString::fromLatin1(RulePageTitle(p)));
+  }
+
+  auto line = [this](const char* name, int cap, const char* hint) {
+    auto* ed = new QLineEdit(this);
+    ed->setObjectName(QString::fromLatin1(name));
+    ed->setMaxLength(cap);
+    ed->setStatusTip(QString::fromLatin1(hint));
+    return ed;
+  };
+  edLeagueName = line("edLeagueName", 40, "The league's name as every report prints it");
+  edCenterName = line("edCenterName", 30, "The bowling center where the league bowls");
+  edByeTeamName = line("edByeTeamName", 20, "The name the team without an opponent bowls against");
+  dtStartDate = new QDateEdit(this);
+  dtStartDate->setObjectName(QStringLiteral("dtStartDate"));
+  dtStartDate->setCalendarPopup(true);
+  dtStartDate->setStatusTip(QStringLiteral("The first night of the season"));
+  tmBowlingTime = new QTimeEdit(this);
+  tmBowlingTime->setObjectName(QStringLiteral("tmBowlingTime"));
+  tmBowlingTime->setStatusTip(QStringLiteral("The time bowling starts"));
+  tmEndingTime = new QTimeEdit(this);
+  tmEndingTime->setObjectName(QStringLiteral("tmEndingTime"));
+  tmEndingTime->setStatusTip(QStringLiteral("The time bowling ends"));
+
+  QFormLayout* league = forms[kRulePageLeague];
+  league->addRow(QStringLiteral("League name:"), edLeagueName);
+  league->addRow(QStringLiteral("Bowling center:"), edCenterName);
+  league->addRow(QStringLiteral("First night:"), dtStartDate);
+  league->addRow(QStringLiteral("Bowling starts:"), tmBowlingTime);
+  league->addRow(QStringLiteral("Bowling ends:"), tmEndingTime);
+  forms[kRulePageTeams]->addRow(QStringLiteral("Bye team's name:"), edByeTeamName);
+
+  // Single numbers on the page's form; tables in a grid below it, one per page.
+  std::vector<QGridLayout*> grids(kRulePageCount, nullptr);
+  std::vector<int> gridRows(kRulePageCount, 0);
+  for (const TRuleNumber& n : RuleNumbers()) {
+    if (n.Last == 0) {
+      auto* spn = new QSpinBox(this);
+      spn->setObjectName(SpinName(n, 0));
+      spn->setRange(n.Min, n.Max);
+      spn->setStatusTip(QString::fromLatin1(n.Hint));
+      forms[static_cast<std::size_t>(n.Page)]->addRow(QString::fromLatin1(n.Caption), spn);
+      continue;
+    }
+    QGridLayout*& grid = grids[static_cast<std::size_t>(n.Page)];
+    int& row = gridRows[static_cast<std::size_t>(n.Page)];
+    if (!grid) {
+      grid = new QGridLayout;
+      pages[static_cast<std::size_t>(n.Page)]->addLayout(grid);
+      for (int i = n.First; i <= n.Last; ++i)
+        grid->addWidget(new QLabel(TableHeader(n, i), this), 0, i - n.First + 1, Qt::AlignCenter);
+      row = 1;
+    }
+    grid->addWidget(new QLabel(TableCaption(n), this), row, 0);
+    for (int i = n.First; i <= n.Last; ++i) {
+      auto* spn = new QSpinBox(this);
+      spn->setObjectName(SpinName(n, i));
+      spn->setRange(n.Min, n.Max);
+      spn->setStatusTip(QString::fromLatin1(n.Hint) + QStringLiteral(": ") + TableHeader(n, i));
+      grid->addWidget(spn, row, i - n.First + 1);
+    }
+    ++row;
+  }
+  for (const TRuleChoice& c : RuleChoices()) {
+    auto* cmb = new QComboBox(this);
+    cmb->setObjectName(QStringLiteral("cmb") + QString::fromLatin1(c.Name));
+    for (const std::string& t : c.Texts) cmb->addItem(ToQString(t));
+    cmb->setStatusTip(QString::fromLatin1(c.Hint));
+    forms[static_cast<std::size_t>(c.Page)]->addRow(QString::fromLatin1(c.Caption), cmb);
+  }
+  auto* cmbAbsentWin = new QComboBox(this);
+  cmbAbsentWin->setObjectName(QStringLiteral("cmbAbsentWinRule"));
+  for (const std::string& t : kAbsentWinTexts) cmbAbsentWin->addItem(ToQString(t));
+  cmbAbsentWin->setStatusTip(QStringLiteral("What happens to the points an absent player wins"));
+  forms[kRulePagePoints]->addRow(QStringLiteral("Absent players:"), cmbAbsentWin);
+  for (const TRuleSwitch& s : RuleSwitches()) {
+    auto* ck = new QCheckBox(QString::fromLatin1(s.Caption), this);
+    ck->setObjectName(QStringLiteral("ck") + QString::fromLatin1(s.Name));
+    ck->setStatusTip(QString::fromLatin1(s.Hint));
+    forms[static_cast<std::size_t>(s.Page)]->addRow(ck);
+  }
+  league->addRow(btnPassword);
+  for (QVBoxLayout* box : pages) box->addStretch();
+
+  // With one handicap for all classes the other classes take the men's values.
+  auto* same = findChild<QCheckBox*>(QStringLiteral("ckSameHdcpAllClasses"));
+  auto follow = [this](bool sameForAll) {
+    for (const char* table : {"HdcpPercent", "HdcpBase", "HdcpNegPercent", "HdcpMax",
+                              "VacancyScore", "DummyScore", "AbsenteePins", "AbsenteePercent"})
+      for (int c = 2; c <= 4; ++c)
+        if (auto* spn = findChild<QSpinBox*>(SpinName(*FindRuleNumber(table), c)))
+          spn->setEnabled(!sameForAll);
+  };
+  if (same) connect(same, &QCheckBox::toggled, this, follow);
+  connect(this, &TfrmLeagueRules::filled, this, [same, follow] {
+    if (same) follow(same->isChecked());
+  });
+}
+
+void TfrmLeagueRules::Fill() {
+  const TLeagueRules& r = edited_;
+  edLeagueName->setText(ToQString(r.Get(rules::LeagueName)));
+  edCenterName->setText(ToQString(r.Get(rules::CenterName).substr(0, 30)));
+  edByeTeamName->setText(ToQString(r.Get(rules::ByeTeamName)));
+  dtStartDate->setDate(DateOf(r.Get(rules::StartDate)));
+  tmBowlingTime->setTime(TimeOf(r.Get(rules::BowlingTime)));
+  tmEndingTime->setTime(TimeOf(r.Get(rules::EndingTime)));
+  for (const TRuleNumber& n : RuleNumbers())
+    for (int i = n.First; i <= n.Last; ++i)
+      if (auto* spn = findChild<QSpinBox*>(SpinName(n, i))) spn->setValue(GetRuleNumber(r, n, i));
+  for (const TRuleChoice& c : RuleChoices())
+    if (auto* cmb = findChild<QComboBox*>(QStringLiteral("cmb") + QString::fromLatin1(c.Name)))
+      cmb->setCurrentIndex(GetRuleChoice(r, c));
+  if (auto* cmb = findChild<QComboBox*>(QStringLiteral("cmbAbsentWinRule")))
+    cmb->setCurrentIndex(GetAbsentWinChoice(r));
+  for (const TRuleSwitch& s : RuleSwitches())
+    if (auto* ck = findChild<QCheckBox*>(QStringLiteral("ck") + QString::fromLatin1(s.Name)))
+      ck->setChecked(GetRuleSwitch(r, s));
+  emit filled();
+}
+
+void TfrmLeagueRules::Store() {
+  TLeagueRules& r = edited_;
+  r.Set(rules::LeagueName, FromQString(edLeagueName->text()));
+  r.Set(TextAt{rules::CenterName.off, 30}, FromQString(edCenterName->text()));
+  r.Set(rules::ByeTeamName, FromQString(edByeTeamName->text()));
+  // The stored dates keep their time of day; only a changed day is written.
+  const double start = r.Get(rules::StartDate);
+  if (dtStartDate->date() != DateOf(start))
+    r.Set(rules::StartDate, static_cast<double>(kDayZero.daysTo(dtStartDate->date())));
+  if (tmBowlingTime->time() != TimeOf(r.Get(rules::BowlingTime)))
+    r.Set(rules::BowlingTime, FractionOf(tmBowlingTime->time()));
+  if (tmEndingTime->time() != TimeOf(r.Get(rules::EndingTime)))
+    r.Set(rules::EndingTime, FractionOf(tmEndingTime->time()));
+  for (const TRuleNumber& n : RuleNumbers())
+    for (int i = n.First; i <= n.Last; ++i)
+      if (auto* spn = findChild<QSpinBox*>(SpinName(n, i)))
+        if (spn->value() != GetRuleNumber(r, n, i)) SetRuleNumber(r, n, spn->value(), i);
+  for (const TRuleChoice& c : RuleChoices())
+    if (auto* cmb = findChild<QComboBox*>(QStringLiteral("cmb") + QString::fromLatin1(c.Name)))
+      if (cmb->currentIndex() != GetRuleChoice(r, c)) SetRuleChoice(r, c, cmb->currentIndex());
+  if (auto* cmb = findChild<QComboBox*>(QStringLiteral("cmbAbsentWinRule")))
+    if (cmb->currentIndex() != GetAbsentWinChoice(r)) SetAbsentWinChoice(r, cmb->currentIndex());
+  for (const TRuleSwitch& s : RuleSwitches())
+    if (auto* ck = findChild<QCheckBox*>(QStringLiteral("ck") + QString::fromLatin1(s.Name)))
+      SetRuleSwitch(r, s, ck->isChecked());
+  SyncHandicapColumns(r);
+}
+
+void TfrmLeagueRules::btnPasswordClick() {
+  std::string password = edited_.Get(rules::LeaguePassword);
+  std::string hint = edited_.Get(rules::PasswordHint);
+  ChangePassword(password, rules::LeaguePassword.cap, hint, rules::PasswordHint.cap);
+  edited_.Set(rules::LeaguePassword, password);
+  edited_.Set(rules::PasswordHint, hint);
+}
+
+void TfrmLeagueRules::GoToField(const std::string& field) {
+  const QString name = QString::fromStdString(field);
+  QWidget* w = nullptr;
+  for (QWidget* c : findChildren<QWidget*>()) {
+    const QString n = c->objectName();
+    if (n == QStringLiteral("ed") + name || n == QStringLiteral("ck") + name ||
+        n == QStringLiteral("cmb") + name || n == QStringLiteral("spn") + name ||
+        (n.startsWith(QStringLiteral("spn") + name) && n.mid(3 + name.size()).toInt() > 0)) {
+      w = c;
+      break;
+    }
+  }
+  if (!w) return;
+  for (int p = 0; p < pgRules->count(); ++p)
+    if (pgRules->widget(p)->isAncestorOf(w)) pgRules->setCurrentIndex(p);
+  w->setFocus();
+}
+
+void TfrmLeagueRules::accept() {
+  Store();
+  const std::vector<TRuleFinding> found = CheckEditedRules(edited_);
+  const TRuleFinding* refused = nullptr;
+  for (const TRuleFinding& f : found) {
+    if (f.Refused) {
+      ShowDialog(f.Message, kKindOops, kBtnOk);
+      if (!refused) refused = &f;
+    } else {
+      ShowInfo(f.Message);
+    }
+  }
+  if (refused) {
+    Fill();  // shows the repairs made so far
+    GoToField(refused->Field);
+    return;
+  }
+  TOpenLeague& league = OpenLeague();
+  const int teamsBefore = league.Rules.Get(rules::NumTeams);
+  if (mode_ != 1 && edited_ == league.Rules) {
+    done(kResultOk);  // nothing changed: nothing to save or recompute
+    return;
+  }
+  edited_.Set(rules::NeedsRecompute, std::uint8_t{255});
+  league.Rules = edited_;
+  const int teams = edited_.Get(rules::NumTeams);
+  if (mode_ != 1 && teams != teamsBefore) {
+    // The weeks still to come follow the new team count; weeks bowled keep theirs.
+    const int current = std::max<int>(edited_.Get(rules::CurrentWeek), 1);
+    for (std::size_t w = static_cast<std::size_t>(current); w < league.Weeks.size(); ++w)
+      league.Weeks[w].Set(week::WeekTeamCount, static_cast<std::uint8_t>(teams));
+    WriteLanes();
+    ShowInfo("The number of teams has changed. Please check the lane assignments.");
+  }
+  if (WriteLeagueRules() != 0) return;  // the record file has told the user
+  done(kResultOk);
+}
+
+void TfrmLeagueRules::reject() {
+  done(kResultCancel);
+}
+
+bool TfrmLeagueRules::event(QEvent* e) {
+  if (e->type() == QEvent::StatusTip) {
+    QString tip = static_cast<QStatusTipEvent*>(e)->tip();
+    pnlStatus->setText(tip.isEmpty() ? kWatchHere : tip);
+    return true;
+  }
+  return QDialog::event(e);
+}
+
+void TfrmLeagueRules::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_F1) {
+    if (e->modifiers() & Qt::ControlModifier)
+      ShowHelpFaq();
+    else
+      ShowHelpTopic("League_Rules");
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+int ShowLeagueRules(int mode) {
+  TfrmLeagueRules form(mode, QApplication::activeWindow());
+  return form.exec();
+}
+
+}  // namespace nrx

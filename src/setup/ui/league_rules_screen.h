@@ -1,0 +1,63 @@
+// The league rules form: every rule of the open league on pages, checked when saved.
+// OK stores the rules, marks the league for recomputing and writes the rules record.
+#pragma once
+
+#include <QDialog>
+
+#include "league/rules_record.h"
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTimeEdit;
+
+namespace nrx {
+
+class TfrmLeagueRules : public QDialog {
+  Q_OBJECT
+
+ public:
+  // mode 1: the rules of a league being created.
+  explicit TfrmLeagueRules(int mode, QWidget* parent = nullptr);
+
+ signals:
+  void filled();  // the controls show the rules
+
+ public slots:
+  void accept() override;  // OK: check, then save and close; a refused value stays open
+  void reject() override;  // Cancel: nothing changes
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void BuildPages();
+  void Fill();
+  void Store();
+  void btnPasswordClick();
+  void GoToField(const std::string& field);
+
+  int mode_;
+  TLeagueRules edited_;
+  QTabWidget* pgRules;
+  QLineEdit* edLeagueName;
+  QLineEdit* edCenterName;
+  QLineEdit* edByeTeamName;
+  QDateEdit* dtStartDate;
+  QTimeEdit* tmBowlingTime;
+  QTimeEdit* tmEndingTime;
+  QPushButton* btnPassword;
+  QPushButton* btnHelp;
+  QPushButton* btnFaq;
+  QPushButton* btnCancel;
+  QPushButton* btnOK;
+  QLabel* pnlStatus;
+};
+
+// Opens the form modally; returns 1 when the rules were saved, 2 when cancelled.
+int ShowLeagueRules(int mode);
+
+}  // namespace nrx

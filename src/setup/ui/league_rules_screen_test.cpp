@@ -1,0 +1,153 @@
+#include "setup/ui/league_rules_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "foundation/message_dialog.h"
+#include "league/rules_record.h"
+#include "support/league_fixture.h"
+#include "support/screen_helpers.h"
+
+namespace nrx {
+namespace {
+
+using test::Ctl;
+
+class LeagueRulesScreenTest : public test::LeagueFixture {
+ protected:
+  void SetUp() override {
+    LeagueFixture::SetUp();
+    TLeagueRules& r = OpenLeague().Rules;
+    SetDefaultLeagueRules(r);
+    r.Set(rules::LeagueName, "MONDAY");
+    r.Set(rules::NumWeeks, std::int16_t{30});
+    r.Set(rules::CurrentWeek, std::int16_t{1});
+    r.Set(rules::BowlersPerTeam, std::uint16_t{4});
+    r.Set(rules::LegalLineup, std::uint16_t{3});
+    r.Set(rules::NeedsRecompute, std::uint8_t{0});
+  }
+
+  static void TypeInto(QWidget* w, const QString& text) {
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w, text);
+  }
+
+  std::filesystem::path RulesFile() const { return LeagueFileName(".nxr"); }
+};
+
+TEST_F(LeagueRulesScreenTest, OkWritesTheChangeAndAsksForARecompute) {
+  TfrmLeagueRules form(0);
+  form.show();
+  QSignalSpy accepted(&form, &QDialog::accepted);
+  TypeInto(Ctl<QSpinBox>(&form, "spnNumWeeks"), QStringLiteral("33"));
+  auto* women = Ctl<QSpinBox>(&form, "spnHdcpPercent2");
+  EXPECT_FALSE(women->isEnabled());  // one handicap for all classes
+  QTest::mouseClick(Ctl<QCheckBox>(&form, "ckSameHdcpAllClasses"), Qt::LeftButton);
+  ASSERT_TRUE(women->isEnabled());
+  TypeInto(women, QStringLiteral("80"));
+  QTest::mouseClick(Ctl<QCheckBox>(&form, "ckFirstNightScratch"), Qt::LeftButton);
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnOK"), Qt::LeftButton);
+
+  EXPECT_EQ(1, accepted.count());
+  EXPECT_EQ(kResultOk, form.result());
+  const TLeagueRules& r = OpenLeague().Rules;
+  EXPECT_EQ(33, r.Get(rules::NumWeeks));
+  EXPECT_EQ(80, r.Get(rules::HdcpPercent[2]));
+  EXPECT_EQ(90, r.Get(rules::HdcpPercent[1]));
+  EXPECT_EQ(0, r.Get(rules::SameHdcpAllClasses));
+  EXPECT_EQ(1, r.Get(rules::FirstNightScratch));
+  EXPECT_EQ(255, r.Get(rules::NeedsRecompute));
+  // The record as stored: NumWeeks at 819, NeedsRecompute at 69.
+  const std::vector<std::uint8_t> file = Bytes(RulesFile());
+  ASSERT_EQ(8192u, file.size());
+  EXPECT_EQ(33, file[819] | file[820] << 8);
+  EXPECT_EQ(255, file[69]);
+  ExpectNoMessages();
+}
+
+TEST_F(LeagueRulesScreenTest, SpinBoxesKeepTheirRange) {
+  TfrmLeagueRules form(0);
+  form.show();
+  struct Case {
+    const char* control;
+    const char* typed;
+    int max;
+  };
+  const Case cases[] = {
+      {"spnNumWeeks", "150", 99}, {"spnGamesPerWeek", "9", 6}, {"spnBowlersPerTeam", "13", 12}};
+  for (const Case& c : cases) {
+    auto* spn = Ctl<QSpinBox>(&form, c.control);
+    TypeInto(spn, QString::fromLatin1(c.typed));
+    EXPECT_LE(spn->value(), c.max) << c.control;
+  }
+}
+
+TEST_F(LeagueRulesScreenTest, RefusedValueKeepsTheFormOpenAndChangesNothing) {
+  const TLeagueRules before = OpenLeague().Rules;
+  TfrmLeagueRules form(0);
+  form.show();
+  QSignalSpy accepted(&form, &QDialog::accepted);
+  TypeInto(Ctl<QSpinBox>(&form, "spnLegalLineup"), QStringLiteral("5"));
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnOK"), Qt::LeftButton);
+
+  ExpectMessages({"A legal line-up (5) cannot have more bowlers than a full team (4)."});
+  EXPECT_EQ(0, accepted.count());
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(before, OpenLeague().Rules);
+  EXPECT_FALSE(std::filesystem::exists(RulesFile()));
+  auto* tabs = Ctl<QTabWidget>(&form, "pgRules");
+  EXPECT_EQ(QStringLiteral("Teams"), tabs->tabText(tabs->currentIndex()));
+}
+
+TEST_F(LeagueRulesScreenTest, RepairedValueIsToldAndSaved) {
+  TfrmLeagueRules form(0);
+  form.show();
+  TypeInto(Ctl<QLineEdit>(&form, "edByeTeamName"), QStringLiteral("X"));
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnOK"), Qt::LeftButton);
+
+  ExpectMessages({"The bye team's name needs 3 letters or more: it is now \"BYE\"."});
+  EXPECT_EQ(kResultOk, form.result());
+  EXPECT_EQ("BYE", OpenLeague().Rules.Get(rules::ByeTeamName));
+}
+
+TEST_F(LeagueRulesScreenTest, CancelChangesNothing) {
+  const TLeagueRules before = OpenLeague().Rules;
+  TfrmLeagueRules form(0);
+  form.show();
+  TypeInto(Ctl<QSpinBox>(&form, "spnNumWeeks"), QStringLiteral("12"));
+  TypeInto(Ctl<QLineEdit>(&form, "edLeagueName"), QStringLiteral("TUESDAY"));
+  QTest::keyClick(&form, Qt::Key_Escape);
+
+  EXPECT_EQ(kResultCancel, form.result());
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(before, OpenLeague().Rules);
+  EXPECT_FALSE(std::filesystem::exists(RulesFile()));
+}
+
+TEST_F(LeagueRulesScreenTest, ShowLeagueRulesReturnsTwoWhenCancelled) {
+  QString caption;
+  QTimer::singleShot(0, [&caption] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) return;
+    caption = w->windowTitle();
+    if (auto* cancel = w->findChild<QPushButton*>(QStringLiteral("btnCancel")))
+      cancel->click();
+    else
+      static_cast<QDialog*>(w)->reject();
+  });
+  EXPECT_EQ(kResultCancel, ShowLeagueRules(1));
+  EXPECT_TRUE(caption.endsWith(QStringLiteral("Rules of the New League"))) << caption.toStdString();
+}
+
+}  // namespace
+}  // namespace nrx

@@ -1,0 +1,47 @@
+#include "setup/ui/setup_commands.h"
+
+#include <string>
+
+#include "league/league_maintenance.h"
+#include "league/new_league_steps.h"
+#include "setup/ui/lane_assignments_screen.h"
+#include "setup/ui/league_rules_screen.h"
+#include "shell/menu_commands.h"
+
+namespace nrx {
+
+namespace {
+
+TMenuCommand Command(std::string caption, std::string hint, int (*run)()) {
+  TMenuCommand c;
+  c.Caption = [caption] { return caption; };
+  c.Hint = std::move(hint);
+  c.Run = run;
+  return c;
+}
+
+}  // namespace
+
+void PutSetupCommandsOnMenu() {
+  SetMenuCommand(kPageSetup, 1,
+                 Command("League Rules", "The league's rules: teams, games, handicap, points", [] {
+                   ShowLeagueRules(0);
+                   return 0;
+                 }));
+  SetMenuCommand(kPageSetup, 2,
+                 Command("Lane Assignments", "Who bowls whom on which lanes, week by week", [] {
+                   ShowLaneAssignments(0);
+                   return 0;
+                 }));
+  SetMenuCommand(kPageSetup, 3,
+                 Command("Team Order Like Last Week",
+                         "Give this week and every later week last week's team order", [] {
+                           ReorderTeamsLikeLastWeek();
+                           return 0;
+                         }));
+  TNewLeagueSteps& steps = NewLeagueSteps();
+  steps.ShowLeagueRules = [](int mode) { return ShowLeagueRules(mode); };
+  steps.ShowLaneAssignments = [](int mode) { ShowLaneAssignments(mode); };
+}
+
+}  // namespace nrx

@@ -1,0 +1,83 @@
+#include "weekly/ui/change_week_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "league/open_league.h"
+#include "league/rules_record.h"
+#include "support/screen_helpers.h"
+#include "weekly/score_entry_test_league.h"
+
+namespace nrx {
+namespace {
+
+using test::Ctl;
+
+class ChangeWeekScreenTest : public test::ScoreLeagueTest {
+ protected:
+  int Week() const { return OpenLeague().Rules.Get(rules::CurrentWeek); }
+};
+
+TEST_F(ChangeWeekScreenTest, ChangingWeekArchivesTheWeekLeft) {
+  TfrmChangeWeek form(0);
+  form.show();
+  auto* week = Ctl<QSpinBox>(&form, "spnWeek");
+  ASSERT_NE(nullptr, week);
+  EXPECT_EQ(2, week->value());
+  week->selectAll();
+  QTest::keyClicks(week, "3");
+  auto* change = Ctl<QPushButton>(&form, "btnChange");
+  ASSERT_TRUE(change->isEnabled());
+  QTest::mouseClick(change, Qt::LeftButton);
+  NRX_WAIT_TRUE(!form.isVisible());
+  EXPECT_EQ(QDialog::Accepted, form.result());
+  EXPECT_EQ(3, Week());
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "SCORES.x1"));
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "SCORES.x2"));
+  ExpectMessages({"The league is now in week 3."});
+}
+
+TEST_F(ChangeWeekScreenTest, RestartAsksFirst) {
+  OpenLeague().Rules.Set(rules::CurrentWeek, std::int16_t{4});
+  TfrmChangeWeek form(1);
+  form.show();
+  auto* restart = Ctl<QPushButton>(&form, "btnRestart");
+  messages.Answer(kResultNo);
+  QTest::mouseClick(restart, Qt::LeftButton);
+  EXPECT_EQ(4, Week());
+  EXPECT_TRUE(form.isVisible());
+  messages.Answer(kResultYes);
+  QTest::mouseClick(restart, Qt::LeftButton);
+  NRX_WAIT_TRUE(!form.isVisible());
+  EXPECT_EQ(1, Week());
+  const char* question =
+      "Restart the league at week 1 of a new season?  Every score and total of this season "
+      "will be cleared; the teams keep their bowlers.";
+  ExpectMessages({question, question, "The league has been restarted at week 1."});
+}
+
+TEST_F(ChangeWeekScreenTest, ShowRoutineRunsTheDialog) {
+  QString caption, status;
+  QTimer::singleShot(0, [&] {
+    auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!form) return;
+    caption = form->windowTitle();
+    if (auto* label = form->findChild<QLabel*>(QStringLiteral("lblWeek"))) status = label->text();
+    form->reject();
+  });
+  EXPECT_EQ(2, ShowChangeWeek(0));
+  EXPECT_EQ(QStringLiteral("Change Week"), caption);
+  EXPECT_EQ(QStringLiteral("The league is in week 1.  Go to week:"), status);
+  EXPECT_EQ(1, Week());
+  ExpectNoMessages();
+}
+
+}  // namespace
+}  // namespace nrx

@@ -1,0 +1,368 @@
+#include "weekly/ui/score_entry_screen.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include <QComboBox>
+#include <QFont>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStatusTipEvent>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "foundation/help_calls.h"
+#include "foundation/message_dialog.h"
+#include "foundation/program_globals.h"
+#include "foundation/ui/qt_text.h"
+#include "league/bowler_record.h"
+#include "league/name_index.h"
+#include "league/open_league.h"
+#include "league/rules_record.h"
+#include "league/team_record.h"
+#include "league/team_sides.h"
+#include "shell/ui/form_helpers.h"
+#include "weekly/score_entry.h"
+
+namespace nrx {
+
+namespace {
+
+const QString kWatchHere = QStringLiteral("Watch here for HELP");
+
+enum RowKind : int { kTeamRow, kBowlerRow, kScratchRow, kHdcpRow, kTotalRow, kPointsRow };
+
+constexpr int kNameColumn = 0, kAverageColumn = 1, kHandicapColumn = 2, kFirstGameColumn = 3;
+
+int Games() {
+  return std::clamp<int>(OpenLeague().Rules.Get(rules::GamesPerWeek), 0, 6);
+}
+
+// Hundredths of a point as the standings show them: "2", "1.5", "0.25".
+std::string PointsText(std::int32_t hundredths) {
+  std::string s = std::to_string(hundredths / 100);
+  const int rest = std::abs(hundredths % 100);
+  if (hundredths < 0 && hundredths > -100) s = "-" + s;
+  if (rest == 0) return s;
+  std::string frac = (rest < 10 ? "0" : "") + std::to_string(rest);
+  if (frac.back() == '0') frac.pop_back();
+  return s + "." + frac;
+}
+
+std::string TeamTitle(int side) {
+  const TTeamRec& t = TeamSides()[side].Team;
+  const std::string name = t.Get(team::Name);
+  return name.empty() ? "Team " + std::to_string(t.Get(team::TeamNumber)) : name;
+}
+
+std::string PairText(int pair) {
+  auto name = [](int teamNumber) {
+    const auto& names = OpenLeague().TeamNames;
+    const std::string n = teamNumber >= 0 && teamNumber < static_cast<int>(names.size())
+                              ? names[static_cast<std::size_t>(teamNumber)]
+                              : std::string();
+    return n.empty() ? "Team " + std::to_string(teamNumber) : n;
+  };
+  return "Pair " + std::to_string(pair) + ": " + name(ScorePairTeam(pair, 1)) + " vs " +
+         name(ScorePairTeam(pair, 2));
+}
+
+// Puts the text into the grid's cell, reusing the item there so that an editor open on
+// any cell stays valid while the grid refills.
+QTableWidgetItem* SetCell(QTableWidget* table, int row, int column, const std::string& text,
+                          bool editable, const char* hint) {
+  QTableWidgetItem* item = table->item(row, column);
+  if (!item) {
+    item = new QTableWidgetItem;
+    table->setItem(row, column, item);
+  }
+  item->setText(ToQString(text));
+  Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (editable) flags |= Qt::ItemIsEditable;
+  item->setFlags(flags);
+  item->setStatusTip(hint ? QString::fromLatin1(hint) : QString());
+  item->setFont(table->font());
+  item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  return item;
+}
+
+}  // namespace
+
+TfrmEnter::TfrmEnter(int mode, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmEnter"));
+  setProperty("Tag", mode);
+  setWindowTitle(QStringLiteral("Scores: This Week"));
+
+  cmbPair = new QComboBox(this);
+  cmbPair->setObjectName(QStringLiteral("cmbPair"));
+  cmbPair->setStatusTip(QStringLiteral("The pair of teams whose scores you are entering"));
+  for (int p = 1; p <= ScorePairCount(); ++p) cmbPair->addItem(ToQString(PairText(p)));
+  lblLanes = new QLabel(this);
+  lblLanes->setObjectName(QStringLiteral("lblLanes"));
+
+  tblEnter = new QTableWidget(this);
+  tblEnter->setObjectName(QStringLiteral("tblEnter"));
+  tblEnter->setStatusTip(QStringLiteral(
+      "Type each game's score; a code letter (S X K I A D V Y P) goes before or after it"));
+  tblEnter->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::DoubleClicked);
+  tblEnter->setSelectionMode(QAbstractItemView::SingleSelection);
+  tblEnter->verticalHeader()->hide();
+  tblEnter->setMouseTracking(true);
+  connect(tblEnter, &QTableWidget::itemChanged, this,
+          [this](QTableWidgetItem* item) { tblEnterCellChanged(item); });
+
+  lblLineup = new QLabel(this);
+  lblLineup->setObjectName(QStringLiteral("lblLineup"));
+  lblLineup->setWordWrap(true);
+  lblLineup->setStatusTip(QStringLiteral("Line-ups that are short, too long or not legal"));
+
+  auto makeTool = [this](const char* name, const char* caption, const char* hint) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    b->setStatusTip(QString::fromLatin1(hint));
+    return b;
+  };
+  btnHelp = makeTool("btnHelp", "&Help", "Help for this screen (F1)");
+  btnFaq = makeTool("btnFaq", "&FAQ", "Frequently asked questions (Ctrl+F1)");
+  btnDone = makeTool("btnDone", "&Done", "Save the scores and close (Esc)");
+  connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Score_Entry"); });
+  connect(btnFaq, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
+  connect(btnDone, &QPushButton::clicked, this, &QDialog::accept);
+
+  pnlStatus = new QLabel(kWatchHere, this);
+  pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
+  pnlStatus->setFrameShape(QFrame::StyledPanel);
+  pnlStatus->setFrameShadow(QFrame::Sunken);
+
+  auto* head = new QHBoxLayout;
+  head->addWidget(cmbPair, 1);
+  head->addWidget(lblLanes);
+  auto* tools = new QHBoxLayout;
+  tools->addWidget(btnHelp);
+  tools->addWidget(btnFaq);
+  tools->addStretch();
+  tools->addWidget(btnDone);
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(head);
+  all->addWidget(tblEnter, 1);
+  all->addWidget(lblLineup);
+  all->addLayout(tools);
+  all->addWidget(pnlStatus);
+  ApplyHints(this);
+
+  int pair = mode >= 1000 ? ScorePairOfTeam(mode - 1000) : Program().LanePair;
+  if (pair < 1 || pair > ScorePairCount()) pair = 1;
+  ShowPair(pair);
+  connect(cmbPair, &QComboBox::currentIndexChanged, this,
+          [this](int index) { cmbPairChange(index); });
+  resize(720, 560);
+}
+
+void TfrmEnter::ShowPair(int pair) {
+  if (pair == pair_) return;
+  if (pair_ > 0) FinishScorePair();
+  pair_ = LoadScorePair(pair) == 0 ? pair : 0;
+  {
+    const QSignalBlocker block(cmbPair);
+    cmbPair->setCurrentIndex(pair_ - 1);
+  }
+  FillGrid();
+}
+
+void TfrmEnter::done(int result) {
+  if (pair_ > 0) FinishScorePair();
+  pair_ = 0;
+  QDialog::done(result);
+}
+
+void TfrmEnter::cmbPairChange(int index) {
+  ShowPair(index + 1);
+}
+
+void TfrmEnter::FillGrid() {
+  filling_ = true;
+  const int games = Games();
+  QStringList headers{QStringLiteral("Bowler"), QStringLiteral("Avg"), QStringLiteral("Hdcp")};
+  for (int g = 1; g <= games; ++g) headers << QStringLiteral("Game %1").arg(g);
+  headers << QStringLiteral("Series");
+  tblEnter->setColumnCount(static_cast<int>(headers.size()));
+  tblEnter->setHorizontalHeaderLabels(headers);
+
+  rows_.clear();
+  if (pair_ > 0) {
+    for (int side = 1; side <= 2; ++side) {
+      rows_.push_back({side, 0, kTeamRow});
+      int last = 0;
+      for (int p = 1; p <= 12; ++p)
+        if (TeamSides()[side].Team.Get(team::RosterID[p]) > 0) last = p;
+      for (int p = 1; p <= std::min(12, last + 1); ++p) rows_.push_back({side, p, kBowlerRow});
+      for (int k : {kScratchRow, kHdcpRow, kTotalRow, kPointsRow}) rows_.push_back({side, 0, k});
+    }
+  }
+  tblEnter->setRowCount(static_cast<int>(rows_.size()));
+  const int series = kFirstGameColumn + games;
+  QFont bold = tblEnter->font();
+  bold.setBold(true);
+  for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
+    const TGridRow& row = rows_[static_cast<std::size_t>(r)];
+    const TTeamRec& t = TeamSides()[row.Side].Team;
+    auto put = [&](int column, const std::string& text, bool editable = false,
+                   const char* hint = nullptr) {
+      return SetCell(tblEnter, r, column, text, editable, hint);
+    };
+    for (int c = 0; c <= series; ++c) put(c, "");
+    switch (row.Kind) {
+      case kTeamRow: {
+        put(kNameColumn, TeamTitle(row.Side))->setFont(bold);
+        break;
+      }
+      case kBowlerRow: {
+        const TBowlerRec& b = SlotBowler(row.Side, row.Slot);
+        const std::int16_t id = t.Get(team::RosterID[row.Slot]);
+        if (id <= 0) {
+          put(kNameColumn, "", true,
+              "Type a bowler's ID number to bring a substitute or a loaned bowler into this "
+              "line-up");
+          break;
+        }
+        std::string name = FormatBowlerName(row.Side, row.Slot, false, false, false, false, false);
+        const char letter = t.Get(team::RosterLetter[row.Slot]);
+        if (letter != ' ' && letter != '\0') name += std::string(" (") + letter + ")";
+        put(kNameColumn, name, false, "The bowler of this line");
+        put(kAverageColumn, std::to_string(b.Get(bowler::GameAverage[1])), false,
+            "The average this bowler bowls with tonight");
+        put(kHandicapColumn, std::to_string(b.Get(bowler::GameHandicap[1])), false,
+            "The handicap of each game");
+        for (int g = 1; g <= games; ++g) {
+          const auto gi = static_cast<std::size_t>(g);
+          put(kFirstGameColumn + g - 1,
+              GameCellText(b.Get(bowler::GameCode[gi]), b.Get(bowler::GameScore[gi])), true,
+              "Type the score; a code letter (S X K I A D V Y P) goes before or after it");
+        }
+        put(series, std::to_string(t.Get(team::GameScore(row.Slot, 7))), false,
+            "The pins of the bowler's games");
+        break;
+      }
+      default: {
+        static const char* const kCaptions[] = {"", "", "Scratch", "Handicap", "Total", "Points"};
+        QTableWidgetItem* caption = put(kNameColumn, kCaptions[row.Kind]);
+        caption->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        caption->setFont(bold);
+        for (int g = 1; g <= 7; ++g) {
+          std::string text;
+          switch (row.Kind) {
+            case kScratchRow:
+              text = std::to_string(t.Get(team::ScratchScore[g]));
+              break;
+            case kHdcpRow:
+              text = std::to_string(t.Get(team::TeamHandicap[g]));
+              break;
+            case kTotalRow:
+              text = std::to_string(t.Get(team::HdcpScore[g]));
+              break;
+            default:
+              text = PointsText(t.Get(team::PointsWon[g == 7 ? 8 : g]));
+              break;
+          }
+          if (g <= games || g == 7) put(g == 7 ? series : kFirstGameColumn + g - 1, text);
+        }
+        break;
+      }
+    }
+  }
+  tblEnter->resizeColumnsToContents();
+  tblEnter->horizontalHeader()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
+
+  QStringList problems;
+  if (pair_ > 0)
+    for (int side = 1; side <= 2; ++side)
+      for (const std::string& line : LineupProblems(side))
+        problems << ToQString(TeamTitle(side) + ", " + line);
+  lblLineup->setText(problems.join(QLatin1Char('\n')));
+  lblLineup->setVisible(!problems.isEmpty());
+  if (pair_ > 0) {
+    const TTeamRec& a = TeamSides()[1].Team;
+    const TTeamRec& b = TeamSides()[2].Team;
+    const int block = ScorePairFirstGame(pair_) == 1 ? 1 : 2;
+    lblLanes->setText(QStringLiteral("Lanes %1 - %2")
+                          .arg(a.Get(team::BlockLane[block]))
+                          .arg(b.Get(team::BlockLane[block])));
+  }
+  filling_ = false;
+}
+
+void TfrmEnter::tblEnterCellChanged(QTableWidgetItem* item) {
+  if (filling_ || !item) return;
+  const int r = item->row();
+  if (r < 0 || r >= static_cast<int>(rows_.size())) return;
+  const TGridRow row = rows_[static_cast<std::size_t>(r)];
+  if (row.Kind != kBowlerRow) return;
+  const std::string text = FromQString(item->text());
+  const int column = item->column();
+  if (column == kNameColumn) {
+    const std::string digits = text.substr(text.find_first_not_of(" #") == std::string::npos
+                                               ? text.size()
+                                               : text.find_first_not_of(" #"));
+    if (!digits.empty()) {
+      const bool number = digits.find_first_not_of("0123456789") == std::string::npos;
+      if (number && digits.size() <= 4)
+        AddLineupBowler(row.Side, static_cast<std::int16_t>(std::stoi(digits)));
+      else
+        ShowDialog("Type the ID number of the bowler who bowls on this line.", kKindOops, kBtnOk);
+    }
+    // A new line changes the rows, which must wait until the cell's editor has closed.
+    QTimer::singleShot(0, this, [this] { FillGrid(); });
+    return;
+  } else if (column >= kFirstGameColumn && column < kFirstGameColumn + Games()) {
+    EnterScore(row.Side, row.Slot, column - kFirstGameColumn + 1, text);
+  }
+  // The grid shows what was stored: a refused cell gets its old text back.
+  FillGrid();
+}
+
+bool TfrmEnter::event(QEvent* e) {
+  if (e->type() == QEvent::StatusTip) {
+    const QString tip = static_cast<QStatusTipEvent*>(e)->tip();
+    pnlStatus->setText(tip.isEmpty() ? kWatchHere : tip);
+    return true;
+  }
+  return QDialog::event(e);
+}
+
+void TfrmEnter::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_F1) {
+    if (e->modifiers() & Qt::ControlModifier)
+      ShowHelpFaq();
+    else
+      ShowHelpTopic("Score_Entry");
+    return;
+  }
+  // Enter moves on in the grid rather than closing the screen.
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
+  QDialog::keyPressEvent(e);
+}
+
+int ShowScoreEntry(int mode, int /*unused*/) {
+  if (ScorePairCount() < 1) {
+    ShowDialog("There are no pairs of teams to enter scores for this week.", kKindOops, kBtnOk);
+    return 0;
+  }
+  int result = 0;
+  {
+    TfrmEnter form(mode);
+    result = form.exec();
+  }
+  AfterScoreEntry();
+  return result;
+}
+
+}  // namespace nrx

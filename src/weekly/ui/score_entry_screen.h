@@ -1,0 +1,64 @@
+// The weekly score entry screen: one pair of opposing teams of the current week, their
+// games typed into one grid, each side's totals and points following the typing.
+#pragma once
+
+#include <vector>
+
+#include <QDialog>
+
+class QComboBox;
+class QEvent;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace nrx {
+
+class TfrmEnter : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `mode` 1000 + n opens on the pair of team n; any other mode on the lane pair last shown.
+  explicit TfrmEnter(int mode, QWidget* parent = nullptr);
+
+  // Shows the pair, writing the one shown before.
+  void ShowPair(int pair);
+  // Writes the pair shown and closes with `result`.
+  void done(int result) override;
+
+ protected:
+  bool event(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  struct TGridRow {
+    int Side = 0;
+    int Slot = 0;  // 1..12 a line of the line-up
+    int Kind = 0;  // see the .cpp
+  };
+
+  void FillGrid();
+  void tblEnterCellChanged(QTableWidgetItem* item);
+  void cmbPairChange(int index);
+
+  QComboBox* cmbPair = nullptr;
+  QLabel* lblLanes = nullptr;
+  QTableWidget* tblEnter = nullptr;
+  QLabel* lblLineup = nullptr;
+  QPushButton* btnHelp = nullptr;
+  QPushButton* btnFaq = nullptr;
+  QPushButton* btnDone = nullptr;
+  QLabel* pnlStatus = nullptr;
+
+  std::vector<TGridRow> rows_;
+  int pair_ = 0;
+  bool filling_ = false;
+};
+
+// Opens score entry modally, then brings the league up to date with what was entered.
+// Returns the modal result; 0 when there is no pair to enter.
+int ShowScoreEntry(int mode, int unused);
+
+}  // namespace nrx

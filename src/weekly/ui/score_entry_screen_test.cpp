@@ -1,0 +1,209 @@
+#include "weekly/ui/score_entry_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "foundation/ui/qt_text.h"
+#include "support/screen_helpers.h"
+#include "weekly/score_entry.h"
+#include "weekly/score_entry_test_league.h"
+
+namespace nrx {
+namespace {
+
+using test::Ctl;
+
+// Waits until `get` gives `want` (the grid refills after the editor closes), then
+// compares, so that a wrong value fails the case with both values shown.
+template <class F>
+void ExpectSoon(const QString& want, F get) {
+  static_cast<void>(QTest::qWaitFor([&] { return get() == want; }, 2000));
+  EXPECT_EQ(want.toStdString(), get().toStdString());
+}
+
+class ScoreEntryScreenTest : public test::ScoreLeagueTest {
+ protected:
+  // The grid row whose bowler (or team) cell starts with `name`; -1 when none.
+  static int RowOf(QTableWidget* t, const QString& name) {
+    for (int r = 0; r < t->rowCount(); ++r)
+      if (t->item(r, 0) && t->item(r, 0)->text().startsWith(name)) return r;
+    return -1;
+  }
+  // The row `below` lines under the row of `name`.
+  static QString Text(QTableWidget* t, const QString& name, int column, int below = 0) {
+    const int r = RowOf(t, name);
+    if (r < 0 || !t->item(r + below, column)) return QStringLiteral("<none>");
+    return t->item(r + below, column)->text();
+  }
+  // Types into a cell as the user does: open the editor, type, Enter.
+  static bool Type(QTableWidget* t, int row, int column, const QString& text) {
+    if (row < 0 || !t->item(row, column)) return false;
+    t->setCurrentCell(row, column);
+    t->editItem(t->item(row, column));
+    // Editors closed before are hidden and deleted later; the open one is shown.
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : t->viewport()->findChildren<QLineEdit*>())
+      if (!e->isHidden()) editor = e;
+    if (!editor) return false;
+    editor->clear();
+    QTest::keyClicks(editor, text);
+    const QPointer<QLineEdit> open(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The grid takes the text once the editor has closed.
+    return QTest::qWaitFor([&] { return !open || open->isHidden(); });
+  }
+  static bool TypeGame(QTableWidget* t, const QString& name, int game, const QString& text) {
+    return Type(t, RowOf(t, name), 2 + game, text);
+  }
+  // Types the week's games of the pair shown.
+  static bool TypeWeek(QTableWidget* t, int pair) {
+    for (int side = 1; side <= 2; ++side) {
+      const int team = ScorePairTeam(pair, side);
+      for (int j = 1; j <= 2; ++j)
+        for (int g = 1; g <= 3; ++g) {
+          const QString name = QStringLiteral("B%1%2").arg(team).arg(j);
+          const QString score = QString::number(test::kWeekScores[team - 1][j - 1][g - 1]);
+          if (!TypeGame(t, name, g, score)) return false;
+          if (!QTest::qWaitFor([&] { return Text(t, name, 2 + g) == score; })) return false;
+        }
+    }
+    return true;
+  }
+};
+
+TEST_F(ScoreEntryScreenTest, TotalsFollowTheTyping) {
+  TfrmEnter form(0);
+  form.show();
+  auto* tbl = Ctl<QTableWidget>(&form, "tblEnter");
+  ASSERT_NE(nullptr, tbl);
+  EXPECT_EQ("Pair 1: Team 1 vs Team 2",
+            Ctl<QComboBox>(&form, "cmbPair")->currentText().toStdString());
+  ASSERT_TRUE(TypeGame(tbl, "B11", 1, "150"));
+  ASSERT_TRUE(TypeGame(tbl, "B12", 1, "a"));
+  // Scratch, handicap, total and points rows follow the two bowlers of team 1.
+  ExpectSoon(QStringLiteral("A110"), [&] { return Text(tbl, "B12", 3); });
+  // The absentee score is the computation's; the rows below add it in.
+  EXPECT_EQ("150", Text(tbl, "B11", 3).toStdString());
+  EXPECT_EQ("110", Text(tbl, "B12", 6).toStdString());
+  EXPECT_EQ("260", Text(tbl, "Scratch", 3).toStdString());
+  EXPECT_EQ("260", Text(tbl, "Scratch", 6).toStdString());
+  auto* lineup = Ctl<QLabel>(&form, "lblLineup");
+  EXPECT_EQ("", lineup->text().toStdString());
+  ASSERT_TRUE(TypeGame(tbl, "B21", 1, "200"));
+  ExpectSoon(QStringLiteral("Team 2, Game 1: 1 of 2 scores"), [&] { return lineup->text(); });
+  ExpectNoMessages();
+  form.reject();
+}
+
+// Bad input gets its message, the grid shows what is stored, and no file changes.
+TEST_F(ScoreEntryScreenTest, BadInputIsRefused) {
+  TfrmEnter form(0);
+  form.show();
+  auto* tbl = Ctl<QTableWidget>(&form, "tblEnter");
+  ASSERT_NE(nullptr, tbl);
+  ASSERT_TRUE(TypeGame(tbl, "B11", 2, "160"));
+  ASSERT_TRUE(TypeGame(tbl, "B12", 2, "140"));
+  ExpectSoon(QStringLiteral("140"), [&] { return Text(tbl, "B12", 4); });
+  // A bowler of team 3 on loan to team 1: the empty line under team 1's bowlers.
+  messages.Answer(kResultRetry);
+  ASSERT_TRUE(Type(tbl, RowOf(tbl, "B12") + 1, 0, QString::number(ids[2][0])));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return RowOf(tbl, "B31") > 0; }));
+  ExpectMessages(
+      {"Do you with to permenantly MOVE the bowler from team 3 to 1 or LOAN this "
+       "bowler to team 1 for this week?"});
+  EXPECT_EQ("B31 Bowler (L)", Text(tbl, "B31", 0).toStdString());
+  const auto teams = Bytes(TeamsFile());
+  const auto bowlers = Bytes(BowlersFile());
+
+  const struct {
+    const char* name;
+    int game;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"B11", 1, "301", "A game can not be higher than 300."},
+      {"B11", 1, "1o0",
+       "\"1o0\" is not a score. Type the pins, with one of the codes S X K I A D V Y P before "
+       "or after them when the game was not an ordinary one."},
+      {"B31", 2, "150",
+       "Team 1 already has 2 bowlers in game 2, and a line-up holds 2. Use the code X for a "
+       "game that does not count for the team."},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(TypeGame(tbl, c.name, c.game, c.text)) << c.text;
+    ExpectSoon(QString(), [&] { return Text(tbl, c.name, 2 + c.game); });
+    ExpectMessages({c.message});
+    EXPECT_EQ("300", Text(tbl, "Scratch", 4).toStdString()) << c.text;
+  }
+  // The same bowler twice in the pair's line-ups.
+  ASSERT_TRUE(Type(tbl, RowOf(tbl, "B22") + 1, 0, QString::number(ids[0][1])));
+  ExpectMessages({"B12 Bowler is already in the line-up of this pair."});
+  ExpectSoon(QString(), [&] { return Text(tbl, "B22", 0, 1); });
+  EXPECT_EQ(teams, Bytes(TeamsFile()));
+  EXPECT_EQ(bowlers, Bytes(BowlersFile()));
+
+  if (const char* dir = std::getenv("NRX_SCREENSHOT_DIR"))
+    form.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/score_entry.png"));
+  form.reject();
+}
+
+TEST_F(ScoreEntryScreenTest, AModeOfATeamOpensItsPair) {
+  TfrmEnter form(1000 + 4);
+  form.show();
+  EXPECT_EQ(1, Ctl<QComboBox>(&form, "cmbPair")->currentIndex());
+  EXPECT_EQ(2, Program().LanePair);
+  EXPECT_GT(RowOf(Ctl<QTableWidget>(&form, "tblEnter"), "B41"), 0);
+  form.reject();
+}
+
+// The week of the league cycle typed pair by pair through the Show routine: after the
+// screen closes the league holds the standings, averages and handicaps of that week.
+TEST_F(ScoreEntryScreenTest, AWeekTypedInGivesTheStandings) {
+  bool typed1 = false, typed2 = false;
+  QTimer::singleShot(0, [&] {
+    auto* form = qobject_cast<TfrmEnter*>(QApplication::activeModalWidget());
+    if (!form) return;
+    auto* tbl = form->findChild<QTableWidget*>(QStringLiteral("tblEnter"));
+    auto* pairs = form->findChild<QComboBox*>(QStringLiteral("cmbPair"));
+    typed1 = tbl && TypeWeek(tbl, 1);
+    if (pairs) pairs->setCurrentIndex(1);
+    typed2 = tbl && TypeWeek(tbl, 2);
+    auto* done = form->findChild<QPushButton*>(QStringLiteral("btnDone"));
+    if (done)
+      QTest::mouseClick(done, Qt::LeftButton);
+    else
+      form->reject();
+  });
+  EXPECT_EQ(QDialog::Accepted, ShowScoreEntry(0, 0));
+  EXPECT_TRUE(typed1);
+  EXPECT_TRUE(typed2);
+  EXPECT_EQ(0, OpenLeague().Rules.Get(rules::NeedsRecompute));
+  for (const auto& w : test::kWeekOutcome) {
+    const TStandingRow& row = LeagueTables().Rows[static_cast<std::size_t>(w.team)];
+    EXPECT_EQ(w.won, row.PeriodPointsWon) << "team " << w.team;
+    EXPECT_EQ(w.lost, row.PeriodPointsLost) << "team " << w.team;
+    EXPECT_EQ(w.place, row.PlaceByColumn10) << "team " << w.team;
+    for (int j = 0; j < 2; ++j) {
+      TBowlerRec b;
+      ASSERT_EQ(0, read_any_bowler(ids[w.team - 1][j], b));
+      EXPECT_EQ(w.averages[j], b.Get(bowler::CurrentAverage)) << "team " << w.team;
+      EXPECT_EQ(w.handicaps[j], b.Get(bowler::CurrentHandicap)) << "team " << w.team;
+    }
+  }
+  ExpectNoMessages();
+}
+
+}  // namespace
+}  // namespace nrx
