@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "bowlers/fyr_link.h"
+#include "bowlers/ui/fyr_commands.h"
 #include "bowlers/ui/fyr_keep_alive_timer.h"
 #include "bowlers/ui/roster_commands.h"
 #include "compute/league_recompute.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   nrx::PutLeagueFileCommandsOnMenu();
   nrx::PutSetupCommandsOnMenu();
   nrx::PutRosterCommandsOnMenu();
+  nrx::PutFyrCommandsOnMenu();
   nrx::PutScoreEntryCommandsOnMenu();
   nrx::PutResultsCommandsOnMenu();
   nrx::PutWeekCycleCommandsOnMenu();
