@@ -364,6 +364,77 @@ TEST_F(BowlerWeekTest, NewBowlerWithoutAnAverageHasNoHandicap) {
   EXPECT_EQ(1, b.Get(bowler::NoAverageYet));
 }
 
+// A book average stands in for the bowler's own only under a book rule (book games or
+// book weeks); a new league has neither, so its first week runs on the week's own pins,
+// or the vacancy score before any are entered. The current average and handicap
+// (420, 422) are the ones the next week starts from.
+TEST_F(BowlerWeekTest, TheBookAverageCountsOnlyUnderABookRule) {
+  enum Rule { kNoBookRule, kBookWeek1, kBookGames3, kBookGames9 };
+  // Week 1: 150 160 170 (or nothing entered yet); week 2 carries those 480 pins in
+  // 3 games and adds 170 a game. Every game of a case has the same average.
+  struct Case {
+    const char* name;
+    Rule rule;
+    int week;
+    std::string_view codes;
+    int average, handicap, current, currentHdcp;
+  } cases[] = {
+      {"no book rule, week 1 before scores", kNoBookRule, 1, "   ", 120, 72, 120, 72},
+      {"no book rule, week 1 bowled", kNoBookRule, 1, "SSS", 160, 36, 160, 36},
+      {"no book rule, week 2", kNoBookRule, 2, "SSS", 160, 36, 165, 31},
+      {"book week 1, before scores", kBookWeek1, 1, "   ", 150, 45, 150, 45},
+      {"book week 1 over in week 2", kBookWeek1, 2, "SSS", 160, 36, 165, 31},
+      {"book games 3, week 1", kBookGames3, 1, "SSS", 150, 45, 160, 36},
+      {"book games 3, week 2", kBookGames3, 2, "SSS", 160, 36, 165, 31},
+      {"book games 9, week 1", kBookGames9, 1, "SSS", 150, 45, 150, 45},
+      {"book games 9, week 2", kBookGames9, 2, "SSS", 150, 45, 150, 45},
+  };
+  for (const Case& c : cases) {
+    Fresh();
+    b.Set(bowler::EffectiveBookAverage, std::int16_t{150});
+    switch (c.rule) {
+      case kNoBookRule:  // what a new league holds
+        SetRule(rules::BookMethod, 2);
+        break;
+      case kBookWeek1:
+        SetRule(rules::BookMethod, 2);
+        SetRule(rules::BookWeeks, 1);
+        break;
+      case kBookGames3:
+        SetRule(rules::BookGames, 3);
+        break;
+      case kBookGames9:
+        SetRule(rules::BookGames, 9);
+        break;
+    }
+    SetRule(rules::CurrentWeek, c.week);
+    SetRule(rules::NextWeek, c.week + 1);
+    SetRule(rules::CurrentSplitPart, 1);
+    SetRule(rules::BowlerHighsBlockIndex, 11);
+    SetRule(rules::BowlerPointsBlockIndex, 11);
+    SetRule(rules::BowlerPinsBlockIndex, 11);
+    const int weeksBefore = c.week - 1;
+    b.Set(bowler::WeekSlot, static_cast<std::uint8_t>(weeksBefore));
+    b.Set(bowler::WeeksBowledBefore, static_cast<std::uint8_t>(weeksBefore));
+    // One part so far: the part block holds what the week carries in.
+    const int pins = 480 * weeksBefore, games = 3 * weeksBefore;
+    Carry(pins, games);
+    b.Set(bowler::InBlock(1, bowler_block::Pins), pins);
+    b.Set(bowler::InBlock(1, bowler_block::Games), games);
+    const Scores scores = c.codes == "   " ? Scores{}
+                          : c.week == 1    ? Scores{150, 160, 170}
+                                           : Scores{170, 170, 170};
+    Enter(c.codes, scores);
+    ProcessBowlerWeek(b);
+    for (std::size_t g = 0; g <= 3; ++g) {
+      EXPECT_EQ(c.average, Average(g)) << c.name << " game " << g;
+      EXPECT_EQ(c.handicap, Handicap(g)) << c.name << " game " << g;
+    }
+    EXPECT_EQ(c.current, b.Get(bowler::CurrentAverage)) << c.name;
+    EXPECT_EQ(c.currentHdcp, b.Get(bowler::CurrentHandicap)) << c.name;
+  }
+}
+
 // The marks at which a bowler's own figures start to count.
 TEST_F(BowlerWeekTest, GamesNeededBeforeAnAverageCounts) {
   using Setup = void (*)(TBowlerRec&);

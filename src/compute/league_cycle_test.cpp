@@ -53,7 +53,9 @@ class LeagueCycleTest : public test::LeagueTest {
 // 1-2: team 2 takes games 1 and 3, team 1 game 2, the series ties: 1.5 to 2.5.
 // 3-4: team 4 takes game 1, team 3 games 2, 3 and the series: 3 to 1.
 // Averages are pins / games (480/3 = 160, 420/3 = 140, 450/3 = 150) and the next
-// handicap 90% of 200 less the average, truncated: 36, 54, 45.
+// handicap 90% of 200 less the average, truncated: 36, 54, 45. With no book games or
+// book weeks the book average is not used, so week 1's games take the week's own
+// average too (160 gives 36, not the 45 of 150).
 TEST_F(LeagueCycleTest, AWeekOfScoresGivesTheStandingsWorkedOutByHand) {
   ASSERT_EQ(0, Open_League(folder.Path(), "CYCLE", true, false));
   TLeagueRules& r = OpenLeague().Rules;

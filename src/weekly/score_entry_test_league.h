@@ -1,6 +1,9 @@
 // The league the score entry tests work on: created through the league create routine
 // in a temporary folder, four teams of two bowlers with a book average of 150, three
 // games a week, a point a game and a point for the series, pairs 1-2 and 3-4 in week 1.
+// The league keeps the new league's book rule (no book games, no book weeks), so the
+// book average is not used: before a bowler's first score the average is the vacancy
+// score (120, handicap 72), then the week's own pins.
 // Header-only, shared by the logic and the screen tests.
 #pragma once
 
