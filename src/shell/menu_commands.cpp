@@ -1,9 +1,13 @@
 #include "shell/menu_commands.h"
 
 #include <map>
+#include <string>
 #include <utility>
 
+#include "foundation/message_dialog.h"
 #include "league/league_files.h"
+#include "league/league_open.h"
+#include "league/open_league.h"
 
 namespace nrx {
 
@@ -120,8 +124,13 @@ int RemoveFromMyMenu(int myMenuButton) {
 }
 
 int ExitProgramCommand() {
-  // Closing the open league goes here once the league close exists: it asks its
-  // question with " and exit the program" added, and a No keeps the program running.
+  if (!NoLeagueOpen()) {
+    const std::string question =
+        "Save and close the league \"" + OpenLeague().Files.LeagueName + "\" and exit the program";
+    if (ShowDialog(question, kKindQuestion, kBtnYes | kBtnNo) != kResultYes) return 0;
+    Close_League();
+    ClearOpenLeague();
+  }
   return kMenuResultExit;
 }
 

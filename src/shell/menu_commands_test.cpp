@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "foundation/program_globals.h"
+#include "league/league_open.h"
 #include "league/open_league.h"
+#include "league/rules_record.h"
 #include "shell/program_settings.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
@@ -152,6 +157,38 @@ TEST_F(MenuCommandsTest, ACommandsResultComesBack) {
   SetMenuCommand(kPageOpening, 13, Named("Exit Program", nullptr, kMenuResultExit));
   EXPECT_EQ(kMenuResultExit, RunMenuButton(kPageOpening, 13));
   EXPECT_EQ(kMenuResultExit, ExitProgramCommand());
+}
+
+// The exit command saves the open league after asking; a No keeps the program and
+// the league as they were.
+TEST_F(MenuCommandsTest, ExitAsksThenSavesAndClosesTheOpenLeague) {
+  Program().SystemFolder = folder.Path() / "system_files";
+  Program().ReportDefinitionFile = Program().SystemFolder / "nrx2k4.rpt";
+  std::filesystem::create_directories(Program().SystemFolder);
+  ASSERT_EQ(0, Open_League(folder.Path(), "EXITS", true, false));
+  OpenLeague().Rules.Set(rules::NumTeams, std::uint16_t{4});
+  Create_League();
+  ExpectNoMessages();
+  OpenLeague().Rules.Set(rules::NumWeeks, std::int16_t{33});  // not written yet
+  const auto numWeeksStored = [&] {
+    std::ifstream in(folder.Path() / "EXITS.nxr", std::ios::binary);
+    const std::vector<unsigned char> b{std::istreambuf_iterator<char>(in), {}};
+    return b.size() < 8192 ? -1 : b[819] | b[820] << 8;  // NumWeeks, int16 at 819
+  };
+  const int before = numWeeksStored();
+  ASSERT_NE(33, before);
+
+  messages.Answer(kResultNo);
+  EXPECT_EQ(0, ExitProgramCommand());
+  EXPECT_FALSE(NoLeagueOpen());
+  EXPECT_EQ(before, numWeeksStored());
+
+  messages.Answer(kResultYes);
+  EXPECT_EQ(kMenuResultExit, ExitProgramCommand());
+  EXPECT_TRUE(NoLeagueOpen());
+  EXPECT_EQ(33, numWeeksStored());
+  const char* question = "Save and close the league \"EXITS\" and exit the program";
+  ExpectMessages({question, question});
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "league/roster_ops.h"
 #include "league/team_file.h"
 #include "league/team_sides.h"
+#include "league/ui/bowler_search_screen.h"
 #include "shell/ui/form_helpers.h"
 
 namespace nrx {
@@ -107,8 +108,8 @@ TfrmRosters2::TfrmRosters2(int mode, int teamNumber, QWidget* parent) : QDialog(
       QStringLiteral("Type a bowler's name as Last, First (or the ID number), then Add"));
 
   btnAdd = makeButton("btnAdd", "&Add Bowler",
-                      "Put the bowler typed on this team: for good, as a substitute for this "
-                      "week, or on loan from another team");
+                      "Put the bowler typed (with nothing typed: picked from Bowler Search) on "
+                      "this team: for good, as a substitute for this week, or on loan");
   btnNew = makeButton("btnNew", "&New Bowler",
                       "Add the name typed to the league as a new regular of this team");
   btnVacancy = makeButton("btnVacancy", "Add &Vacant", "Hold a roster place with a vacancy");
@@ -254,7 +255,7 @@ void TfrmRosters2::UpdateButtons() {
   const bool team = shown_ > 0;
   const int p = SelectedPosition();
   const bool typed = !edBowler->text().trimmed().isEmpty();
-  EnableButton(btnAdd, team && typed);
+  EnableButton(btnAdd, team);
   EnableButton(btnNew, team && typed);
   EnableButton(btnVacancy, team);
   EnableButton(btnDrop, team && p > 0);
@@ -265,8 +266,13 @@ void TfrmRosters2::UpdateButtons() {
 void TfrmRosters2::btnAddClick() {
   if (shown_ <= 0) return;
   const std::string typed = FromQString(edBowler->text().trimmed());
-  if (typed.empty()) return;
-  const std::int16_t id = FindLeagueBowler(typed);
+  // Nothing typed: the bowler is picked from the league's list instead.
+  const std::int16_t id =
+      typed.empty()
+          ? static_cast<std::int16_t>(std::max(
+                0, ShowBowlerSearch("Pick a bowler for team " + std::to_string(shown_), false)))
+          : FindLeagueBowler(typed);
+  if (id == 0 && typed.empty()) return;
   if (id == 0) {
     ShowInfo("No bowler answers to \"" + typed +
              "\". Type the name as Last, First or the bowler's ID number, or use New Bowler to "

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "foundation/ui/qt_text.h"
+#include "league/name_index.h"
 #include "league/roster_ops.h"
+#include "league/ui/bowler_search_screen.h"
 #include "support/screen_helpers.h"
 #include "support/team_fixture.h"
 
@@ -171,6 +173,42 @@ TEST_F(RostersScreenTest, TellsWhenTheTeamIsFullOrTheNameUnknown) {
   EXPECT_EQ(roster, Roster(3));
   EXPECT_EQ(nextId, OpenLeague().Rules.Get(rules::NextBowlerID)) << "no vacancy was made";
   EXPECT_EQ(0, StoredBowler(gus).Get(bowler::TeamNumber));
+}
+
+// Add with nothing typed picks the bowler from the Bowler Search window; a cancelled
+// search adds nobody.
+TEST_F(RostersScreenTest, AddWithNothingTypedPicksFromBowlerSearch) {
+  ASSERT_GE(BuildAlphaList(), 0);
+  const struct {
+    const char* name;
+    bool pick;
+    Ids roster;
+  } cases[] = {
+      {"cancelled", false, {1, 2}},
+      {"picked", true, {1, 2, 9}},
+  };
+  for (const auto& c : cases) {
+    TfrmRosters2 form(0, 1);
+    form.show();
+    QString caption;
+    QTimer::singleShot(0, [&] {
+      auto* search = qobject_cast<TfrmAlphaList*>(QApplication::activeModalWidget());
+      if (!search) return;
+      caption = Ctl<QLabel>(search, "lblCaption")->text();
+      QTest::keyClicks(Ctl<QLineEdit>(search, "txtName"), QStringLiteral("Free"));
+      if (c.pick) QTest::mouseClick(Ctl<QPushButton>(search, "btnSelect"), Qt::LeftButton);
+      if (search->isVisible()) search->reject();
+    });
+    if (c.pick) messages.Answer(kResultOk);  // Add for good
+    Click(&form, "btnAdd");
+    EXPECT_EQ(QStringLiteral("Pick a bowler for team 1"), caption) << c.name;
+    EXPECT_EQ(c.roster, Roster(1)) << c.name;
+    form.reject();
+  }
+  ExpectMessages(
+      {"Do you with to permenantly add the bowler to team 1 or add this bowler as a substitute "
+       "for this week?"});
+  ReleaseBowlerSearchWindow();
 }
 
 TEST_F(RostersScreenTest, ShowRunsTheScreenAndRecomputesAfter) {

@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStandardItemModel>
-#include <QStatusTipEvent>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTimer>
@@ -38,8 +37,6 @@
 namespace nrx {
 
 namespace {
-
-const QString kWatchHere = QStringLiteral("Watch here for HELP");
 
 constexpr int kGrayRole = Qt::UserRole;      // bit k: field k + 1 drawn gray
 constexpr int kNoteRole = Qt::UserRole + 1;  // birthday note after the last field
@@ -222,7 +219,7 @@ void AddLines(QListWidget* list, const std::vector<TResultsLine>& lines) {
 
 }  // namespace
 
-TfrmResults::TfrmResults(QWidget* parent) : QDialog(parent) {
+TfrmResults::TfrmResults(QWidget* parent) : TScreenForm(parent, "Results_Screen") {
   setObjectName(QStringLiteral("frmResults"));
 
   tabResults = new QTabBar(this);
@@ -346,10 +343,7 @@ TfrmResults::TfrmResults(QWidget* parent) : QDialog(parent) {
   connect(btnFAQ, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   connect(btnDone, &QPushButton::clicked, this, [this] { accept(); });
 
-  lblHints = new QLabel(kWatchHere, this);
-  lblHints->setObjectName(QStringLiteral("lblHints"));
-  lblHints->setFrameShape(QFrame::StyledPanel);
-  lblHints->setFrameShadow(QFrame::Sunken);
+  lblHints = MakeStatusPane("lblHints");
   pnlClock = new QLabel(this);
   pnlClock->setObjectName(QStringLiteral("pnlClock"));
   pnlClock->setFrameShape(QFrame::StyledPanel);
@@ -398,7 +392,7 @@ void TfrmResults::FormShow() {
   pnlClock->setText(ToQString(StatusClockText()));
   tmrClock->start();
   ApplyHints(this);
-  lblHints->setText(kWatchHere);
+  lblHints->setText(WatchHereText());
   QApplication::setOverrideCursor(Qt::WaitCursor);
   PrepareResults();
   filling_ = true;
@@ -586,7 +580,7 @@ bool TfrmResults::HandleKey(QKeyEvent* e) {
     }
     case Qt::Key_F1:
       if (mods == Qt::ControlModifier) ShowHelpFaq();
-      if (mods == Qt::NoModifier) ShowHelpTopic("Results_Screen");
+      if (mods == Qt::NoModifier) ShowScreenHelp();
       return true;
     case Qt::Key_F2:
     case Qt::Key_F7:  // printing is not offered here yet
@@ -602,16 +596,7 @@ bool TfrmResults::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TfrmResults::keyPressEvent(QKeyEvent* e) {
-  if (!HandleKey(e)) QDialog::keyPressEvent(e);
-}
-
-bool TfrmResults::event(QEvent* e) {
-  if (e->type() == QEvent::StatusTip) {
-    const QString tip = static_cast<QStatusTipEvent*>(e)->tip();
-    lblHints->setText(tip.isEmpty() ? kWatchHere : tip);
-    return true;
-  }
-  return QDialog::event(e);
+  if (!HandleKey(e)) TScreenForm::keyPressEvent(e);
 }
 
 TfrmResults& ResultsScreen() {

@@ -4,7 +4,7 @@
 // created on first use and kept for the whole run.
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/screen_frame.h"
 
 #include <array>
 #include <string>
@@ -25,7 +25,7 @@ class QToolButton;
 
 namespace nrx {
 
-class TfrmResults : public QDialog {
+class TfrmResults : public TScreenForm {
   Q_OBJECT
 
  public:
@@ -45,7 +45,6 @@ class TfrmResults : public QDialog {
   const QHeaderView* CurrentHeader() const { return header_; }
 
  protected:
-  bool event(QEvent* event) override;
   // The page keys and F-keys act on the screen whichever control has the focus.
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

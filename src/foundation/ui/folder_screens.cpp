@@ -19,7 +19,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStatusTipEvent>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -33,21 +32,11 @@
 namespace nrx {
 namespace {
 
-const QString kWatchHere = QStringLiteral("Watch here for HELP");
-
 QString PathText(const std::filesystem::path& p) {
   return QFile::decodeName(p.c_str());
 }
 std::filesystem::path TextPath(const QString& text) {
   return std::filesystem::path(QFile::encodeName(text).toStdString());
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* hint) {
-  auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setStatusTip(QString::fromLatin1(hint));
-  b->setAutoDefault(false);  // Enter and Esc are the windows' own keys
-  return b;
 }
 
 QLabel* Panel(QWidget* parent, const char* name, const QString& text) {
@@ -95,17 +84,8 @@ QPointer<TfrmHexDump> dump;
 
 }  // namespace
 
-TToolDialog::TToolDialog(QWidget* parent) : QDialog(parent) {
-  pnlStatus = Panel(this, "pnlStatus", kWatchHere);
-}
-
-bool TToolDialog::event(QEvent* e) {
-  if (e->type() == QEvent::StatusTip) {
-    const QString tip = static_cast<QStatusTipEvent*>(e)->tip();
-    pnlStatus->setText(tip.isEmpty() ? kWatchHere : tip);
-    return true;
-  }
-  return QDialog::event(e);
+TToolDialog::TToolDialog(QWidget* parent) : TScreenForm(parent) {
+  pnlStatus = MakeStatusPane("pnlStatus");
 }
 
 // ---- the folder picker ----
@@ -131,8 +111,8 @@ TfrmDirSel::TfrmDirSel(const TFolderPickRequest& request, QWidget* parent) : TTo
   Edit2->setObjectName(QStringLiteral("Edit2"));
   Edit2->setStatusTip(QStringLiteral("Which files the list shows"));
 
-  btnOK = Button(this, "btnOK", "OK - Select", "Use the folder selected");
-  btnCancel = Button(this, "btnCancel", "Cancel", "Keep the previous folder");
+  btnOK = MakeToolButton(this, "btnOK", "OK - Select", "Use the folder selected");
+  btnCancel = MakeToolButton(this, "btnCancel", "Cancel", "Keep the previous folder");
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(dir->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -215,7 +195,7 @@ TfrmViewDirectories::TfrmViewDirectories(QWidget* parent) : TToolDialog(parent) 
                      "(Right click to change format)"));
   setAttribute(Qt::WA_DeleteOnClose);
 
-  btnHelp = Button(this, "btnHelp", "Help", "Help about this window");
+  btnHelp = MakeToolButton(this, "btnHelp", "Help", "Help about this window");
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpContents(); });
 
   auto* panes = new QHBoxLayout;
@@ -337,7 +317,7 @@ TfrmHexDump::TfrmHexDump(QWidget* parent) : TToolDialog(parent) {
   FileViewer->setStatusTip(QStringLiteral("The file as text or as a hex dump"));
 
   auto toggle = [this](const char* name, const char* caption, const char* hint) {
-    QPushButton* b = Button(this, name, caption, hint);
+    QPushButton* b = MakeToolButton(this, name, caption, hint);
     b->setCheckable(true);
     connect(b, &QPushButton::clicked, this, [this] { LoadSelectedFile(); });
     return b;
@@ -353,10 +333,10 @@ TfrmHexDump::TfrmHexDump(QWidget* parent) : TToolDialog(parent) {
   btnHex->setChecked(true);
   pnlFileName = Panel(this, "pnlFileName", QStringLiteral("No file Open"));
 
-  btnClose = Button(this, "btnClose", "Close", "Close this window");
-  btnHelp = Button(this, "btnHelp", "Help", "Help about this window (F1)");
-  btnFaq = Button(this, "btnFaq", "F A &Q", "Frequently asked questions (Ctrl+F1)");
-  btnFolders = Button(this, "btnFolders", "Folder Viewer", "List two folders side by side");
+  btnClose = MakeToolButton(this, "btnClose", "Close", "Close this window");
+  btnHelp = MakeToolButton(this, "btnHelp", "Help", "Help about this window (F1)");
+  btnFaq = MakeToolButton(this, "btnFaq", "F A &Q", "Frequently asked questions (Ctrl+F1)");
+  btnFolders = MakeToolButton(this, "btnFolders", "Folder Viewer", "List two folders side by side");
   connect(btnFolders, &QPushButton::clicked, this, [] { ShowDirectoryViewer(); });
   connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpContents(); });

@@ -3,7 +3,7 @@
 // and kept as one instance each while open.
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/screen_frame.h"
 
 #include <filesystem>
 #include <string>
@@ -26,12 +26,11 @@ class QTreeView;
 namespace nrx {
 
 // A tool window whose status pane shows the hint of the control under the mouse.
-class TToolDialog : public QDialog {
+class TToolDialog : public TScreenForm {
  public:
   explicit TToolDialog(QWidget* parent);
 
  protected:
-  bool event(QEvent* e) override;
   QLabel* pnlStatus;
 };
 

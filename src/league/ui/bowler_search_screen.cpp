@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusTipEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -23,23 +22,12 @@ namespace nrx {
 
 namespace {
 
-const QString kWatchHere = QStringLiteral("Watch here for HELP");
-
 // Deleted by ReleaseBowlerSearchWindow; never after Qt has gone.
 TfrmAlphaList* kept = nullptr;
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
-                        const QString& hint) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  b->setStatusTip(hint);
-  return b;
-}
-
 }  // namespace
 
-TfrmAlphaList::TfrmAlphaList(QWidget* parent) : QDialog(parent) {
+TfrmAlphaList::TfrmAlphaList(QWidget* parent) : TScreenForm(parent, "Bowler_Search") {
   setObjectName(QStringLiteral("frmAlphaList"));
   setWindowTitle(QStringLiteral("Bowler Search"));
 
@@ -54,9 +42,10 @@ TfrmAlphaList::TfrmAlphaList(QWidget* parent) : QDialog(parent) {
   letters->setSpacing(ScaleToScreen(2));
   for (int g = 0; g < kLetterGroups - 1; ++g) {
     const QString letter = g == 0 ? QStringLiteral("!") : QString(QChar('A' + g - 1));
-    auto* b = MakeButton(this, QStringLiteral("btnLetter%1").arg(g), letter,
-                         g == 0 ? QStringLiteral("Go to the names that do not begin with a letter")
-                                : QStringLiteral("Go to the names beginning with ") + letter);
+    auto* b =
+        MakeToolButton(this, QStringLiteral("btnLetter%1").arg(g), letter,
+                       g == 0 ? QStringLiteral("Go to the names that do not begin with a letter")
+                              : QStringLiteral("Go to the names beginning with ") + letter);
     b->setFocusPolicy(Qt::NoFocus);
     b->setMinimumWidth(ScaleToScreen(24));
     b->setMaximumWidth(ScaleToScreen(32));
@@ -88,26 +77,23 @@ TfrmAlphaList::TfrmAlphaList(QWidget* parent) : QDialog(parent) {
   lisNameBox->setMinimumSize(ScaleToScreen(380), ScaleToScreen(320));
   connect(lisNameBox, &QTreeWidget::itemDoubleClicked, this, [this] { btnSelectClick(); });
 
-  btnHelp = MakeButton(this, QStringLiteral("btnHelp"), QStringLiteral("&Help"),
-                       QStringLiteral("Help for this screen (F1)"));
-  btnFAQ = MakeButton(this, QStringLiteral("btnFAQ"), QStringLiteral("&FAQ"),
-                      QStringLiteral("Frequently asked questions (Ctrl+F1)"));
-  btnNew = MakeButton(this, QStringLiteral("btnNew"), QStringLiteral("&New Bowler"),
-                      QStringLiteral("The bowler is not listed: make a new bowler"));
-  btnSelect = MakeButton(this, QStringLiteral("btnSelect"), QStringLiteral("&Select"),
-                         QStringLiteral("Pick the highlighted bowler"));
-  btnDone = MakeButton(this, QStringLiteral("btnDone"), QStringLiteral("&Close"),
-                       QStringLiteral("Close without picking a bowler (Esc)"));
+  btnHelp = MakeToolButton(this, QStringLiteral("btnHelp"), QStringLiteral("&Help"),
+                           QStringLiteral("Help for this screen (F1)"));
+  btnFAQ = MakeToolButton(this, QStringLiteral("btnFAQ"), QStringLiteral("&FAQ"),
+                          QStringLiteral("Frequently asked questions (Ctrl+F1)"));
+  btnNew = MakeToolButton(this, QStringLiteral("btnNew"), QStringLiteral("&New Bowler"),
+                          QStringLiteral("The bowler is not listed: make a new bowler"));
+  btnSelect = MakeToolButton(this, QStringLiteral("btnSelect"), QStringLiteral("&Select"),
+                             QStringLiteral("Pick the highlighted bowler"));
+  btnDone = MakeToolButton(this, QStringLiteral("btnDone"), QStringLiteral("&Close"),
+                           QStringLiteral("Close without picking a bowler (Esc)"));
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Bowler_Search"); });
   connect(btnFAQ, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   connect(btnNew, &QPushButton::clicked, this, [this] { btnNewClick(); });
   connect(btnSelect, &QPushButton::clicked, this, [this] { btnSelectClick(); });
   connect(btnDone, &QPushButton::clicked, this, [this] { reject(); });
 
-  lblHints = new QLabel(kWatchHere, this);
-  lblHints->setObjectName(QStringLiteral("lblHints"));
-  lblHints->setFrameShape(QFrame::StyledPanel);
-  lblHints->setFrameShadow(QFrame::Sunken);
+  lblHints = MakeStatusPane("lblHints");
 
   auto* find = new QHBoxLayout;
   find->addWidget(nameLabel);
@@ -134,7 +120,7 @@ void TfrmAlphaList::Prepare(std::string_view caption, bool allowNew) {
   lblCaption->setVisible(!caption.empty());
   btnNew->setVisible(allowNew);
   txtName->clear();
-  lblHints->setText(kWatchHere);
+  lblHints->setText(WatchHereText());
   IndexBowlerSearchLetters();
   FillList();
   const int selected = BowlerSearchList().Selected();
@@ -215,24 +201,12 @@ void TfrmAlphaList::btnNewClick() {
   accept();
 }
 
-bool TfrmAlphaList::event(QEvent* e) {
-  if (e->type() == QEvent::StatusTip) {
-    const QString tip = static_cast<QStatusTipEvent*>(e)->tip();
-    lblHints->setText(tip.isEmpty() ? kWatchHere : tip);
-    return true;
-  }
-  return QDialog::event(e);
-}
-
 void TfrmAlphaList::keyPressEvent(QKeyEvent* e) {
   const Qt::KeyboardModifiers mods =
       e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-  if (e->key() == Qt::Key_F1 && mods == Qt::ControlModifier) {
-    ShowHelpFaq();
-    return;
-  }
-  if (e->key() == Qt::Key_F1 && mods == Qt::NoModifier) {
-    ShowHelpTopic("Bowler_Search");
+  // Only F1 and Ctrl+F1 are help keys here.
+  if (e->key() == Qt::Key_F1 && mods != Qt::NoModifier && mods != Qt::ControlModifier) {
+    QDialog::keyPressEvent(e);
     return;
   }
   // Enter picks the highlighted bowler rather than closing the window.
@@ -240,7 +214,7 @@ void TfrmAlphaList::keyPressEvent(QKeyEvent* e) {
     btnSelectClick();
     return;
   }
-  QDialog::keyPressEvent(e);
+  TScreenForm::keyPressEvent(e);
 }
 
 TfrmAlphaList& BowlerSearchWindow() {

@@ -4,7 +4,7 @@
 // window is created on first use and kept for the whole run.
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/screen_frame.h"
 
 #include <array>
 #include <string>
@@ -22,7 +22,7 @@ class QTreeWidget;
 
 namespace nrx {
 
-class TfrmAlphaList : public QDialog {
+class TfrmAlphaList : public TScreenForm {
   Q_OBJECT
 
  public:
@@ -35,7 +35,6 @@ class TfrmAlphaList : public QDialog {
   int Result() const { return result_; }
 
  protected:
-  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStatusTipEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cctype>
@@ -61,7 +60,7 @@ std::string Upper(std::string s) {
 }  // namespace
 
 TfrmNewLeagueName::TfrmNewLeagueName(const fs::path& folder, QWidget* parent)
-    : QDialog(parent), folder_(folder) {
+    : TScreenForm(parent), folder_(folder) {
   setObjectName(QStringLiteral("frmNewLeagueName"));
   setWindowTitle(QStringLiteral("Create a New League"));
 
@@ -106,25 +105,19 @@ TfrmNewLeagueName::TfrmNewLeagueName(const fs::path& folder, QWidget* parent)
   btnDefaultDrive->setAutoDefault(false);
   connect(btnDefaultDrive, &QPushButton::clicked, this, &TfrmNewLeagueName::btnDefaultDriveClick);
 
-  auto button = [this](const char* name, const char* caption, const char* hint) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setStatusTip(QString::fromLatin1(hint));
-    b->setAutoDefault(false);
-    return b;
-  };
-  btnHelp = button("btnHelp", "  &Help", "F1 -- Help on this program");
-  btnCancel = button("btnCancel", "&Cancel", "ESC -- Create no league");
-  btnOK = button("btnOK", "   &OK", "Keep the league's files under this name");
+  btnHelp = MakeToolButton(this, "btnHelp", "  &Help", "F1 -- Help on this program");
+  btnCancel = MakeToolButton(this, "btnCancel", "&Cancel", "ESC -- Create no league");
+  btnOK = MakeToolButton(this, "btnOK", "   &OK", "Keep the league's files under this name");
   btnOK->setDefault(true);
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Create_New_League"); });
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(btnOK, &QPushButton::clicked, this, &TfrmNewLeagueName::accept);
 
-  lblHints = new QLabel(QStringLiteral("Watch here for HELP"), this);
+  lblHints = new QLabel(WatchHereText(), this);
   lblHints->setObjectName(QStringLiteral("lblHints"));
   lblHints->setFrameShape(QFrame::Panel);
   lblHints->setFrameShadow(QFrame::Sunken);
+  SetStatusPane(lblHints);
 
   auto* nameRow = new QHBoxLayout;
   nameRow->addWidget(Label1);
@@ -200,15 +193,6 @@ void TfrmNewLeagueName::accept() {
       QDialog::accept();
       return;
   }
-}
-
-bool TfrmNewLeagueName::event(QEvent* e) {
-  if (e->type() == QEvent::StatusTip) {
-    const QString tip = static_cast<QStatusTipEvent*>(e)->tip();
-    lblHints->setText(tip.isEmpty() ? QStringLiteral("Watch here for HELP") : tip);
-    return true;
-  }
-  return QDialog::event(e);
 }
 
 int ShowNewLeagueName(std::string& name, int nameCapacity, fs::path& folder,

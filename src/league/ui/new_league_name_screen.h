@@ -2,7 +2,7 @@
 // and, optionally, the folder for a new or copied league.
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/screen_frame.h"
 
 #include <filesystem>
 #include <string>
@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace nrx {
 
-class TfrmNewLeagueName : public QDialog {
+class TfrmNewLeagueName : public TScreenForm {
   Q_OBJECT
 
  public:
@@ -31,7 +31,6 @@ class TfrmNewLeagueName : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
   void edtFileNameEdited(const QString& text);

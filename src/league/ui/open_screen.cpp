@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -47,7 +46,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QString kWatchHere = QStringLiteral("Watch here for HELP");
 constexpr int kColumnCount = 10;
 const char* const kColumnCaptions[kColumnCount] = {"File Name", "League Name", "Day", "Time",
                                                    "Lanes",     "Accessed",    "",    "Starts",
@@ -61,14 +59,6 @@ QString PathText(const fs::path& p) {
 
 fs::path TextPath(const QString& text) {
   return fs::path(Win1252ToUtf8(FromQString(text)));
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* hint) {
-  auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setStatusTip(QString::fromLatin1(hint));
-  b->setAutoDefault(false);
-  return b;
 }
 
 QLabel* InfoLabel(QWidget* parent, const char* name) {
@@ -89,7 +79,7 @@ TOpenScreenCommands& OpenScreenCommands() {
 }
 
 TfrmOpenfile::TfrmOpenfile(int mode, QWidget* parent)
-    : QDialog(parent), mode_(mode), listAction_(mode) {
+    : TScreenForm(parent, {}), mode_(mode), listAction_(mode) {
   setObjectName(QStringLiteral("frmOpenfile"));
   setProperty("mode", mode);
   // The list reads every header into the league's rules record: an open league is
@@ -99,32 +89,35 @@ TfrmOpenfile::TfrmOpenfile(int mode, QWidget* parent)
     ClearOpenLeague();
   }
 
-  lblHints = new QLabel(kWatchHere, this);
+  lblHints = new QLabel(WatchHereText(), this);
   lblHints->setObjectName(QStringLiteral("lblHints"));
   lblHints->setFrameShape(QFrame::Panel);
   lblHints->setFrameShadow(QFrame::Sunken);
   lblHints->setMinimumHeight(lblHints->fontMetrics().height() * 2);
   lblHints->setWordWrap(true);
+  SetStatusPane(lblHints);
 
-  btnNew = Button(this, "btnNew", " Start New Lg.",
-                  "Create a NEW league. You will be prompted for the filename.");
-  btnOpen = Button(this, "btnOpen", "  Open", "Open the selected league");
-  btnDelete = Button(this, "btnDelete", "  Delete", "Delete the selected league(s)");
-  btnCopyLeague = Button(this, "btnCopyLeague", "  Copy League to New Filename",
-                         "Copy the selected league to a new file name");
-  btnConvert = Button(this, "btnConvert", "Copy && Convert to New File Type",
-                      "Copy league then comvert to the new file type");
-  btnBackup = Button(this, "btnBackup", "  Backup", "Make ZIP backup of the selected league(s)");
-  btnEmail = Button(this, "btnEmail", "    Attach League to E-Mail",
-                    "Make a ZIP backup and include as an attachment to the email.");
-  btnPrint = Button(this, "btnPrint", "List", "Print a brief list of leagues.");
-  btnReport = Button(this, "btnReport", "Detail", "Print a detailed list of leagues.");
-  btnHelp = Button(this, "btnHelp", "Help", "F1 -- Help on this program");
-  btnFAQ = Button(this, "btnFAQ", "FAQ",
-                  "Ctrl-F1 -- A list of frequently asked questions; list of latest updates; and "
-                  "more!");
-  btnCancel =
-      Button(this, "btnCancel", "Cancel", "ESC -- Exit and return back to previous screen.");
+  btnNew = MakeToolButton(this, "btnNew", " Start New Lg.",
+                          "Create a NEW league. You will be prompted for the filename.");
+  btnOpen = MakeToolButton(this, "btnOpen", "  Open", "Open the selected league");
+  btnDelete = MakeToolButton(this, "btnDelete", "  Delete", "Delete the selected league(s)");
+  btnCopyLeague = MakeToolButton(this, "btnCopyLeague", "  Copy League to New Filename",
+                                 "Copy the selected league to a new file name");
+  btnConvert = MakeToolButton(this, "btnConvert", "Copy && Convert to New File Type",
+                              "Copy league then comvert to the new file type");
+  btnBackup =
+      MakeToolButton(this, "btnBackup", "  Backup", "Make ZIP backup of the selected league(s)");
+  btnEmail = MakeToolButton(this, "btnEmail", "    Attach League to E-Mail",
+                            "Make a ZIP backup and include as an attachment to the email.");
+  btnPrint = MakeToolButton(this, "btnPrint", "List", "Print a brief list of leagues.");
+  btnReport = MakeToolButton(this, "btnReport", "Detail", "Print a detailed list of leagues.");
+  btnHelp = MakeToolButton(this, "btnHelp", "Help", "F1 -- Help on this program");
+  btnFAQ =
+      MakeToolButton(this, "btnFAQ", "FAQ",
+                     "Ctrl-F1 -- A list of frequently asked questions; list of latest updates; and "
+                     "more!");
+  btnCancel = MakeToolButton(this, "btnCancel", "Cancel",
+                             "ESC -- Exit and return back to previous screen.");
 
   commandRow_ = new QHBoxLayout;
   for (QPushButton* b : {btnNew, btnOpen, btnDelete, btnCopyLeague, btnConvert, btnBackup, btnEmail,
@@ -336,7 +329,7 @@ void TfrmOpenfile::BuildWhatToShowPage() {
   showGroup_ = new QButtonGroup(pgMain);
   showGroup_->setExclusive(true);
   auto showButton = [this](const char* name, const char* caption, int tag) {
-    auto* b = Button(pgMain, name, caption, "Which leagues the list shows");
+    auto* b = MakeToolButton(pgMain, name, caption, "Which leagues the list shows");
     b->setCheckable(true);
     showGroup_->addButton(b, tag);
     return b;
@@ -384,8 +377,8 @@ void TfrmOpenfile::BuildWhatToShowPage() {
     ProgramSettings().SpecificFolder = TextPath(lblDefaultDrive->text());
     if (!suppressFills_) ApplyFolderChoice();
   });
-  btnDefaultDrive = Button(pgMain, "btnDefaultDrive", "Select Folder",
-                           "Cleck here to select the drive and directory");
+  btnDefaultDrive = MakeToolButton(pgMain, "btnDefaultDrive", "Select Folder",
+                                   "Cleck here to select the drive and directory");
   connect(btnDefaultDrive, &QPushButton::clicked, this, &TfrmOpenfile::btnDefaultDriveClick);
 
   auto* grid = new QGridLayout(pgMain);
@@ -736,6 +729,11 @@ void TfrmOpenfile::btnDefaultDriveClick() {
   if (!suppressFills_) ApplyFolderChoice();
 }
 
+// F1: the topic of what the screen is open for.
+void TfrmOpenfile::ShowScreenHelp() {
+  btnHelpClick();
+}
+
 void TfrmOpenfile::btnHelpClick() {
   switch (mode_) {
     case kOpenNewLeague:
@@ -758,26 +756,15 @@ void TfrmOpenfile::reject() {
   QDialog::reject();
 }
 
-bool TfrmOpenfile::event(QEvent* e) {
-  if (e->type() == QEvent::StatusTip) {
-    const QString tip = static_cast<QStatusTipEvent*>(e)->tip();
-    lblHints->setText(tip.isEmpty() ? kWatchHere : tip);
-    return true;
-  }
-  return QDialog::event(e);
-}
-
 void TfrmOpenfile::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_F1 && !(e->modifiers() & Qt::ShiftModifier)) {
-    if (e->modifiers() & Qt::ControlModifier)
-      ShowHelpFaq();
-    else
-      btnHelpClick();
+  // Shift+F1 is no help key here.
+  if (e->key() == Qt::Key_F1 && (e->modifiers() & Qt::ShiftModifier)) {
+    QDialog::keyPressEvent(e);
     return;
   }
   // Enter belongs to the list, never to a default button.
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
-  QDialog::keyPressEvent(e);
+  TScreenForm::keyPressEvent(e);
 }
 
 bool TfrmOpenfile::eventFilter(QObject* watched, QEvent* e) {

@@ -3,7 +3,7 @@
 // deletes or copies a league.
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/screen_frame.h"
 
 #include <filesystem>
 #include <functional>
@@ -50,7 +50,7 @@ struct TOpenScreenCommands {
 };
 TOpenScreenCommands& OpenScreenCommands();
 
-class TfrmOpenfile : public QDialog {
+class TfrmOpenfile : public TScreenForm {
   Q_OBJECT
 
  public:
@@ -99,7 +99,7 @@ class TfrmOpenfile : public QDialog {
   void reject() override;
 
  protected:
-  bool event(QEvent* event) override;
+  void ShowScreenHelp() override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,10 +4,8 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStatusTipEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -30,8 +28,6 @@ namespace nrx {
 
 namespace {
 
-const QString kWatchHere = QStringLiteral("Watch here for HELP");
-
 int SeasonWeeks() {
   return std::clamp<int>(OpenLeague().Rules.Get(rules::NumWeeks), 1, 99);
 }
@@ -45,7 +41,8 @@ QTableWidgetItem* Cell(const QString& text, bool editable) {
 
 }  // namespace
 
-TfrmLaneAssignments::TfrmLaneAssignments(int mode, QWidget* parent) : QDialog(parent), mode_(mode) {
+TfrmLaneAssignments::TfrmLaneAssignments(int mode, QWidget* parent)
+    : TScreenForm(parent, "Lane_Assignments"), mode_(mode) {
   setObjectName(QStringLiteral("frmLaneAssignments"));
   setWindowTitle(ToQString(Program().ApplicationTitle + "Lane Assignments"));
 
@@ -65,20 +62,14 @@ TfrmLaneAssignments::TfrmLaneAssignments(int mode, QWidget* parent) : QDialog(pa
     if (!filling_) changed_ = true;
   });
 
-  auto makeButton = [this](const char* name, const char* caption, const char* hint) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setStatusTip(QString::fromLatin1(hint));
-    return b;
-  };
-  btnBuild = makeButton("btnBuild", "&Build Schedule",
-                        "Make the pairings and lanes of every week from the number of teams");
-  btnReorder = makeButton("btnReorder", "Team &Order Like Last Week",
-                          "Give this week and every later week last week's team order");
-  btnHelp = makeButton("btnHelp", "&Help", "Help for this screen (F1)");
-  btnFaq = makeButton("btnFaq", "&FAQ", "Frequently asked questions (Ctrl+F1)");
-  btnDone = makeButton("btnDone", "&Done", "Check the week, save the schedule and close (Esc)");
+  btnBuild = MakeToolButton(this, "btnBuild", "&Build Schedule",
+                            "Make the pairings and lanes of every week from the number of teams");
+  btnReorder = MakeToolButton(this, "btnReorder", "Team &Order Like Last Week",
+                              "Give this week and every later week last week's team order");
+  btnHelp = MakeToolButton(this, "btnHelp", "&Help", "Help for this screen (F1)");
+  btnFaq = MakeToolButton(this, "btnFaq", "&FAQ", "Frequently asked questions (Ctrl+F1)");
+  btnDone =
+      MakeToolButton(this, "btnDone", "&Done", "Check the week, save the schedule and close (Esc)");
   connect(btnBuild, &QPushButton::clicked, this, &TfrmLaneAssignments::btnBuildClick);
   connect(btnReorder, &QPushButton::clicked, this, &TfrmLaneAssignments::btnReorderClick);
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Lane_Assignments"); });
@@ -107,10 +98,7 @@ TfrmLaneAssignments::TfrmLaneAssignments(int mode, QWidget* parent) : QDialog(pa
   tools->addWidget(btnFaq);
   tools->addStretch();
   tools->addWidget(btnDone);
-  pnlStatus = new QLabel(kWatchHere, this);
-  pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
-  pnlStatus->setFrameShape(QFrame::StyledPanel);
-  pnlStatus->setFrameShadow(QFrame::Sunken);
+  pnlStatus = MakeStatusPane("pnlStatus");
   auto* all = new QVBoxLayout(this);
   all->addLayout(top);
   all->addWidget(tblLanes, 1);
@@ -177,26 +165,6 @@ void TfrmLaneAssignments::btnDoneClick() {
 
 void TfrmLaneAssignments::reject() {
   btnDoneClick();
-}
-
-bool TfrmLaneAssignments::event(QEvent* e) {
-  if (e->type() == QEvent::StatusTip) {
-    QString tip = static_cast<QStatusTipEvent*>(e)->tip();
-    pnlStatus->setText(tip.isEmpty() ? kWatchHere : tip);
-    return true;
-  }
-  return QDialog::event(e);
-}
-
-void TfrmLaneAssignments::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_F1) {
-    if (e->modifiers() & Qt::ControlModifier)
-      ShowHelpFaq();
-    else
-      ShowHelpTopic("Lane_Assignments");
-    return;
-  }
-  QDialog::keyPressEvent(e);
 }
 
 int ShowLaneAssignments(int mode) {

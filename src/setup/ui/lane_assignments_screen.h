@@ -3,7 +3,7 @@
 // by hand; closing checks the week shown and stores the schedule.
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/screen_frame.h"
 
 class QComboBox;
 class QLabel;
@@ -12,7 +12,7 @@ class QTableWidget;
 
 namespace nrx {
 
-class TfrmLaneAssignments : public QDialog {
+class TfrmLaneAssignments : public TScreenForm {
   Q_OBJECT
 
  public:
@@ -25,9 +25,6 @@ class TfrmLaneAssignments : public QDialog {
   void reject() override;  // Esc and Done: store the week shown and the schedule
 
  protected:
-  bool event(QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void ShowWeek(int week);
   void StoreWeek();

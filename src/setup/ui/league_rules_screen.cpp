@@ -7,12 +7,10 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -34,7 +32,6 @@ namespace nrx {
 
 namespace {
 
-const QString kWatchHere = QStringLiteral("Watch here for HELP");
 const QDate kDayZero(1899, 12, 30);
 
 QDate DateOf(double day) {
@@ -81,24 +78,18 @@ const std::vector<std::string> kAbsentWinTexts = {
 }  // namespace
 
 TfrmLeagueRules::TfrmLeagueRules(int mode, QWidget* parent)
-    : QDialog(parent), mode_(mode), edited_(OpenLeague().Rules) {
+    : TScreenForm(parent, "League_Rules"), mode_(mode), edited_(OpenLeague().Rules) {
   setObjectName(QStringLiteral("frmLeagueRules"));
   setWindowTitle(ToQString(Program().ApplicationTitle +
                            (mode_ == 1 ? "Rules of the New League" : "League Rules")));
 
-  auto makeButton = [this](const char* name, const char* caption, const char* hint) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setStatusTip(QString::fromLatin1(hint));
-    return b;
-  };
-  btnPassword = makeButton("btnPassword", "League &Password...",
-                           "Set, change or remove the password asked when the league is opened");
-  btnHelp = makeButton("btnHelp", "&Help", "Help for this screen (F1)");
-  btnFaq = makeButton("btnFaq", "&FAQ", "Frequently asked questions (Ctrl+F1)");
-  btnCancel = makeButton("btnCancel", "&Cancel", "Close without saving any change (Esc)");
-  btnOK = makeButton("btnOK", "&OK", "Save the rules and close");
+  btnPassword =
+      MakeToolButton(this, "btnPassword", "League &Password...",
+                     "Set, change or remove the password asked when the league is opened");
+  btnHelp = MakeToolButton(this, "btnHelp", "&Help", "Help for this screen (F1)");
+  btnFaq = MakeToolButton(this, "btnFaq", "&FAQ", "Frequently asked questions (Ctrl+F1)");
+  btnCancel = MakeToolButton(this, "btnCancel", "&Cancel", "Close without saving any change (Esc)");
+  btnOK = MakeToolButton(this, "btnOK", "&OK", "Save the rules and close");
   btnOK->setDefault(true);
   connect(btnPassword, &QPushButton::clicked, this, &TfrmLeagueRules::btnPasswordClick);
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("League_Rules"); });
@@ -117,10 +108,7 @@ TfrmLeagueRules::TfrmLeagueRules(int mode, QWidget* parent)
   tools->addStretch();
   tools->addWidget(btnCancel);
   tools->addWidget(btnOK);
-  pnlStatus = new QLabel(kWatchHere, this);
-  pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
-  pnlStatus->setFrameShape(QFrame::StyledPanel);
-  pnlStatus->setFrameShadow(QFrame::Sunken);
+  pnlStatus = MakeStatusPane("pnlStatus");
   auto* all = new QVBoxLayout(this);
   all->addWidget(pgRules);
   all->addLayout(tools);
@@ -356,26 +344,6 @@ void TfrmLeagueRules::accept() {
 
 void TfrmLeagueRules::reject() {
   done(kResultCancel);
-}
-
-bool TfrmLeagueRules::event(QEvent* e) {
-  if (e->type() == QEvent::StatusTip) {
-    QString tip = static_cast<QStatusTipEvent*>(e)->tip();
-    pnlStatus->setText(tip.isEmpty() ? kWatchHere : tip);
-    return true;
-  }
-  return QDialog::event(e);
-}
-
-void TfrmLeagueRules::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_F1) {
-    if (e->modifiers() & Qt::ControlModifier)
-      ShowHelpFaq();
-    else
-      ShowHelpTopic("League_Rules");
-    return;
-  }
-  QDialog::keyPressEvent(e);
 }
 
 int ShowLeagueRules(int mode) {

@@ -2,7 +2,7 @@
 // OK stores the rules, marks the league for recomputing and writes the rules record.
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/screen_frame.h"
 
 #include "league/rules_record.h"
 
@@ -15,7 +15,7 @@ class QTimeEdit;
 
 namespace nrx {
 
-class TfrmLeagueRules : public QDialog {
+class TfrmLeagueRules : public TScreenForm {
   Q_OBJECT
 
  public:
@@ -30,9 +30,6 @@ class TfrmLeagueRules : public QDialog {
   void reject() override;  // Cancel: nothing changes
 
  protected:
-  bool event(QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void BuildPages();
   void Fill();

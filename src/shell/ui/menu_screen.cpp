@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStatusTipEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -27,8 +26,6 @@ namespace nrx {
 
 namespace {
 
-const QString kWatchHere = QStringLiteral("Watch here for HELP");
-
 TfrmMenu* showing = nullptr;
 
 // A caption as it stands: an "&" is no keyboard mnemonic.
@@ -41,7 +38,7 @@ constexpr int kLeftColumn = 7;
 
 }  // namespace
 
-TfrmMenu::TfrmMenu(QWidget* parent) : QDialog(parent) {
+TfrmMenu::TfrmMenu(QWidget* parent) : TScreenForm(parent, "") {
   setObjectName(QStringLiteral("frmMenu"));
   setWindowTitle(ToQString(Program().ApplicationTitle));
 
@@ -90,26 +87,16 @@ TfrmMenu::TfrmMenu(QWidget* parent) : QDialog(parent) {
   }
   grid->setRowStretch(kLeftColumn, 1);
 
-  auto makeTool = [this](const char* name, const char* caption, const char* hint) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setStatusTip(QString::fromLatin1(hint));
-    return b;
-  };
-  btnHelp = makeTool("btnHelp", "&Help", "Help for this screen (F1)");
-  btnFaq = makeTool("btnFaq", "&FAQ", "Frequently asked questions (Ctrl+F1)");
-  btnMyMenu = makeTool("btnMyMenu", "Add to &My Menu", "");
-  btnDone = makeTool("btnDone", "E&xit", "Leave the program (Esc)");
+  btnHelp = MakeToolButton(this, "btnHelp", "&Help", "Help for this screen (F1)");
+  btnFaq = MakeToolButton(this, "btnFaq", "&FAQ", "Frequently asked questions (Ctrl+F1)");
+  btnMyMenu = MakeToolButton(this, "btnMyMenu", "Add to &My Menu", "");
+  btnDone = MakeToolButton(this, "btnDone", "E&xit", "Leave the program (Esc)");
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic(""); });
   connect(btnFaq, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   connect(btnMyMenu, &QPushButton::clicked, this, [this] { btnMyMenuClick(); });
   connect(btnDone, &QPushButton::clicked, this, [this] { btnDoneClick(); });
 
-  pnlStatus = new QLabel(kWatchHere, this);
-  pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
-  pnlStatus->setFrameShape(QFrame::StyledPanel);
-  pnlStatus->setFrameShadow(QFrame::Sunken);
+  pnlStatus = MakeStatusPane("pnlStatus");
   pnlStatus->setMinimumWidth(ScaleToScreen(360));
   pnlClock = new QLabel(this);
   pnlClock->setObjectName(QStringLiteral("pnlClock"));
@@ -231,7 +218,7 @@ void TfrmMenu::btnMyMenuClick() {
 }
 
 QString TfrmMenu::Prompt() const {
-  if (!picking_) return kWatchHere;
+  if (!picking_) return WatchHereText();
   return page_ == kPageMyMenu ? QStringLiteral("Click the command to take off My Menu (Esc: none)")
                               : QStringLiteral("Click the command to put on My Menu (Esc: none)");
 }
@@ -271,17 +258,12 @@ void TfrmMenu::reject() {
 }
 
 void TfrmMenu::ShowStatus(const QString& text) {
-  pnlStatus->setText(text.isEmpty() ? kWatchHere : text);
+  pnlStatus->setText(text.isEmpty() ? WatchHereText() : text);
 }
 
-bool TfrmMenu::event(QEvent* e) {
-  if (e->type() == QEvent::StatusTip) {
-    // The hint of the control under the mouse; back to the prompt when it leaves.
-    QString tip = static_cast<QStatusTipEvent*>(e)->tip();
-    ShowStatus(tip.isEmpty() ? Prompt() : tip);
-    return true;
-  }
-  return QDialog::event(e);
+// Back to the prompt, not the plain "Watch here", when the mouse leaves a control.
+void TfrmMenu::ShowStatusTip(const QString& tip) {
+  ShowStatus(tip.isEmpty() ? Prompt() : tip);
 }
 
 void TfrmMenu::keyPressEvent(QKeyEvent* e) {
@@ -297,7 +279,7 @@ void TfrmMenu::keyPressEvent(QKeyEvent* e) {
     } else if (mods == Qt::ControlModifier) {
       ShowHelpFaq();
     } else if (mods == Qt::NoModifier) {
-      ShowHelpTopic("");
+      ShowScreenHelp();
     }
     return;
   }
@@ -306,7 +288,7 @@ void TfrmMenu::keyPressEvent(QKeyEvent* e) {
     ShowStatus(Prompt());
     return;
   }
-  QDialog::keyPressEvent(e);  // Esc: reject, the exit command
+  TScreenForm::keyPressEvent(e);  // Esc: reject, the exit command
 }
 
 TfrmMenu* MainMenu() {

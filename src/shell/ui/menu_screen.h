@@ -2,7 +2,7 @@
 // status pane and the bottom tool bar.
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/screen_frame.h"
 
 #include <array>
 
@@ -14,7 +14,7 @@ class QTimer;
 
 namespace nrx {
 
-class TfrmMenu : public QDialog {
+class TfrmMenu : public TScreenForm {
   Q_OBJECT
 
  public:
@@ -35,7 +35,7 @@ class TfrmMenu : public QDialog {
   void reject() override;  // closing the window is the exit command
 
  protected:
-  bool event(QEvent* event) override;
+  void ShowStatusTip(const QString& tip) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
-#include <QStatusTipEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -47,7 +46,7 @@ QCheckBox* Check(QWidget* parent, const char* name, const char* caption, const c
 
 }  // namespace
 
-TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : QDialog(parent) {
+TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : TScreenForm(parent) {
   setObjectName(QStringLiteral("frmProgramSetup"));
   setWindowTitle(ToQString(Program().ApplicationTitle + "Program Setup"));
 
@@ -116,18 +115,11 @@ TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : QDialog(parent) {
   spnKioskDuration->setRange(0, 600);
   spnKioskDuration->setStatusTip(QStringLiteral("For how many minutes"));
 
-  auto makeButton = [this](const char* name, const char* caption, const char* hint) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setStatusTip(QString::fromLatin1(hint));
-    return b;
-  };
-  btnPassword = makeButton("btnPassword", "Start-up &Password...",
-                           "Set, change or remove the password asked when the program starts");
-  btnHelp = makeButton("btnHelp", "&Help", "Help for this screen (F1)");
-  btnCancel = makeButton("btnCancel", "&Cancel", "Close without saving (Esc)");
-  btnOK = makeButton("btnOK", "&OK", "Save the settings and close");
+  btnPassword = MakeToolButton(this, "btnPassword", "Start-up &Password...",
+                               "Set, change or remove the password asked when the program starts");
+  btnHelp = MakeToolButton(this, "btnHelp", "&Help", "Help for this screen (F1)");
+  btnCancel = MakeToolButton(this, "btnCancel", "&Cancel", "Close without saving (Esc)");
+  btnOK = MakeToolButton(this, "btnOK", "&OK", "Save the settings and close");
   btnOK->setDefault(true);
   connect(btnPassword, &QPushButton::clicked, this, [] { ChangeStartupPassword(); });
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Program_Setup"); });
@@ -188,10 +180,7 @@ TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : QDialog(parent) {
   buttons->addStretch();
   buttons->addWidget(btnCancel);
   buttons->addWidget(btnOK);
-  pnlStatus = new QLabel(QStringLiteral("Watch here for HELP"), this);
-  pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
-  pnlStatus->setFrameShape(QFrame::StyledPanel);
-  pnlStatus->setFrameShadow(QFrame::Sunken);
+  pnlStatus = MakeStatusPane("pnlStatus");
   auto* all = new QVBoxLayout(this);
   all->addLayout(columns);
   all->addLayout(buttons);
@@ -259,15 +248,6 @@ void TfrmProgramSetup::accept() {
                    ". They stay in effect until the program ends.",
                kKindMajorProblem, kBtnOk);
   QDialog::accept();
-}
-
-bool TfrmProgramSetup::event(QEvent* e) {
-  if (e->type() == QEvent::StatusTip) {
-    QString tip = static_cast<QStatusTipEvent*>(e)->tip();
-    pnlStatus->setText(tip.isEmpty() ? QStringLiteral("Watch here for HELP") : tip);
-    return true;
-  }
-  return QDialog::event(e);
 }
 
 int ShowProgramSetup() {

@@ -3,7 +3,7 @@
 // settings file.
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/screen_frame.h"
 
 class QCheckBox;
 class QLabel;
@@ -14,7 +14,7 @@ class QSpinBox;
 
 namespace nrx {
 
-class TfrmProgramSetup : public QDialog {
+class TfrmProgramSetup : public TScreenForm {
   Q_OBJECT
 
  public:
@@ -24,8 +24,6 @@ class TfrmProgramSetup : public QDialog {
   void accept() override;  // OK: stores every value and writes the settings file
 
  protected:
-  bool event(QEvent* event) override;
-
  private:
   void Fill();
   void Store();

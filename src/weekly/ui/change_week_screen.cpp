@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
-#include <QStatusTipEvent>
 #include <QVBoxLayout>
 #include <string>
 
@@ -22,19 +21,7 @@
 
 namespace nrx {
 
-namespace {
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* hint) {
-  auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setStatusTip(QString::fromLatin1(hint));
-  b->setAutoDefault(false);
-  return b;
-}
-
-}  // namespace
-
-TfrmChangeWeek::TfrmChangeWeek(int mode, QWidget* parent) : QDialog(parent), mode_(mode) {
+TfrmChangeWeek::TfrmChangeWeek(int mode, QWidget* parent) : TScreenForm(parent), mode_(mode) {
   setObjectName(QStringLiteral("frmChangeWeek"));
   setWindowTitle(mode_ == 1 ? QStringLiteral("Restart League") : QStringLiteral("Change Week"));
 
@@ -47,13 +34,13 @@ TfrmChangeWeek::TfrmChangeWeek(int mode, QWidget* parent) : QDialog(parent), mod
   spnWeek->setRange(1, std::max<int>(1, r.Get(rules::NumWeeks)));
   spnWeek->setValue(std::min<int>(r.Get(rules::CurrentWeek) + 1, spnWeek->maximum()));
 
-  btnChange = Button(this, "btnChange", "&Change Week",
-                     "Keep this week in its archive and go to the week chosen");
-  btnRestart = Button(this, "btnRestart", "&Restart League",
-                      "Start a new season at week 1, keeping the teams and their bowlers");
-  btnHelp = Button(this, "btnHelp", "&Help", "F1 -- Help on this screen");
-  btnFaq = Button(this, "btnFaq", "&FAQ", "Ctrl+F1 -- Frequently asked questions");
-  btnDone = Button(this, "btnDone", "&Done", "ESC -- Close this screen");
+  btnChange = MakeToolButton(this, "btnChange", "&Change Week",
+                             "Keep this week in its archive and go to the week chosen");
+  btnRestart = MakeToolButton(this, "btnRestart", "&Restart League",
+                              "Start a new season at week 1, keeping the teams and their bowlers");
+  btnHelp = MakeToolButton(this, "btnHelp", "&Help", "F1 -- Help on this screen");
+  btnFaq = MakeToolButton(this, "btnFaq", "&FAQ", "Ctrl+F1 -- Frequently asked questions");
+  btnDone = MakeToolButton(this, "btnDone", "&Done", "ESC -- Close this screen");
   connect(btnChange, &QPushButton::clicked, this, &TfrmChangeWeek::btnChangeClick);
   connect(btnRestart, &QPushButton::clicked, this, &TfrmChangeWeek::btnRestartClick);
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Change_Week"); });
@@ -64,10 +51,11 @@ TfrmChangeWeek::TfrmChangeWeek(int mode, QWidget* parent) : QDialog(parent), mod
   auto* faq = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1), this);
   connect(faq, &QShortcut::activated, btnFaq, &QPushButton::click);
 
-  lblHints = new QLabel(QStringLiteral("Watch here for HELP"), this);
+  lblHints = new QLabel(WatchHereText(), this);
   lblHints->setObjectName(QStringLiteral("lblHints"));
   lblHints->setFrameShape(QFrame::Panel);
   lblHints->setFrameShadow(QFrame::Sunken);
+  SetStatusPane(lblHints);
 
   auto* weekRow = new QHBoxLayout;
   weekRow->addWidget(lblWeek, 1);
@@ -114,15 +102,6 @@ void TfrmChangeWeek::btnRestartClick() {
   if (RestartLeague() != 0) return;
   ShowInfo("The league has been restarted at week 1.");
   accept();
-}
-
-bool TfrmChangeWeek::event(QEvent* e) {
-  if (e->type() == QEvent::StatusTip) {
-    const QString tip = static_cast<QStatusTipEvent*>(e)->tip();
-    lblHints->setText(tip.isEmpty() ? QStringLiteral("Watch here for HELP") : tip);
-    return true;
-  }
-  return QDialog::event(e);
 }
 
 int ShowChangeWeek(int mode) {

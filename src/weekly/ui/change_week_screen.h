@@ -2,7 +2,7 @@
 // restarts it for a new season.
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/screen_frame.h"
 
 class QLabel;
 class QPushButton;
@@ -10,15 +10,13 @@ class QSpinBox;
 
 namespace nrx {
 
-class TfrmChangeWeek : public QDialog {
+class TfrmChangeWeek : public TScreenForm {
   Q_OBJECT
 
  public:
   explicit TfrmChangeWeek(int mode, QWidget* parent = nullptr);
 
  protected:
-  bool event(QEvent* event) override;
-
  private:
   void btnChangeClick();
   void btnRestartClick();

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStatusTipEvent>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -34,8 +33,6 @@
 namespace nrx {
 
 namespace {
-
-const QString kWatchHere = QStringLiteral("Watch here for HELP");
 
 enum RowKind : int { kTeamRow, kBowlerRow, kScratchRow, kHdcpRow, kTotalRow, kPointsRow };
 
@@ -95,7 +92,7 @@ QTableWidgetItem* SetCell(QTableWidget* table, int row, int column, const std::s
 
 }  // namespace
 
-TfrmEnter::TfrmEnter(int mode, QWidget* parent) : QDialog(parent) {
+TfrmEnter::TfrmEnter(int mode, QWidget* parent) : TScreenForm(parent, "Score_Entry") {
   setObjectName(QStringLiteral("frmEnter"));
   setProperty("Tag", mode);
   setWindowTitle(QStringLiteral("Scores: This Week"));
@@ -124,24 +121,14 @@ TfrmEnter::TfrmEnter(int mode, QWidget* parent) : QDialog(parent) {
   lblLineup->setWordWrap(true);
   lblLineup->setStatusTip(QStringLiteral("Line-ups that are short, too long or not legal"));
 
-  auto makeTool = [this](const char* name, const char* caption, const char* hint) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setStatusTip(QString::fromLatin1(hint));
-    return b;
-  };
-  btnHelp = makeTool("btnHelp", "&Help", "Help for this screen (F1)");
-  btnFaq = makeTool("btnFaq", "&FAQ", "Frequently asked questions (Ctrl+F1)");
-  btnDone = makeTool("btnDone", "&Done", "Save the scores and close (Esc)");
+  btnHelp = MakeToolButton(this, "btnHelp", "&Help", "Help for this screen (F1)");
+  btnFaq = MakeToolButton(this, "btnFaq", "&FAQ", "Frequently asked questions (Ctrl+F1)");
+  btnDone = MakeToolButton(this, "btnDone", "&Done", "Save the scores and close (Esc)");
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Score_Entry"); });
   connect(btnFaq, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   connect(btnDone, &QPushButton::clicked, this, &QDialog::accept);
 
-  pnlStatus = new QLabel(kWatchHere, this);
-  pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
-  pnlStatus->setFrameShape(QFrame::StyledPanel);
-  pnlStatus->setFrameShadow(QFrame::Sunken);
+  pnlStatus = MakeStatusPane("pnlStatus");
 
   auto* head = new QHBoxLayout;
   head->addWidget(cmbPair, 1);
@@ -329,26 +316,10 @@ void TfrmEnter::tblEnterCellChanged(QTableWidgetItem* item) {
   FillGrid();
 }
 
-bool TfrmEnter::event(QEvent* e) {
-  if (e->type() == QEvent::StatusTip) {
-    const QString tip = static_cast<QStatusTipEvent*>(e)->tip();
-    pnlStatus->setText(tip.isEmpty() ? kWatchHere : tip);
-    return true;
-  }
-  return QDialog::event(e);
-}
-
 void TfrmEnter::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_F1) {
-    if (e->modifiers() & Qt::ControlModifier)
-      ShowHelpFaq();
-    else
-      ShowHelpTopic("Score_Entry");
-    return;
-  }
   // Enter moves on in the grid rather than closing the screen.
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
-  QDialog::keyPressEvent(e);
+  TScreenForm::keyPressEvent(e);
 }
 
 int ShowScoreEntry(int mode, int /*unused*/) {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include <QDialog>
+#include "foundation/ui/screen_frame.h"
 
 class QComboBox;
 class QEvent;
@@ -16,7 +16,7 @@ class QTableWidgetItem;
 
 namespace nrx {
 
-class TfrmEnter : public QDialog {
+class TfrmEnter : public TScreenForm {
   Q_OBJECT
 
  public:
@@ -29,7 +29,6 @@ class TfrmEnter : public QDialog {
   void done(int result) override;
 
  protected:
-  bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
 
  private:

@@ -1,0 +1,73 @@
+#include "foundation/ui/screen_frame.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusTipEvent>
+#include <utility>
+
+#include "foundation/help_calls.h"
+
+namespace nrx {
+
+QString WatchHereText() {
+  return QStringLiteral("Watch here for HELP");
+}
+
+TScreenForm::TScreenForm(QWidget* parent) : QDialog(parent) {}
+
+TScreenForm::TScreenForm(QWidget* parent, std::string helpTopic)
+    : QDialog(parent), helpTopic_(std::move(helpTopic)), helpKeys_(true) {}
+
+QLabel* TScreenForm::MakeStatusPane(const char* name) {
+  auto* pane = new QLabel(WatchHereText(), this);
+  pane->setObjectName(QString::fromLatin1(name));
+  pane->setFrameShape(QFrame::StyledPanel);
+  pane->setFrameShadow(QFrame::Sunken);
+  statusPane_ = pane;
+  return pane;
+}
+
+void TScreenForm::ShowStatusTip(const QString& tip) {
+  if (statusPane_) statusPane_->setText(tip.isEmpty() ? WatchHereText() : tip);
+}
+
+void TScreenForm::ShowScreenHelp() {
+  ShowHelpTopic(helpTopic_);
+}
+
+bool TScreenForm::event(QEvent* e) {
+  if (e->type() == QEvent::StatusTip) {
+    ShowStatusTip(static_cast<QStatusTipEvent*>(e)->tip());
+    return true;
+  }
+  return QDialog::event(e);
+}
+
+void TScreenForm::keyPressEvent(QKeyEvent* e) {
+  if (helpKeys_ && e->key() == Qt::Key_F1) {
+    if (e->modifiers() & Qt::ControlModifier)
+      ShowHelpFaq();
+    else
+      ShowScreenHelp();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+QPushButton* MakeToolButton(QWidget* parent, const char* name, const char* caption,
+                            const char* hint) {
+  return MakeToolButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption),
+                        QString::fromLatin1(hint));
+}
+
+QPushButton* MakeToolButton(QWidget* parent, const QString& name, const QString& caption,
+                            const QString& hint) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setStatusTip(hint);
+  b->setAutoDefault(false);  // Enter and Esc are the screens' own keys
+  return b;
+}
+
+}  // namespace nrx
