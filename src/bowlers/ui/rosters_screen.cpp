@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStatusTipEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -34,8 +33,6 @@ namespace nrx {
 
 namespace {
 
-const QString kWatchHere = QStringLiteral("Watch here for HELP");
-
 enum Column : int { kColPosition, kColName, kColId, kColStatus, kColumnCount };
 
 int TeamCount() {
@@ -55,17 +52,14 @@ QTableWidgetItem* Cell(const std::string& text) {
 
 }  // namespace
 
-TfrmRosters2::TfrmRosters2(int mode, int teamNumber, QWidget* parent) : QDialog(parent) {
+TfrmRosters2::TfrmRosters2(int mode, int teamNumber, QWidget* parent)
+    : TScreenForm(parent, "Team_Rosters") {
   setObjectName(QStringLiteral("frmRosters2"));
   setProperty("mode", mode);
   setWindowTitle(ToQString(Program().ApplicationTitle + "Team Rosters"));
 
   auto makeButton = [this](const char* name, const char* caption, const char* hint) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    b->setStatusTip(QString::fromLatin1(hint));
-    return b;
+    return MakeToolButton(this, name, caption, hint);
   };
 
   lstTeams = new QListWidget(this);
@@ -161,10 +155,7 @@ TfrmRosters2::TfrmRosters2(int mode, int teamNumber, QWidget* parent) : QDialog(
   tools->addWidget(btnFaq);
   tools->addStretch();
   tools->addWidget(btnDone);
-  pnlStatus = new QLabel(kWatchHere, this);
-  pnlStatus->setObjectName(QStringLiteral("pnlStatus"));
-  pnlStatus->setFrameShape(QFrame::StyledPanel);
-  pnlStatus->setFrameShadow(QFrame::Sunken);
+  pnlStatus = MakeStatusPane("pnlStatus");
   auto* all = new QVBoxLayout(this);
   all->addLayout(columns, 1);
   all->addLayout(tools);
@@ -316,31 +307,15 @@ void TfrmRosters2::btnDropClick() {
 void TfrmRosters2::done(int result) {
   StoreShownTeam();
   shown_ = 0;
-  QDialog::done(result);
-}
-
-bool TfrmRosters2::event(QEvent* e) {
-  if (e->type() == QEvent::StatusTip) {
-    const QString tip = static_cast<QStatusTipEvent*>(e)->tip();
-    pnlStatus->setText(tip.isEmpty() ? kWatchHere : tip);
-    return true;
-  }
-  return QDialog::event(e);
+  TScreenForm::done(result);
 }
 
 void TfrmRosters2::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_F1) {
-    if (e->modifiers() & Qt::ControlModifier)
-      ShowHelpFaq();
-    else
-      ShowHelpTopic("Team_Rosters");
-    return;
-  }
   if (e->key() == Qt::Key_Escape) {
-    accept();
+    accept();  // Esc stores the rosters as Done does
     return;
   }
-  QDialog::keyPressEvent(e);
+  TScreenForm::keyPressEvent(e);
 }
 
 int ShowTeamRosters(int mode, int teamNumber) {

@@ -4,7 +4,7 @@
 // filled. Every change is stored at once; the league is recomputed after the screen.
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/screen_frame.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,7 +14,7 @@ class QTableWidget;
 
 namespace nrx {
 
-class TfrmRosters2 : public QDialog {
+class TfrmRosters2 : public TScreenForm {
   Q_OBJECT
 
  public:
@@ -28,7 +28,6 @@ class TfrmRosters2 : public QDialog {
   void done(int result) override;  // stores the team shown
 
  protected:
-  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

@@ -60,7 +60,7 @@ std::string Upper(std::string s) {
 }  // namespace
 
 TfrmNewLeagueName::TfrmNewLeagueName(const fs::path& folder, QWidget* parent)
-    : TScreenForm(parent), folder_(folder) {
+    : TScreenForm(parent, "Create_New_League"), folder_(folder) {
   setObjectName(QStringLiteral("frmNewLeagueName"));
   setWindowTitle(QStringLiteral("Create a New League"));
 

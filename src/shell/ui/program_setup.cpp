@@ -46,7 +46,7 @@ QCheckBox* Check(QWidget* parent, const char* name, const char* caption, const c
 
 }  // namespace
 
-TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : TScreenForm(parent) {
+TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : TScreenForm(parent, "Program_Setup") {
   setObjectName(QStringLiteral("frmProgramSetup"));
   setWindowTitle(ToQString(Program().ApplicationTitle + "Program Setup"));
 
