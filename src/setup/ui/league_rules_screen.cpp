@@ -21,6 +21,7 @@
 #include "foundation/password_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
+#include "league/lane_schedule.h"
 #include "league/open_league.h"
 #include "league/rules_derived.h"
 #include "league/week_file.h"
@@ -338,6 +339,9 @@ void TfrmLeagueRules::accept() {
     WriteLanes();
     ShowInfo("The number of teams has changed. Please check the lane assignments.");
   }
+  // Weeks that have no date yet take theirs from the first night now, not only when
+  // the league is next opened.
+  if (CheckWeekDates()) WriteLanes();
   if (WriteLeagueRules() != 0) return;  // the record file has told the user
   done(kResultOk);
 }

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "foundation/message_dialog.h"
+#include "foundation/program_globals.h"
 #include "league/rules_record.h"
 #include "support/league_fixture.h"
 #include "support/screen_helpers.h"
@@ -72,6 +73,23 @@ TEST_F(LeagueRulesScreenTest, OkWritesTheChangeAndAsksForARecompute) {
   ASSERT_EQ(8192u, file.size());
   EXPECT_EQ(33, file[819] | file[820] << 8);
   EXPECT_EQ(255, file[69]);
+  ExpectNoMessages();
+}
+
+TEST_F(LeagueRulesScreenTest, WeeksWithoutADateTakeThemFromTheFirstNight) {
+  for (TWeekRec& w : OpenLeague().Weeks) w.Set(week::WeekDate, std::int32_t{0});
+  OpenLeague().Rules.Set(rules::StartDate, 45173.0);  // Monday 4 September 2023
+  Program().LeaguePath = OpenLeague().Files.Stem;     // as an opened league has it
+  TfrmLeagueRules form(1);
+  form.show();
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnOK"), Qt::LeftButton);
+  EXPECT_EQ(kResultOk, form.result());
+  EXPECT_EQ(45173, OpenLeague().Weeks[1].Get(week::WeekDate));
+  EXPECT_EQ(45180, OpenLeague().Weeks[2].Get(week::WeekDate));
+  // The week file holds them at once: week n's date is the int32 at n * 448.
+  const std::vector<std::uint8_t> file = Bytes(LeagueFileName(".nxl"));
+  ASSERT_EQ(44800u, file.size());
+  EXPECT_EQ(45180, file[896] | file[897] << 8 | file[898] << 16 | file[899] << 24);
   ExpectNoMessages();
 }
 
