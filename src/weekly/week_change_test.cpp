@@ -10,10 +10,12 @@
 #include "league/bowler_file.h"
 #include "league/bowler_record.h"
 #include "league/league_open.h"
+#include "league/league_tables.h"
 #include "league/open_league.h"
 #include "league/rules_record.h"
 #include "league/team_file.h"
 #include "league/team_record.h"
+#include "league/team_sides.h"
 #include "league/week_record.h"
 #include "weekly/score_entry.h"
 #include "weekly/score_entry_test_league.h"
@@ -224,6 +226,40 @@ TEST_F(WeekChangeTest, AReopenedLeagueFindsItsWeekAndArchives) {
   EXPECT_EQ(2, Week());
   ASSERT_EQ(0, ChangeWeek(1));
   EXPECT_EQ(160, Stored(ids[0][0]).Get(bowler::GameScore[2]));
+  ExpectNoMessages();
+}
+
+// A week not yet bowled counts as forfeited by both teams of every pair: the standings
+// carry its points as lost until its scores are entered (the standing sheet warns of
+// it), and reading the league again computes the same.
+TEST_F(WeekChangeTest, AWeekNotYetBowledShowsForfeitsUntilItsScoresAreIn) {
+  OpenLeague().Rules.Set(rules::LegalLineup, std::uint16_t{2});
+  EnterWeek(test::kWeekScores);
+  ASSERT_EQ(0, ChangeWeek(2));
+  ASSERT_EQ(2, Week());
+  const auto expectRows = [](const char* when, int weeks, std::int32_t forfeited) {
+    for (const test::TWeekOutcome& w : test::kWeekOutcome) {
+      const TStandingRow& row = LeagueTables().Rows[static_cast<std::size_t>(w.team)];
+      EXPECT_EQ(weeks * w.won, row.PeriodPointsWon) << when << " team " << w.team;
+      EXPECT_EQ(weeks * w.lost + forfeited, row.PeriodPointsLost) << when << " team " << w.team;
+      EXPECT_EQ(w.place, row.PlaceByColumn10) << when << " team " << w.team;
+    }
+  };
+  expectRows("week 2 not bowled", 1, 400);
+  EXPECT_EQ(0, OpenLeague().Rules.Get(rules::ScoresEntered));
+  ASSERT_EQ(0, ReadTeam(1, 1));
+  for (int g : {1, 2, 3, 7})
+    EXPECT_EQ(3, TeamSides()[1].Team.Get(team::HdcpResult[g])) << "game " << g;
+
+  Close_League();
+  ClearOpenLeague();
+  LeagueTables() = TLeagueTables{};
+  ASSERT_EQ(0, Open_League(folder.Path(), "SCORES", false, false));
+  expectRows("reopened", 1, 400);
+
+  // The same week bowled again: its real results take the place of the forfeits.
+  EnterWeek(test::kWeekScores);
+  expectRows("week 2 bowled", 2, 0);
   ExpectNoMessages();
 }
 
