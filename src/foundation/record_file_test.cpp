@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundation/program_globals.h"
+#include "support/other_program.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
 
@@ -48,49 +49,6 @@ class RecordFileTest : public test::PortsTest {
 
   test::TempFolder temp;
   const fs::path dir = temp.Path();
-};
-
-// Another program holding a file through its own read-write open, until released.
-class OtherProgram {
- public:
-  explicit OtherProgram(const fs::path& path) {
-    int ready[2], release[2];
-    if (::pipe(ready) != 0 || ::pipe(release) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(ready[0]);
-      ::close(release[1]);
-      TRecordFile held;
-      RecFileInit(held, kRec, path);
-      char opened = RecFileOpen(held) == 0 ? '1' : '0';
-      (void)!::write(ready[1], &opened, 1);
-      char c;
-      (void)!::read(release[0], &c, 1);
-      ::_exit(0);
-    }
-    ::close(ready[1]);
-    ::close(release[0]);
-    release_ = release[1];
-    char opened = '0';
-    (void)!::read(ready[0], &opened, 1);
-    ::close(ready[0]);
-    holding_ = opened == '1';
-  }
-  ~OtherProgram() { Release(); }
-  bool Holding() const { return holding_; }
-  void Release() {
-    if (pid_ <= 0) return;
-    (void)!::write(release_, "x", 1);
-    ::close(release_);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    pid_ = -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int release_ = -1;
-  bool holding_ = false;
 };
 
 TEST_F(RecordFileTest, ReadsAndWritesOnOneDescriptor) {
@@ -299,7 +257,7 @@ TEST_F(RecordFileTest, OpenCloseAndCreateStates) {
 TEST_F(RecordFileTest, AnotherProgramHoldingTheFile) {
   const fs::path p = dir / "league.nxr";
   Put(p, "AAAABBBB");
-  OtherProgram other(p);
+  test::OtherProgram other(p, kRec);
   ASSERT_TRUE(other.Holding());
 
   const std::string sharing = "Sharing violation: Access to the file \"" + p.string() +

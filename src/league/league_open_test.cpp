@@ -15,6 +15,7 @@
 #include "league/league_test_support.h"
 #include "league/open_league.h"
 #include "league/rules_record.h"
+#include "support/other_program.h"
 #include "support/scripted_passwords.h"
 
 namespace nrx {
@@ -126,51 +127,11 @@ TEST_F(LeagueOpenTest, ABlankNameOrNothingOpensNothing) {
   EXPECT_FALSE(fs::exists(File("NOTHING", ".nxr")));
 }
 
-// Another copy of the program holding a file read-write, until released.
-class OtherProgram {
- public:
-  explicit OtherProgram(const fs::path& path) {
-    int ready[2], release[2];
-    if (::pipe(ready) != 0 || ::pipe(release) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(ready[0]);
-      ::close(release[1]);
-      TRecordFile held;
-      RecFileInit(held, 8192, path);
-      char opened = RecFileOpen(held) == 0 ? '1' : '0';
-      (void)!::write(ready[1], &opened, 1);
-      char c;
-      (void)!::read(release[0], &c, 1);
-      ::_exit(0);
-    }
-    ::close(ready[1]);
-    ::close(release[0]);
-    release_ = release[1];
-    char opened = '0';
-    (void)!::read(ready[0], &opened, 1);
-    ::close(ready[0]);
-    holding_ = opened == '1';
-  }
-  ~OtherProgram() {
-    if (pid_ <= 0) return;
-    ::close(release_);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-  }
-  bool Holding() const { return holding_; }
-
- private:
-  pid_t pid_ = -1;
-  int release_ = -1;
-  bool holding_ = false;
-};
-
 TEST_F(LeagueOpenTest, ALeagueAnotherProgramHoldsIsLeftClosed) {
   CreateLeague("MONDAY", 4);
   const auto before = Bytes(File("MONDAY", ".nxr"));
   {
-    OtherProgram other(File("MONDAY", ".nxr"));
+    test::OtherProgram other(File("MONDAY", ".nxr"), 8192);
     ASSERT_TRUE(other.Holding());
     EXPECT_EQ(-99, Open_League(folder.Path(), "MONDAY", false, true));
     ExpectMessages({"Sharing violation: Access to the file \"" + File("MONDAY", ".nxr").string() +
