@@ -16,31 +16,18 @@
 #include "league/team_compute_hooks.h"
 #include "league/team_file.h"
 #include "league/team_sides.h"
+#include "support/four_team_league.h"
 
 namespace nrx {
 namespace {
 
 namespace fs = std::filesystem;
 
-class LeagueCycleTest : public test::LeagueTest {
+class LeagueCycleTest : public test::FourTeamLeagueTest {
  protected:
   void SetUp() override {
-    LeagueTest::SetUp();
-    LeagueOpenState() = TLeagueOpenState{};
-    TProgramGlobals& g = Program();
-    g.ProgramFolder = folder.Path() / "program";
-    g.SystemFolder = g.ProgramFolder / "system_files";
-    g.ReportDefinitionFile = g.SystemFolder / "nrx2k4.rpt";
-    g.CenterLanes = 40;
-    fs::create_directories(g.SystemFolder);
+    FourTeamLeagueTest::SetUp();
     InstallLeagueRecomputation();
-  }
-  void TearDown() override {
-    ClearOpenLeague();
-    LeagueComputation() = TLeagueComputation{};
-    TeamComputeHooks() = TTeamComputeHooks{};
-    SetBowlerWeekHook(nullptr);
-    LeagueTest::TearDown();
   }
 };
 
@@ -57,41 +44,10 @@ class LeagueCycleTest : public test::LeagueTest {
 // book weeks the book average is not used, so week 1's games take the week's own
 // average too (160 gives 36, not the 45 of 150).
 TEST_F(LeagueCycleTest, AWeekOfScoresGivesTheStandingsWorkedOutByHand) {
-  ASSERT_EQ(0, Open_League(folder.Path(), "CYCLE", true, false));
-  TLeagueRules& r = OpenLeague().Rules;
-  r.Set(rules::NumTeams, std::uint16_t{4});
-  r.Set(rules::BowlersPerTeam, std::uint16_t{2});
-  r.Set(rules::GamesPerWeek, std::uint16_t{3});
-  r.Set(rules::NumWeeks, std::int16_t{10});
-  for (std::size_t g : {1, 2, 3, 7}) r.Set(rules::GamePoints[g], std::int16_t{1});
-  r.Set(rules::LeagueFlags1, static_cast<std::uint8_t>(r.Get(rules::LeagueFlags1) & ~1u));
-  Create_League();
-  for (std::size_t i = 1; i <= 4; ++i)
-    OpenLeague().Weeks[1].Set(week::Pairing[i], static_cast<std::uint8_t>(i));
+  CreateFourTeamLeague("CYCLE");
   ExpectNoMessages();
-
-  const int scores[4][2][3] = {{{150, 160, 170}, {140, 140, 140}},
-                               {{200, 100, 150}, {130, 150, 170}},
-                               {{120, 180, 150}, {160, 160, 160}},
-                               {{175, 125, 150}, {150, 150, 150}}};
-  std::int16_t ids[4][2] = {};
-  for (int t = 1; t <= 4; ++t) {
-    ASSERT_EQ(0, ReadTeamBowlers(1, t));
-    for (int j = 1; j <= 2; ++j) {
-      TBowlerRec& b = SlotBowler(1, j);
-      ids[t - 1][j - 1] = b.Get(bowler::ID);
-      b.Set(bowler::FirstName, "B" + std::to_string(t) + std::to_string(j));
-      b.Set(bowler::LastName, "Bowler");
-      b.Set(bowler::IsVacancyRecord, std::uint8_t{0});
-      b.Set(bowler::SexClass, std::uint8_t{1});
-      b.Set(bowler::BookAverage, std::int16_t{150});
-      for (std::size_t g = 1; g <= 3; ++g) {
-        b.Set(bowler::GameScore[g], static_cast<std::int16_t>(scores[t - 1][j - 1][g - 1]));
-        b.Set(bowler::GameCode[g], 'S');
-      }
-    }
-    ASSERT_EQ(0, SaveTeamSlot(1));
-  }
+  FillNumberedBowlers(true);
+  TLeagueRules& r = OpenLeague().Rules;
   r.Set(rules::NeedsRecompute, std::uint8_t{255});
 
   const struct {
