@@ -45,6 +45,7 @@
 #include "setup/ui/setup_commands.h"
 #include "shell/menu_commands.h"
 #include "shell/program_settings.h"
+#include "support/four_team_league.h"
 #include "support/screen_helpers.h"
 #include "weekly/score_entry.h"
 #include "weekly/ui/change_week_screen.h"
@@ -160,20 +161,16 @@ QString BowlerName(int team, int j) {
   return QStringLiteral("B%1%2").arg(team).arg(j);
 }
 
-class LeagueNightTest : public test::LeagueTest {
+// The program folders of the four-team league's fixture; the league itself is made
+// on screen.
+class LeagueNightTest : public test::FourTeamLeagueTest {
  protected:
   void SetUp() override {
-    LeagueTest::SetUp();
-    LeagueOpenState() = TLeagueOpenState{};
+    FourTeamLeagueTest::SetUp();
     TProgramGlobals& g = Program();
-    g.ProgramFolder = folder.Path() / "program";
-    g.SystemFolder = g.ProgramFolder / "system_files";
-    g.ReportDefinitionFile = g.SystemFolder / "nrx2k4.rpt";
     g.FontGraphicsStem = g.SystemFolder / "nrx2k4";
     g.LeagueFolder = folder.Path() / "leagues";
     g.CurrentFolder = g.ProgramFolder;
-    g.CenterLanes = 40;
-    fs::create_directories(g.SystemFolder);
     fs::create_directories(g.LeagueFolder);
     ProgramSettings() = TProgramSettings{};
     ClearMenuCommands();
@@ -186,12 +183,8 @@ class LeagueNightTest : public test::LeagueTest {
     ClearOpenLeague();
     ClearMenuCommands();
     NewLeagueSteps() = TNewLeagueSteps{};
-    LeagueComputation() = TLeagueComputation{};
-    TeamComputeHooks() = TTeamComputeHooks{};
-    SetBowlerWeekHook(nullptr);
-    TeamSides() = TTeamSides{};
     ProgramSettings() = TProgramSettings{};
-    LeagueTest::TearDown();
+    FourTeamLeagueTest::TearDown();
   }
 
   // The bowler IDs of each team's roster positions 1 and 2.
@@ -224,8 +217,6 @@ class LeagueNightTest : public test::LeagueTest {
   }
 
   fs::path Leagues() const { return Program().LeagueFolder; }
-
-  std::int16_t ids[4][2] = {};
 };
 
 void NameTheLeague(QDialog* d) {
