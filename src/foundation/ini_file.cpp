@@ -13,6 +13,7 @@
 #include <list>
 #include <system_error>
 
+#include "foundation/save_guard.h"
 #include "foundation/text_case.h"
 
 // The texts are Windows-1252 bytes and must pass through unchanged. The packaged
@@ -298,11 +299,13 @@ int TIniFile::UpdateFile() {
   if (ok && hadOld) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
   if (ok) ok = ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
+  if (ok) ok = GuardBeforeWholeFile(target) == 0;
   if (ok) ok = ::rename(tmp.c_str(), target.c_str()) == 0;
   if (!ok) {
     ::unlink(tmp.c_str());
     return -1;
   }
+  NoteFileWrite();
   return 0;
 }
 

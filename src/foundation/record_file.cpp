@@ -11,6 +11,7 @@
 
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
+#include "foundation/save_guard.h"
 #include "foundation/text_fields.h"
 #include "foundation/win1252.h"
 
@@ -250,6 +251,10 @@ int RecFileRead(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_
 
 int RecFileWrite(TRecordFile& file, const void* buffer, std::int32_t recNo, std::int32_t count) {
   if (file.SharedReadOnly == 1) return 0;
+  if (recNo >= 0 && count > 0 &&
+      GuardBeforeWrite(file.Path, RecordOffset(file, recNo),
+                       static_cast<std::int64_t>(count) * file.RecSize) != 0)
+    return -1;
   if (!file.IsOpen) {
     int code = OpenHandle(file, false, OpenMode::kExisting);
     if (code == kErrFileNotFound) {
@@ -293,17 +298,20 @@ int RecFileWrite(TRecordFile& file, const void* buffer, std::int32_t recNo, std:
     }
     put += static_cast<std::size_t>(n);
   }
+  NoteFileWrite();
   return 0;
 }
 
 int RecFileCreate(TRecordFile& file) {
   CloseHandle(file);
+  if (GuardBeforeWholeFile(file.Path) != 0) return -1;
   int code = OpenHandle(file, false, OpenMode::kCreateOrEmpty);
   if (code != 0) {
     ShowInfo("CREATE error " + Num(code) + "  " + std::string(kFailureValue) + std::string(kCrLf) +
              ShownPath(file));
     return -1;
   }
+  NoteFileWrite();
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "foundation/message_dialog.h"
+#include "foundation/save_guard.h"
 
 namespace nrx {
 
@@ -47,8 +48,10 @@ int ReplaceRecordFileVia(TRecordFile& file, const std::filesystem::path& tempora
     status = -1;
   }
   if (temp.IsOpen && RecFileClose(temp) != 0) status = -1;
+  if (status == 0 && GuardBeforeWholeFile(file.Path) != 0) status = -1;
   if (status == 0) {
     std::filesystem::rename(temporary, file.Path, ec);
+    if (!ec) NoteFileWrite();
     if (ec) {
       ShowInfo("RENAME error " + std::to_string(ec.value()) + "\r\n" + temporary.string() + "\r\n" +
                file.Path.string());

@@ -18,6 +18,7 @@
 #include "league/bowler_sync_hook.h"
 #include "league/close_league_files.h"
 #include "league/lane_schedule.h"
+#include "league/league_change.h"
 #include "league/league_files.h"
 #include "league/league_settings.h"
 #include "league/league_tables.h"
@@ -335,6 +336,18 @@ std::int16_t Open_League(const fs::path& folder, const std::string& name, bool c
   }
 
   if (SetOpenLeague(leagueFolder, name) < 0) return Abandon(-99);
+  // A change the program was killed in the middle of is undone before anything is read.
+  if (!create) {
+    const int recovered = RecoverLeagueChange();
+    if (recovered == -99) {
+      ShowDialog(
+          "This league is being changed by another copy of the program right now. Open it "
+          "again when that change is done.",
+          kKindWarning, kBtnOk);
+      return Abandon(-99);
+    }
+    if (recovered < 0) return Abandon(-99);
+  }
 
   if (create) {
     SetDefaultLeagueRules(Rules());
@@ -406,16 +419,18 @@ void Create_League() {
 void Close_League() {
   if (IsNothing(OpenLeague().Files.LeagueName)) return;
   DebugTrace("Close_League " + Program().LeaguePath.string());
+  TLeagueChange change;
   RecomputeLeagueIfChanged();
   RunBowlerSyncHook(TBowlerSyncPoint::LeagueClosing);  // pending changes to the shared database
   bool saved = WriteLeagueRules() == 0;
   if (!Locked()) saved = SavePrebowlList() == 0 && saved;
   if (!Locked()) saved = WriteLanes() == 0 && saved;
+  if (!Locked()) zqWrite_League_INIfile();
+  if (!Locked() && change.Commit() != 0) saved = false;
   CloseLeagueFiles();
   CloseLeagueMemoFile();
   if (Locked()) return;
   LeagueOpenState().LeagueClosedFlag = saved;
-  zqWrite_League_INIfile();
   // The league's brackets are saved here once the brackets exist.
 }
 
@@ -434,6 +449,7 @@ void RecomputeLeagueIfChanged() {
   RefreshRulesDerived(r);
   if (LeagueOpenState().LeagueOpen && !IsNothing(OpenLeague().Files.LeagueName) &&
       r.Get(rules::NeedsRecompute) != 0) {
+    TLeagueChange change;
     ClearStandingsRows();
     r.Set(rules::RecomputedByProgram, std::uint8_t{1});
     const int week = r.Get(rules::CurrentWeek);
@@ -455,6 +471,7 @@ void RecomputeLeagueIfChanged() {
     run(c.ComputeWeekResults);
     // The weekly award search runs here once the awards exist.
     LeagueOpenState().LastComputedWeek = static_cast<std::int16_t>(week);
+    change.Commit();
   }
   r.Set(rules::NeedsRecompute, std::uint8_t{0});
 }

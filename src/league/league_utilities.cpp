@@ -6,6 +6,7 @@
 #include "foundation/message_dialog.h"
 #include "foundation/sounds.h"
 #include "league/bowler_file.h"
+#include "league/league_change.h"
 #include "league/league_files.h"
 #include "league/name_index.h"
 #include "league/open_league.h"
@@ -36,7 +37,9 @@ bool IsRemovableQuitter(const TBowlerRec& b) {
 
 }  // namespace
 
-int DeleteQuitters(bool ask) {
+namespace {
+
+int DeleteQuittersNow(bool ask) {
   if (NoLeagueOpen()) return -1;
   if (ask) {
     PlayWave(kQuestionSound, 0);
@@ -58,7 +61,16 @@ int DeleteQuitters(bool ask) {
   return deleted;
 }
 
-bool EraseThisWeeksScores(bool noAsk) {
+}  // namespace
+
+int DeleteQuitters(bool ask) {
+  TLeagueChange change;
+  return change.Finish(DeleteQuittersNow(ask));
+}
+
+namespace {
+
+bool EraseThisWeeksScoresNow(bool noAsk) {
   if (NoLeagueOpen()) return false;
   PlayWave(kQuestionSound, 0);
   if (!noAsk) {
@@ -83,6 +95,14 @@ bool EraseThisWeeksScores(bool noAsk) {
   sides.RecomputeOnRead = recomputeOnRead;
   OpenLeague().Rules.Set(rules::NeedsRecompute, std::uint8_t{255});
   return true;
+}
+
+}  // namespace
+
+bool EraseThisWeeksScores(bool noAsk) {
+  TLeagueChange change;
+  const bool done = EraseThisWeeksScoresNow(noAsk);
+  return change.Commit() == 0 && done;
 }
 
 }  // namespace nrx

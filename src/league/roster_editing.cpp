@@ -9,10 +9,12 @@
 #include "foundation/text_numbers.h"
 #include "league/bowler_file.h"
 #include "league/bowler_record.h"
+#include "league/league_change.h"
 #include "league/name_index.h"
 #include "league/open_league.h"
 #include "league/roster_lists.h"
 #include "league/roster_ops.h"
+#include "league/rules_record.h"
 #include "league/team_file.h"
 #include "league/team_sides.h"
 
@@ -101,7 +103,9 @@ std::int16_t FindLeagueBowler(std::string_view text) {
   return found;
 }
 
-int AddPickedBowler(int side, std::int16_t id) {
+namespace {
+
+int AddPickedBowlerNow(int side, std::int16_t id) {
   constexpr int kWork = 13;
   const int teamNumber = TeamSides()[side].Team.Get(team::TeamNumber);
   if (ReadBowler(side, kWork, id) != 0) return -1;
@@ -129,7 +133,16 @@ int AddPickedBowler(int side, std::int16_t id) {
   return result;
 }
 
-int AddNewRosterBowler(int side, const TTypedName& name, std::uint8_t sexClass) {
+}  // namespace
+
+int AddPickedBowler(int side, std::int16_t id) {
+  TLeagueChange change;
+  return change.Finish(AddPickedBowlerNow(side, id));
+}
+
+namespace {
+
+int AddNewRosterBowlerNow(int side, const TTypedName& name, std::uint8_t sexClass) {
   const int p = FreePositionOrTell(side);
   if (p == 0) return kRosterTeamFull;
   if (!CheckBowlerLimit()) return -1;
@@ -149,7 +162,19 @@ int AddNewRosterBowler(int side, const TTypedName& name, std::uint8_t sexClass) 
   return PlaceOnRoster(side, p);
 }
 
-int AddRosterVacancy(int side) {
+}  // namespace
+
+int AddNewRosterBowler(int side, const TTypedName& name, std::uint8_t sexClass) {
+  TLeagueChange change;
+  int rc = AddNewRosterBowlerNow(side, name, sexClass);
+  // The raised bowler counter is stored with the new bowler and its team.
+  if (rc >= 0 && WriteLeagueRules() != 0) rc = -1;
+  return change.Finish(rc);
+}
+
+namespace {
+
+int AddRosterVacancyNow(int side) {
   const int p = FreePositionOrTell(side);
   if (p == 0) return kRosterTeamFull;
   if (!CheckBowlerLimit()) return -1;
@@ -159,7 +184,19 @@ int AddRosterVacancy(int side) {
   return PlaceOnRoster(side, p);
 }
 
-int DropRosterBowler(int side, int position) {
+}  // namespace
+
+int AddRosterVacancy(int side) {
+  TLeagueChange change;
+  int rc = AddRosterVacancyNow(side);
+  // The raised bowler counter is stored with the new bowler and its team.
+  if (rc >= 0 && WriteLeagueRules() != 0) rc = -1;
+  return change.Finish(rc);
+}
+
+namespace {
+
+int DropRosterBowlerNow(int side, int position) {
   TTeamSide& s = TeamSides()[side];
   const int teamNumber = s.Team.Get(team::TeamNumber);
   const TBowlerRec& b = s.Slots[static_cast<std::size_t>(position)];
@@ -171,6 +208,13 @@ int DropRosterBowler(int side, int position) {
   if (result == kRosterDone && vacancy) DeleteBowlerRecord(side, position);
   ReadTeamBowlers(side, teamNumber);
   return result;
+}
+
+}  // namespace
+
+int DropRosterBowler(int side, int position) {
+  TLeagueChange change;
+  return change.Finish(DropRosterBowlerNow(side, position));
 }
 
 std::string RosterStatusText(char letter) {

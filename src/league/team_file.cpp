@@ -13,6 +13,7 @@
 #include "foundation/text_numbers.h"
 #include "league/bowler_file.h"
 #include "league/close_league_files.h"
+#include "league/league_change.h"
 #include "league/name_index.h"
 #include "league/open_league.h"
 #include "league/part_totals.h"
@@ -417,12 +418,15 @@ int ReadTeamLineupBowlers(int side, int teamNumber) {
   return result;
 }
 
+// A team and its bowlers are stored together or not at all.
 int SaveTeamSlot(int side) {
-  return SaveSlot(side, false);
+  TLeagueChange change;
+  return change.Finish(SaveSlot(side, false));
 }
 
 int SaveRosterSlot(int side) {
-  return SaveSlot(side, true);
+  TLeagueChange change;
+  return change.Finish(SaveSlot(side, true));
 }
 
 bool CountTeamOpenings(TTeamRec& t) {

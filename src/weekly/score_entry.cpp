@@ -10,6 +10,7 @@
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "league/bowler_file.h"
+#include "league/league_change.h"
 #include "league/league_open.h"
 #include "league/name_index.h"
 #include "league/open_league.h"
@@ -229,7 +230,9 @@ int EnterScore(int side, int slot, int game, std::string_view text) {
   return 0;
 }
 
-int AddLineupBowler(int side, std::int16_t id) {
+namespace {
+
+int AddLineupBowlerNow(int side, std::int16_t id) {
   if ((side != 1 && side != 2) || SideTeamNumber(side) <= 0) return -1;
   TBowlerRec found;
   if (id < 1 || id >= Rules().Get(rules::NextBowlerID) || read_any_bowler(id, found) != 0 ||
@@ -249,7 +252,16 @@ int AddLineupBowler(int side, std::int16_t id) {
   return 0;
 }
 
-int FinishScorePair() {
+}  // namespace
+
+int AddLineupBowler(int side, std::int16_t id) {
+  TLeagueChange change;
+  return change.Finish(AddLineupBowlerNow(side, id));
+}
+
+namespace {
+
+int FinishScorePairNow() {
   RecomputeScorePair();
   for (int side = 1; side <= 2; ++side) {
     if (SideTeamNumber(side) <= 0) continue;
@@ -257,6 +269,17 @@ int FinishScorePair() {
   }
   State().Changed = false;
   return 0;
+}
+
+}  // namespace
+
+int FinishScorePair() {
+  TLeagueChange change;
+  int rc = FinishScorePairNow();
+  // The scores and the rules' word that the league needs its recompute go together, so
+  // that a league left before its recompute has it when it opens again.
+  if (rc == 0 && Rules().Get(rules::NeedsRecompute) != 0) rc = WriteLeagueRules();
+  return change.Finish(rc);
 }
 
 bool ScorePairChanged() {

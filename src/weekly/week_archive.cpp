@@ -10,6 +10,7 @@
 #include "compute/game_word.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_folders.h"
+#include "foundation/save_guard.h"
 #include "league/bowler_file.h"
 #include "league/bowler_record.h"
 #include "league/league_files.h"
@@ -254,7 +255,12 @@ int WriteWeekArchive() {
   RecFileClose(s.File);
 
   std::error_code ec;
+  if (GuardBeforeWholeFile(target) != 0) {
+    std::filesystem::remove(temporary, ec);
+    return -1;
+  }
   std::filesystem::rename(temporary, target, ec);
+  if (!ec) NoteFileWrite();
   if (ec) {
     std::filesystem::remove(temporary, ec);
     ShowMajorProblem("The week archive " + target.filename().string() + " could not be saved.");

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "compute/bowler_parts.h"
 #include "foundation/dates.h"
@@ -11,6 +10,7 @@
 #include "league/bowler_clears.h"
 #include "league/bowler_file.h"
 #include "league/bowler_record.h"
+#include "league/league_change.h"
 #include "league/league_open.h"
 #include "league/open_league.h"
 #include "league/part_totals.h"
@@ -75,9 +75,7 @@ int Finish() {
   return WriteLeagueRules() == 0 ? 0 : -1;
 }
 
-}  // namespace
-
-int ChangeWeek(int newWeek) {
+int MoveToWeek(int newWeek) {
   if (!LeagueOpenState().LeagueOpen) return -1;
   const int numWeeks = Rules().Get(rules::NumWeeks);
   if (newWeek < 1 || newWeek > numWeeks) {
@@ -125,6 +123,13 @@ int ChangeWeek(int newWeek) {
   return Finish();
 }
 
+}  // namespace
+
+int ChangeWeek(int newWeek) {
+  TLeagueChange change;
+  return change.Finish(MoveToWeek(newWeek));
+}
+
 int NextWeek() {
   if (!LeagueOpenState().LeagueOpen) return -1;
   const int current = Rules().Get(rules::CurrentWeek);
@@ -137,12 +142,11 @@ int NextWeek() {
 
 int RestartLeague() {
   if (!LeagueOpenState().LeagueOpen) return -1;
+  TLeagueChange change;
   TLeagueRules& r = Rules();
   // The old season's archives could never be read into the new one.
-  for (int week = 1; week <= 100; ++week) {
-    std::error_code ec;
-    std::filesystem::remove(WeekArchiveFileName(week), ec);
-  }
+  for (int week = 1; week <= 100; ++week)
+    if (GuardedRemove(WeekArchiveFileName(week)) != 0) return -1;
 
   const bool saved = TeamSides().RecomputeOnRead;
   TeamSides().RecomputeOnRead = false;
@@ -174,7 +178,7 @@ int RestartLeague() {
   ClearPendingList();
   r.Set(rules::LeagueStartStamp, Now());
   SetCurrentWeek(1);
-  return Finish();
+  return change.Finish(Finish());
 }
 
 }  // namespace nrx

@@ -1,0 +1,527 @@
+#include "foundation/save_guard.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "foundation/message_dialog.h"
+
+namespace nrx {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The journal: a header, then entries appended one write at a time. An entry is its
+// body's length (4 bytes), the body and the body's check sum (4 bytes). A body is a
+// kind byte, a name (length byte and bytes), a 64-bit number and, for kind 2, the
+// bytes themselves:
+//   kind 1, the file's size before the change (-1: it did not exist);
+//   kind 2, the offset at which the bytes stood before the change.
+constexpr char kMagic[8] = {'N', 'R', 'X', 'J', 'N', 'L', '1', '\n'};
+constexpr std::uint8_t kFileEntry = 1;
+constexpr std::uint8_t kBytesEntry = 2;
+constexpr std::int64_t kChunk = 1 << 20;         // bytes per kind 2 entry at most
+constexpr std::int64_t kMaxBody = kChunk + 512;  // a body longer than this is damage
+constexpr std::int64_t kMaxOffset = std::int64_t{1} << 40;
+constexpr std::int64_t kMaxJournal = std::int64_t{1} << 32;
+
+int killAfter = 0;
+
+std::uint32_t CheckSum(const std::uint8_t* data, std::size_t size) {
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  for (std::size_t i = 0; i < size; ++i) {
+    h ^= data[i];
+    h *= 16777619u;
+  }
+  return h;
+}
+
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+void Put64(std::vector<std::uint8_t>& out, std::int64_t v) {
+  const auto u = static_cast<std::uint64_t>(v);
+  for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
+}
+
+std::uint32_t Get32(const std::uint8_t* p) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | p[i];
+  return v;
+}
+
+std::int64_t Get64(const std::uint8_t* p) {
+  std::uint64_t v = 0;
+  for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
+  return static_cast<std::int64_t>(v);
+}
+
+bool PlainName(const std::string& name) {
+  return !name.empty() && name.size() <= 255 && name != "." && name != ".." &&
+         name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size, off_t offset, bool positioned) {
+  std::size_t put = 0;
+  while (put < size) {
+    const ssize_t n = positioned
+                          ? ::pwrite(fd, data + put, size - put, offset + static_cast<off_t>(put))
+                          : ::write(fd, data + put, size - put);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    put += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Reads up to `size` bytes at `offset`; the count read, -1 on failure.
+std::int64_t ReadAt(int fd, std::uint8_t* data, std::int64_t size, std::int64_t offset) {
+  std::int64_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::pread(fd, data + got, static_cast<std::size_t>(size - got),
+                              static_cast<off_t>(offset + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    got += n;
+  }
+  return got;
+}
+
+bool LockWhole(int fd) {
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
+void SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+struct TGuardedFile {
+  int ReadFd = -1;     // the file as it was when first touched
+  bool Whole = false;  // all of its old bytes are kept: nothing more to keep
+  std::set<std::pair<std::int64_t, std::int64_t>> Kept;  // (offset, length) kept
+};
+
+struct TGuardState {
+  int Depth = 0;
+  bool Open = false;  // writes are journaled
+  fs::path Folder;
+  fs::path Journal;
+  int Fd = -1;  // the journal, locked while the change is under way
+  std::map<std::string, TGuardedFile> Files;
+};
+
+TGuardState& State() {
+  static TGuardState state;
+  return state;
+}
+
+void CloseFiles(TGuardState& s) {
+  for (auto& [name, f] : s.Files)
+    if (f.ReadFd >= 0) ::close(f.ReadFd);
+  s.Files.clear();
+}
+
+void ReportJournal(const std::string& what) {
+  ShowInfo(what + "\r\n" + State().Journal.string());
+}
+
+int Append(TGuardState& s, std::uint8_t kind, const std::string& name, std::int64_t number,
+           const std::uint8_t* bytes, std::size_t size) {
+  std::vector<std::uint8_t> body;
+  body.reserve(size + name.size() + 16);
+  body.push_back(kind);
+  body.push_back(static_cast<std::uint8_t>(name.size()));
+  body.insert(body.end(), name.begin(), name.end());
+  Put64(body, number);
+  if (kind == kBytesEntry) body.insert(body.end(), bytes, bytes + size);
+  std::vector<std::uint8_t> entry;
+  entry.reserve(body.size() + 8);
+  Put32(entry, static_cast<std::uint32_t>(body.size()));
+  entry.insert(entry.end(), body.begin(), body.end());
+  Put32(entry, CheckSum(body.data(), body.size()));
+  if (!WriteAll(s.Fd, entry.data(), entry.size(), 0, false)) {
+    ReportJournal("WRITE error " + std::to_string(errno) +
+                  "  Unable to keep the league's old records");
+    return -1;
+  }
+  NoteFileWrite();
+  return 0;
+}
+
+int OpenJournal(TGuardState& s) {
+  if (s.Fd >= 0) return 0;
+  const int fd = ::open(s.Journal.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    ReportJournal(errno == EEXIST
+                      ? "The league's last change was not finished, so nothing more can be saved "
+                        "until the league is opened again."
+                      : "CREATE error " + std::to_string(errno) +
+                            "  Unable to keep the league's old records");
+    return -1;
+  }
+  if (!LockWhole(fd) ||
+      !WriteAll(fd, reinterpret_cast<const std::uint8_t*>(kMagic), sizeof kMagic, 0, false)) {
+    ::close(fd);
+    ::unlink(s.Journal.c_str());
+    ReportJournal("WRITE error  Unable to keep the league's old records");
+    return -1;
+  }
+  s.Fd = fd;
+  NoteFileWrite();
+  return 0;
+}
+
+// The guarded file of this name, its first entry written when it is new; null when
+// the journal could not be written.
+TGuardedFile* Touch(TGuardState& s, const std::string& name, const fs::path& path) {
+  if (auto it = s.Files.find(name); it != s.Files.end()) return &it->second;
+  if (OpenJournal(s) != 0) return nullptr;
+  TGuardedFile f;
+  std::int64_t size = -1;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    size = st.st_size;
+    f.ReadFd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (f.ReadFd < 0) {
+      ReportJournal("READ/OPEN error " + std::to_string(errno) + "  " + path.string());
+      return nullptr;
+    }
+  } else if (errno != ENOENT) {
+    ReportJournal("READ/OPEN error " + std::to_string(errno) + "  " + path.string());
+    return nullptr;
+  } else {
+    f.Whole = true;  // a file the change makes is simply removed again
+  }
+  if (Append(s, kFileEntry, name, size, nullptr, 0) != 0) {
+    if (f.ReadFd >= 0) ::close(f.ReadFd);
+    return nullptr;
+  }
+  return &s.Files.emplace(name, f).first->second;
+}
+
+// The guarded file's name when `file` is one of the guarded folder's files.
+bool GuardedName(const fs::path& file, std::string& name) {
+  TGuardState& s = State();
+  if (s.Depth == 0 || !s.Open) return false;
+  // The league's own paths are absolute and plain already; only others are worked out.
+  if (!file.is_absolute() || file.parent_path() != s.Folder) {
+    const fs::path abs = fs::absolute(file).lexically_normal();
+    if (abs.parent_path() != s.Folder) return false;
+    name = abs.filename().string();
+    return PlainName(name);
+  }
+  name = file.filename().string();
+  return PlainName(name);
+}
+
+int KeepBytes(TGuardState& s, const std::string& name, TGuardedFile& f, std::int64_t offset,
+              std::int64_t length) {
+  std::vector<std::uint8_t> buffer;
+  while (length > 0) {
+    const std::int64_t want = std::min(length, kChunk);
+    buffer.resize(static_cast<std::size_t>(want));
+    const std::int64_t got = ReadAt(f.ReadFd, buffer.data(), want, offset);
+    if (got < 0) {
+      ReportJournal("READ error " + std::to_string(errno) + "  " + name);
+      return -1;
+    }
+    if (got == 0) break;  // past the old end: the size entry takes care of it
+    if (Append(s, kBytesEntry, name, offset, buffer.data(), static_cast<std::size_t>(got)) != 0)
+      return -1;
+    offset += got;
+    length -= got;
+  }
+  return 0;
+}
+
+struct TJournalEntry {
+  std::uint8_t Kind = 0;
+  std::string Name;
+  std::int64_t Number = 0;
+  std::vector<std::uint8_t> Bytes;
+};
+
+// Reads the journal's entries. False when it cannot be trusted; an entry cut short at
+// the very end (the program died while appending it) ends the list, since the write it
+// announced never began.
+bool ReadJournal(int fd, std::vector<TJournalEntry>& entries) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || st.st_size > kMaxJournal) return false;
+  const std::int64_t size = st.st_size;
+  std::uint8_t magic[sizeof kMagic];
+  if (size < static_cast<std::int64_t>(sizeof kMagic)) return true;  // died while making it
+  if (ReadAt(fd, magic, sizeof kMagic, 0) != static_cast<std::int64_t>(sizeof kMagic) ||
+      std::memcmp(magic, kMagic, sizeof kMagic) != 0)
+    return false;
+  std::set<std::string> named;
+  std::int64_t at = sizeof kMagic;
+  std::vector<std::uint8_t> body;
+  while (at < size) {
+    std::uint8_t head[4];
+    if (size - at < 4) return true;
+    if (ReadAt(fd, head, 4, at) != 4) return false;
+    const std::int64_t length = Get32(head);
+    if (length < 10 || length > kMaxBody) return false;
+    if (at + 4 + length + 4 > size) return true;  // cut short at the end
+    body.resize(static_cast<std::size_t>(length + 4));
+    if (ReadAt(fd, body.data(), length + 4, at + 4) != length + 4) return false;
+    if (Get32(body.data() + length) != CheckSum(body.data(), static_cast<std::size_t>(length)))
+      return at + 4 + length + 4 == size;  // only the last entry may be torn
+    TJournalEntry e;
+    e.Kind = body[0];
+    const std::size_t nameLength = body[1];
+    if (2 + nameLength + 8 > static_cast<std::size_t>(length)) return false;
+    e.Name.assign(reinterpret_cast<const char*>(body.data() + 2), nameLength);
+    e.Number = Get64(body.data() + 2 + nameLength);
+    const std::size_t rest = 2 + nameLength + 8;
+    if (!PlainName(e.Name)) return false;
+    if (e.Kind == kFileEntry) {
+      if (rest != static_cast<std::size_t>(length) || e.Number < -1 || e.Number > kMaxOffset ||
+          !named.insert(e.Name).second)
+        return false;
+    } else if (e.Kind == kBytesEntry) {
+      if (!named.count(e.Name) || e.Number < 0 || e.Number > kMaxOffset) return false;
+      e.Bytes.assign(body.begin() + static_cast<std::ptrdiff_t>(rest), body.begin() + length);
+    } else {
+      return false;
+    }
+    entries.push_back(std::move(e));
+    at += 4 + length + 4;
+  }
+  return true;
+}
+
+// Puts every file back as the entries say, latest entry first, so that each file ends
+// as it was before its first entry. The journal itself is removed once every file is
+// back and on disk.
+int Undo(int fd, const fs::path& folder, const fs::path& journal) {
+  std::vector<TJournalEntry> entries;
+  if (!ReadJournal(fd, entries)) {
+    ShowInfo(
+        "The league's last change was not finished, and the file that would undo it is "
+        "damaged, so the league's files are left as they are."
+        "\r\n" +
+        journal.string());
+    return -1;
+  }
+  std::map<std::string, int> open;
+  bool ok = true;
+  auto target = [&](const std::string& name) {
+    auto it = open.find(name);
+    if (it != open.end()) return it->second;
+    const int t = ::open((folder / name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    open.emplace(name, t);
+    return t;
+  };
+  for (auto e = entries.rbegin(); e != entries.rend() && ok; ++e) {
+    if (e->Kind == kBytesEntry) {
+      const int t = target(e->Name);
+      ok = t >= 0 &&
+           WriteAll(t, e->Bytes.data(), e->Bytes.size(), static_cast<off_t>(e->Number), true);
+    } else if (e->Number < 0) {
+      if (auto it = open.find(e->Name); it != open.end()) {
+        if (it->second >= 0) ::close(it->second);
+        open.erase(it);
+      }
+      ok = ::unlink((folder / e->Name).c_str()) == 0 || errno == ENOENT;
+    } else {
+      const int t = target(e->Name);
+      ok = t >= 0 && ::ftruncate(t, static_cast<off_t>(e->Number)) == 0;
+    }
+    if (!ok)
+      ShowInfo("WRITE error " + std::to_string(errno) + "\r\n" + (folder / e->Name).string());
+  }
+  for (auto& [name, t] : open) {
+    if (t < 0) continue;
+    if (ok && ::fsync(t) != 0) ok = false;
+    ::close(t);
+  }
+  if (!ok) {
+    ShowInfo(
+        "The league's files could not all be put back as they were; the league will try "
+        "again when it is opened."
+        "\r\n" +
+        journal.string());
+    return -1;
+  }
+  SyncFolder(folder);
+  ::unlink(journal.c_str());
+  NoteFileWrite();
+  SyncFolder(folder);
+  return 0;
+}
+
+void EndChange(TGuardState& s) {
+  CloseFiles(s);
+  if (s.Fd >= 0) ::close(s.Fd);
+  s.Fd = -1;
+  s.Open = false;
+}
+
+}  // namespace
+
+TSaveGuard::TSaveGuard(const fs::path& journal) {
+  TGuardState& s = State();
+  if (s.Depth++ > 0) return;
+  outermost_ = true;
+  if (journal.empty()) return;  // nothing to guard: writes go straight to their files
+  s.Journal = fs::absolute(journal).lexically_normal();
+  s.Folder = s.Journal.parent_path();
+  s.Open = true;
+}
+
+TSaveGuard::~TSaveGuard() {
+  TGuardState& s = State();
+  if (outermost_ && !done_) RollBack();
+  if (--s.Depth == 0) EndChange(s);
+}
+
+bool TSaveGuard::Active() const {
+  return !done_ && State().Open;
+}
+
+bool TSaveGuard::Wrote() const {
+  return Active() && State().Fd >= 0;
+}
+
+int TSaveGuard::Commit() {
+  if (done_) return 0;
+  if (!outermost_) {
+    done_ = true;
+    return 0;
+  }
+  TGuardState& s = State();
+  if (s.Fd < 0) {  // nothing was written
+    done_ = true;
+    EndChange(s);
+    return 0;
+  }
+  bool ok = true;
+  for (const auto& [name, f] : s.Files) {
+    const int t = ::open((s.Folder / name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (t < 0) continue;  // removed by the change
+    if (::fsync(t) != 0) ok = false;
+    ::close(t);
+  }
+  SyncFolder(s.Folder);
+  if (!ok) {
+    ReportJournal("WRITE error " + std::to_string(errno) +
+                  "  The league's files could not be saved");
+    return -1;
+  }
+  // The change is lasting from here on.
+  if (::unlink(s.Journal.c_str()) != 0) {
+    ReportJournal("Unable to finish saving the league");
+    return -1;
+  }
+  NoteFileWrite();
+  SyncFolder(s.Folder);
+  done_ = true;
+  EndChange(s);
+  return 0;
+}
+
+int TSaveGuard::RollBack() {
+  if (done_ || !outermost_) return 0;
+  done_ = true;
+  TGuardState& s = State();
+  if (s.Fd < 0) {
+    EndChange(s);
+    return 0;
+  }
+  CloseFiles(s);
+  const int result = Undo(s.Fd, s.Folder, s.Journal);
+  EndChange(s);
+  return result;
+}
+
+int RecoverSaveGuard(const fs::path& journal) {
+  const int fd = ::open(journal.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return 0;
+    ShowInfo("READ/OPEN error " + std::to_string(errno) + "\r\n" + journal.string());
+    return -1;
+  }
+  if (!LockWhole(fd)) {
+    ::close(fd);
+    return -99;
+  }
+  const fs::path abs = fs::absolute(journal).lexically_normal();
+  const int result = Undo(fd, abs.parent_path(), abs);
+  ::close(fd);
+  if (result != 0) return -1;
+  ShowInfo(
+      "The league's last change was interrupted before it was finished, so the league has "
+      "been put back as it was before that change.");
+  return 1;
+}
+
+int GuardBeforeWrite(const fs::path& file, std::int64_t offset, std::int64_t length) {
+  std::string name;
+  if (!GuardedName(file, name)) return 0;
+  TGuardState& s = State();
+  TGuardedFile* f = Touch(s, name, file);
+  if (!f) return -1;
+  if (f->Whole || length <= 0) return 0;
+  if (!f->Kept.insert({offset, length}).second) return 0;
+  return KeepBytes(s, name, *f, offset, length);
+}
+
+int GuardBeforeWholeFile(const fs::path& file) {
+  std::string name;
+  if (!GuardedName(file, name)) return 0;
+  TGuardState& s = State();
+  TGuardedFile* f = Touch(s, name, file);
+  if (!f) return -1;
+  if (f->Whole) return 0;
+  struct stat st {};
+  if (::fstat(f->ReadFd, &st) != 0) {
+    ReportJournal("READ error " + std::to_string(errno) + "  " + name);
+    return -1;
+  }
+  if (KeepBytes(s, name, *f, 0, st.st_size) != 0) return -1;
+  f->Whole = true;
+  return 0;
+}
+
+int GuardedRemove(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return 0;
+  if (GuardBeforeWholeFile(file) != 0) return -1;
+  if (!fs::remove(file, ec) && ec) {
+    ShowInfo("Unable to remove the file\r\n" + file.string());
+    return -1;
+  }
+  NoteFileWrite();
+  return 0;
+}
+
+void NoteFileWrite() {
+  if (killAfter > 0 && --killAfter == 0) ::kill(::getpid(), SIGKILL);
+}
+
+void SetKillAfterWrites(int n) {
+  killAfter = n;
+}
+
+}  // namespace nrx

@@ -1,0 +1,79 @@
+// A change that rewrites several files of one folder (a league's) is all or nothing,
+// even when the program is killed part-way through it.
+//
+// While a guard is active, every write to a file of its folder first copies the bytes
+// it is about to change into the guard's journal beside the files: the old bytes of
+// each record written in place, the whole file before it is emptied, replaced or
+// removed, and each file's size before the change. The change is committed by
+// flushing the files and removing the journal. A program that dies before that
+// leaves the journal, and the next open puts every file back as it was before the
+// change began (RecoverSaveGuard); a change that fails in the program is rolled back
+// there and then. Records are written in place, and read back during the change, so
+// an undo journal fits the record files better than shadow copies renamed at the end.
+//
+// The journal is read as hostile: every entry carries a check sum, names only plain
+// files of its own folder and bounds its sizes; a journal that cannot be trusted is
+// reported by name and nothing is changed.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace nrx {
+
+class TSaveGuard {
+ public:
+  // Begins a change of the files beside `journal`. While another change is under way
+  // this one joins it, and only the outermost guard commits or rolls back. An empty
+  // path guards nothing.
+  explicit TSaveGuard(const std::filesystem::path& journal);
+  ~TSaveGuard();  // rolls the change back unless it was committed
+  TSaveGuard(const TSaveGuard&) = delete;
+  TSaveGuard& operator=(const TSaveGuard&) = delete;
+
+  // Makes the change lasting: the changed files are flushed to disk and the journal is
+  // removed. 0, or -1 when the journal could not be kept or the files not flushed
+  // (reported); the change is then rolled back by the destructor. A joined guard's
+  // commit does nothing.
+  int Commit();
+  // Undoes every change made since the outermost guard began and ends the change. 0,
+  // or -1 when a file could not be put back (reported; the journal stays for the
+  // next open).
+  int RollBack();
+  // True when this guard began the change (it was not joined to another one).
+  bool Outermost() const { return outermost_; }
+  // True while a change is under way and not yet committed or rolled back.
+  bool Active() const;
+  // True once the change under way has written to a file of its folder.
+  bool Wrote() const;
+
+ private:
+  bool outermost_ = false;
+  bool done_ = false;
+};
+
+// Puts back the files of a change that a killed program left unfinished. 0 when there
+// was none, 1 when one was rolled back, -1 when the journal cannot be trusted or a
+// file not put back (reported by name; the files and the journal are left as they
+// are), -99 when another program is in the middle of that change.
+int RecoverSaveGuard(const std::filesystem::path& journal);
+
+// Called by the routines that change files, before they change them. Each does
+// nothing when no change is under way or the file is not in the guarded folder; -1
+// when the old bytes could not be kept (reported): the caller must not write.
+int GuardBeforeWrite(const std::filesystem::path& file, std::int64_t offset, std::int64_t length);
+int GuardBeforeWholeFile(const std::filesystem::path& file);  // emptied, replaced or removed
+
+// Removes a file as part of the change under way (kept in the journal first). 0 when
+// the file is gone or was never there, -1 on failure (reported).
+int GuardedRemove(const std::filesystem::path& file);
+
+// Every routine that changes a file on disk counts it here, after the change.
+void NoteFileWrite();
+
+// For the crash tests: the process kills itself (SIGKILL) right after its n-th file
+// change from now on; 0 turns it off.
+void SetKillAfterWrites(int n);
+
+}  // namespace nrx

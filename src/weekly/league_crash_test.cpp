@@ -1,0 +1,189 @@
+// The program killed at every file write of a week change, a new bowler and a pair's
+// scores: the league opens as it was before the command or as the command left it,
+// never a mix, and doing the command again gives exactly the result of an
+// uninterrupted run.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "foundation/save_guard.h"
+#include "league/bowler_file.h"
+#include "league/close_league_files.h"
+#include "league/league_open.h"
+#include "league/open_league.h"
+#include "league/roster_editing.h"
+#include "league/rules_record.h"
+#include "league/team_file.h"
+#include "league/team_sides.h"
+#include "league/week_record.h"
+#include "support/file_bytes.h"
+#include "support/kill_points.h"
+#include "weekly/score_entry.h"
+#include "weekly/score_entry_test_league.h"
+#include "weekly/week_change.h"
+
+namespace nrx {
+namespace {
+
+namespace fs = std::filesystem;
+using Snapshot = std::map<std::string, test::Bytes>;
+
+class LeagueCrashTest : public test::ScoreLeagueTest {
+ protected:
+  void SetUp() override {
+    test::ScoreLeagueTest::SetUp();
+    for (std::size_t w = 2; w <= 10; ++w)
+      for (std::size_t i = 1; i <= 4; ++i)
+        OpenLeague().Weeks[w].Set(week::Pairing[i], static_cast<std::uint8_t>(i));
+    pristine = folder.Path() / "pristine";
+  }
+
+  // Types team pair `pair`'s week and stores it with the recompute after it.
+  static int EnterPair(int pair) {
+    if (LoadScorePair(pair) != 0) return -1;
+    for (int side = 1; side <= 2; ++side) {
+      const int t = ScorePairTeam(pair, side);
+      for (int j = 1; j <= 2; ++j)
+        for (int g = 1; g <= 3; ++g)
+          if (EnterScore(side, j, g, std::to_string(test::kWeekScores[t - 1][j - 1][g - 1])) != 0)
+            return -1;
+    }
+    if (FinishScorePair() != 0) return -1;
+    AfterScoreEntry();
+    return 0;
+  }
+
+  // The league's files but its activity log, by name.
+  Snapshot Files() const {
+    Snapshot s;
+    for (const auto& e : fs::directory_iterator(folder.Path())) {
+      const std::string name = e.path().filename().string();
+      if (e.is_regular_file() && name.rfind("SCORES.", 0) == 0 && e.path().extension() != ".duh")
+        s[name] = test::ReadBytes(e.path());
+    }
+    return s;
+  }
+
+  // Keeps the closed league as the start of every run.
+  void KeepPristine() {
+    Close_League();
+    ClearOpenLeague();
+    fs::create_directories(pristine);
+    for (const auto& [name, bytes] : Files()) test::WriteBytes(pristine / name, bytes);
+  }
+
+  // The pristine league, opened.
+  void Restore() {
+    ClearOpenLeague();
+    TeamSides() = TTeamSides{};
+    for (const auto& e : fs::directory_iterator(folder.Path()))
+      if (e.is_regular_file()) fs::remove(e.path());
+    for (const auto& e : fs::directory_iterator(pristine))
+      fs::copy_file(e.path(), folder.Path() / e.path().filename());
+    ASSERT_EQ(0, Open_League(folder.Path(), "SCORES", false, false));
+    messages.Take();
+    // The child runs the command as this program: the files it holds open (and locked)
+    // are closed first, as the child's own opens would otherwise meet this program's
+    // locks.
+    CloseLeagueFiles();
+  }
+
+  void Reopen() {
+    ClearOpenLeague();
+    TeamSides() = TTeamSides{};
+    ASSERT_EQ(0, Open_League(folder.Path(), "SCORES", false, false));
+  }
+
+  // Kills `command` at each of its writes. After each kill the league opens without a
+  // word of damage; when `done()` says the command is not in the league, it is done
+  // again; closed, the league is byte for byte what an uninterrupted run leaves.
+  void KillEverywhere(const std::function<int()>& command, const std::function<bool()>& done) {
+    Restore();
+    ASSERT_EQ(0, command());
+    Close_League();
+    ClearOpenLeague();
+    const Snapshot clean = Files();
+
+    int undone = 0, kept = 0;
+    const int kills = test::ForEachKillPoint(
+        [&] { Restore(); },
+        [&] {
+          const int rc = command();
+          if (rc != 0)
+            for (const auto& m : messages.Shown())
+              std::fprintf(stderr, "in the child: %s\n", m.Message.c_str());
+          return rc;
+        },
+        [&](int n) {
+          SCOPED_TRACE("killed after write " + std::to_string(n));
+          Reopen();
+          for (const auto& m : messages.Take())
+            EXPECT_EQ(m.Message,
+                      "The league's last change was interrupted before it was finished, so the "
+                      "league has been put back as it was before that change.");
+          EXPECT_FALSE(fs::exists(folder.Path() / "SCORES.jnl"));
+          if (done()) {
+            ++kept;
+          } else {
+            ++undone;
+            ASSERT_EQ(0, command());
+          }
+          Close_League();
+          ClearOpenLeague();
+          messages.Take();
+          EXPECT_EQ(Files(), clean);
+        });
+    EXPECT_GT(kills, 5);
+    EXPECT_GT(undone, 0);
+    EXPECT_GT(kept, 0);
+  }
+
+  fs::path pristine;
+};
+
+TEST_F(LeagueCrashTest, AWeekChangeKilledAnywhereIsDoneOnceOrNotAtAll) {
+  ASSERT_EQ(0, EnterPair(1));
+  ASSERT_EQ(0, EnterPair(2));
+  KeepPristine();
+  KillEverywhere([] { return ChangeWeek(2); },
+                 [] { return OpenLeague().Rules.Get(rules::CurrentWeek) == 2; });
+}
+
+TEST_F(LeagueCrashTest, ANewBowlerKilledAnywhereIsOnItsRosterOrNowhere) {
+  KeepPristine();
+  auto onRoster = [] {
+    for (int id = 1; id < OpenLeague().Rules.Get(rules::NextBowlerID); ++id) {
+      TBowlerRec b;
+      if (read_any_bowler(static_cast<std::int16_t>(id), b) == 0 &&
+          b.Get(bowler::LastName) == "Newcomer")
+        return true;
+    }
+    return false;
+  };
+  KillEverywhere(
+      [] {
+        if (ReadTeamBowlers(1, 3) != 0) return -1;
+        const int rc = AddNewRosterBowler(1, SplitTypedName("Newcomer, Nell"), 2);
+        return rc > 0 ? 0 : -1;
+      },
+      onRoster);
+}
+
+TEST_F(LeagueCrashTest, APairsScoresKilledAnywhereAreStoredWholeOrNotAtAll) {
+  ASSERT_EQ(0, EnterPair(2));
+  KeepPristine();
+  KillEverywhere([] { return EnterPair(1); },
+                 [] {
+                   TeamSides() = TTeamSides{};
+                   return ReadTeamBowlers(1, 1) == 0 &&
+                          SlotBowler(1, 1).Get(bowler::GameScore[1]) == 150;
+                 });
+}
+
+}  // namespace
+}  // namespace nrx
