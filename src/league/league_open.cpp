@@ -18,6 +18,7 @@
 #include "league/bowler_sync_hook.h"
 #include "league/close_league_files.h"
 #include "league/lane_schedule.h"
+#include "league/league_file_check.h"
 #include "league/league_files.h"
 #include "league/league_settings.h"
 #include "league/league_tables.h"
@@ -80,6 +81,13 @@ void ResetLeagueTables() {
   ClearNameIndex();
   ClearPendingList();
   ClearBowlerWorkTable();
+}
+
+// A league is a stem in its folder: a name that is a path of its own (a separator, an
+// absolute path, "..") would open and write files outside the league folder.
+bool NameLeavesFolder(const std::string& name) {
+  return name.find_first_of("/\\") != std::string::npos || name.find('\0') != std::string::npos ||
+         name == "." || name == "..";
 }
 
 bool AskYesNo(const std::string& message, int kind) {
@@ -188,6 +196,10 @@ std::int16_t ReadOpenedLeague(bool askPassword) {
         AskLeaguePassword(password, r.Get(rules::PasswordHint)) == kPasswordRefused)
       return Abandon(-1);
   }
+
+  // Before anything reads a team or a bowler: those reads may write (new teams past the
+  // end, vacancies), and the close writes the schedule.
+  if (!LeagueFilesWhole()) return Abandon(-99);
 
   RepairOpenedRules();
 
@@ -332,6 +344,12 @@ std::int16_t Open_League(const fs::path& folder, const std::string& name, bool c
   if (IsNothing(name)) {
     ShowInfo("Blank filename encountered:" + name);
     return 99;
+  }
+
+  if (NameLeavesFolder(name)) {
+    ShowInfo("The league name \"" + name +
+             "\" cannot be opened: a league name is a file name in the league folder.");
+    return Abandon(-1);
   }
 
   if (SetOpenLeague(leagueFolder, name) < 0) return Abandon(-99);
