@@ -17,6 +17,7 @@
 #include "league/bowler_file.h"
 #include "league/bowler_sync_hook.h"
 #include "league/close_league_files.h"
+#include "league/command_guard.h"
 #include "league/lane_schedule.h"
 #include "league/league_file_check.h"
 #include "league/league_files.h"
@@ -319,8 +320,10 @@ void WarnScoringImportProblems() {
 
 void OnLeagueOpened() {}
 
-std::int16_t Open_League(const fs::path& folder, const std::string& name, bool create,
-                         bool askPassword) {
+namespace {
+
+std::int16_t OpenLeagueSteps(const fs::path& folder, const std::string& name, bool create,
+                             bool askPassword) {
   TLeagueOpenState& state = LeagueOpenState();
   TProgramGlobals& g = Program();
   state.LeagueClosedFlag = false;
@@ -379,7 +382,35 @@ std::int16_t Open_League(const fs::path& folder, const std::string& name, bool c
   return 0;
 }
 
-void Create_League() {
+void CloseLeagueSteps() {
+  DebugTrace("Close_League " + Program().LeaguePath.string());
+  RecomputeLeagueIfChanged();
+  RunBowlerSyncHook(TBowlerSyncPoint::LeagueClosing);  // pending changes to the shared database
+  bool saved = WriteLeagueRules() == 0;
+  if (!Locked()) saved = SavePrebowlList() == 0 && saved;
+  if (!Locked()) saved = WriteLanes() == 0 && saved;
+  CloseLeagueFiles();
+  CloseLeagueMemoFile();
+  if (Locked()) return;
+  LeagueOpenState().LeagueClosedFlag = saved;
+  zqWrite_League_INIfile();
+  // The league's brackets are saved here once the brackets exist.
+}
+
+}  // namespace
+
+// A fault while the league's files are read leaves it unopened (the guard drops it),
+// and the -99 of an unreadable league.
+std::int16_t Open_League(const fs::path& folder, const std::string& name, bool create,
+                         bool askPassword) {
+  return static_cast<std::int16_t>(
+      RunCommandGuarded("Opening the league \"" + name + "\"", -99,
+                        [&] { return OpenLeagueSteps(folder, name, create, askPassword); }));
+}
+
+namespace {
+
+void CreateLeagueSteps() {
   TLeagueRules& r = Rules();
   ResetLeagueTables();
   LoadReportDefs();
@@ -421,20 +452,22 @@ void Create_League() {
   RecomputeLeagueIfChanged();
 }
 
+}  // namespace
+
+void Create_League() {
+  RunCommandGuarded("Creating the league \"" + OpenLeague().Files.LeagueName + "\"", 0, [] {
+    CreateLeagueSteps();
+    return 0;
+  });
+}
+
 void Close_League() {
   if (IsNothing(OpenLeague().Files.LeagueName)) return;
-  DebugTrace("Close_League " + Program().LeaguePath.string());
-  RecomputeLeagueIfChanged();
-  RunBowlerSyncHook(TBowlerSyncPoint::LeagueClosing);  // pending changes to the shared database
-  bool saved = WriteLeagueRules() == 0;
-  if (!Locked()) saved = SavePrebowlList() == 0 && saved;
-  if (!Locked()) saved = WriteLanes() == 0 && saved;
-  CloseLeagueFiles();
-  CloseLeagueMemoFile();
-  if (Locked()) return;
-  LeagueOpenState().LeagueClosedFlag = saved;
-  zqWrite_League_INIfile();
-  // The league's brackets are saved here once the brackets exist.
+  const std::string name = OpenLeague().Files.LeagueName;
+  RunCommandGuarded("Saving the league \"" + name + "\"", 0, [] {
+    CloseLeagueSteps();
+    return 0;
+  });
 }
 
 void Clear_Out_Everything() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,21 @@ TEST_F(LeagueOpenTest, ADamagedTeamsBowlersOrWeekFileIsReportedAndNothingIsWritt
   for (const auto& [name, bytes] : sound) Put(folder.Path() / name, bytes);
   EXPECT_EQ(0, Open_League(folder.Path(), "MONDAY", false, true));
   ExpectNoMessages();
+}
+
+TEST_F(LeagueOpenTest, AFaultWhileOpeningLeavesTheLeagueUnopenedAndUnwritten) {
+  CreateLeague("MONDAY", 4);
+  const auto before = FolderBytes(folder.Path());
+  LeagueComputation().ComputeLeagueWeek = [] { throw std::out_of_range("a game is 1 to 6"); };
+  EXPECT_EQ(-99, Open_League(folder.Path(), "MONDAY", false, true));
+  ExpectMessages(
+      {"Opening the league \"MONDAY\" was stopped by an error:\r\nA file held a value "
+       "the program cannot use (a game is 1 to 6).\r\nThe league " +
+       (folder.Path() / "MONDAY").string() +
+       " has been closed without saving. Open it again to go on."});
+  ExpectNoLeague("fault");
+  Close_League();
+  EXPECT_EQ(before, FolderBytes(folder.Path()));
 }
 
 TEST_F(LeagueOpenTest, ALeagueWhoseTeamCountWasRaisedGetsItsNewTeams) {
