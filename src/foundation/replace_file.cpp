@@ -18,6 +18,13 @@ int OpenOrCreateMissing(TRecordFile& file) {
   return RecFileCreate(file);
 }
 
+int SyncRecordFile(const TRecordFile& file) {
+  if (file.IsOpen && ::fsync(file.Handle) == 0) return 0;
+  ShowInfo("WRITE error " + std::to_string(file.IsOpen ? errno : EBADF) + "\r\n" +
+           file.Path.string());
+  return -1;
+}
+
 int ReplaceRecordFile(TRecordFile& file, const void* records, std::int32_t count) {
   std::filesystem::path temporary = file.Path;
   temporary += ".new";
@@ -42,11 +49,7 @@ int ReplaceRecordFileVia(TRecordFile& file, const std::filesystem::path& tempora
   RecFileInit(temp, file.RecSize, temporary);
   int status = RecFileCreate(temp);
   if (status == 0) status = RecFileWrite(temp, records, 0, count);
-  // On disk before the rename, so that a crash cannot leave an empty file in its place.
-  if (status == 0 && ::fsync(temp.Handle) != 0) {
-    ShowInfo("WRITE error " + std::to_string(errno) + "\r\n" + temporary.string());
-    status = -1;
-  }
+  if (status == 0) status = SyncRecordFile(temp);
   if (temp.IsOpen && RecFileClose(temp) != 0) status = -1;
   if (status == 0 && GuardBeforeWholeFile(file.Path) != 0) status = -1;
   if (status == 0) {

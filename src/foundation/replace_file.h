@@ -20,6 +20,11 @@ int OpenOrCreateMissing(TRecordFile& file);
 // descriptor writes nothing and succeeds. 0 on success, -1 on failure (reported).
 int ReplaceRecordFile(TRecordFile& file, const void* records, std::int32_t count);
 
+// Puts what was written to an open file on the disk, so that a rename that follows
+// cannot leave an empty or partly written file in place of the old one after a crash.
+// 0, or -1 after a message naming the file.
+int SyncRecordFile(const TRecordFile& file);
+
 // The same with a temporary file of the caller's choice.
 int ReplaceRecordFileVia(TRecordFile& file, const std::filesystem::path& temporary,
                          const void* records, std::int32_t count);

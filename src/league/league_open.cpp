@@ -17,8 +17,10 @@
 #include "league/bowler_file.h"
 #include "league/bowler_sync_hook.h"
 #include "league/close_league_files.h"
+#include "league/command_guard.h"
 #include "league/lane_schedule.h"
 #include "league/league_change.h"
+#include "league/league_file_check.h"
 #include "league/league_files.h"
 #include "league/league_settings.h"
 #include "league/league_tables.h"
@@ -81,6 +83,13 @@ void ResetLeagueTables() {
   ClearNameIndex();
   ClearPendingList();
   ClearBowlerWorkTable();
+}
+
+// A league is a stem in its folder: a name that is a path of its own (a separator, an
+// absolute path, "..") would open and write files outside the league folder.
+bool NameLeavesFolder(const std::string& name) {
+  return name.find_first_of("/\\") != std::string::npos || name.find('\0') != std::string::npos ||
+         name == "." || name == "..";
 }
 
 bool AskYesNo(const std::string& message, int kind) {
@@ -189,6 +198,10 @@ std::int16_t ReadOpenedLeague(bool askPassword) {
         AskLeaguePassword(password, r.Get(rules::PasswordHint)) == kPasswordRefused)
       return Abandon(-1);
   }
+
+  // Before anything reads a team or a bowler: those reads may write (new teams past the
+  // end, vacancies), and the close writes the schedule.
+  if (!LeagueFilesWhole()) return Abandon(-99);
 
   RepairOpenedRules();
 
@@ -308,8 +321,10 @@ void WarnScoringImportProblems() {
 
 void OnLeagueOpened() {}
 
-std::int16_t Open_League(const fs::path& folder, const std::string& name, bool create,
-                         bool askPassword) {
+namespace {
+
+std::int16_t OpenLeagueSteps(const fs::path& folder, const std::string& name, bool create,
+                             bool askPassword) {
   TLeagueOpenState& state = LeagueOpenState();
   TProgramGlobals& g = Program();
   state.LeagueClosedFlag = false;
@@ -333,6 +348,12 @@ std::int16_t Open_League(const fs::path& folder, const std::string& name, bool c
   if (IsNothing(name)) {
     ShowInfo("Blank filename encountered:" + name);
     return 99;
+  }
+
+  if (NameLeavesFolder(name)) {
+    ShowInfo("The league name \"" + name +
+             "\" cannot be opened: a league name is a file name in the league folder.");
+    return Abandon(-1);
   }
 
   if (SetOpenLeague(leagueFolder, name) < 0) return Abandon(-99);
@@ -374,7 +395,37 @@ std::int16_t Open_League(const fs::path& folder, const std::string& name, bool c
   return 0;
 }
 
-void Create_League() {
+void CloseLeagueSteps() {
+  DebugTrace("Close_League " + Program().LeaguePath.string());
+  TLeagueChange change;
+  RecomputeLeagueIfChanged();
+  RunBowlerSyncHook(TBowlerSyncPoint::LeagueClosing);  // pending changes to the shared database
+  bool saved = WriteLeagueRules() == 0;
+  if (!Locked()) saved = SavePrebowlList() == 0 && saved;
+  if (!Locked()) saved = WriteLanes() == 0 && saved;
+  if (!Locked()) zqWrite_League_INIfile();
+  if (!Locked() && change.Commit() != 0) saved = false;
+  CloseLeagueFiles();
+  CloseLeagueMemoFile();
+  if (Locked()) return;
+  LeagueOpenState().LeagueClosedFlag = saved;
+  // The league's brackets are saved here once the brackets exist.
+}
+
+}  // namespace
+
+// A fault while the league's files are read leaves it unopened (the guard drops it),
+// and the -99 of an unreadable league.
+std::int16_t Open_League(const fs::path& folder, const std::string& name, bool create,
+                         bool askPassword) {
+  return static_cast<std::int16_t>(
+      RunCommandGuarded("Opening the league \"" + name + "\"", -99,
+                        [&] { return OpenLeagueSteps(folder, name, create, askPassword); }));
+}
+
+namespace {
+
+void CreateLeagueSteps() {
   TLeagueRules& r = Rules();
   ResetLeagueTables();
   LoadReportDefs();
@@ -416,22 +467,22 @@ void Create_League() {
   RecomputeLeagueIfChanged();
 }
 
+}  // namespace
+
+void Create_League() {
+  RunCommandGuarded("Creating the league \"" + OpenLeague().Files.LeagueName + "\"", 0, [] {
+    CreateLeagueSteps();
+    return 0;
+  });
+}
+
 void Close_League() {
   if (IsNothing(OpenLeague().Files.LeagueName)) return;
-  DebugTrace("Close_League " + Program().LeaguePath.string());
-  TLeagueChange change;
-  RecomputeLeagueIfChanged();
-  RunBowlerSyncHook(TBowlerSyncPoint::LeagueClosing);  // pending changes to the shared database
-  bool saved = WriteLeagueRules() == 0;
-  if (!Locked()) saved = SavePrebowlList() == 0 && saved;
-  if (!Locked()) saved = WriteLanes() == 0 && saved;
-  if (!Locked()) zqWrite_League_INIfile();
-  if (!Locked() && change.Commit() != 0) saved = false;
-  CloseLeagueFiles();
-  CloseLeagueMemoFile();
-  if (Locked()) return;
-  LeagueOpenState().LeagueClosedFlag = saved;
-  // The league's brackets are saved here once the brackets exist.
+  const std::string name = OpenLeague().Files.LeagueName;
+  RunCommandGuarded("Saving the league \"" + name + "\"", 0, [] {
+    CloseLeagueSteps();
+    return 0;
+  });
 }
 
 void Clear_Out_Everything() {

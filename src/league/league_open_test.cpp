@@ -5,6 +5,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include "league/league_test_support.h"
 #include "league/open_league.h"
 #include "league/rules_record.h"
+#include "support/file_bytes.h"
 #include "support/other_program.h"
 #include "support/scripted_passwords.h"
 
@@ -157,6 +162,136 @@ TEST_F(LeagueOpenTest, AnUnreadableRulesRecordIsNeverWrittenOver) {
   Close_League();
   RecomputeLeagueIfChanged();
   EXPECT_EQ(damaged, Bytes(File("MONDAY", ".nxr")));
+}
+
+// Every file of the league folder by name, as bytes.
+std::map<std::string, std::vector<std::uint8_t>> FolderBytes(const fs::path& dir) {
+  std::map<std::string, std::vector<std::uint8_t>> files;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir))
+    if (e.is_regular_file()) files[e.path().filename().string()] = test::ReadBytes(e.path());
+  return files;
+}
+
+std::vector<std::uint8_t> RandomBytes(std::size_t size, unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<std::uint8_t> bytes(size);
+  for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(random());
+  return bytes;
+}
+
+TEST_F(LeagueOpenTest, ADamagedTeamsBowlersOrWeekFileIsReportedAndNothingIsWritten) {
+  using Damage = std::function<std::vector<std::uint8_t>(std::vector<std::uint8_t>)>;
+  const auto cut = [](std::size_t size) {
+    return Damage([size](std::vector<std::uint8_t> b) {
+      b.resize(size);
+      return b;
+    });
+  };
+  const auto grow = [](std::size_t extra) {
+    return Damage([extra](std::vector<std::uint8_t> b) {
+      b.resize(b.size() + extra, 0x5A);
+      return b;
+    });
+  };
+  const auto random = [](std::size_t size) {
+    return Damage([size](std::vector<std::uint8_t>) { return RandomBytes(size, 4711); });
+  };
+  struct Case {
+    const char* what;
+    const char* ext;
+    Damage damage;
+    std::vector<const char*> named;  // the files the message names
+  };
+  const Case cases[] = {
+      {"empty teams", ".nxt", cut(0), {".nxt"}},
+      {"half a team record", ".nxt", cut(3072 / 2), {".nxt"}},
+      {"teams of odd size", ".nxt", grow(100), {".nxt"}},
+      {"random teams", ".nxt", random(5000), {".nxt"}},
+      // Whole records, but the rosters name bowlers the bowlers file does not hold.
+      {"random whole team records", ".nxt", random(5 * 3072), {".nxt", ".nxb"}},
+      {"empty bowlers", ".nxb", cut(0), {".nxb"}},
+      {"half a bowler record", ".nxb", cut(3328 / 2), {".nxb"}},
+      {"bowlers of odd size", ".nxb", grow(1), {".nxb"}},
+      {"random bowlers", ".nxb", random(7000), {".nxb"}},
+      {"bowlers cut short at a record", ".nxb", cut(3 * 3328), {".nxt", ".nxb"}},
+      {"empty weeks", ".nxl", cut(0), {".nxl"}},
+      {"half a week record", ".nxl", cut(448 / 2), {".nxl"}},
+      {"weeks of odd size", ".nxl", grow(7), {".nxl"}},
+      {"random weeks", ".nxl", random(10000), {".nxl"}},
+      {"fewer older weeks than teams", ".nxl", cut(3 * 412), {".nxl"}},
+  };
+  CreateLeague("MONDAY", 4);
+  const auto sound = FolderBytes(folder.Path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& [name, bytes] : sound) Put(folder.Path() / name, bytes);
+    const fs::path damaged = File("MONDAY", c.ext);
+    Put(damaged, c.damage(Bytes(damaged)));
+    const auto before = FolderBytes(folder.Path());
+
+    EXPECT_EQ(-99, Open_League(folder.Path(), "MONDAY", false, true));
+    const auto shown = messages.Take();
+    ASSERT_EQ(1u, shown.size());
+    for (const char* ext : c.named)
+      EXPECT_NE(std::string::npos, shown[0].Message.find(File("MONDAY", ext).string())) << ext;
+    ExpectNoLeague(c.what);
+    Close_League();
+    RecomputeLeagueIfChanged();
+    EXPECT_EQ(before, FolderBytes(folder.Path()));
+  }
+
+  // The sound files open as ever.
+  for (const auto& [name, bytes] : sound) Put(folder.Path() / name, bytes);
+  EXPECT_EQ(0, Open_League(folder.Path(), "MONDAY", false, true));
+  ExpectNoMessages();
+}
+
+TEST_F(LeagueOpenTest, AFaultWhileOpeningLeavesTheLeagueUnopenedAndUnwritten) {
+  CreateLeague("MONDAY", 4);
+  const auto before = FolderBytes(folder.Path());
+  LeagueComputation().ComputeLeagueWeek = [] { throw std::out_of_range("a game is 1 to 6"); };
+  EXPECT_EQ(-99, Open_League(folder.Path(), "MONDAY", false, true));
+  ExpectMessages(
+      {"Opening the league \"MONDAY\" was stopped by an error:\r\nA file held a value "
+       "the program cannot use (a game is 1 to 6).\r\nThe league " +
+       (folder.Path() / "MONDAY").string() +
+       " has been closed without saving. Open it again to go on."});
+  ExpectNoLeague("fault");
+  Close_League();
+  EXPECT_EQ(before, FolderBytes(folder.Path()));
+}
+
+TEST_F(LeagueOpenTest, ALeagueWhoseTeamCountWasRaisedGetsItsNewTeams) {
+  CreateLeague("MONDAY", 4);
+  // 4 teams are created with the records of 21 more: 25 in all.
+  ASSERT_EQ(25u * 3072u, Bytes(File("MONDAY", ".nxt")).size());
+  ASSERT_EQ(0, Open_League(folder.Path(), "MONDAY", false, true));
+  OpenLeague().Rules.Set(rules::NumTeams, std::uint16_t{26});
+  Close_League();
+
+  ASSERT_EQ(0, Open_League(folder.Path(), "MONDAY", false, true));
+  ExpectMessages({"Error reading team! -1\r\nTeam number: 25  reordered to: 25",
+                  "Error reading team! -1\r\nTeam number: 26  reordered to: 26"});
+  EXPECT_EQ(27u * 3072u, Bytes(File("MONDAY", ".nxt")).size());
+  EXPECT_EQ("Team 26", TeamNameTable()[26]);
+}
+
+TEST_F(LeagueOpenTest, ANameThatLeavesTheLeagueFolderIsRefused) {
+  CreateLeague("MONDAY", 4);
+  const fs::path inner = folder.Path() / "leagues";
+  fs::create_directories(inner);
+  const auto before = FolderBytes(folder.Path());
+  for (const std::string& name :
+       std::vector<std::string>{"../MONDAY", "..", ".", "sub/MONDAY", "..\\MONDAY",
+                                (folder.Path() / "MONDAY").string()}) {
+    EXPECT_EQ(-1, Open_League(inner, name, false, true)) << name;
+    ExpectMessages({"The league name \"" + name +
+                    "\" cannot be opened: a league name is a file name in the league folder."});
+    ExpectNoLeague(name.c_str());
+    Close_League();
+  }
+  EXPECT_EQ(before, FolderBytes(folder.Path()));
+  EXPECT_TRUE(fs::is_empty(inner));
 }
 
 TEST_F(LeagueOpenTest, APasswordOpensOnlyWhenGiven) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/message_dialog.h"
+#include "league/command_guard.h"
 #include "league/league_files.h"
 #include "league/league_open.h"
 #include "league/open_league.h"
@@ -100,7 +101,9 @@ int RunMenuButton(int page, int button) {
   if (!c || !c->Run || !MenuPageAvailable(page) || !CommandEnabled(*c, target.Page)) return 0;
   // Copy first: a command may change the table (a later screen putting its commands on).
   std::function<int()> run = c->Run;
-  return run();
+  std::string caption = c->Caption ? c->Caption() : "";
+  std::erase(caption, '&');
+  return RunCommandGuarded("The command \"" + caption + "\"", 0, run);
 }
 
 int AddToMyMenu(int page, int button) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,16 @@ TEST_F(MenuCommandsTest, ACommandsResultComesBack) {
 
 // The exit command saves the open league after asking; a No keeps the program and
 // the league as they were.
+TEST_F(MenuCommandsTest, ACommandStoppedByAFaultIsReportedAndTheMenuGoesOn) {
+  TMenuCommand c = Named("&Enter Scores");
+  c.Run = []() -> int { throw std::out_of_range("team side is 1 or 2"); };
+  SetMenuCommand(kPageMaintenance, 1, c);
+  EXPECT_EQ(0, RunMenuButton(kPageMaintenance, 1));
+  ExpectMessages(
+      {"The command \"Enter Scores\" was stopped by an error:\r\nA file held a value "
+       "the program cannot use (team side is 1 or 2)."});
+}
+
 TEST_F(MenuCommandsTest, ExitAsksThenSavesAndClosesTheOpenLeague) {
   Program().SystemFolder = folder.Path() / "system_files";
   Program().ReportDefinitionFile = Program().SystemFolder / "nrx2k4.rpt";

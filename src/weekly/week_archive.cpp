@@ -10,6 +10,7 @@
 #include "compute/game_word.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_folders.h"
+#include "foundation/replace_file.h"
 #include "foundation/save_guard.h"
 #include "league/bowler_file.h"
 #include "league/bowler_record.h"
@@ -252,7 +253,9 @@ int WriteWeekArchive() {
   h.Set(FirstWeekDate, OpenLeague().Weeks[1].Get(week::WeekDate));
   h.Set(ScoresEntered, r.Get(rules::ScoresEnteredCopy));
   if (RecFileWrite(s.File, h.data(), 0, 1) != 0) return abandon(-1);
-  RecFileClose(s.File);
+  // On disk before the rename, as every replaced file: a crash then leaves the old
+  // archive or the whole new one, never an empty file under the archive's name.
+  if (SyncRecordFile(s.File) != 0 || RecFileClose(s.File) != 0) return abandon(-1);
 
   std::error_code ec;
   if (GuardBeforeWholeFile(target) != 0) {
