@@ -169,6 +169,8 @@ std::int16_t ReadOpenedLeague(bool askPassword) {
     ShowInfo("Error reading rules file  " + Program().LeaguePath.string());
     return Abandon(read);
   }
+  // Before anything checks an officer or a roster against the counter.
+  if (!DeriveNextBowlerID()) return Abandon(-99);
 
   for (auto f : {rules::VersionLowest, rules::VersionHighest, rules::VersionCreated})
     if (r.Get(f) == 0) r.Set(f, r.Get(rules::VersionLastUsed));
