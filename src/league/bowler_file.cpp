@@ -179,10 +179,48 @@ bool PersonalDataDiffer(const TBowlerRec& a, const TBowlerRec& b) {
 
 }  // namespace
 
+bool DeriveNextBowlerID() {
+  TRecordFile& file = BowlerFile();
+  std::error_code ec;
+  const bool exists = std::filesystem::exists(file.Path, ec);
+  if (ec) return true;  // the first read reports what is wrong with it
+  const std::uintmax_t size = exists ? std::filesystem::file_size(file.Path, ec) : 0;
+  if (ec) return true;
+  // Whole records only: a torn last record holds no bowler.
+  const auto records = static_cast<int>(std::min<std::uintmax_t>(
+      size / kBowlerRecSize, static_cast<std::uintmax_t>(kHighestStoredID) + 1));
+
+  // A bowler's record carries its own ID; the highest such record is the last in use.
+  int highest = 0;
+  TBowlerRec b;
+  for (int id = records - 1; id >= 1 && highest == 0; --id)
+    if (RecFileRead(file, b.data(), id, 1) == 0 && b.Get(bowler::ID) == id) highest = id;
+  if (Program().LeagueLocked) {
+    CloseLeagueFiles();
+    return false;
+  }
+
+  TLeagueRules& r = Rules();
+  const int stored = r.Get(rules::NextBowlerID);
+  const int next = std::max(stored, std::min<int>(highest + 1, kHighestStoredID));
+  if (next > 1 && next > records) {
+    ShowDialog("The league rules count " + std::to_string(next - 1) +
+                   " bowlers, but the bowlers file\r\n" + file.Path.string() + "\r\nholds only " +
+                   std::to_string(std::max(records - 1, 0)) +
+                   ". The league has not been opened, and its files have been left as they "
+                   "are.",
+               kKindSevereProblem, kBtnRats);
+    Program().LeagueLocked = 1;
+    CloseLeagueFiles();
+    return false;
+  }
+  r.Set(rules::NextBowlerID, static_cast<std::int16_t>(std::max(next, 1)));
+  return true;
+}
+
 void SetBowlerWeekHook(TBowlerSlotHook hook) {
   weekHook = hook;
 }
-
 
 int ReadBowler(int side, int slot, std::int16_t id) {
   TTeamSide& s = TeamSides()[side];

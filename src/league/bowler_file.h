@@ -13,6 +13,13 @@ namespace nrx {
 // The bowler limit of a league: IDs 1..999, so the next-ID counter reaches 1000.
 inline constexpr std::int16_t kBowlerIdLimit = 999;
 
+// Raises the rules' NextBowlerID over every bowler record the bowlers file holds (the
+// stored counter lags after a crash before the rules were saved, or after an older rules
+// file was put back), so that no roster loses a bowler on the open. False, after the
+// message, with the league locked and its files closed, when the counter names bowlers
+// the file does not hold: nothing is guessed and nothing written.
+bool DeriveNextBowlerID();
+
 // Reads bowler `id` into the slot, with repairs and derivations. 0 read; -1 the read
 // failed: the slot holds the defaults of a new bowler under `id` and is marked
 // unreadable, so that they are never written over the stored record.

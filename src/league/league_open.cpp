@@ -202,6 +202,8 @@ std::int16_t ReadOpenedLeague(bool askPassword) {
   // Before anything reads a team or a bowler: those reads may write (new teams past the
   // end, vacancies), and the close writes the schedule.
   if (!LeagueFilesWhole()) return Abandon(-99);
+  // Before anything checks an officer or a roster against the counter.
+  if (!DeriveNextBowlerID()) return Abandon(-99);
 
   RepairOpenedRules();
 

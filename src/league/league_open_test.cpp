@@ -36,13 +36,8 @@ class LeagueOpenTest : public test::LeagueTest {
     SetPasswordPort(&passwords);
     LeagueOpenState() = TLeagueOpenState{};
     LeagueComputation() = TLeagueComputation{};
-    TProgramGlobals& g = Program();
-    g.ProgramFolder = folder.Path() / "program";
-    g.SystemFolder = g.ProgramFolder / "system_files";
-    g.ReportDefinitionFile = g.SystemFolder / "nrx2k4.rpt";
-    g.FontGraphicsStem = g.SystemFolder / "nrx2k4";
-    g.MasterPassword = "master";
-    fs::create_directories(g.SystemFolder);
+    UseProgramFolders();
+    Program().MasterPassword = "master";
   }
   void TearDown() override {
     ClearOpenLeague();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/dates.h"
+#include "foundation/program_globals.h"
 #include "league/close_league_files.h"
 #include "league/league_files.h"
 #include "league/league_settings.h"
@@ -48,6 +49,17 @@ class LeagueTest : public PortsTest {
     l.Files.SettingsFile.clear();
     l.Files.MemoFile.clear();
     LeagueSettings() = TLeagueSettings{};
+  }
+
+  // The program's own folders inside the temporary folder, as an open of a league
+  // expects them.
+  void UseProgramFolders() {
+    TProgramGlobals& g = Program();
+    g.ProgramFolder = folder.Path() / "program";
+    g.SystemFolder = g.ProgramFolder / "system_files";
+    g.ReportDefinitionFile = g.SystemFolder / "nrx2k4.rpt";
+    g.FontGraphicsStem = g.SystemFolder / "nrx2k4";
+    std::filesystem::create_directories(g.SystemFolder);
   }
 
   // Points the league at `name` in the temporary folder.

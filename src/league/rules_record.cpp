@@ -38,6 +38,46 @@ std::int16_t FailLocked(std::string_view message, int code) {
   return -99;
 }
 
+// A count that sizes or indexes the league's tables. Past what any league can hold it is
+// not guessed at: the league is refused (as a locked one is) before anything is written.
+struct TCountLimit {
+  const char* what;  // "teams": "... has 201 teams ..."
+  int value, lowest, highest;
+};
+
+std::string OutOfRangeText(const TCountLimit& c) {
+  return "The league rules file\r\n" + LeagueFileName(".nxr").string() +
+         "\r\nsays the league has " + std::to_string(c.value) + " " + c.what +
+         ", but a league has " + std::to_string(c.lowest) + " to " + std::to_string(c.highest) +
+         ". The league has not been opened, and its files have been left as they are.";
+}
+
+// Counts whose true value cannot be known from a wrong one. False, after the message,
+// when one is out of range.
+bool CountsInRange(const TLeagueRules& r) {
+  const TCountLimit counts[] = {
+      {"teams", r.Get(rules::NumTeams), 0, kLeagueMaxTeams},
+      {"bowlers per team", r.Get(rules::BowlersPerTeam), 0, kLeagueMaxRoster},
+      {"games a week", r.Get(rules::GamesPerWeek), 1, kLeagueMaxGames},
+  };
+  for (const TCountLimit& c : counts) {
+    if (c.value >= c.lowest && c.value <= c.highest) continue;
+    ShowDialog(OutOfRangeText(c), kKindSevereProblem, kBtnRats);
+    return false;
+  }
+  return true;
+}
+
+// Counts whose every use already treats a value past the limit as the limit: stored so.
+void BoundRepairableCounts(TLeagueRules& r) {
+  for (auto f : {rules::NumTeamDivisions, rules::NumBowlerDivisions})
+    if (r.Get(f) > kLeagueMaxDivisions) r.Set(f, static_cast<std::uint16_t>(kLeagueMaxDivisions));
+  const std::uint8_t parts = r.Get(rules::SplitParts);
+  if (parts < 1) r.Set(rules::SplitParts, std::uint8_t{1});
+  if (parts > kLeagueMaxSplitParts)
+    r.Set(rules::SplitParts, static_cast<std::uint8_t>(kLeagueMaxSplitParts));
+}
+
 void StoreDefaultTexts(TLeagueRules& r) {
   for (std::size_t i = 0; i < rules::TeamDivisionNames.count; ++i) {
     r.Set(rules::TeamDivisionNames[i], "Division" + std::to_string(i + 1));
@@ -339,6 +379,12 @@ std::int16_t Read_Rules(TLeagueRules& r) {
     r.Set(rules::BookGames, std::int16_t{0});
   else
     r.Set(rules::BookWeeks, std::uint8_t{0});
+  BoundRepairableCounts(r);
+  if (!CountsInRange(r)) {
+    Program().LeagueLocked = 1;
+    CloseLeagueFiles();
+    return -99;
+  }
 
   RefreshSplitPart(r);
   DeriveSeason(r);

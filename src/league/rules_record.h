@@ -348,6 +348,13 @@ inline constexpr At<std::uint16_t> CheckWord{8190};  // Checksum16 over bytes 0.
 
 struct TLeagueRules : RecordImage<8192> {};
 
+// What any league can hold: the limits of the rules editor, which reading enforces too.
+inline constexpr int kLeagueMaxTeams = 200;
+inline constexpr int kLeagueMaxRoster = 12;  // bowlers per team
+inline constexpr int kLeagueMaxGames = 6;    // games a week
+inline constexpr int kLeagueMaxDivisions = 16;
+inline constexpr int kLeagueMaxSplitParts = 8;
+
 // Data version of this program: major x 100 + minor.
 inline constexpr std::uint16_t ProgramDataVersion = 1503;
 
@@ -368,8 +375,9 @@ void ResetTeamNameTable();  // "Team " + number
 void SetDefaultLeagueRules(TLeagueRules& record);
 
 // Reads record 0 of the open league's rules file into `record` (defaults first) and
-// repairs it. 0 read; -1 no league open; -99 unreadable, bad check word or locked,
-// with the league files closed.
+// repairs it. 0 read; -1 no league open; -99 unreadable, bad check word, a count no
+// league can have (teams, bowlers per team, games a week; reported) or locked, with the
+// league files closed.
 std::int16_t Read_Rules(TLeagueRules& record);
 
 // Writes OpenLeague().Rules as record 0 with a fresh check word. 0 written, -1 the

@@ -227,7 +227,8 @@ void BuildLaneTable(int firstLane) {
 void BuildSquadTable() {
   TLeagueRules& r = Rules();
   const int lanes = Program().CenterLanes;
-  const int teams = NumTeams();
+  // Also built for a league's header in the league list, whose rules are not repaired.
+  const int teams = std::min(NumTeams(), kPositions);
   const std::uint8_t dow = DayOfWeekOf(r.Get(rules::StartDate));
   auto cap = [&](int v) { return static_cast<std::uint8_t>(std::min(v, lanes) & 0xFF); };
 

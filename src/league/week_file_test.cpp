@@ -243,6 +243,19 @@ TEST_F(WeekFileTest, SquadStartsWhereTheLanesWrap) {
   EXPECT_DOUBLE_EQ(0.75 + 1.0 / 12.0, r.Get(At<double>{base + 64 + 2}));
 }
 
+// Also built for a league's header in the league list, from rules nobody repaired.
+TEST_F(WeekFileTest, SquadsOfMoreTeamsThanALeagueHoldsStopAtTheLastPosition) {
+  TLeagueRules& r = OpenLeague().Rules;
+  Program().CenterLanes = 255;
+  BuildLaneTable(1);
+  r.Set(rules::NumTeams, std::uint16_t{200});
+  BuildSquadTable();
+  const std::uint8_t squads = r.Get(rules::NumSquads);
+  r.Set(rules::NumTeams, std::uint16_t{65535});
+  EXPECT_NO_THROW(BuildSquadTable());
+  EXPECT_EQ(squads, r.Get(rules::NumSquads));
+}
+
 TEST_F(WeekFileTest, PairingsAreRepairedSoEachTeamStandsOnce) {
   InitWeekTable(6);
   TWeekRec& w = Week(4);
