@@ -64,6 +64,8 @@ std::filesystem::path WeekFilePath() {
 
 // 1 = Sunday .. 7 = Saturday; day 0 (30 Dec 1899) was a Saturday.
 std::uint8_t DayOfWeekOf(double date) {
+  // A date no calendar holds (a damaged rules file) counts as day 0.
+  if (!std::isfinite(date) || std::fabs(date) > 3.0e6) date = 0;
   const auto day = static_cast<std::int64_t>(std::floor(date));
   return static_cast<std::uint8_t>(((day % 7) + 7 + 6) % 7 + 1);
 }
@@ -211,7 +213,7 @@ void BuildLaneTable(int firstLane) {
   const int rounds = r.Get(rules::OpponentsPerWeek);
   if (rounds > 1 && r.Get(rules::DivisionSchedule) == 0) {
     for (int s = 1; s < rounds; ++s)
-      for (int j = 1; j <= teams; ++j) setLane(teams * s + j, lane(j));
+      for (int j = 1; j <= std::min(teams, kPositions); ++j) setLane(teams * s + j, lane(j));
   }
   if (r.Get(rules::DivisionSchedule) != 0) {
     const int divisions = std::max<int>(r.Get(rules::NumTeamDivisions), 1);
@@ -242,7 +244,8 @@ void BuildSquadTable() {
 
   int count = 1;
   if (teams > 2) {
-    const int pairs = teams / 2;
+    // The lane table holds kPositions positions; a hostile team count reaches no further.
+    const int pairs = std::min(teams, kPositions) / 2;
     for (int a = 2; a <= pairs; ++a) {
       const int k = 2 * a - 1;
       auto lane = [&](int i) { return r.Get(rules::LaneTable[static_cast<std::size_t>(i)]); };
