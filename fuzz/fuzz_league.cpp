@@ -11,6 +11,7 @@
 #include "foundation/dates.h"
 #include "foundation/dialog_layout.h"
 #include "foundation/locale_values.h"
+#include "foundation/memo_store.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "league/bowler_file.h"
@@ -143,6 +144,10 @@ void BuildLeague(TBaseLeague& base) {
   entry.Set(pending::TargetWeek, std::uint8_t{2});
   for (std::size_t g = 0; g < 3; ++g) entry.Set(pending::Pins[g], std::int16_t{150});
   OpenLeague().Pending.push_back(entry);
+
+  // Two notes in the memo file, one of several pieces.
+  MemoStore(0, "Sponsor fee paid through May by the pro shop, receipt in the league binder");
+  MemoStore(0, "Lanes 5-6 oiled late");
 
   if (WriteWeekArchive() != 0) Fail("the week archive could not be written");
   Close_League();

@@ -11,7 +11,7 @@
 namespace nrx::fuzz {
 
 // The base league: "FUZZ", four teams of two named bowlers and their vacancies, a
-// pending pre-bowl entry and the archive of week 1.
+// pending pre-bowl entry, two memo notes and the archive of week 1.
 inline constexpr const char* kLeagueName = "FUZZ";
 
 // The league folder and the program folder of the process's base league.

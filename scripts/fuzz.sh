@@ -9,7 +9,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "$1" && pwd)"
 seconds="${2:-15}"
 
-readers=(rules teams bowlers week prebowl archive settings)
+readers=(rules teams bowlers week prebowl archive settings memo)
 work="$build/fuzz-work"
 findings="$build/fuzz-findings"
 rm -rf "$work" "$findings"
