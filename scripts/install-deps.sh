@@ -8,6 +8,7 @@ packages=(
   libsimpleini-dev libfmt-dev
   libsoci-dev libboost-dev libsqlite3-dev libpq-dev postgresql
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   fonts-liberation2 xvfb xauth
 )
 

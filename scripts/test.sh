@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds with warnings as errors and runs every test; then
-# builds again with AddressSanitizer and UndefinedBehaviorSanitizer and runs them again.
+# builds again with AddressSanitizer and UndefinedBehaviorSanitizer and runs them again;
+# last, fuzzes every reader of league files for a bounded time (clang and libFuzzer).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -32,3 +33,9 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DNRX_SANITIZE=ON
+
+echo "== fuzz the readers of league files"
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DNRX_FUZZ=ON -DNRX_BUILD_TESTS=OFF \
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O2
+cmake --build build-fuzz --parallel "$jobs" --target nrx_fuzzers
+scripts/fuzz.sh build-fuzz 15

@@ -1,5 +1,6 @@
 #include "league/bowler_summary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -115,8 +116,9 @@ void BuildBowlerSummary(const TBowlerRec& b, const TLeagueRules& rules, TBowlerS
 
   const std::int16_t established = b.Get(bowler::EstablishedAverage);
   if (established > 0 && std::isfinite(average)) {
-    e.Key(10) = Clamp16(
-        static_cast<std::int64_t>(std::trunc((static_cast<double>(average) - established) * 100)));
+    // A damaged average beyond any integer is clamped before it is converted.
+    const double improvement = std::trunc((static_cast<double>(average) - established) * 100);
+    e.Key(10) = Clamp16(static_cast<std::int64_t>(std::clamp(improvement, -1.0e9, 1.0e9)));
     e.NotEligible[9] = 0;
   } else {
     e.Key(10) = kNoImprovement;

@@ -64,6 +64,8 @@ std::filesystem::path WeekFilePath() {
 
 // 1 = Sunday .. 7 = Saturday; day 0 (30 Dec 1899) was a Saturday.
 std::uint8_t DayOfWeekOf(double date) {
+  // A date no calendar holds (a damaged rules file) counts as day 0.
+  if (!std::isfinite(date) || std::fabs(date) > 3.0e6) date = 0;
   const auto day = static_cast<std::int64_t>(std::floor(date));
   return static_cast<std::uint8_t>(((day % 7) + 7 + 6) % 7 + 1);
 }
@@ -211,7 +213,7 @@ void BuildLaneTable(int firstLane) {
   const int rounds = r.Get(rules::OpponentsPerWeek);
   if (rounds > 1 && r.Get(rules::DivisionSchedule) == 0) {
     for (int s = 1; s < rounds; ++s)
-      for (int j = 1; j <= teams; ++j) setLane(teams * s + j, lane(j));
+      for (int j = 1; j <= std::min(teams, kPositions); ++j) setLane(teams * s + j, lane(j));
   }
   if (r.Get(rules::DivisionSchedule) != 0) {
     const int divisions = std::max<int>(r.Get(rules::NumTeamDivisions), 1);
@@ -227,7 +229,8 @@ void BuildLaneTable(int firstLane) {
 void BuildSquadTable() {
   TLeagueRules& r = Rules();
   const int lanes = Program().CenterLanes;
-  // Also built for a league's header in the league list, whose rules are not repaired.
+  // Also built for a league's header in the league list, whose rules are not repaired:
+  // the lane table's positions bound a hostile team count.
   const int teams = std::min(NumTeams(), kPositions);
   const std::uint8_t dow = DayOfWeekOf(r.Get(rules::StartDate));
   auto cap = [&](int v) { return static_cast<std::uint8_t>(std::min(v, lanes) & 0xFF); };
@@ -247,7 +250,7 @@ void BuildSquadTable() {
     for (int a = 2; a <= pairs; ++a) {
       const int k = 2 * a - 1;
       auto lane = [&](int i) { return r.Get(rules::LaneTable[static_cast<std::size_t>(i)]); };
-      if (lane(k) < lane(k - 2) && count < 10) {
+      if (lane(k) < lane(k - 2) && count + 1 < static_cast<int>(squad::kCount)) {
         ++count;
         const auto e = static_cast<std::size_t>(count);
         r.Set(squad::Number(e), static_cast<std::uint8_t>(k));

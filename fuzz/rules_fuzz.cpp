@@ -1,0 +1,39 @@
+// The rules file (<league>.nxr) as the league list and the open read it.
+#include <string>
+#include <vector>
+
+#include "foundation/program_globals.h"
+#include "fuzz_league.h"
+#include "fuzz_targets.h"
+#include "league/league_files.h"
+#include "league/league_list.h"
+#include "league/league_open.h"
+#include "league/open_league.h"
+#include "league/rules_record.h"
+
+namespace nrx::fuzz {
+
+void FuzzRulesFile(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::uint8_t> bytes(data, data + size);
+  // A wrong check word is refused at once; a right one lets the fields behind it in, as
+  // a hostile file would have it.
+  if (bytes.size() >= kRulesRecSize) {
+    const std::uint16_t check = Checksum16(bytes.data(), rules::CheckWord.off);
+    bytes[rules::CheckWord.off] = static_cast<std::uint8_t>(check & 0xFF);
+    bytes[rules::CheckWord.off + 1] = static_cast<std::uint8_t>(check >> 8);
+  }
+  PrepareInput(std::string(kLeagueName) + ".nxr", bytes.data(), bytes.size());
+
+  Program().CurrentFolder = LeagueFolder();
+  bool previous = false;
+  std::string text;
+  LeagueHeaderInfo(kLeagueName, previous, text);
+  CloseFuzzLeague();
+
+  if (SetOpenLeague(LeagueFolder(), kLeagueName) == 0) Read_Rules(OpenLeague().Rules);
+  CloseFuzzLeague();
+}
+
+}  // namespace nrx::fuzz
+
+NRX_FUZZ_TARGET(nrx::fuzz::FuzzRulesFile)
