@@ -1,4 +1,4 @@
-// The rules file (<league>.nxr) as the league list and the open read it.
+// The rules file (<league>.nxr) as the league list and the whole open read it.
 #include <string>
 #include <vector>
 
@@ -30,7 +30,8 @@ void FuzzRulesFile(const std::uint8_t* data, std::size_t size) {
   LeagueHeaderInfo(kLeagueName, previous, text);
   CloseFuzzLeague();
 
-  if (SetOpenLeague(LeagueFolder(), kLeagueName) == 0) Read_Rules(OpenLeague().Rules);
+  // The whole open: bounded counts, the bowler counter, the schedule and the rosters.
+  OpenFuzzLeague();
   CloseFuzzLeague();
 }
 

@@ -22,6 +22,7 @@
 #include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
 #include "league/lane_schedule.h"
+#include "league/league_change.h"
 #include "league/open_league.h"
 #include "league/rules_derived.h"
 #include "league/week_file.h"
@@ -329,6 +330,8 @@ void TfrmLeagueRules::accept() {
     return;
   }
   edited_.Set(rules::NeedsRecompute, std::uint8_t{255});
+  // The rules and the schedule they change are saved together or not at all.
+  TLeagueChange change;
   league.Rules = edited_;
   const int teams = edited_.Get(rules::NumTeams);
   if (mode_ != 1 && teams != teamsBefore) {
@@ -342,7 +345,8 @@ void TfrmLeagueRules::accept() {
   // Weeks that have no date yet take theirs from the first night now, not only when
   // the league is next opened.
   if (CheckWeekDates()) WriteLanes();
-  if (WriteLeagueRules() != 0) return;  // the record file has told the user
+  // The record file has told the user what failed.
+  if (WriteLeagueRules() != 0 || change.Commit() != 0) return;
   done(kResultOk);
 }
 
