@@ -280,6 +280,11 @@ year_month_day DayNumberToDate(std::int32_t dayNumber) {
   return year_month_day{kOrigin + days{std::clamp<std::int64_t>(dayNumber, -kMaxDays, kMaxDays)}};
 }
 
+std::int32_t DayNumberOf(TDateTime value) {
+  if (!std::isfinite(value) || std::fabs(value) > double(kMaxDays)) return 0;
+  return static_cast<std::int32_t>(std::floor(value));
+}
+
 std::int32_t DateToDayNumber(year_month_day date) {
   return std::int32_t((sys_days{date} - kOrigin).count());
 }

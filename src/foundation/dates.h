@@ -15,6 +15,10 @@ using TDateTime = double;
 
 // The day numbers of the league files: whole days from 30 Dec 1899.
 std::chrono::year_month_day DayNumberToDate(std::int32_t dayNumber);
+// The day of a date-time value (its whole days, rounded down); 0 for a value no
+// calendar holds (not a number, or further than 3 million days from the origin), as a
+// damaged file may bring.
+std::int32_t DayNumberOf(TDateTime value);
 std::int32_t DateToDayNumber(std::chrono::year_month_day date);
 std::int32_t DateToDayNumber(int year, unsigned month, unsigned day);
 

@@ -437,11 +437,10 @@ void FixBowlerDates(int side, int slot) {
   }
 
   if (r.Get(rules::AgeDate) < 1.0) {
-    const int startYear =
-        Split(static_cast<std::int32_t>(std::floor(r.Get(rules::StartDate)))).year;
+    const int startYear = Split(DayNumberOf(r.Get(rules::StartDate))).year;
     r.Set(rules::AgeDate, static_cast<double>(DateToDayNumber(startYear, 8, 1)));
   }
-  const TParts ageDate = Split(static_cast<std::int32_t>(std::floor(r.Get(rules::AgeDate))));
+  const TParts ageDate = Split(DayNumberOf(r.Get(rules::AgeDate)));
 
   if (born.month == 0 || on.month == 0 || born.year < 1601 || on.year < 1601 || birthday == 0) {
     b.Set(AgeNow, std::uint8_t{0});

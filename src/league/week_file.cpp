@@ -65,8 +65,7 @@ std::filesystem::path WeekFilePath() {
 // 1 = Sunday .. 7 = Saturday; day 0 (30 Dec 1899) was a Saturday.
 std::uint8_t DayOfWeekOf(double date) {
   // A date no calendar holds (a damaged rules file) counts as day 0.
-  if (!std::isfinite(date) || std::fabs(date) > 3.0e6) date = 0;
-  const auto day = static_cast<std::int64_t>(std::floor(date));
+  const std::int64_t day = DayNumberOf(date);
   return static_cast<std::uint8_t>(((day % 7) + 7 + 6) % 7 + 1);
 }
 
