@@ -82,12 +82,6 @@ TfrmOpenfile::TfrmOpenfile(int mode, QWidget* parent)
     : TScreenForm(parent, {}), mode_(mode), listAction_(mode) {
   setObjectName(QStringLiteral("frmOpenfile"));
   setProperty("mode", mode);
-  // The list reads every header into the league's rules record: an open league is
-  // saved and closed first, so that nothing of it is overwritten.
-  if (!NoLeagueOpen()) {
-    Close_League();
-    ClearOpenLeague();
-  }
 
   lblHints = new QLabel(WatchHereText(), this);
   lblHints->setObjectName(QStringLiteral("lblHints"));
@@ -796,6 +790,12 @@ bool OpenLeagueAndShowMenu(const std::string& stem) {
 }
 
 int ShowOpenLeagueScreen(int mode, std::string& name) {
+  // The list reads every header into the league's rules record: an open league is
+  // saved and closed first, so that nothing of it is overwritten.
+  if (!NoLeagueOpen()) {
+    Close_League();
+    ClearOpenLeague();
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   TfrmOpenfile form(mode, QApplication::activeWindow());
   QApplication::restoreOverrideCursor();

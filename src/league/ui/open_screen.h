@@ -150,8 +150,10 @@ class TfrmOpenfile : public TScreenForm {
   QTreeWidget* lisFileList;
 };
 
-// Opens the screen in its mode. `name`: the stem of the league opened or started, or
-// empty when the screen was left without a result. The modal result.
+// Opens the screen in its mode, after saving and closing the open league (the list
+// reads every league's header into the rules record). `name`: the stem of the league
+// opened or started, or empty when the screen was left without a result. The modal
+// result.
 int ShowOpenLeagueScreen(int mode, std::string& name);
 
 // Opens the league of the current league folder and shows the league page (My Menu

@@ -286,5 +286,22 @@ TEST_F(OpenScreenTest, TheShowRoutineReturnsNoNameOnCancel) {
   EXPECT_EQ("", name);
 }
 
+TEST_F(OpenScreenTest, TheShowRoutineSavesAndClosesTheOpenLeagueFirst) {
+  Program().CurrentFolder = Leagues();
+  ASSERT_EQ(0, Open_League({}, "MONDAY", false, false));
+  messages.Take();
+  QString title;
+  QTimer::singleShot(0, [&] {
+    auto* form = qobject_cast<TfrmOpenfile*>(QApplication::activeModalWidget());
+    if (!form) return;
+    title = Column(*form, 1)[1];
+    form->reject();
+  });
+  std::string name;
+  EXPECT_EQ(QDialog::Rejected, ShowOpenLeagueScreen(kOpenLeague, name));
+  EXPECT_TRUE(NoLeagueOpen());
+  EXPECT_EQ(QStringLiteral("Monday Mixers"), title);
+}
+
 }  // namespace
 }  // namespace nrx
