@@ -327,6 +327,8 @@ TEST_F(LeagueNightTest, AWeekFromANewLeagueToTheNextWeek) {
   EXPECT_EQ("Thursday Night", r.Get(rules::LeagueName));
   EXPECT_EQ(0, r.Get(rules::LeagueFlags1) & 1) << "a scratch league";
   ExpectNoMessages();
+  // Its rosters hold two vacancies a team: the league list counts them.
+  EXPECT_EQ(8, r.Get(rules::LeagueCounters[0])) << "vacancies";
 
   // The rosters, then the week's scores of both pairs.
   {
@@ -335,6 +337,7 @@ TEST_F(LeagueNightTest, AWeekFromANewLeagueToTheNextWeek) {
     ASSERT_EQ(1u, script.StepsRun());
   }
   ExpectNoMessages();
+  EXPECT_EQ(0, r.Get(rules::LeagueCounters[0])) << "vacancies";
   ReadIds();
   // Week 1 of the built schedule, as the hand-worked outcome has it.
   EXPECT_EQ((std::vector<int>{1, 4, 2, 3}),
@@ -406,6 +409,8 @@ TEST_F(LeagueNightTest, AWeekFromANewLeagueToTheNextWeek) {
     auto* list = Ctl<QTreeWidget>(&open, "lisFileList");
     ASSERT_EQ(1, list->topLevelItemCount());
     EXPECT_EQ(QStringLiteral("Thursday Night"), list->topLevelItem(0)->text(1));
+    // Every vacancy was dropped for a bowler of its own.
+    EXPECT_EQ(QString(), list->topLevelItem(0)->text(9)) << "Vacancies?";
     ClickRow(list, list->model()->index(0, 0));
     Click(&open, "btnOpen");
     EXPECT_EQ(QDialog::Accepted, open.result());
