@@ -226,7 +226,15 @@ int EnterScore(int side, int slot, int game, std::string_view text) {
   Rules().Set(rules::NeedsRecompute, std::uint8_t{255});
   State().Changed = true;
   RecomputeScorePair();
-  return 0;
+  return SaveScoreLine(side, slot) == -99 ? -99 : 0;
+}
+
+int SaveScoreLine(int side, int slot) {
+  if ((side != 1 && side != 2) || slot < 1 || slot > 12 || SideTeamNumber(side) <= 0) return -1;
+  if (SlotBowler(side, slot).Get(bowler::ID) <= 0) return -1;
+  const int bowlerWritten = WriteBowler(side, slot);
+  if (bowlerWritten != 0) return bowlerWritten;
+  return WriteTeam(side);
 }
 
 int AddLineupBowler(int side, std::int16_t id) {
