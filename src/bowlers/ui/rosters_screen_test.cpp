@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "foundation/ui/qt_text.h"
+#include "league/bowler_file.h"
+#include "league/bowler_record.h"
 #include "league/name_index.h"
 #include "league/roster_ops.h"
 #include "league/ui/bowler_search_screen.h"
@@ -140,6 +142,40 @@ TEST_F(RostersScreenTest, FillsDropsLoansAndReturns) {
     EXPECT_EQ(0, b.Get(bowler::HomeTeam)) << c.id;
   }
   EXPECT_EQ("Doe", StoredBowler(10).Get(bowler::LastName));
+}
+
+// A bowler with games bowled this season is dropped only when the user agrees; a
+// bowler without any goes at once.
+TEST_F(RostersScreenTest, DroppingABowlerWithASeasonBowledAsksFirst) {
+  TBowlerRec john = StoredBowler(1);
+  john.Set(bowler::InBlock(11, bowler_block::Games), std::int32_t{9});
+  ASSERT_EQ(0, WriteAnyBowler(1, john));
+  const std::string question =
+      "John Smith has bowled 9 games this season. Drop the bowler from the team anyway?";
+  {
+    TfrmRosters2 form(0, 1);
+    form.show();
+    PickRow(&form, 1);
+    messages.Answer(kResultNo);
+    Click(&form, "btnDrop");
+    ExpectMessages({question});
+    EXPECT_EQ(QStringLiteral("Smith, John"), Cell(&form, 1, 1));
+    EXPECT_EQ((Ids{1, 2}), Roster(1));
+
+    PickRow(&form, 1);
+    messages.Answer(kResultYes);
+    Click(&form, "btnDrop");
+    ExpectMessages({question});
+    EXPECT_EQ(QStringLiteral("Jones, Mary"), Cell(&form, 1, 1));
+    EXPECT_EQ((Ids{2}), Roster(1));
+
+    PickRow(&form, 1);  // Mary has bowled nothing
+    Click(&form, "btnDrop");
+    ExpectNoMessages();
+    EXPECT_EQ((Ids{}), Roster(1));
+    form.reject();
+  }
+  EXPECT_EQ(0, StoredBowler(1).Get(bowler::TeamNumber));
 }
 
 TEST_F(RostersScreenTest, TellsWhenTheTeamIsFullOrTheNameUnknown) {
