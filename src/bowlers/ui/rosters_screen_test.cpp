@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,40 @@ TEST_F(RostersScreenTest, AddWithNothingTypedPicksFromBowlerSearch) {
   ExpectMessages(
       {"Do you with to permenantly add the bowler to team 1 or add this bowler as a substitute "
        "for this week?"});
+  ReleaseBowlerSearchWindow();
+}
+
+// A vacancy dropped from a roster is gone: Bowler Search no longer offers it, also when
+// the vacancy was listed since the league was opened.
+TEST_F(RostersScreenTest, ADroppedVacancyIsNotOfferedByBowlerSearch) {
+  TfrmRosters2 form(0, 1);
+  form.show();
+  Click(&form, "btnVacancy");  // position 3
+  const QString vacancyId = QString::number(StoredTeam(1).Get(team::RosterID[3]));
+  ASSERT_GE(BuildAlphaList(), 0);  // as the league's next opening lists it
+  PickRow(&form, 3);
+  Click(&form, "btnDrop");
+  EXPECT_EQ((Ids{1, 2}), Roster(1));
+  QStringList listed;
+  QTimer::singleShot(0, [&] {
+    auto* search = qobject_cast<TfrmAlphaList*>(QApplication::activeModalWidget());
+    if (!search) return;
+    auto* names = Ctl<QTreeWidget>(search, "lisNameBox");
+    for (int i = 0; i < names->topLevelItemCount(); ++i)
+      if (!names->topLevelItem(i)->text(1).isEmpty())
+        listed << names->topLevelItem(i)->text(0) + QStringLiteral(" #") +
+                      names->topLevelItem(i)->text(1).trimmed();
+    search->reject();
+  });
+  Click(&form, "btnAdd");
+  EXPECT_FALSE(listed.isEmpty());
+  for (const QString& line : listed) {
+    EXPECT_FALSE(line.contains(QStringLiteral("DELETED"), Qt::CaseInsensitive))
+        << line.toStdString();
+    EXPECT_FALSE(line.endsWith(QStringLiteral(" #") + vacancyId)) << line.toStdString();
+  }
+  form.reject();
+  ExpectNoMessages();
   ReleaseBowlerSearchWindow();
 }
 
