@@ -129,8 +129,6 @@ class TSelectAllDelegate : public QStyledItemDelegate {
   }
 };
 
-}  // namespace
-
 // The score grid: Tab and Enter walk the game cells of the bowlers' lines, from a
 // bowler's last game to the next bowler's first, and keys typed where no score can go
 // are answered with a sign instead of vanishing.
@@ -199,6 +197,8 @@ class TEnterGrid : public QTableWidget {
   std::function<int()> games_;
   std::function<void()> refused_;
 };
+
+}  // namespace
 
 TfrmEnter::TfrmEnter(int mode, QWidget* parent) : TScreenForm(parent, "Score_Entry") {
   setObjectName(QStringLiteral("frmEnter"));
