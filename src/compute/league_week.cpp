@@ -12,9 +12,11 @@
 #include "compute/standing_rows.h"
 #include "compute/team_match.h"
 #include "foundation/program_globals.h"
+#include "foundation/text_case.h"
 #include "league/bowler_file.h"
 #include "league/close_league_files.h"
 #include "league/league_tables.h"
+#include "league/name_index.h"
 #include "league/open_league.h"
 #include "league/roster_lists.h"
 #include "league/rules_derived.h"
@@ -68,8 +70,16 @@ void AddLeagueCounters(const TTeamRec& t) {
   for (std::size_t i = 1; i <= 4; ++i)
     r.Set(rules::LeagueCounters[i], static_cast<std::int16_t>(r.Get(rules::LeagueCounters[i]) +
                                                               t.Get(team::MinimumsLeft[i])));
+  // The league's open places are its vacancies: the vacancy bowlers on the rosters. The
+  // team's own count of open places leaves out every bowler whose class is not entered,
+  // so a league of such bowlers would show all its places open.
+  int vacancies = 0;
+  for (int p = 1; p <= 12; ++p) {
+    const TNameIndexEntry* e = NameIndexEntry(t.Get(team::RosterID[p]));
+    if (e && t.Get(team::RosterID[p]) > 0 && UpperCaseText(e->FirstName) == "VACANT") ++vacancies;
+  }
   r.Set(rules::LeagueCounters[0],
-        static_cast<std::int16_t>(r.Get(rules::LeagueCounters[0]) + t.Get(team::PlacesOpen)));
+        static_cast<std::int16_t>(r.Get(rules::LeagueCounters[0]) + vacancies));
 }
 
 // Adds the week's place points into each team's week points and totals. False when

@@ -295,16 +295,20 @@ TBirthdayPage BirthdayLines() {
   for (int p = 1; p <= count; ++p) {
     TBowlerRec b;
     TBirthdayLine line;
+    bool hasBirthday = false;
     const int id = list.IDs[static_cast<std::size_t>(p)];
     if (id > 0 && read_any_bowler(static_cast<std::int16_t>(id), b) == 0) {
       std::string name = b.Get(bowler::FirstName) + " " + b.Get(bowler::LastName);
       if (name.size() > 32) name.resize(32);
-      line.Text = " " + name + kTab + std::to_string(b.Get(bowler::AgeNow)) + kTab;
+      // Without a birthday there is no age to show either.
       const std::int32_t birthday = b.Get(bowler::Birthday);
-      if (birthday != 0) line.Text += FormatShortDate(birthday) + kTab;
+      hasBirthday = birthday > 0;
+      line.Text = " " + name + kTab +
+                  (hasBirthday ? std::to_string(b.Get(bowler::AgeNow)) : std::string()) + kTab;
+      if (hasBirthday) line.Text += FormatShortDate(birthday) + kTab;
     }
     // The window may run over New Year, ending before the current week's position.
-    if (m.CurrentWeek >= 0 && m.WindowEnd >= 0)
+    if (hasBirthday && m.CurrentWeek >= 0 && m.WindowEnd >= 0)
       line.Upcoming = m.CurrentWeek <= m.WindowEnd ? (p >= m.CurrentWeek && p <= m.WindowEnd)
                                                    : (p >= m.CurrentWeek || p <= m.WindowEnd);
     if (p == m.WindowStart) line.Note = " <--- Did You Remember These Birthdays?";

@@ -48,11 +48,16 @@ std::int32_t WeekDate(int weekNumber) {
   return weeks[static_cast<std::size_t>(weekNumber)].Get(week::WeekDate);
 }
 
-// The first position 1..last whose key is at least `key`; -1 when none.
+// The first position 1..last whose key is at least `key`; -1 when none. Only bowlers
+// with a birthday count: those without one sort last and mark nothing.
 std::int32_t FirstKeyAtLeast(std::int16_t key) {
   const TBirthdayList& list = RankingTables().BirthdayList;
-  for (int p = 1; p <= LastBowlerID(); ++p)
-    if (list.Keys[static_cast<std::size_t>(p)] >= key) return p;
+  if (key > kLastDayKey) return -1;
+  for (int p = 1; p <= LastBowlerID(); ++p) {
+    const std::int16_t k = list.Keys[static_cast<std::size_t>(p)];
+    if (k > kLastDayKey) return -1;
+    if (k >= key) return p;
+  }
   return -1;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "compute/results_lines.h"
 #include "foundation/dates.h"
 #include "league/league_tables.h"
 #include "league/open_league.h"
@@ -224,6 +225,28 @@ TEST_F(BirthdayListTest, WindowHoldsTheBirthdaysAroundTheWeek) {
   }
   (void)earlyDec;
   (void)jan15;
+}
+
+// A bowler whose birthday is not entered has no age and no birthday coming up, whatever
+// week it is: late in the year every real birthday lies before the week, and only the
+// bowlers without one are left after it.
+TEST_F(BirthdayListTest, ABowlerWithoutABirthdayHasNoAgeAndNoBirthdayComingUp) {
+  Add("Nora", 0);
+  Add("Mark", Day(1970, 3, 5));
+  Add("Otto", 0);
+  for (int week : {1, 10, 17, 30}) {
+    OpenLeague().Rules.Set(rules::CurrentWeek, static_cast<std::int16_t>(week));
+    RankBowlerLists(false);
+    const TBirthdayPage page = BirthdayLines();
+    ASSERT_EQ(3u, page.Lines.size()) << week;
+    EXPECT_EQ(0u, page.Lines[0].Text.find(" Mark Test\t")) << week;
+    for (std::size_t i = 1; i < 3; ++i) {
+      const TBirthdayLine& l = page.Lines[i];
+      EXPECT_EQ(l.Text.find('\t') + 1, l.Text.rfind('\t')) << "no age: " << l.Text;
+      EXPECT_FALSE(l.Upcoming) << week << ": " << l.Text;
+      EXPECT_NE(" <---<<< Up Coming Birthdays! ", l.Note) << week << ": " << l.Text;
+    }
+  }
 }
 
 }  // namespace

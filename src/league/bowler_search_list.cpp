@@ -78,6 +78,15 @@ void TBowlerSearchList::Replace(std::size_t i, std::string line) {
   if (sorted_) SetSorted(true);
 }
 
+void TBowlerSearchList::Remove(std::size_t i) {
+  if (i >= lines_.size()) return;
+  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+  if (selected_ == static_cast<int>(i))
+    selected_ = -1;
+  else if (selected_ > static_cast<int>(i))
+    --selected_;
+}
+
 void TBowlerSearchList::SetSorted(bool sorted) {
   sorted_ = sorted;
   if (sorted_)

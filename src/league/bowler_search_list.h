@@ -25,6 +25,8 @@ class TBowlerSearchList {
   void Insert(std::size_t i, std::string line);
   // Replaces line i in place; the list is re-sorted only when sorting is on.
   void Replace(std::size_t i, std::string line);
+  // Takes line i out; the selection moves with the lines after it.
+  void Remove(std::size_t i);
   const std::string& Line(std::size_t i) const { return lines_.at(i); }
   std::size_t Count() const { return lines_.size(); }
 

@@ -193,6 +193,11 @@ void UpdateAlphaListEntry(TBowlerRec& b) {
     const std::size_t tab = line.find('\t');
     if (tab == std::string::npos) continue;
     if (StrToShortInt(std::string_view(line).substr(tab + 1, kIdTextLength)) != id) continue;
+    // A deleted bowler (a dropped vacancy among them) is no longer one to pick.
+    if (IsDeletedName(b.Get(FirstName))) {
+      list.Remove(i);
+      return;
+    }
     const bool sorted = list.Sorted();
     list.SetSorted(false);
     list.Replace(i, AlphaListLine(b));

@@ -58,6 +58,20 @@ int PlaceOnRoster(int side, int p) {
   return p;
 }
 
+// Games the bowler has bowled this season before this week (the season block).
+std::int32_t SeasonGames(const TBowlerRec& b) {
+  constexpr std::size_t kSeasonBlock = 11;
+  return b.Get(bowler::InBlock(kSeasonBlock, bowler_block::Games));
+}
+
+bool HasGamesThisWeek(const TBowlerRec& b) {
+  for (std::size_t g = 1; g <= 6; ++g) {
+    const char code = b.Get(bowler::GameCode[g]);
+    if (b.Get(bowler::GameScore[g]) > 0 || (code != ' ' && code != '\0')) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 TTypedName SplitTypedName(std::string_view text) {
@@ -202,6 +216,14 @@ int DropRosterBowlerNow(int side, int position) {
   const TBowlerRec& b = s.Slots[static_cast<std::size_t>(position)];
   if (b.Get(bowler::ID) <= 0) return kRosterDone;
   const bool vacancy = b.Get(bowler::IsVacancyRecord) == 1;
+  // Scores of this week are asked about on the way off the team; a season already
+  // bowled is asked about here.
+  if (!vacancy && !HasGamesThisWeek(b) && SeasonGames(b) > 0 &&
+      ShowDialogHelp(BowlerNameById(b.Get(bowler::ID), false) + " has bowled " +
+                         std::to_string(SeasonGames(b)) +
+                         " games this season. Drop the bowler from the team anyway?",
+                     kKindWarning, kBtnYes | kBtnNo, "Removing_a_bowler") != kResultYes)
+    return kRosterKeptScores;
   // Stored first by hand, so that the slot still holds the bowler when it is gone.
   SaveRosterSlot(side);
   const int result = RemoveBowlerFromTeam(side, position, false, true, true);

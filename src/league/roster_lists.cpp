@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "league/bowler_file.h"
+#include "league/name_index.h"
 #include "league/open_league.h"
 #include "league/team_sides.h"
 
@@ -66,7 +67,10 @@ int DeleteBowlerRecord(int side, int slot) {
   for (const auto& field : kOfficerFields) {
     if (r.Get(field) == id) r.Set(field, std::int16_t{0});
   }
-  return WriteBowler(side, slot);
+  const int written = WriteBowler(side, slot);
+  // Nobody to pick any more: its Bowler Search line goes.
+  if (written == 0) UpdateAlphaListEntry(b);
+  return written;
 }
 
 void ApplyRosterOrder(int side, const std::array<std::int16_t, 13>& ordered) {

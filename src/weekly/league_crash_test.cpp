@@ -1,7 +1,6 @@
 // The program killed at every file write of a week change, a new bowler and a pair's
-// scores: the league opens as it was before the command or as the command left it,
-// never a mix, and doing the command again gives exactly the result of an
-// uninterrupted run.
+// scores: the league opens as it was before a change or as the change left it, never
+// a mix, and doing the command again gives exactly the result of an uninterrupted run.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -174,14 +173,23 @@ TEST_F(LeagueCrashTest, ANewBowlerKilledAnywhereIsOnItsRosterOrNowhere) {
       onRoster);
 }
 
-TEST_F(LeagueCrashTest, APairsScoresKilledAnywhereAreStoredWholeOrNotAtAll) {
+// Each typed game is stored with its bowler's line at once: a kill leaves the games
+// typed so far, whole lines each, and typing the pair again gives the clean result.
+TEST_F(LeagueCrashTest, APairsScoresKilledAnywhereKeepWholeLinesAndCanBeTypedAgain) {
   ASSERT_EQ(0, EnterPair(2));
   KeepPristine();
   KillEverywhere([] { return EnterPair(1); },
                  [] {
                    TeamSides() = TTeamSides{};
-                   return ReadTeamBowlers(1, 1) == 0 &&
-                          SlotBowler(1, 1).Get(bowler::GameScore[1]) == 150;
+                   for (int t = 1; t <= 2; ++t) {
+                     if (ReadTeamBowlers(1, t) != 0) return false;
+                     for (int j = 1; j <= 2; ++j)
+                       for (std::size_t g = 1; g <= 3; ++g)
+                         if (SlotBowler(1, j).Get(bowler::GameScore[g]) !=
+                             test::kWeekScores[t - 1][j - 1][g - 1])
+                           return false;
+                   }
+                   return true;
                  });
 }
 

@@ -59,6 +59,12 @@ int Refuse(const std::string& message) {
 }
 
 // A game with this code takes one place of the team's line-up.
+// Scores are stored with the rules' word that the league needs its recompute, so that
+// a league left before its recompute has it when it opens again.
+int StoreRecomputeFlag() {
+  return Rules().Get(rules::NeedsRecompute) != 0 ? WriteLeagueRules() : 0;
+}
+
 bool TakesLineupPlace(char code) {
   return code != ' ' && code != '\0' && code != 'P' && code != 'X';
 }
@@ -227,7 +233,17 @@ int EnterScore(int side, int slot, int game, std::string_view text) {
   Rules().Set(rules::NeedsRecompute, std::uint8_t{255});
   State().Changed = true;
   RecomputeScorePair();
-  return 0;
+  return SaveScoreLine(side, slot) == -99 ? -99 : 0;
+}
+
+int SaveScoreLine(int side, int slot) {
+  if ((side != 1 && side != 2) || slot < 1 || slot > 12 || SideTeamNumber(side) <= 0) return -1;
+  if (SlotBowler(side, slot).Get(bowler::ID) <= 0) return -1;
+  TLeagueChange change;
+  int rc = WriteBowler(side, slot);
+  if (rc == 0) rc = WriteTeam(side);
+  if (rc == 0) rc = StoreRecomputeFlag();
+  return change.Finish(rc);
 }
 
 namespace {
@@ -276,9 +292,7 @@ int FinishScorePairNow() {
 int FinishScorePair() {
   TLeagueChange change;
   int rc = FinishScorePairNow();
-  // The scores and the rules' word that the league needs its recompute go together, so
-  // that a league left before its recompute has it when it opens again.
-  if (rc == 0 && Rules().Get(rules::NeedsRecompute) != 0) rc = WriteLeagueRules();
+  if (rc == 0) rc = StoreRecomputeFlag();
   return change.Finish(rc);
 }
 

@@ -1,7 +1,8 @@
 // Score entry for one pair of opposing teams of the current week: the pair is loaded
 // into team sides 1 and 2, every typed game, code, substitute or loan is checked before
 // it reaches a bowler, and both sides' totals and points are recomputed at once.
-// Nothing is written until the pair is finished (FinishScorePair).
+// Each accepted game reaches the league files at once with its bowler's line
+// (SaveScoreLine); the pair's rosters are closed up when it is finished (FinishScorePair).
 #pragma once
 
 #include <cstdint>
@@ -41,12 +42,17 @@ int ScorePairOfTeam(int teamNumber);
 int LoadScorePair(int pair);
 // Puts the typed game into the slot's bowler and recomputes both sides; a bad cell,
 // an empty line or one bowler too many in that game is reported and changes nothing.
-// 0 entered; -1 refused.
+// An accepted game is written with its line (SaveScoreLine). 0 entered; -1 refused;
+// -99 the league is locked.
 int EnterScore(int side, int slot, int game, std::string_view text);
 // Brings bowler `id` onto the side's team for this week (asking whether to move, loan
 // or substitute): refused with a message when the ID names nobody or the bowler is
 // already in this pair's line-ups. 0 done; -1 refused or cancelled.
 int AddLineupBowler(int side, std::int16_t id);
+// Writes one bowler's line as it stands: the slot's bowler record and its team's record,
+// so that a program killed mid-pair keeps every game accepted. 0 done; -99 locked;
+// -1 failed (reported by the writers).
+int SaveScoreLine(int side, int slot);
 // Recomputes both sides from their slots.
 void RecomputeScorePair();
 // Closes up both rosters and writes both teams and their bowlers. 0 done; -99 locked.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "league/bowler_file.h"
+#include "league/team_file.h"
 #include "league/team_record.h"
 #include "weekly/score_entry_test_league.h"
 
@@ -67,8 +69,8 @@ TEST_F(ScoreEntryTest, PairsComeFromTheWeekTable) {
   ExpectNoMessages();
 }
 
-// Totals and points follow each typed game; nothing reaches the files before the pair
-// is finished.
+// Totals and points follow each typed game; each game reaches the files with its
+// bowler's line as soon as it is accepted, so that a pair half typed survives a crash.
 TEST_F(ScoreEntryTest, TotalsFollowTheTypingAndFinishingWrites) {
   ASSERT_EQ(0, LoadScorePair(1));
   const auto teamsBefore = Bytes(TeamsFile());
@@ -85,7 +87,14 @@ TEST_F(ScoreEntryTest, TotalsFollowTheTypingAndFinishingWrites) {
   ASSERT_EQ(0, EnterScore(1, 1, 1, "250"));
   EXPECT_EQ(100, TeamSides()[1].Team.Get(team::PointsWon[1]));
   EXPECT_TRUE(ScorePairChanged());
-  EXPECT_EQ(teamsBefore, Bytes(TeamsFile()));
+  EXPECT_NE(teamsBefore, Bytes(TeamsFile()));
+  {
+    TBowlerRec stored;
+    ASSERT_EQ(0, read_any_bowler(SlotBowler(1, 1).Get(bowler::ID), stored));
+    EXPECT_EQ(250, stored.Get(bowler::GameScore[1]));
+    ASSERT_EQ(0, ReadTeamByNumber(TeamSides()[2].Team.Get(team::TeamNumber)));
+    EXPECT_EQ(330, CurrentTeam().Team.Get(team::ScratchScore[1]));
+  }
 
   ASSERT_EQ(0, FinishScorePair());
   EXPECT_FALSE(ScorePairChanged());
@@ -128,12 +137,15 @@ TEST_F(ScoreEntryTest, BadInputIsRefusedAndChangesNothing) {
     EXPECT_EQ(0, SlotBowler(1, 1).Get(bowler::GameScore[1])) << c.text;
     EXPECT_EQ(' ', SlotBowler(1, 3).Get(bowler::GameCode[2])) << c.text;
     EXPECT_EQ(300, t.Get(team::ScratchScore[2])) << c.text;
+    EXPECT_EQ(teams, Bytes(TeamsFile())) << c.text;
+    EXPECT_EQ(bowlers, Bytes(BowlersFile())) << c.text;
   }
   // The bowler too many may still bowl a game that does not count for the team.
   EXPECT_EQ(0, EnterScore(1, 3, 2, "150x"));
   EXPECT_EQ(300, t.Get(team::ScratchScore[2]));
-  EXPECT_EQ(teams, Bytes(TeamsFile()));
-  EXPECT_EQ(bowlers, Bytes(BowlersFile()));
+  TBowlerRec stored;
+  ASSERT_EQ(0, read_any_bowler(ids[3][0], stored));
+  EXPECT_EQ('X', stored.Get(bowler::GameCode[2]));
 }
 
 TEST_F(ScoreEntryTest, ABowlerIsNeverTwiceInAPairsLineups) {

@@ -10,10 +10,13 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <string>
 #include <vector>
 
 #include "foundation/ui/qt_text.h"
+#include "league/bowler_file.h"
+#include "league/bowler_record.h"
 #include "league/name_index.h"
 #include "league/roster_ops.h"
 #include "league/ui/bowler_search_screen.h"
@@ -142,6 +145,40 @@ TEST_F(RostersScreenTest, FillsDropsLoansAndReturns) {
   EXPECT_EQ("Doe", StoredBowler(10).Get(bowler::LastName));
 }
 
+// A bowler with games bowled this season is dropped only when the user agrees; a
+// bowler without any goes at once.
+TEST_F(RostersScreenTest, DroppingABowlerWithASeasonBowledAsksFirst) {
+  TBowlerRec john = StoredBowler(1);
+  john.Set(bowler::InBlock(11, bowler_block::Games), std::int32_t{9});
+  ASSERT_EQ(0, WriteAnyBowler(1, john));
+  const std::string question =
+      "John Smith has bowled 9 games this season. Drop the bowler from the team anyway?";
+  {
+    TfrmRosters2 form(0, 1);
+    form.show();
+    PickRow(&form, 1);
+    messages.Answer(kResultNo);
+    Click(&form, "btnDrop");
+    ExpectMessages({question});
+    EXPECT_EQ(QStringLiteral("Smith, John"), Cell(&form, 1, 1));
+    EXPECT_EQ((Ids{1, 2}), Roster(1));
+
+    PickRow(&form, 1);
+    messages.Answer(kResultYes);
+    Click(&form, "btnDrop");
+    ExpectMessages({question});
+    EXPECT_EQ(QStringLiteral("Jones, Mary"), Cell(&form, 1, 1));
+    EXPECT_EQ((Ids{2}), Roster(1));
+
+    PickRow(&form, 1);  // Mary has bowled nothing
+    Click(&form, "btnDrop");
+    ExpectNoMessages();
+    EXPECT_EQ((Ids{}), Roster(1));
+    form.reject();
+  }
+  EXPECT_EQ(0, StoredBowler(1).Get(bowler::TeamNumber));
+}
+
 TEST_F(RostersScreenTest, TellsWhenTheTeamIsFullOrTheNameUnknown) {
   ASSERT_EQ(0, ReadTeamByNumber(3));
   for (int p = 3; p <= 12; ++p)
@@ -208,6 +245,40 @@ TEST_F(RostersScreenTest, AddWithNothingTypedPicksFromBowlerSearch) {
   ExpectMessages(
       {"Do you with to permenantly add the bowler to team 1 or add this bowler as a substitute "
        "for this week?"});
+  ReleaseBowlerSearchWindow();
+}
+
+// A vacancy dropped from a roster is gone: Bowler Search no longer offers it, also when
+// the vacancy was listed since the league was opened.
+TEST_F(RostersScreenTest, ADroppedVacancyIsNotOfferedByBowlerSearch) {
+  TfrmRosters2 form(0, 1);
+  form.show();
+  Click(&form, "btnVacancy");  // position 3
+  const QString vacancyId = QString::number(StoredTeam(1).Get(team::RosterID[3]));
+  ASSERT_GE(BuildAlphaList(), 0);  // as the league's next opening lists it
+  PickRow(&form, 3);
+  Click(&form, "btnDrop");
+  EXPECT_EQ((Ids{1, 2}), Roster(1));
+  QStringList listed;
+  QTimer::singleShot(0, [&] {
+    auto* search = qobject_cast<TfrmAlphaList*>(QApplication::activeModalWidget());
+    if (!search) return;
+    auto* names = Ctl<QTreeWidget>(search, "lisNameBox");
+    for (int i = 0; i < names->topLevelItemCount(); ++i)
+      if (!names->topLevelItem(i)->text(1).isEmpty())
+        listed << names->topLevelItem(i)->text(0) + QStringLiteral(" #") +
+                      names->topLevelItem(i)->text(1).trimmed();
+    search->reject();
+  });
+  Click(&form, "btnAdd");
+  EXPECT_FALSE(listed.isEmpty());
+  for (const QString& line : listed) {
+    EXPECT_FALSE(line.contains(QStringLiteral("DELETED"), Qt::CaseInsensitive))
+        << line.toStdString();
+    EXPECT_FALSE(line.endsWith(QStringLiteral(" #") + vacancyId)) << line.toStdString();
+  }
+  form.reject();
+  ExpectNoMessages();
   ReleaseBowlerSearchWindow();
 }
 

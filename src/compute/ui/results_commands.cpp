@@ -3,7 +3,9 @@
 #include <string>
 
 #include "compute/ui/results_screen.h"
+#include "foundation/message_dialog.h"
 #include "league/league_files.h"
+#include "league/name_index.h"
 #include "league/ui/bowler_search_screen.h"
 #include "shell/menu_commands.h"
 
@@ -20,6 +22,15 @@ TMenuCommand LeagueCommand(std::string caption, std::string hint, int (*run)()) 
   return c;
 }
 
+// The bowler picked from the league page's Bowler Search, told back to the user.
+void TellChosenBowler(int id) {
+  const TNameIndexEntry* e = NameIndexEntry(id);
+  if (!e) return;
+  const std::string where =
+      e->TeamNumber > 0 ? "bowls on team " + std::to_string(e->TeamNumber) + "." : "is on no team.";
+  ShowInfo(BowlerNameById(id, false) + ", ID " + std::to_string(id) + ", " + where);
+}
+
 }  // namespace
 
 void PutResultsCommandsOnMenu() {
@@ -30,7 +41,8 @@ void PutResultsCommandsOnMenu() {
                  }));
   SetMenuCommand(kPageLeague, 5,
                  LeagueCommand("Bowler Search", "Find a bowler of the league by name", [] {
-                   ShowBowlerSearch("", false);
+                   const int id = ShowBowlerSearch("", false);
+                   if (id > 0) TellChosenBowler(id);
                    return 0;
                  }));
 }

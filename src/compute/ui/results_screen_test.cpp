@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
@@ -15,6 +16,7 @@
 #include "compute/league_recompute.h"
 #include "compute/results_lines.h"
 #include "compute/ui/results_commands.h"
+#include "league/name_index.h"
 #include "league/ui/bowler_search_screen.h"
 #include "shell/menu_commands.h"
 #include "support/results_league.h"
@@ -122,6 +124,28 @@ TEST_F(ResultsScreenTest, ShowResultsRunsModallyAndTheMenuWantsALeague) {
   ClearOpenLeague();
   EXPECT_FALSE(MenuPageSlots(kPageLeague)[1].Enabled);
   EXPECT_FALSE(MenuPageSlots(kPageLeague)[4].Enabled);
+}
+
+// The league page's Bowler Search: Select hands the chosen bowler back to the page,
+// which tells who it is; a cancelled search tells nothing.
+TEST_F(ResultsScreenTest, BowlerSearchOfTheLeaguePageTellsTheChosenBowler) {
+  PutResultsCommandsOnMenu();
+  for (const bool pick : {true, false}) {
+    QTimer::singleShot(0, [pick] {
+      auto* search = qobject_cast<TfrmAlphaList*>(QApplication::activeModalWidget());
+      if (!search) return;
+      QTest::keyClicks(test::Ctl<QLineEdit>(search, "txtName"), QStringLiteral("Young"));
+      if (pick) QTest::mouseClick(test::Ctl<QPushButton>(search, "btnSelect"), Qt::LeftButton);
+      if (search->isVisible()) search->reject();
+    });
+    EXPECT_EQ(0, RunMenuButton(kPageLeague, 5));
+    if (pick)
+      ExpectMessages({BowlerNameById(ids[3][0], false) + ", ID " + std::to_string(ids[3][0]) +
+                      ", bowls on team 4."});
+    else
+      ExpectNoMessages();
+  }
+  ReleaseBowlerSearchWindow();
 }
 
 }  // namespace

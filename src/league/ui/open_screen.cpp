@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <set>
 
 #include "foundation/dates.h"
 #include "foundation/file_checks.h"
@@ -30,6 +31,7 @@
 #include "foundation/ui/qt_text.h"
 #include "foundation/win1252.h"
 #include "league/league_open.h"
+#include "league/new_league_cleanup.h"
 #include "league/new_league_name.h"
 #include "league/new_league_steps.h"
 #include "league/open_league.h"
@@ -686,6 +688,7 @@ int TfrmOpenfile::StartNewLeague() {
   Program().CurrentFolder = folder;
   Edit1->setText(PathText(folder));
   const std::string stem = NewLeagueStem(name);
+  const std::set<std::string> before = LeagueFilesPresent(folder, stem);
   if (Open_League({}, stem, true, true) != 0) {
     busy_ = false;
     return 2;
@@ -693,8 +696,11 @@ int TfrmOpenfile::StartNewLeague() {
   OpenLeague().Rules.Set(rules::NeedsRecompute, std::uint8_t{255});
   const TNewLeagueSteps& steps = NewLeagueSteps();
   if (steps.ShowLeagueRules && steps.ShowLeagueRules(1) == 2) {
-    // The rules file written stays; the half-made league is not left open.
+    // Given up before it had rules: the half-made league is closed and the files made
+    // for it go, so that it is neither listed nor opened as a league of no weeks.
+    const fs::path made = OpenLeague().Files.Folder;
     ClearOpenLeague();
+    RemoveLeagueFilesMadeSince(made.empty() ? folder : made, stem, before);
     busy_ = false;
     return 2;
   }

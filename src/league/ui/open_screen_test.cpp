@@ -255,7 +255,9 @@ TEST_F(OpenScreenTest, CancellingTheRulesOfANewLeagueClosesTheScreenWithCancel) 
   std::string name;
   EXPECT_EQ(QDialog::Rejected, ShowOpenLeagueScreen(kOpenNewLeague, name));
   EXPECT_EQ("", name);
-  EXPECT_TRUE(fs::exists(Leagues() / "NRX_1.nxr")) << "what the create wrote stays";
+  // A league without rules would be listed and open as "Week 1 of 0": what the create
+  // wrote goes again.
+  EXPECT_FALSE(fs::exists(Leagues() / "NRX_1.nxr")) << "what the create wrote goes";
   EXPECT_TRUE(NoLeagueOpen());
   ExpectNoMessages();
 }

@@ -4,9 +4,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
@@ -76,6 +79,63 @@ const std::vector<std::string> kAbsentWinTexts = {
     "Go only to the absent player's team",
     "Absent players win and lose as if present",
 };
+
+// A number box that keeps what was typed: a value outside the field's range or text
+// that is no number stays in the box, to be refused with a message when the rules are
+// saved, instead of being cut or dropped key by key.
+class TRuleSpin : public QSpinBox {
+ public:
+  TRuleSpin(QWidget* parent, QString label) : QSpinBox(parent), label_(std::move(label)) {
+    lineEdit()->setValidator(nullptr);
+  }
+
+  // Why the typed text can not be taken; empty when it can.
+  QString Problem() const {
+    const QString typed = lineEdit()->text().trimmed();
+    bool number = false;
+    const long long v = typed.toLongLong(&number);
+    const QString range = QStringLiteral("%1 to %2").arg(minimum()).arg(maximum());
+    if (!number)
+      return QStringLiteral("%1: \"%2\" is not a number. Type a whole number from %3.")
+          .arg(label_, typed, range);
+    if (v < minimum() || v > maximum())
+      return QStringLiteral("%1: %2 is outside the range %3.").arg(label_).arg(v).arg(range);
+    return {};
+  }
+
+ protected:
+  QValidator::State validate(QString& text, int& pos) const override {
+    const QValidator::State state = QSpinBox::validate(text, pos);
+    // Anything may be typed; only a number in range is taken as the value.
+    return state == QValidator::Acceptable ? state : QValidator::Intermediate;
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    // Enter would put the old value back before the rules are saved: the form's OK
+    // takes the key with the text as typed.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !Problem().isEmpty()) {
+      e->ignore();
+      return;
+    }
+    QSpinBox::keyPressEvent(e);
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    if (Problem().isEmpty()) {
+      QSpinBox::focusOutEvent(e);
+      return;
+    }
+    // Left as typed, so that saving can name what is wrong.
+    lineEdit()->event(e);
+    QWidget::focusOutEvent(e);
+  }
+
+ private:
+  QString label_;
+};
+
+QString CaptionLabel(QString caption) {
+  while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QLatin1Char(' '))) caption.chop(1);
+  return caption;
+}
 
 }  // namespace
 
@@ -168,7 +228,7 @@ void TfrmLeagueRules::BuildPages() {
   std::vector<int> gridRows(kRulePageCount, 0);
   for (const TRuleNumber& n : RuleNumbers()) {
     if (n.Last == 0) {
-      auto* spn = new QSpinBox(this);
+      auto* spn = new TRuleSpin(this, CaptionLabel(QString::fromLatin1(n.Caption)));
       spn->setObjectName(SpinName(n, 0));
       spn->setRange(n.Min, n.Max);
       spn->setStatusTip(QString::fromLatin1(n.Hint));
@@ -186,7 +246,8 @@ void TfrmLeagueRules::BuildPages() {
     }
     grid->addWidget(new QLabel(TableCaption(n), this), row, 0);
     for (int i = n.First; i <= n.Last; ++i) {
-      auto* spn = new QSpinBox(this);
+      auto* spn = new TRuleSpin(
+          this, CaptionLabel(TableCaption(n)) + QStringLiteral(", ") + TableHeader(n, i));
       spn->setObjectName(SpinName(n, i));
       spn->setRange(n.Min, n.Max);
       spn->setStatusTip(QString::fromLatin1(n.Hint) + QStringLiteral(": ") + TableHeader(n, i));
@@ -307,6 +368,17 @@ void TfrmLeagueRules::GoToField(const std::string& field) {
 }
 
 void TfrmLeagueRules::accept() {
+  for (const TRuleNumber& n : RuleNumbers())
+    for (int i = n.First; i <= n.Last; ++i) {
+      auto* spn = findChild<TRuleSpin*>(SpinName(n, i));
+      const QString problem = spn && spn->isEnabled() ? spn->Problem() : QString();
+      if (problem.isEmpty()) continue;
+      ShowDialog(FromQString(problem), kKindOops, kBtnOk);
+      GoToField(n.Name);
+      spn->setFocus();
+      spn->selectAll();
+      return;
+    }
   Store();
   const std::vector<TRuleFinding> found = CheckEditedRules(edited_);
   const TRuleFinding* refused = nullptr;

@@ -110,6 +110,47 @@ TEST_F(LeagueRulesScreenTest, SpinBoxesKeepTheirRange) {
   }
 }
 
+// What is typed stays as typed: a number outside the field's range and letters are
+// refused with a message naming the range, never cut or dropped into another value.
+TEST_F(LeagueRulesScreenTest, OutOfRangeOrLettersAreRefusedNamingTheRange) {
+  const TLeagueRules before = OpenLeague().Rules;
+  const struct {
+    const char* control;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {"spnNumTeams", "500", "Number of teams: 500 is outside the range 2 to 200."},
+      {"spnGamesPerWeek", "500", "Games each week: 500 is outside the range 1 to 6."},
+      {"spnHdcpPercent1", "-10", "Handicap percent, Men: -10 is outside the range 0 to 100."},
+      {"spnNumWeeks", "3x",
+       "Weeks in the season: \"3x\" is not a number. Type a whole number from 1 to 99."},
+  };
+  TfrmLeagueRules form(0);
+  form.show();
+  QSignalSpy accepted(&form, &QDialog::accepted);
+  for (const auto& c : cases) {
+    auto* spn = Ctl<QSpinBox>(&form, c.control);
+    const int old = spn->value();
+    TypeInto(spn, QString::fromLatin1(c.typed));
+    EXPECT_EQ(QString::fromLatin1(c.typed), spn->text()) << c.control;
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnOK"), Qt::LeftButton);
+    const std::vector<TDialogRequest> told = messages.Take();
+    ASSERT_EQ(1u, told.size()) << c.control;
+    EXPECT_EQ(c.message, told.front().Message);
+    EXPECT_EQ(0, accepted.count()) << c.control;
+    EXPECT_EQ(before, OpenLeague().Rules) << c.control;
+    // Enter refuses as OK does.
+    QTest::keyClick(spn, Qt::Key_Return);
+    EXPECT_EQ(1u, messages.Take().size()) << c.control;
+    EXPECT_EQ(0, accepted.count()) << c.control;
+    TypeInto(spn, QString::number(old));
+  }
+  EXPECT_FALSE(std::filesystem::exists(RulesFile()));
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnOK"), Qt::LeftButton);
+  EXPECT_EQ(1, accepted.count());
+  ExpectNoMessages();
+}
+
 TEST_F(LeagueRulesScreenTest, RefusedValueKeepsTheFormOpenAndChangesNothing) {
   const TLeagueRules before = OpenLeague().Rules;
   TfrmLeagueRules form(0);

@@ -14,11 +14,17 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <string>
 
+#include "foundation/dates.h"
 #include "foundation/font_set_file.h"
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
+#include "foundation/text_fields.h"
 #include "foundation/ui/qt_text.h"
 #include "shell/program_settings.h"
 #include "shell/shell_services.h"
@@ -36,6 +42,17 @@ const char* const kPhoneFormats[] = {
     "999\\-999\\-9999;0;_",
     "999\\.999\\.9999;0;_",
 };
+
+// A phone format as the user reads it, "(999)999-9999", is turned back into the edit
+// mask the program keeps: every character that is not an input place is a literal.
+std::string MaskOfReadableFormat(const std::string& readable) {
+  std::string mask;
+  for (char c : readable) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) mask += '\\';
+    mask += c;
+  }
+  return mask + ";0;_";
+}
 
 QCheckBox* Check(QWidget* parent, const char* name, const char* caption, const char* hint) {
   auto* ck = new QCheckBox(QString::fromLatin1(caption), parent);
@@ -64,7 +81,9 @@ TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : TScreenForm(parent, "Progr
   cmbPhoneFormat = new QComboBox(this);
   cmbPhoneFormat->setObjectName(QStringLiteral("cmbPhoneFormat"));
   cmbPhoneFormat->setEditable(true);
-  for (const char* f : kPhoneFormats) cmbPhoneFormat->addItem(ToQString(f));
+  // Shown as the numbers will look; each item keeps its edit mask.
+  for (const char* f : kPhoneFormats)
+    cmbPhoneFormat->addItem(ToQString(MaskTemplateText(f)), ToQString(f));
   cmbPhoneFormat->lineEdit()->setMaxLength(25);
   cmbPhoneFormat->setMinimumContentsLength(24);
   cmbPhoneFormat->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -103,6 +122,15 @@ TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : TScreenForm(parent, "Progr
   edDateTimeFormat->setMaxLength(25);
   edDateTimeFormat->setStatusTip(
       QStringLiteral("The clocks' format: t time, dddd weekday, mmm month, dd day, yyyy year"));
+  lblDateTimeSample = new QLabel(this);
+  lblDateTimeSample->setObjectName(QStringLiteral("lblDateTimeSample"));
+  lblDateTimeSample->setStatusTip(QStringLiteral("The clocks as they will show now"));
+  connect(edDateTimeFormat, &QLineEdit::textChanged, this, [this](const QString& format) {
+    lblDateTimeSample->setText(ToQString(FormatDateTime(FromQString(format), Now())));
+  });
+  lblDateFormats = new QLabel(this);
+  lblDateFormats->setObjectName(QStringLiteral("lblDateFormats"));
+  lblDateFormats->setStatusTip(QStringLiteral("How dates and times are shown in the program"));
 
   ckKioskExport = Check(this, "ckKioskExport", "Export to the kiosk",
                         "Copy the league's standings to the kiosk before league time");
@@ -149,6 +177,8 @@ TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : TScreenForm(parent, "Progr
   leagueBox->addWidget(ckStartInMyMenu);
   auto* clockForm = new QFormLayout;
   clockForm->addRow(QStringLiteral("Date/Time Format:"), edDateTimeFormat);
+  clockForm->addRow(QStringLiteral("Shown as:"), lblDateTimeSample);
+  clockForm->addRow(QStringLiteral("Dates and times:"), lblDateFormats);
   leagueBox->addLayout(clockForm);
 
   QGroupBox* printing = group("Printing");
@@ -196,7 +226,11 @@ void TfrmProgramSetup::Fill() {
   cmbExpertise->setCurrentIndex(std::clamp(g.ExpertiseLevel, 1, 3) - 1);
   ckHints->setChecked(g.HintsOn);
   ckSounds->setChecked(!g.SoundsOff);
-  cmbPhoneFormat->setCurrentText(ToQString(g.PhoneMask));
+  const int known = cmbPhoneFormat->findData(ToQString(g.PhoneMask));
+  if (known >= 0)
+    cmbPhoneFormat->setCurrentIndex(known);
+  else
+    cmbPhoneFormat->setCurrentText(ToQString(MaskTemplateText(g.PhoneMask)));
   edAreaCode->setText(ToQString(g.DefaultAreaCode));
   ckPrintAreaCode->setChecked(g.PrintAreaCode == 1);
   ckBackupReminder->setChecked(s.BackupReminder);
@@ -208,6 +242,9 @@ void TfrmProgramSetup::Fill() {
   ckDefaultFonts->setChecked(FontGraphics().UseDefaultFonts);
   ckInitialFonts->setChecked(FontGraphics().InitialFonts);
   edDateTimeFormat->setText(ToQString(s.DateTimeFormat));
+  const TDateTime now = Now();
+  lblDateFormats->setText(ToQString(FormatShortDate(static_cast<std::int32_t>(std::floor(now))) +
+                                    "  " + FormatDateTime("t", now)));
   ckKioskExport->setChecked(s.KioskExportEnabled);
   spnKioskMinutes->setValue(s.KioskMinutesBefore);
   spnKioskDuration->setValue(s.KioskDuration);
@@ -219,9 +256,17 @@ void TfrmProgramSetup::Store() {
   g.ExpertiseLevel = cmbExpertise->currentIndex() + 1;
   g.HintsOn = ckHints->isChecked();
   g.SoundsOff = !ckSounds->isChecked();
-  std::string mask = FromQString(cmbPhoneFormat->currentText());
-  // An emptied format would leave phone numbers without a mask: keep the old one.
-  if (mask.find_first_not_of(' ') != std::string::npos) g.PhoneMask = mask.substr(0, 25);
+  // An emptied format would leave phone numbers without a mask: keep the old one. A
+  // format shown as it was kept keeps its mask; an edit mask typed as such is taken.
+  const std::string typed = FromQString(cmbPhoneFormat->currentText());
+  if (typed.find_first_not_of(' ') != std::string::npos && typed != MaskTemplateText(g.PhoneMask)) {
+    const int item = cmbPhoneFormat->findText(ToQString(typed));
+    std::string mask = item >= 0 ? FromQString(cmbPhoneFormat->itemData(item).toString())
+                       : typed.find_first_of(";\\") != std::string::npos
+                           ? typed
+                           : MaskOfReadableFormat(typed);
+    g.PhoneMask = mask.substr(0, 25);
+  }
   g.DefaultAreaCode = FromQString(edAreaCode->text()).substr(0, 3);
   g.PrintAreaCode = ckPrintAreaCode->isChecked() ? 1 : 0;
   s.BackupReminder = ckBackupReminder->isChecked();

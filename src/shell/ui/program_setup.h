@@ -43,6 +43,8 @@ class TfrmProgramSetup : public TScreenForm {
   QCheckBox* ckDefaultFonts;
   QCheckBox* ckInitialFonts;
   QLineEdit* edDateTimeFormat;
+  QLabel* lblDateTimeSample;
+  QLabel* lblDateFormats;
   QCheckBox* ckKioskExport;
   QSpinBox* spnKioskMinutes;
   QSpinBox* spnKioskDuration;

@@ -4,13 +4,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 
+#include "foundation/dates.h"
 #include "foundation/font_set_file.h"
 #include "foundation/program_globals.h"
+#include "foundation/ui/qt_text.h"
 #include "shell/program_settings.h"
 #include "support/screen_helpers.h"
 #include "support/scripted_messages.h"
@@ -52,7 +55,7 @@ TEST_F(ProgramSetupTest, OkStoresTheChangesInTheSettingsFile) {
   form.show();
   auto* expertise = Ctl<QComboBox>(&form, "cmbExpertise");
   EXPECT_EQ(0, expertise->currentIndex());
-  EXPECT_EQ(QStringLiteral("\\(999\\)999\\-9999;0;_"),
+  EXPECT_EQ(QStringLiteral("(999)999-9999"),
             Ctl<QComboBox>(&form, "cmbPhoneFormat")->currentText());
   expertise->setCurrentIndex(2);
   Toggle(Ctl<QCheckBox>(&form, "ckHints"));
@@ -87,6 +90,50 @@ TEST_F(ProgramSetupTest, OkStoresTheChangesInTheSettingsFile) {
   EXPECT_EQ(45, s.KioskMinutesBefore);
   EXPECT_TRUE(s.TimeStamp);  // untouched values stay
   EXPECT_EQ("t  dddd  mmm dd,yyyy", s.DateTimeFormat);
+}
+
+// The formats read as the user will see them; what is picked or typed that way is kept
+// as the edit mask the program formats numbers with.
+TEST_F(ProgramSetupTest, FormatsShowAsTheUserWillSeeThem) {
+  const struct {
+    const char* name;
+    int pick;           // -1: typed
+    const char* typed;  // as the user reads a format
+    const char* mask;
+  } cases[] = {
+      {"picked", 2, "", "999\\-999\\-9999;0;_"},
+      {"typed", -1, "999/999 9999", "999\\/999\\ 9999;0;_"},
+      {"left as shown", -1, nullptr, "999\\/999\\ 9999;0;_"},
+  };
+  for (const auto& c : cases) {
+    TfrmProgramSetup form;
+    form.show();
+    auto* phone = Ctl<QComboBox>(&form, "cmbPhoneFormat");
+    QStringList offered;
+    for (int i = 0; i < phone->count(); ++i) offered << phone->itemText(i);
+    EXPECT_EQ((QStringList{"(999)999-9999", "(999) 999-9999", "999-999-9999", "999.999.9999"}),
+              offered);
+    if (c.pick >= 0) phone->setCurrentIndex(c.pick);
+    if (c.typed && c.pick < 0) Replace(phone->lineEdit(), QString::fromLatin1(c.typed));
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnOK"), Qt::LeftButton);
+    EXPECT_EQ(c.mask, Program().PhoneMask) << c.name;
+  }
+  const TDateTime now = 45366.75;  // 15 March 2024, 6 pm
+  SetClock([now] { return now; });
+  TfrmProgramSetup form;
+  form.show();
+  EXPECT_EQ(QStringLiteral("999/999 9999"), Ctl<QComboBox>(&form, "cmbPhoneFormat")->currentText());
+  // The clocks' format and the program's dates and times, as they show today.
+  EXPECT_EQ(FormatDateTime("t  dddd  mmm dd,yyyy", now),
+            FromQString(Ctl<QLabel>(&form, "lblDateTimeSample")->text()));
+  Replace(Ctl<QLineEdit>(&form, "edDateTimeFormat"), QStringLiteral("dddd"));
+  EXPECT_EQ(FormatDateTime("dddd", now),
+            FromQString(Ctl<QLabel>(&form, "lblDateTimeSample")->text()));
+  EXPECT_EQ(FormatShortDate(static_cast<std::int32_t>(now)) + "  " + FormatDateTime("t", now),
+            FromQString(Ctl<QLabel>(&form, "lblDateFormats")->text()));
+  EXPECT_EQ("03/15/24  6:00 PM", FromQString(Ctl<QLabel>(&form, "lblDateFormats")->text()));
+  form.reject();
+  SetClock(nullptr);
 }
 
 TEST_F(ProgramSetupTest, CancelAndEmptiedFieldsChangeNothing) {

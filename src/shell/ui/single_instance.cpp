@@ -1,6 +1,11 @@
 #include "shell/ui/single_instance.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QStandardPaths>
 
@@ -10,18 +15,38 @@ namespace nrx {
 
 namespace {
 
-QString LockFolder(const QString& folder) {
-  if (!folder.isEmpty()) return folder;
-  QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (!runtime.isEmpty()) return runtime;
-  // The temporary folder is shared: the user's name keeps each user's copy apart.
-  return QDir::tempPath() + QStringLiteral("/nrx2004-") + qEnvironmentVariable("USER");
+// A folder only this user can write, made when missing; false when the name is taken
+// by anything else (another user's folder, a file, a link).
+bool OwnPrivateFolder(const QString& dir) {
+  const QByteArray path = QFile::encodeName(dir);
+  if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return false;
+  struct stat st {};
+  if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+    return false;
+  if ((st.st_mode & 0077) != 0 && ::chmod(path.constData(), 0700) != 0) return false;
+  return true;
 }
 
 }  // namespace
 
+QString SingleInstanceFolder() {
+  if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty()) return runtime;
+  }
+  // The temporary folder is shared by every user of the machine, and the user's name
+  // may be unset or alike for two accounts: the user number keeps each user's lock
+  // apart, in a folder nobody else can write.
+  const QString uid = QString::number(::geteuid());
+  const QString temp = QDir::tempPath() + QStringLiteral("/nrx2004-") + uid;
+  if (OwnPrivateFolder(temp)) return temp;
+  const QString home = QDir::homePath() + QStringLiteral("/.nrx2004-lock-") + uid;
+  OwnPrivateFolder(home);
+  return home;
+}
+
 TSingleInstance::TSingleInstance(const QString& folder) {
-  QString dir = LockFolder(folder);
+  QString dir = folder.isEmpty() ? SingleInstanceFolder() : folder;
   QDir().mkpath(dir);
   lock_ = std::make_unique<QLockFile>(dir + QStringLiteral("/nrx2004.lock"));
   // A lock left by a copy that crashed is taken over once its process is gone; a

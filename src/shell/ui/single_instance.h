@@ -10,9 +10,13 @@ class QLockFile;
 
 namespace nrx {
 
+// The user's runtime folder; where it is not set, a folder of this user's own in the
+// temporary folder (or the home folder when that name is taken by someone else).
+QString SingleInstanceFolder();
+
 class TSingleInstance {
  public:
-  // `folder` empty: the user's runtime folder (the temporary folder when there is none).
+  // `folder` empty: the user's runtime folder (see SingleInstanceFolder).
   explicit TSingleInstance(const QString& folder = {});
   ~TSingleInstance();
   TSingleInstance(const TSingleInstance&) = delete;

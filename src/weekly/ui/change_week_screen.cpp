@@ -17,6 +17,7 @@
 #include "league/open_league.h"
 #include "league/rules_record.h"
 #include "shell/ui/form_helpers.h"
+#include "weekly/unbowled_teams.h"
 #include "weekly/week_change.h"
 
 namespace nrx {
@@ -86,6 +87,7 @@ void TfrmChangeWeek::ShowWeek() {
 
 void TfrmChangeWeek::btnChangeClick() {
   const int week = spnWeek->value();
+  if (!ConfirmForfeitedTeams(week)) return;
   if (ChangeWeek(week) != 0) {
     ShowWeek();
     return;

@@ -13,6 +13,7 @@
 #include "league/open_league.h"
 #include "league/rules_record.h"
 #include "support/screen_helpers.h"
+#include "weekly/score_entry.h"
 #include "weekly/score_entry_test_league.h"
 
 namespace nrx {
@@ -35,13 +36,60 @@ TEST_F(ChangeWeekScreenTest, ChangingWeekArchivesTheWeekLeft) {
   QTest::keyClicks(week, "3");
   auto* change = Ctl<QPushButton>(&form, "btnChange");
   ASSERT_TRUE(change->isEnabled());
+  messages.Answer(kResultYes);  // no team has scores yet: they forfeit
   QTest::mouseClick(change, Qt::LeftButton);
   NRX_WAIT_TRUE(!form.isVisible());
   EXPECT_EQ(QDialog::Accepted, form.result());
   EXPECT_EQ(3, Week());
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / "SCORES.x1"));
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / "SCORES.x2"));
-  ExpectMessages({"The league is now in week 3."});
+  ExpectMessages(
+      {"Team 1, Team 2, Team 3 and Team 4 have no scores for week 1. Their games "
+       "will count as forfeits.\n\nGo to week 3 anyway?",
+       "The league is now in week 3."});
+}
+
+// Moving on while teams have bowled nothing this week costs them the week: the screen
+// names them and asks first; going back asks nothing.
+TEST_F(ChangeWeekScreenTest, MovingOnAsksFirstWhenTeamsHaveNoScores) {
+  ASSERT_EQ(0, LoadScorePair(1));  // teams 1 and 2
+  ASSERT_EQ(0, EnterScore(1, 1, 1, "150"));
+  ASSERT_EQ(0, EnterScore(2, 2, 3, "a"));
+  ASSERT_EQ(0, FinishScorePair());
+  AfterScoreEntry();
+  ExpectNoMessages();
+
+  TfrmChangeWeek form(0);
+  form.show();
+  auto* week = Ctl<QSpinBox>(&form, "spnWeek");
+  auto* change = Ctl<QPushButton>(&form, "btnChange");
+  ASSERT_TRUE(week && change);
+  EXPECT_EQ(2, week->value());
+  const char* question =
+      "Team 3 and Team 4 have no scores for week 1. Their games will count as forfeits.\n\nGo "
+      "to week 2 anyway?";
+  messages.Answer(kResultNo);
+  QTest::mouseClick(change, Qt::LeftButton);
+  ExpectMessages({question});
+  EXPECT_EQ(1, Week());
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "SCORES.x1"));
+
+  messages.Answer(kResultYes);
+  QTest::mouseClick(change, Qt::LeftButton);
+  NRX_WAIT_TRUE(!form.isVisible());
+  EXPECT_EQ(2, Week());
+  ExpectMessages({question, "The league is now in week 2."});
+
+  TfrmChangeWeek back(0);
+  back.show();
+  auto* backWeek = Ctl<QSpinBox>(&back, "spnWeek");
+  backWeek->selectAll();
+  QTest::keyClicks(backWeek, "1");
+  QTest::mouseClick(Ctl<QPushButton>(&back, "btnChange"), Qt::LeftButton);
+  NRX_WAIT_TRUE(!back.isVisible());
+  EXPECT_EQ(1, Week());
+  ExpectMessages({"The league is now in week 1."});
 }
 
 TEST_F(ChangeWeekScreenTest, RestartAsksFirst) {

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -327,6 +328,8 @@ TEST_F(LeagueNightTest, AWeekFromANewLeagueToTheNextWeek) {
   EXPECT_EQ("Thursday Night", r.Get(rules::LeagueName));
   EXPECT_EQ(0, r.Get(rules::LeagueFlags1) & 1) << "a scratch league";
   ExpectNoMessages();
+  // Its rosters hold two vacancies a team: the league list counts them.
+  EXPECT_EQ(8, r.Get(rules::LeagueCounters[0])) << "vacancies";
 
   // The rosters, then the week's scores of both pairs.
   {
@@ -335,6 +338,7 @@ TEST_F(LeagueNightTest, AWeekFromANewLeagueToTheNextWeek) {
     ASSERT_EQ(1u, script.StepsRun());
   }
   ExpectNoMessages();
+  EXPECT_EQ(0, r.Get(rules::LeagueCounters[0])) << "vacancies";
   ReadIds();
   // Week 1 of the built schedule, as the hand-worked outcome has it.
   EXPECT_EQ((std::vector<int>{1, 4, 2, 3}),
@@ -406,6 +410,8 @@ TEST_F(LeagueNightTest, AWeekFromANewLeagueToTheNextWeek) {
     auto* list = Ctl<QTreeWidget>(&open, "lisFileList");
     ASSERT_EQ(1, list->topLevelItemCount());
     EXPECT_EQ(QStringLiteral("Thursday Night"), list->topLevelItem(0)->text(1));
+    // Every vacancy was dropped for a bowler of its own.
+    EXPECT_EQ(QString(), list->topLevelItem(0)->text(9)) << "Vacancies?";
     ClickRow(list, list->model()->index(0, 0));
     Click(&open, "btnOpen");
     EXPECT_EQ(QDialog::Accepted, open.result());
@@ -414,6 +420,36 @@ TEST_F(LeagueNightTest, AWeekFromANewLeagueToTheNextWeek) {
   EXPECT_EQ(2, r.Get(rules::CurrentWeek));
   // Week 2 is not bowled yet: every team has forfeited its 4 points so far.
   ExpectStandings("reopened", 400);
+  ExpectNoMessages();
+}
+
+// A new league given up in its rules editor: nothing of it stays, in the folder or in
+// the league list.
+TEST_F(LeagueNightTest, ANewLeagueCancelledInItsRulesLeavesNothingBehind) {
+  {
+    const std::vector<std::uint8_t> other = {1, 2, 3};
+    std::ofstream(Leagues() / "NIGHTLY.nxr", std::ios::binary)
+        .write(reinterpret_cast<const char*>(other.data()), 3);
+  }
+  const auto before = Bytes(Leagues() / "NIGHTLY.nxr");
+  {
+    ModalScript script({{"nrx::TfrmNewLeagueName", NameTheLeague},
+                        {"nrx::TfrmLeagueRules", [](QDialog* d) { Click(d, "btnCancel"); }}});
+    std::string name;
+    EXPECT_EQ(QDialog::Rejected, ShowOpenLeagueScreen(kOpenNewLeague, name));
+    EXPECT_EQ(2u, script.StepsRun());
+    EXPECT_EQ("", name);
+  }
+  EXPECT_TRUE(NoLeagueOpen());
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(Leagues())) left.push_back(e.path().filename());
+  EXPECT_EQ(std::vector<std::string>{"NIGHTLY.nxr"}, left) << "another league's file stays";
+  EXPECT_EQ(before, Bytes(Leagues() / "NIGHTLY.nxr"));
+  fs::remove(Leagues() / "NIGHTLY.nxr");
+  TfrmOpenfile open(kOpenLeague);
+  open.show();
+  EXPECT_EQ(0, Ctl<QTreeWidget>(&open, "lisFileList")->topLevelItemCount());
+  open.reject();
   ExpectNoMessages();
 }
 

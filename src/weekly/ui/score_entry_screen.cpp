@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QFrame>
@@ -11,12 +14,15 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "foundation/dates.h"
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
@@ -27,6 +33,7 @@
 #include "league/rules_record.h"
 #include "league/team_record.h"
 #include "league/team_sides.h"
+#include "league/week_record.h"
 #include "shell/ui/form_helpers.h"
 #include "weekly/score_entry.h"
 
@@ -90,6 +97,107 @@ QTableWidgetItem* SetCell(QTableWidget* table, int row, int column, const std::s
   return item;
 }
 
+// "Week 3 of 30, 09/19/2024": the week whose scores the screen enters.
+std::string WeekText() {
+  const TLeagueRules& r = OpenLeague().Rules;
+  const int week = r.Get(rules::CurrentWeek);
+  std::string text =
+      "Week " + std::to_string(week) + " of " + std::to_string(r.Get(rules::NumWeeks));
+  const auto& weeks = OpenLeague().Weeks;
+  if (week >= 0 && week < static_cast<int>(weeks.size())) {
+    const std::int32_t date = weeks[static_cast<std::size_t>(week)].Get(week::WeekDate);
+    if (date > 0) text += ", " + FormatShortDate(date);
+  }
+  return text;
+}
+
+// The editor of a cell starts with its whole text selected, however it was opened, so
+// that what is typed replaces the score rather than being added to it.
+class TSelectAllDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    QStyledItemDelegate::setEditorData(editor, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      line->selectAll();
+      // A click that opened the editor would place the cursor after it: select again
+      // once that click is done, unless a key typed in the meantime already replaced it.
+      QTimer::singleShot(0, line, [line, text = line->text()] {
+        if (line->text() == text) line->selectAll();
+      });
+    }
+  }
+};
+
+// The score grid: Tab and Enter walk the game cells of the bowlers' lines, from a
+// bowler's last game to the next bowler's first, and keys typed where no score can go
+// are answered with a sign instead of vanishing.
+class TEnterGrid : public QTableWidget {
+ public:
+  TEnterGrid(QWidget* parent, std::function<bool(int)> isBowlerRow, std::function<int()> games,
+             std::function<void()> refused)
+      : QTableWidget(parent),
+        isBowlerRow_(std::move(isBowlerRow)),
+        games_(std::move(games)),
+        refused_(std::move(refused)) {
+    setItemDelegate(new TSelectAllDelegate(this));
+  }
+
+ protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+    if (action != MoveNext && action != MovePrevious)
+      return QTableWidget::moveCursor(action, modifiers);
+    const QModelIndex from = currentIndex();
+    const int step = action == MoveNext ? 1 : -1;
+    const int first = kFirstGameColumn, last = kFirstGameColumn + games_() - 1;
+    if (games_() < 1) return from;
+    auto open = [this](int row, int column) {
+      return isBowlerRow_(row) && item(row, column) &&
+             (item(row, column)->flags() & Qt::ItemIsEditable);
+    };
+    int row = from.isValid() ? from.row() : -1;
+    if (row >= 0) {
+      const int column = from.column();
+      const int next = step > 0 && column < first ? first : column + step;
+      if (next >= first && next <= last && open(row, next)) return model()->index(row, next);
+    }
+    // On to the next (or back to the previous) bowler's line.
+    for (row += step; row >= 0 && row < rowCount(); row += step)
+      if (open(row, step > 0 ? first : last)) return model()->index(row, step > 0 ? first : last);
+    return from;
+  }
+
+  void keyPressEvent(QKeyEvent* e) override {
+    if (state() != EditingState && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+      setCurrentIndex(moveCursor(MoveNext, e->modifiers()));
+      e->accept();
+      return;
+    }
+    const QTableWidgetItem* current = currentItem();
+    const bool typing = !e->text().isEmpty() && e->text().at(0).isPrint() &&
+                        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (state() != EditingState && typing &&
+        (!current || !(current->flags() & Qt::ItemIsEditable))) {
+      refused_();
+      e->accept();
+      return;
+    }
+    QTableWidget::keyPressEvent(e);
+  }
+
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+    // Enter in a cell moves on as Tab does, without opening the next cell yet.
+    const bool enter = hint == QAbstractItemDelegate::SubmitModelCache;
+    QTableWidget::closeEditor(editor, enter ? QAbstractItemDelegate::NoHint : hint);
+    if (enter) setCurrentIndex(moveCursor(MoveNext, Qt::NoModifier));
+  }
+
+ private:
+  std::function<bool(int)> isBowlerRow_;
+  std::function<int()> games_;
+  std::function<void()> refused_;
+};
+
 }  // namespace
 
 TfrmEnter::TfrmEnter(int mode, QWidget* parent) : TScreenForm(parent, "Score_Entry") {
@@ -104,12 +212,28 @@ TfrmEnter::TfrmEnter(int mode, QWidget* parent) : TScreenForm(parent, "Score_Ent
   lblLanes = new QLabel(this);
   lblLanes->setObjectName(QStringLiteral("lblLanes"));
 
-  tblEnter = new QTableWidget(this);
+  lblWeek = new QLabel(ToQString(WeekText()), this);
+  lblWeek->setObjectName(QStringLiteral("lblWeek"));
+  lblWeek->setStatusTip(QStringLiteral("The week whose scores you are entering"));
+
+  tblEnter = new TEnterGrid(
+      this,
+      [this](int row) {
+        return row >= 0 && row < static_cast<int>(rows_.size()) &&
+               rows_[static_cast<std::size_t>(row)].Kind == kBowlerRow;
+      },
+      [] { return Games(); },
+      [this] {
+        QApplication::beep();
+        pnlStatus->setText(
+            QStringLiteral("Scores go into the game cells of a bowler's line; nothing was "
+                           "entered here."));
+      });
   tblEnter->setObjectName(QStringLiteral("tblEnter"));
   tblEnter->setStatusTip(QStringLiteral(
       "Type each game's score; a code letter (S X K I A D V Y P) goes before or after it"));
   tblEnter->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
-                            QAbstractItemView::DoubleClicked);
+                            QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
   tblEnter->setSelectionMode(QAbstractItemView::SingleSelection);
   tblEnter->verticalHeader()->hide();
   tblEnter->setMouseTracking(true);
@@ -131,6 +255,7 @@ TfrmEnter::TfrmEnter(int mode, QWidget* parent) : TScreenForm(parent, "Score_Ent
   pnlStatus = MakeStatusPane("pnlStatus");
 
   auto* head = new QHBoxLayout;
+  head->addWidget(lblWeek);
   head->addWidget(cmbPair, 1);
   head->addWidget(lblLanes);
   auto* tools = new QHBoxLayout;

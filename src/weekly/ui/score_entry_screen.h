@@ -43,6 +43,7 @@ class TfrmEnter : public TScreenForm {
   void cmbPairChange(int index);
 
   QComboBox* cmbPair = nullptr;
+  QLabel* lblWeek = nullptr;
   QLabel* lblLanes = nullptr;
   QTableWidget* tblEnter = nullptr;
   QLabel* lblLineup = nullptr;

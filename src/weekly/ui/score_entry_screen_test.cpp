@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,7 +17,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "foundation/dates.h"
 #include "foundation/ui/qt_text.h"
+#include "league/bowler_file.h"
+#include "league/open_league.h"
+#include "league/rules_record.h"
+#include "league/week_record.h"
 #include "support/screen_helpers.h"
 #include "weekly/score_entry.h"
 #include "weekly/score_entry_test_league.h"
@@ -156,6 +163,90 @@ TEST_F(ScoreEntryScreenTest, BadInputIsRefused) {
 
   if (const char* dir = std::getenv("NRX_SCREENSHOT_DIR"))
     form.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/score_entry.png"));
+  form.reject();
+}
+
+// Keys go where the user's keys go: to the widget with the focus, with the event loop
+// running between them as it does between real key presses.
+void Key(Qt::Key key) {
+  QTest::keyClick(QApplication::focusWidget(), key);
+  QApplication::processEvents();
+}
+void Keys(const QString& text) {
+  for (const QChar c : text) {
+    QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    QApplication::processEvents();
+  }
+}
+
+// A night typed by keyboard alone: Tab and Enter walk each bowler's games and on to the
+// next bowler's first game, every typed score lands, retyping replaces, and each
+// bowler's games are in the league files before the pair is left.
+TEST_F(ScoreEntryScreenTest, TheKeyboardWalksTheLinesAndEveryScoreLands) {
+  const std::int32_t night = DateToDayNumber(2024, 9, 5);
+  const int week = OpenLeague().Rules.Get(rules::CurrentWeek);
+  OpenLeague().Weeks[static_cast<std::size_t>(week)].Set(week::WeekDate, night);
+  TfrmEnter form(0);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  auto* tbl = Ctl<QTableWidget>(&form, "tblEnter");
+  ASSERT_NE(nullptr, tbl);
+  EXPECT_EQ("Week " + std::to_string(week) + " of " +
+                std::to_string(OpenLeague().Rules.Get(rules::NumWeeks)) + ", " +
+                FormatShortDate(night),
+            FromQString(Ctl<QLabel>(&form, "lblWeek")->text()));
+
+  tbl->setFocus();
+  tbl->setCurrentCell(RowOf(tbl, "B11"), 3);
+  for (const char* game : {"190", "160", "170"}) {
+    Keys(QString::fromLatin1(game));
+    Key(Qt::Key_Tab);
+  }
+  EXPECT_EQ(RowOf(tbl, "B12"), tbl->currentRow()) << "Tab after the last game";
+  EXPECT_EQ(3, tbl->currentColumn());
+  for (const char* game : {"140", "150", "130"}) {
+    Keys(QString::fromLatin1(game));
+    Key(Qt::Key_Return);
+  }
+  EXPECT_EQ(RowOf(tbl, "B21"), tbl->currentRow()) << "Enter after the last game";
+  EXPECT_EQ(3, tbl->currentColumn());
+  ExpectSoon(QStringLiteral("130"), [&] { return Text(tbl, "B12", 5); });
+  const std::vector<std::pair<const char*, std::vector<int>>> lines = {{"B11", {190, 160, 170}},
+                                                                       {"B12", {140, 150, 130}}};
+  for (std::size_t j = 0; j < lines.size(); ++j) {
+    // On file while the pair is still open: a program killed now keeps them.
+    TBowlerRec stored;
+    ASSERT_EQ(0, read_any_bowler(ids[0][j], stored));
+    for (std::size_t g = 1; g <= 3; ++g) {
+      EXPECT_EQ(QString::number(lines[j].second[g - 1]), Text(tbl, lines[j].first, 2 + int(g)));
+      EXPECT_EQ(lines[j].second[g - 1], stored.Get(bowler::GameScore[g])) << lines[j].first;
+    }
+  }
+
+  // Retyping a score, the editor opened by a double click or by a click on the cell
+  // already selected: what is typed replaces the score.
+  const QRect cell = tbl->visualItemRect(tbl->item(RowOf(tbl, "B11"), 3));
+  QTest::mouseDClick(tbl->viewport(), Qt::LeftButton, {}, cell.center());
+  Keys(QStringLiteral("200"));
+  Key(Qt::Key_Return);
+  ExpectSoon(QStringLiteral("200"), [&] { return Text(tbl, "B11", 3); });
+  QTest::mouseClick(tbl->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  QTest::mouseClick(tbl->viewport(), Qt::LeftButton, {}, cell.center());
+  NRX_WAIT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);
+  Keys(QStringLiteral("210"));
+  Key(Qt::Key_Return);
+  ExpectSoon(QStringLiteral("210"), [&] { return Text(tbl, "B11", 3); });
+
+  // A score typed where none can go is answered, not dropped without a word.
+  const QString seriesBefore = Text(tbl, "B11", 6);
+  tbl->setCurrentCell(RowOf(tbl, "B11"), 6);
+  Keys(QStringLiteral("5"));
+  EXPECT_EQ(seriesBefore, Text(tbl, "B11", 6));
+  EXPECT_EQ("Scores go into the game cells of a bowler's line; nothing was entered here.",
+            FromQString(Ctl<QLabel>(&form, "pnlStatus")->text()));
+  ExpectNoMessages();
   form.reject();
 }
 
