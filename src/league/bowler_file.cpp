@@ -238,20 +238,24 @@ int WriteSlotBowler(int side, int slot, bool onlyChanged) {
   if (MarkedUnreadable(side, slot)) return -1;
   TBowlerRec& b = SlotBowler(side, slot);
   RepairDivision(b);
-  if (int opened = OpenForWriting(); opened != 0) return opened;
   std::int16_t id = b.Get(bowler::ID);
+  TStoredImage<TBowlerRec>& stored =
+      TeamSides()[side].SlotsStored.at(static_cast<std::size_t>(slot));
+  // The disk holds these bytes already: the file need not even be opened.
+  if (onlyChanged && !NoLeagueOpen() && !IsNewID(id) &&
+      RecordUnchanged(TSideFile::Bowlers, stored, b, id)) {
+    if (id > 0) RefreshBowlerIndexEntries(side, slot);
+    return 0;
+  }
+  if (int opened = OpenForWriting(); opened != 0) return opened;
   if (IsNewID(id)) {
     bool reused = false;
     id = AllocateBowlerID(false, reused);
     if (id < 0) return -1;
     b.Set(bowler::ID, id);
   }
-  TStoredImage<TBowlerRec>& stored =
-      TeamSides()[side].SlotsStored.at(static_cast<std::size_t>(slot));
-  if (!onlyChanged || !RecordUnchanged(TSideFile::Bowlers, stored, b, id)) {
-    if (WriteAt(id, b) != 0) return -1;
-    NoteRecordStored(stored, b, id);
-  }
+  if (WriteAt(id, b) != 0) return -1;
+  NoteRecordStored(stored, b, id);
   if (id > 0) RefreshBowlerIndexEntries(side, slot);
   return 0;
 }

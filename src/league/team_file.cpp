@@ -322,13 +322,18 @@ int WriteSideTeam(int side, bool onlyChanged) {
   const int number = t.Get(team::TeamNumber);
   RaiseTeamMaxima(number, r);
   if (NoLeagueOpen()) return -1;
-  const int opened = OpenTeamFile();
-  if (opened == -99) return -99;
-  if (opened != 0 && !FileMissing()) return -1;
-
-  CountTeamOpenings(t);
   TStoredImage<TTeamRec>& stored = TeamSides()[side].TeamStored;
-  if (!onlyChanged || !RecordUnchanged(TSideFile::Teams, stored, t, r)) {
+  if (onlyChanged) {
+    CountTeamOpenings(t);
+    // The disk holds these bytes already: the file need not even be opened.
+    onlyChanged = RecordUnchanged(TSideFile::Teams, stored, t, r);
+  }
+  if (!onlyChanged) {
+    const int opened = OpenTeamFile();
+    if (opened == -99) return -99;
+    if (opened != 0 && !FileMissing()) return -1;
+
+    CountTeamOpenings(t);
     NoteRecordWriting(TSideFile::Teams, r);
     const int written = RecFileWrite(TeamFile(), t.data(), r, 1);
     if (written != 0) {
