@@ -62,6 +62,8 @@ class BenchLeague {
     r.Set(rules::BowlersPerTeam, static_cast<std::uint16_t>(bowlers));
     r.Set(rules::LegalLineup, static_cast<std::uint16_t>(bowlers - 1));
     r.Set(rules::GamesPerWeek, static_cast<std::uint16_t>(games));
+    // Averages are capped to the highest allowed one: 0 would leave every bowler without.
+    r.Set(rules::MaxScore, std::uint16_t{300});
     r.Set(rules::OpponentsPerWeek, std::uint8_t{1});
     r.Set(rules::SplitParts, std::uint8_t{1});
     r.Set(rules::CurrentSplitPart, std::uint8_t{1});

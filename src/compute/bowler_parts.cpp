@@ -10,6 +10,7 @@
 #include "league/bowler_clears.h"
 #include "league/open_league.h"
 #include "league/part_totals.h"
+#include "league/rule_flags.h"
 #include "league/rules_record.h"
 
 namespace nrx {
@@ -34,10 +35,6 @@ constexpr At<std::int32_t> kPoints[] = {PointsWon, PointsLost, PointsUnearned};
 // The carried-in totals of the this-week entry (bytes 2232 on), in the order above:
 // blocks B, C, A, E and D of the entry.
 constexpr std::size_t kEntryCarried[] = {51, 65, 37, 93, 79};
-
-bool Flag(const TLeagueRules& r, At<std::uint8_t> f) {
-  return r.Get(f) == 1;
-}
 
 std::size_t PartBlock(int part) {
   return static_cast<std::size_t>(std::clamp(part, 1, static_cast<int>(kLastPart)));
@@ -96,7 +93,7 @@ void BuildPartToDate(TBowlerRec& b, std::size_t p, bool startingPart, bool held)
     b.Set(bowler::WeeksBowledBefore, b.Get(bowler::WeekSlot));
     return;
   }
-  if (Flag(r, rules::ProLeague)) {
+  if (RuleOn(r, rules::ProLeague)) {
     if (UpperCaseText(b.Get(bowler::FirstName)) == "PRO")
       b.Set(bowler::ProBonusSeries, std::int16_t{0});
     SetIn(
@@ -170,7 +167,7 @@ int CurrentAverageOf(TBowlerRec& b) {
 
   const int E = EnteringAverage(b);
   int bookGames = r.Get(BookGames);
-  const int bookWeeks = r.Get(BookWeeks);
+  const int bookWeeks = static_cast<std::int8_t>(r.Get(BookWeeks));  // a signed byte
   if (E > 0 && (bookWeeks > 0 || bookGames > 0)) {
     if (G < bookGames) {
       a = E;
@@ -203,7 +200,7 @@ int CurrentAverageOf(TBowlerRec& b) {
   b.Set(bowler::DropLimitRaised, std::uint8_t{0});
   const bool newBowlersVacancy = r.Get(NewBowlerAverage) == 0;
   if (a == 0 && newBowlersVacancy) a = vacancy;
-  if (Flag(r, AverageDropLimitOn) && a > 0 && G < r.Get(AverageDropLimitGames)) {
+  if (RuleOn(r, AverageDropLimitOn) && a > 0 && G < r.Get(AverageDropLimitGames)) {
     if (a < r.Get(MinimumAverage)) {
       a = r.Get(MinimumAverage);
       b.Set(bowler::DropLimitRaised, std::uint8_t{1});

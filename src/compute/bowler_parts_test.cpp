@@ -67,6 +67,7 @@ TEST_F(BowlerPartsTest, TheCurrentAverageFollowsTheLeaguesRules) {
     int pins, games;  // 3 of the games are this week's
     int entering, bookGames, flags2;
     int average, usesEntering, blended;
+    int bookWeeks = 0;  // a signed byte
   } cases[] = {
       {"the season's average", 960, 6, 0, 0, 0, 160, 0, 0},
       {"blended toward the book games", 960, 6, 150, 9, 0x90, 156, 1, 1},
@@ -75,6 +76,8 @@ TEST_F(BowlerPartsTest, TheCurrentAverageFollowsTheLeaguesRules) {
       {"the bowled average after the book games", 1440, 9, 150, 9, 0, 160, 0, 0},
       // 99 weeks of 6 games: the pins pass 16 bits.
       {"a season beyond 65,535 pins", 108000, 600, 0, 0, 0, 180, 0, 0},
+      {"the entering average for the book weeks", 960, 6, 150, 0, 0, 150, 1, 0, 10},
+      {"book weeks of byte 255 are -1: none", 960, 6, 150, 0, 0, 160, 0, 0, 255},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -82,6 +85,7 @@ TEST_F(BowlerPartsTest, TheCurrentAverageFollowsTheLeaguesRules) {
     b.Set(bowler::EffectiveBookAverage, static_cast<std::int16_t>(c.entering));
     R().Set(rules::BookGames, static_cast<std::int16_t>(c.bookGames));
     R().Set(rules::LeagueFlags2, static_cast<std::uint8_t>(c.flags2));
+    R().Set(rules::BookWeeks, static_cast<std::uint8_t>(c.bookWeeks));
     ComputeBowlerPartStats(b, 1, false);
     EXPECT_EQ(c.pins, Raw<std::int32_t>(b, BlockAt(12, kPins))) << c.name;
     EXPECT_EQ(c.average, Raw<std::int16_t>(b, 420)) << c.name;

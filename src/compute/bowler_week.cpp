@@ -12,6 +12,7 @@
 #include "league/bowler_clears.h"
 #include "league/bowler_file.h"
 #include "league/open_league.h"
+#include "league/rule_flags.h"
 #include "league/rules_record.h"
 #include "league/team_sides.h"
 
@@ -22,11 +23,6 @@ namespace {
 constexpr std::int16_t kNoOverride = 32765;
 constexpr std::int16_t kNoWeekScore = -32760;
 constexpr int kGames = 6;
-
-// Flag bytes mean yes only when they hold exactly 1.
-bool Flag(const TLeagueRules& r, At<std::uint8_t> f) {
-  return r.Get(f) == 1;
-}
 
 int SexClassOf(const TBowlerRec& b) {
   const int c = b.Get(bowler::SexClass);
@@ -76,7 +72,7 @@ TWeekRules LoadRules(const TLeagueRules& r, int c) {
   w.Games = GamesPerWeekOf(r);
   w.MaxScore = r.Get(MaxScore);
   w.ProMinimum = r.Get(ProMinimumScore);
-  w.ProLeague = Flag(r, ProLeague);
+  w.ProLeague = RuleOn(r, ProLeague);
   w.Scratch = (r.Get(LeagueFlags1) & 0x02) != 0 && (flags3 & 0x1000) == 0;
   w.BlendByGame = (flags2 & 0x10) != 0;
   w.SetSeries = (flags2 & 0x40) != 0;
@@ -91,11 +87,11 @@ TWeekRules LoadRules(const TLeagueRules& r, int c) {
   w.Vacancy = r.Get(VacancyScore[cls]);
   w.Dummy = r.Get(DummyScore[cls]);
   w.ClassStart = r.Get(ClassStartAverage[cls]);
-  w.FirstNightScratch = Flag(r, FirstNightScratch);
+  w.FirstNightScratch = RuleOn(r, FirstNightScratch);
   w.BookGames = r.Get(BookGames);
   w.BookWeeks = static_cast<std::int8_t>(r.Get(BookWeeks));
   w.BookMethod = r.Get(BookMethod);
-  w.DropLimitOn = Flag(r, AverageDropLimitOn);
+  w.DropLimitOn = RuleOn(r, AverageDropLimitOn);
   w.DropLimitGames = r.Get(AverageDropLimitGames);
   w.DropLimitPins = r.Get(AverageDropLimitPins);
   w.MinimumAverage = r.Get(MinimumAverage);
@@ -104,10 +100,10 @@ TWeekRules LoadRules(const TLeagueRules& r, int c) {
   w.UseAbsencesB = r.Get(AbsenceCounterKind) != 0;
   w.HdcpScoresFromGame = r.Get(HdcpScoresFromGame);
   w.EarlyHdcpAverage = r.Get(EarlyHdcpAverage);
-  w.RetroHdcpOn = Flag(r, RetroHdcpOn);
+  w.RetroHdcpOn = RuleOn(r, RetroHdcpOn);
   w.EstablishGames = r.Get(EstablishGames);
-  w.EstablishedIsBook = Flag(r, EstablishedIsBook);
-  w.ZeroHdcpIncluded = Flag(r, ZeroHdcpIncluded);
+  w.EstablishedIsBook = RuleOn(r, EstablishedIsBook);
+  w.ZeroHdcpIncluded = RuleOn(r, ZeroHdcpIncluded);
   w.PrebowlCountsForHighs = r.Get(PrebowlCountsForHighs) != 0;
   for (std::size_t i = 0; i < 3; ++i) {
     w.GameThresholds[i] = r.Get(GameCountThresholds[i]);
@@ -390,7 +386,7 @@ std::int16_t ComputeAbsenteeScore(std::int16_t average, std::uint8_t absences,
   const auto c = static_cast<std::size_t>(sexClass <= 4 ? sexClass : 0);
   const int s = average >= 1 ? average : r.Get(VacancyScore[c]);
   int g = s - r.Get(AbsenteePins[c]) - r.Get(AbsenteePercent[c]) * s / 100;
-  if (Flag(r, AbsenteeReductionOn)) {
+  if (RuleOn(r, AbsenteeReductionOn)) {
     const int after = r.Get(AbsenteeStepAfter);
     const int steps = std::max(0, absences - after + 1);
     const int mode = r.Get(AbsenteeStepMode);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "league/bowler_file.h"
@@ -515,6 +516,9 @@ TEST_F(BowlerWeekTest, SubstituteCodesTakeTheirScores) {
       // injured: the score as it stands; variable vacancy: its score is its average
       {"IYS", {190, 160, 200}, {190, 160, 200}, {180, 160, 180}, {18, 36, 18}, 550, 3, 622, 2},
       {"   ", {0, 0, 0}, {0, 0, 0}, {180, 180, 180}, {18, 18, 18}, 0, 0, 0, 0},
+      // a letter outside the code table (a damaged record) counts for nothing but adds
+      // its handicap; the pacer adds none
+      {"SQP", {190, 160, 200}, {190, 160, 200}, {180, 180, 180}, {18, 18, 18}, 190, 1, 226, 2},
   };
   for (const Case& c : cases) {
     Fresh();
@@ -530,6 +534,30 @@ TEST_F(BowlerWeekTest, SubstituteCodesTakeTheirScores) {
     EXPECT_EQ(c.gamesWithSubs, Week(bowler_block::GamesWithSubs)) << c.codes;
     EXPECT_EQ(c.hdcpPins, Week(bowler_block::HdcpPins)) << c.codes;
     EXPECT_EQ(c.bowled, b.Get(bowler::BowledStatus)) << c.codes;
+  }
+}
+
+// The zero-handicap flag is a yes/no byte: the default rules store 255 for yes.
+TEST_F(BowlerWeekTest, ZeroHandicapScoresKeptWhenTheFlagIsSet) {
+  struct Case {
+    int flag;
+    int carriedPins;  // 10 games: 2200 averages 220, at or above the base of 200
+    int highHdcpGame, hdcpSeries;
+  } cases[] = {
+      {0, 2200, 0, 0},     {1, 2200, 210, 600}, {255, 2200, 210, 600},
+      {0, 1800, 228, 654}, {1, 1800, 228, 654}, {255, 1800, 228, 654},
+  };
+  for (const Case& c : cases) {
+    Fresh();
+    SetRule(rules::ZeroHdcpIncluded, c.flag);
+    Carry(c.carriedPins, 10);
+    Enter("SSS", {200, 210, 190});
+    ProcessBowlerWeek(b);
+    const std::string name =
+        "flag " + std::to_string(c.flag) + ", pins " + std::to_string(c.carriedPins);
+    EXPECT_EQ(c.highHdcpGame, Week(bowler_block::HighHdcpGame)) << name;
+    EXPECT_EQ(c.hdcpSeries, Week(bowler_block::HdcpSeries)) << name;
+    EXPECT_EQ(600, Week(bowler_block::ScratchSeries)) << name;
   }
 }
 

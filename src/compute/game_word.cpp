@@ -57,8 +57,11 @@ TGameWord PendingWeekMarker(int currentWeek, int entryWeek) {
 }
 
 TScoreCodeRules RulesOfCode(char code) {
-  const TCodeEntry* e = FindCode(code);
-  return e ? e->Rules : TScoreCodeRules{false, false, false, false};
+  if (const TCodeEntry* e = FindCode(code)) return e->Rules;
+  // A letter outside the table (from a stored record: score entry refuses it) counts
+  // for nothing but still adds its handicap, as every code but blank, D and P does.
+  const bool blank = code == ' ' || code == '\0';
+  return TScoreCodeRules{false, false, !blank, false};
 }
 
 TMatchClass MatchClassOf(char code) {

@@ -29,7 +29,7 @@ inline constexpr TGameWord kCodeP = 0x7000;
 struct TScoreCodeRules {
   bool CountsForAverage;  // pins and one game in the bowler's average
   bool InSubstitutePins;  // in the bowler's pins with substitute scores
-  bool AddsHandicap;      // handicap added to the bowler's handicap total
+  bool AddsHandicap;      // handicap added to the bowler's handicap total: all but blank, D, P
   bool IsSubstitute;      // A, D, I, V, Y: a substitute code of the bowler's week
 };
 

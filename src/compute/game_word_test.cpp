@@ -64,6 +64,10 @@ TEST(ScoreCodes, WhatEachCodeCountsFor) {
       {'Y', false, true, true, true, TMatchClass::Substitute},
       {'P', false, false, false, false, TMatchClass::None},
       {' ', false, false, false, false, TMatchClass::None},
+      {'\0', false, false, false, false, TMatchClass::None},
+      // a letter outside the table still adds its handicap: only blank, D and P do not
+      {'Q', false, false, true, false, TMatchClass::None},
+      {'s', false, false, true, false, TMatchClass::None},
   };
   for (const Case& c : cases) {
     TScoreCodeRules r = RulesOfCode(c.code);

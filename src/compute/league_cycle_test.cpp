@@ -86,5 +86,45 @@ TEST_F(LeagueCycleTest, AWeekOfScoresGivesTheStandingsWorkedOutByHand) {
   ExpectNoMessages();
 }
 
+// The recompute writes back only what it changed: one changed score after a
+// recompute still reaches every record it moves, on disk.
+TEST_F(LeagueCycleTest, OneChangedScoreAfterARecomputeReachesTheDisk) {
+  CreateFourTeamLeague("CHANGE");
+  FillNumberedBowlers(true);
+  TLeagueRules& r = OpenLeague().Rules;
+  r.Set(rules::NeedsRecompute, std::uint8_t{255});
+  RecomputeLeagueIfChanged();
+
+  // Team 4's first bowler: 175 becomes 125, average 133 and handicap 60. Team 4 bowls
+  // 275 275 300 with 105 a game against team 3's 280 340 310 with 81: 380-361, 380-421,
+  // 405-391, series 1165-1173. Two points each, where it was 1 to 3.
+  ASSERT_EQ(0, ReadTeamBowlers(1, 4));
+  ASSERT_EQ(ids[3][0], SlotBowler(1, 1).Get(bowler::ID));
+  SlotBowler(1, 1).Set(bowler::GameScore[1], std::int16_t{125});
+  ASSERT_EQ(0, SaveTeamSlot(1));
+  r.Set(rules::NeedsRecompute, std::uint8_t{255});
+  RecomputeLeagueIfChanged();
+  Close_League();
+  ClearOpenLeague();
+  ASSERT_EQ(0, Open_League(folder.Path(), "CHANGE", false, false));
+
+  const struct {
+    int team;
+    std::int32_t won, lost;
+    int place;
+  } want[] = {{1, 150, 250, 4}, {2, 250, 150, 1}, {3, 200, 200, 2}, {4, 200, 200, 3}};
+  for (const auto& w : want) {
+    const TStandingRow& row = LeagueTables().Rows[static_cast<std::size_t>(w.team)];
+    EXPECT_EQ(w.won, row.PeriodPointsWon) << "team " << w.team;
+    EXPECT_EQ(w.lost, row.PeriodPointsLost) << "team " << w.team;
+    EXPECT_EQ(w.place, row.PlaceByColumn10) << "team " << w.team;
+  }
+  TBowlerRec b;
+  ASSERT_EQ(0, read_any_bowler(ids[3][0], b));
+  EXPECT_EQ(400 / 3, b.Get(bowler::CurrentAverage));
+  EXPECT_EQ(60, b.Get(bowler::CurrentHandicap));  // 90% of 200 - 133
+  ExpectNoMessages();
+}
+
 }  // namespace
 }  // namespace nrx

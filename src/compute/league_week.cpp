@@ -95,7 +95,7 @@ bool AddPlacePointsToTeams() {
     team.Set(team::WeekPointsLost, points.PlaceGame * GamesPerWeek() + points.PlaceSeries +
                                        team.Get(team::WeekPointsLost) - pp);
     AccumulateTeamTotals(1, r.Get(rules::CurrentSplitPart));
-    if (Locked(WriteTeam(1))) return false;
+    if (Locked(WriteTeamIfChanged(1))) return false;
   }
   return true;
 }
@@ -402,7 +402,7 @@ bool PrepareNextPairs(const TWeekRec& w) {
     one.Set(team::NextTeamHandicap, handicap1);
     two.Set(team::NextAverage, average2);
     two.Set(team::NextTeamHandicap, handicap2);
-    if (Locked(WriteTeam(1)) || Locked(WriteTeam(2))) return false;
+    if (Locked(WriteTeamIfChanged(1)) || Locked(WriteTeamIfChanged(2))) return false;
   }
   return true;
 }
@@ -490,7 +490,7 @@ void ComputeWeekResults() {
       team.Set(team::NextHandicapSum, std::int16_t{0});
       team.Set(team::NextTeamHandicap, std::int16_t{0});
     }
-    if (Locked(WriteTeam(1))) {
+    if (Locked(WriteTeamIfChanged(1))) {
       CloseLeagueFiles();
       return;
     }

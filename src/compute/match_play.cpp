@@ -8,6 +8,7 @@
 #include "compute/match_rules_internal.h"
 #include "compute/result_codes.h"
 #include "league/bowler_record.h"
+#include "league/rule_flags.h"
 
 namespace nrx {
 
@@ -123,7 +124,7 @@ void CompareMatchScores(const TContestant& m, const TContestant& n, const TConte
   const TLeagueRules& r = Rules();
   int s = I16(m.Score - n.Score);
   int h = 0;
-  if (r.Get(rules::MatchHdcpByDifference) == 1) {
+  if (RuleOn(r, rules::MatchHdcpByDifference)) {
     const int cls = m.Present() ? m.Bowler().Get(bowler::SexClass) : 0;
     const int percent = r.Get(rules::HdcpPercent[static_cast<std::size_t>(cls <= 4 ? cls : 0)]);
     int given = 0;

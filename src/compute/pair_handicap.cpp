@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "league/open_league.h"
+#include "league/rule_flags.h"
 #include "league/rules_record.h"
 
 namespace nrx {
@@ -114,7 +115,7 @@ void ComputePairHandicaps(std::int16_t& a, std::int16_t& h, std::int16_t& h2, st
     h = std::min(h, cap);
     h2 = std::min(h2, cap);
   }
-  if (r.Get(rules::CurrentWeek) == 1 && r.Get(rules::FirstNightScratch) == 1) h = h2 = 0;
+  if (r.Get(rules::CurrentWeek) == 1 && RuleOn(r, rules::FirstNightScratch)) h = h2 = 0;
 }
 
 }  // namespace nrx

@@ -16,6 +16,7 @@
 #include "league/league_tables.h"
 #include "league/name_index.h"
 #include "league/open_league.h"
+#include "league/rule_flags.h"
 #include "league/rules_record.h"
 
 namespace nrx {
@@ -77,9 +78,9 @@ bool StatusAccepted(int id) {
     case 1:
       return true;
     case 0:
-      return R().Get(rules::TemporarySubsEligible) == 1;
+      return RuleOn(R(), rules::TemporarySubsEligible);
     case 5:
-      return R().Get(rules::PermanentSubsEligible) == 1;
+      return RuleOn(R(), rules::PermanentSubsEligible);
     default:
       return false;
   }

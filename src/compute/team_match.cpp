@@ -13,6 +13,7 @@
 #include "league/bowler_record.h"
 #include "league/part_totals.h"
 #include "league/prebowl_file.h"
+#include "league/rule_flags.h"
 #include "league/team_compute_hooks.h"
 
 namespace nrx {
@@ -67,10 +68,6 @@ constexpr At<std::int16_t> Handicap(int g) {
 template <class T>
 At<T> Week(At<T> field) {
   return team::InBlock(teamblock::Week, field);
-}
-
-bool Set1(std::uint8_t flag) {
-  return flag == 1;
 }
 
 void SetCodes(TTeamRec& t, int index, std::uint8_t code) {
@@ -240,7 +237,7 @@ void TotalWeek(TTeamRec& t, TTeamRec& o, int blockOneLast) {
   const int games = Games();
   const int full = r.Get(rules::BowlersPerTeam);
   const bool regularsOnly = Bit(r.Get(rules::LeagueFlags6), 2);
-  const bool zeroHdcp = Set1(r.Get(rules::TeamZeroHdcp));
+  const bool zeroHdcp = RuleOn(r, rules::TeamZeroHdcp);
 
   t.Set(Week(teamblock::GamesWon), std::int16_t{0});
   t.Set(Week(teamblock::GamesLost), std::int16_t{0});
@@ -900,7 +897,7 @@ void ComputeTeamMatch(int side, int firstGame) {
   }
   DecideMatchByPoints(t, o);
 
-  if (Set1(r.Get(rules::ProLeague))) ApplyProBonus();
+  if (RuleOn(r, rules::ProLeague)) ApplyProBonus();
 
   const int part = r.Get(rules::CurrentSplitPart);
   AccumulateTeamTotals(1, part);

@@ -105,6 +105,35 @@ TEST_F(TeamMatchTest, HandicapGamesWithATieSplitThePoints) {
   EXPECT_EQ(2, Team(1).Get(team::BlockOpponent[1]));
 }
 
+// The zero-handicap flag is a yes/no byte: the default rules store 255 for yes. Without
+// team handicap (a scratch league) the handicap highs are the scratch highs only when
+// it is set; with handicap it does not matter.
+TEST_F(TeamMatchTest, TeamHighsWithoutHandicapKeptWhenTheFlagIsSet) {
+  struct Case {
+    int flag;
+    bool scratchLeague;
+    int highHdcpGame, hdcpSeries;
+  } cases[] = {
+      {0, true, 0, 0},       {1, true, 660, 1910},  {255, true, 660, 1910},
+      {0, false, 813, 2369}, {1, false, 813, 2369}, {255, false, 813, 2369},
+  };
+  for (const Case& c : cases) {
+    Fresh();
+    SetRule(rules::TeamZeroHdcp, c.flag);
+    SetRule(rules::LeagueFlags1, c.scratchLeague ? 0x02 : 0);
+    ComputePair(kTeam1, kTeam2);
+    const std::string name = "flag " + std::to_string(c.flag) +
+                             (c.scratchLeague ? ", scratch league" : ", handicap league");
+    EXPECT_EQ(c.highHdcpGame, WeekField(1, teamblock::HighHdcpGame)) << name;
+    EXPECT_EQ(c.hdcpSeries, WeekField(1, teamblock::HdcpSeries)) << name;
+    const auto report = [](At<std::int16_t> f) {
+      return Team(1).Get(team::InBlock(teamblock::Report, f));
+    };
+    EXPECT_EQ(c.highHdcpGame, report(teamblock::HighHdcpGame)) << name;
+    EXPECT_EQ(c.hdcpSeries, report(teamblock::HdcpSeries)) << name;
+  }
+}
+
 TEST_F(TeamMatchTest, ForfeitAgainstATeamWithTooFewRegulars) {
   // Team 3 is computed first, while team 4 holds no results yet.
   ComputePair(kTeam3, kTeam4);

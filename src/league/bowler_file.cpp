@@ -111,6 +111,7 @@ int OpenForWriting() {
 }
 
 int WriteAt(std::int16_t id, const TBowlerRec& b) {
+  NoteRecordWriting(TSideFile::Bowlers, id);
   return RecFileWrite(BowlerFile(), b.data(), id, 1) == 0 ? 0 : -1;
 }
 
@@ -226,7 +227,12 @@ int ReadBowler(int side, int slot, std::int16_t id) {
   TTeamSide& s = TeamSides()[side];
   TBowlerRec& b = s.Slots.at(static_cast<std::size_t>(slot));
   s.UnreadableID[static_cast<std::size_t>(slot)] = 0;
+  TStoredImage<TBowlerRec>& stored = s.SlotsStored[static_cast<std::size_t>(slot)];
   const int result = RecFileRead(BowlerFile(), b.data(), id, 1) == 0 ? 0 : -1;
+  if (result == 0)
+    NoteRecordStored(stored, b, id);
+  else
+    ForgetRecordStored(stored);
   if (result != 0) {
     ClearBowler(b);
     ShowInfo("Error reading bowler #" + std::to_string(id));
@@ -265,12 +271,22 @@ int read_any_bowler(std::int16_t id, TBowlerRec& b) {
   return result;
 }
 
-int WriteBowler(int side, int slot) {
+namespace {
+
+int WriteSlotBowler(int side, int slot, bool onlyChanged) {
   if (MarkedUnreadable(side, slot)) return -1;
   TBowlerRec& b = SlotBowler(side, slot);
   RepairDivision(b);
-  if (int opened = OpenForWriting(); opened != 0) return opened;
   std::int16_t id = b.Get(bowler::ID);
+  TStoredImage<TBowlerRec>& stored =
+      TeamSides()[side].SlotsStored.at(static_cast<std::size_t>(slot));
+  // The disk holds these bytes already: the file need not even be opened.
+  if (onlyChanged && !NoLeagueOpen() && !IsNewID(id) &&
+      RecordUnchanged(TSideFile::Bowlers, stored, b, id)) {
+    if (id > 0) RefreshBowlerIndexEntries(side, slot);
+    return 0;
+  }
+  if (int opened = OpenForWriting(); opened != 0) return opened;
   if (IsNewID(id)) {
     bool reused = false;
     id = AllocateBowlerID(false, reused);
@@ -278,8 +294,19 @@ int WriteBowler(int side, int slot) {
     b.Set(bowler::ID, id);
   }
   if (WriteAt(id, b) != 0) return -1;
+  NoteRecordStored(stored, b, id);
   if (id > 0) RefreshBowlerIndexEntries(side, slot);
   return 0;
+}
+
+}  // namespace
+
+int WriteBowler(int side, int slot) {
+  return WriteSlotBowler(side, slot, false);
+}
+
+int WriteBowlerIfChanged(int side, int slot) {
+  return WriteSlotBowler(side, slot, true);
 }
 
 int WriteAnyBowler(std::int16_t id, TBowlerRec& b) {

@@ -32,6 +32,10 @@ int read_any_bowler(std::int16_t id, TBowlerRec& bowler);
 // then refreshes its index entries. 0 written; -1 not written (reported, or the slot is
 // marked unreadable); -99 the league is locked (files closed).
 int WriteBowler(int side, int slot);
+// As WriteBowler, but a record the disk already holds byte for byte (as read into the
+// slot, with no write to it since) is not written again. For the league recompute,
+// which reads every record just before it writes it back.
+int WriteBowlerIfChanged(int side, int slot);
 // Writes a caller's record under `id`, allocating an ID when `id` is not in use; no
 // repair and no index refresh.
 int WriteAnyBowler(std::int16_t id, TBowlerRec& bowler);

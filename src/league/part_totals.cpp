@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "league/open_league.h"
+#include "league/rule_flags.h"
 #include "league/split_parts.h"
 
 namespace nrx {
@@ -165,7 +166,7 @@ void SumTeamPartTotals(TTeamRec& t, int part) {
       TeamBlock(t, k).Set(28, std::int16_t{0});
     }
   } else {
-    const bool zeroHdcp = r.Get(rules::TeamZeroHdcp) == 1;
+    const bool zeroHdcp = RuleOn(r, rules::TeamZeroHdcp);
     for (std::size_t off : {26, 28}) {
       std::int16_t v = highs.Get<std::int16_t>(off);
       if (zeroHdcp) v = std::max(v, highs.Get<std::int16_t>(off - 4));

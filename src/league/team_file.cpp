@@ -171,7 +171,11 @@ void TakeOverDrawScores(TTeamRec& t) {
   for (int g = 1; g <= 7; ++g) t.Set(team::GameFlags[g], s.Get(team::GameFlags[g]));
 }
 
-int SaveSlot(int side, bool save) {
+enum class TSlotSave { Write, WriteIfChanged, Save };
+
+int WriteSideTeam(int side, bool onlyChanged);
+
+int SaveSlot(int side, TSlotSave how) {
   TTeamSide& s = TeamSides()[side];
   TTeamRec& t = s.Team;
   t.Set(team::CaptainID, std::int16_t{0});
@@ -190,8 +194,10 @@ int SaveSlot(int side, bool save) {
     // A slot that holds no bowler and no roster entry has nothing to store: writing
     // it would put an empty record over record 0 or make a bowler of it.
     if (id > 0 || b.Get(bowler::ID) > 0) {
-      if (save)
+      if (how == TSlotSave::Save)
         SaveBowler(side, p);
+      else if (how == TSlotSave::WriteIfChanged)
+        WriteBowlerIfChanged(side, p);
       else
         WriteBowler(side, p);
     }
@@ -200,7 +206,7 @@ int SaveSlot(int side, bool save) {
     t.Set(team::RosterID[p], std::int16_t{0});
     t.Set(team::RosterLetter[p], ' ');
   }
-  const int result = WriteTeam(side);
+  const int result = WriteSideTeam(side, how == TSlotSave::WriteIfChanged);
   RecFileClose(OpenLeague().Files.Bowlers);
   RecFileClose(TeamFile());
   return result;
@@ -257,6 +263,8 @@ int InitNewTeam(int side, int teamNumber) {
 
 int ReadTeam(int side, int teamNumber) {
   TTeamRec& t = SideTeam(side);
+  TStoredImage<TTeamRec>& stored = TeamSides()[side].TeamStored;
+  ForgetRecordStored(stored);
   if (NoLeagueOpen()) {
     ClearTeam(t);
     return -1;
@@ -276,6 +284,7 @@ int ReadTeam(int side, int teamNumber) {
     return -1;
   } else {
     const int read = RecFileRead(TeamFile(), t.data(), r, 1);
+    if (read == 0) NoteRecordStored(stored, t, r);
     if (read == 0 && teamNumber == 0) MakeTeamZero(t);
     if (read != 0) {
       if (Program().LeagueLocked) {
@@ -300,7 +309,9 @@ int ReadTeam(int side, int teamNumber) {
   return 0;
 }
 
-int WriteTeam(int side) {
+namespace {
+
+int WriteSideTeam(int side, bool onlyChanged) {
   TTeamRec& t = SideTeam(side);
   RepairDivision(t);
   if (t.Get(team::TeamNumber) == -1) t.Set(team::TeamNumber, t.Get(team::RecordNumber));
@@ -312,23 +323,43 @@ int WriteTeam(int side) {
   const int number = t.Get(team::TeamNumber);
   RaiseTeamMaxima(number, r);
   if (NoLeagueOpen()) return -1;
-  const int opened = OpenTeamFile();
-  if (opened == -99) return -99;
-  if (opened != 0 && !FileMissing()) return -1;
+  TStoredImage<TTeamRec>& stored = TeamSides()[side].TeamStored;
+  if (onlyChanged) {
+    CountTeamOpenings(t);
+    // The disk holds these bytes already: the file need not even be opened.
+    onlyChanged = RecordUnchanged(TSideFile::Teams, stored, t, r);
+  }
+  if (!onlyChanged) {
+    const int opened = OpenTeamFile();
+    if (opened == -99) return -99;
+    if (opened != 0 && !FileMissing()) return -1;
 
-  CountTeamOpenings(t);
-  const int written = RecFileWrite(TeamFile(), t.data(), r, 1);
-  if (written != 0) {
-    PlayWave(kWriteFailSound, kWriteFailSound);
-    ShowInfo("Error Writing Team " + std::to_string(written) +
-             " to disk\r\nYou have network or hard drive problems!!!!!\r\nContact your "
-             "computer ventor for assistance#: " +
-             std::to_string(number) + "/ rec " + std::to_string(r));
-    return -1;
+    CountTeamOpenings(t);
+    NoteRecordWriting(TSideFile::Teams, r);
+    const int written = RecFileWrite(TeamFile(), t.data(), r, 1);
+    if (written != 0) {
+      PlayWave(kWriteFailSound, kWriteFailSound);
+      ShowInfo("Error Writing Team " + std::to_string(written) +
+               " to disk\r\nYou have network or hard drive problems!!!!!\r\nContact your "
+               "computer ventor for assistance#: " +
+               std::to_string(number) + "/ rec " + std::to_string(r));
+      return -1;
+    }
+    NoteRecordStored(stored, t, r);
   }
   PostStandingRow(t);
   StoreTeamName(t);
   return 0;
+}
+
+}  // namespace
+
+int WriteTeam(int side) {
+  return WriteSideTeam(side, false);
+}
+
+int WriteTeamIfChanged(int side) {
+  return WriteSideTeam(side, true);
 }
 
 int ReadTeamByNumber(int teamNumber) {
@@ -383,6 +414,7 @@ int WriteTeamByNumber() {
   const int opened = OpenTeamFile();
   if (opened == -99) return -99;
   if (opened != 0 && !FileMissing()) return -1;
+  NoteRecordWriting(TSideFile::Teams, r);
   const int written = RecFileWrite(TeamFile(), t.data(), r, 1);
   if (written != 0) {
     PlayWave(kWriteFailSound, kWriteFailSound);
@@ -421,12 +453,17 @@ int ReadTeamLineupBowlers(int side, int teamNumber) {
 // A team and its bowlers are stored together or not at all.
 int SaveTeamSlot(int side) {
   TLeagueChange change;
-  return change.Finish(SaveSlot(side, false));
+  return change.Finish(SaveSlot(side, TSlotSave::Write));
 }
 
 int SaveRosterSlot(int side) {
   TLeagueChange change;
-  return change.Finish(SaveSlot(side, true));
+  return change.Finish(SaveSlot(side, TSlotSave::Save));
+}
+
+int SaveTeamSlotIfChanged(int side) {
+  TLeagueChange change;
+  return change.Finish(SaveSlot(side, TSlotSave::WriteIfChanged));
 }
 
 bool CountTeamOpenings(TTeamRec& t) {

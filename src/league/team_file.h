@@ -34,6 +34,9 @@ int ReadTeam(int side, int teamNumber);
 // Writes the side's team at its record number, unless that lies outside 0..200 (the
 // side is then cleared). Posts the standings row and refreshes the team name table.
 int WriteTeam(int side);
+// As WriteTeam, but a record the disk already holds byte for byte (as read into the
+// side, with no write to it since) is not written again.
+int WriteTeamIfChanged(int side);
 int ReadTeamByNumber(int teamNumber);
 int WriteTeamByNumber();
 
@@ -51,6 +54,8 @@ int ReadTeamLineupBowlers(int side, int teamNumber);
 // SaveRosterSlot) and the team, and closes the bowlers and teams files.
 int SaveTeamSlot(int side);
 int SaveRosterSlot(int side);
+// As SaveTeamSlot with WriteBowlerIfChanged and WriteTeamIfChanged.
+int SaveTeamSlotIfChanged(int side);
 
 // Recounts the class openings from the league's make-up limits; true when places are
 // open.

@@ -23,4 +23,40 @@ TBowlerRec& SlotBowler(int side, int slot) {
   return TeamSides()[side].Slots.at(static_cast<std::size_t>(slot));
 }
 
+namespace {
+
+// The slot of the record's last-write count; nullptr for a record beyond the tables,
+// which is never taken as unchanged.
+std::uint64_t* LastWrite(TSideFile file, int record) {
+  TTeamSides& s = TeamSides();
+  if (record < 0) return nullptr;
+  const auto r = static_cast<std::size_t>(record);
+  if (file == TSideFile::Teams) return r < s.TeamWritten.size() ? &s.TeamWritten[r] : nullptr;
+  return r < s.BowlerWritten.size() ? &s.BowlerWritten[r] : nullptr;
+}
+
+template <class Rec>
+bool Unchanged(TSideFile file, const TStoredImage<Rec>& image, const Rec& bytes, int record) {
+  const std::uint64_t* last = LastWrite(file, record);
+  return last && image.Record == record && image.Stamp >= *last && image.Bytes.bytes == bytes.bytes;
+}
+
+}  // namespace
+
+void NoteRecordWriting(TSideFile file, int record) {
+  TTeamSides& s = TeamSides();
+  ++s.Writes;
+  if (std::uint64_t* last = LastWrite(file, record)) *last = s.Writes;
+}
+
+bool RecordUnchanged(TSideFile file, const TStoredImage<TTeamRec>& image, const TTeamRec& bytes,
+                     int record) {
+  return Unchanged(file, image, bytes, record);
+}
+
+bool RecordUnchanged(TSideFile file, const TStoredImage<TBowlerRec>& image, const TBowlerRec& bytes,
+                     int record) {
+  return Unchanged(file, image, bytes, record);
+}
+
 }  // namespace nrx

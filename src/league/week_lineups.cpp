@@ -103,7 +103,8 @@ int LoadWeekPair(int pair, int firstGame) {
 
   ComputeMatch(1, firstGame);
   ComputeMatch(2, firstGame);
-  if (SaveTeamSlot(1) == -99 || SaveTeamSlot(2) == -99) return -99;
+  // Only the records this computation changed reach the disk.
+  if (SaveTeamSlotIfChanged(1) == -99 || SaveTeamSlotIfChanged(2) == -99) return -99;
 
   TPairGameSums& sums = PairGameSums();
   const int games = std::min<int>(6, Rules().Get(rules::GamesPerWeek));
@@ -143,6 +144,7 @@ int StoreWeekLineup(int k, int side) {
   const int r = t.Get(team::RecordNumber);
   if (r < 0 || r > kHighestTeamNumber) return -1;
   TRecordFile& file = OpenLeague().Files.Teams;
+  NoteRecordWriting(TSideFile::Teams, r);
   const int written = RecFileWrite(file, t.data(), r, 1);
   RecFileClose(file);
   return written;
