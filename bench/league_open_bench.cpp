@@ -11,7 +11,9 @@
 #include "compute/league_recompute.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
+#include "foundation/save_guard.h"
 #include "league/bowler_record.h"
+#include "league/league_change.h"
 #include "league/league_open.h"
 #include "league/open_league.h"
 #include "league/rules_record.h"
@@ -95,8 +97,19 @@ class BenchLeague {
     SaveTeamSlot(1);
     OpenLeague().Rules.Set(rules::NeedsRecompute, std::uint8_t{255});
   }
-  // Every team and its roster read and written once, without the computation.
+  // Every team and its roster read and written once, without the computation, as one
+  // saved change as a command makes it.
   void ReadAndWriteAll() {
+    TLeagueChange change;
+    ReadAndWriteEach();
+    change.Commit();
+  }
+  // The same bare: a guard over no folder, which the saves join, keeps nothing.
+  void ReadAndWriteAllUnguarded() {
+    TSaveGuard none({});
+    ReadAndWriteEach();
+  }
+  void ReadAndWriteEach() {
     TeamSides().RecomputeOnRead = false;
     for (int t = 1; t <= size_.Teams; ++t) {
       ReadTeamBowlers(1, t);
@@ -147,6 +160,12 @@ void BM_RecordFloor(benchmark::State& state) {
   for (auto _ : state) league.ReadAndWriteAll();
 }
 BENCHMARK(BM_RecordFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_RecordFloorUnguarded(benchmark::State& state) {
+  BenchLeague league(SizeOf(state));
+  for (auto _ : state) league.ReadAndWriteAllUnguarded();
+}
+BENCHMARK(BM_RecordFloorUnguarded)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nrx
