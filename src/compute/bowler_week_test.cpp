@@ -763,7 +763,7 @@ TEST_F(BowlerWeekTest, EmptySlotIsLeftAlone) {
 class BowlerWeekOnReadTest : public test::LeagueFixture {};
 
 TEST_F(BowlerWeekOnReadTest, ReadingWithTheSwitchSetRecomputesTheWeek) {
-  InstallBowlerWeekComputation();
+  events.OnProcessBowlerWeek = [](int side, int slot) { ProcessBowlerWeek(side, slot); };
   TLeagueRules& r = Rules();
   r.Set(rules::GamesPerWeek, std::uint16_t{3});
   r.Set(rules::MaxScore, std::uint16_t{300});
