@@ -28,6 +28,7 @@
 #include "league/rules_derived.h"
 #include "league/team_file.h"
 #include "league/team_sides.h"
+#include "support/computed_league_events.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ class BenchLeague {
     LeagueTables() = TLeagueTables{};
     ClearStandingsRows();
     ClearNameIndex();
-    InstallLeagueComputation();
+    InstallLeagueEvents(&events_);
     TeamSides().RecomputeOnRead = false;
 
     // Teams are written as records of their own: a team read from nothing would be
@@ -133,6 +134,7 @@ class BenchLeague {
   }
   ~BenchLeague() {
     CloseLeagueFiles();
+    InstallLeagueEvents(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
   }
@@ -186,6 +188,7 @@ class BenchLeague {
   int teams_, bowlers_, games_;
   std::filesystem::path folder_;
   std::vector<std::vector<std::int16_t>> rosters_;
+  test::TComputedLeagueEvents events_;
 };
 
 // One recompute of week 1 with every score entered.

@@ -8,7 +8,6 @@
 #include <string>
 #include <system_error>
 
-#include "compute/league_recompute.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/save_guard.h"
@@ -19,6 +18,7 @@
 #include "league/rules_record.h"
 #include "league/team_file.h"
 #include "league/team_sides.h"
+#include "support/computed_league_events.h"
 
 namespace nrx {
 namespace {
@@ -49,7 +49,7 @@ class BenchLeague {
     g.ReportDefinitionFile = g.SystemFolder / "nrx2k4.rpt";
     g.CenterLanes = 200;
     fs::create_directories(g.SystemFolder);
-    InstallLeagueRecomputation();
+    InstallLeagueEvents(&events_);
 
     Open_League(folder_, "BENCH", true, false);
     TLeagueRules& r = OpenLeague().Rules;
@@ -86,6 +86,7 @@ class BenchLeague {
   ~BenchLeague() {
     Close_League();
     ClearOpenLeague();
+    InstallLeagueEvents(nullptr);
     std::error_code ec;
     fs::remove_all(folder_, ec);
     SetMessagePort(nullptr);
@@ -123,6 +124,7 @@ class BenchLeague {
   TLeagueSize size_;
   QuietMessages quiet_;
   fs::path folder_;
+  test::TComputedLeagueEvents events_;
 };
 
 constexpr TLeagueSize kTypical{32, 5, 33, 3};

@@ -17,12 +17,14 @@
 #include "league/bowler_file.h"
 #include "league/bowler_record.h"
 #include "league/close_league_files.h"
+#include "league/league_events.h"
 #include "league/league_open.h"
 #include "league/open_league.h"
 #include "league/prebowl_file.h"
 #include "league/rules_record.h"
 #include "league/team_file.h"
 #include "league/team_sides.h"
+#include "support/test_league_events.h"
 #include "weekly/week_archive.h"
 
 namespace nrx::fuzz {
@@ -83,7 +85,8 @@ void ResetProgram(const TBaseLeague& base) {
   Locale() = UsLocaleValues();
   TeamSides() = TTeamSides{};
   CurrentTeam() = TCurrentTeam{};
-  SetBowlerWeekHook(nullptr);
+  static test::TTestLeagueEvents dataStoreAlone;
+  InstallLeagueEvents(&dataStoreAlone);
 }
 
 std::int16_t AddBowler(const char* first, const char* last, int team, std::uint8_t sex) {

@@ -1,24 +1,37 @@
-// The program entry: the Qt application, the computation and the shared bowler
-// database wired into the league data store, every screen's commands on the page
-// menu, then the whole run of the program.
+// The program entry: the Qt application, the league events (the computation, the
+// shared bowler database and the screens the data store calls up into), every screen's
+// commands on the page menu, then the whole run of the program.
 #include "bowlers/fyr_link.h"
 #include "bowlers/ui/fyr_commands.h"
 #include "bowlers/ui/fyr_keep_alive_timer.h"
 #include "bowlers/ui/roster_commands.h"
-#include "compute/league_recompute.h"
+#include "compute/computation_events.h"
 #include "compute/ui/results_commands.h"
 #include "league/ui/league_commands.h"
 #include "league/ui/league_file_buttons.h"
+#include "league/ui/support_screen_events.h"
+#include "setup/ui/new_league_screens.h"
 #include "setup/ui/setup_commands.h"
 #include "shell/ui/program_application.h"
 #include "shell/ui/splash_screen.h"
 #include "weekly/ui/score_entry_commands.h"
 #include "weekly/ui/week_cycle_commands.h"
 
+namespace {
+
+// Every entry of the league events, each from the piece of the subsystem that owns it.
+class TProgramLeagueEvents final : public nrx::TComputationEvents,
+                                   public nrx::TFyrSyncEvents,
+                                   public nrx::TNewLeagueScreens,
+                                   public nrx::TSupportScreenEvents,
+                                   public nrx::TNotBuiltYetEvents {};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   nrx::TProgramApplication app(argc, argv);
-  nrx::InstallLeagueRecomputation();
-  nrx::InstallFyrLeagueHooks();
+  TProgramLeagueEvents events;
+  nrx::InstallLeagueEvents(&events);
 
   nrx::PutLeagueCommandsOnMenu();
   nrx::PutLeagueFileCommandsOnMenu();
@@ -30,8 +43,10 @@ int main(int argc, char** argv) {
   nrx::PutWeekCycleCommandsOnMenu();
 
   nrx::TFyrKeepAliveTimer keepAlive;
-  return nrx::RunProgram(argc, argv, [&keepAlive] {
+  const int result = nrx::RunProgram(argc, argv, [&keepAlive] {
     nrx::StartFyrbase();
     keepAlive.Restart();
   });
+  nrx::InstallLeagueEvents(nullptr);  // a late call fails loudly, never into a dead object
+  return result;
 }

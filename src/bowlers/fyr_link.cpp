@@ -20,7 +20,6 @@
 #include "foundation/text_numbers.h"
 #include "foundation/win1252.h"
 #include "league/bowler_file.h"
-#include "league/bowler_sync_hook.h"
 #include "league/open_league.h"
 #include "league/rules_record.h"
 #include "league/team_sides.h"
@@ -208,13 +207,6 @@ void LoseSession(const std::string& problem) {
              kKindWarning, kBtnOk);
 }
 
-void AtSyncPoint(TBowlerSyncPoint point) {
-  if (!IsLeagueLinkedToFyr() || FyrState() != kFyrStateConnected) return;
-  if (point == TBowlerSyncPoint::LeagueClosing && Rules().Get(rules::FyrSyncPending) == 0) return;
-  // A failed sync leaves the mark, so that the next open or close tries again.
-  if (SyncLeagueBowlersToFyr() == 0) Rules().Set(rules::FyrSyncPending, std::uint8_t{0});
-}
-
 }  // namespace
 
 int FyrState() {
@@ -377,8 +369,11 @@ int SyncLeagueBowlersToFyr() {
   return 0;
 }
 
-void InstallFyrLeagueHooks() {
-  SetBowlerSyncHook(&AtSyncPoint);
+void TFyrSyncEvents::SyncBowlerDatabase(TBowlerSyncPoint point) {
+  if (!IsLeagueLinkedToFyr() || FyrState() != kFyrStateConnected) return;
+  if (point == TBowlerSyncPoint::LeagueClosing && Rules().Get(rules::FyrSyncPending) == 0) return;
+  // A failed sync leaves the mark, so that the next open or close tries again.
+  if (SyncLeagueBowlersToFyr() == 0) Rules().Set(rules::FyrSyncPending, std::uint8_t{0});
 }
 
 }  // namespace nrx

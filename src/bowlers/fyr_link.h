@@ -9,6 +9,7 @@
 
 #include "bowlers/fyr_database.h"
 #include "bowlers/fyr_settings.h"
+#include "league/league_events.h"
 
 namespace nrx {
 
@@ -48,7 +49,12 @@ void UnlinkLeagueFromFyr();
 // or failed (reported; the database is left as it was and no bowler record changes).
 int SyncLeagueBowlersToFyr();
 
-// Installs the league open and close sync points.
-void InstallFyrLeagueHooks();
+// The shared database's entry of the league events: a linked league's bowlers are
+// brought in when it opens, and when it closes with changes pending; a failed sync
+// keeps them pending for the next open or close.
+class TFyrSyncEvents : public virtual TLeagueEvents {
+ public:
+  void SyncBowlerDatabase(TBowlerSyncPoint point) override;
+};
 
 }  // namespace nrx

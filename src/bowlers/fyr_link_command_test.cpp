@@ -6,7 +6,6 @@
 #include "bowlers/fyr_test_support.h"
 #include "foundation/program_globals.h"
 #include "league/bowler_file.h"
-#include "league/bowler_sync_hook.h"
 #include "league/rules_record.h"
 #include "support/league_fixture.h"
 
@@ -22,7 +21,6 @@ class FyrLinkCommandTest : public test::LeagueFixture {
   }
   void TearDown() override {
     DisconnectFyrbase();
-    SetBowlerSyncHook(nullptr);
     LeagueFixture::TearDown();
   }
   test::TestDatabase db;

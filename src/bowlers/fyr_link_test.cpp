@@ -18,17 +18,23 @@
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "league/bowler_file.h"
-#include "league/bowler_sync_hook.h"
 #include "league/close_league_files.h"
+#include "league/league_events.h"
 #include "league/league_open.h"
 #include "league/rules_record.h"
 #include "support/league_fixture.h"
 #include "support/scripted_passwords.h"
+#include "support/test_league_events.h"
 
 namespace nrx {
 namespace {
 
 constexpr std::uint16_t kLinked = 0x10;
+
+// The data store alone, with the shared database's sync entry.
+class TFyrTestEvents final : public test::TTestComputationEvents,
+                             public TFyrSyncEvents,
+                             public test::TTestOtherEvents {};
 
 struct TPerson {
   std::string First, Last;
@@ -42,12 +48,11 @@ class FyrLinkTest : public test::LeagueFixture, public ::testing::WithParamInter
     Program().ProgramFolder = folder.Path();
     passwords.Reset();
     SetPasswordPort(&passwords);
-    InstallFyrLeagueHooks();
+    InstallLeagueEvents(&fyrEvents);
     if (!db.Make(GetParam(), folder.Path())) GTEST_SKIP() << "NRX_TEST_PG is not set";
   }
   void TearDown() override {
     DisconnectFyrbase();
-    SetBowlerSyncHook(nullptr);
     if (passwords.UnusedAnswers() != 0) ADD_FAILURE() << "a queued password went unused";
     SetPasswordPort(nullptr);
     unsetenv("PGPASSFILE");
@@ -105,7 +110,6 @@ class FyrLinkTest : public test::LeagueFixture, public ::testing::WithParamInter
     g.FontGraphicsStem = g.SystemFolder / "nrx2k4";
     std::filesystem::create_directories(g.SystemFolder);
     LeagueOpenState() = TLeagueOpenState{};
-    LeagueComputation() = TLeagueComputation{};
     ASSERT_EQ(0, Open_League(folder.Path(), name, true, false));
     TLeagueRules& r = OpenLeague().Rules;
     r.Set(rules::NumTeams, std::uint16_t{4});
@@ -123,6 +127,7 @@ class FyrLinkTest : public test::LeagueFixture, public ::testing::WithParamInter
 
   test::TestDatabase db;
   test::ScriptedPasswords passwords;
+  TFyrTestEvents fyrEvents;
 };
 
 TEST_P(FyrLinkTest, LinkingBringsInEveryRealBowlerWithItsNewMasterID) {
@@ -164,7 +169,7 @@ TEST_P(FyrLinkTest, ClosingTwiceInsertsNothingNewAndCarriesTheChanges) {
   OpenLeague().Rules.Set(rules::LeagueFlags6, kLinked);
   OpenLeague().Rules.Set(rules::FyrSyncPending, std::uint8_t{1});
 
-  RunBowlerSyncHook(TBowlerSyncPoint::LeagueClosing);
+  LeagueEvents().SyncBowlerDatabase(TBowlerSyncPoint::LeagueClosing);
   EXPECT_EQ(0, OpenLeague().Rules.Get(rules::FyrSyncPending));
   const std::int64_t persons = Persons();
   const std::int32_t master = MasterOf(ids[1]);
@@ -174,8 +179,8 @@ TEST_P(FyrLinkTest, ClosingTwiceInsertsNothingNewAndCarriesTheChanges) {
   SlotBowler(1, 1).Set(bowler::City, "Springfield");
   ASSERT_EQ(0, SaveBowler(1, 1));
   ASSERT_EQ(1, OpenLeague().Rules.Get(rules::FyrSyncPending));
-  RunBowlerSyncHook(TBowlerSyncPoint::LeagueClosing);
-  RunBowlerSyncHook(TBowlerSyncPoint::LeagueOpened);
+  LeagueEvents().SyncBowlerDatabase(TBowlerSyncPoint::LeagueClosing);
+  LeagueEvents().SyncBowlerDatabase(TBowlerSyncPoint::LeagueOpened);
   ExpectNoMessages();
 
   EXPECT_EQ(persons, Persons());
@@ -296,7 +301,7 @@ TEST_P(FyrLinkTest, AFailedSyncLeavesDatabaseAndLeagueAsTheyWere) {
     side << "DROP TABLE fyr_bowlers";
   }
 
-  RunBowlerSyncHook(TBowlerSyncPoint::LeagueClosing);
+  LeagueEvents().SyncBowlerDatabase(TBowlerSyncPoint::LeagueClosing);
   ExpectMessageStarting(
       "The league's bowlers could not be written into the shared bowler database.\r\n\r\n");
   EXPECT_EQ(1, OpenLeague().Rules.Get(rules::FyrSyncPending));
@@ -325,15 +330,15 @@ TEST_P(FyrLinkTest, AnUnreachableDatabaseLeavesTheLeagueWorking) {
   const std::int16_t id = AddPerson({"Lou", "Lane", 0});
   OpenLeague().Rules.Set(rules::LeagueFlags6, kLinked);
   OpenLeague().Rules.Set(rules::FyrSyncPending, std::uint8_t{1});
-  RunBowlerSyncHook(TBowlerSyncPoint::LeagueClosing);
+  LeagueEvents().SyncBowlerDatabase(TBowlerSyncPoint::LeagueClosing);
   Close_League();
   for (int round = 0; round < 2; ++round) {
     ASSERT_EQ(0, Open_League(folder.Path(), "TUESDAY", false, false)) << round;
-    RunBowlerSyncHook(TBowlerSyncPoint::LeagueOpened);
+    LeagueEvents().SyncBowlerDatabase(TBowlerSyncPoint::LeagueOpened);
     EXPECT_TRUE(IsLeagueLinkedToFyr()) << round;
     EXPECT_EQ(1, OpenLeague().Rules.Get(rules::FyrSyncPending)) << round;
     EXPECT_EQ("Lane", Stored(id).Get(bowler::LastName)) << round;
-    RunBowlerSyncHook(TBowlerSyncPoint::LeagueClosing);
+    LeagueEvents().SyncBowlerDatabase(TBowlerSyncPoint::LeagueClosing);
     Close_League();
   }
   ExpectNoMessages();

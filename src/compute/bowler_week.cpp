@@ -644,8 +644,4 @@ void ProcessBowlerWeek(TBowlerRec& b) {
   AssignDivision(b, rules, c);
 }
 
-void InstallBowlerWeekComputation() {
-  SetBowlerWeekHook(static_cast<void (*)(int, int)>(&ProcessBowlerWeek));
-}
-
 }  // namespace nrx

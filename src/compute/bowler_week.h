@@ -41,8 +41,4 @@ std::int32_t RunningGamesTotal(const TBowlerRec& bowler, int game);
 // and the bowler has one, else the effective book average.
 std::int16_t EnteringAverage(const TBowlerRec& bowler);
 
-// Makes every bowler read while the recompute-on-read switch is set also recompute
-// that bowler's week. Run once at start-up, before a league is opened.
-void InstallBowlerWeekComputation();
-
 }  // namespace nrx

@@ -8,9 +8,11 @@
 #include <string_view>
 
 #include "league/bowler_file.h"
+#include "league/league_utilities.h"
 #include "league/open_league.h"
 #include "league/rules_record.h"
 #include "league/team_sides.h"
+#include "support/computed_league_events.h"
 #include "support/league_fixture.h"
 #include "support/scripted_messages.h"
 
@@ -760,16 +762,21 @@ TEST_F(BowlerWeekTest, EmptySlotIsLeftAlone) {
   EXPECT_EQ(before.bytes, b.bytes);
 }
 
-class BowlerWeekOnReadTest : public test::LeagueFixture {};
+class BowlerWeekOnReadTest : public test::LeagueFixture {
+ protected:
+  void SetUp() override {
+    LeagueFixture::SetUp();
+    TLeagueRules& r = Rules();
+    r.Set(rules::GamesPerWeek, std::uint16_t{3});
+    r.Set(rules::MaxScore, std::uint16_t{300});
+    ForAllClasses(rules::VacancyScore, 120);
+    ForAllClasses(rules::HdcpPercent, 90);
+    ForAllClasses(rules::HdcpBase, 200);
+  }
+};
 
 TEST_F(BowlerWeekOnReadTest, ReadingWithTheSwitchSetRecomputesTheWeek) {
-  InstallBowlerWeekComputation();
-  TLeagueRules& r = Rules();
-  r.Set(rules::GamesPerWeek, std::uint16_t{3});
-  r.Set(rules::MaxScore, std::uint16_t{300});
-  ForAllClasses(rules::VacancyScore, 120);
-  ForAllClasses(rules::HdcpPercent, 90);
-  ForAllClasses(rules::HdcpBase, 200);
+  events.OnProcessBowlerWeek = [](int side, int slot) { ProcessBowlerWeek(side, slot); };
   const std::vector<std::int16_t> ids = AddSmallLeague();
   for (bool recompute : {false, true}) {
     TeamSides().RecomputeOnRead = recompute;
@@ -780,6 +787,33 @@ TEST_F(BowlerWeekOnReadTest, ReadingWithTheSwitchSetRecomputesTheWeek) {
     EXPECT_EQ(recompute ? 72 : 0, b.Get(bowler::GameHandicap[1])) << recompute;
     EXPECT_EQ(recompute ? 1 : 0, b.Get(bowler::WeekTeam)) << recompute;
   }
+  ExpectNoMessages();
+}
+
+// Erasing the week's scores recomputes each bowler with the program's computation, so
+// no week total of the erased games stays behind.
+TEST_F(BowlerWeekOnReadTest, ErasingTheWeeksScoresRecomputesTheBowlersWeek) {
+  test::TComputedLeagueEvents computed;
+  InstallLeagueEvents(&computed);
+  const std::vector<std::int16_t> ids = AddSmallLeague();
+  ASSERT_EQ(0, ReadBowler(1, 1, ids[0]));
+  TBowlerRec& b = SlotBowler(1, 1);
+  for (std::size_t g = 1; g <= 3; ++g) {
+    b.Set(bowler::GameScore[g], std::int16_t{200});
+    b.Set(bowler::GameCode[g], 'S');
+  }
+  ProcessBowlerWeek(1, 1);
+  ASSERT_EQ(0, WriteBowler(1, 1));
+  const auto weekSeries = [&] {
+    TBowlerRec stored;
+    EXPECT_EQ(0, read_any_bowler(ids[0], stored));
+    return stored.Get(bowler::InBlock(9, bowler_block::ScratchSeriesAll));
+  };
+  ASSERT_EQ(600, weekSeries());
+
+  EXPECT_TRUE(EraseThisWeeksScores(true));
+  EXPECT_EQ(0, weekSeries());
+  InstallLeagueEvents(&events);
   ExpectNoMessages();
 }
 

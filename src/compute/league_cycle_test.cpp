@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "compute/league_recompute.h"
 #include "foundation/program_globals.h"
 #include "league/bowler_file.h"
 #include "league/league_open.h"
@@ -13,9 +12,9 @@
 #include "league/league_test_support.h"
 #include "league/open_league.h"
 #include "league/rules_record.h"
-#include "league/team_compute_hooks.h"
 #include "league/team_file.h"
 #include "league/team_sides.h"
+#include "support/computed_league_events.h"
 #include "support/four_team_league.h"
 
 namespace nrx {
@@ -27,8 +26,9 @@ class LeagueCycleTest : public test::FourTeamLeagueTest {
  protected:
   void SetUp() override {
     FourTeamLeagueTest::SetUp();
-    InstallLeagueRecomputation();
+    InstallLeagueEvents(&computed);
   }
+  test::TComputedLeagueEvents computed;
 };
 
 // Four teams of two, all with a book average of 150, one week of three games in a

@@ -509,11 +509,4 @@ void ComputeWeekResults() {
   if (!PrepareNextPairs(w)) CloseLeagueFiles();
 }
 
-void InstallLeagueComputation() {
-  InstallBowlerWeekComputation();
-  InstallPreBowlComputation();
-  InstallTeamMatchComputation();
-  InstallStandingRowPosting();
-}
-
 }  // namespace nrx

@@ -11,8 +11,4 @@ namespace nrx {
 void ComputeLeagueWeek();
 void ComputeWeekResults();
 
-// Installs every computation the data store calls back into (bowler weeks, pre-bowl
-// entries, team matches and standings rows). Run once at start-up.
-void InstallLeagueComputation();
-
 }  // namespace nrx

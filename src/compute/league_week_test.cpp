@@ -15,6 +15,7 @@
 #include "league/rules_derived.h"
 #include "league/rules_record.h"
 #include "league/team_file.h"
+#include "support/computed_league_events.h"
 #include "support/team_fixture.h"
 
 namespace nrx {
@@ -225,7 +226,7 @@ class LeagueSeasonTest : public test::TeamFixture {
     LeagueTables() = TLeagueTables{};
     ClearStandingsRows();
     HighScoreResultLists() = THighScoreResultLists{};
-    InstallLeagueComputation();
+    InstallLeagueEvents(&computed);
     TeamSides().RecomputeOnRead = true;
     TLeagueRules& r = OpenLeague().Rules;
     r.Set(rules::NumWeeks, std::int16_t{3});
@@ -331,6 +332,7 @@ class LeagueSeasonTest : public test::TeamFixture {
   }
 
   std::vector<std::vector<std::int16_t>> rosters;
+  test::TComputedLeagueEvents computed;
 };
 
 TEST_F(LeagueSeasonTest, SeasonWeekByWeek) {

@@ -275,8 +275,4 @@ void RefreshPreBowlBowlers() {
   }
 }
 
-void InstallPreBowlComputation() {
-  SetPreBowlEntryHook(&ComputePreBowlEntry);
-}
-
 }  // namespace nrx

@@ -28,8 +28,4 @@ void RefreshBowlerPending(TBowlerRec& bowler);
 // brings bowlers with entries up to date.
 void RefreshPreBowlBowlers();
 
-// Lets the pending-list loader of the data store run the entry computation. Run once
-// at start-up, before a league is opened.
-void InstallPreBowlComputation();
-
 }  // namespace nrx

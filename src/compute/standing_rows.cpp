@@ -10,7 +10,6 @@
 #include "league/open_league.h"
 #include "league/rules_derived.h"
 #include "league/rules_record.h"
-#include "league/team_compute_hooks.h"
 #include "league/team_sides.h"
 
 namespace nrx {
@@ -186,10 +185,6 @@ void AssignPlaceColumn(int c) {
     }
     v = std::max<std::int32_t>(v + step, 0);
   }
-}
-
-void InstallStandingRowPosting() {
-  TeamComputeHooks().PostTeamStandingRow = [](const TTeamRec& t) { PostTeamStandingRow(t); };
 }
 
 }  // namespace nrx

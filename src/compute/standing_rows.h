@@ -18,7 +18,4 @@ void AssignPlacePoints();
 // first, and adds the doubled points of each place to the row of the team holding it.
 void AssignPlaceColumn(int c);
 
-// Lets every team write post the team's standings row. Run once at start-up.
-void InstallStandingRowPosting();
-
 }  // namespace nrx

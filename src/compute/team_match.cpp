@@ -14,7 +14,6 @@
 #include "league/part_totals.h"
 #include "league/prebowl_file.h"
 #include "league/rule_flags.h"
-#include "league/team_compute_hooks.h"
 
 namespace nrx {
 
@@ -902,13 +901,6 @@ void ComputeTeamMatch(int side, int firstGame) {
   const int part = r.Get(rules::CurrentSplitPart);
   AccumulateTeamTotals(1, part);
   AccumulateTeamTotals(2, part);
-}
-
-void InstallTeamMatchComputation() {
-  TeamComputeHooks().PostTeamGames = [](int side, int slot) { PostTeamGames(side, slot); };
-  TeamComputeHooks().ComputeTeamMatch = [](int side, int firstGame) {
-    ComputeTeamMatch(side, firstGame);
-  };
 }
 
 }  // namespace nrx

@@ -41,8 +41,4 @@ void FindProBowler(int side);
 // Fills the week block from the week's totals, then the part, season and report blocks.
 void AccumulateTeamTotals(int side, int part);
 
-// Lets reading and pairing teams post their bowlers and compute their matches. Run
-// once at start-up.
-void InstallTeamMatchComputation();
-
 }  // namespace nrx

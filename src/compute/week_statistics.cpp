@@ -75,11 +75,6 @@ TWeekStatistics& WeekStatistics() {
   return stats;
 }
 
-std::function<void(int grouping)>& LeagueStatsPass() {
-  static std::function<void(int)> pass;
-  return pass;
-}
-
 std::array<int, kSeriesRanges> SeriesRangeThresholds(int set) {
   std::array<int, kSeriesRanges> t{};
   auto steps = [&t](int from, int step, int n) {

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,11 +42,6 @@ struct TWeekStatistics {
 
 // The values of the current week, kept by the statistics pass.
 TWeekStatistics& WeekStatistics();
-
-// The statistics pass, installed by the awards part of the program: recounts the week
-// grouped by `grouping` (0 by sex, 1 by hand, 2 men and women by hand), setting
-// StatsColumns. Empty: the values stay as they are.
-std::function<void(int grouping)>& LeagueStatsPass();
 
 // Thresholds t1..t17 of series set 0..4 and t1..t9 of game set 0..3 (set 0 for an
 // unknown set).

@@ -17,6 +17,7 @@
 #include "foundation/text_case.h"
 #include "league/bowler_clears.h"
 #include "league/close_league_files.h"
+#include "league/league_events.h"
 #include "league/league_files.h"
 #include "league/name_index.h"
 #include "league/open_league.h"
@@ -39,8 +40,6 @@ const char* const kLeagueFullMessage =
     "DELETE BOWLERS YOU DON'T NEED!!!\r\n"
     "Indicate \"Quit the League\" on the bowler maintenance screen\r\n"
     "then do DELETE QUITTERS from the UTILITY menu.";
-
-TBowlerSlotHook weekHook = nullptr;
 
 TLeagueRules& Rules() {
   return OpenLeague().Rules;
@@ -219,10 +218,6 @@ bool DeriveNextBowlerID() {
   return true;
 }
 
-void SetBowlerWeekHook(TBowlerSlotHook hook) {
-  weekHook = hook;
-}
-
 int ReadBowler(int side, int slot, std::int16_t id) {
   TTeamSide& s = TeamSides()[side];
   TBowlerRec& b = s.Slots.at(static_cast<std::size_t>(slot));
@@ -249,7 +244,7 @@ int ReadBowler(int side, int slot, std::int16_t id) {
     DeriveEffectiveAverages(b);
     RepairDivision(b);
     if (TeamSides().RecomputeOnRead && result == 0) {
-      if (weekHook) weekHook(side, slot);
+      LeagueEvents().ProcessBowlerWeek(side, slot);
       RefreshBowlerIndexEntries(side, slot);
     }
   }

@@ -57,9 +57,4 @@ void FixBowlerDates(int side, int slot);
 // built (the slot is then cleared, keeping its ID).
 bool RefreshBowlerIndexEntries(int side, int slot);
 
-// The weekly computation of a bowler, run by every read while the recompute-on-read
-// switch is set; installed by the computation, none installed does nothing.
-using TBowlerSlotHook = void (*)(int side, int slot);
-void SetBowlerWeekHook(TBowlerSlotHook hook);
-
 }  // namespace nrx

@@ -329,9 +329,8 @@ TEST_F(BowlerFileTest, EmptySlotReadsWithoutRepairs) {
 }
 
 TEST_F(BowlerFileTest, RecomputeOnReadRunsTheWeekHook) {
-  static std::vector<int> seen;
-  seen.clear();
-  SetBowlerWeekHook([](int side, int slot) { seen.push_back(side * 100 + slot); });
+  std::vector<int> seen;
+  events.OnProcessBowlerWeek = [&seen](int side, int slot) { seen.push_back(side * 100 + slot); };
   AddSmallLeague();
   ASSERT_EQ(0, ReadBowler(2, 13, 1));
   EXPECT_EQ(std::vector<int>{}, seen);

@@ -4,25 +4,13 @@
 #include "foundation/program_globals.h"
 #include "foundation/record_file.h"
 #include "league/bowler_file.h"
+#include "league/league_events.h"
 #include "league/league_files.h"
 #include "league/league_open.h"
 #include "league/open_league.h"
 #include "league/rules_record.h"
 
 namespace nrx {
-
-namespace {
-
-TLeagueScreenHook& SupportScreen() {
-  static TLeagueScreenHook hook;
-  return hook;
-}
-
-void ShowSupportScreen() {
-  if (SupportScreen()) SupportScreen()(kOpenScreenSupportMode);
-}
-
-}  // namespace
 
 std::int16_t GetCurrentWeek() {
   return OpenLeague().Rules.Get(rules::CurrentWeek);
@@ -58,19 +46,15 @@ void CloseLeagueAndReset() {
   ClearOpenLeague();
 }
 
-void SetSupportLeagueScreen(TLeagueScreenHook show) {
-  SupportScreen() = std::move(show);
-}
-
 void ChooseLeagueForSupport() {
   if (NoLeagueOpen()) {
-    ShowSupportScreen();
+    LeagueEvents().ShowSupportLeagueScreen(kOpenScreenSupportMode);
     return;
   }
   const std::string name = OpenLeague().Files.LeagueName;
   const std::filesystem::path folder = OpenLeague().Files.Stem.parent_path();
   Close_League();
-  ShowSupportScreen();
+  LeagueEvents().ShowSupportLeagueScreen(kOpenScreenSupportMode);
   Program().CurrentFolder = folder;
   Open_League(folder, name, false, false);
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "foundation/dates.h"
@@ -26,12 +25,10 @@ void RecomputeLeagueNow(bool force);
 // Close_League, then no league open.
 void CloseLeagueAndReset();
 
-// The league open screen in its e-mail-attachment mode, installed by the screens.
-using TLeagueScreenHook = std::function<void(int mode)>;
-void SetSupportLeagueScreen(TLeagueScreenHook show);
 inline constexpr int kOpenScreenSupportMode = 6;
-// Closes the open league, shows the open screen in mode 6 and opens the league again
-// (no password asked); with no league open it only shows the screen.
+// Closes the open league, shows the open screen in mode 6 (the league events' support
+// screen) and opens the league again (no password asked); with no league open it only
+// shows the screen.
 void ChooseLeagueForSupport();
 
 // Checks the password of league `name` in Program().CurrentFolder, which becomes the

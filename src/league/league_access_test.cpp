@@ -34,7 +34,6 @@ class LeagueAccessTest : public test::LeagueTest {
     fs::create_directories(g.SystemFolder);
   }
   void TearDown() override {
-    SetSupportLeagueScreen({});
     ClearOpenLeague();
     SetPasswordPort(nullptr);
     LeagueTest::TearDown();
@@ -90,10 +89,10 @@ TEST_F(LeagueAccessTest, VerifyingAPassword) {
 
 TEST_F(LeagueAccessTest, SupportMailReopensTheLeagueItClosed) {
   std::vector<int> shown;
-  SetSupportLeagueScreen([&](int mode) {
+  events.OnShowSupportLeagueScreen = [&](int mode) {
     shown.push_back(mode);
     EXPECT_TRUE(NoLeagueOpen() || LeagueOpenState().LeagueClosedFlag) << "closed while shown";
-  });
+  };
   ChooseLeagueForSupport();
   EXPECT_EQ(std::vector<int>{6}, shown);
   EXPECT_TRUE(NoLeagueOpen()) << "nothing reopened";
@@ -111,7 +110,7 @@ TEST_F(LeagueAccessTest, SupportMailReopensTheLeagueItClosed) {
 
 TEST_F(LeagueAccessTest, RecomputeNowForcesOnlyWhenAsked) {
   int runs = 0;
-  LeagueComputation().ComputeLeagueWeek = [&] { ++runs; };
+  events.OnComputeLeagueWeek = [&] { ++runs; };
   MakeLeague("");
   ASSERT_EQ(0, Open_League(folder.Path(), "MONDAY", false, false));
   runs = 0;
@@ -122,7 +121,6 @@ TEST_F(LeagueAccessTest, RecomputeNowForcesOnlyWhenAsked) {
   EXPECT_EQ(2, runs) << "marked changed: the first pass runs twice";
   RecomputeLeagueNow(true);
   EXPECT_EQ(4, runs);
-  LeagueComputation() = TLeagueComputation{};
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "foundation/text_case.h"
 #include "foundation/text_numbers.h"
 #include "league/bowler_file.h"
+#include "league/league_events.h"
 #include "league/league_files.h"
 #include "league/open_league.h"
 #include "league/roster_ops.h"
@@ -33,8 +34,6 @@ constexpr int kWarningSound = 12;
 constexpr int kDoneSound = 9;
 constexpr int kLastStoredWeek = 99;
 constexpr int kHighestTeam = 200;
-
-TDeleteFutureFinanceHook g_deleteFutureFinance = nullptr;
 
 TLeagueRules& Rules() {
   return OpenLeague().Rules;
@@ -117,10 +116,6 @@ bool IsVacant(const TBowlerRec& b) {
 
 }  // namespace
 
-void SetDeleteFutureFinanceHook(TDeleteFutureFinanceHook hook) {
-  g_deleteFutureFinance = hook;
-}
-
 void DeleteFutureWeeks(bool quiet) {
   if (NoLeagueOpen()) return;
   TLeagueRules& r = Rules();
@@ -158,7 +153,7 @@ void DeleteFutureWeeks(bool quiet) {
     DeleteFileChecked(file(".t" + std::to_string(w)), false);
     CopyTeamOrder(Week(current), Week(w));
   }
-  if (g_deleteFutureFinance) g_deleteFutureFinance(current + 1, stem);
+  LeagueEvents().DeleteFutureFinance(current + 1, stem);
   // The erased weeks' files are gone for good, so their new team order is kept at once.
   WriteLanes();
   PlayWave(kDoneSound, 0);

@@ -4,8 +4,6 @@
 // tells the user when it is done; declining changes nothing.
 #pragma once
 
-#include <filesystem>
-
 namespace nrx {
 
 // Erases the score, standing-sheet and treasury files of every week after the current
@@ -21,10 +19,5 @@ void ClearTeamRosters();
 void GenerateVacancyNames();
 // Gives every line-up bowler random scores for the current week.
 void StuffRandomScores();
-
-// Erases the treasury's data of `firstWeek` and later weeks of the league `stem`; the
-// treasury installs it. None installed does nothing.
-using TDeleteFutureFinanceHook = void (*)(int firstWeek, const std::filesystem::path& stem);
-void SetDeleteFutureFinanceHook(TDeleteFutureFinanceHook hook);
 
 }  // namespace nrx

@@ -26,12 +26,8 @@ class MaintenanceTest : public test::TeamFixture {
   void SetUp() override {
     TeamFixture::SetUp();
     Program().LeaguePath = OpenLeague().Files.Stem;
-    SetDeleteFutureFinanceHook(&RecordFinance);
+    events.OnDeleteFutureFinance = &RecordFinance;
     finance.clear();
-  }
-  void TearDown() override {
-    SetDeleteFutureFinanceHook(nullptr);
-    TeamFixture::TearDown();
   }
   static void RecordFinance(int firstWeek, const fs::path& stem) {
     finance.push_back(std::to_string(firstWeek) + " " + stem.filename().string());

@@ -15,11 +15,11 @@
 #include "foundation/text_fields.h"
 #include "league/award_work_table.h"
 #include "league/bowler_file.h"
-#include "league/bowler_sync_hook.h"
 #include "league/close_league_files.h"
 #include "league/command_guard.h"
 #include "league/lane_schedule.h"
 #include "league/league_change.h"
+#include "league/league_events.h"
 #include "league/league_file_check.h"
 #include "league/league_files.h"
 #include "league/league_settings.h"
@@ -240,11 +240,6 @@ TLeagueOpenState& LeagueOpenState() {
   return state;
 }
 
-TLeagueComputation& LeagueComputation() {
-  static TLeagueComputation computation;
-  return computation;
-}
-
 int SetOpenLeague(const fs::path& folder, const std::string& name) {
   const std::string cut = name.substr(0, std::min(name.size(), kLeagueNameCap));
   const int prepared = PrepareLeagueFiles(folder, cut);
@@ -393,7 +388,7 @@ std::int16_t OpenLeagueSteps(const fs::path& folder, const std::string& name, bo
   g.HelpFile = g.ProgramFolder / "help" / "help.hlp";
   DebugTrace("Open_League END " + g.LeaguePath.string());
   // A league linked to the shared bowler database is brought up to date.
-  RunBowlerSyncHook(TBowlerSyncPoint::LeagueOpened);
+  LeagueEvents().SyncBowlerDatabase(TBowlerSyncPoint::LeagueOpened);
   return 0;
 }
 
@@ -401,7 +396,8 @@ void CloseLeagueSteps() {
   DebugTrace("Close_League " + Program().LeaguePath.string());
   TLeagueChange change;
   RecomputeLeagueIfChanged();
-  RunBowlerSyncHook(TBowlerSyncPoint::LeagueClosing);  // pending changes to the shared database
+  // pending changes to the shared database
+  LeagueEvents().SyncBowlerDatabase(TBowlerSyncPoint::LeagueClosing);
   bool saved = WriteLeagueRules() == 0;
   if (!Locked()) saved = SavePrebowlList() == 0 && saved;
   if (!Locked()) saved = WriteLanes() == 0 && saved;
@@ -507,21 +503,15 @@ void RecomputeLeagueIfChanged() {
     r.Set(rules::RecomputedByProgram, std::uint8_t{1});
     const int week = r.Get(rules::CurrentWeek);
     LoadPrebowlList(week, true);
-    const TLeagueComputation& c = LeagueComputation();
+    TLeagueEvents& c = LeagueEvents();
     const bool teamsByPercent = r.Get(rules::TeamByPercent) != 0;
-    auto run = [](const std::function<void()>& f) {
-      if (f) f();
-    };
-    auto rank = [](const std::function<void(bool)>& f, bool byPercent) {
-      if (f) f(byPercent);
-    };
-    run(c.ComputeLeagueWeek);
-    rank(c.RankTeamStandings, teamsByPercent);
-    run(c.ComputeWeekResults);
-    run(c.ComputeLeagueWeek);
-    rank(c.RankTeamStandings, teamsByPercent);
-    rank(c.RankBowlerLists, r.Get(rules::BowlerPointsByPercent) != 0);
-    run(c.ComputeWeekResults);
+    c.ComputeLeagueWeek();
+    c.RankTeamStandings(teamsByPercent);
+    c.ComputeWeekResults();
+    c.ComputeLeagueWeek();
+    c.RankTeamStandings(teamsByPercent);
+    c.RankBowlerLists(r.Get(rules::BowlerPointsByPercent) != 0);
+    c.ComputeWeekResults();
     // The weekly award search runs here once the awards exist.
     LeagueOpenState().LastComputedWeek = static_cast<std::int16_t>(week);
     change.Commit();

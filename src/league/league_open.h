@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,17 +20,6 @@ struct TLeagueOpenState {
 };
 
 TLeagueOpenState& LeagueOpenState();
-
-// The league computation lives above the data store; it installs these at start. An
-// empty entry does nothing.
-struct TLeagueComputation {
-  std::function<void()> ComputeLeagueWeek;
-  std::function<void(bool byPercentage)> RankTeamStandings;
-  std::function<void()> ComputeWeekResults;
-  std::function<void(bool byPercentage)> RankBowlerLists;
-};
-
-TLeagueComputation& LeagueComputation();
 
 // Prepares the league's file set and marks it open: name, folder, Program().LeaguePath
 // and the font/graphics stem. A negative result of the preparation (-99 read-only

@@ -35,7 +35,6 @@ class LeagueOpenCountsTest : public test::LeagueTest {
   void SetUp() override {
     LeagueTest::SetUp();
     LeagueOpenState() = TLeagueOpenState{};
-    LeagueComputation() = TLeagueComputation{};
     UseProgramFolders();
 
     // The first vacancy and four teams of four: bowlers 1..17, the counter at 18.

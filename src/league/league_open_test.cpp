@@ -35,13 +35,11 @@ class LeagueOpenTest : public test::LeagueTest {
     passwords.Reset();
     SetPasswordPort(&passwords);
     LeagueOpenState() = TLeagueOpenState{};
-    LeagueComputation() = TLeagueComputation{};
     UseProgramFolders();
     Program().MasterPassword = "master";
   }
   void TearDown() override {
     ClearOpenLeague();
-    LeagueComputation() = TLeagueComputation{};
     for (std::size_t i = 0; i < passwords.UnusedAnswers(); ++i) ADD_FAILURE() << "unused entry";
     SetPasswordPort(nullptr);
     LeagueTest::TearDown();
@@ -244,7 +242,7 @@ TEST_F(LeagueOpenTest, ADamagedTeamsBowlersOrWeekFileIsReportedAndNothingIsWritt
 TEST_F(LeagueOpenTest, AFaultWhileOpeningLeavesTheLeagueUnopenedAndUnwritten) {
   CreateLeague("MONDAY", 4);
   const auto before = FolderBytes(folder.Path());
-  LeagueComputation().ComputeLeagueWeek = [] { throw std::out_of_range("a game is 1 to 6"); };
+  events.OnComputeLeagueWeek = [] { throw std::out_of_range("a game is 1 to 6"); };
   EXPECT_EQ(-99, Open_League(folder.Path(), "MONDAY", false, true));
   ExpectMessages(
       {"Opening the league \"MONDAY\" was stopped by an error:\r\nA file held a value "
@@ -390,11 +388,10 @@ TEST_F(LeagueOpenTest, TheConvertedLeagueNoticeNamesItsVersion) {
 
 TEST_F(LeagueOpenTest, RecomputeRunsThePassesOnlyForAnOpenChangedLeague) {
   std::vector<std::string> calls;
-  TLeagueComputation& c = LeagueComputation();
-  c.ComputeLeagueWeek = [&] { calls.push_back("week"); };
-  c.RankTeamStandings = [&](bool p) { calls.push_back(p ? "teams%" : "teams"); };
-  c.ComputeWeekResults = [&] { calls.push_back("results"); };
-  c.RankBowlerLists = [&](bool p) { calls.push_back(p ? "bowlers%" : "bowlers"); };
+  events.OnComputeLeagueWeek = [&] { calls.push_back("week"); };
+  events.OnRankTeamStandings = [&](bool p) { calls.push_back(p ? "teams%" : "teams"); };
+  events.OnComputeWeekResults = [&] { calls.push_back("results"); };
+  events.OnRankBowlerLists = [&](bool p) { calls.push_back(p ? "bowlers%" : "bowlers"); };
 
   OpenLeague().Rules.Set(rules::NeedsRecompute, std::uint8_t{255});
   RecomputeLeagueIfChanged();

@@ -1,5 +1,6 @@
 // A league folder for the league tests: the scripted message port, a fixed clock, a
-// fresh open league with no league open, and a temporary folder.
+// fresh open league with no league open, a temporary folder, and the league events of
+// the data store alone (`events`; a fixture installs other ones over them in its SetUp).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,11 +14,13 @@
 #include "foundation/dates.h"
 #include "foundation/program_globals.h"
 #include "league/close_league_files.h"
+#include "league/league_events.h"
 #include "league/league_files.h"
 #include "league/league_settings.h"
 #include "league/open_league.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
+#include "support/test_league_events.h"
 
 namespace nrx::test {
 
@@ -29,6 +32,7 @@ class LeagueTest : public PortsTest {
   void SetUp() override {
     PortsTest::SetUp();
     SetClock([] { return kNow; });
+    InstallLeagueEvents(&events);
     ResetLeague();
   }
   void TearDown() override {
@@ -36,6 +40,7 @@ class LeagueTest : public PortsTest {
     CloseLeagueFiles();
     ResetLeague();
     SetClock({});
+    InstallLeagueEvents(nullptr);
     PortsTest::TearDown();
   }
 
@@ -78,6 +83,7 @@ class LeagueTest : public PortsTest {
   }
 
   TempFolder folder;
+  TTestLeagueEvents events;
 };
 
 }  // namespace nrx::test

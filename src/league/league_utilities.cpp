@@ -7,11 +7,11 @@
 #include "foundation/sounds.h"
 #include "league/bowler_file.h"
 #include "league/league_change.h"
+#include "league/league_events.h"
 #include "league/league_files.h"
 #include "league/name_index.h"
 #include "league/open_league.h"
 #include "league/roster_lists.h"
-#include "league/team_compute_hooks.h"
 #include "league/team_sides.h"
 
 namespace nrx {
@@ -82,14 +82,13 @@ bool EraseThisWeeksScoresNow(bool noAsk) {
   const bool recomputeOnRead = sides.RecomputeOnRead;
   sides.RecomputeOnRead = false;  // the week is computed once its scores are gone
   TBowlerRec& work = SlotBowler(kWorkSide, kWorkSlot);
-  const auto& processWeek = TeamComputeHooks().ProcessBowlerWeek;
   for (int id = 0; id < EndOfIds(); ++id) {
     if (ReadBowler(kWorkSide, kWorkSlot, static_cast<std::int16_t>(id)) != 0) continue;
     for (std::size_t g = 1; g <= 6; ++g) {
       work.Set(bowler::GameScore[g], std::int16_t{0});
       work.Set(bowler::GameCode[g], ' ');
     }
-    if (processWeek) processWeek(kWorkSide, kWorkSlot);
+    LeagueEvents().ProcessBowlerWeek(kWorkSide, kWorkSlot);
     WriteBowler(kWorkSide, kWorkSlot);
   }
   sides.RecomputeOnRead = recomputeOnRead;

@@ -10,7 +10,6 @@
 #include "league/bowler_file.h"
 #include "league/close_league_files.h"
 #include "league/name_index.h"
-#include "league/team_compute_hooks.h"
 #include "support/league_fixture.h"
 
 namespace nrx {
@@ -31,11 +30,6 @@ constexpr At<char> kGameCode1{2090};           // game g at 2089 + g
 
 class LeagueUtilitiesTest : public test::LeagueFixture {
  protected:
-  void TearDown() override {
-    TeamComputeHooks() = TTeamComputeHooks{};
-    test::LeagueFixture::TearDown();
-  }
-
   // Changes the stored record of bowler `id`.
   template <class F>
   static void Change(std::int16_t id, F change) {
@@ -153,7 +147,7 @@ TEST_F(LeagueUtilitiesTest, ErasesTheWeeksScoresOfEveryBowler) {
     });
   }
   std::vector<std::int16_t> computed;
-  TeamComputeHooks().ProcessBowlerWeek = [&](int side, int slot) {
+  events.OnProcessBowlerWeek = [&](int side, int slot) {
     const TBowlerRec& b = SlotBowler(side, slot);
     computed.push_back(b.Get(bowler::ID));
     EXPECT_EQ(0, b.Get(kGameScore1)) << "computed before its scores were erased";

@@ -6,17 +6,13 @@
 #include "foundation/record_file.h"
 #include "league/bowler_file.h"
 #include "league/close_league_files.h"
+#include "league/league_events.h"
 #include "league/league_files.h"
 #include "league/open_league.h"
 
 namespace nrx {
 
 namespace {
-
-TPreBowlEntryHook& EntryHook() {
-  static TPreBowlEntryHook hook = nullptr;
-  return hook;
-}
 
 bool HasEntrySlot(const TBowlerRec& b) {
   return b.Get(bowler::IsPrebowlEntry) != 0 || b.Get(bowler::IsPendingNext) != 0;
@@ -52,7 +48,7 @@ void AttachToBowler(const TPreBowlRec& rec, int position, bool nextWeek) {
   TPendingEntry e;
   ClearPendingEntry(e);
   PreBowlRecToEntry(e, rec);
-  if (EntryHook()) EntryHook()(b, position, e);
+  LeagueEvents().ComputePreBowlEntry(b, position, e);
   b.Set(nextWeek ? bowler::PendingNext : bowler::PrebowlEntry, e.bytes);
   b.Set(nextWeek ? bowler::IsPendingNext : bowler::IsPrebowlEntry, std::uint8_t{1});
   AddToCount(nextWeek ? rules::PendingNextWeek : rules::PendingThisWeek);
@@ -60,10 +56,6 @@ void AttachToBowler(const TPreBowlRec& rec, int position, bool nextWeek) {
 }
 
 }  // namespace
-
-void SetPreBowlEntryHook(TPreBowlEntryHook hook) {
-  EntryHook() = hook;
-}
 
 bool LoadPrebowlList(int week, bool attachAll) {
   TLeagueRules& r = OpenLeague().Rules;

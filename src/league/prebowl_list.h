@@ -9,15 +9,9 @@ namespace nrx {
 
 // Loads the entries of week `week` into OpenLeague().Pending. An entry whose scores
 // count for this week or the next is copied into its bowler's this-week or next-week
-// slot, computed and written back; with `attachAll` that holds for the stored entries
-// of every week. The bowlers' earlier attached entries are cleared first. False when
-// <league>.nxp cannot be opened (the list is then empty).
+// slot, computed (the league events' pre-bowl entry) and written back; with `attachAll`
+// that holds for the stored entries of every week. The bowlers' earlier attached entries are
+// cleared first. False when <league>.nxp cannot be opened (the list is then empty).
 bool LoadPrebowlList(int week, bool attachAll);
-
-// The entry computation the loader runs on an attached entry; `position` is the place
-// in the list the chained totals are searched before. Installed by the computation;
-// none installed leaves the entry as read.
-using TPreBowlEntryHook = void (*)(TBowlerRec& bowler, int position, TPendingEntry& entry);
-void SetPreBowlEntryHook(TPreBowlEntryHook hook);
 
 }  // namespace nrx

@@ -45,10 +45,9 @@ class PrebowlListTest : public test::LeagueFixture {
     Program().LeaguePath = folder.Path() / "MONDAY";
     OpenLeague().Rules.Set(rules::CurrentWeek, std::int16_t{2});
     HookCalls().clear();
-    SetPreBowlEntryHook(&RecordingHook);
+    events.OnComputePreBowlEntry = &RecordingHook;
   }
   void TearDown() override {
-    SetPreBowlEntryHook(nullptr);
     OpenLeague().Pending.clear();
     LeagueFixture::TearDown();
   }

@@ -6,9 +6,9 @@
 #include "foundation/sounds.h"
 #include "league/bowler_clears.h"
 #include "league/bowler_file.h"
+#include "league/league_events.h"
 #include "league/name_index.h"
 #include "league/open_league.h"
-#include "league/team_compute_hooks.h"
 #include "league/team_file.h"
 #include "league/team_sides.h"
 
@@ -320,7 +320,7 @@ void RemoveRosterBowler(int position) {
   ClearTeamAssignment(b);
   b.Set(bowler::Status, 'S');
   ClearWeekScores(b);
-  if (TeamComputeHooks().ProcessBowlerWeek) TeamComputeHooks().ProcessBowlerWeek(1, position);
+  LeagueEvents().ProcessBowlerWeek(1, position);
   SendLoanedBowlerHome(position);
   if (b.Get(bowler::TeamNumber) == 0) b.Set(bowler::Captain, std::uint8_t{0});
   if (s.Team.Get(team::CaptainID) == id) s.Team.Set(team::CaptainID, std::int16_t{0});

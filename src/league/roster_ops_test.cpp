@@ -230,6 +230,23 @@ TEST_F(RosterTest, RemovingARosterPositionEmptiesItsSlot) {
   ExpectNoMessages();
 }
 
+TEST_F(RosterTest, ARemovedRosterBowlerIsRecomputedOffTheTeam) {
+  ASSERT_EQ(0, ReadTeamBowlers(1, 2));
+  SlotBowler(1, 1).Set(bowler::GameScore[2], std::int16_t{180});
+  ASSERT_EQ(0, WriteBowler(1, 1));
+  std::vector<std::string> computed;
+  events.OnProcessBowlerWeek = [&computed](int side, int slot) {
+    const TBowlerRec& b = SlotBowler(side, slot);
+    computed.push_back(std::to_string(side) + "/" + std::to_string(slot) + ": bowler " +
+                       std::to_string(b.Get(bowler::ID)) + ", team " +
+                       std::to_string(b.Get(bowler::TeamNumber)) + ", game 2 " +
+                       std::to_string(b.Get(bowler::GameScore[2])));
+  };
+  RemoveRosterBowler(1);
+  EXPECT_EQ(std::vector<std::string>{"1/1: bowler 3, team 0, game 2 0"}, computed);
+  ExpectNoMessages();
+}
+
 TEST_F(RosterTest, AJoiningBowlersLetterDependsOnTheRegularsAlready) {
   struct TCase {
     int regulars;

@@ -14,10 +14,10 @@
 #include "league/bowler_file.h"
 #include "league/close_league_files.h"
 #include "league/league_change.h"
+#include "league/league_events.h"
 #include "league/name_index.h"
 #include "league/open_league.h"
 #include "league/part_totals.h"
-#include "league/team_compute_hooks.h"
 #include "league/team_sides.h"
 
 namespace nrx {
@@ -111,11 +111,11 @@ void StoreTeamName(const TTeamRec& t) {
 }
 
 void PostStandingRow(const TTeamRec& t) {
-  if (TeamComputeHooks().PostTeamStandingRow) TeamComputeHooks().PostTeamStandingRow(t);
+  LeagueEvents().PostTeamStandingRow(t);
 }
 
 void PostGames(int side, int slot) {
-  if (TeamComputeHooks().PostTeamGames) TeamComputeHooks().PostTeamGames(side, slot);
+  LeagueEvents().PostTeamGames(side, slot);
 }
 
 void CopyRosterToLineups(TTeamRec& t) {
@@ -541,11 +541,6 @@ int TeamAtOrderPosition(int place, int week) {
   if (!w || place < 0 || place > w->Get(week::WeekTeamCount) || place > kHighestTeamNumber)
     return 0;
   return w->Get(week::TeamRecordOf[static_cast<std::size_t>(place)]);
-}
-
-TTeamComputeHooks& TeamComputeHooks() {
-  static TTeamComputeHooks hooks;
-  return hooks;
 }
 
 }  // namespace nrx

@@ -253,9 +253,7 @@ TEST_F(TeamFileTest, SavingASideClosesUpTheRoster) {
 TEST_F(TeamFileTest, ReadingBowlersDropsIdsBeyondTheLeaguesBowlers) {
   AddTeam(2, {3, 40, 4});
   std::vector<int> posted;
-  TeamComputeHooks().PostTeamGames = [&posted](int side, int slot) {
-    posted.push_back(side * 100 + slot);
-  };
+  events.OnPostTeamGames = [&posted](int side, int slot) { posted.push_back(side * 100 + slot); };
   ASSERT_EQ(0, ReadTeamBowlers(2, 2));
   EXPECT_EQ(0, Side(2).Get(team::RosterID[2]));
   EXPECT_EQ(4, SlotBowler(2, 3).Get(bowler::ID));
@@ -299,7 +297,7 @@ TEST_F(TeamFileTest, AllTeamNamesAreReadAndPosted) {
   ASSERT_EQ(0, WriteTeamByNumber());
   ResetTeamNameTable();
   std::vector<int> posted;
-  TeamComputeHooks().PostTeamStandingRow = [&posted](const TTeamRec& t) {
+  events.OnPostTeamStandingRow = [&posted](const TTeamRec& t) {
     posted.push_back(t.Get(team::TeamNumber));
   };
   ASSERT_EQ(0, ReadAllTeamNames());

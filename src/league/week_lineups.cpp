@@ -5,8 +5,8 @@
 #include "foundation/program_globals.h"
 #include "foundation/record_file.h"
 #include "league/bowler_file.h"
+#include "league/league_events.h"
 #include "league/open_league.h"
-#include "league/team_compute_hooks.h"
 #include "league/team_file.h"
 #include "league/team_record.h"
 #include "league/team_sides.h"
@@ -56,7 +56,7 @@ bool HasGamesThisWeek(const TBowlerRec& b) {
 }
 
 void ComputeMatch(int side, int firstGame) {
-  if (TeamComputeHooks().ComputeTeamMatch) TeamComputeHooks().ComputeTeamMatch(side, firstGame);
+  LeagueEvents().ComputeTeamMatch(side, firstGame);
 }
 
 }  // namespace
@@ -128,7 +128,7 @@ void ReadLineupBowlers(int k, int side) {
     if (id < 0 || id > next) id = 0;
     t.Set(team::RosterID[p], id);
     ReadBowler(side, p, id);
-    if (TeamComputeHooks().PostTeamGames) TeamComputeHooks().PostTeamGames(side, p);
+    LeagueEvents().PostTeamGames(side, p);
   }
   MergeRosterIntoLineup(k, side);
 }

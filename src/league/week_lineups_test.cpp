@@ -107,9 +107,7 @@ TEST_F(WeekLineupTest, AStoredLineupIsReadBackInItsOrder) {
   EXPECT_EQ((Ids{ids[3], ids[2]}), Copy(StoredTeam(2), 2));
 
   std::vector<int> posted;
-  TeamComputeHooks().PostTeamGames = [&posted](int side, int slot) {
-    posted.push_back(side * 100 + slot);
-  };
+  events.OnPostTeamGames = [&posted](int side, int slot) { posted.push_back(side * 100 + slot); };
   t.Set(team::RosterID[1], std::int16_t{0});
   ReadLineupBowlers(2, 1);
   EXPECT_EQ(ids[3], t.Get(team::RosterID[1]));
@@ -121,7 +119,7 @@ TEST_F(WeekLineupTest, AStoredLineupIsReadBackInItsOrder) {
 
 TEST_F(WeekLineupTest, APairIsLoadedComputedAndStored) {
   std::vector<std::pair<int, int>> computed;
-  TeamComputeHooks().ComputeTeamMatch = [&computed](int side, int firstGame) {
+  events.OnComputeTeamMatch = [&computed](int side, int firstGame) {
     computed.emplace_back(side, firstGame);
     TTeamRec& t = TeamSides()[side].Team;
     for (int g = 1; g <= 3; ++g) {

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "foundation/program_globals.h"
+#include "league/league_events.h"
 #include "league/league_open.h"
 #include "league/open_league.h"
 #include "league/rules_record.h"
 #include "shell/program_settings.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
+#include "support/test_league_events.h"
 
 namespace nrx {
 namespace {
@@ -39,14 +41,17 @@ class MenuCommandsTest : public test::PortsTest {
     ProgramSettings() = TProgramSettings{};
     OpenLeague().Files.LeagueName = "nothing";
     Program().ProgramFolder = folder.Path();
+    InstallLeagueEvents(&events);  // the exit command closes a league
   }
   void TearDown() override {
+    InstallLeagueEvents(nullptr);
     ClearMenuCommands();
     ProgramSettings() = TProgramSettings{};
     OpenLeague().Files.LeagueName = "nothing";
     PortsTest::TearDown();
   }
   test::TempFolder folder;
+  test::TTestLeagueEvents events;
 };
 
 TEST_F(MenuCommandsTest, ButtonsWithoutACommandAreNotShown) {

@@ -10,8 +10,8 @@
 
 #include <filesystem>
 
-#include "compute/league_recompute.h"
 #include "league/team_sides.h"
+#include "support/computed_league_events.h"
 #include "support/four_team_league.h"
 
 namespace nrx::test {
@@ -20,7 +20,7 @@ class ScoreLeagueTest : public FourTeamLeagueTest {
  protected:
   void SetUp() override {
     FourTeamLeagueTest::SetUp();
-    InstallLeagueRecomputation();
+    InstallLeagueEvents(&computed);
     BuildLeague();
   }
 
@@ -33,6 +33,8 @@ class ScoreLeagueTest : public FourTeamLeagueTest {
 
   std::filesystem::path TeamsFile() const { return folder.Path() / "SCORES.nxt"; }
   std::filesystem::path BowlersFile() const { return folder.Path() / "SCORES.nxb"; }
+
+  TComputedLeagueEvents computed;
 };
 
 }  // namespace nrx::test

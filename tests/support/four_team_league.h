@@ -18,7 +18,6 @@
 #include "league/league_test_support.h"
 #include "league/open_league.h"
 #include "league/rules_record.h"
-#include "league/team_compute_hooks.h"
 #include "league/team_file.h"
 #include "league/team_sides.h"
 
@@ -62,9 +61,6 @@ class FourTeamLeagueTest : public LeagueTest {
   }
   void TearDown() override {
     ClearOpenLeague();
-    LeagueComputation() = TLeagueComputation{};
-    TeamComputeHooks() = TTeamComputeHooks{};
-    SetBowlerWeekHook(nullptr);
     TeamSides() = TTeamSides{};
     LeagueTest::TearDown();
   }

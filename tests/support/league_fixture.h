@@ -58,7 +58,6 @@ class LeagueFixture : public LeagueTest {
     ClearNameIndex();
     BowlerSearchList().Clear();
     BowlerSearchList().SetSorted(true);
-    SetBowlerWeekHook(nullptr);
   }
 
   // Writes a new bowler through side 1, slot 0 and returns its ID.

@@ -1,7 +1,7 @@
 // A small league with one computed week, for the results and bowler search screens:
 // the four-team league of four_team_league.h with named bowlers. Team 3 wins 3 to 1,
 // team 2 2.5 to 1.5, so the standings are 3, 2, 1, 4 once the league computation is
-// installed (InstallLeagueRecomputation); without it the week is only entered.
+// installed (TComputedLeagueEvents); without it the week is only entered.
 #pragma once
 
 #include <gtest/gtest.h>

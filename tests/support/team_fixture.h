@@ -12,7 +12,6 @@
 
 #include "league/open_league.h"
 #include "league/rules_record.h"
-#include "league/team_compute_hooks.h"
 #include "league/team_file.h"
 #include "league/team_record.h"
 #include "league/team_sides.h"
@@ -41,7 +40,6 @@ class TeamFixture : public LeagueFixture {
 
   static void ResetTeamState() {
     CurrentTeam() = TCurrentTeam{};
-    TeamComputeHooks() = TTeamComputeHooks{};
     PairGameSums() = TPairGameSums{};
     ResetTeamNameTable();
   }

@@ -28,6 +28,7 @@
 #include "foundation/help_calls.h"
 #include "foundation/screen_scale.h"
 #include "foundation/ui/qt_text.h"
+#include "league/league_events.h"
 #include "league/league_open.h"
 #include "league/open_league.h"
 #include "league/rules_record.h"
@@ -564,7 +565,7 @@ void TfrmResults::cbStatsClick() {
   r.Set(rules::StatsGrouping, static_cast<std::uint8_t>(grouping));
   const int columns = grouping == 1 ? 2 : grouping == 2 ? 4 : r.Get(rules::NumSexClasses);
   r.Set(rules::StatsColumns, static_cast<std::uint8_t>(columns));
-  if (LeagueStatsPass()) LeagueStatsPass()(grouping);
+  LeagueEvents().ComputeLeagueStats(grouping);
   ShowResultsPage(page_);
 }
 

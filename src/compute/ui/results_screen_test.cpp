@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "compute/league_recompute.h"
 #include "compute/results_lines.h"
 #include "compute/ui/results_commands.h"
 #include "league/name_index.h"
 #include "league/ui/bowler_search_screen.h"
 #include "shell/menu_commands.h"
+#include "support/computed_league_events.h"
 #include "support/results_league.h"
 #include "support/screen_helpers.h"
 
@@ -29,7 +29,7 @@ class ResultsScreenTest : public test::ResultsLeagueTest {
  protected:
   void SetUp() override {
     ResultsLeagueTest::SetUp();
-    InstallLeagueRecomputation();
+    InstallLeagueEvents(&computed);
     BuildLeague();
   }
   void TearDown() override {
@@ -50,6 +50,8 @@ class ResultsScreenTest : public test::ResultsLeagueTest {
     for (const TResultsLine& l : lines) v.push_back(l.Text);
     return v;
   }
+
+  test::TComputedLeagueEvents computed;
 };
 
 TEST_F(ResultsScreenTest, OpensOnTheStandingsTheComputationGives) {

@@ -30,10 +30,10 @@
 #include "foundation/sounds.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/win1252.h"
+#include "league/league_events.h"
 #include "league/league_open.h"
 #include "league/new_league_cleanup.h"
 #include "league/new_league_name.h"
-#include "league/new_league_steps.h"
 #include "league/open_league.h"
 #include "league/rules_record.h"
 #include "league/ui/new_league_name_screen.h"
@@ -694,8 +694,8 @@ int TfrmOpenfile::StartNewLeague() {
     return 2;
   }
   OpenLeague().Rules.Set(rules::NeedsRecompute, std::uint8_t{255});
-  const TNewLeagueSteps& steps = NewLeagueSteps();
-  if (steps.ShowLeagueRules && steps.ShowLeagueRules(1) == 2) {
+  TLeagueEvents& steps = LeagueEvents();
+  if (steps.ShowNewLeagueRules(1) == 2) {
     // Given up before it had rules: the half-made league is closed and the files made
     // for it go, so that it is neither listed nor opened as a league of no weeks.
     const fs::path made = OpenLeague().Files.Folder;
@@ -706,7 +706,7 @@ int TfrmOpenfile::StartNewLeague() {
   }
   Create_League();
   GoToMenuPage(kPageLeague, 0);
-  if (steps.ShowLaneAssignments) steps.ShowLaneAssignments(1);
+  steps.ShowNewLeagueLanes(1);
   GoToMenuPage(kPageSetup, 0);
   resultName_ = stem;
   busy_ = false;

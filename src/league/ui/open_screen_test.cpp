@@ -23,7 +23,6 @@
 #include "league/league_header_fixture.h"
 #include "league/league_open.h"
 #include "league/league_test_support.h"
-#include "league/new_league_steps.h"
 #include "league/open_league.h"
 #include "league/rules_record.h"
 #include "league/ui/new_league_name_screen.h"
@@ -56,7 +55,6 @@ class OpenScreenTest : public test::LeagueTest {
     fs::create_directories(g.SystemFolder);
     fs::create_directories(g.LeagueFolder);
     ProgramSettings() = TProgramSettings{};
-    NewLeagueSteps() = TNewLeagueSteps{};
     ClearMenuCommands();
 
     // Two current leagues and one of the previous version.
@@ -67,7 +65,6 @@ class OpenScreenTest : public test::LeagueTest {
   }
   void TearDown() override {
     ClearOpenLeague();
-    NewLeagueSteps() = TNewLeagueSteps{};
     ProgramSettings() = TProgramSettings{};
     SetPasswordPort(nullptr);
     LeagueTest::TearDown();
@@ -220,12 +217,12 @@ TEST_F(OpenScreenTest, OpeningALeagueLeavesItOpenOnTheLeaguePage) {
 
 TEST_F(OpenScreenTest, ANewLeagueIsNamedCreatedAndSetUp) {
   std::vector<int> steps;
-  NewLeagueSteps().ShowLeagueRules = [&](int mode) {
+  events.OnShowNewLeagueRules = [&](int mode) {
     steps.push_back(mode);
     OpenLeague().Rules.Set(rules::NumTeams, std::uint16_t{4});
     return 1;
   };
-  NewLeagueSteps().ShowLaneAssignments = [&](int mode) { steps.push_back(10 + mode); };
+  events.OnShowNewLeagueLanes = [&](int mode) { steps.push_back(10 + mode); };
   QString proposed, cleaned;
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<TfrmNewLeagueName*>(QApplication::activeModalWidget());
@@ -248,7 +245,7 @@ TEST_F(OpenScreenTest, ANewLeagueIsNamedCreatedAndSetUp) {
 }
 
 TEST_F(OpenScreenTest, CancellingTheRulesOfANewLeagueClosesTheScreenWithCancel) {
-  NewLeagueSteps().ShowLeagueRules = [](int) { return 2; };
+  events.OnShowNewLeagueRules = [](int) { return 2; };
   QTimer::singleShot(0, [] {
     if (auto* d = qobject_cast<TfrmNewLeagueName*>(QApplication::activeModalWidget())) d->accept();
   });

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "league/league_maintenance.h"
-#include "league/new_league_steps.h"
 #include "setup/ui/lane_assignments_screen.h"
 #include "setup/ui/league_rules_screen.h"
 #include "shell/menu_commands.h"
@@ -39,9 +38,6 @@ void PutSetupCommandsOnMenu() {
                            ReorderTeamsLikeLastWeek();
                            return 0;
                          }));
-  TNewLeagueSteps& steps = NewLeagueSteps();
-  steps.ShowLeagueRules = [](int mode) { return ShowLeagueRules(mode); };
-  steps.ShowLaneAssignments = [](int mode) { ShowLaneAssignments(mode); };
 }
 
 }  // namespace nrx

@@ -28,24 +28,24 @@
 #include <vector>
 
 #include "bowlers/ui/rosters_screen.h"
-#include "compute/league_recompute.h"
 #include "foundation/program_globals.h"
 #include "league/bowler_file.h"
 #include "league/league_open.h"
 #include "league/league_tables.h"
 #include "league/league_test_support.h"
-#include "league/new_league_steps.h"
 #include "league/open_league.h"
 #include "league/rules_record.h"
-#include "league/team_compute_hooks.h"
 #include "league/team_file.h"
 #include "league/team_sides.h"
 #include "league/ui/league_commands.h"
 #include "league/ui/open_screen.h"
 #include "league/week_record.h"
+#include "setup/ui/lane_assignments_screen.h"
+#include "setup/ui/league_rules_screen.h"
 #include "setup/ui/setup_commands.h"
 #include "shell/menu_commands.h"
 #include "shell/program_settings.h"
+#include "support/computed_league_events.h"
 #include "support/four_team_league.h"
 #include "support/screen_helpers.h"
 #include "weekly/score_entry.h"
@@ -175,15 +175,16 @@ class LeagueNightTest : public test::FourTeamLeagueTest {
     fs::create_directories(g.LeagueFolder);
     ProgramSettings() = TProgramSettings{};
     ClearMenuCommands();
-    NewLeagueSteps() = TNewLeagueSteps{};
-    InstallLeagueRecomputation();
-    PutSetupCommandsOnMenu();  // the rules editor and lane screen as new-league steps
+    // The rules editor and lane screen as new-league steps, as the program has them.
+    computed.OnShowNewLeagueRules = [](int mode) { return ShowLeagueRules(mode); };
+    computed.OnShowNewLeagueLanes = [](int mode) { ShowLaneAssignments(mode); };
+    InstallLeagueEvents(&computed);
+    PutSetupCommandsOnMenu();
     PutLeagueCommandsOnMenu();
   }
   void TearDown() override {
     ClearOpenLeague();
     ClearMenuCommands();
-    NewLeagueSteps() = TNewLeagueSteps{};
     ProgramSettings() = TProgramSettings{};
     FourTeamLeagueTest::TearDown();
   }
@@ -218,6 +219,8 @@ class LeagueNightTest : public test::FourTeamLeagueTest {
   }
 
   fs::path Leagues() const { return Program().LeagueFolder; }
+
+  test::TComputedLeagueEvents computed;
 };
 
 void NameTheLeague(QDialog* d) {

@@ -1,0 +1,14 @@
+// The league screens' entry of the league events: the league open screen shown while
+// a league is chosen for the support mail.
+#pragma once
+
+#include "league/league_events.h"
+
+namespace nrx {
+
+class TSupportScreenEvents : public virtual TLeagueEvents {
+ public:
+  void ShowSupportLeagueScreen(int mode) override;
+};
+
+}  // namespace nrx

@@ -1,0 +1,85 @@
+// The league events in tests, in pieces as the program has them (the computation, the
+// shared bowler database, the rest). For an entry a piece runs what the test set in its
+// On... member, and nothing when that is unset (a new league's rules editor then
+// answers 1, accepted), so the data store runs alone. TTestLeagueEvents is every piece,
+// installed for each case by LeagueTest; TComputedLeagueEvents (computed_league_events.h)
+// takes the real computation instead; a test may put a real piece of its own in. Header-
+// only and free of GoogleTest, so that the benchmarks use it too.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <utility>
+
+#include "league/league_events.h"
+
+namespace nrx::test {
+
+template <class F, class... A>
+void RunIfSet(const F& f, A&&... a) {
+  if (f) f(std::forward<A>(a)...);
+}
+
+class TTestComputationEvents : public virtual TLeagueEvents {
+ public:
+  std::function<void(int side, int slot)> OnPostTeamGames;
+  std::function<void(int side, int firstGame)> OnComputeTeamMatch;
+  std::function<void(const TTeamRec& team)> OnPostTeamStandingRow;
+  std::function<void(int side, int slot)> OnProcessBowlerWeek;
+  std::function<void(TBowlerRec& bowler, int position, TPendingEntry& entry)> OnComputePreBowlEntry;
+  std::function<void()> OnComputeLeagueWeek;
+  std::function<void(bool byPercentage)> OnRankTeamStandings;
+  std::function<void()> OnComputeWeekResults;
+  std::function<void(bool byPercentage)> OnRankBowlerLists;
+
+  void PostTeamGames(int side, int slot) override { RunIfSet(OnPostTeamGames, side, slot); }
+  void ComputeTeamMatch(int side, int firstGame) override {
+    RunIfSet(OnComputeTeamMatch, side, firstGame);
+  }
+  void PostTeamStandingRow(const TTeamRec& team) override { RunIfSet(OnPostTeamStandingRow, team); }
+  void ProcessBowlerWeek(int side, int slot) override { RunIfSet(OnProcessBowlerWeek, side, slot); }
+  void ComputePreBowlEntry(TBowlerRec& bowler, int position, TPendingEntry& entry) override {
+    RunIfSet(OnComputePreBowlEntry, bowler, position, entry);
+  }
+  void ComputeLeagueWeek() override { RunIfSet(OnComputeLeagueWeek); }
+  void RankTeamStandings(bool byPercentage) override {
+    RunIfSet(OnRankTeamStandings, byPercentage);
+  }
+  void ComputeWeekResults() override { RunIfSet(OnComputeWeekResults); }
+  void RankBowlerLists(bool byPercentage) override { RunIfSet(OnRankBowlerLists, byPercentage); }
+};
+
+class TTestBowlerDatabaseEvents : public virtual TLeagueEvents {
+ public:
+  std::function<void(TBowlerSyncPoint point)> OnSyncBowlerDatabase;
+
+  void SyncBowlerDatabase(TBowlerSyncPoint point) override {
+    RunIfSet(OnSyncBowlerDatabase, point);
+  }
+};
+
+// The screens and the subsystems not built yet.
+class TTestOtherEvents : public virtual TLeagueEvents {
+ public:
+  std::function<int(int mode)> OnShowNewLeagueRules;
+  std::function<void(int mode)> OnShowNewLeagueLanes;
+  std::function<void(int mode)> OnShowSupportLeagueScreen;
+  std::function<void(int firstWeek, const std::filesystem::path& stem)> OnDeleteFutureFinance;
+  std::function<void(int grouping)> OnComputeLeagueStats;
+
+  int ShowNewLeagueRules(int mode) override {
+    return OnShowNewLeagueRules ? OnShowNewLeagueRules(mode) : 1;
+  }
+  void ShowNewLeagueLanes(int mode) override { RunIfSet(OnShowNewLeagueLanes, mode); }
+  void ShowSupportLeagueScreen(int mode) override { RunIfSet(OnShowSupportLeagueScreen, mode); }
+  void DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) override {
+    RunIfSet(OnDeleteFutureFinance, firstWeek, stem);
+  }
+  void ComputeLeagueStats(int grouping) override { RunIfSet(OnComputeLeagueStats, grouping); }
+};
+
+class TTestLeagueEvents final : public TTestComputationEvents,
+                                public TTestBowlerDatabaseEvents,
+                                public TTestOtherEvents {};
+
+}  // namespace nrx::test
