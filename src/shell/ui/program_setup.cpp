@@ -38,9 +38,9 @@ const char* const kPhoneFormats[] = {
 };
 
 QCheckBox* Check(QWidget* parent, const char* name, const char* caption, const char* hint) {
-  auto* ck = new QCheckBox(QString::fromLatin1(caption), parent);
-  ck->setObjectName(QString::fromLatin1(name));
-  ck->setStatusTip(QString::fromLatin1(hint));
+  auto* ck = new QCheckBox(ToQString(caption), parent);
+  ck->setObjectName(ToQString(name));
+  ck->setStatusTip(ToQString(hint));
   return ck;
 }
 
@@ -127,7 +127,7 @@ TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : TScreenForm(parent, "Progr
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 
   auto group = [this](const char* title) {
-    auto* box = new QGroupBox(QString::fromLatin1(title), this);
+    auto* box = new QGroupBox(ToQString(title), this);
     return box;
   };
   QGroupBox* you = group("You");
