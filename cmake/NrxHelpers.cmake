@@ -21,6 +21,11 @@ function(nrx_use_test_pch target host)
   endif()
 endfunction()
 
+# More than a hundred test programs each link the static libraries again; lld links them
+# several times faster than the default linker, where it is installed.
+find_program(NRX_LLD ld.lld)
+mark_as_advanced(NRX_LLD)
+
 # Every test program reuses one precompiled header, made once by the test support
 # library of its kind (see tests/support), so GoogleTest, Qt and the standard library
 # are parsed once per build instead of once per test program.
@@ -36,6 +41,9 @@ function(nrx_add_test)
   else()
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} nrx_testsupport GTest::gtest)
     nrx_use_test_pch(${T_NAME} nrx_testsupport)
+  endif()
+  if(NRX_LLD)
+    target_link_options(${T_NAME} PRIVATE -fuse-ld=lld)
   endif()
   target_compile_definitions(${T_NAME} PRIVATE NRX_TEST_DATA_DIR="${NRX_TEST_DATA_DIR}")
   set(env "LANG=C.UTF-8")
