@@ -7,6 +7,28 @@
 
 set(NRX_TEST_DATA_DIR ${CMAKE_SOURCE_DIR}/tests/data)
 
+# A precompiled header is used only when the macros its headers look at are defined
+# alike. Qt Test's QT_TESTCASE_BUILDDIR and QT_TESTCASE_SOURCEDIR name each program's
+# own folders; no test finds data through them, so they are dropped. A header that
+# cannot be used is a warning, and so an error in CI, not a silently slower build.
+function(nrx_use_test_pch target host)
+  if(NOT target STREQUAL host)
+    target_precompile_headers(${target} REUSE_FROM ${host})
+  endif()
+  target_compile_options(${target} PRIVATE -Winvalid-pch)
+  if(host STREQUAL "nrx_testsupport_ui")
+    target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+  endif()
+endfunction()
+
+# More than a hundred test programs each link the static libraries again; lld links them
+# several times faster than the default linker, where it is installed.
+find_program(NRX_LLD ld.lld)
+mark_as_advanced(NRX_LLD)
+
+# Every test program reuses one precompiled header, made once by the test support
+# library of its kind (see tests/support), so GoogleTest, Qt and the standard library
+# are parsed once per build instead of once per test program.
 function(nrx_add_test)
   cmake_parse_arguments(T "SCREEN" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
@@ -15,8 +37,13 @@ function(nrx_add_test)
   endif()
   if(T_SCREEN)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} nrx_testsupport_ui GTest::gtest Qt6::Test)
+    nrx_use_test_pch(${T_NAME} nrx_testsupport_ui)
   else()
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} nrx_testsupport GTest::gtest)
+    nrx_use_test_pch(${T_NAME} nrx_testsupport)
+  endif()
+  if(NRX_LLD)
+    target_link_options(${T_NAME} PRIVATE -fuse-ld=lld)
   endif()
   target_compile_definitions(${T_NAME} PRIVATE NRX_TEST_DATA_DIR="${NRX_TEST_DATA_DIR}")
   set(env "LANG=C.UTF-8")

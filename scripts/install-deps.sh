@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   libsimpleini-dev libfmt-dev
   libsoci-dev libboost-dev libsqlite3-dev libpq-dev postgresql
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev lld
   clang libclang-rt-14-dev
   fonts-liberation2 xvfb xauth
 )

@@ -11,15 +11,15 @@ TEST(Win1252, RoundTripsEveryByte) {
   EXPECT_EQ(all, Utf8ToWin1252(Win1252ToUtf8(all)));
 }
 
-TEST(Win1252, MapsTheDesignsSpecialCharacters) {
+TEST(Win1252, ConvertsSymbolsBeyondAsciiBothWays) {
   struct Case {
     const char* cp1252;
     const char* utf8;
   } cases[] = {
-      {"12\xBD", "12\xC2\xBD"},     // one half
-      {"\xAE", "\xC2\xAE"},         // registered sign
-      {"\x86", "\xE2\x80\xA0"},     // dagger
-      {"\x80", "\xE2\x82\xAC"},     // euro sign
+      {"12\xBD", "12\xC2\xBD"},  // one half
+      {"\xAE", "\xC2\xAE"},      // registered sign
+      {"\x86", "\xE2\x80\xA0"},  // dagger
+      {"\x80", "\xE2\x82\xAC"},  // euro sign
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.utf8, Win1252ToUtf8(c.cp1252)) << c.utf8;
@@ -28,7 +28,8 @@ TEST(Win1252, MapsTheDesignsSpecialCharacters) {
 }
 
 TEST(Win1252, UnmappableCharacterBecomesQuestionMark) {
-  EXPECT_EQ("a?b", Utf8ToWin1252("a\xE4\xB8\xAD" "b"));  // a CJK character
+  EXPECT_EQ("a?b", Utf8ToWin1252("a\xE4\xB8\xAD"
+                                 "b"));  // a CJK character
 }
 
 }  // namespace

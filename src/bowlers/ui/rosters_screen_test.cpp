@@ -48,7 +48,7 @@ class RostersScreenTest : public test::TeamFixture {
   static void Type(QWidget* form, const char* text) {
     auto* ed = Ctl<QLineEdit>(form, "edBowler");
     ed->clear();
-    QTest::keyClicks(ed, QString::fromLatin1(text));
+    QTest::keyClicks(ed, ToQString(text));
   }
   static void Click(QWidget* form, const char* button) {
     auto* b = Ctl<QPushButton>(form, button);

@@ -52,11 +52,10 @@ TfrmResults* kept = nullptr;
 QHeaderView* MakeHeader(QWidget* parent, const char* name,
                         const std::vector<std::pair<const char*, int>>& sections) {
   auto* header = new QHeaderView(Qt::Horizontal, parent);
-  header->setObjectName(QString::fromLatin1(name));
+  header->setObjectName(ToQString(name));
   auto* model = new QStandardItemModel(0, static_cast<int>(sections.size()), header);
   for (std::size_t i = 0; i < sections.size(); ++i)
-    model->setHeaderData(static_cast<int>(i), Qt::Horizontal,
-                         QString::fromLatin1(sections[i].first));
+    model->setHeaderData(static_cast<int>(i), Qt::Horizontal, ToQString(sections[i].first));
   header->setModel(model);
   header->setSectionResizeMode(QHeaderView::Fixed);
   header->setStretchLastSection(false);
@@ -201,10 +200,10 @@ class ResultsDelegate : public QStyledItemDelegate {
 };
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const char* hint) {
-  auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-  b->setObjectName(QString::fromLatin1(name));
+  auto* b = new QPushButton(ToQString(caption), parent);
+  b->setObjectName(ToQString(name));
   b->setAutoDefault(false);
-  b->setStatusTip(QString::fromLatin1(hint));
+  b->setStatusTip(ToQString(hint));
   return b;
 }
 
@@ -225,8 +224,7 @@ TfrmResults::TfrmResults(QWidget* parent) : TScreenForm(parent, "Results_Screen"
 
   tabResults = new QTabBar(this);
   tabResults->setObjectName(QStringLiteral("tabResults"));
-  for (const char* t : {"Team", "Bowler", "Birthdays", "Stats"})
-    tabResults->addTab(QString::fromLatin1(t));
+  for (const char* t : {"Team", "Bowler", "Birthdays", "Stats"}) tabResults->addTab(ToQString(t));
   tabResults->setStatusTip(QStringLiteral("Pick what to look at (Page Up, Page Down)"));
   connect(tabResults, &QTabBar::currentChanged, this, [this](int tab) {
     if (!filling_ && tab >= 0) ShowResultsPage(kTabPages[tab]);
@@ -301,12 +299,12 @@ TfrmResults::TfrmResults(QWidget* parent) : TScreenForm(parent, "Results_Screen"
   auto* sexRow = new QHBoxLayout;
   for (int i = 0; i < 5; ++i) {
     auto* b = new QToolButton(this);
-    b->setObjectName(QString::fromLatin1(kSexNames[i]));
-    b->setText(QString::fromLatin1(kSexCaptions[i]));
+    b->setObjectName(ToQString(kSexNames[i]));
+    b->setText(ToQString(kSexCaptions[i]));
     b->setCheckable(true);
     b->setStatusTip(i == 4 ? QStringLiteral("Show the high scores of every bowler")
                            : QStringLiteral("Show only the high scores of the ") +
-                                 QString::fromLatin1(kSexCaptions[i]).toLower());
+                                 ToQString(kSexCaptions[i]).toLower());
     grpSex->addButton(b, i);
     sexButtons[static_cast<std::size_t>(i)] = b;
     sexRow->addWidget(b);
@@ -415,7 +413,7 @@ void TfrmResults::SetUpFilters() {
   }
   auto fill = [](QComboBox* box, const char* label, int n) {
     box->clear();
-    for (int d = 1; d <= n; ++d) box->addItem(QString::fromLatin1(label) + QString::number(d));
+    for (int d = 1; d <= n; ++d) box->addItem(ToQString(label) + QString::number(d));
     box->setCurrentIndex(n > 0 ? 0 : -1);
   };
   fill(cmbDivision, "Bowler Division ", f.BowlerDivisions);

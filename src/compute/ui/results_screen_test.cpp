@@ -15,6 +15,7 @@
 
 #include "compute/results_lines.h"
 #include "compute/ui/results_commands.h"
+#include "foundation/ui/qt_text.h"
 #include "league/name_index.h"
 #include "league/ui/bowler_search_screen.h"
 #include "shell/menu_commands.h"
@@ -89,7 +90,7 @@ TEST_F(ResultsScreenTest, PageKeysWalkThePagesAndReopeningStartsOnTheTeamPage) {
   for (const auto& s : steps) {
     QTest::keyClick(list, s.key);
     EXPECT_EQ(s.page, form.Page()) << s.title;
-    EXPECT_EQ(QString::fromLatin1(s.title), form.windowTitle());
+    EXPECT_EQ(ToQString(s.title), form.windowTitle());
   }
   // The Bowler page of a league without match points has two sub-tabs; the season
   // highs list every bowler in every column.

@@ -41,7 +41,7 @@ std::filesystem::path TextPath(const QString& text) {
 
 QLabel* Panel(QWidget* parent, const char* name, const QString& text) {
   auto* l = new QLabel(text, parent);
-  l->setObjectName(QString::fromLatin1(name));
+  l->setObjectName(ToQString(name));
   l->setFrameShape(QFrame::StyledPanel);
   l->setFrameShadow(QFrame::Sunken);
   return l;
@@ -54,7 +54,7 @@ QTreeView* FolderTree(QWidget* parent, const char* name, QFileSystemModel*& mode
   model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::Drives);
   model->setRootPath(QString());
   auto* tree = new QTreeView(parent);
-  tree->setObjectName(QString::fromLatin1(name));
+  tree->setObjectName(ToQString(name));
   tree->setModel(model);
   for (int c = 1; c < model->columnCount(); ++c) tree->hideColumn(c);
   tree->setHeaderHidden(true);
@@ -239,8 +239,7 @@ QWidget* TfrmViewDirectories::MakePane(int pane) {
       QMenu menu(this);
       const char* const kStyles[] = {"Large Icons", "Small Icons", "List", "Details"};
       for (int s = 0; s < 4; ++s)
-        menu.addAction(QString::fromLatin1(kStyles[s]), this,
-                       [this, pane, s] { SetViewStyle(pane, s); });
+        menu.addAction(ToQString(kStyles[s]), this, [this, pane, s] { SetViewStyle(pane, s); });
       menu.exec(w->mapToGlobal(at));
     });
   }

@@ -440,7 +440,7 @@ QPixmap DialogIconPixmap(int number, int size) {
   p.setPen(Qt::white);
   QRectF textRect = r;
   if (look.shape == Shape::Triangle) textRect.setTop(r.top() + size / 5.0);
-  p.drawText(textRect, Qt::AlignCenter, QString::fromLatin1(look.glyph));
+  p.drawText(textRect, Qt::AlignCenter, ToQString(look.glyph));
   return pm;
 }
 

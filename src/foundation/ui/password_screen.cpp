@@ -28,8 +28,8 @@ QPixmap PictureFor(const QStyle* style, int picture) {
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-  b->setObjectName(QString::fromLatin1(name));
+  auto* b = new QPushButton(ToQString(caption), parent);
+  b->setObjectName(ToQString(name));
   b->setAutoDefault(false);  // Enter and Esc are the window's own keys
   return b;
 }

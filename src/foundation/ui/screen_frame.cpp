@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "foundation/help_calls.h"
+#include "foundation/ui/qt_text.h"
 
 namespace nrx {
 
@@ -21,7 +22,7 @@ TScreenForm::TScreenForm(QWidget* parent, std::string helpTopic)
 
 QLabel* TScreenForm::MakeStatusPane(const char* name) {
   auto* pane = new QLabel(WatchHereText(), this);
-  pane->setObjectName(QString::fromLatin1(name));
+  pane->setObjectName(ToQString(name));
   pane->setFrameShape(QFrame::StyledPanel);
   pane->setFrameShadow(QFrame::Sunken);
   statusPane_ = pane;
@@ -57,8 +58,7 @@ void TScreenForm::keyPressEvent(QKeyEvent* e) {
 
 QPushButton* MakeToolButton(QWidget* parent, const char* name, const char* caption,
                             const char* hint) {
-  return MakeToolButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption),
-                        QString::fromLatin1(hint));
+  return MakeToolButton(parent, ToQString(name), ToQString(caption), ToQString(hint));
 }
 
 QPushButton* MakeToolButton(QWidget* parent, const QString& name, const QString& caption,

@@ -48,7 +48,7 @@ void PumpOnce() {
 
 QLabel* Line(QWidget* parent, const char* name) {
   auto* l = new QLabel(parent);
-  l->setObjectName(QString::fromLatin1(name));
+  l->setObjectName(ToQString(name));
   return l;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ui/qt_text.h"
 #include "league/bowler_search_list.h"
 #include "support/results_league.h"
 #include "support/screen_helpers.h"
@@ -75,7 +76,7 @@ TEST_F(BowlerSearchScreenTest, LetterIndexJumpsToTheLettersFirstBowler) {
     auto* b = test::Ctl<QPushButton>(&form, c.button);
     ASSERT_TRUE(b->isEnabled()) << c.button;
     QTest::mouseClick(b, Qt::LeftButton);
-    EXPECT_EQ(QString::fromLatin1(c.current), Current(form)) << c.button;
+    EXPECT_EQ(ToQString(c.current), Current(form)) << c.button;
   }
   // Letters without bowlers cannot be picked.
   for (const char* empty : {"btnLetter6", "btnLetter17", "btnLetter24"})
@@ -92,8 +93,8 @@ TEST_F(BowlerSearchScreenTest, TypingFindsANameAndEnterPicksIt) {
                {"e", "Evans, Ed"}};
   for (const auto& c : cases) {
     TfrmAlphaList& form = Shown();
-    QTest::keyClicks(test::Ctl<QLineEdit>(&form, "txtName"), QString::fromLatin1(c.typed));
-    EXPECT_EQ(QString::fromLatin1(c.current), Current(form)) << c.typed;
+    QTest::keyClicks(test::Ctl<QLineEdit>(&form, "txtName"), ToQString(c.typed));
+    EXPECT_EQ(ToQString(c.current), Current(form)) << c.typed;
   }
   TfrmAlphaList& form = Shown();
   QSignalSpy accepted(&form, &QDialog::accepted);
@@ -122,7 +123,7 @@ TEST_F(BowlerSearchScreenTest, ShowReturnsTheChosenIDOrWhyNot) {
       auto* form = qobject_cast<TfrmAlphaList*>(QApplication::activeModalWidget());
       if (!form) return;
       newShown = test::Ctl<QPushButton>(form, "btnNew")->isVisible();
-      QTest::keyClicks(test::Ctl<QLineEdit>(form, "txtName"), QString::fromLatin1(c.typed));
+      QTest::keyClicks(test::Ctl<QLineEdit>(form, "txtName"), ToQString(c.typed));
       if (c.button)
         QTest::mouseClick(test::Ctl<QPushButton>(form, c.button), Qt::LeftButton);
       else

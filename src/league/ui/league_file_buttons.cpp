@@ -16,6 +16,7 @@
 
 #include "foundation/program_globals.h"
 #include "foundation/ui/folder_screens.h"
+#include "foundation/ui/qt_text.h"
 #include "league/league_file_commands.h"
 #include "league/ui/new_league_name_screen.h"
 #include "league/ui/open_screen.h"
@@ -104,14 +105,14 @@ void AddSearchPage(TfrmOpenfile& form) {
   auto* page = new QWidget(tabs);
   page->setObjectName(QStringLiteral("pgSearch"));
   auto button = [page](const char* name, const char* caption, const char* hint) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), page);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setStatusTip(QString::fromLatin1(hint));
+    auto* b = new QPushButton(ToQString(caption), page);
+    b->setObjectName(ToQString(name));
+    b->setStatusTip(ToQString(hint));
     b->setAutoDefault(false);
     return b;
   };
   auto caption = [page](const char* text) {
-    auto* l = new QLabel(QString::fromLatin1(text), page);
+    auto* l = new QLabel(ToQString(text), page);
     l->setWordWrap(true);
     return l;
   };

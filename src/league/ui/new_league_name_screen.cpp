@@ -73,7 +73,7 @@ TfrmNewLeagueName::TfrmNewLeagueName(const fs::path& folder, QWidget* parent)
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setReadOnly(true);
   QStringList lines;
-  for (const char* line : kExplanation) lines << QString::fromLatin1(line);
+  for (const char* line : kExplanation) lines << ToQString(line);
   Memo1->setPlainText(lines.join(QLatin1Char('\n')));
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   int widest = 0;

@@ -65,7 +65,7 @@ fs::path TextPath(const QString& text) {
 
 QLabel* InfoLabel(QWidget* parent, const char* name) {
   auto* l = new QLabel(parent);
-  l->setObjectName(QString::fromLatin1(name));
+  l->setObjectName(ToQString(name));
   return l;
 }
 
@@ -135,7 +135,7 @@ TfrmOpenfile::TfrmOpenfile(int mode, QWidget* parent)
   tabsDays2Show->setObjectName(QStringLiteral("tabsDays2Show"));
   for (const char* day : {"Show All Days", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday",
                           "Friday", "Saturday"})
-    tabsDays2Show->addTab(QString::fromLatin1(day));
+    tabsDays2Show->addTab(ToQString(day));
   tabsDays2Show->setStatusTip(QStringLiteral("Show the leagues of one day of the week"));
 
   lisFileList = new QTreeWidget(this);
@@ -145,7 +145,7 @@ TfrmOpenfile::TfrmOpenfile(int mode, QWidget* parent)
   lisFileList->setSortingEnabled(false);
   lisFileList->setColumnCount(kColumnCount);
   QStringList captions;
-  for (const char* c : kColumnCaptions) captions << QString::fromLatin1(c);
+  for (const char* c : kColumnCaptions) captions << ToQString(c);
   lisFileList->setHeaderLabels(captions);
   lisFileList->setStatusTip(QStringLiteral(
       "Click on heading to sort leagues.  Click a second time to reverse the sort."));
@@ -206,7 +206,7 @@ TfrmOpenfile::TfrmOpenfile(int mode, QWidget* parent)
     default:
       break;
   }
-  setWindowTitle(QString::fromLatin1(caption));
+  setWindowTitle(ToQString(caption));
   const TOpenScreenCommands& commands = OpenScreenCommands();
   const bool opening = mode == kOpenNewLeague || mode == kOpenLeague;
   btnOpen->setVisible(opening);

@@ -54,23 +54,23 @@ double FractionOf(const QTime& t) {
 }
 
 QString SpinName(const TRuleNumber& n, int index) {
-  QString name = QStringLiteral("spn") + QString::fromLatin1(n.Name);
+  QString name = QStringLiteral("spn") + ToQString(n.Name);
   if (n.Last > 0) name += QString::number(index);
   return name;
 }
 
 QString TableHeader(const TRuleNumber& n, int index) {
   static const char* const kClasses[] = {"", "Men", "Women", "Boys", "Girls"};
-  if (n.ClassTable) return QString::fromLatin1(kClasses[index]);
+  if (n.ClassTable) return ToQString(kClasses[index]);
   if (n.Page == kRulePageSplit) return QStringLiteral("Part %1").arg(index + 1);
   return index == 7 ? QStringLiteral("Series") : QStringLiteral("Game %1").arg(index);
 }
 
 QString TableCaption(const TRuleNumber& n) {
-  if (*n.Caption) return QString::fromLatin1(n.Caption);
+  if (*n.Caption) return ToQString(n.Caption);
   if (n.Page == kRulePageSplit) return QStringLiteral("Starts in week:");
-  return QString::fromLatin1(std::string_view(n.Name) == "GamePoints" ? "Points (handicap):"
-                                                                      : "Points (scratch):");
+  return ToQString(std::string_view(n.Name) == "GamePoints" ? "Points (handicap):"
+                                                            : "Points (scratch):");
 }
 
 const std::vector<std::string> kAbsentWinTexts = {
@@ -191,14 +191,14 @@ void TfrmLeagueRules::BuildPages() {
     box->addLayout(form);
     pages.push_back(box);
     forms.push_back(form);
-    pgRules->addTab(page, QString::fromLatin1(RulePageTitle(p)));
+    pgRules->addTab(page, ToQString(RulePageTitle(p)));
   }
 
   auto line = [this](const char* name, int cap, const char* hint) {
     auto* ed = new QLineEdit(this);
-    ed->setObjectName(QString::fromLatin1(name));
+    ed->setObjectName(ToQString(name));
     ed->setMaxLength(cap);
-    ed->setStatusTip(QString::fromLatin1(hint));
+    ed->setStatusTip(ToQString(hint));
     return ed;
   };
   edLeagueName = line("edLeagueName", 40, "The league's name as every report prints it");
@@ -231,8 +231,8 @@ void TfrmLeagueRules::BuildPages() {
       auto* spn = new TRuleSpin(this, CaptionLabel(QString::fromLatin1(n.Caption)));
       spn->setObjectName(SpinName(n, 0));
       spn->setRange(n.Min, n.Max);
-      spn->setStatusTip(QString::fromLatin1(n.Hint));
-      forms[static_cast<std::size_t>(n.Page)]->addRow(QString::fromLatin1(n.Caption), spn);
+      spn->setStatusTip(ToQString(n.Hint));
+      forms[static_cast<std::size_t>(n.Page)]->addRow(ToQString(n.Caption), spn);
       continue;
     }
     QGridLayout*& grid = grids[static_cast<std::size_t>(n.Page)];
@@ -250,17 +250,17 @@ void TfrmLeagueRules::BuildPages() {
           this, CaptionLabel(TableCaption(n)) + QStringLiteral(", ") + TableHeader(n, i));
       spn->setObjectName(SpinName(n, i));
       spn->setRange(n.Min, n.Max);
-      spn->setStatusTip(QString::fromLatin1(n.Hint) + QStringLiteral(": ") + TableHeader(n, i));
+      spn->setStatusTip(ToQString(n.Hint) + QStringLiteral(": ") + TableHeader(n, i));
       grid->addWidget(spn, row, i - n.First + 1);
     }
     ++row;
   }
   for (const TRuleChoice& c : RuleChoices()) {
     auto* cmb = new QComboBox(this);
-    cmb->setObjectName(QStringLiteral("cmb") + QString::fromLatin1(c.Name));
+    cmb->setObjectName(QStringLiteral("cmb") + ToQString(c.Name));
     for (const std::string& t : c.Texts) cmb->addItem(ToQString(t));
-    cmb->setStatusTip(QString::fromLatin1(c.Hint));
-    forms[static_cast<std::size_t>(c.Page)]->addRow(QString::fromLatin1(c.Caption), cmb);
+    cmb->setStatusTip(ToQString(c.Hint));
+    forms[static_cast<std::size_t>(c.Page)]->addRow(ToQString(c.Caption), cmb);
   }
   auto* cmbAbsentWin = new QComboBox(this);
   cmbAbsentWin->setObjectName(QStringLiteral("cmbAbsentWinRule"));
@@ -268,9 +268,9 @@ void TfrmLeagueRules::BuildPages() {
   cmbAbsentWin->setStatusTip(QStringLiteral("What happens to the points an absent player wins"));
   forms[kRulePagePoints]->addRow(QStringLiteral("Absent players:"), cmbAbsentWin);
   for (const TRuleSwitch& s : RuleSwitches()) {
-    auto* ck = new QCheckBox(QString::fromLatin1(s.Caption), this);
-    ck->setObjectName(QStringLiteral("ck") + QString::fromLatin1(s.Name));
-    ck->setStatusTip(QString::fromLatin1(s.Hint));
+    auto* ck = new QCheckBox(ToQString(s.Caption), this);
+    ck->setObjectName(QStringLiteral("ck") + ToQString(s.Name));
+    ck->setStatusTip(ToQString(s.Hint));
     forms[static_cast<std::size_t>(s.Page)]->addRow(ck);
   }
   league->addRow(btnPassword);
@@ -303,12 +303,12 @@ void TfrmLeagueRules::Fill() {
     for (int i = n.First; i <= n.Last; ++i)
       if (auto* spn = findChild<QSpinBox*>(SpinName(n, i))) spn->setValue(GetRuleNumber(r, n, i));
   for (const TRuleChoice& c : RuleChoices())
-    if (auto* cmb = findChild<QComboBox*>(QStringLiteral("cmb") + QString::fromLatin1(c.Name)))
+    if (auto* cmb = findChild<QComboBox*>(QStringLiteral("cmb") + ToQString(c.Name)))
       cmb->setCurrentIndex(GetRuleChoice(r, c));
   if (auto* cmb = findChild<QComboBox*>(QStringLiteral("cmbAbsentWinRule")))
     cmb->setCurrentIndex(GetAbsentWinChoice(r));
   for (const TRuleSwitch& s : RuleSwitches())
-    if (auto* ck = findChild<QCheckBox*>(QStringLiteral("ck") + QString::fromLatin1(s.Name)))
+    if (auto* ck = findChild<QCheckBox*>(QStringLiteral("ck") + ToQString(s.Name)))
       ck->setChecked(GetRuleSwitch(r, s));
   emit filled();
 }
@@ -331,12 +331,12 @@ void TfrmLeagueRules::Store() {
       if (auto* spn = findChild<QSpinBox*>(SpinName(n, i)))
         if (spn->value() != GetRuleNumber(r, n, i)) SetRuleNumber(r, n, spn->value(), i);
   for (const TRuleChoice& c : RuleChoices())
-    if (auto* cmb = findChild<QComboBox*>(QStringLiteral("cmb") + QString::fromLatin1(c.Name)))
+    if (auto* cmb = findChild<QComboBox*>(QStringLiteral("cmb") + ToQString(c.Name)))
       if (cmb->currentIndex() != GetRuleChoice(r, c)) SetRuleChoice(r, c, cmb->currentIndex());
   if (auto* cmb = findChild<QComboBox*>(QStringLiteral("cmbAbsentWinRule")))
     if (cmb->currentIndex() != GetAbsentWinChoice(r)) SetAbsentWinChoice(r, cmb->currentIndex());
   for (const TRuleSwitch& s : RuleSwitches())
-    if (auto* ck = findChild<QCheckBox*>(QStringLiteral("ck") + QString::fromLatin1(s.Name)))
+    if (auto* ck = findChild<QCheckBox*>(QStringLiteral("ck") + ToQString(s.Name)))
       SetRuleSwitch(r, s, ck->isChecked());
   SyncHandicapColumns(r);
 }

@@ -14,6 +14,7 @@
 
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
+#include "foundation/ui/qt_text.h"
 #include "league/rules_record.h"
 #include "support/league_fixture.h"
 #include "support/screen_helpers.h"
@@ -105,7 +106,7 @@ TEST_F(LeagueRulesScreenTest, SpinBoxesKeepTheirRange) {
       {"spnNumWeeks", "150", 99}, {"spnGamesPerWeek", "9", 6}, {"spnBowlersPerTeam", "13", 12}};
   for (const Case& c : cases) {
     auto* spn = Ctl<QSpinBox>(&form, c.control);
-    TypeInto(spn, QString::fromLatin1(c.typed));
+    TypeInto(spn, ToQString(c.typed));
     EXPECT_LE(spn->value(), c.max) << c.control;
   }
 }

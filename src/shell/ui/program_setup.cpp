@@ -55,9 +55,9 @@ std::string MaskOfReadableFormat(const std::string& readable) {
 }
 
 QCheckBox* Check(QWidget* parent, const char* name, const char* caption, const char* hint) {
-  auto* ck = new QCheckBox(QString::fromLatin1(caption), parent);
-  ck->setObjectName(QString::fromLatin1(name));
-  ck->setStatusTip(QString::fromLatin1(hint));
+  auto* ck = new QCheckBox(ToQString(caption), parent);
+  ck->setObjectName(ToQString(name));
+  ck->setStatusTip(ToQString(hint));
   return ck;
 }
 
@@ -155,7 +155,7 @@ TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : TScreenForm(parent, "Progr
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 
   auto group = [this](const char* title) {
-    auto* box = new QGroupBox(QString::fromLatin1(title), this);
+    auto* box = new QGroupBox(ToQString(title), this);
     return box;
   };
   QGroupBox* you = group("You");

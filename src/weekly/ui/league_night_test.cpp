@@ -29,6 +29,7 @@
 
 #include "bowlers/ui/rosters_screen.h"
 #include "foundation/program_globals.h"
+#include "foundation/ui/qt_text.h"
 #include "league/bowler_file.h"
 #include "league/league_open.h"
 #include "league/league_tables.h"
@@ -244,7 +245,7 @@ void SetTheRules(QDialog* d) {
       {"spnScratchPoints2", "1"}, {"spnScratchPoints3", "1"}, {"spnScratchPoints7", "1"},
   };
   for (const auto& v : values)
-    if (auto* spin = Ctl<QSpinBox>(d, v.spin)) TypeInto(spin, QString::fromLatin1(v.value));
+    if (auto* spin = Ctl<QSpinBox>(d, v.spin)) TypeInto(spin, ToQString(v.value));
   if (auto* start = Ctl<QDateEdit>(d, "dtStartDate")) start->setDate(QDate(2024, 9, 5));
   if (auto* handicap = Ctl<QCheckBox>(d, "ckHandicapLeague"); handicap && handicap->isChecked())
     QTest::mouseClick(handicap, Qt::LeftButton);

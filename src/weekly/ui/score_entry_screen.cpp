@@ -91,7 +91,7 @@ QTableWidgetItem* SetCell(QTableWidget* table, int row, int column, const std::s
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   if (editable) flags |= Qt::ItemIsEditable;
   item->setFlags(flags);
-  item->setStatusTip(hint ? QString::fromLatin1(hint) : QString());
+  item->setStatusTip(hint ? ToQString(hint) : QString());
   item->setFont(table->font());
   item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   return item;
