@@ -228,7 +228,7 @@ void TfrmLeagueRules::BuildPages() {
   std::vector<int> gridRows(kRulePageCount, 0);
   for (const TRuleNumber& n : RuleNumbers()) {
     if (n.Last == 0) {
-      auto* spn = new TRuleSpin(this, CaptionLabel(QString::fromLatin1(n.Caption)));
+      auto* spn = new TRuleSpin(this, CaptionLabel(ToQString(n.Caption)));
       spn->setObjectName(SpinName(n, 0));
       spn->setRange(n.Min, n.Max);
       spn->setStatusTip(ToQString(n.Hint));

@@ -132,8 +132,8 @@ TEST_F(LeagueRulesScreenTest, OutOfRangeOrLettersAreRefusedNamingTheRange) {
   for (const auto& c : cases) {
     auto* spn = Ctl<QSpinBox>(&form, c.control);
     const int old = spn->value();
-    TypeInto(spn, QString::fromLatin1(c.typed));
-    EXPECT_EQ(QString::fromLatin1(c.typed), spn->text()) << c.control;
+    TypeInto(spn, ToQString(c.typed));
+    EXPECT_EQ(ToQString(c.typed), spn->text()) << c.control;
     QTest::mouseClick(Ctl<QPushButton>(&form, "btnOK"), Qt::LeftButton);
     const std::vector<TDialogRequest> told = messages.Take();
     ASSERT_EQ(1u, told.size()) << c.control;

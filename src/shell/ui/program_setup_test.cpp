@@ -114,7 +114,7 @@ TEST_F(ProgramSetupTest, FormatsShowAsTheUserWillSeeThem) {
     EXPECT_EQ((QStringList{"(999)999-9999", "(999) 999-9999", "999-999-9999", "999.999.9999"}),
               offered);
     if (c.pick >= 0) phone->setCurrentIndex(c.pick);
-    if (c.typed && c.pick < 0) Replace(phone->lineEdit(), QString::fromLatin1(c.typed));
+    if (c.typed && c.pick < 0) Replace(phone->lineEdit(), ToQString(c.typed));
     QTest::mouseClick(Ctl<QPushButton>(&form, "btnOK"), Qt::LeftButton);
     EXPECT_EQ(c.mask, Program().PhoneMask) << c.name;
   }

@@ -200,13 +200,13 @@ TEST_F(ScoreEntryScreenTest, TheKeyboardWalksTheLinesAndEveryScoreLands) {
   tbl->setFocus();
   tbl->setCurrentCell(RowOf(tbl, "B11"), 3);
   for (const char* game : {"190", "160", "170"}) {
-    Keys(QString::fromLatin1(game));
+    Keys(ToQString(game));
     Key(Qt::Key_Tab);
   }
   EXPECT_EQ(RowOf(tbl, "B12"), tbl->currentRow()) << "Tab after the last game";
   EXPECT_EQ(3, tbl->currentColumn());
   for (const char* game : {"140", "150", "130"}) {
-    Keys(QString::fromLatin1(game));
+    Keys(ToQString(game));
     Key(Qt::Key_Return);
   }
   EXPECT_EQ(RowOf(tbl, "B21"), tbl->currentRow()) << "Enter after the last game";
