@@ -43,12 +43,12 @@ class BenchLeague {
     SetMessagePort(&quiet_);
     folder_ = fs::temp_directory_path() / ("nrx-bench-" + std::to_string(s.Teams));
     fs::remove_all(folder_);
-    TProgramGlobals& g = Program();
-    g.ProgramFolder = folder_ / "program";
-    g.SystemFolder = g.ProgramFolder / "system_files";
-    g.ReportDefinitionFile = g.SystemFolder / "nrx2k4.rpt";
-    g.CenterLanes = 200;
-    fs::create_directories(g.SystemFolder);
+    TProgramGlobals& program = Program();
+    program.ProgramFolder = folder_ / "program";
+    program.SystemFolder = program.ProgramFolder / "system_files";
+    program.ReportDefinitionFile = program.SystemFolder / "nrx2k4.rpt";
+    program.CenterLanes = 200;
+    fs::create_directories(program.SystemFolder);
     InstallLeagueEvents(&events_);
 
     Open_League(folder_, "BENCH", true, false);

@@ -68,8 +68,8 @@ TEST_P(FuzzKeptInputs, AreReadWithoutHarm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, FuzzKeptInputs, ::testing::ValuesIn(kTargets),
-                         [](const ::testing::TestParamInfo<TTarget>& info) {
-                           return std::string(info.param.Reader);
+                         [](const ::testing::TestParamInfo<TTarget>& target) {
+                           return std::string(target.param.Reader);
                          });
 
 }  // namespace

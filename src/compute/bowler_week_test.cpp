@@ -168,10 +168,10 @@ TEST_F(BowlerWeekTest, AbsenteeScore) {
 }
 
 TEST_F(BowlerWeekTest, EnteringAndBlendedAverages) {
-  using Setup = void (*)(TBowlerRec&);
+  using Prepare = void (*)(TBowlerRec&);
   struct Case {
     const char* name;
-    Setup setup;
+    Prepare setup;
     int pins, games;  // carried into the week; the entering average is 190
     std::string_view codes;
     Scores scores;
@@ -250,11 +250,11 @@ TEST_F(BowlerWeekTest, EnteringAndBlendedAverages) {
        {180, 180, 180},
        0},
       {"book weeks counted by the bowler's own weeks",
-       [](TBowlerRec& b) {
+       [](TBowlerRec& rec) {
          SetRule(rules::BookWeeks, 3);
          SetRule(rules::BookMethod, 2);
          SetRule(rules::CurrentWeek, 10);
-         b.Set(bowler::WeeksBowledBefore, std::uint8_t{2});
+         rec.Set(bowler::WeeksBowledBefore, std::uint8_t{2});
        },
        1080,
        6,
@@ -263,10 +263,10 @@ TEST_F(BowlerWeekTest, EnteringAndBlendedAverages) {
        {190, 190, 190},
        0x0F},
       {"the alternate entering average preferred",
-       [](TBowlerRec& b) {
+       [](TBowlerRec& rec) {
          SetRule(rules::BookGames, 9);
          SetRule(rules::BookOrEntering, 1);
-         b.Set(bowler::EffectiveAlternateAverage, std::int16_t{170});
+         rec.Set(bowler::EffectiveAlternateAverage, std::int16_t{170});
        },
        1080,
        6,
@@ -309,7 +309,7 @@ TEST_F(BowlerWeekTest, EnteringAndBlendedAverages) {
        {185, 185, 185},
        0},
       {"an average override for game 2",
-       [](TBowlerRec& b) { b.Set(bowler::AverageOverride[2], std::int16_t{200}); },
+       [](TBowlerRec& rec) { rec.Set(bowler::AverageOverride[2], std::int16_t{200}); },
        1080,
        6,
        "SSS",
@@ -317,7 +317,7 @@ TEST_F(BowlerWeekTest, EnteringAndBlendedAverages) {
        {180, 200, 180},
        0},
       {"a new bowler takes the class vacancy score",
-       [](TBowlerRec& b) { b.Set(bowler::EffectiveBookAverage, std::int16_t{0}); },
+       [](TBowlerRec& rec) { rec.Set(bowler::EffectiveBookAverage, std::int16_t{0}); },
        0,
        0,
        "   ",
@@ -325,8 +325,8 @@ TEST_F(BowlerWeekTest, EnteringAndBlendedAverages) {
        {120, 120, 120},
        0},
       {"a new bowler who shows zero",
-       [](TBowlerRec& b) {
-         b.Set(bowler::EffectiveBookAverage, std::int16_t{0});
+       [](TBowlerRec& rec) {
+         rec.Set(bowler::EffectiveBookAverage, std::int16_t{0});
          SetRule(rules::NewBowlerAverage, 1);
        },
        0,
@@ -336,7 +336,7 @@ TEST_F(BowlerWeekTest, EnteringAndBlendedAverages) {
        {0, 0, 0},
        0},
       {"a first week uses the week's own average",
-       [](TBowlerRec& b) { b.Set(bowler::EffectiveBookAverage, std::int16_t{0}); },
+       [](TBowlerRec& rec) { rec.Set(bowler::EffectiveBookAverage, std::int16_t{0}); },
        0,
        0,
        "SSS",
@@ -440,41 +440,41 @@ TEST_F(BowlerWeekTest, TheBookAverageCountsOnlyUnderABookRule) {
 
 // The marks at which a bowler's own figures start to count.
 TEST_F(BowlerWeekTest, GamesNeededBeforeAnAverageCounts) {
-  using Setup = void (*)(TBowlerRec&);
+  using Prepare = void (*)(TBowlerRec&);
   struct Case {
     const char* name;
-    Setup setup;
+    Prepare setup;
     int pins, games, score;  // three games of `score`
     At<std::int16_t> field;
     int expected;
   } cases[] = {
       {"first-night average for the first 6 games",
-       [](TBowlerRec& b) {
+       [](TBowlerRec& rec) {
          SetRule(rules::FirstAverageGames, 6);
-         b.Set(bowler::FirstNightAverage, std::int16_t{170});
-         b.Set(bowler::EffectiveBookAverage, std::int16_t{0});
+         rec.Set(bowler::FirstNightAverage, std::int16_t{170});
+         rec.Set(bowler::EffectiveBookAverage, std::int16_t{0});
        },
        540, 3, 200, bowler::GameAverage[3], 170},
       {"class start average for the first 6 games",
-       [](TBowlerRec& b) {
+       [](TBowlerRec& rec) {
          SetRule(rules::FirstAverageGames, 6);
          SetRule(rules::FirstAverageMode, 1);
          Rules().Set(rules::ClassStartAverage[1], std::int16_t{150});
-         b.Set(bowler::EffectiveBookAverage, std::int16_t{0});
+         rec.Set(bowler::EffectiveBookAverage, std::int16_t{0});
        },
        540, 3, 200, bowler::GameAverage[3], 150},
       {"the average fixed at 6 games",
-       [](TBowlerRec& b) {
+       [](TBowlerRec& rec) {
          SetRule(rules::FirstAverageGames, 6);
-         b.Set(bowler::FirstNightAverage, std::int16_t{170});
-         b.Set(bowler::EffectiveBookAverage, std::int16_t{0});
+         rec.Set(bowler::FirstNightAverage, std::int16_t{170});
+         rec.Set(bowler::EffectiveBookAverage, std::int16_t{0});
        },
        540, 3, 200, bowler::BookGamesAverage, 190},
       {"own average after 6 games",
-       [](TBowlerRec& b) {
+       [](TBowlerRec& rec) {
          SetRule(rules::FirstAverageGames, 6);
-         b.Set(bowler::FirstNightAverage, std::int16_t{170});
-         b.Set(bowler::EffectiveBookAverage, std::int16_t{0});
+         rec.Set(bowler::FirstNightAverage, std::int16_t{170});
+         rec.Set(bowler::EffectiveBookAverage, std::int16_t{0});
        },
        1140, 6, 200, bowler::GameAverage[1], 190},
       {"21-game average reached in game 2", [](TBowlerRec&) {}, 3420, 19, 210, bowler::Average21,

@@ -205,7 +205,7 @@ TEST_F(BowlerLinesTest, GrayingFollowsTheSexButtonAndTheStatus) {
     EXPECT_EQ(c.gray, gray) << c.name;
   }
   // Temporary substitutes count when the rules accept them.
-  for (std::uint8_t yes : {1, 255}) {
+  for (std::uint8_t yes : {std::uint8_t{1}, std::uint8_t{255}}) {
     R().Set(rules::TemporarySubsEligible, yes);
     EXPECT_FALSE(BowlerHighScoreLines(false, 1, 0).at(2).Gray[0]) << int{yes};
   }

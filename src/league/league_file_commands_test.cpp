@@ -245,10 +245,10 @@ TEST_F(LeagueSearchTest, LetsMessagesRunEverySixteenFoldersAndKeepsWhatACancelFo
     folder.Write("s" + n + "/L" + n + ".nxr");
   }
   int pumps = 0;
-  std::vector<fs::path> list;
+  std::vector<fs::path> paths;
   bool cancelled = true;
   int files = 0, folders = 0;
-  SearchLeagueFiles(list, folder.Path(), "*.nxr", cancelled, files, folders, [&] { ++pumps; });
+  SearchLeagueFiles(paths, folder.Path(), "*.nxr", cancelled, files, folders, [&] { ++pumps; });
   CloseStatusWindow();
   EXPECT_EQ(1, pumps);  // after the 16th folder only
   EXPECT_FALSE(cancelled);

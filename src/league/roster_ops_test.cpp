@@ -23,17 +23,17 @@ class RosterTest : public test::TeamFixture {
 
   std::vector<std::int16_t> Roster(int teamNumber) const {
     const TTeamRec t = StoredTeam(teamNumber);
-    std::vector<std::int16_t> ids;
-    for (int p = 1; p <= 12; ++p) ids.push_back(t.Get(team::RosterID[p]));
-    while (!ids.empty() && ids.back() == 0) ids.pop_back();
-    return ids;
+    std::vector<std::int16_t> roster;
+    for (int p = 1; p <= 12; ++p) roster.push_back(t.Get(team::RosterID[p]));
+    while (!roster.empty() && roster.back() == 0) roster.pop_back();
+    return roster;
   }
   std::vector<std::int16_t> LoanedOut(int teamNumber) const {
     const TTeamRec t = StoredTeam(teamNumber);
-    std::vector<std::int16_t> ids;
+    std::vector<std::int16_t> loaned;
     for (int p = 1; p <= 12; ++p)
-      if (t.Get(team::LoanedOut[p]) != 0) ids.push_back(t.Get(team::LoanedOut[p]));
-    return ids;
+      if (t.Get(team::LoanedOut[p]) != 0) loaned.push_back(t.Get(team::LoanedOut[p]));
+    return loaned;
   }
   // Bowler 1 of team 1, in side 1, slot 1, loaned quietly to team 3.
   void LoanBowlerOne(std::uint8_t returnPlace) {

@@ -194,7 +194,7 @@ std::int16_t Read_Lanes(const std::filesystem::path& fileName, bool noRewrite) {
 }
 
 std::int16_t WriteLanes() {
-  return WriteWeeks(false);
+  return static_cast<std::int16_t>(WriteWeeks(false));
 }
 
 void BuildLaneTable(int firstLane) {

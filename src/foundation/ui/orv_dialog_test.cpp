@@ -245,12 +245,12 @@ TEST_F(OrvDialogTest, HelpOpensTheTopicOrTheContentsAndTheDialogStays) {
   ShownForm c(shortTopic);
   QTest::mouseClick(Ctl<QPushButton>(&c.form, "btnHelp"), Qt::LeftButton);
 
-  std::vector<std::string> opened;
+  std::vector<std::string> topics;
   for (const THelpRequest& r : help.shown)
-    opened.push_back(r.File.filename().string() + "#" + r.Topic);
+    topics.push_back(r.File.filename().string() + "#" + r.Topic);
   EXPECT_EQ(
       (std::vector<std::string>{"help.chm#hReplace_File.htm", "help.chm#", "help.chm#Welcome.htm"}),
-      opened);
+      topics);
   EXPECT_EQ(0, a.finished.count() + b.finished.count() + c.finished.count());
 }
 

@@ -324,8 +324,8 @@ void TfrmOpenfile::BuildWhatToShowPage() {
 
   showGroup_ = new QButtonGroup(pgMain);
   showGroup_->setExclusive(true);
-  auto showButton = [this](const char* name, const char* caption, int tag) {
-    auto* b = MakeToolButton(pgMain, name, caption, "Which leagues the list shows");
+  auto showButton = [this](const char* name, const char* text, int tag) {
+    auto* b = MakeToolButton(pgMain, name, text, "Which leagues the list shows");
     b->setCheckable(true);
     showGroup_->addButton(b, tag);
     return b;
