@@ -8,7 +8,7 @@ packages=(
   libsimpleini-dev libfmt-dev
   libsoci-dev libboost-dev libsqlite3-dev libpq-dev postgresql
   libgtest-dev libgmock-dev libbenchmark-dev lld
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   fonts-liberation2 xvfb xauth
 )
 

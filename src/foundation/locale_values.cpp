@@ -2,7 +2,9 @@
 
 namespace nrx {
 
-TLocaleValues UsLocaleValues() { return TLocaleValues{}; }
+TLocaleValues UsLocaleValues() {
+  return TLocaleValues{};
+}
 
 TLocaleValues& Locale() {
   static TLocaleValues values;

@@ -11,11 +11,22 @@ namespace fs = std::filesystem;
 
 void CreateProgramFolders() {
   TProgramGlobals& g = Program();
-  static const char* const kFolders[] = {
-      "media",  "graphics",  "system_files", "temp",   "Prog_Files", "Leagues",
-      "Tournaments", "Web_Temp", "Backup", "Help",   "Manual",     "Templates",
-      "Templates/Brackets", "Templates/Finance", "Templates/Standing_Sheets",
-      "Templates/Rules"};
+  static const char* const kFolders[] = {"media",
+                                         "graphics",
+                                         "system_files",
+                                         "temp",
+                                         "Prog_Files",
+                                         "Leagues",
+                                         "Tournaments",
+                                         "Web_Temp",
+                                         "Backup",
+                                         "Help",
+                                         "Manual",
+                                         "Templates",
+                                         "Templates/Brackets",
+                                         "Templates/Finance",
+                                         "Templates/Standing_Sheets",
+                                         "Templates/Rules"};
   for (const char* name : kFolders) {
     std::error_code ec;
     fs::path p = g.ProgramFolder / name;
@@ -48,12 +59,26 @@ bool InitSystemFileNames() {
   return true;
 }
 
-std::string GetProductTitle() { return "NRX-2004"; }
-std::string GetProductShortName() { return "NRX2004b"; }
-std::string GetProductCode() { return "NRXX2004"; }
-int GetVersionNumber() { return 227; }
-std::string GetVersionText() { return "227"; }
-std::string GetTagBitmapName() { return "n2k4_tag.BMP"; }
-std::string GetSplashBitmapName() { return "nrx-2004i-small-8.bmp"; }
+std::string GetProductTitle() {
+  return "NRX-2004";
+}
+std::string GetProductShortName() {
+  return "NRX2004b";
+}
+std::string GetProductCode() {
+  return "NRXX2004";
+}
+int GetVersionNumber() {
+  return 227;
+}
+std::string GetVersionText() {
+  return "227";
+}
+std::string GetTagBitmapName() {
+  return "n2k4_tag.BMP";
+}
+std::string GetSplashBitmapName() {
+  return "nrx-2004i-small-8.bmp";
+}
 
 }  // namespace nrx

@@ -62,11 +62,11 @@ struct TProgramGlobals {
   std::int32_t ExpertiseLevel = 1;
   bool HintsOn = true;
   bool SoundsOff = false;
-  bool DebugMode = false;    // command-line ENABLEDEBUG
-  bool NoPrinter = false;    // command-line NOPRINTER
-  bool ScoreTest = false;    // command-line SCORETEST
-  int DialogIconSet = 0;     // 0 or 1, drawn at random at start and on each league open
-  double ScreenScale = 1.0;  // the screen's pixels per inch / 96, set at start
+  bool DebugMode = false;         // command-line ENABLEDEBUG
+  bool NoPrinter = false;         // command-line NOPRINTER
+  bool ScoreTest = false;         // command-line SCORETEST
+  int DialogIconSet = 0;          // 0 or 1, drawn at random at start and on each league open
+  double ScreenScale = 1.0;       // the screen's pixels per inch / 96, set at start
   std::int32_t WindowColor = -1;  // the program's window colour, 0x00BBGGRR; -1 the desktop's
 
   // The master password that opens any password dialog, from the settings the program
@@ -89,17 +89,17 @@ struct TProgramGlobals {
   // Program and scoring settings that a new league's rules copy and the league helpers
   // read; set by the program settings reader.
   struct TLeagueDefaults {
-    std::uint8_t BowlingType = 1;                // "Default Bowling Type"
+    std::uint8_t BowlingType = 1;               // "Default Bowling Type"
     std::string LaneCertification = "unknown";  // "Lane Certification", capacity 10
-    std::uint8_t RecapType = 0;                  // "Default Recap Type"
-    std::uint8_t RecapSettings = 0;              // "Default Recap Settings"
-    bool DefaultToBlack = false;                 // "Default to Black"
-    bool NeverDoColor = false;                   // "Never Do Color"
-    bool UndashedIds = false;                    // ID numbers printed without dashes
-    std::uint8_t ScoringSystem = 0;              // the selected scoring system, 0 off
-    std::uint8_t ScoringOptionByte = 0;          // copied into rules byte 5266
-    bool ScoringFlag17 = false;                  // copied into bit 17 of rules 5267
-    std::filesystem::path ScoringSettingsFile;   // the automatic scoring settings
+    std::uint8_t RecapType = 0;                 // "Default Recap Type"
+    std::uint8_t RecapSettings = 0;             // "Default Recap Settings"
+    bool DefaultToBlack = false;                // "Default to Black"
+    bool NeverDoColor = false;                  // "Never Do Color"
+    bool UndashedIds = false;                   // ID numbers printed without dashes
+    std::uint8_t ScoringSystem = 0;             // the selected scoring system, 0 off
+    std::uint8_t ScoringOptionByte = 0;         // copied into rules byte 5266
+    bool ScoringFlag17 = false;                 // copied into bit 17 of rules 5267
+    std::filesystem::path ScoringSettingsFile;  // the automatic scoring settings
   } LeagueDefaults;
 
   // The scoring system's exchange folders (scoring settings), where a league's line-up

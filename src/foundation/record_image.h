@@ -76,9 +76,10 @@ namespace detail {
 
 template <class T>
 T LoadLittle(const std::uint8_t* p) {
-  using U = std::conditional_t<sizeof(T) == 1, std::uint8_t,
-            std::conditional_t<sizeof(T) == 2, std::uint16_t,
-            std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
+  using U = std::conditional_t<
+      sizeof(T) == 1, std::uint8_t,
+      std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                         std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
   U u = 0;
   for (std::size_t i = 0; i < sizeof(T); ++i) u |= static_cast<U>(static_cast<U>(p[i]) << (8 * i));
   return std::bit_cast<T>(u);
@@ -86,14 +87,17 @@ T LoadLittle(const std::uint8_t* p) {
 
 template <class T>
 void StoreLittle(std::uint8_t* p, T v) {
-  using U = std::conditional_t<sizeof(T) == 1, std::uint8_t,
-            std::conditional_t<sizeof(T) == 2, std::uint16_t,
-            std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
+  using U = std::conditional_t<
+      sizeof(T) == 1, std::uint8_t,
+      std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                         std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
   U u = std::bit_cast<U>(v);
   for (std::size_t i = 0; i < sizeof(T); ++i) p[i] = static_cast<std::uint8_t>(u >> (8 * i));
 }
 
-[[noreturn]] inline void OutOfRecord() { throw std::out_of_range("field beyond the record"); }
+[[noreturn]] inline void OutOfRecord() {
+  throw std::out_of_range("field beyond the record");
+}
 
 }  // namespace detail
 

@@ -48,7 +48,8 @@ ImageDifference CompareImages(const QImage& actual, const QImage& expected, int 
     return ::testing::AssertionFailure() << "the picture is " << SizeText(actual)
                                          << " pixels, the expected one " << SizeText(expected);
   const ImageDifference d = CompareImages(actual, expected, tolerance.channel);
-  const double share = d.total > 0 ? static_cast<double>(d.differing) / static_cast<double>(d.total) : 0.0;
+  const double share =
+      d.total > 0 ? static_cast<double>(d.differing) / static_cast<double>(d.total) : 0.0;
   if (share <= tolerance.differingShare) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure()
          << d.differing << " of " << d.total << " pixels (" << share * 100
