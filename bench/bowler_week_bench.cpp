@@ -9,9 +9,9 @@
 
 #include "compute/bowler_parts.h"
 #include "compute/bowler_week.h"
-#include "league/bowler_file.h"
-#include "league/open_league.h"
-#include "league/rules_record.h"
+#include "league/files/bowler_file.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
 
 // Every heap allocation of the program is counted, so that the week's computation can
 // show that it makes none.

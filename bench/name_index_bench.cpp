@@ -7,13 +7,13 @@
 #include <filesystem>
 #include <string>
 
-#include "league/bowler_file.h"
-#include "league/bowler_search_list.h"
-#include "league/close_league_files.h"
-#include "league/league_files.h"
-#include "league/name_index.h"
-#include "league/open_league.h"
-#include "league/team_sides.h"
+#include "league/files/bowler_file.h"
+#include "league/files/close_league_files.h"
+#include "league/files/league_files.h"
+#include "league/lifecycle/open_league.h"
+#include "league/rosters/bowler_search_list.h"
+#include "league/rosters/name_index.h"
+#include "league/rosters/team_sides.h"
 
 namespace {
 

@@ -63,8 +63,12 @@ function(nrx_add_folder)
   cmake_parse_arguments(F "" "NAME" "DEPENDS;UI_DEPENDS;LIBS;UI_LIBS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
 
-  file(GLOB logic_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
-  file(GLOB logic_tests CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  # Logic may sit at the top or in sub-folders of its own (a large subsystem groups its
+  # files); ui/ holds the screens.
+  file(GLOB logic_sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*/*.cpp)
+  file(GLOB logic_tests CONFIGURE_DEPENDS ${dir}/*_test.cpp ${dir}/*/*_test.cpp)
+  list(FILTER logic_sources EXCLUDE REGEX "/ui/[^/]*$")
+  list(FILTER logic_tests EXCLUDE REGEX "/ui/[^/]*$")
   list(REMOVE_ITEM logic_sources ${logic_tests} "")
   file(GLOB ui_sources CONFIGURE_DEPENDS ${dir}/ui/*.cpp)
   file(GLOB ui_tests CONFIGURE_DEPENDS ${dir}/ui/*_test.cpp)

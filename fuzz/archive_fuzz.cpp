@@ -5,8 +5,8 @@
 
 #include "fuzz_league.h"
 #include "fuzz_targets.h"
-#include "league/open_league.h"
-#include "league/rules_record.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
 #include "weekly/week_archive.h"
 
 namespace nrx::fuzz {

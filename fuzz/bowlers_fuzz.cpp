@@ -3,9 +3,9 @@
 
 #include "fuzz_league.h"
 #include "fuzz_targets.h"
-#include "league/bowler_file.h"
-#include "league/bowler_record.h"
-#include "league/team_file.h"
+#include "league/files/bowler_file.h"
+#include "league/files/team_file.h"
+#include "league/records/bowler_record.h"
 
 namespace nrx::fuzz {
 

@@ -3,8 +3,8 @@
 
 #include "fuzz_league.h"
 #include "fuzz_targets.h"
-#include "league/prebowl_file.h"
-#include "league/prebowl_list.h"
+#include "league/files/prebowl_file.h"
+#include "league/rosters/prebowl_list.h"
 
 namespace nrx::fuzz {
 

@@ -5,11 +5,11 @@
 #include "foundation/program_globals.h"
 #include "fuzz_league.h"
 #include "fuzz_targets.h"
-#include "league/league_files.h"
-#include "league/league_list.h"
-#include "league/league_open.h"
-#include "league/open_league.h"
-#include "league/rules_record.h"
+#include "league/files/league_files.h"
+#include "league/lifecycle/league_list.h"
+#include "league/lifecycle/league_open.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
 
 namespace nrx::fuzz {
 

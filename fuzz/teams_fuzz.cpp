@@ -3,9 +3,9 @@
 
 #include "fuzz_league.h"
 #include "fuzz_targets.h"
-#include "league/open_league.h"
-#include "league/rules_record.h"
-#include "league/team_file.h"
+#include "league/files/team_file.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
 
 namespace nrx::fuzz {
 

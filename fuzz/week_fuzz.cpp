@@ -5,9 +5,9 @@
 #include "foundation/program_globals.h"
 #include "fuzz_league.h"
 #include "fuzz_targets.h"
-#include "league/league_files.h"
-#include "league/league_list.h"
-#include "league/week_file.h"
+#include "league/files/league_files.h"
+#include "league/files/week_file.h"
+#include "league/lifecycle/league_list.h"
 
 namespace nrx::fuzz {
 

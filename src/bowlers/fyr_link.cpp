@@ -19,10 +19,10 @@
 #include "foundation/text_case.h"
 #include "foundation/text_numbers.h"
 #include "foundation/win1252.h"
-#include "league/bowler_file.h"
-#include "league/open_league.h"
-#include "league/rules_record.h"
-#include "league/team_sides.h"
+#include "league/files/bowler_file.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
+#include "league/rosters/team_sides.h"
 
 namespace nrx {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "bowlers/fyr_database.h"
 #include "bowlers/fyr_settings.h"
-#include "league/league_events.h"
+#include "league/lifecycle/league_events.h"
 
 namespace nrx {
 

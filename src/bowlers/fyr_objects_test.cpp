@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bowlers/fyr_database.h"
-#include "bowlers/fyr_test_support.h"
+#include "support/fyr_test_support.h"
 #include "support/temp_folder.h"
 
 namespace nrx {

@@ -7,11 +7,11 @@
 #include "compute/bowler_week.h"
 #include "compute/prebowl_entry.h"
 #include "foundation/text_case.h"
-#include "league/bowler_clears.h"
-#include "league/open_league.h"
-#include "league/part_totals.h"
-#include "league/rule_flags.h"
-#include "league/rules_record.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/bowler_clears.h"
+#include "league/records/part_totals.h"
+#include "league/records/rule_flags.h"
+#include "league/records/rules_record.h"
 
 namespace nrx {
 

@@ -2,7 +2,7 @@
 // win percentage built from them, and the end of a week or part for a bowler.
 #pragma once
 
-#include "league/bowler_record.h"
+#include "league/records/bowler_record.h"
 
 namespace nrx {
 

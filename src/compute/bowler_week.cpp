@@ -9,12 +9,12 @@
 
 #include "compute/bowler_parts.h"
 #include "compute/game_word.h"
-#include "league/bowler_clears.h"
-#include "league/bowler_file.h"
-#include "league/open_league.h"
-#include "league/rule_flags.h"
-#include "league/rules_record.h"
-#include "league/team_sides.h"
+#include "league/files/bowler_file.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/bowler_clears.h"
+#include "league/records/rule_flags.h"
+#include "league/records/rules_record.h"
+#include "league/rosters/team_sides.h"
 
 namespace nrx {
 

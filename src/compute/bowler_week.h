@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "league/bowler_record.h"
+#include "league/records/bowler_record.h"
 
 namespace nrx {
 

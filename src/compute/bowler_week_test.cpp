@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "league/bowler_file.h"
-#include "league/league_utilities.h"
-#include "league/open_league.h"
-#include "league/rules_record.h"
-#include "league/team_sides.h"
+#include "league/files/bowler_file.h"
+#include "league/lifecycle/league_utilities.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
+#include "league/rosters/team_sides.h"
 #include "support/computed_league_events.h"
 #include "support/league_fixture.h"
 #include "support/scripted_messages.h"

@@ -3,7 +3,7 @@
 // league. The program puts this piece together with the other subsystems' pieces.
 #pragma once
 
-#include "league/league_events.h"
+#include "league/lifecycle/league_events.h"
 
 namespace nrx {
 

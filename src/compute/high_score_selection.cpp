@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <functional>
 
-#include "league/league_tables.h"
-#include "league/open_league.h"
-#include "league/rules_record.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
+#include "league/rosters/league_tables.h"
 
 namespace nrx {
 

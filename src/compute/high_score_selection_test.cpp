@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "compute/standings_ranking.h"
-#include "league/league_tables.h"
-#include "league/open_league.h"
-#include "league/rules_record.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
+#include "league/rosters/league_tables.h"
 #include "support/scripted_messages.h"
 
 namespace nrx {

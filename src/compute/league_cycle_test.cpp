@@ -6,16 +6,16 @@
 #include <string>
 
 #include "foundation/program_globals.h"
-#include "league/bowler_file.h"
-#include "league/league_open.h"
-#include "league/league_tables.h"
-#include "league/league_test_support.h"
-#include "league/open_league.h"
-#include "league/rules_record.h"
-#include "league/team_file.h"
-#include "league/team_sides.h"
+#include "league/files/bowler_file.h"
+#include "league/files/team_file.h"
+#include "league/lifecycle/league_open.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
+#include "league/rosters/league_tables.h"
+#include "league/rosters/team_sides.h"
 #include "support/computed_league_events.h"
 #include "support/four_team_league.h"
+#include "support/league_test_support.h"
 
 namespace nrx {
 namespace {

@@ -7,8 +7,8 @@
 #include "compute/game_word.h"
 #include "compute/match_rules_internal.h"
 #include "compute/result_codes.h"
-#include "league/bowler_record.h"
-#include "league/rule_flags.h"
+#include "league/records/bowler_record.h"
+#include "league/records/rule_flags.h"
 
 namespace nrx {
 

@@ -5,7 +5,7 @@
 // individual point entries.
 #pragma once
 
-#include "league/team_record.h"
+#include "league/records/team_record.h"
 
 namespace nrx {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "compute/team_match.h"
-#include "league/bowler_record.h"
-#include "league/team_record.h"
+#include "league/records/bowler_record.h"
+#include "league/records/team_record.h"
 #include "support/match_fixture.h"
 
 namespace nrx {

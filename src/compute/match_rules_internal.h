@@ -6,12 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "league/open_league.h"
-#include "league/rules_derived.h"
-#include "league/rules_record.h"
-#include "league/team_record.h"
-#include "league/team_sides.h"
-#include "league/week_record.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_derived.h"
+#include "league/records/rules_record.h"
+#include "league/records/team_record.h"
+#include "league/records/week_record.h"
+#include "league/rosters/team_sides.h"
 
 namespace nrx::match {
 

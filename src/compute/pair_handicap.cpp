@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "league/open_league.h"
-#include "league/rule_flags.h"
-#include "league/rules_record.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rule_flags.h"
+#include "league/records/rules_record.h"
 
 namespace nrx {
 

@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "compute/bowler_week.h"
-#include "league/bowler_file.h"
-#include "league/open_league.h"
-#include "league/prebowl_list.h"
-#include "league/rules_record.h"
+#include "league/files/bowler_file.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
+#include "league/rosters/prebowl_list.h"
 
 namespace nrx {
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "league/bowler_record.h"
-#include "league/prebowl_file.h"
+#include "league/files/prebowl_file.h"
+#include "league/records/bowler_record.h"
 
 namespace nrx {
 

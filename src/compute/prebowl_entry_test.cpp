@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "league/open_league.h"
-#include "league/rules_record.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
 
 namespace nrx {
 namespace {

@@ -10,14 +10,14 @@
 #include "foundation/dates.h"
 #include "foundation/money.h"
 #include "foundation/text_numbers.h"
-#include "league/bowler_file.h"
-#include "league/bowler_record.h"
-#include "league/league_files.h"
-#include "league/league_tables.h"
-#include "league/name_index.h"
-#include "league/open_league.h"
-#include "league/rule_flags.h"
-#include "league/rules_record.h"
+#include "league/files/bowler_file.h"
+#include "league/files/league_files.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/bowler_record.h"
+#include "league/records/rule_flags.h"
+#include "league/records/rules_record.h"
+#include "league/rosters/league_tables.h"
+#include "league/rosters/name_index.h"
 
 namespace nrx {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "league/league_tables.h"
-#include "league/name_index.h"
-#include "league/open_league.h"
-#include "league/rules_record.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
+#include "league/rosters/league_tables.h"
+#include "league/rosters/name_index.h"
 
 namespace nrx {
 namespace {

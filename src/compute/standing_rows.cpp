@@ -6,11 +6,11 @@
 #include <limits>
 
 #include "foundation/program_globals.h"
-#include "league/league_tables.h"
-#include "league/open_league.h"
-#include "league/rules_derived.h"
-#include "league/rules_record.h"
-#include "league/team_sides.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_derived.h"
+#include "league/records/rules_record.h"
+#include "league/rosters/league_tables.h"
+#include "league/rosters/team_sides.h"
 
 namespace nrx {
 

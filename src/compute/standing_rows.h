@@ -3,7 +3,7 @@
 // ranked over the league, the places paid from the first-place value downwards.
 #pragma once
 
-#include "league/team_record.h"
+#include "league/records/team_record.h"
 
 namespace nrx {
 

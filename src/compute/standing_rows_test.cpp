@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "foundation/program_globals.h"
-#include "league/league_tables.h"
-#include "league/open_league.h"
-#include "league/rules_derived.h"
-#include "league/rules_record.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_derived.h"
+#include "league/records/rules_record.h"
+#include "league/rosters/league_tables.h"
 #include "support/scripted_messages.h"
 
 namespace nrx {

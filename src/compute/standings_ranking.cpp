@@ -6,13 +6,13 @@
 
 #include "foundation/dates.h"
 #include "foundation/text_case.h"
-#include "league/bowler_file.h"
-#include "league/bowler_record.h"
-#include "league/league_tables.h"
-#include "league/name_index.h"
-#include "league/open_league.h"
-#include "league/rules_record.h"
-#include "league/team_sides.h"
+#include "league/files/bowler_file.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/bowler_record.h"
+#include "league/records/rules_record.h"
+#include "league/rosters/league_tables.h"
+#include "league/rosters/name_index.h"
+#include "league/rosters/team_sides.h"
 
 namespace nrx {
 

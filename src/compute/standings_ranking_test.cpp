@@ -8,9 +8,9 @@
 
 #include "compute/results_lines.h"
 #include "foundation/dates.h"
-#include "league/league_tables.h"
-#include "league/open_league.h"
-#include "league/rules_record.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
+#include "league/rosters/league_tables.h"
 #include "support/league_fixture.h"
 #include "support/scripted_messages.h"
 

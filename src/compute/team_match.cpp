@@ -10,10 +10,10 @@
 #include "compute/match_rules_internal.h"
 #include "compute/pair_handicap.h"
 #include "foundation/text_case.h"
-#include "league/bowler_record.h"
-#include "league/part_totals.h"
-#include "league/prebowl_file.h"
-#include "league/rule_flags.h"
+#include "league/files/prebowl_file.h"
+#include "league/records/bowler_record.h"
+#include "league/records/part_totals.h"
+#include "league/records/rule_flags.h"
 
 namespace nrx {
 

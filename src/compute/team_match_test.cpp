@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "league/team_record.h"
+#include "league/records/team_record.h"
 #include "support/match_fixture.h"
 
 namespace nrx {

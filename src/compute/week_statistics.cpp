@@ -5,8 +5,8 @@
 
 #include "foundation/money.h"
 #include "foundation/text_numbers.h"
-#include "league/open_league.h"
-#include "league/rules_record.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
 
 namespace nrx {
 

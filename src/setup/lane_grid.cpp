@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "league/open_league.h"
-#include "league/rules_record.h"
-#include "league/week_file.h"
-#include "league/week_record.h"
+#include "league/files/week_file.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
+#include "league/records/week_record.h"
 
 namespace nrx {
 

@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "league/lane_schedule.h"
-#include "league/week_file.h"
-#include "league/week_record.h"
+#include "league/files/lane_schedule.h"
+#include "league/files/week_file.h"
+#include "league/records/week_record.h"
 #include "support/league_fixture.h"
 
 namespace nrx {

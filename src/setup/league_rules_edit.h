@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "league/rules_record.h"
+#include "league/records/rules_record.h"
 
 namespace nrx {
 

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "foundation/message_dialog.h"
-#include "league/command_guard.h"
-#include "league/league_files.h"
-#include "league/league_open.h"
-#include "league/open_league.h"
+#include "league/files/league_files.h"
+#include "league/lifecycle/command_guard.h"
+#include "league/lifecycle/league_open.h"
+#include "league/lifecycle/open_league.h"
 
 namespace nrx {
 

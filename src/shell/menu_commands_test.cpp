@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "foundation/program_globals.h"
-#include "league/league_events.h"
-#include "league/league_open.h"
-#include "league/open_league.h"
-#include "league/rules_record.h"
+#include "league/lifecycle/league_events.h"
+#include "league/lifecycle/league_open.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
 #include "shell/program_settings.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"

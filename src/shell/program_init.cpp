@@ -10,7 +10,7 @@
 #include "foundation/message_dialog.h"
 #include "foundation/program_folders.h"
 #include "foundation/program_globals.h"
-#include "league/owner_record.h"
+#include "league/records/owner_record.h"
 #include "shell/installed_settings.h"
 #include "shell/program_settings.h"
 

@@ -9,7 +9,7 @@
 #include "foundation/ini_file.h"
 #include "foundation/program_globals.h"
 #include "foundation/text_numbers.h"
-#include "league/report_defs.h"
+#include "league/records/report_defs.h"
 
 namespace nrx {
 

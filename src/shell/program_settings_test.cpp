@@ -12,7 +12,7 @@
 #include "foundation/font_set_file.h"
 #include "foundation/ini_file.h"
 #include "foundation/program_globals.h"
-#include "league/report_defs.h"
+#include "league/records/report_defs.h"
 #include "support/scripted_messages.h"
 
 namespace nrx {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "league/bowler_file.h"
-#include "league/team_file.h"
-#include "league/team_record.h"
-#include "weekly/score_entry_test_league.h"
+#include "league/files/bowler_file.h"
+#include "league/files/team_file.h"
+#include "league/records/team_record.h"
+#include "support/score_entry_test_league.h"
 
 namespace nrx {
 namespace {

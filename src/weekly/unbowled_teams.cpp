@@ -4,10 +4,10 @@
 #include <string>
 
 #include "foundation/message_dialog.h"
-#include "league/open_league.h"
-#include "league/rules_record.h"
-#include "league/team_file.h"
-#include "league/team_record.h"
+#include "league/files/team_file.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
+#include "league/records/team_record.h"
 #include "weekly/score_entry.h"
 
 namespace nrx {

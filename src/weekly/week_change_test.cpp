@@ -7,18 +7,18 @@
 #include <filesystem>
 #include <vector>
 
-#include "league/bowler_file.h"
-#include "league/bowler_record.h"
-#include "league/league_open.h"
-#include "league/league_tables.h"
-#include "league/open_league.h"
-#include "league/rules_record.h"
-#include "league/team_file.h"
-#include "league/team_record.h"
-#include "league/team_sides.h"
-#include "league/week_record.h"
+#include "league/files/bowler_file.h"
+#include "league/files/team_file.h"
+#include "league/lifecycle/league_open.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/bowler_record.h"
+#include "league/records/rules_record.h"
+#include "league/records/team_record.h"
+#include "league/records/week_record.h"
+#include "league/rosters/league_tables.h"
+#include "league/rosters/team_sides.h"
 #include "weekly/score_entry.h"
-#include "weekly/score_entry_test_league.h"
+#include "support/score_entry_test_league.h"
 #include "weekly/week_archive.h"
 
 namespace nrx {

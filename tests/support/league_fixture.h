@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "league/bowler_file.h"
-#include "league/bowler_record.h"
-#include "league/bowler_search_list.h"
-#include "league/league_test_support.h"
-#include "league/name_index.h"
-#include "league/open_league.h"
-#include "league/team_sides.h"
+#include "league/files/bowler_file.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/bowler_record.h"
+#include "league/rosters/bowler_search_list.h"
+#include "league/rosters/name_index.h"
+#include "league/rosters/team_sides.h"
+#include "support/league_test_support.h"
 
 namespace nrx::test {
 

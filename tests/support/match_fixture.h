@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "compute/team_match.h"
-#include "league/bowler_file.h"
-#include "league/bowler_record.h"
-#include "league/open_league.h"
-#include "league/rules_derived.h"
-#include "league/rules_record.h"
-#include "league/team_file.h"
-#include "league/team_record.h"
-#include "league/team_sides.h"
+#include "league/files/bowler_file.h"
+#include "league/files/team_file.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/bowler_record.h"
+#include "league/records/rules_derived.h"
+#include "league/records/rules_record.h"
+#include "league/records/team_record.h"
+#include "league/rosters/team_sides.h"
 
 namespace nrx::test {
 

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "league/league_open.h"
-#include "league/name_index.h"
-#include "league/open_league.h"
-#include "league/rules_record.h"
+#include "league/lifecycle/league_open.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
+#include "league/rosters/name_index.h"
 #include "support/four_team_league.h"
 
 namespace nrx::test {

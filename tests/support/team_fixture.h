@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "league/open_league.h"
-#include "league/rules_record.h"
-#include "league/team_file.h"
-#include "league/team_record.h"
-#include "league/team_sides.h"
-#include "league/week_lineups.h"
+#include "league/files/team_file.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
+#include "league/records/team_record.h"
+#include "league/rosters/team_sides.h"
+#include "league/rosters/week_lineups.h"
 #include "support/file_bytes.h"
 #include "support/league_fixture.h"
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <utility>
 
-#include "league/league_events.h"
+#include "league/lifecycle/league_events.h"
 
 namespace nrx::test {
 

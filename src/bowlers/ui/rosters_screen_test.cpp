@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "foundation/ui/qt_text.h"
-#include "league/bowler_file.h"
-#include "league/bowler_record.h"
-#include "league/name_index.h"
-#include "league/roster_ops.h"
+#include "league/files/bowler_file.h"
+#include "league/records/bowler_record.h"
+#include "league/rosters/name_index.h"
+#include "league/rosters/roster_ops.h"
 #include "league/ui/bowler_search_screen.h"
 #include "support/screen_helpers.h"
 #include "support/team_fixture.h"

@@ -4,8 +4,8 @@
 
 #include "compute/ui/results_screen.h"
 #include "foundation/message_dialog.h"
-#include "league/league_files.h"
-#include "league/name_index.h"
+#include "league/files/league_files.h"
+#include "league/rosters/name_index.h"
 #include "league/ui/bowler_search_screen.h"
 #include "shell/menu_commands.h"
 

@@ -16,7 +16,7 @@
 #include "compute/results_lines.h"
 #include "compute/ui/results_commands.h"
 #include "foundation/ui/qt_text.h"
-#include "league/name_index.h"
+#include "league/rosters/name_index.h"
 #include "league/ui/bowler_search_screen.h"
 #include "shell/menu_commands.h"
 #include "support/computed_league_events.h"

@@ -15,7 +15,7 @@
 #include "foundation/help_calls.h"
 #include "foundation/screen_scale.h"
 #include "foundation/ui/qt_text.h"
-#include "league/bowler_search_find.h"
+#include "league/rosters/bowler_search_find.h"
 #include "shell/ui/form_helpers.h"
 
 namespace nrx {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "league/bowler_search_list.h"
+#include "league/rosters/bowler_search_list.h"
 
 class QEvent;
 class QKeyEvent;

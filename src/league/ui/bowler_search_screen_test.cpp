@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "foundation/ui/qt_text.h"
-#include "league/bowler_search_list.h"
+#include "league/rosters/bowler_search_list.h"
 #include "support/results_league.h"
 #include "support/screen_helpers.h"
 

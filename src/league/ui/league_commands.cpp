@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "league/league_open.h"
+#include "league/lifecycle/league_open.h"
 #include "league/ui/open_screen.h"
 #include "shell/menu_commands.h"
 #include "shell/ui/menu_screen.h"

@@ -12,11 +12,11 @@
 
 #include "foundation/password_dialog.h"
 #include "foundation/program_globals.h"
-#include "league/league_header_fixture.h"
-#include "league/league_test_support.h"
 #include "league/ui/open_screen.h"
 #include "shell/menu_commands.h"
 #include "shell/program_settings.h"
+#include "support/league_header_fixture.h"
+#include "support/league_test_support.h"
 #include "support/screen_helpers.h"
 #include "support/scripted_passwords.h"
 

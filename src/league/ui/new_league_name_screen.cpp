@@ -16,7 +16,7 @@
 #include "foundation/text_numbers.h"
 #include "foundation/ui/qt_text.h"
 #include "foundation/win1252.h"
-#include "league/new_league_name.h"
+#include "league/lifecycle/new_league_name.h"
 #include "shell/program_settings.h"
 #include "shell/ui/form_helpers.h"
 

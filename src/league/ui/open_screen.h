@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "league/league_list.h"
+#include "league/lifecycle/league_list.h"
 
 class QAbstractButton;
 class QButtonGroup;

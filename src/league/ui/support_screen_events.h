@@ -2,7 +2,7 @@
 // a league is chosen for the support mail.
 #pragma once
 
-#include "league/league_events.h"
+#include "league/lifecycle/league_events.h"
 
 namespace nrx {
 

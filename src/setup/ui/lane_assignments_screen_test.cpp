@@ -13,9 +13,9 @@
 
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
-#include "league/lane_schedule.h"
-#include "league/week_file.h"
-#include "league/week_record.h"
+#include "league/files/lane_schedule.h"
+#include "league/files/week_file.h"
+#include "league/records/week_record.h"
 #include "support/league_fixture.h"
 #include "support/screen_helpers.h"
 

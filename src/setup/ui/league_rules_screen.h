@@ -4,7 +4,7 @@
 
 #include "foundation/ui/screen_frame.h"
 
-#include "league/rules_record.h"
+#include "league/records/rules_record.h"
 
 class QDateEdit;
 class QLabel;

@@ -15,7 +15,7 @@
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
-#include "league/rules_record.h"
+#include "league/records/rules_record.h"
 #include "support/league_fixture.h"
 #include "support/screen_helpers.h"
 

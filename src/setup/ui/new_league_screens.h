@@ -2,7 +2,7 @@
 // assignments that follow the start of a new league on the league open screen.
 #pragma once
 
-#include "league/league_events.h"
+#include "league/lifecycle/league_events.h"
 
 namespace nrx {
 

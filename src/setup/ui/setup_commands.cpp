@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "league/league_maintenance.h"
+#include "league/lifecycle/league_maintenance.h"
 #include "setup/ui/lane_assignments_screen.h"
 #include "setup/ui/league_rules_screen.h"
 #include "shell/menu_commands.h"

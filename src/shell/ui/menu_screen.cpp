@@ -17,8 +17,8 @@
 #include "foundation/program_globals.h"
 #include "foundation/screen_scale.h"
 #include "foundation/ui/qt_text.h"
-#include "league/league_files.h"
-#include "league/open_league.h"
+#include "league/files/league_files.h"
+#include "league/lifecycle/open_league.h"
 #include "shell/shell_services.h"
 #include "shell/ui/form_helpers.h"
 

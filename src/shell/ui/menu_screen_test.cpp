@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "foundation/program_globals.h"
-#include "league/open_league.h"
+#include "league/lifecycle/open_league.h"
 #include "shell/program_settings.h"
 #include "shell/ui/shell_commands.h"
 #include "support/screen_helpers.h"

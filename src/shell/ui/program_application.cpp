@@ -1,6 +1,6 @@
 #include "shell/ui/program_application.h"
 
-#include "league/command_guard.h"
+#include "league/lifecycle/command_guard.h"
 
 namespace nrx {
 

@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "league/open_league.h"
-#include "league/rules_record.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
 #include "support/screen_helpers.h"
 #include "weekly/score_entry.h"
-#include "weekly/score_entry_test_league.h"
+#include "support/score_entry_test_league.h"
 
 namespace nrx {
 namespace {

@@ -19,13 +19,13 @@
 
 #include "foundation/dates.h"
 #include "foundation/ui/qt_text.h"
-#include "league/bowler_file.h"
-#include "league/open_league.h"
-#include "league/rules_record.h"
-#include "league/week_record.h"
+#include "league/files/bowler_file.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
+#include "league/records/week_record.h"
 #include "support/screen_helpers.h"
 #include "weekly/score_entry.h"
-#include "weekly/score_entry_test_league.h"
+#include "support/score_entry_test_league.h"
 
 namespace nrx {
 namespace {

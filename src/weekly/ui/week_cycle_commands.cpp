@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "league/league_files.h"
+#include "league/files/league_files.h"
 #include "shell/menu_commands.h"
 #include "weekly/ui/change_week_screen.h"
 

@@ -1,0 +1,51 @@
+#include "league/files/league_change.h"
+
+#include "league/files/league_files.h"
+#include "league/lifecycle/league_open.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
+#include "league/rosters/team_sides.h"
+
+namespace nrx {
+
+std::filesystem::path LeagueJournalFile() {
+  if (NoLeagueOpen()) return {};
+  return LeagueFileName(".jnl");
+}
+
+TLeagueChange::TLeagueChange() : guard_(LeagueJournalFile()) {
+  if (!guard_.Outermost()) return;
+  rules_ = std::make_unique<TLeagueRules>(OpenLeague().Rules);
+  sides_ = std::make_unique<TTeamSides>(TeamSides());
+}
+
+TLeagueChange::~TLeagueChange() {
+  if (guard_.Outermost() && guard_.Active()) Undo();
+}
+
+void TLeagueChange::Undo() {
+  const bool wrote = guard_.Wrote();
+  guard_.RollBack();
+  // Nothing on disk changed, and memory may keep what it has; a league closed by the
+  // command has nothing left in memory.
+  if (!wrote || !LeagueOpenState().LeagueOpen) return;
+  OpenLeague().Rules = *rules_;
+  TeamSides() = *sides_;
+}
+
+int TLeagueChange::Commit() {
+  if (guard_.Commit() == 0) return 0;
+  Undo();
+  return -1;
+}
+
+int TLeagueChange::Finish(int result) {
+  if (result < 0) return result;
+  return Commit() == 0 ? result : -1;
+}
+
+int RecoverLeagueChange() {
+  return RecoverSaveGuard(LeagueJournalFile());
+}
+
+}  // namespace nrx

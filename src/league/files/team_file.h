@@ -1,0 +1,75 @@
+// Reading and writing the league's teams (<league>.nxt): into the two team sides or
+// the one current-team record, by team number through the current week's team order
+// table. Every routine reports its own problems; results are for callers that need
+// them: 0 done, -1 failed (reported), -99 the league is locked (files closed).
+#pragma once
+
+#include <cstdint>
+
+#include "league/records/team_record.h"
+
+namespace nrx {
+
+// The record for work by team number. A record that could not be read is marked so
+// that it is never written over the stored team.
+struct TCurrentTeam {
+  TTeamRec Team;
+  bool Unreadable = false;
+};
+
+TCurrentTeam& CurrentTeam();
+
+// Teams are numbered 0..200; record 201 takes the team numbers outside that range.
+inline constexpr int kHighestTeamNumber = 200;
+inline constexpr int kOutOfRangeTeamRecord = 201;
+
+// The record holding team `teamNumber` in the current week; `outOfRange` for a number
+// outside 0..200.
+int TeamRecordNumber(int teamNumber, int outOfRange);
+
+// Reads team `teamNumber` into the side. A record beyond the end of the file (or a
+// missing file) becomes a new team, written at once; any other failure leaves the side
+// a cleared record that is never written.
+int ReadTeam(int side, int teamNumber);
+// Writes the side's team at its record number, unless that lies outside 0..200 (the
+// side is then cleared). Posts the standings row and refreshes the team name table.
+int WriteTeam(int side);
+// As WriteTeam, but a record the disk already holds byte for byte (as read into the
+// side, with no write to it since) is not written again.
+int WriteTeamIfChanged(int side);
+int ReadTeamByNumber(int teamNumber);
+int WriteTeamByNumber();
+
+// The defaults of an empty team.
+void ClearTeam(TTeamRec& team);
+// Clears the side and makes it team `teamNumber` (record `teamNumber`), with vacancy
+// bowlers in the first positions when it is one of the league's teams; writes it.
+int InitNewTeam(int side, int teamNumber);
+
+// The team and its 12 roster bowlers into the side, each posted into the team.
+int ReadTeamBowlers(int side, int teamNumber);
+// The team and the bowlers of its next line-up into the side.
+int ReadTeamLineupBowlers(int side, int teamNumber);
+// Closes up the roster, writes every roster bowler (WriteBowler; SaveBowler for
+// SaveRosterSlot) and the team, and closes the bowlers and teams files.
+int SaveTeamSlot(int side);
+int SaveRosterSlot(int side);
+// As SaveTeamSlot with WriteBowlerIfChanged and WriteTeamIfChanged.
+int SaveTeamSlotIfChanged(int side);
+
+// Recounts the class openings from the league's make-up limits; true when places are
+// open.
+bool CountTeamOpenings(TTeamRec& team);
+
+// Reads teams 1..NumTeams through side 1 into the team name table.
+int ReadAllTeamNames();
+
+// Lookups in week `week`'s team order table.
+// The first team number 1..200 stored in record `recordNumber`; 0 when none.
+int TeamOrderIndex(int recordNumber, int week);
+// The first place 1..the week's team count held by record `recordNumber`; 0 when none.
+int TeamOrderPosition(int recordNumber, int week);
+// The record of place `place`; 0 beyond the week's team count.
+int TeamAtOrderPosition(int place, int week);
+
+}  // namespace nrx

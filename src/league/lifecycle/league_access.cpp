@@ -1,0 +1,83 @@
+#include "league/lifecycle/league_access.h"
+
+#include "foundation/password_dialog.h"
+#include "foundation/program_globals.h"
+#include "foundation/record_file.h"
+#include "league/files/bowler_file.h"
+#include "league/files/league_files.h"
+#include "league/lifecycle/league_events.h"
+#include "league/lifecycle/league_open.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
+
+namespace nrx {
+
+std::int16_t GetCurrentWeek() {
+  return OpenLeague().Rules.Get(rules::CurrentWeek);
+}
+
+TDateTime GetWeekDate(int week) {
+  const auto& weeks = OpenLeague().Weeks;
+  if (week < 0 || week >= static_cast<int>(weeks.size())) return 0;
+  return weeks[static_cast<std::size_t>(week)].Get(week::WeekDate);
+}
+
+void FormatWeekDate(int week, std::string& text) {
+  text = FormatDateTime("mmmm d, yyyy", GetWeekDate(week));
+}
+
+void GetBowlingCenterName(std::string& text) {
+  text = OpenLeague().Rules.Get(rules::CenterName);
+}
+
+int GetTeamLane(std::int16_t bowlerId) {
+  TBowlerRec b;
+  if (read_any_bowler(bowlerId, b) != 0) return 0;
+  return static_cast<std::uint16_t>(b.Get(bowler::GameHandicap[0])) & 0xFF;
+}
+
+void RecomputeLeagueNow(bool force) {
+  if (force) OpenLeague().Rules.Set(rules::NeedsRecompute, std::uint8_t{255});
+  RecomputeLeagueIfChanged();
+}
+
+void CloseLeagueAndReset() {
+  Close_League();
+  ClearOpenLeague();
+}
+
+void ChooseLeagueForSupport() {
+  if (NoLeagueOpen()) {
+    LeagueEvents().ShowSupportLeagueScreen(kOpenScreenSupportMode);
+    return;
+  }
+  const std::string name = OpenLeague().Files.LeagueName;
+  const std::filesystem::path folder = OpenLeague().Files.Stem.parent_path();
+  Close_League();
+  LeagueEvents().ShowSupportLeagueScreen(kOpenScreenSupportMode);
+  Program().CurrentFolder = folder;
+  Open_League(folder, name, false, false);
+}
+
+int VerifyLeaguePassword(const std::string& name, bool ask) {
+  // An open league keeps its name; the league checked becomes the one named otherwise.
+  if (NoLeagueOpen()) OpenLeague().Files.LeagueName = name;
+  TRecordFile file;
+  RecFileInitShared(file, TLeagueRules::Size, Program().CurrentFolder / (name + ".nxr"), true);
+  TLeagueRules r;
+  if (RecFileOpen(file) != 0) return 1;
+  const int read = RecFileRead(file, r.data(), 0, 1);
+  RecFileClose(file);
+  if (read != 0 || Checksum16(r.data(), static_cast<std::uint16_t>(rules::CheckWord.off)) !=
+                       r.Get(rules::CheckWord))
+    return 1;
+  if (!ask) return 0;
+  if (r.bytes[rules::LeaguePassword.off] > rules::LeaguePassword.cap) return 0;
+  const std::string password = r.Get(rules::LeaguePassword);
+  if (password.find_first_not_of(' ') == std::string::npos) return 0;
+  return AskLeaguePassword(password, r.Get(rules::PasswordHint)) == kPasswordRefused ? -1 : 0;
+}
+
+void OnBracketScoresFetched() {}
+
+}  // namespace nrx

@@ -1,0 +1,27 @@
+// The clears of a bowler's statistics: the blocks, the season counters, the week's
+// tables, the tables other subsystems keep and the pending entries. A new record, a
+// deleted bowler and the start of a week or part all go through these.
+#pragma once
+
+#include <cstddef>
+
+#include "league/records/bowler_record.h"
+
+namespace nrx {
+
+// A score triple at `off`: score 0, average 0, difference -32000.
+void InitScoreTriple(TBowlerRec& bowler, std::size_t off);
+// Block k zero (keeping its first three int32, the match points, when asked), both
+// triples initialised.
+void ClearPartTotals(TBowlerRec& bowler, std::size_t block, bool keepPoints);
+// Every block, then the season counters.
+void ClearBowlerPartTotals(TBowlerRec& bowler);
+// The season counters; a bowler on a team beyond the league's teams loses the team.
+void ClearBowlerSeasonStats(TBowlerRec& bowler);
+void ClearBowlerWeek(TBowlerRec& bowler);
+void ClearBowlerAuxTables(TBowlerRec& bowler);
+void ClearPendingEntries(TBowlerRec& bowler);
+// Team number, position, opponent met and lane of both groups.
+void ClearTeamAssignment(TBowlerRec& bowler);
+
+}  // namespace nrx

@@ -1,0 +1,62 @@
+// Values that follow from the rules record rather than being edited: the report block
+// selectors, the week's point tables, the sex classes in use and the team make-up
+// limits; and small league helpers built on them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "league/records/rules_record.h"
+
+namespace nrx {
+
+// Point values in hundredths, index 0..7 (7 the series), for the current week.
+struct TPointTables {
+  std::array<std::int32_t, 8> GameWin{}, GameTie{};
+  std::array<std::int32_t, 8> ScratchWin{}, ScratchTie{};
+  std::array<std::int32_t, 8> MatchWin{}, MatchTie{};
+  std::array<std::int32_t, 8> MatchScratchWin{}, MatchScratchTie{};
+  std::int32_t MatchHighGameWin = 0, MatchHighGameTie = 0;
+  std::int32_t HighGameWin = 0, HighGameTie = 0;
+  std::int32_t PlaceGame = 0, PlaceSeries = 0;
+};
+
+struct TRulesDerived {
+  std::int16_t NumPairs = 0;
+  TPointTables PointTables;
+  // Sanctioning organisations 1 "A", 2 "W", 3 "Y", 4 "N" (index 0 unused).
+  std::array<bool, 5> SanctionOrg{};
+  int SanctionOrgCount = 0;
+};
+
+TRulesDerived& RulesDerived();
+
+// Block selectors, number of pairs and point tables (from the current week's points
+// kind in OpenLeague().Weeks).
+void RefreshRulesDerived(TLeagueRules& rules);
+// Class list, single class, league make-up and team make-up limits; then
+// SyncHandicapColumns.
+void DeriveSexClasses(TLeagueRules& rules);
+// With one handicap for all classes, classes 2..4 take class 1's per-class values.
+void SyncHandicapColumns(TLeagueRules& rules);
+
+// The organisation switches from the open league's rules.
+void SetSanctionOrgFlags();
+int EffectiveAwardKind(int kind, bool switch1, bool switch2);
+// Switches off the open league's scoring options whose feature the automatic-scoring
+// settings file does not offer (bits are only ever cleared).
+void ApplyScoringOptionFlags();
+
+// True, after the sound and the message, when the value is outside low..high.
+bool CheckValueRange(int value, int low, int high);
+
+std::string ClassCountText(int sexClass, int count);
+std::string LeagueOpeningsText();
+
+// Makes standing-sheet message file n (1..3, <league>.nm1 ...) with its first record
+// when it is missing; a file that is there is never changed. 0, or -1 when the file
+// could not be made or is there but unreadable (reported).
+int CreateMessageFile(int n);
+
+}  // namespace nrx

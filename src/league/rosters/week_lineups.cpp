@@ -1,0 +1,190 @@
+#include "league/rosters/week_lineups.h"
+
+#include <algorithm>
+
+#include "foundation/program_globals.h"
+#include "foundation/record_file.h"
+#include "league/files/bowler_file.h"
+#include "league/files/team_file.h"
+#include "league/lifecycle/league_events.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/team_record.h"
+#include "league/rosters/team_sides.h"
+
+namespace nrx {
+
+namespace {
+
+TLeagueRules& Rules() {
+  return OpenLeague().Rules;
+}
+
+const TWeekRec* WeekAt(int week) {
+  auto& weeks = OpenLeague().Weeks;
+  if (week < 0 || week >= static_cast<int>(weeks.size())) return nullptr;
+  return &weeks[static_cast<std::size_t>(week)];
+}
+
+int PositionCount() {
+  return std::min<int>(kHighestTeamNumber, Rules().Get(rules::NumTeams));
+}
+
+int TeamAtPosition(const TWeekRec& w, int position) {
+  if (position < 1 || position > kHighestTeamNumber) return 0;
+  return w.Get(week::Pairing[static_cast<std::size_t>(position)]);
+}
+
+// The lane of a pairing position, never above the center's lanes (when they are
+// known).
+int LaneOfPosition(int position) {
+  const int lane = Rules().Get(rules::LaneTable[static_cast<std::size_t>(position)]);
+  const int lanes = Program().CenterLanes;
+  return lanes > 0 ? std::min(lane, lanes) : lane;
+}
+
+int LaneInWeek(int weekNumber, int teamNumber) {
+  const TWeekRec* w = WeekAt(weekNumber);
+  if (!w || teamNumber <= 0) return 0;
+  for (int i = 1; i <= PositionCount(); ++i)
+    if (TeamAtPosition(*w, i) == teamNumber) return LaneOfPosition(i);
+  return 0;
+}
+
+bool HasGamesThisWeek(const TBowlerRec& b) {
+  // The week's scratch series over all its games.
+  return b.Get(bowler::InBlock(9, bowler_block::ScratchSeriesAll)) > 0;
+}
+
+void ComputeMatch(int side, int firstGame) {
+  LeagueEvents().ComputeTeamMatch(side, firstGame);
+}
+
+}  // namespace
+
+TPairGameSums& PairGameSums() {
+  return OpenLeague().PairSums;
+}
+
+int LaneOfTeam(int teamNumber) {
+  return LaneInWeek(Rules().Get(rules::CurrentWeek), teamNumber);
+}
+
+int LaneOfTeamInWeek(int teamNumber) {
+  return LaneInWeek(Rules().Get(rules::NextWeek), teamNumber);
+}
+
+int LaneOfTeamInSquad(int teamNumber, int n) {
+  const int teams = Rules().Get(rules::NumTeams);
+  if (teams < 4 || Rules().Get(rules::OpponentsPerWeek) < 2 || n < 1) return 0;
+  const TWeekRec* w = WeekAt(Rules().Get(rules::NextWeek));
+  if (!w) return 0;
+  const int last = std::min(n * teams, kHighestTeamNumber);
+  int seen = 0;
+  for (int i = 1; i <= last; ++i) {
+    if (TeamAtPosition(*w, i) == teamNumber && ++seen == n) return LaneOfPosition(i);
+  }
+  return 0;
+}
+
+int LoadWeekPair(int pair, int firstGame) {
+  const TWeekRec* w = WeekAt(Rules().Get(rules::CurrentWeek));
+  if (!w || pair < 1 || 2 * pair > kHighestTeamNumber) return -1;
+  const int a = TeamAtPosition(*w, 2 * pair - 1);
+  const int b = TeamAtPosition(*w, 2 * pair);
+  if (ReadTeamBowlers(1, a) == -99 || ReadTeamBowlers(2, b) == -99) return -99;
+
+  const int block = firstGame == 1 ? 1 : 2;
+  TTeamRec& one = TeamSides()[1].Team;
+  TTeamRec& two = TeamSides()[2].Team;
+  one.Set(team::BlockLane[block], static_cast<std::uint8_t>(LaneOfPosition(2 * pair - 1)));
+  one.Set(team::BlockOpponent[block], static_cast<std::uint8_t>(b));
+  two.Set(team::BlockLane[block], static_cast<std::uint8_t>(LaneOfPosition(2 * pair)));
+  two.Set(team::BlockOpponent[block], static_cast<std::uint8_t>(a));
+
+  ComputeMatch(1, firstGame);
+  ComputeMatch(2, firstGame);
+  // Only the records this computation changed reach the disk.
+  if (SaveTeamSlotIfChanged(1) == -99 || SaveTeamSlotIfChanged(2) == -99) return -99;
+
+  TPairGameSums& sums = PairGameSums();
+  const int games = std::min<int>(6, Rules().Get(rules::GamesPerWeek));
+  const auto p = static_cast<std::size_t>(pair);
+  for (int g = 1; g <= games; ++g) {
+    const auto row = static_cast<std::size_t>(g);
+    for (const TTeamRec* t : {&one, &two}) {
+      sums.Average[row][p] += t->Get(team::AverageSum[g]);
+      sums.Scratch[row][p] += t->Get(team::ScratchScore[g]);
+    }
+  }
+  return 0;
+}
+
+void ReadLineupBowlers(int k, int side) {
+  TTeamRec& t = TeamSides()[side].Team;
+  const int next = Rules().Get(rules::NextBowlerID);
+  for (int p = 1; p <= 12; ++p) {
+    std::int16_t id = t.Get(team::LineupID(k)[p]);
+    t.Set(team::RosterLetter[p], t.Get(team::LineupLetter(k)[p]));
+    if (id < 0 || id > next) id = 0;
+    t.Set(team::RosterID[p], id);
+    ReadBowler(side, p, id);
+    LeagueEvents().PostTeamGames(side, p);
+  }
+  MergeRosterIntoLineup(k, side);
+}
+
+int StoreWeekLineup(int k, int side) {
+  TTeamRec& t = TeamSides()[side].Team;
+  for (int p = 1; p <= 12; ++p) {
+    t.Set(team::LineupID(k)[p], t.Get(team::RosterID[p]));
+    t.Set(team::LineupLetter(k)[p], t.Get(team::RosterLetter[p]));
+  }
+  MergeRosterIntoLineup(k, side);
+  // A cleared or unreadable side has no record of its own to go to.
+  const int r = t.Get(team::RecordNumber);
+  if (r < 0 || r > kHighestTeamNumber) return -1;
+  TRecordFile& file = OpenLeague().Files.Teams;
+  NoteRecordWriting(TSideFile::Teams, r);
+  const int written = RecFileWrite(file, t.data(), r, 1);
+  RecFileClose(file);
+  return written;
+}
+
+void MergeRosterIntoLineup(int k, int side) {
+  const int other = 3 - k;
+  TTeamSide& s = TeamSides()[side];
+  TTeamRec& t = s.Team;
+  const NumberedAt<std::int16_t> ids = team::LineupID(other);
+  for (int p = 1; p <= 12; ++p) {
+    const std::int16_t id = t.Get(team::RosterID[p]);
+    if (id <= 0 || !HasGamesThisWeek(s.Slots[static_cast<std::size_t>(p)])) continue;
+    int empty = 0;
+    bool listed = false;
+    for (int q = 1; q <= 12 && !listed; ++q) {
+      if (t.Get(ids[q]) == id) listed = true;
+      if (!empty && t.Get(ids[q]) == 0) empty = q;
+    }
+    if (listed || !empty) continue;
+    t.Set(ids[empty], id);
+    t.Set(team::LineupLetter(other)[empty], t.Get(team::RosterLetter[p]));
+  }
+}
+
+int ComputeScheduleTeamRange() {
+  TLeagueRules& r = Rules();
+  int highestNumber = r.Get(rules::NumTeams);
+  int highestRecord = highestNumber;
+  for (int weekNumber = 1; weekNumber <= 99; ++weekNumber) {
+    const TWeekRec& w = OpenLeague().Weeks[static_cast<std::size_t>(weekNumber)];
+    highestNumber = std::max<int>(highestNumber, w.Get(week::WeekTeamCount));
+    const int positions = std::min(highestNumber, kHighestTeamNumber);
+    for (int t = 1; t <= positions; ++t)
+      highestRecord =
+          std::max<int>(highestRecord, w.Get(week::TeamRecordOf[static_cast<std::size_t>(t)]));
+  }
+  r.Set(rules::HighestTeamNumber, static_cast<std::uint16_t>(highestNumber));
+  r.Set(rules::HighestTeamRecord, static_cast<std::uint16_t>(highestRecord));
+  return highestNumber;
+}
+
+}  // namespace nrx

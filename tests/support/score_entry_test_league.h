@@ -1,0 +1,40 @@
+// The league the score entry tests work on: the four-team league of
+// support/four_team_league.h with its bowlers named "B<team><slot> Bowler" and no
+// scores yet. With the new league's book rule the book average is not used: before a
+// bowler's first score the average is the vacancy score (120, handicap 72), then the
+// week's own pins. The week to type and its outcome are kWeekScores and kWeekOutcome.
+// Header-only, shared by the logic and the screen tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "league/rosters/team_sides.h"
+#include "support/computed_league_events.h"
+#include "support/four_team_league.h"
+
+namespace nrx::test {
+
+class ScoreLeagueTest : public FourTeamLeagueTest {
+ protected:
+  void SetUp() override {
+    FourTeamLeagueTest::SetUp();
+    InstallLeagueEvents(&computed);
+    BuildLeague();
+  }
+
+  void BuildLeague() {
+    CreateFourTeamLeague("SCORES");
+    FillNumberedBowlers(false);
+    TeamSides() = TTeamSides{};
+    ExpectNoMessages();
+  }
+
+  std::filesystem::path TeamsFile() const { return folder.Path() / "SCORES.nxt"; }
+  std::filesystem::path BowlersFile() const { return folder.Path() / "SCORES.nxb"; }
+
+  TComputedLeagueEvents computed;
+};
+
+}  // namespace nrx::test
