@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "bowlers/fyr_link.h"
-#include "support/fyr_test_support.h"
 #include "foundation/program_globals.h"
 #include "league/files/bowler_file.h"
 #include "league/records/rules_record.h"
+#include "support/fyr_test_support.h"
 #include "support/league_fixture.h"
 
 namespace nrx {

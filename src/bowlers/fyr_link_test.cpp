@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "bowlers/fyr_objects.h"
-#include "support/fyr_test_support.h"
 #include "foundation/dates.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
@@ -22,6 +21,7 @@
 #include "league/lifecycle/league_events.h"
 #include "league/lifecycle/league_open.h"
 #include "league/records/rules_record.h"
+#include "support/fyr_test_support.h"
 #include "support/league_fixture.h"
 #include "support/scripted_passwords.h"
 #include "support/test_league_events.h"

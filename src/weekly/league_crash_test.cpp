@@ -22,8 +22,8 @@
 #include "league/rosters/team_sides.h"
 #include "support/file_bytes.h"
 #include "support/kill_points.h"
-#include "weekly/score_entry.h"
 #include "support/score_entry_test_league.h"
+#include "weekly/score_entry.h"
 #include "weekly/week_change.h"
 
 namespace nrx {

@@ -17,8 +17,8 @@
 #include "league/records/week_record.h"
 #include "league/rosters/league_tables.h"
 #include "league/rosters/team_sides.h"
-#include "weekly/score_entry.h"
 #include "support/score_entry_test_league.h"
+#include "weekly/score_entry.h"
 #include "weekly/week_archive.h"
 
 namespace nrx {

@@ -12,9 +12,9 @@
 
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
+#include "support/score_entry_test_league.h"
 #include "support/screen_helpers.h"
 #include "weekly/score_entry.h"
-#include "support/score_entry_test_league.h"
 
 namespace nrx {
 namespace {

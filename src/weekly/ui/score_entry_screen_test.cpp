@@ -23,9 +23,9 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/records/week_record.h"
+#include "support/score_entry_test_league.h"
 #include "support/screen_helpers.h"
 #include "weekly/score_entry.h"
-#include "support/score_entry_test_league.h"
 
 namespace nrx {
 namespace {
