@@ -123,7 +123,8 @@ struct TGuardedFile {
 
 struct TGuardState {
   int Depth = 0;
-  bool Open = false;  // writes are journaled
+  bool Open = false;    // writes are journaled
+  bool Broken = false;  // old bytes could not be kept: nothing more may be written
   fs::path Folder;
   fs::path Journal;
   int Fd = -1;  // the journal, locked while the change is under way
@@ -376,6 +377,7 @@ void EndChange(TGuardState& s) {
   if (s.Fd >= 0) ::close(s.Fd);
   s.Fd = -1;
   s.Open = false;
+  s.Broken = false;
 }
 
 }  // namespace
@@ -411,7 +413,8 @@ int TSaveGuard::Commit() {
     return 0;
   }
   TGuardState& s = State();
-  if (s.Fd < 0) {  // nothing was written
+  if (s.Broken) return -1;  // reported when it broke; the destructor undoes the change
+  if (s.Fd < 0) {           // nothing was written
     done_ = true;
     EndChange(s);
     return 0;
@@ -480,28 +483,35 @@ int GuardBeforeWrite(const fs::path& file, std::int64_t offset, std::int64_t len
   std::string name;
   if (!GuardedName(file, name)) return 0;
   TGuardState& s = State();
+  if (s.Broken) return -1;
   TGuardedFile* f = Touch(s, name, file);
-  if (!f) return -1;
-  if (f->Whole || length <= 0) return 0;
-  if (!f->Kept.insert({offset, length}).second) return 0;
-  return KeepBytes(s, name, *f, offset, length);
+  if (f && (f->Whole || length <= 0 || f->Kept.count({offset, length}))) return 0;
+  if (f && KeepBytes(s, name, *f, offset, length) == 0) {
+    f->Kept.insert({offset, length});
+    return 0;
+  }
+  s.Broken = true;  // the journal no longer covers the change: it can only be undone
+  return -1;
 }
 
 int GuardBeforeWholeFile(const fs::path& file) {
   std::string name;
   if (!GuardedName(file, name)) return 0;
   TGuardState& s = State();
+  if (s.Broken) return -1;
   TGuardedFile* f = Touch(s, name, file);
-  if (!f) return -1;
-  if (f->Whole) return 0;
-  struct stat st {};
-  if (::fstat(f->ReadFd, &st) != 0) {
-    ReportJournal("READ error " + std::to_string(errno) + "  " + name);
-    return -1;
+  if (f && f->Whole) return 0;
+  if (f) {
+    struct stat st {};
+    if (::fstat(f->ReadFd, &st) != 0)
+      ReportJournal("READ error " + std::to_string(errno) + "  " + name);
+    else if (KeepBytes(s, name, *f, 0, st.st_size) == 0) {
+      f->Whole = true;
+      return 0;
+    }
   }
-  if (KeepBytes(s, name, *f, 0, st.st_size) != 0) return -1;
-  f->Whole = true;
-  return 0;
+  s.Broken = true;  // the journal no longer covers the change: it can only be undone
+  return -1;
 }
 
 int GuardedRemove(const fs::path& file) {

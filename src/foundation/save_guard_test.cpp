@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -262,6 +268,31 @@ TEST_F(InterruptedTest, AnEntryCutShortAtTheEndIsOneWhoseWriteNeverBegan) {
   WriteBytes(journal, cut);
   EXPECT_EQ(RecoverSaveGuard(journal), 1);
   messages.Take();
+  EXPECT_EQ(Take(dir), before);
+}
+
+TEST_F(SaveGuardTest, OldBytesThatCannotBeKeptStopTheWholeChange) {
+  LayOut();
+  const Snapshot before = Take(dir);
+  // A child whose files may not grow past 64 bytes: the journal's second entry fails.
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{64, 64};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    bool refused = false;
+    {
+      TSaveGuard guard(journal);
+      const int first = WriteRecords(dir / "LEAGUE.nxt", 2, Records(1, 9));
+      const int second = WriteRecords(dir / "LEAGUE.nxt", 4, Records(1, 9));
+      refused = first == -1 && second == -1 && guard.Commit() == -1;
+    }  // undone here
+    ::_exit(refused ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(pid, ::waitpid(pid, &status, 0));
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(0, WEXITSTATUS(status)) << "a write went ahead without its old bytes kept";
   EXPECT_EQ(Take(dir), before);
 }
 
