@@ -35,10 +35,6 @@ bool IsRemovableQuitter(const TBowlerRec& b) {
          b.Get(bowler::SanctionChainHead) == 0 && b.Get(bowler::Sanction476) == 0;
 }
 
-}  // namespace
-
-namespace {
-
 int DeleteQuittersNow(bool ask) {
   if (NoLeagueOpen()) return -1;
   if (ask) {
