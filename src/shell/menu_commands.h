@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/program_settings.h"
+#include "settings/program_settings.h"
 
 namespace nrx {
 

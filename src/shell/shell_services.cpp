@@ -7,7 +7,7 @@
 
 #include "foundation/dates.h"
 #include "foundation/message_dialog.h"
-#include "shell/program_settings.h"
+#include "settings/program_settings.h"
 
 namespace nrx {
 

@@ -37,8 +37,8 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/ui/new_league_name_screen.h"
+#include "settings/program_settings.h"
 #include "shell/menu_commands.h"
-#include "shell/program_settings.h"
 #include "shell/ui/form_helpers.h"
 #include "shell/ui/menu_screen.h"
 

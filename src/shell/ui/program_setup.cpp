@@ -26,7 +26,7 @@
 #include "foundation/program_globals.h"
 #include "foundation/text_fields.h"
 #include "foundation/ui/qt_text.h"
-#include "shell/program_settings.h"
+#include "settings/program_settings.h"
 #include "shell/shell_services.h"
 #include "shell/startup_password.h"
 #include "shell/ui/form_helpers.h"
