@@ -1,4 +1,4 @@
-#include "shell/menu_commands.h"
+#include "screens/menu_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -39,6 +39,11 @@ struct TMenuCommand {
   std::function<int()> Run;
 };
 
+// A command with a fixed caption, always enabled.
+TMenuCommand Command(std::string caption, std::string hint, std::function<int()> run);
+// A command with a fixed caption, enabled while a league is open.
+TMenuCommand LeagueCommand(std::string caption, std::string hint, std::function<int()> run);
+
 // The page's title over its buttons; "" outside 1-10.
 std::string MenuPageTitle(int page);
 // The league pages can be reached only while a league is open.
