@@ -5,7 +5,7 @@
 #include "foundation/ini_file.h"
 #include "fuzz_league.h"
 #include "fuzz_targets.h"
-#include "shell/program_settings.h"
+#include "settings/program_settings.h"
 
 namespace nrx::fuzz {
 

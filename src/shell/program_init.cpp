@@ -11,8 +11,8 @@
 #include "foundation/program_folders.h"
 #include "foundation/program_globals.h"
 #include "league/records/owner_record.h"
+#include "settings/program_settings.h"
 #include "shell/installed_settings.h"
-#include "shell/program_settings.h"
 
 namespace nrx {
 

@@ -10,8 +10,8 @@
 #include "foundation/ini_file.h"
 #include "foundation/locale_values.h"
 #include "foundation/program_globals.h"
+#include "settings/program_settings.h"
 #include "shell/installed_settings.h"
-#include "shell/program_settings.h"
 #include "support/scripted_messages.h"
 
 namespace nrx {

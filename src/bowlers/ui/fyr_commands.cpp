@@ -1,7 +1,7 @@
 #include "bowlers/ui/fyr_commands.h"
 
 #include "bowlers/fyr_link_command.h"
-#include "shell/menu_commands.h"
+#include "screens/menu_commands.h"
 
 namespace nrx {
 

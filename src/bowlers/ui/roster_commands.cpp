@@ -3,7 +3,7 @@
 #include <string>
 
 #include "bowlers/ui/rosters_screen.h"
-#include "shell/menu_commands.h"
+#include "screens/menu_commands.h"
 
 namespace nrx {
 

@@ -27,7 +27,7 @@
 #include "league/rosters/roster_ops.h"
 #include "league/rosters/team_sides.h"
 #include "league/ui/bowler_search_screen.h"
-#include "shell/ui/form_helpers.h"
+#include "screens/ui/form_helpers.h"
 
 namespace nrx {
 

@@ -4,7 +4,7 @@
 // filled. Every change is stored at once; the league is recomputed after the screen.
 #pragma once
 
-#include "foundation/ui/screen_frame.h"
+#include "screens/ui/screen_frame.h"
 
 class QLabel;
 class QLineEdit;

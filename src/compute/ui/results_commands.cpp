@@ -7,20 +7,11 @@
 #include "league/files/league_files.h"
 #include "league/rosters/name_index.h"
 #include "league/ui/bowler_search_screen.h"
-#include "shell/menu_commands.h"
+#include "screens/menu_commands.h"
 
 namespace nrx {
 
 namespace {
-
-TMenuCommand LeagueCommand(std::string caption, std::string hint, int (*run)()) {
-  TMenuCommand c;
-  c.Caption = [caption] { return caption; };
-  c.Hint = std::move(hint);
-  c.Enabled = [] { return !NoLeagueOpen(); };
-  c.Run = run;
-  return c;
-}
 
 // The bowler picked from the league page's Bowler Search, told back to the user.
 void TellChosenBowler(int id) {

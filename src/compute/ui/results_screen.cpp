@@ -14,7 +14,6 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTabBar>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -32,8 +31,8 @@
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
-#include "shell/shell_services.h"
-#include "shell/ui/form_helpers.h"
+#include "screens/ui/clock_pane.h"
+#include "screens/ui/form_helpers.h"
 
 namespace nrx {
 
@@ -343,14 +342,7 @@ TfrmResults::TfrmResults(QWidget* parent) : TScreenForm(parent, "Results_Screen"
   connect(btnDone, &QPushButton::clicked, this, [this] { accept(); });
 
   lblHints = MakeStatusPane("lblHints");
-  pnlClock = new QLabel(this);
-  pnlClock->setObjectName(QStringLiteral("pnlClock"));
-  pnlClock->setFrameShape(QFrame::StyledPanel);
-  pnlClock->setFrameShadow(QFrame::Sunken);
-  tmrClock = new QTimer(this);
-  tmrClock->setInterval(1000);
-  connect(tmrClock, &QTimer::timeout, this,
-          [this] { pnlClock->setText(ToQString(StatusClockText())); });
+  pnlClock = new TClockPane(this);
 
   auto* filters = new QHBoxLayout;
   filters->addWidget(cmbTDivision);
@@ -388,8 +380,7 @@ void TfrmResults::showEvent(QShowEvent* e) {
 }
 
 void TfrmResults::FormShow() {
-  pnlClock->setText(ToQString(StatusClockText()));
-  tmrClock->start();
+  pnlClock->Start();
   ApplyHints(this);
   lblHints->setText(WatchHereText());
   QApplication::setOverrideCursor(Qt::WaitCursor);

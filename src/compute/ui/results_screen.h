@@ -4,7 +4,7 @@
 // created on first use and kept for the whole run.
 #pragma once
 
-#include "foundation/ui/screen_frame.h"
+#include "screens/ui/screen_frame.h"
 
 #include <array>
 #include <string>
@@ -20,10 +20,11 @@ class QListWidget;
 class QPushButton;
 class QShowEvent;
 class QTabBar;
-class QTimer;
 class QToolButton;
 
 namespace nrx {
+
+class TClockPane;
 
 class TfrmResults : public TScreenForm {
   Q_OBJECT
@@ -82,8 +83,7 @@ class TfrmResults : public TScreenForm {
   QPushButton* btnFAQ;
   QPushButton* btnDone;
   QLabel* lblHints;
-  QLabel* pnlClock;
-  QTimer* tmrClock;
+  TClockPane* pnlClock;
 
   QHeaderView* header_ = nullptr;
   int page_ = 0;

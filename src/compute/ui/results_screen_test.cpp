@@ -18,7 +18,7 @@
 #include "foundation/ui/qt_text.h"
 #include "league/rosters/name_index.h"
 #include "league/ui/bowler_search_screen.h"
-#include "shell/menu_commands.h"
+#include "screens/menu_commands.h"
 #include "support/computed_league_events.h"
 #include "support/results_league.h"
 #include "support/screen_helpers.h"

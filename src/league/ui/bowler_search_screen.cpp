@@ -16,7 +16,7 @@
 #include "foundation/screen_scale.h"
 #include "foundation/ui/qt_text.h"
 #include "league/rosters/bowler_search_find.h"
-#include "shell/ui/form_helpers.h"
+#include "screens/ui/form_helpers.h"
 
 namespace nrx {
 

@@ -4,7 +4,7 @@
 // window is created on first use and kept for the whole run.
 #pragma once
 
-#include "foundation/ui/screen_frame.h"
+#include "screens/ui/screen_frame.h"
 
 #include <array>
 #include <string>

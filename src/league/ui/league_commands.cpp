@@ -4,20 +4,12 @@
 
 #include "league/lifecycle/league_open.h"
 #include "league/ui/open_screen.h"
-#include "shell/menu_commands.h"
-#include "shell/ui/menu_screen.h"
+#include "screens/menu_commands.h"
+#include "screens/menu_navigation.h"
 
 namespace nrx {
 
 namespace {
-
-TMenuCommand Command(std::string caption, std::string hint, std::function<int()> run) {
-  TMenuCommand c;
-  c.Caption = [caption] { return caption; };
-  c.Hint = std::move(hint);
-  c.Run = std::move(run);
-  return c;
-}
 
 int OpenScreen(int mode) {
   std::string name;

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "foundation/program_globals.h"
-#include "foundation/ui/folder_screens.h"
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/league_file_commands.h"
 #include "league/ui/new_league_name_screen.h"
 #include "league/ui/open_screen.h"
-#include "shell/menu_commands.h"
+#include "screens/menu_commands.h"
+#include "screens/ui/folder_screens.h"
 
 namespace nrx {
 namespace fs = std::filesystem;

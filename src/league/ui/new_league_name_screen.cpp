@@ -17,8 +17,8 @@
 #include "foundation/ui/qt_text.h"
 #include "foundation/win1252.h"
 #include "league/lifecycle/new_league_name.h"
-#include "shell/program_settings.h"
-#include "shell/ui/form_helpers.h"
+#include "screens/ui/form_helpers.h"
+#include "settings/program_settings.h"
 
 namespace nrx {
 

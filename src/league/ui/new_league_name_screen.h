@@ -2,7 +2,7 @@
 // and, optionally, the folder for a new or copied league.
 #pragma once
 
-#include "foundation/ui/screen_frame.h"
+#include "screens/ui/screen_frame.h"
 
 #include <filesystem>
 #include <string>

@@ -37,10 +37,10 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/ui/new_league_name_screen.h"
-#include "shell/menu_commands.h"
-#include "shell/program_settings.h"
-#include "shell/ui/form_helpers.h"
-#include "shell/ui/menu_screen.h"
+#include "screens/menu_commands.h"
+#include "screens/menu_navigation.h"
+#include "screens/ui/form_helpers.h"
+#include "settings/program_settings.h"
 
 namespace nrx {
 

@@ -3,7 +3,7 @@
 // deletes or copies a league.
 #pragma once
 
-#include "foundation/ui/screen_frame.h"
+#include "screens/ui/screen_frame.h"
 
 #include <filesystem>
 #include <functional>

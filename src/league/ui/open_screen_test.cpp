@@ -24,11 +24,11 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/ui/new_league_name_screen.h"
-#include "shell/menu_commands.h"
-#include "shell/program_settings.h"
-#include "shell/ui/menu_screen.h"
+#include "screens/menu_commands.h"
+#include "settings/program_settings.h"
 #include "support/league_header_fixture.h"
 #include "support/league_test_support.h"
+#include "support/open_screen_fixture.h"
 #include "support/screen_helpers.h"
 #include "support/scripted_passwords.h"
 
@@ -37,68 +37,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Ctl;
-
-class OpenScreenTest : public test::LeagueTest {
- protected:
-  void SetUp() override {
-    LeagueTest::SetUp();
-    passwords.Reset();
-    SetPasswordPort(&passwords);
-    LeagueOpenState() = TLeagueOpenState{};
-    TProgramGlobals& g = Program();
-    g.ProgramFolder = folder.Path() / "program";
-    g.SystemFolder = g.ProgramFolder / "system_files";
-    g.ReportDefinitionFile = g.SystemFolder / "nrx2k4.rpt";
-    g.FontGraphicsStem = g.SystemFolder / "nrx2k4";
-    g.LeagueFolder = folder.Path() / "leagues";
-    g.CurrentFolder = g.ProgramFolder;
-    fs::create_directories(g.SystemFolder);
-    fs::create_directories(g.LeagueFolder);
-    ProgramSettings() = TProgramSettings{};
-    ClearMenuCommands();
-
-    // Two current leagues and one of the previous version.
-    test::WriteHeaderLeague(Leagues(), {"MONDAY", "Monday Mixers"});
-    test::WriteHeaderLeague(Leagues(),
-                            {"TUES", "Tuesday Trios", test::kTue, 19.0 / 24, test::kJan9, 9, 8});
-    test::WriteOldLeague(Leagues(), "OLDIES", "Old Timers");
-  }
-  void TearDown() override {
-    ClearOpenLeague();
-    ProgramSettings() = TProgramSettings{};
-    SetPasswordPort(nullptr);
-    LeagueTest::TearDown();
-  }
-
-  fs::path Leagues() const { return Program().LeagueFolder; }
-
-  static std::vector<QString> Column(TfrmOpenfile& form, int column) {
-    auto* list = Ctl<QTreeWidget>(&form, "lisFileList");
-    std::vector<QString> texts;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-      texts.push_back(list->topLevelItem(i)->text(column));
-    return texts;
-  }
-  static void ClickHeader(TfrmOpenfile& form, int section) {
-    QHeaderView* header = Ctl<QTreeWidget>(&form, "lisFileList")->header();
-    const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
-                    header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
-  }
-  static void ClickRow(TfrmOpenfile& form, int row) {
-    auto* list = Ctl<QTreeWidget>(&form, "lisFileList");
-    const QRect r = list->visualItemRect(list->topLevelItem(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
-  }
-  static std::string Ini() {
-    std::ifstream in(ProgramIniPath());
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
-  test::ScriptedPasswords passwords;
-};
+using test::OpenScreenTest;
 
 TEST_F(OpenScreenTest, ListsTheLeaguesOfTheDefaultFolder) {
   TfrmOpenfile form(kOpenLeague);
@@ -186,33 +125,6 @@ TEST_F(OpenScreenTest, TheListSettingsAreWrittenToTheProgramSettingsFile) {
   EXPECT_NE(std::string::npos, ini.find("Last Directory=" + Program().ProgramFolder.string()))
       << ini;
   EXPECT_EQ(1, ProgramSettings().FolderChoice);
-}
-
-TEST_F(OpenScreenTest, OpeningALeagueLeavesItOpenOnTheLeaguePage) {
-  // A league made as the program makes one.
-  Program().CurrentFolder = Leagues();
-  ASSERT_EQ(0, Open_League({}, "REAL", true, false));
-  OpenLeague().Rules.Set(rules::LeagueName, std::string("Real League"));
-  OpenLeague().Rules.Set(rules::NumTeams, std::uint16_t{4});
-  Create_League();
-  Close_League();
-  ClearOpenLeague();
-  ExpectNoMessages();
-
-  TfrmMenu menu;
-  menu.show();
-  TfrmOpenfile form(kOpenLeague);
-  form.show();
-  ClickHeader(form, 1);  // by title: "*** Old Timers", Monday, Real, Tuesday
-  ASSERT_EQ(QStringLiteral("Real League"), Column(form, 1)[2]);
-  ClickRow(form, 2);
-  QTest::mouseClick(Ctl<QPushButton>(&form, "btnOpen"), Qt::LeftButton);
-  EXPECT_EQ(QDialog::Accepted, form.result());
-  EXPECT_EQ("REAL", form.ResultName());
-  EXPECT_EQ("REAL", OpenLeague().Files.LeagueName);
-  EXPECT_TRUE(LeagueOpenState().LeagueOpen);
-  EXPECT_EQ(kPageLeague, menu.Page());
-  ExpectNoMessages();
 }
 
 TEST_F(OpenScreenTest, ANewLeagueIsNamedCreatedAndSetUp) {

@@ -21,8 +21,8 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/records/week_record.h"
+#include "screens/ui/form_helpers.h"
 #include "setup/lane_grid.h"
-#include "shell/ui/form_helpers.h"
 
 namespace nrx {
 

@@ -3,7 +3,7 @@
 // by hand; closing checks the week shown and stores the schedule.
 #pragma once
 
-#include "foundation/ui/screen_frame.h"
+#include "screens/ui/screen_frame.h"
 
 class QComboBox;
 class QLabel;

@@ -30,8 +30,8 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_derived.h"
 #include "league/records/week_record.h"
+#include "screens/ui/form_helpers.h"
 #include "setup/league_rules_edit.h"
-#include "shell/ui/form_helpers.h"
 
 namespace nrx {
 

@@ -2,7 +2,7 @@
 // OK stores the rules, marks the league for recomputing and writes the rules record.
 #pragma once
 
-#include "foundation/ui/screen_frame.h"
+#include "screens/ui/screen_frame.h"
 
 #include "league/records/rules_record.h"
 

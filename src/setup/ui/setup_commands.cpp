@@ -3,23 +3,11 @@
 #include <string>
 
 #include "league/lifecycle/league_maintenance.h"
+#include "screens/menu_commands.h"
 #include "setup/ui/lane_assignments_screen.h"
 #include "setup/ui/league_rules_screen.h"
-#include "shell/menu_commands.h"
 
 namespace nrx {
-
-namespace {
-
-TMenuCommand Command(std::string caption, std::string hint, int (*run)()) {
-  TMenuCommand c;
-  c.Caption = [caption] { return caption; };
-  c.Hint = std::move(hint);
-  c.Run = run;
-  return c;
-}
-
-}  // namespace
 
 void PutSetupCommandsOnMenu() {
   SetMenuCommand(kPageSetup, 1,

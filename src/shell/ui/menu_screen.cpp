@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -19,8 +18,8 @@
 #include "foundation/ui/qt_text.h"
 #include "league/files/league_files.h"
 #include "league/lifecycle/open_league.h"
-#include "shell/shell_services.h"
-#include "shell/ui/form_helpers.h"
+#include "screens/ui/clock_pane.h"
+#include "screens/ui/form_helpers.h"
 
 namespace nrx {
 
@@ -98,16 +97,8 @@ TfrmMenu::TfrmMenu(QWidget* parent) : TScreenForm(parent, "") {
 
   pnlStatus = MakeStatusPane("pnlStatus");
   pnlStatus->setMinimumWidth(ScaleToScreen(360));
-  pnlClock = new QLabel(this);
-  pnlClock->setObjectName(QStringLiteral("pnlClock"));
-  pnlClock->setFrameShape(QFrame::StyledPanel);
-  pnlClock->setFrameShadow(QFrame::Sunken);
-  tmrClock = new QTimer(this);
-  tmrClock->setInterval(1000);
-  connect(tmrClock, &QTimer::timeout, this,
-          [this] { pnlClock->setText(ToQString(StatusClockText())); });
-  pnlClock->setText(ToQString(StatusClockText()));
-  tmrClock->start();
+  pnlClock = new TClockPane(this);
+  pnlClock->Start();
 
   auto* head = new QHBoxLayout;
   head->addWidget(lblTitle, 1);
@@ -132,11 +123,14 @@ TfrmMenu::TfrmMenu(QWidget* parent) : TScreenForm(parent, "") {
   all->addLayout(status);
 
   showing = this;
+  SetMenuNavigator(this);
   GoToMenuPage(kPageOpening, 0);
 }
 
 TfrmMenu::~TfrmMenu() {
-  if (showing == this) showing = nullptr;
+  if (showing != this) return;
+  showing = nullptr;
+  SetMenuNavigator(nullptr);
 }
 
 void TfrmMenu::GoToMenuPage(int page, int button) {
@@ -293,10 +287,6 @@ void TfrmMenu::keyPressEvent(QKeyEvent* e) {
 
 TfrmMenu* MainMenu() {
   return showing;
-}
-
-void GoToMenuPage(int page, int button) {
-  if (showing) showing->GoToMenuPage(page, button);
 }
 
 }  // namespace nrx

@@ -2,19 +2,21 @@
 // status pane and the bottom tool bar.
 #pragma once
 
-#include "foundation/ui/screen_frame.h"
+#include "screens/ui/screen_frame.h"
 
 #include <array>
 
-#include "shell/menu_commands.h"
+#include "screens/menu_commands.h"
+#include "screens/menu_navigation.h"
 
 class QLabel;
 class QPushButton;
-class QTimer;
 
 namespace nrx {
 
-class TfrmMenu : public TScreenForm {
+class TClockPane;
+
+class TfrmMenu : public TScreenForm, public TMenuNavigator {
   Q_OBJECT
 
  public:
@@ -23,7 +25,7 @@ class TfrmMenu : public TScreenForm {
 
   // Shows the page (an unavailable one shows the opening page) with the button
   // focused (0 = the first shown), applies the hints setting and rebuilds the page.
-  void GoToMenuPage(int page, int button);
+  void GoToMenuPage(int page, int button) override;
   int Page() const { return page_; }
   // Captions, visibility and sizes from the command table and the settings.
   void RebuildPage();
@@ -57,14 +59,10 @@ class TfrmMenu : public TScreenForm {
   QPushButton* btnFaq;
   QPushButton* btnDone;
   QLabel* pnlStatus;
-  QLabel* pnlClock;
-  QTimer* tmrClock;
+  TClockPane* pnlClock;
 };
 
 // The main window that is showing, if any.
 TfrmMenu* MainMenu();
-
-// GoToMenuPage on the main window that is showing; nothing when there is none.
-void GoToMenuPage(int page, int button);
 
 }  // namespace nrx

@@ -13,7 +13,7 @@
 
 #include "foundation/program_globals.h"
 #include "league/lifecycle/open_league.h"
-#include "shell/program_settings.h"
+#include "settings/program_settings.h"
 #include "shell/ui/shell_commands.h"
 #include "support/screen_helpers.h"
 #include "support/scripted_messages.h"

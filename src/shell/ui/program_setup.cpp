@@ -26,10 +26,10 @@
 #include "foundation/program_globals.h"
 #include "foundation/text_fields.h"
 #include "foundation/ui/qt_text.h"
-#include "shell/program_settings.h"
-#include "shell/shell_services.h"
+#include "screens/screen_services.h"
+#include "screens/ui/form_helpers.h"
+#include "settings/program_settings.h"
 #include "shell/startup_password.h"
-#include "shell/ui/form_helpers.h"
 
 namespace nrx {
 

@@ -3,7 +3,7 @@
 // settings file.
 #pragma once
 
-#include "foundation/ui/screen_frame.h"
+#include "screens/ui/screen_frame.h"
 
 class QCheckBox;
 class QLabel;

@@ -14,7 +14,7 @@
 #include "foundation/font_set_file.h"
 #include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
-#include "shell/program_settings.h"
+#include "settings/program_settings.h"
 #include "support/screen_helpers.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"

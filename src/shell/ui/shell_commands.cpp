@@ -4,24 +4,12 @@
 
 #include "foundation/help_calls.h"
 #include "foundation/program_globals.h"
-#include "shell/menu_commands.h"
-#include "shell/shell_services.h"
-#include "shell/ui/form_helpers.h"
+#include "screens/menu_commands.h"
+#include "screens/ui/form_helpers.h"
+#include "shell/calculator.h"
 #include "shell/ui/program_setup.h"
 
 namespace nrx {
-
-namespace {
-
-TMenuCommand Command(std::string caption, std::string hint, int (*run)()) {
-  TMenuCommand c;
-  c.Caption = [caption] { return caption; };
-  c.Hint = std::move(hint);
-  c.Run = run;
-  return c;
-}
-
-}  // namespace
 
 void PutShellCommandsOnMenu() {
   const TMenuCommand setup = Command(

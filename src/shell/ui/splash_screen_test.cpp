@@ -10,7 +10,7 @@
 
 #include "foundation/debug_trace.h"
 #include "foundation/program_globals.h"
-#include "shell/menu_commands.h"
+#include "screens/menu_commands.h"
 #include "shell/startup_password.h"
 #include "shell/ui/menu_screen.h"
 #include "support/screen_helpers.h"

@@ -16,7 +16,7 @@
 #include "league/lifecycle/league_access.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
-#include "shell/ui/form_helpers.h"
+#include "screens/ui/form_helpers.h"
 #include "weekly/unbowled_teams.h"
 #include "weekly/week_change.h"
 

@@ -2,7 +2,7 @@
 // restarts it for a new season.
 #pragma once
 
-#include "foundation/ui/screen_frame.h"
+#include "screens/ui/screen_frame.h"
 
 class QLabel;
 class QPushButton;

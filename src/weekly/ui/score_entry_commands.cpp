@@ -1,6 +1,6 @@
 #include "weekly/ui/score_entry_commands.h"
 
-#include "shell/menu_commands.h"
+#include "screens/menu_commands.h"
 #include "weekly/ui/score_entry_screen.h"
 
 namespace nrx {

@@ -34,7 +34,7 @@
 #include "league/records/week_record.h"
 #include "league/rosters/name_index.h"
 #include "league/rosters/team_sides.h"
-#include "shell/ui/form_helpers.h"
+#include "screens/ui/form_helpers.h"
 #include "weekly/score_entry.h"
 
 namespace nrx {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "foundation/ui/screen_frame.h"
+#include "screens/ui/screen_frame.h"
 
 class QComboBox;
 class QEvent;

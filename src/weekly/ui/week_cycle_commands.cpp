@@ -3,23 +3,10 @@
 #include <string>
 
 #include "league/files/league_files.h"
-#include "shell/menu_commands.h"
+#include "screens/menu_commands.h"
 #include "weekly/ui/change_week_screen.h"
 
 namespace nrx {
-
-namespace {
-
-TMenuCommand LeagueCommand(std::string caption, std::string hint, int (*run)()) {
-  TMenuCommand c;
-  c.Caption = [caption] { return caption; };
-  c.Hint = std::move(hint);
-  c.Enabled = [] { return !NoLeagueOpen(); };
-  c.Run = run;
-  return c;
-}
-
-}  // namespace
 
 void PutWeekCycleCommandsOnMenu() {
   SetMenuCommand(kPageLeague, 4,

@@ -1,11 +1,10 @@
-#include "foundation/ui/qt_ports.h"
+#include "shell/ui/qt_ports.h"
 
 #include "foundation/file_opener.h"
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
 #include "foundation/password_dialog.h"
 #include "foundation/sounds.h"
-#include "foundation/ui/folder_screens.h"
 #include "foundation/ui/password_screen.h"
 #include "foundation/ui/qt_file_opener.h"
 #include "foundation/ui/qt_help_port.h"
@@ -13,6 +12,7 @@
 #include "foundation/ui/qt_sound_port.h"
 #include "foundation/ui/waiting_screen.h"
 #include "foundation/wait_window.h"
+#include "screens/ui/folder_screens.h"
 
 namespace nrx {
 

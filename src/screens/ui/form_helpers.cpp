@@ -1,4 +1,4 @@
-#include "shell/ui/form_helpers.h"
+#include "screens/ui/form_helpers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -6,7 +6,7 @@
 
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
-#include "shell/shell_services.h"
+#include "screens/screen_services.h"
 
 namespace nrx {
 

@@ -1,4 +1,4 @@
-#include "shell/program_settings.h"
+#include "settings/program_settings.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "shell/menu_commands.h"
+#include "screens/menu_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
-#include "shell/program_settings.h"
+#include "settings/program_settings.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
 #include "support/test_league_events.h"

@@ -1,4 +1,4 @@
-#include "foundation/ui/folder_screens.h"
+#include "screens/ui/folder_screens.h"
 
 #include <QApplication>
 #include <QButtonGroup>

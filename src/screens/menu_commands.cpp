@@ -1,4 +1,4 @@
-#include "shell/menu_commands.h"
+#include "screens/menu_commands.h"
 
 #include <map>
 #include <string>
@@ -28,6 +28,20 @@ bool CommandEnabled(const TMenuCommand& c, int page) {
 }
 
 }  // namespace
+
+TMenuCommand Command(std::string caption, std::string hint, std::function<int()> run) {
+  TMenuCommand c;
+  c.Caption = [caption] { return caption; };
+  c.Hint = std::move(hint);
+  c.Run = std::move(run);
+  return c;
+}
+
+TMenuCommand LeagueCommand(std::string caption, std::string hint, std::function<int()> run) {
+  TMenuCommand c = Command(std::move(caption), std::move(hint), std::move(run));
+  c.Enabled = [] { return !NoLeagueOpen(); };
+  return c;
+}
 
 std::string MenuPageTitle(int page) {
   static const char* const kTitles[kMenuPageCount] = {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/program_settings.h"
+#include "settings/program_settings.h"
 
 namespace nrx {
 
@@ -38,6 +38,11 @@ struct TMenuCommand {
   // Runs the command; the main window closes with the result when it is not 0.
   std::function<int()> Run;
 };
+
+// A command with a fixed caption, always enabled.
+TMenuCommand Command(std::string caption, std::string hint, std::function<int()> run);
+// A command with a fixed caption, enabled while a league is open.
+TMenuCommand LeagueCommand(std::string caption, std::string hint, std::function<int()> run);
 
 // The page's title over its buttons; "" outside 1-10.
 std::string MenuPageTitle(int page);

@@ -3,7 +3,7 @@
 // and kept as one instance each while open.
 #pragma once
 
-#include "foundation/ui/screen_frame.h"
+#include "screens/ui/screen_frame.h"
 
 #include <filesystem>
 #include <string>

@@ -1,37 +1,17 @@
-#include "shell/shell_services.h"
+#include "shell/calculator.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <string>
 
-#include "foundation/dates.h"
 #include "foundation/message_dialog.h"
-#include "shell/program_settings.h"
 
 namespace nrx {
 
 namespace fs = std::filesystem;
-
-namespace {
-bool splashSounds = true;
-}  // namespace
-
-void EnableSplashSounds(bool on) {
-  splashSounds = on;
-}
-
-bool SplashSoundsEnabled() {
-  return splashSounds;
-}
-
-const std::string& StatusClockFormat() {
-  return ProgramSettings().DateTimeFormat;
-}
-
-std::string StatusClockText() {
-  return FormatDateTime(StatusClockFormat(), Now());
-}
 
 fs::path FindCalculator(std::string_view searchPath) {
   static constexpr const char* kPrograms[] = {

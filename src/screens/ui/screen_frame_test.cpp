@@ -1,4 +1,4 @@
-#include "foundation/ui/screen_frame.h"
+#include "screens/ui/screen_frame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/program_settings.h"
+#include "settings/program_settings.h"
 
 #include <string_view>
 #include <type_traits>

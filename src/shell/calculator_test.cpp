@@ -1,4 +1,4 @@
-#include "shell/shell_services.h"
+#include "shell/calculator.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
