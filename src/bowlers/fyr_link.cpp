@@ -51,10 +51,6 @@ TFyrLinkState& Link() {
   return state;
 }
 
-TLeagueRules& Rules() {
-  return OpenLeague().Rules;
-}
-
 void ReportOpenFailure(const std::string& problem) {
   ShowDialog("The shared bowler database could not be opened.\r\n\r\n" + problem +
                  "\r\n\r\nThe league works as before; its bowlers are brought into the shared "

@@ -40,10 +40,6 @@ TScoreEntryState& State() {
   return s;
 }
 
-TLeagueRules& Rules() {
-  return OpenLeague().Rules;
-}
-
 int Games() {
   return std::clamp<int>(Rules().Get(rules::GamesPerWeek), 0, 6);
 }
@@ -94,7 +90,7 @@ int LaneOfPosition(int position) {
 
 bool InEitherLineup(std::int16_t id) {
   for (int side = 1; side <= 2; ++side)
-    for (int p = 1; p <= 12; ++p)
+    for (int p = 1; p <= kRosterSlots; ++p)
       if (TeamSides()[side].Team.Get(team::RosterID[p]) == id) return true;
   return false;
 }
@@ -195,7 +191,7 @@ int LoadScorePair(int pair) {
 
 void RecomputeScorePair() {
   for (int side = 1; side <= 2; ++side) {
-    for (int p = 1; p <= 12; ++p) {
+    for (int p = 1; p <= kRosterSlots; ++p) {
       if (SlotBowler(side, p).Get(bowler::ID) > 0) ProcessBowlerWeek(side, p);
       PostTeamGames(side, p);
     }
@@ -206,7 +202,8 @@ void RecomputeScorePair() {
 }
 
 int EnterScore(int side, int slot, int game, std::string_view text) {
-  if ((side != 1 && side != 2) || slot < 1 || slot > 12 || game < 1 || game > Games()) return -1;
+  if ((side != 1 && side != 2) || slot < 1 || slot > kRosterSlots || game < 1 || game > Games())
+    return -1;
   TBowlerRec& b = SlotBowler(side, slot);
   const TScoreInput in = ParseScoreCell(text, MaxScore());
   if (!in.Valid) return Refuse(in.Problem);
@@ -218,7 +215,7 @@ int EnterScore(int side, int slot, int game, std::string_view text) {
   if (TakesLineupPlace(in.Code)) {
     const int full = Rules().Get(rules::BowlersPerTeam);
     int taken = 0;
-    for (int p = 1; p <= 12; ++p)
+    for (int p = 1; p <= kRosterSlots; ++p)
       if (p != slot && SlotBowler(side, p).Get(bowler::ID) > 0 &&
           TakesLineupPlace(SlotBowler(side, p).Get(bowler::GameCode[g])))
         ++taken;
@@ -237,7 +234,8 @@ int EnterScore(int side, int slot, int game, std::string_view text) {
 }
 
 int SaveScoreLine(int side, int slot) {
-  if ((side != 1 && side != 2) || slot < 1 || slot > 12 || SideTeamNumber(side) <= 0) return -1;
+  if ((side != 1 && side != 2) || slot < 1 || slot > kRosterSlots || SideTeamNumber(side) <= 0)
+    return -1;
   if (SlotBowler(side, slot).Get(bowler::ID) <= 0) return -1;
   TLeagueChange change;
   int rc = WriteBowler(side, slot);

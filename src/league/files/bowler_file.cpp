@@ -41,10 +41,6 @@ const char* const kLeagueFullMessage =
     "Indicate \"Quit the League\" on the bowler maintenance screen\r\n"
     "then do DELETE QUITTERS from the UTILITY menu.";
 
-TLeagueRules& Rules() {
-  return OpenLeague().Rules;
-}
-
 TRecordFile& BowlerFile() {
   return OpenLeague().Files.Bowlers;
 }

@@ -30,7 +30,6 @@ constexpr std::size_t kRec = 3328;
 
 class BowlerFileTest : public test::LeagueFixture {
  protected:
-  static TLeagueRules& Rules() { return OpenLeague().Rules; }
   static std::int16_t Counter() { return Rules().Get(rules::NextBowlerID); }
   static void SetCounter(int n) { Rules().Set(rules::NextBowlerID, static_cast<std::int16_t>(n)); }
 

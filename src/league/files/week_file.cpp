@@ -46,9 +46,6 @@ inline At<std::uint8_t> DayOfWeek(std::size_t i) {
 }
 }  // namespace squad
 
-TLeagueRules& Rules() {
-  return OpenLeague().Rules;
-}
 int NumTeams() {
   return Rules().Get(rules::NumTeams);
 }

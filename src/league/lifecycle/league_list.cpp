@@ -37,10 +37,6 @@ constexpr std::uint16_t kOldRulesRecSize = 6016;
 // The previous version counted its dates from 1 January of year 1.
 constexpr double kOldDateShift = 693594.0;
 
-TLeagueRules& Rules() {
-  return OpenLeague().Rules;
-}
-
 std::string Quoted(const std::string& name) {
   return "\"" + name + "\"";
 }

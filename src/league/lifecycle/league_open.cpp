@@ -48,10 +48,6 @@ constexpr std::uint16_t kConvertedBelow = 1500;
 constexpr std::uint16_t kOldBelow = 1501;
 constexpr int kScoringSystemKeepsSingles = 3;
 
-TLeagueRules& Rules() {
-  return OpenLeague().Rules;
-}
-
 bool Locked() {
   return Program().LeagueLocked != 0;
 }
@@ -490,7 +486,7 @@ void Clear_Out_Everything() {
   ResetLeagueTables();
   // The report engine's title and heading lines are emptied here once it exists.
   for (int side = 1; side <= 2; ++side)
-    for (int slot = 0; slot <= 12; ++slot) ClearBowler(SlotBowler(side, slot));
+    for (int slot = 0; slot <= kRosterSlots; ++slot) ClearBowler(SlotBowler(side, slot));
 }
 
 void RecomputeLeagueIfChanged() {

@@ -49,5 +49,7 @@ struct TOpenLeague {
 };
 
 TOpenLeague& OpenLeague();
+// The open league's rules record (OpenLeague().Rules).
+TLeagueRules& Rules();
 
 }  // namespace nrx

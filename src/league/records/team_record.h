@@ -18,6 +18,9 @@ namespace nrx {
 
 struct TTeamRec : RecordImage<3072> {};
 
+// Roster positions 1..kRosterSlots; they are also a side's bowler slots 1..12.
+inline constexpr int kRosterSlots = 12;
+
 // A run of scalars numbered first..last: entry i at off + i * stride. The base is
 // where entry 0 would stand, so the offsets read as the file layout gives them.
 template <class T>

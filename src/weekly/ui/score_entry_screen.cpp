@@ -314,9 +314,10 @@ void TfrmEnter::FillGrid() {
     for (int side = 1; side <= 2; ++side) {
       rows_.push_back({side, 0, kTeamRow});
       int last = 0;
-      for (int p = 1; p <= 12; ++p)
+      for (int p = 1; p <= kRosterSlots; ++p)
         if (TeamSides()[side].Team.Get(team::RosterID[p]) > 0) last = p;
-      for (int p = 1; p <= std::min(12, last + 1); ++p) rows_.push_back({side, p, kBowlerRow});
+      for (int p = 1; p <= std::min(kRosterSlots, last + 1); ++p)
+        rows_.push_back({side, p, kBowlerRow});
       for (int k : {kScratchRow, kHdcpRow, kTotalRow, kPointsRow}) rows_.push_back({side, 0, k});
     }
   }
