@@ -12,6 +12,7 @@
 #include "foundation/text_case.h"
 #include "league/files/prebowl_file.h"
 #include "league/records/bowler_record.h"
+#include "league/records/game_flags.h"
 #include "league/records/part_totals.h"
 #include "league/records/rule_flags.h"
 
@@ -39,10 +40,6 @@ constexpr std::array<NumberedAt<std::int16_t>, 11> kTotals = {kA1, kA2, kA3, kA4
 constexpr int kSeries = 7;
 constexpr int kWeek = 8;
 constexpr int kLastCode = 16;
-
-// Game flags.
-constexpr std::uint8_t kShortLineup = 1, kTooMany = 2, kNotLegal = 4, kFewRegulars = 8,
-                       kFewBowled = 16, kNotAllRegulars = 32;
 
 // The pending entry a pre-bowl or make-up bowler carries in its record.
 namespace carried {

@@ -14,6 +14,7 @@
 #include "league/files/team_file.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
+#include "league/records/game_flags.h"
 #include "league/records/rules_record.h"
 #include "league/records/team_record.h"
 #include "league/records/week_record.h"
@@ -28,8 +29,6 @@ namespace {
 constexpr std::string_view kScoreCodes = "SXKIADVYP";
 // Codes whose game is only counted, never typed: the computation supplies the score.
 constexpr std::string_view kScoreSupplied = "ADV";
-// Line-up flags the team computation leaves per game.
-constexpr std::uint8_t kShortLineup = 1, kTooMany = 2, kNotLegal = 4;
 
 struct TScoreEntryState {
   bool Changed = false;
