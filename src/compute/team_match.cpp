@@ -10,7 +10,6 @@
 #include "compute/match_rules_internal.h"
 #include "compute/pair_handicap.h"
 #include "foundation/text_case.h"
-#include "league/files/prebowl_file.h"
 #include "league/records/bowler_record.h"
 #include "league/records/game_flags.h"
 #include "league/records/part_totals.h"
@@ -43,21 +42,20 @@ constexpr int kLastCode = 16;
 
 // The pending entry a pre-bowl or make-up bowler carries in its record.
 namespace carried {
-constexpr std::size_t kBase = bowler::PrebowlEntry.off;
-constexpr At<std::int16_t> PinsWithSubs{kBase + 4};
-constexpr At<std::int16_t> HdcpTotal{kBase + 6};
-constexpr At<std::int16_t> PinsWithHdcp{kBase + 8};
+constexpr At<std::int16_t> PinsWithSubs = bowler::PrebowlEntryPinsWithSubs;
+constexpr At<std::int16_t> HdcpTotal = bowler::PrebowlEntryHdcpTotal;
+constexpr At<std::int16_t> PinsWithHdcp = bowler::PrebowlEntryPinsWithHdcp;
 constexpr At<std::int16_t> Score(int g) {
-  return At<std::int16_t>{kBase + pending::Pins[static_cast<std::size_t>(g - 1)].off};
+  return bowler::PrebowlEntryScore[static_cast<std::size_t>(g)];
 }
 constexpr At<std::uint8_t> Code(int g) {
-  return At<std::uint8_t>{kBase + pending::CodeLetters[static_cast<std::size_t>(g - 1)].off};
+  return bowler::PrebowlEntryCode[static_cast<std::size_t>(g)];
 }
 constexpr At<std::int16_t> Average(int g) {
-  return At<std::int16_t>{kBase + 105 + 2 * static_cast<std::size_t>(g)};
+  return bowler::PrebowlEntryAverage[static_cast<std::size_t>(g)];
 }
 constexpr At<std::int16_t> Handicap(int g) {
-  return At<std::int16_t>{kBase + 117 + 2 * static_cast<std::size_t>(g)};
+  return bowler::PrebowlEntryHandicap[static_cast<std::size_t>(g)];
 }
 }  // namespace carried
 
