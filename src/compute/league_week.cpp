@@ -11,7 +11,7 @@
 #include "compute/prebowl_entry.h"
 #include "compute/standing_rows.h"
 #include "compute/team_match.h"
-#include "foundation/program_globals.h"
+#include "foundation/file_lock_state.h"
 #include "foundation/text_case.h"
 #include "league/files/bowler_file.h"
 #include "league/files/close_league_files.h"
@@ -51,7 +51,7 @@ int GamesPerWeek() {
 }
 
 bool Locked(int result) {
-  return result == -99 || Program().LeagueLocked != 0;
+  return result == -99 || FileLockState().LeagueLocked != 0;
 }
 
 bool IsByeOrDraw(const TTeamRec& t) {

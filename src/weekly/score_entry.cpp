@@ -30,13 +30,8 @@ constexpr std::string_view kScoreCodes = "SXKIADVYP";
 // Codes whose game is only counted, never typed: the computation supplies the score.
 constexpr std::string_view kScoreSupplied = "ADV";
 
-struct TScoreEntryState {
-  bool Changed = false;
-};
-
 TScoreEntryState& State() {
-  static TScoreEntryState s;
-  return s;
+  return ScoreEntryState();
 }
 
 int Games() {
@@ -95,6 +90,11 @@ bool InEitherLineup(std::int16_t id) {
 }
 
 }  // namespace
+
+TScoreEntryState& ScoreEntryState() {
+  static TScoreEntryState s;
+  return s;
+}
 
 TScoreInput ParseScoreCell(std::string_view text, int maxScore) {
   TScoreInput in;
@@ -172,7 +172,7 @@ int ScorePairOfTeam(int teamNumber) {
 
 int LoadScorePair(int pair) {
   if (pair < 1 || pair > ScorePairCount()) return -1;
-  State() = TScoreEntryState{};
+  State().Changed = false;
   const int a = ScorePairTeam(pair, 1);
   const int b = ScorePairTeam(pair, 2);
   if (ReadTeamBowlers(1, a) == -99 || ReadTeamBowlers(2, b) == -99) return -99;
@@ -183,7 +183,7 @@ int LoadScorePair(int pair) {
   one.Set(team::BlockOpponent[block], static_cast<std::uint8_t>(b));
   two.Set(team::BlockLane[block], static_cast<std::uint8_t>(LaneOfPosition(2 * pair)));
   two.Set(team::BlockOpponent[block], static_cast<std::uint8_t>(a));
-  Program().LanePair = static_cast<std::uint8_t>(pair);
+  ScoreEntryState().LanePair = static_cast<std::uint8_t>(pair);
   RecomputeScorePair();
   return 0;
 }
@@ -195,7 +195,7 @@ void RecomputeScorePair() {
       PostTeamGames(side, p);
     }
   }
-  const int firstGame = ScorePairFirstGame(Program().LanePair);
+  const int firstGame = ScorePairFirstGame(ScoreEntryState().LanePair);
   ComputeTeamMatch(1, firstGame);
   ComputeTeamMatch(2, firstGame);
 }

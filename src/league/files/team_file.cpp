@@ -5,8 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "foundation/file_lock_state.h"
 #include "foundation/message_dialog.h"
-#include "foundation/program_globals.h"
 #include "foundation/record_file.h"
 #include "foundation/sounds.h"
 #include "foundation/text_case.h"
@@ -64,7 +64,7 @@ void RepairDivision(TTeamRec& t) {
 // is reported by FileMissing).
 int OpenTeamFile() {
   if (RecFileOpen(TeamFile()) == 0) return 0;
-  if (Program().LeagueLocked) {
+  if (FileLockState().LeagueLocked) {
     CloseLeagueFiles();
     return -99;
   }
@@ -283,7 +283,7 @@ int ReadTeam(int side, int teamNumber) {
     if (read == 0) NoteRecordStored(stored, t, r);
     if (read == 0 && teamNumber == 0) MakeTeamZero(t);
     if (read != 0) {
-      if (Program().LeagueLocked) {
+      if (FileLockState().LeagueLocked) {
         CloseLeagueFiles();
         return -99;
       }
@@ -378,7 +378,7 @@ int ReadTeamByNumber(int teamNumber) {
   }
   const int read = RecFileRead(TeamFile(), t.data(), r, 1);
   if (read != 0) {
-    if (Program().LeagueLocked) {
+    if (FileLockState().LeagueLocked) {
       CloseLeagueFiles();
       return -99;
     }

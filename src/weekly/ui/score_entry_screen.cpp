@@ -25,7 +25,6 @@
 #include "foundation/dates.h"
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
-#include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/bowler_record.h"
@@ -271,7 +270,7 @@ TfrmEnter::TfrmEnter(int mode, QWidget* parent) : TScreenForm(parent, "Score_Ent
   all->addWidget(pnlStatus);
   ApplyHints(this);
 
-  int pair = mode >= 1000 ? ScorePairOfTeam(mode - 1000) : Program().LanePair;
+  int pair = mode >= 1000 ? ScorePairOfTeam(mode - 1000) : ScoreEntryState().LanePair;
   if (pair < 1 || pair > ScorePairCount()) pair = 1;
   ShowPair(pair);
   connect(cmbPair, &QComboBox::currentIndexChanged, this,
