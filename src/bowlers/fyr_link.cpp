@@ -13,6 +13,7 @@
 #include "bowlers/fyr_database_internal.h"
 #include "bowlers/fyr_objects.h"
 #include "foundation/dates.h"
+#include "foundation/file_lock_state.h"
 #include "foundation/message_dialog.h"
 #include "foundation/password_dialog.h"
 #include "foundation/program_globals.h"
@@ -49,10 +50,6 @@ struct TFyrLinkState {
 TFyrLinkState& Link() {
   static TFyrLinkState state;
   return state;
-}
-
-TLeagueRules& Rules() {
-  return OpenLeague().Rules;
 }
 
 void ReportOpenFailure(const std::string& problem) {
@@ -301,7 +298,7 @@ int SyncLeagueBowlersToFyr() {
   for (std::int16_t id = 1; id < next && id <= kBowlerIdLimit; ++id) {
     TPlan p;
     if (read_any_bowler(id, p.Bowler) != 0) {
-      if (Program().LeagueLocked) return -1;
+      if (FileLockState().LeagueLocked) return -1;
       continue;
     }
     if (!IsSkippedName(p.Bowler)) plans.push_back(std::move(p));
@@ -365,7 +362,7 @@ int SyncLeagueBowlersToFyr() {
 
   Rules().Set(kFyrLeagueNumber, leagueID);
   for (const auto& [id, master] : newMasters)
-    if (!StoreMasterID(id, master) && Program().LeagueLocked) break;
+    if (!StoreMasterID(id, master) && FileLockState().LeagueLocked) break;
   return 0;
 }
 

@@ -32,9 +32,10 @@ constexpr std::int32_t kNoOverride = 32765;
 constexpr At<std::int32_t> kTotals[] = {Pins, Games, PinsWithSubs, GamesWithSubs, HdcpPins};
 constexpr At<std::int32_t> kPoints[] = {PointsWon, PointsLost, PointsUnearned};
 
-// The carried-in totals of the this-week entry (bytes 2232 on), in the order above:
-// blocks B, C, A, E and D of the entry.
-constexpr std::size_t kEntryCarried[] = {51, 65, 37, 93, 79};
+// The running totals of the this-week entry in the order above; [0] is carried in.
+constexpr ArrayAt<std::int16_t> kEntryRunning[] = {
+    bowler::PrebowlEntryRunPins, bowler::PrebowlEntryRunGames, bowler::PrebowlEntryRunPinsWithSubs,
+    bowler::PrebowlEntryRunGamesWithSubs, bowler::PrebowlEntryRunPinsWithHdcp};
 
 std::size_t PartBlock(int part) {
   return static_cast<std::size_t>(std::clamp(part, 1, static_cast<int>(kLastPart)));
@@ -78,7 +79,7 @@ std::int32_t BaseTotal(const TBowlerRec& b, At<std::int32_t> f) {
 }
 
 std::uint8_t EntryHistorySlot(const TBowlerRec& b) {
-  return b.Get(At<std::uint8_t>{bowler::PrebowlEntry.off + pending::PresenceCount.off});
+  return b.Get(bowler::PrebowlEntryWeekSlot);
 }
 
 bool IsVacant(const TBowlerRec& b) {
@@ -142,8 +143,8 @@ void ApplyPendingEntries(TBowlerRec& b, bool held) {
         static_cast<std::uint8_t>(b.Get(WeeksBowledAfter) + b.Get(BowledPendingCount)));
   if (b.Get(IsPendingNext) == 1) {
     // The totals carried into next week's entry, as full counts.
-    const std::int16_t pins = b.Get(At<std::int16_t>{PendingNext.off + 51});
-    const std::int16_t games = b.Get(At<std::int16_t>{PendingNext.off + 65});
+    const std::int16_t pins = b.Get(PendingNextRunPins[0]);
+    const std::int16_t games = b.Get(PendingNextRunGames[0]);
     SetIn(b, kReport, Pins, FullTotal(pins, BaseTotal(b, Pins)));
     SetIn(b, kReport, Games, FullTotal(games, BaseTotal(b, Games)));
   }
@@ -299,7 +300,7 @@ void StartBowlerPart(TBowlerRec& b, int part, bool closeWeek, bool startingPart)
   if (b.Get(IsPrebowlEntry) == 1) {
     // The entry's games count in its own week: carry the totals from before it.
     for (std::size_t i = 0; i < 5; ++i) {
-      const auto stored = b.Get(At<std::int16_t>{PrebowlEntry.off + kEntryCarried[i]});
+      const auto stored = b.Get(kEntryRunning[i][0]);
       SetIn(b, kCarried, kTotals[i], FullTotal(stored, GetIn(b, kReport, kTotals[i])));
     }
     b.Set(WeekSlot, EntryHistorySlot(b));

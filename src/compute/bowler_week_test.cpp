@@ -21,10 +21,6 @@ namespace {
 
 using Scores = std::array<int, 6>;
 
-TLeagueRules& Rules() {
-  return OpenLeague().Rules;
-}
-
 void ForAllClasses(ArrayAt<std::int16_t> table, int value) {
   for (std::size_t c = 0; c < 5; ++c) Rules().Set(table[c], static_cast<std::int16_t>(value));
 }

@@ -14,10 +14,6 @@ namespace {
 
 constexpr int kMaxPlaceHolders = 50;
 
-const TLeagueRules& Rules() {
-  return OpenLeague().Rules;
-}
-
 int TeamCount() {
   return std::clamp<int>(Rules().Get(rules::NumTeams), 0, kMaxTeamNumber);
 }

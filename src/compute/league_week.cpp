@@ -11,7 +11,7 @@
 #include "compute/prebowl_entry.h"
 #include "compute/standing_rows.h"
 #include "compute/team_match.h"
-#include "foundation/program_globals.h"
+#include "foundation/file_lock_state.h"
 #include "foundation/text_case.h"
 #include "league/files/bowler_file.h"
 #include "league/files/close_league_files.h"
@@ -42,10 +42,6 @@ constexpr At<T> InPendingNext(At<T> f) {
   return At<T>{bowler::PendingNext.off + f.off};
 }
 
-TLeagueRules& Rules() {
-  return OpenLeague().Rules;
-}
-
 int TeamCount() {
   return std::clamp<int>(Rules().Get(rules::NumTeams), 0, kMaxTeamNumber);
 }
@@ -55,7 +51,7 @@ int GamesPerWeek() {
 }
 
 bool Locked(int result) {
-  return result == -99 || Program().LeagueLocked != 0;
+  return result == -99 || FileLockState().LeagueLocked != 0;
 }
 
 bool IsByeOrDraw(const TTeamRec& t) {
@@ -74,7 +70,7 @@ void AddLeagueCounters(const TTeamRec& t) {
   // team's own count of open places leaves out every bowler whose class is not entered,
   // so a league of such bowlers would show all its places open.
   int vacancies = 0;
-  for (int p = 1; p <= 12; ++p) {
+  for (int p = 1; p <= kRosterSlots; ++p) {
     const TNameIndexEntry* e = NameIndexEntry(t.Get(team::RosterID[p]));
     if (e && t.Get(team::RosterID[p]) > 0 && UpperCaseText(e->FirstName) == "VACANT") ++vacancies;
   }
@@ -178,14 +174,14 @@ void Append(TNextLineup& l, std::int16_t id, char letter) {
 
 // The next of the team's bowlers on loan elsewhere comes back into the line-up.
 void FillLineupFromLoanedOut(const TTeamRec& t, TNextLineup& l, int& k) {
-  if (k > 12 || l.Count == 12) return;
+  if (k > kRosterSlots || l.Count == kRosterSlots) return;
   const std::int16_t id = t.Get(team::LoanedOut[k]);
   if (id >= 1 && id <= Rules().Get(rules::NextBowlerID)) Append(l, id, ' ');
   ++k;
 }
 
 void StoreNextLineup(TTeamRec& t, const TNextLineup& l) {
-  const int bowlers = std::clamp<int>(Rules().Get(rules::BowlersPerTeam), 0, 12);
+  const int bowlers = std::clamp<int>(Rules().Get(rules::BowlersPerTeam), 0, kRosterSlots);
   std::int32_t average = 0;
   std::int32_t handicap = 0;
   for (int j = 1; j <= bowlers; ++j) {
@@ -193,7 +189,7 @@ void StoreNextLineup(TTeamRec& t, const TNextLineup& l) {
     average += static_cast<std::int32_t>(l.Averages[static_cast<std::size_t>(j)]);
     handicap += l.Handicaps[static_cast<std::size_t>(j)];
   }
-  for (int j = 1; j <= 12; ++j) {
+  for (int j = 1; j <= kRosterSlots; ++j) {
     t.Set(team::NextLineupID[j], l.IDs[static_cast<std::size_t>(j)]);
     t.Set(team::NextLineupLetter[j], l.Letters[static_cast<std::size_t>(j)]);
   }
@@ -207,7 +203,7 @@ void PrepareNextLineup(TTeamRec& t, bool scoresEntered) {
   l.Letters.fill(' ');
   if (scoresEntered) {
     int k = 1;
-    for (int j = 1; j <= 12; ++j) {
+    for (int j = 1; j <= kRosterSlots; ++j) {
       const std::int16_t id = t.Get(team::RosterID[j]);
       const char letter = t.Get(team::RosterLetter[j]);
       if (id <= 0 || letter == 'L')
@@ -215,10 +211,10 @@ void PrepareNextLineup(TTeamRec& t, bool scoresEntered) {
       else if (letter == 'P' || letter == ' ')
         Append(l, id, letter);
     }
-    while (k < 13 && l.Count < 12) FillLineupFromLoanedOut(t, l, k);
+    while (k <= kRosterSlots && l.Count < kRosterSlots) FillLineupFromLoanedOut(t, l, k);
   } else {
     // This week's line-up again; the letters stay as they were.
-    for (int j = 1; j <= 12; ++j) {
+    for (int j = 1; j <= kRosterSlots; ++j) {
       const auto x = static_cast<std::size_t>(j);
       l.IDs[x] = t.Get(team::RosterID[j]);
       l.Letters[x] = t.Get(team::NextLineupLetter[j]);
@@ -233,7 +229,7 @@ void PrepareNextLineup(TTeamRec& t, bool scoresEntered) {
 }
 
 void ClearNextLineup(TTeamRec& t) {
-  for (int j = 1; j <= 12; ++j) {
+  for (int j = 1; j <= kRosterSlots; ++j) {
     t.Set(team::NextLineupID[j], std::int16_t{0});
     t.Set(team::NextLineupLetter[j], ' ');
   }

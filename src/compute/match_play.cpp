@@ -369,7 +369,7 @@ int TeamResultIndex(int index) {
 int MatchPositionSlot(const TTeamRec& t, int position, int game) {
   if (position < 1 || position > kMaxPositions || game < 1 || game > 6) return 0;
   int seen = 0;
-  for (int p = 1; p <= 12; ++p) {
+  for (int p = 1; p <= kRosterSlots; ++p) {
     const char code = t.Get(team::GameCode(p, game));
     if (t.Get(team::RosterID[p]) <= 0 || IsBlankCode(code) || code == 'P') continue;
     if (++seen == position) return p;
@@ -407,9 +407,10 @@ void ComputeIndividualMatches(int side, int oside, int first, int last) {
 
   const auto opponentID = block == 1 ? bowler::Opponent1 : bowler::Opponent2;
   for (int s : {side, oside})
-    for (int slot = 1; slot <= 12; ++slot) SlotBowler(s, slot).Set(opponentID, std::int16_t{0});
+    for (int slot = 1; slot <= kRosterSlots; ++slot)
+      SlotBowler(s, slot).Set(opponentID, std::int16_t{0});
 
-  const int full = std::min<int>(r.Get(rules::BowlersPerTeam), 12);
+  const int full = std::min<int>(r.Get(rules::BowlersPerTeam), kRosterSlots);
   for (int g = std::max(1, first); g <= last; ++g)
     for (int j = 1; j <= full; ++j) PlayGame(side, oside, g, j, block);
   if (last < 1 || last > games) return;

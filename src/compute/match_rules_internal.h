@@ -18,9 +18,6 @@ namespace nrx::match {
 // The bowler's statistics block of this week.
 inline constexpr std::size_t kBowlerWeek = 9;
 
-inline TLeagueRules& Rules() {
-  return OpenLeague().Rules;
-}
 inline const TPointTables& Points() {
   return RulesDerived().PointTables;
 }

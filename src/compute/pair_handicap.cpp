@@ -11,10 +11,6 @@ namespace nrx {
 
 namespace {
 
-const TLeagueRules& Rules() {
-  return OpenLeague().Rules;
-}
-
 int Method() {
   return Rules().Get(rules::TeamHdcpMethod);
 }

@@ -18,10 +18,6 @@ namespace {
 
 constexpr int kPlaceSeriesColumn = 7;
 
-const TLeagueRules& Rules() {
-  return OpenLeague().Rules;
-}
-
 int TeamCount() {
   return std::clamp<int>(Rules().Get(rules::NumTeams), 0, kMaxTeamNumber);
 }

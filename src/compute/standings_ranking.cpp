@@ -21,10 +21,6 @@ namespace {
 // The highest key a real birthday can have (31 December).
 constexpr std::int16_t kLastDayKey = 12 * 31 + 31;
 
-const TLeagueRules& Rules() {
-  return OpenLeague().Rules;
-}
-
 int TeamCount() {
   return std::clamp<int>(Rules().Get(rules::NumTeams), 0, kMaxTeamNumber);
 }

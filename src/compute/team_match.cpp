@@ -10,8 +10,8 @@
 #include "compute/match_rules_internal.h"
 #include "compute/pair_handicap.h"
 #include "foundation/text_case.h"
-#include "league/files/prebowl_file.h"
 #include "league/records/bowler_record.h"
+#include "league/records/game_flags.h"
 #include "league/records/part_totals.h"
 #include "league/records/rule_flags.h"
 
@@ -40,27 +40,22 @@ constexpr int kSeries = 7;
 constexpr int kWeek = 8;
 constexpr int kLastCode = 16;
 
-// Game flags.
-constexpr std::uint8_t kShortLineup = 1, kTooMany = 2, kNotLegal = 4, kFewRegulars = 8,
-                       kFewBowled = 16, kNotAllRegulars = 32;
-
 // The pending entry a pre-bowl or make-up bowler carries in its record.
 namespace carried {
-constexpr std::size_t kBase = bowler::PrebowlEntry.off;
-constexpr At<std::int16_t> PinsWithSubs{kBase + 4};
-constexpr At<std::int16_t> HdcpTotal{kBase + 6};
-constexpr At<std::int16_t> PinsWithHdcp{kBase + 8};
+constexpr At<std::int16_t> PinsWithSubs = bowler::PrebowlEntryPinsWithSubs;
+constexpr At<std::int16_t> HdcpTotal = bowler::PrebowlEntryHdcpTotal;
+constexpr At<std::int16_t> PinsWithHdcp = bowler::PrebowlEntryPinsWithHdcp;
 constexpr At<std::int16_t> Score(int g) {
-  return At<std::int16_t>{kBase + pending::Pins[static_cast<std::size_t>(g - 1)].off};
+  return bowler::PrebowlEntryScore[static_cast<std::size_t>(g)];
 }
 constexpr At<std::uint8_t> Code(int g) {
-  return At<std::uint8_t>{kBase + pending::CodeLetters[static_cast<std::size_t>(g - 1)].off};
+  return bowler::PrebowlEntryCode[static_cast<std::size_t>(g)];
 }
 constexpr At<std::int16_t> Average(int g) {
-  return At<std::int16_t>{kBase + 105 + 2 * static_cast<std::size_t>(g)};
+  return bowler::PrebowlEntryAverage[static_cast<std::size_t>(g)];
 }
 constexpr At<std::int16_t> Handicap(int g) {
-  return At<std::int16_t>{kBase + 117 + 2 * static_cast<std::size_t>(g)};
+  return bowler::PrebowlEntryHandicap[static_cast<std::size_t>(g)];
 }
 }  // namespace carried
 
@@ -152,7 +147,7 @@ void TotalGame(TTeamRec& t, int g) {
     if (i != 5) t.Set(kTotals[i][g], std::int16_t{0});
   t.Set(team::GameFlags[g], std::uint8_t{0});
   const bool vacancyBowled = r.Get(rules::VacancyCount) >= r.Get(rules::CurrentWeek);
-  for (int p = 1; p <= 12; ++p) {
+  for (int p = 1; p <= kRosterSlots; ++p) {
     const char code = t.Get(team::GameCode(p, g));
     if (t.Get(team::RosterID[p]) <= 0 || IsBlankCode(code) || code == 'P' || code == 'X') continue;
     if (t.Get(team::PrebowlEntry[p]) == 0) t.Set(team::AnyNotPrebowl, std::uint8_t{1});
@@ -347,7 +342,7 @@ bool ByeOrDraw(const TTeamRec& t) {
 void AwardIndividualPoints(int side, int oside) {
   const TLeagueRules& r = Rules();
   const int games = Games();
-  const int full = std::min<int>(r.Get(rules::BowlersPerTeam), 12);
+  const int full = std::min<int>(r.Get(rules::BowlersPerTeam), kRosterSlots);
   const bool apart = Bit(r.Get(rules::MatchPointsApart), 1);
   const int sides[] = {side, oside};
   for (int g = 1; g <= games; ++g) {
@@ -370,7 +365,7 @@ void AwardIndividualPoints(int side, int oside) {
   const int part = r.Get(rules::CurrentSplitPart);
   for (int s : sides) {
     TTeamRec& t = TeamOf(s);
-    for (int p = 1; p <= 12; ++p) {
+    for (int p = 1; p <= kRosterSlots; ++p) {
       if (t.Get(team::RosterID[p]) <= 0) continue;
       if (Points().MatchHighGameWin > 0) {
         AwardMatchPoints(s, p, 8);
@@ -463,7 +458,7 @@ void ApplyProBonus() {
   for (int s = 1; s <= 2; ++s) {
     const TTeamRec& t = TeamOf(s);
     const std::int16_t pro = t.Get(team::ProBowlerID);
-    for (int p = 1; p <= 12; ++p) {
+    for (int p = 1; p <= kRosterSlots; ++p) {
       const std::int16_t id = t.Get(team::RosterID[p]);
       if (id <= 0 || id == pro) continue;
       SlotBowler(s, p).Set(bowler::ProBonusSeries, t.Get(team::ProHdcpSeries));
@@ -713,7 +708,7 @@ void FindProBowler(int side) {
   TTeamRec& t = TeamOf(side);
   t.Set(team::ProBowlerID, std::int16_t{0});
   t.Set(team::ProHdcpSeries, std::int16_t{0});
-  for (int p = 1; p <= 12; ++p) {
+  for (int p = 1; p <= kRosterSlots; ++p) {
     const std::int16_t id = t.Get(team::RosterID[p]);
     if (id <= 0) continue;
     const TBowlerRec& b = SlotBowler(side, p);
@@ -867,7 +862,7 @@ void ComputeTeamMatch(int side, int firstGame) {
   }
 
   for (int s : {side, oside}) {
-    for (int p = 1; p <= 12; ++p) {
+    for (int p = 1; p <= kRosterSlots; ++p) {
       if (TeamOf(s).Get(team::RosterID[p]) <= 0) continue;
       TBowlerRec& b = SlotBowler(s, p);
       for (auto f :

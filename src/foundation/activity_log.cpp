@@ -52,8 +52,7 @@ bool WriteAll(int fd, const std::string& text) {
 
 }  // namespace
 
-bool AppendLeagueLog(std::string_view entry) {
-  const std::filesystem::path& league = Program().LeaguePath;
+bool AppendLeagueLog(const std::filesystem::path& league, std::string_view entry) {
   if (league.empty()) return false;
   std::filesystem::path log = league;
   log += ".duh";

@@ -5,13 +5,16 @@
 // any other secret in it.
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 namespace nrx {
 
-// Adds "<date> <time>  <entry>" to the open league's log, first creating the file with
-// its three header lines when it does not exist; a blank entry adds no line. True when
-// this call created the file. Nothing is written while no league is open.
-bool AppendLeagueLog(std::string_view entry);
+// Adds "<date> <time>  <entry>" to the log of the league whose folder + name (without
+// extension) is `league`, first creating the file with its three header lines when it
+// does not exist; a blank entry adds no line. True when this call created the file.
+// Nothing is written while no league is open (`league` empty): the caller passes the
+// open league's path, which the league layer keeps.
+bool AppendLeagueLog(const std::filesystem::path& league, std::string_view entry);
 
 }  // namespace nrx

@@ -24,7 +24,7 @@ class ActivityLogTest : public test::PortsTest {
     PortsTest::SetUp();
     // 25 December 2004, 2:05 PM.
     SetClock([] { return DateToDayNumber(2004, 12, 25) + (14 * 60 + 5) / 1440.0; });
-    Program().LeaguePath = dir / "MONDAY";
+    league = dir / "MONDAY";
   }
   void TearDown() override {
     SetClock({});
@@ -42,6 +42,7 @@ class ActivityLogTest : public test::PortsTest {
 
   test::TempFolder temp;
   const fs::path dir = temp.Path();
+  fs::path league;  // the open league's path, as the league layer passes it
 };
 
 TEST_F(ActivityLogTest, TheFirstEntryCreatesTheLogWithItsHeader) {
@@ -61,9 +62,9 @@ TEST_F(ActivityLogTest, TheFirstEntryCreatesTheLogWithItsHeader) {
     const std::string header =
         stamp + "  Log file created\r\nFilename: MONDAY\r\nLocation: " + dir.string() + "\r\n";
 
-    EXPECT_TRUE(AppendLeagueLog("Automatic scoring setup screen UNLOCKED!!!")) << c.name;
+    EXPECT_TRUE(AppendLeagueLog(league, "Automatic scoring setup screen UNLOCKED!!!")) << c.name;
     EXPECT_EQ(header + stamp + "  Automatic scoring setup screen UNLOCKED!!!\r\n", Log()) << c.name;
-    EXPECT_FALSE(AppendLeagueLog("Second")) << c.name;
+    EXPECT_FALSE(AppendLeagueLog(league, "Second")) << c.name;
     EXPECT_EQ(header + stamp + "  Automatic scoring setup screen UNLOCKED!!!\r\n" + stamp +
                   "  Second\r\n",
               Log())
@@ -73,21 +74,21 @@ TEST_F(ActivityLogTest, TheFirstEntryCreatesTheLogWithItsHeader) {
 
 TEST_F(ActivityLogTest, EntriesAndHeaderLinesKeepTheirShape) {
   // A blank entry on a new log writes the header only.
-  EXPECT_TRUE(AppendLeagueLog("   "));
+  EXPECT_TRUE(AppendLeagueLog(league, "   "));
   EXPECT_EQ(3, Lines());
-  EXPECT_FALSE(AppendLeagueLog(""));
+  EXPECT_FALSE(AppendLeagueLog(league, ""));
   EXPECT_EQ(3, Lines());
 
   // An entry is one line, whatever it holds.
-  EXPECT_FALSE(AppendLeagueLog("two\r\nlines"));
+  EXPECT_FALSE(AppendLeagueLog(league, "two\r\nlines"));
   const std::string log = Log();
   EXPECT_EQ("12/25/2004 2:05 PM  two  lines\r\n", log.substr(log.rfind("12/25/2004")));
 
   // The Filename and Location lines hold at most 90 characters.
   const fs::path deep = dir / std::string(100, 'f');
   fs::create_directory(deep);
-  Program().LeaguePath = deep / "TUESDAY";
-  EXPECT_TRUE(AppendLeagueLog(""));
+  league = deep / "TUESDAY";
+  EXPECT_TRUE(AppendLeagueLog(league, ""));
   std::ifstream in(deep / "TUESDAY.duh", std::ios::binary);
   std::string line;
   std::getline(in, line);
@@ -98,8 +99,8 @@ TEST_F(ActivityLogTest, EntriesAndHeaderLinesKeepTheirShape) {
 }
 
 TEST_F(ActivityLogTest, NothingIsWrittenWithNoLeagueOpen) {
-  Program().LeaguePath.clear();
-  EXPECT_FALSE(AppendLeagueLog("entry"));
+  league.clear();
+  EXPECT_FALSE(AppendLeagueLog(league, "entry"));
   EXPECT_TRUE(fs::is_empty(dir));
 }
 

@@ -73,18 +73,8 @@ struct TProgramGlobals {
   // installs beside itself (never shown, logged or written elsewhere).
   std::string MasterPassword;
 
-  // The open league's folder + league name, without extension; empty while none is
-  // open. Kept by the code that marks a league as opened or closed.
-  std::filesystem::path LeaguePath;
-
-  // Raised by the record files when another computer holds a league file.
-  std::uint8_t LeagueLocked = 0;
-
   // The center's number of lanes (program owner record); no lane lookup returns more.
   std::int16_t CenterLanes = 0;
-
-  // The lane pair the score entry screen shows; the recap reprint's "This Pair" reads it.
-  std::uint8_t LanePair = 1;
 
   // Program and scoring settings that a new league's rules copy and the league helpers
   // read; set by the program settings reader.

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/file_lock_state.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/save_guard.h"
@@ -201,7 +202,7 @@ int RecFileOpen(TRecordFile& file) {
   if (code == 0) return 0;
   if (code == kErrFileNotFound) return -1;  // silent: the caller may create it
   ReportOpenFailure(file, code);
-  Program().LeagueLocked = 1;
+  FileLockState().LeagueLocked = 1;
   return -1;
 }
 
@@ -215,7 +216,7 @@ int RecFileRead(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_
         ShowSevere(
             "Access to this league is DENIED because it is currently being accessed on another "
             "computer.");
-        Program().LeagueLocked = 1;
+        FileLockState().LeagueLocked = 1;
       }
       return -1;
     }
@@ -271,7 +272,7 @@ int RecFileWrite(TRecordFile& file, const void* buffer, std::int32_t recNo, std:
     } else if (code != 0) {
       // Never created over: the file exists, and another program may hold it.
       ReportOpenFailure(file, code);
-      if (code == kErrSharingViolation) Program().LeagueLocked = 1;
+      if (code == kErrSharingViolation) FileLockState().LeagueLocked = 1;
       return -1;
     }
   }

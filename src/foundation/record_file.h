@@ -6,7 +6,7 @@
 // it), a read at or past the end of the file (how callers find an absent record) and
 // closing a descriptor that is not open. A write in shared read-only mode is a silent
 // success. A sharing violation (another program holding the file for writing) raises
-// Program().LeagueLocked.
+// FileLockState().LeagueLocked.
 //
 // A read-write open takes an advisory write lock on the whole file (an open file
 // description lock), so two copies of the program behave as two computers do: the

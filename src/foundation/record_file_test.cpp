@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/file_lock_state.h"
 #include "foundation/program_globals.h"
 #include "support/other_program.h"
 #include "support/scripted_messages.h"
@@ -192,7 +193,7 @@ TEST_F(RecordFileTest, ReadsAndWritesOnOneDescriptor) {
     fs::remove(dir / "f.dat");
     if (c.before) Put(p, *c.before);
     Program().DebugMode = c.debug;
-    Program().LeagueLocked = 0;
+    FileLockState().LeagueLocked = 0;
 
     TRecordFile f;
     RecFileInitShared(f, kRec, p, c.shared);
@@ -204,7 +205,7 @@ TEST_F(RecordFileTest, ReadsAndWritesOnOneDescriptor) {
     std::vector<std::string> want;
     for (const std::string& m : c.messages) want.push_back(WithPath(m, p));
     ExpectTexts(want, c.name);
-    EXPECT_EQ(0, Program().LeagueLocked) << c.name;
+    EXPECT_EQ(0, FileLockState().LeagueLocked) << c.name;
     if (c.op == kRead) {
       EXPECT_EQ(c.buffer, buf) << c.name;
     }
@@ -224,7 +225,7 @@ TEST_F(RecordFileTest, MessagesOfAFailedOpenUseTheSevereProblemDialog) {
   ASSERT_EQ(1u, shown.size());
   EXPECT_EQ(kKindSevereProblem, shown[0].Kind);
   EXPECT_EQ(0x100u, shown[0].Flags);
-  EXPECT_EQ(1, Program().LeagueLocked);
+  EXPECT_EQ(1, FileLockState().LeagueLocked);
 }
 
 TEST_F(RecordFileTest, OpenCloseAndCreateStates) {
@@ -234,7 +235,7 @@ TEST_F(RecordFileTest, OpenCloseAndCreateStates) {
 
   // A missing file on an explicit open is silent and leaves LeagueLocked alone.
   EXPECT_EQ(-1, RecFileOpen(f));
-  EXPECT_EQ(0, Program().LeagueLocked);
+  EXPECT_EQ(0, FileLockState().LeagueLocked);
   EXPECT_EQ(-1, RecFileClose(f));
 
   Put(p, "AAAABBBB");
@@ -289,13 +290,13 @@ TEST_F(RecordFileTest, AnotherProgramHoldingTheFile) {
        0},
   };
   for (const Case& c : cases) {
-    Program().LeagueLocked = 0;
+    FileLockState().LeagueLocked = 0;
     TRecordFile f;
     RecFileInit(f, kRec, p);
     EXPECT_EQ(-1, c.op(f)) << c.name;
     ExpectTexts(c.messages, c.name);
     EXPECT_EQ(0, f.IsOpen) << c.name;
-    EXPECT_EQ(c.locked, Program().LeagueLocked) << c.name;
+    EXPECT_EQ(c.locked, FileLockState().LeagueLocked) << c.name;
     EXPECT_EQ(std::optional<std::string>("AAAABBBB"), Contents(p)) << c.name;
   }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "foundation/file_lock_state.h"
 #include "foundation/locale_values.h"
 #include "foundation/memo_store.h"
 #include "foundation/message_dialog.h"
@@ -58,7 +59,7 @@ void ProgramStart(const fs::path& executable) {
   ReadProgramSettings();
   WriteProgramSettings();  // so that the file exists, with every key, from the start on
   DrawDialogIconSet();
-  Program().LeagueLocked = 0;
+  FileLockState().LeagueLocked = 0;
   OpenProgramMemoFile(ProgramMemoPath());
   LoadOwnerRecord();
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "foundation/file_lock_state.h"
 #include "foundation/ini_file.h"
 #include "foundation/locale_values.h"
 #include "foundation/program_globals.h"
@@ -70,12 +71,12 @@ TEST_F(ProgramInitTest, ForcesTheShortDateOrderFromTheLocale) {
 TEST_F(ProgramInitTest, StartReadsTheSettingsAndClearsTheLeagueLock) {
   std::ofstream(folder / "nrx2004-defaults.ini") << "[Security]\nMaster Password=orchid\n";
   std::ofstream(folder / "nrx2004.ini") << "[Program Globals]\nHints=0\n[Kiosk]\nDuration=45\n";
-  Program().LeagueLocked = 1;
+  FileLockState().LeagueLocked = 1;
   Program().DialogIconSet = 7;
   ProgramStart(folder / "nrx2004");
   const TProgramGlobals& g = Program();
   EXPECT_EQ(folder, g.ProgramFolder);
-  EXPECT_EQ(0, g.LeagueLocked);
+  EXPECT_EQ(0, FileLockState().LeagueLocked);
   EXPECT_TRUE(g.DialogIconSet == 0 || g.DialogIconSet == 1) << g.DialogIconSet;
   EXPECT_EQ("orchid", g.MasterPassword);
   EXPECT_FALSE(g.HintsOn);

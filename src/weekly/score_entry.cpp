@@ -14,6 +14,7 @@
 #include "league/files/team_file.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
+#include "league/records/game_flags.h"
 #include "league/records/rules_record.h"
 #include "league/records/team_record.h"
 #include "league/records/week_record.h"
@@ -28,20 +29,9 @@ namespace {
 constexpr std::string_view kScoreCodes = "SXKIADVYP";
 // Codes whose game is only counted, never typed: the computation supplies the score.
 constexpr std::string_view kScoreSupplied = "ADV";
-// Line-up flags the team computation leaves per game.
-constexpr std::uint8_t kShortLineup = 1, kTooMany = 2, kNotLegal = 4;
-
-struct TScoreEntryState {
-  bool Changed = false;
-};
 
 TScoreEntryState& State() {
-  static TScoreEntryState s;
-  return s;
-}
-
-TLeagueRules& Rules() {
-  return OpenLeague().Rules;
+  return ScoreEntryState();
 }
 
 int Games() {
@@ -94,12 +84,17 @@ int LaneOfPosition(int position) {
 
 bool InEitherLineup(std::int16_t id) {
   for (int side = 1; side <= 2; ++side)
-    for (int p = 1; p <= 12; ++p)
+    for (int p = 1; p <= kRosterSlots; ++p)
       if (TeamSides()[side].Team.Get(team::RosterID[p]) == id) return true;
   return false;
 }
 
 }  // namespace
+
+TScoreEntryState& ScoreEntryState() {
+  static TScoreEntryState s;
+  return s;
+}
 
 TScoreInput ParseScoreCell(std::string_view text, int maxScore) {
   TScoreInput in;
@@ -177,7 +172,7 @@ int ScorePairOfTeam(int teamNumber) {
 
 int LoadScorePair(int pair) {
   if (pair < 1 || pair > ScorePairCount()) return -1;
-  State() = TScoreEntryState{};
+  State().Changed = false;
   const int a = ScorePairTeam(pair, 1);
   const int b = ScorePairTeam(pair, 2);
   if (ReadTeamBowlers(1, a) == -99 || ReadTeamBowlers(2, b) == -99) return -99;
@@ -188,25 +183,26 @@ int LoadScorePair(int pair) {
   one.Set(team::BlockOpponent[block], static_cast<std::uint8_t>(b));
   two.Set(team::BlockLane[block], static_cast<std::uint8_t>(LaneOfPosition(2 * pair)));
   two.Set(team::BlockOpponent[block], static_cast<std::uint8_t>(a));
-  Program().LanePair = static_cast<std::uint8_t>(pair);
+  ScoreEntryState().LanePair = static_cast<std::uint8_t>(pair);
   RecomputeScorePair();
   return 0;
 }
 
 void RecomputeScorePair() {
   for (int side = 1; side <= 2; ++side) {
-    for (int p = 1; p <= 12; ++p) {
+    for (int p = 1; p <= kRosterSlots; ++p) {
       if (SlotBowler(side, p).Get(bowler::ID) > 0) ProcessBowlerWeek(side, p);
       PostTeamGames(side, p);
     }
   }
-  const int firstGame = ScorePairFirstGame(Program().LanePair);
+  const int firstGame = ScorePairFirstGame(ScoreEntryState().LanePair);
   ComputeTeamMatch(1, firstGame);
   ComputeTeamMatch(2, firstGame);
 }
 
 int EnterScore(int side, int slot, int game, std::string_view text) {
-  if ((side != 1 && side != 2) || slot < 1 || slot > 12 || game < 1 || game > Games()) return -1;
+  if ((side != 1 && side != 2) || slot < 1 || slot > kRosterSlots || game < 1 || game > Games())
+    return -1;
   TBowlerRec& b = SlotBowler(side, slot);
   const TScoreInput in = ParseScoreCell(text, MaxScore());
   if (!in.Valid) return Refuse(in.Problem);
@@ -218,7 +214,7 @@ int EnterScore(int side, int slot, int game, std::string_view text) {
   if (TakesLineupPlace(in.Code)) {
     const int full = Rules().Get(rules::BowlersPerTeam);
     int taken = 0;
-    for (int p = 1; p <= 12; ++p)
+    for (int p = 1; p <= kRosterSlots; ++p)
       if (p != slot && SlotBowler(side, p).Get(bowler::ID) > 0 &&
           TakesLineupPlace(SlotBowler(side, p).Get(bowler::GameCode[g])))
         ++taken;
@@ -237,7 +233,8 @@ int EnterScore(int side, int slot, int game, std::string_view text) {
 }
 
 int SaveScoreLine(int side, int slot) {
-  if ((side != 1 && side != 2) || slot < 1 || slot > 12 || SideTeamNumber(side) <= 0) return -1;
+  if ((side != 1 && side != 2) || slot < 1 || slot > kRosterSlots || SideTeamNumber(side) <= 0)
+    return -1;
   if (SlotBowler(side, slot).Get(bowler::ID) <= 0) return -1;
   TLeagueChange change;
   int rc = WriteBowler(side, slot);

@@ -12,6 +12,15 @@
 
 namespace nrx {
 
+// The score entry's state over the evening.
+struct TScoreEntryState {
+  bool Changed = false;  // scores of the loaded pair changed since it was loaded or saved
+  // The lane pair the score entry shows; the recap reprint's "This Pair" reads it.
+  std::uint8_t LanePair = 1;
+};
+
+TScoreEntryState& ScoreEntryState();
+
 // A game cell as typed: a score, a code letter before or after it, or nothing.
 struct TScoreInput {
   bool Valid = false;

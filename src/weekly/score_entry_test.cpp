@@ -62,7 +62,7 @@ TEST_F(ScoreEntryTest, PairsComeFromTheWeekTable) {
   EXPECT_EQ(0, ScorePairOfTeam(9));
   EXPECT_EQ(-1, LoadScorePair(3));
   ASSERT_EQ(0, LoadScorePair(2));
-  EXPECT_EQ(2, Program().LanePair);
+  EXPECT_EQ(2, ScoreEntryState().LanePair);
   EXPECT_EQ(3, TeamSides()[1].Team.Get(team::TeamNumber));
   EXPECT_EQ(3, TeamSides()[2].Team.Get(team::BlockOpponent[1]));
   EXPECT_EQ(ids[2][0], SlotBowler(1, 1).Get(bowler::ID));

@@ -38,7 +38,7 @@ std::vector<int> TeamsWithoutScores() {
       bool entered = false;
       for (int g = 1; g <= games && !entered; ++g) {
         entered = team.Get(team::CountedPositions[g]) > 0;
-        for (int p = 1; p <= 12 && !entered; ++p) {
+        for (int p = 1; p <= kRosterSlots && !entered; ++p) {
           const char code = team.Get(team::GameCode(p, g));
           entered = code != ' ' && code != '\0';
         }

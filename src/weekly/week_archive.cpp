@@ -31,10 +31,6 @@ constexpr std::size_t kGames = 6;
 // Score codes in the order of their archive numbers 1..9.
 constexpr char kArchiveCodes[] = "SAVDIYPXK";
 
-TLeagueRules& Rules() {
-  return OpenLeague().Rules;
-}
-
 std::int16_t ToArchivePoints(std::int32_t v) {
   if (v == team::NoOverride) return archive::NoOverride;
   return static_cast<std::int16_t>(std::clamp<std::int32_t>(v, -32768, 32764));
@@ -51,7 +47,7 @@ void FillTeamRecord(TArchiveRec& a, const TTeamRec& t, int teamNumber) {
   const auto carried = t.Get(team::Block(teamblock::Carried));
   a.Set(TeamCarriedHead, carried.subspan(0, TeamCarriedHead.len));
   a.Set(TeamCarriedTail, carried.subspan(TeamCarriedHead.len, TeamCarriedTail.len));
-  for (int p = 1; p <= 12; ++p) {
+  for (int p = 1; p <= kRosterSlots; ++p) {
     const auto i = static_cast<std::size_t>(p - 1);
     a.Set(RosterID[i], t.Get(team::RosterID[p]));
     a.Set(RosterLetter[i], t.Get(team::RosterLetter[p]));
@@ -91,7 +87,7 @@ bool SinglePart() {
 
 void RestoreTeam(TTeamRec& t, const TArchiveRec& a, bool carried) {
   using namespace archive;
-  for (int p = 1; p <= 12; ++p) {
+  for (int p = 1; p <= kRosterSlots; ++p) {
     const auto i = static_cast<std::size_t>(p - 1);
     t.Set(team::RosterID[p], a.Get(RosterID[i]));
     t.Set(team::RosterLetter[p], a.Get(RosterLetter[i]));
@@ -225,7 +221,7 @@ int WriteWeekArchive() {
     FillTeamRecord(s.Record, TeamSides()[1].Team, t);
     if (WriteArchiveRecord() != 0) return abandon(-1);
     ++teams;
-    for (int slot = 1; slot <= 12; ++slot) {
+    for (int slot = 1; slot <= kRosterSlots; ++slot) {
       const TBowlerRec& b = SlotBowler(1, slot);
       const std::int16_t id = b.Get(bowler::ID);
       if (id < 1 || TeamSides()[1].UnreadableID[static_cast<std::size_t>(slot)] == id ||

@@ -25,10 +25,6 @@ namespace nrx {
 
 namespace {
 
-TLeagueRules& Rules() {
-  return OpenLeague().Rules;
-}
-
 void SetCurrentWeek(int week) {
   Rules().Set(rules::CurrentWeek, static_cast<std::int16_t>(week));
   Rules().Set(rules::CurrentSplitPart, static_cast<std::uint8_t>(SplitPartOfWeek(Rules(), week)));
@@ -36,7 +32,7 @@ void SetCurrentWeek(int week) {
 
 // Writes the side's roster bowlers and its team.
 int WriteSide(int side) {
-  for (int slot = 1; slot <= 12; ++slot) {
+  for (int slot = 1; slot <= kRosterSlots; ++slot) {
     if (SlotBowler(side, slot).Get(bowler::ID) < 1) continue;
     if (WriteBowler(side, slot) == -99) return -99;
   }
@@ -56,7 +52,7 @@ int CloseWeek(int week) {
     const int rc = ReadTeamBowlers(1, t);
     if (rc == -99) result = -99;
     if (rc != 0) continue;
-    for (int slot = 1; slot <= 12; ++slot) {
+    for (int slot = 1; slot <= kRosterSlots; ++slot) {
       TBowlerRec& b = SlotBowler(1, slot);
       if (b.Get(bowler::ID) > 0) StartBowlerPart(b, part, true, startingPart);
     }
@@ -156,7 +152,7 @@ int RestartLeague() {
     const int rc = ReadTeamBowlers(1, t);
     if (rc == -99) result = -99;
     if (rc != 0) continue;
-    for (int slot = 1; slot <= 12; ++slot) {
+    for (int slot = 1; slot <= kRosterSlots; ++slot) {
       TBowlerRec& b = SlotBowler(1, slot);
       if (b.Get(bowler::ID) < 1) continue;
       ClearBowlerPartTotals(b);

@@ -1,6 +1,7 @@
 #include "support/scripted_messages.h"
 
 #include "foundation/dialog_layout.h"
+#include "foundation/file_lock_state.h"
 #include "foundation/locale_values.h"
 #include "foundation/program_globals.h"
 
@@ -32,6 +33,7 @@ void ScriptedMessages::Reset() {
 
 void ResetProgramState() {
   Program() = TProgramGlobals{};
+  FileLockState() = TFileLockState{};
   Locale() = UsLocaleValues();
 }
 

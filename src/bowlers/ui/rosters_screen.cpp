@@ -201,7 +201,7 @@ void TfrmRosters2::Fill() {
   const TTeamSide& s = TeamSides()[1];
   lstTeams->setCurrentRow(shown_ - 1);
   edTeamName->setText(ToQString(s.Team.Get(team::Name)));
-  for (int p = 1; p <= 12; ++p) {
+  for (int p = 1; p <= kRosterSlots; ++p) {
     const TBowlerRec& b = s.Slots[static_cast<std::size_t>(p)];
     const std::int16_t id = s.Team.Get(team::RosterID[p]);
     const int row = p - 1;
@@ -222,7 +222,7 @@ void TfrmRosters2::Fill() {
     }
   }
   std::string loaned;
-  for (int k = 1; k <= 12; ++k) {
+  for (int k = 1; k <= kRosterSlots; ++k) {
     const std::int16_t id = s.Team.Get(team::LoanedOut[k]);
     if (id <= 0) continue;
     const TNameIndexEntry* e = NameIndexEntry(id);
@@ -273,7 +273,7 @@ void TfrmRosters2::btnAddClick() {
   ApplyTeamName();
   AddPickedBowler(1, id);
   const TTeamRec& t = TeamSides()[1].Team;
-  for (int p = 1; p <= 12; ++p)
+  for (int p = 1; p <= kRosterSlots; ++p)
     if (t.Get(team::RosterID[p]) == id) edBowler->clear();
   Fill();
 }

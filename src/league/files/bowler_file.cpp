@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "foundation/dates.h"
+#include "foundation/file_lock_state.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/record_file.h"
@@ -40,10 +41,6 @@ const char* const kLeagueFullMessage =
     "DELETE BOWLERS YOU DON'T NEED!!!\r\n"
     "Indicate \"Quit the League\" on the bowler maintenance screen\r\n"
     "then do DELETE QUITTERS from the UTILITY menu.";
-
-TLeagueRules& Rules() {
-  return OpenLeague().Rules;
-}
 
 TRecordFile& BowlerFile() {
   return OpenLeague().Files.Bowlers;
@@ -99,7 +96,7 @@ int OpenForWriting() {
   if (NoLeagueOpen()) return -1;
   TRecordFile& file = BowlerFile();
   if (RecFileOpen(file) == 0) return 0;
-  if (Program().LeagueLocked) {
+  if (FileLockState().LeagueLocked) {
     CloseLeagueFiles();
     return -99;
   }
@@ -195,7 +192,7 @@ bool DeriveNextBowlerID() {
   TBowlerRec b;
   for (int id = records - 1; id >= 1 && highest == 0; --id)
     if (RecFileRead(file, b.data(), id, 1) == 0 && b.Get(bowler::ID) == id) highest = id;
-  if (Program().LeagueLocked) {
+  if (FileLockState().LeagueLocked) {
     CloseLeagueFiles();
     return false;
   }
@@ -210,7 +207,7 @@ bool DeriveNextBowlerID() {
                    ". The league has not been opened, and its files have been left as they "
                    "are.",
                kKindSevereProblem, kBtnRats);
-    Program().LeagueLocked = 1;
+    FileLockState().LeagueLocked = 1;
     CloseLeagueFiles();
     return false;
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/dates.h"
+#include "foundation/file_lock_state.h"
 #include "foundation/program_globals.h"
 #include "league/lifecycle/open_league.h"
 #include "league/rosters/name_index.h"
@@ -30,7 +31,6 @@ constexpr std::size_t kRec = 3328;
 
 class BowlerFileTest : public test::LeagueFixture {
  protected:
-  static TLeagueRules& Rules() { return OpenLeague().Rules; }
   static std::int16_t Counter() { return Rules().Get(rules::NextBowlerID); }
   static void SetCounter(int n) { Rules().Set(rules::NextBowlerID, static_cast<std::int16_t>(n)); }
 
@@ -448,7 +448,7 @@ TEST_F(BowlerFileTest, LockedLeagueWritesNothing) {
   ASSERT_EQ(0, ::fcntl(other, F_OFD_SETLK, &lock));
 
   EXPECT_EQ(-99, SaveBowler(1, 1));
-  EXPECT_EQ(1, Program().LeagueLocked);
+  EXPECT_EQ(1, FileLockState().LeagueLocked);
   EXPECT_EQ(0, OpenLeague().Files.Bowlers.IsOpen);
   ::close(other);
   EXPECT_EQ(before, Bytes(BowlersFile()));

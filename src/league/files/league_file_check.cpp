@@ -60,7 +60,7 @@ std::int16_t RosterPastBowlers(const fs::path& teams, std::uintmax_t teamRecords
   const auto count = static_cast<std::int32_t>(std::min(teamRecords, kTeamRecordsRead));
   for (std::int32_t r = 0; r < count; ++r) {
     if (RecFileRead(file, t.data(), r, 1) != 0) break;
-    for (int p = 1; p <= 12; ++p) {
+    for (int p = 1; p <= kRosterSlots; ++p) {
       const std::int16_t id = t.Get(team::RosterID[p]);
       if (id > 0 && static_cast<std::uintmax_t>(id) >= bowlerRecords) {
         RecFileClose(file);

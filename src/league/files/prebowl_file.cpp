@@ -3,7 +3,7 @@
 #include <system_error>
 #include <vector>
 
-#include "foundation/program_globals.h"
+#include "foundation/file_lock_state.h"
 #include "foundation/record_file.h"
 #include "foundation/replace_file.h"
 #include "league/files/close_league_files.h"
@@ -29,7 +29,7 @@ char LetterOfFileWord(std::uint16_t word) {
 }
 
 std::filesystem::path LeagueFile(const char* ext) {
-  std::filesystem::path p = Program().LeaguePath;
+  std::filesystem::path p = OpenLeague().LeaguePath;
   p += ext;
   return p;
 }
@@ -119,7 +119,7 @@ std::filesystem::path PreBowlTempPath() {
 }
 
 int SavePrebowlList() {
-  if (Program().LeaguePath.empty()) return -1;  // no league open: nothing to write to
+  if (OpenLeague().LeaguePath.empty()) return -1;  // no league open: nothing to write to
   const std::filesystem::path path = PreBowlFilePath();
   const auto& list = OpenLeague().Pending;
   const bool exists = Exists(path);
@@ -129,7 +129,7 @@ int SavePrebowlList() {
   RecFileInit(old, sizeof(TPreBowlRec), path);
   // The stored records of the other weeks must be readable, or they would be lost.
   if (exists && RecFileOpen(old) != 0) {
-    if (Program().LeagueLocked) CloseLeagueFiles();
+    if (FileLockState().LeagueLocked) CloseLeagueFiles();
     return -1;
   }
 
@@ -148,7 +148,7 @@ int SavePrebowlList() {
   std::filesystem::remove(PreBowlTempPath(), ec);
   const int status = ReplaceRecordFileVia(old, PreBowlTempPath(), records.data(),
                                           static_cast<std::int32_t>(records.size()));
-  if (Program().LeagueLocked) CloseLeagueFiles();
+  if (FileLockState().LeagueLocked) CloseLeagueFiles();
   return status;
 }
 

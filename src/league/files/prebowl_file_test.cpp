@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "foundation/program_globals.h"
 #include "league/lifecycle/open_league.h"
 #include "support/file_bytes.h"
 #include "support/scripted_messages.h"
@@ -136,7 +135,7 @@ class PreBowlFileTest : public test::PortsTest {
  protected:
   void SetUp() override {
     PortsTest::SetUp();
-    Program().LeaguePath = dir.Path() / "league";
+    OpenLeague().LeaguePath = dir.Path() / "league";
     OpenLeague().Rules.Clear();
     OpenLeague().Rules.Set(rules::NumWeeks, std::int16_t{10});
     OpenLeague().Rules.Set(rules::CurrentWeek, std::int16_t{1});

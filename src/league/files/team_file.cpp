@@ -5,8 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "foundation/file_lock_state.h"
 #include "foundation/message_dialog.h"
-#include "foundation/program_globals.h"
 #include "foundation/record_file.h"
 #include "foundation/sounds.h"
 #include "foundation/text_case.h"
@@ -25,10 +25,6 @@ namespace nrx {
 namespace {
 
 constexpr int kWriteFailSound = 12;
-
-TLeagueRules& Rules() {
-  return OpenLeague().Rules;
-}
 
 TRecordFile& TeamFile() {
   return OpenLeague().Files.Teams;
@@ -68,7 +64,7 @@ void RepairDivision(TTeamRec& t) {
 // is reported by FileMissing).
 int OpenTeamFile() {
   if (RecFileOpen(TeamFile()) == 0) return 0;
-  if (Program().LeagueLocked) {
+  if (FileLockState().LeagueLocked) {
     CloseLeagueFiles();
     return -99;
   }
@@ -120,7 +116,7 @@ void PostGames(int side, int slot) {
 
 void CopyRosterToLineups(TTeamRec& t) {
   for (int k = 1; k <= 2; ++k) {
-    for (int p = 1; p <= 12; ++p) {
+    for (int p = 1; p <= kRosterSlots; ++p) {
       t.Set(team::LineupID(k)[p], t.Get(team::RosterID[p]));
       t.Set(team::LineupLetter(k)[p], t.Get(team::RosterLetter[p]));
     }
@@ -147,7 +143,7 @@ void TakeOverDrawScores(TTeamRec& t) {
   if (source == 0) return;
   if (ReadTeamByNumber(source) != 0) return;
   const TTeamRec& s = CurrentTeam().Team;
-  for (int p = 1; p <= 12; ++p) {
+  for (int p = 1; p <= kRosterSlots; ++p) {
     const std::int16_t id = t.Get(team::RosterID[p]);
     if (id > 0) ReleaseBowler(id);
     t.Set(team::RosterID[p], std::int16_t{0});
@@ -180,7 +176,7 @@ int SaveSlot(int side, TSlotSave how) {
   TTeamRec& t = s.Team;
   t.Set(team::CaptainID, std::int16_t{0});
   int next = 1;
-  for (int p = 1; p <= 12; ++p) {
+  for (int p = 1; p <= kRosterSlots; ++p) {
     TBowlerRec& b = s.Slots[static_cast<std::size_t>(p)];
     const std::int16_t id = t.Get(team::RosterID[p]);
     if (id > 0) {
@@ -202,7 +198,7 @@ int SaveSlot(int side, TSlotSave how) {
         WriteBowler(side, p);
     }
   }
-  for (int p = next; p <= 12; ++p) {
+  for (int p = next; p <= kRosterSlots; ++p) {
     t.Set(team::RosterID[p], std::int16_t{0});
     t.Set(team::RosterLetter[p], ' ');
   }
@@ -233,7 +229,7 @@ void ClearTeam(TTeamRec& t) {
   t.Set(team::Name, "Empty Team");
   t.Set(team::Division, std::uint8_t{1});
   ResetTeamPartTotals(t, true);
-  for (int p = 1; p <= 12; ++p) {
+  for (int p = 1; p <= kRosterSlots; ++p) {
     t.Set(team::RosterLetter[p], ' ');
     t.Set(team::NextLineupLetter[p], ' ');
   }
@@ -249,7 +245,7 @@ int InitNewTeam(int side, int teamNumber) {
   t.Set(team::Name, name);
   t.Set(team::ShortName, name);
   if (teamNumber >= 1 && teamNumber <= Rules().Get(rules::NumTeams)) {
-    const int count = std::min<int>(12, Rules().Get(rules::BowlersPerTeam));
+    const int count = std::min<int>(kRosterSlots, Rules().Get(rules::BowlersPerTeam));
     for (int j = 1; j <= count; ++j) {
       // The vacancies go into the team's own side, whose roster they fill.
       const std::int16_t id = CreateVacantBowler(side, j, teamNumber, ' ');
@@ -287,7 +283,7 @@ int ReadTeam(int side, int teamNumber) {
     if (read == 0) NoteRecordStored(stored, t, r);
     if (read == 0 && teamNumber == 0) MakeTeamZero(t);
     if (read != 0) {
-      if (Program().LeagueLocked) {
+      if (FileLockState().LeagueLocked) {
         CloseLeagueFiles();
         return -99;
       }
@@ -382,7 +378,7 @@ int ReadTeamByNumber(int teamNumber) {
   }
   const int read = RecFileRead(TeamFile(), t.data(), r, 1);
   if (read != 0) {
-    if (Program().LeagueLocked) {
+    if (FileLockState().LeagueLocked) {
       CloseLeagueFiles();
       return -99;
     }
@@ -429,7 +425,7 @@ int ReadTeamBowlers(int side, int teamNumber) {
   if (result == -99) return result;
   TTeamRec& t = SideTeam(side);
   const int next = Rules().Get(rules::NextBowlerID);
-  for (int p = 1; p <= 12; ++p) {
+  for (int p = 1; p <= kRosterSlots; ++p) {
     std::int16_t id = t.Get(team::RosterID[p]);
     if (id < 0 || id > next) {
       id = 0;
@@ -446,7 +442,7 @@ int ReadTeamLineupBowlers(int side, int teamNumber) {
   const int result = ReadTeam(side, teamNumber);
   if (result == -99) return result;
   const TTeamRec& t = SideTeam(side);
-  for (int p = 1; p <= 12; ++p) ReadBowler(side, p, t.Get(team::NextLineupID[p]));
+  for (int p = 1; p <= kRosterSlots; ++p) ReadBowler(side, p, t.Get(team::NextLineupID[p]));
   return result;
 }
 
@@ -482,7 +478,7 @@ bool CountTeamOpenings(TTeamRec& t) {
   auto lower = [&t](At<std::uint8_t> f) {
     if (t.Get(f) > 0) t.Set(f, static_cast<std::uint8_t>(t.Get(f) - 1));
   };
-  for (int p = 1; p <= 12; ++p) {
+  for (int p = 1; p <= kRosterSlots; ++p) {
     const std::int16_t id = t.Get(team::RosterID[p]);
     const TNameIndexEntry* e = id > 0 ? NameIndexEntry(id) : nullptr;
     if (!e) continue;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/program_globals.h"
+#include "foundation/file_lock_state.h"
 #include "foundation/record_file.h"
 #include "league/files/bowler_file.h"
 #include "league/files/close_league_files.h"
@@ -387,7 +387,7 @@ TEST_F(TeamFileTest, ALockedLeagueIsClosedAndNothingIsWritten) {
   const auto before = ReadBytes(TeamsFile());
 
   EXPECT_EQ(-99, ReadTeam(1, 2));
-  EXPECT_EQ(1, Program().LeagueLocked);
+  EXPECT_EQ(1, FileLockState().LeagueLocked);
   EXPECT_EQ(0, OpenLeague().Files.Teams.IsOpen);
   EXPECT_EQ(-99, WriteTeamByNumber());
   const std::vector<TDialogRequest> shown = messages.Take();
@@ -396,7 +396,7 @@ TEST_F(TeamFileTest, ALockedLeagueIsClosedAndNothingIsWritten) {
     EXPECT_EQ(0u, m.Message.find("Sharing violation: Access to the file ")) << m.Message;
   EXPECT_EQ(before, ReadBytes(TeamsFile()));
   RecFileClose(other);
-  Program().LeagueLocked = 0;
+  FileLockState().LeagueLocked = 0;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "foundation/damaged_file.h"
 #include "foundation/dates.h"
+#include "foundation/file_lock_state.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/record_file.h"
@@ -46,9 +47,6 @@ inline At<std::uint8_t> DayOfWeek(std::size_t i) {
 }
 }  // namespace squad
 
-TLeagueRules& Rules() {
-  return OpenLeague().Rules;
-}
 int NumTeams() {
   return Rules().Get(rules::NumTeams);
 }
@@ -57,7 +55,7 @@ int NumWeeks() {
 }
 
 std::filesystem::path WeekFilePath() {
-  std::filesystem::path p = Program().LeaguePath;
+  std::filesystem::path p = OpenLeague().LeaguePath;
   p += ".nxl";
   return p;
 }
@@ -114,7 +112,7 @@ bool LooksLikeOldLayout(const std::filesystem::path& fileName) {
 // Stores weeks 0..99; replace writes a new file renamed over the old one (used when an
 // older file changes layout, so that a crash leaves one layout or the other).
 int WriteWeeks(bool replace) {
-  if (Program().LeaguePath.empty()) return -1;  // no league open: nothing to write to
+  if (OpenLeague().LeaguePath.empty()) return -1;  // no league open: nothing to write to
   TRecordFile& file = OpenLeague().Files.Weeks;
   RecFileInit(file, TWeekRec::Size, WeekFilePath());
   const auto& weeks = OpenLeague().Weeks;
@@ -125,7 +123,7 @@ int WriteWeeks(bool replace) {
     status = OpenOrCreateMissing(file);
     if (status == 0) status = RecFileWrite(file, weeks.data(), 0, kStoredWeeks);
   }
-  if (Program().LeagueLocked) {
+  if (FileLockState().LeagueLocked) {
     CloseLeagueFiles();
     return -1;
   }
@@ -162,7 +160,7 @@ std::int16_t Read_Lanes(const std::filesystem::path& fileName, bool noRewrite) {
   TRecordFile& file = OpenLeague().Files.Weeks;
   RecFileInit(file, TWeekRec::Size, fileName);
   int status = RecFileOpen(file);
-  if (Program().LeagueLocked) {
+  if (FileLockState().LeagueLocked) {
     CloseLeagueFiles();
     return static_cast<std::int16_t>(status);
   }

@@ -49,7 +49,7 @@ class WeekFileTest : public test::PortsTest {
     OpenLeague().Rules.Set(rules::NumTeams, std::uint16_t{8});
     OpenLeague().Rules.Set(rules::NumWeeks, std::int16_t{30});
     OpenLeague().Rules.Set(rules::CurrentWeek, std::int16_t{1});
-    Program().LeaguePath = dir.Path() / "league";
+    OpenLeague().LeaguePath = dir.Path() / "league";
     Program().CenterLanes = 40;
     weekFile = dir.Path() / "league.nxl";
   }

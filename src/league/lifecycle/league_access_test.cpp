@@ -103,7 +103,7 @@ TEST_F(LeagueAccessTest, SupportMailReopensTheLeagueItClosed) {
   ChooseLeagueForSupport();
   EXPECT_EQ((std::vector<int>{6, 6}), shown);
   EXPECT_TRUE(LeagueOpenState().LeagueOpen);
-  EXPECT_EQ(folder.Path() / "MONDAY", Program().LeaguePath);
+  EXPECT_EQ(folder.Path() / "MONDAY", OpenLeague().LeaguePath);
   EXPECT_EQ(folder.Path(), Program().CurrentFolder);
   EXPECT_EQ(0u, passwords.Asked().size()) << "no password asked";
 }

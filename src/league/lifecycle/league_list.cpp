@@ -21,6 +21,7 @@
 #include "league/files/week_file.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/bowler_record.h"
+#include "league/records/old_rules_record.h"
 #include "league/records/rules_derived.h"
 #include "league/records/rules_record.h"
 #include "league/rosters/name_index.h"
@@ -33,13 +34,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::uint16_t kCheckedLength = 8190;
-constexpr std::uint16_t kOldRulesRecSize = 6016;
 // The previous version counted its dates from 1 January of year 1.
 constexpr double kOldDateShift = 693594.0;
-
-TLeagueRules& Rules() {
-  return OpenLeague().Rules;
-}
 
 std::string Quoted(const std::string& name) {
   return "\"" + name + "\"";
@@ -81,26 +77,27 @@ int NumTeamsClamped() {
 void ReadPreviousVersionHeader(const fs::path& path) {
   TLeagueRules& r = Rules();
   SetDefaultLeagueRules(r);
-  RecordImage<kOldRulesRecSize> old;
+  TOldLeagueRules old;
   TRecordFile file;
-  RecFileInitShared(file, kOldRulesRecSize, path, true);
+  RecFileInitShared(file, TOldLeagueRules::Size, path, true);
   const int n = RecFileRead(file, old.data(), 0, 1);
   RecFileClose(file);
   if (n == 0) {
-    r.Set(rules::LeagueName, old.Get(TextAt{27, 40}));
-    r.Set(rules::NextBowlerID, old.Get(At<std::int16_t>{0}));
-    r.Set(rules::CurrentWeek, old.Get(At<std::int16_t>{2}));
-    const double start = old.Get(At<double>{68});
+    r.Set(rules::LeagueName, old.Get(old_rules::LeagueName));
+    r.Set(rules::NextBowlerID, old.Get(old_rules::NextBowlerID));
+    r.Set(rules::CurrentWeek, old.Get(old_rules::CurrentWeek));
+    const double start = old.Get(old_rules::StartDate);
     r.Set(rules::StartDate, start > kOldDateShift ? start - kOldDateShift : 0.0);
-    r.Set(rules::BowlingTime, old.Get(At<double>{76}));
-    r.Set(rules::PresidentID, old.Get(At<std::int16_t>{170}));
-    r.Set(rules::VicePresidentID, old.Get(At<std::int16_t>{172}));
-    r.Set(rules::SecretaryID, old.Get(At<std::int16_t>{174}));
-    r.Set(rules::TreasurerID, old.Get(At<std::int16_t>{176}));
-    std::copy_n(old.bytes.begin() + 178, 201, r.bytes.begin() + rules::LaneTable.off);
-    r.Set(rules::NumWeeks, old.Get(At<std::int16_t>{379}));
-    r.Set(rules::NumTeams, old.Get(At<std::uint16_t>{383}));
-    r.Set(rules::BowlersPerTeam, old.Get(At<std::uint16_t>{387}));
+    r.Set(rules::BowlingTime, old.Get(old_rules::BowlingTime));
+    r.Set(rules::PresidentID, old.Get(old_rules::PresidentID));
+    r.Set(rules::VicePresidentID, old.Get(old_rules::VicePresidentID));
+    r.Set(rules::SecretaryID, old.Get(old_rules::SecretaryID));
+    r.Set(rules::TreasurerID, old.Get(old_rules::TreasurerID));
+    for (std::size_t i = 0; i < old_rules::LaneTable.count; ++i)
+      r.Set(rules::LaneTable[i], old.Get(old_rules::LaneTable[i]));
+    r.Set(rules::NumWeeks, old.Get(old_rules::NumWeeks));
+    r.Set(rules::NumTeams, old.Get(old_rules::NumTeams));
+    r.Set(rules::BowlersPerTeam, old.Get(old_rules::BowlersPerTeam));
   }
   // Its week file has the older layout; the list shows no week date of it.
   InitWeekTable(NumTeamsClamped());

@@ -35,10 +35,6 @@ constexpr int kDoneSound = 9;
 constexpr int kLastStoredWeek = 99;
 constexpr int kHighestTeam = 200;
 
-TLeagueRules& Rules() {
-  return OpenLeague().Rules;
-}
-
 bool Expert() {
   return Program().ExpertiseLevel >= 3;
 }
@@ -190,7 +186,7 @@ void ClearTeamRosters() {
     if (read == -99) break;
     // A team that could not be read is never written over.
     if (read != 0) continue;
-    for (int p = 1; p <= 12; ++p) RemoveRosterBowler(p);
+    for (int p = 1; p <= kRosterSlots; ++p) RemoveRosterBowler(p);
     if (WriteTeam(1) == -99) break;
   }
   PlayWave(kDoneSound, 0);
@@ -210,7 +206,7 @@ void GenerateVacancyNames() {
   for (int t = 1; t <= teams; ++t) {
     if (ReadTeam(1, t) != 0) continue;
     const TTeamRec team = TeamSides()[1].Team;
-    for (int p = 1; p <= 12; ++p) {
+    for (int p = 1; p <= kRosterSlots; ++p) {
       const std::int16_t id = team.Get(team::RosterID[p]);
       if (id <= 0 || ReadBowler(1, 1, id) != 0) continue;
       TBowlerRec& b = SlotBowler(1, 1);
@@ -239,7 +235,7 @@ void StuffRandomScores() {
   TestDataNames names;
   const TLeagueRules& r = Rules();
   const int teams = std::min<int>(r.Get(rules::NumTeams), kHighestTeam);
-  const int places = std::clamp<int>(r.Get(rules::BowlersPerTeam), 0, 12);
+  const int places = std::clamp<int>(r.Get(rules::BowlersPerTeam), 0, kRosterSlots);
   const int games = std::clamp<int>(r.Get(rules::GamesPerWeek), 0, 6);
   // A league without a highest score takes the game's own.
   const int maxScore = r.Get(rules::MaxScore) > 0 ? r.Get(rules::MaxScore) : 300;

@@ -25,7 +25,7 @@ class MaintenanceTest : public test::TeamFixture {
  protected:
   void SetUp() override {
     TeamFixture::SetUp();
-    Program().LeaguePath = OpenLeague().Files.Stem;
+    OpenLeague().LeaguePath = OpenLeague().Files.Stem;
     events.OnDeleteFutureFinance = &RecordFinance;
     finance.clear();
   }

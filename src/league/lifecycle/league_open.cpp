@@ -7,6 +7,7 @@
 
 #include "foundation/dates.h"
 #include "foundation/debug_trace.h"
+#include "foundation/file_lock_state.h"
 #include "foundation/memo_store.h"
 #include "foundation/message_dialog.h"
 #include "foundation/password_dialog.h"
@@ -48,12 +49,8 @@ constexpr std::uint16_t kConvertedBelow = 1500;
 constexpr std::uint16_t kOldBelow = 1501;
 constexpr int kScoringSystemKeepsSingles = 3;
 
-TLeagueRules& Rules() {
-  return OpenLeague().Rules;
-}
-
 bool Locked() {
-  return Program().LeagueLocked != 0;
+  return FileLockState().LeagueLocked != 0;
 }
 
 std::string Trimmed(std::string_view s) {
@@ -176,7 +173,7 @@ std::int16_t ReadOpenedLeague(bool askPassword) {
   }
   if (read == -99 || Locked()) return Abandon(-99);
   if (read != 0) {
-    ShowInfo("Error reading rules file  " + Program().LeaguePath.string());
+    ShowInfo("Error reading rules file  " + OpenLeague().LeaguePath.string());
     return Abandon(read);
   }
 
@@ -246,8 +243,8 @@ int SetOpenLeague(const fs::path& folder, const std::string& name) {
   if (prepared < 0) return prepared;
   TProgramGlobals& g = Program();
   LeagueOpenState().LeagueOpen = true;
-  g.LeaguePath = OpenLeague().Files.Stem;
-  g.FontGraphicsStem = g.LeaguePath;
+  OpenLeague().LeaguePath = OpenLeague().Files.Stem;
+  g.FontGraphicsStem = OpenLeague().LeaguePath;
   // The league's brackets are loaded here once the brackets exist.
   return prepared;
 }
@@ -258,7 +255,7 @@ void ClearOpenLeague() {
   TProgramGlobals& g = Program();
   LeagueOpenState().LeagueOpen = false;
   g.CurrentFolder = g.ProgramFolder;
-  g.LeaguePath.clear();
+  OpenLeague().LeaguePath.clear();
   g.FontGraphicsStem = g.SystemFolder / "nrx2k4";
   TLeagueFileSet& f = OpenLeague().Files;
   f.LeagueName = "nothing";
@@ -325,7 +322,7 @@ std::int16_t OpenLeagueSteps(const fs::path& folder, const std::string& name, bo
   TLeagueOpenState& state = LeagueOpenState();
   TProgramGlobals& g = Program();
   state.LeagueClosedFlag = false;
-  g.LeagueLocked = 0;
+  FileLockState().LeagueLocked = 0;
   DrawDialogIconSet();
   ResetLeagueTables();
   ResetTeamNameTable();
@@ -386,14 +383,14 @@ std::int16_t OpenLeagueSteps(const fs::path& folder, const std::string& name, bo
   // The award definitions are loaded and saved here once the awards exist.
   ComputeScheduleTeamRange();
   g.HelpFile = g.ProgramFolder / "help" / "help.hlp";
-  DebugTrace("Open_League END " + g.LeaguePath.string());
+  DebugTrace("Open_League END " + OpenLeague().LeaguePath.string());
   // A league linked to the shared bowler database is brought up to date.
   LeagueEvents().SyncBowlerDatabase(TBowlerSyncPoint::LeagueOpened);
   return 0;
 }
 
 void CloseLeagueSteps() {
-  DebugTrace("Close_League " + Program().LeaguePath.string());
+  DebugTrace("Close_League " + OpenLeague().LeaguePath.string());
   TLeagueChange change;
   RecomputeLeagueIfChanged();
   // pending changes to the shared database
@@ -427,7 +424,7 @@ void CreateLeagueSteps() {
   TLeagueRules& r = Rules();
   ResetLeagueTables();
   LoadReportDefs();
-  DebugTrace("Create_League " + Program().LeaguePath.string());
+  DebugTrace("Create_League " + OpenLeague().LeaguePath.string());
   const double now = Now();
   r.Set(rules::LeagueStartStamp, now);
   r.Set(rules::CreationStamp, now);
@@ -490,7 +487,7 @@ void Clear_Out_Everything() {
   ResetLeagueTables();
   // The report engine's title and heading lines are emptied here once it exists.
   for (int side = 1; side <= 2; ++side)
-    for (int slot = 0; slot <= 12; ++slot) ClearBowler(SlotBowler(side, slot));
+    for (int slot = 0; slot <= kRosterSlots; ++slot) ClearBowler(SlotBowler(side, slot));
 }
 
 void RecomputeLeagueIfChanged() {

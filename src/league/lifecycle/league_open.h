@@ -21,7 +21,7 @@ struct TLeagueOpenState {
 
 TLeagueOpenState& LeagueOpenState();
 
-// Prepares the league's file set and marks it open: name, folder, Program().LeaguePath
+// Prepares the league's file set and marks it open: name, folder, OpenLeague().LeaguePath
 // and the font/graphics stem. A negative result of the preparation (-99 read-only
 // files, reported) is returned at once and marks nothing.
 int SetOpenLeague(const std::filesystem::path& folder, const std::string& name);

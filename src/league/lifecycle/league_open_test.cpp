@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/file_lock_state.h"
 #include "foundation/program_globals.h"
 #include "foundation/record_file.h"
 #include "league/files/close_league_files.h"
@@ -80,7 +81,7 @@ class LeagueOpenTest : public test::LeagueTest {
     EXPECT_TRUE(NoLeagueOpen()) << what;
     EXPECT_FALSE(LeagueOpenState().LeagueOpen) << what;
     EXPECT_TRUE(AllLeagueFilesClosed()) << what;
-    EXPECT_EQ(fs::path(), Program().LeaguePath) << what;
+    EXPECT_EQ(fs::path(), OpenLeague().LeaguePath) << what;
     EXPECT_EQ(Program().SystemFolder / "nrx2k4", Program().FontGraphicsStem) << what;
     EXPECT_EQ(Program().ProgramFolder, Program().CurrentFolder) << what;
     EXPECT_EQ("", OpenLeague().Rules.Get(rules::LeaguePassword)) << what;
@@ -111,7 +112,7 @@ TEST_F(LeagueOpenTest, CreatingSixTeamsWritesTheFileSetThatReopens) {
   EXPECT_EQ(ProgramDataVersion, r.Get(rules::VersionLastUsed));
   EXPECT_EQ(0, r.Get(rules::NeedsRecompute));
   EXPECT_TRUE(LeagueOpenState().LeagueOpen);
-  EXPECT_EQ(folder.Path() / "MONDAY", Program().LeaguePath);
+  EXPECT_EQ(folder.Path() / "MONDAY", OpenLeague().LeaguePath);
   EXPECT_EQ(folder.Path() / "MONDAY", Program().FontGraphicsStem);
   EXPECT_EQ(folder.Path(), Program().CurrentFolder);
   EXPECT_EQ("Team 6", TeamNameTable()[6]);
@@ -136,7 +137,7 @@ TEST_F(LeagueOpenTest, ALeagueAnotherProgramHoldsIsLeftClosed) {
                         "\"is DENIED because it is currently being accessed by some other program.",
                     "Unknown error attempting to open league rules file:  -1"});
     ExpectNoLeague("locked");
-    EXPECT_EQ(1, Program().LeagueLocked);
+    EXPECT_EQ(1, FileLockState().LeagueLocked);
     Close_League();
   }
   EXPECT_EQ(before, Bytes(File("MONDAY", ".nxr")));

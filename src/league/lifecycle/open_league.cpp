@@ -7,4 +7,8 @@ TOpenLeague& OpenLeague() {
   return league;
 }
 
+TLeagueRules& Rules() {
+  return OpenLeague().Rules;
+}
+
 }  // namespace nrx

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,13 @@ struct TOpenLeague {
   TAwardWorkTable AwardWork;     // per-bowler award work table
   TAwardMailAddress AwardMail;   // where award mail goes
   TLeagueFileSet Files;          // the record files of the league file set
+  // The league's folder + name, without extension, while it is open; empty while none
+  // is. Kept by the code that marks a league as opened or closed.
+  std::filesystem::path LeaguePath;
 };
 
 TOpenLeague& OpenLeague();
+// The open league's rules record (OpenLeague().Rules).
+TLeagueRules& Rules();
 
 }  // namespace nrx

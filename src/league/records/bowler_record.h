@@ -192,13 +192,29 @@ inline constexpr ArrayAt<std::int16_t> AwardValuesMax{2220, 2};
 inline constexpr At<std::uint8_t> WeekSlot{2224};
 inline constexpr ArrayAt<std::int16_t> AwardFlagWordsClosed{2225, 3};
 inline constexpr At<std::uint8_t> IsPrebowlEntry{2231};
-inline constexpr BytesAt PrebowlEntry{2232, 131};                     // a TPendingEntry
-inline constexpr ArrayAt<std::int16_t> PrebowlEntryAverage{2337, 7};  // game g at 2337 + 2g
+inline constexpr BytesAt PrebowlEntry{2232, 131};  // a TPendingEntry
+// Fields of that entry where the computation reads them in place.
+inline constexpr At<std::int16_t> PrebowlEntryPinsWithSubs{2236};
+inline constexpr At<std::int16_t> PrebowlEntryHdcpTotal{2238};
+inline constexpr At<std::int16_t> PrebowlEntryPinsWithHdcp{2240};
+inline constexpr At<std::uint8_t> PrebowlEntryWeekSlot{2246};       // the entry's history slot
+inline constexpr ArrayAt<std::int16_t> PrebowlEntryScore{2249, 7};  // game g at 2249 + 2g
+inline constexpr ArrayAt<std::uint8_t> PrebowlEntryCode{2262, 7};   // game g at 2262 + g
+// The entry's running totals: [0] carried in, [i] after game i.
+inline constexpr ArrayAt<std::int16_t> PrebowlEntryRunPinsWithSubs{2269, 7};
+inline constexpr ArrayAt<std::int16_t> PrebowlEntryRunPins{2283, 7};  // S games
+inline constexpr ArrayAt<std::int16_t> PrebowlEntryRunGames{2297, 7};
+inline constexpr ArrayAt<std::int16_t> PrebowlEntryRunPinsWithHdcp{2311, 7};
+inline constexpr ArrayAt<std::int16_t> PrebowlEntryRunGamesWithSubs{2325, 7};
+inline constexpr ArrayAt<std::int16_t> PrebowlEntryAverage{2337, 7};   // game g at 2337 + 2g
+inline constexpr ArrayAt<std::int16_t> PrebowlEntryHandicap{2349, 7};  // game g at 2349 + 2g
 inline constexpr At<std::uint8_t> PendingDiffsSet{2363};
 // Pins, games, pins with substitutes, games with substitutes, handicap pins.
 inline constexpr ArrayAt<std::int16_t> PendingDiffs{2364, 5};
 inline constexpr At<std::uint8_t> IsPendingNext{2374};
-inline constexpr BytesAt PendingNext{2375, 131};  // a TPendingEntry
+inline constexpr BytesAt PendingNext{2375, 131};                     // a TPendingEntry
+inline constexpr ArrayAt<std::int16_t> PendingNextRunPins{2426, 7};  // S games; [0] carried in
+inline constexpr ArrayAt<std::int16_t> PendingNextRunGames{2440, 7};
 inline constexpr BytesAt BracketData{2506, 52};
 inline constexpr ArrayAt<std::int16_t> AuxTriples{2558, 12};  // 2 x 2 x 3
 inline constexpr ArrayAt<std::int16_t> AuxTableA{2582, 6, 4};

@@ -78,6 +78,38 @@ TEST(BowlerRecordLayout, Int16FieldsAtTheirOffsets) {
       std::int16_t{-12345});
 }
 
+// The pending entries embedded at 2232 (this week) and 2375 (next week).
+TEST(BowlerRecordLayout, EmbeddedEntryFieldsAtTheirOffsets) {
+  using namespace bowler;
+  CheckScalars<std::int16_t>(
+      {
+          {"PrebowlEntryPinsWithSubs", PrebowlEntryPinsWithSubs, 2236},
+          {"PrebowlEntryHdcpTotal", PrebowlEntryHdcpTotal, 2238},
+          {"PrebowlEntryPinsWithHdcp", PrebowlEntryPinsWithHdcp, 2240},
+          {"PrebowlEntryScore game 1", PrebowlEntryScore[1], 2251},
+          {"PrebowlEntryScore game 6", PrebowlEntryScore[6], 2261},
+          {"PrebowlEntryRunPinsWithSubs carried", PrebowlEntryRunPinsWithSubs[0], 2269},
+          {"PrebowlEntryRunPins carried", PrebowlEntryRunPins[0], 2283},
+          {"PrebowlEntryRunGames carried", PrebowlEntryRunGames[0], 2297},
+          {"PrebowlEntryRunPinsWithHdcp carried", PrebowlEntryRunPinsWithHdcp[0], 2311},
+          {"PrebowlEntryRunGamesWithSubs carried", PrebowlEntryRunGamesWithSubs[0], 2325},
+          {"PrebowlEntryRunGamesWithSubs after game 6", PrebowlEntryRunGamesWithSubs[6], 2337},
+          {"PrebowlEntryAverage game 6", PrebowlEntryAverage[6], 2349},
+          {"PrebowlEntryHandicap game 1", PrebowlEntryHandicap[1], 2351},
+          {"PrebowlEntryHandicap game 6", PrebowlEntryHandicap[6], 2361},
+          {"PendingNextRunPins carried", PendingNextRunPins[0], 2426},
+          {"PendingNextRunGames carried", PendingNextRunGames[0], 2440},
+      },
+      std::int16_t{-12345});
+  CheckScalars<std::uint8_t>(
+      {
+          {"PrebowlEntryWeekSlot", PrebowlEntryWeekSlot, 2246},
+          {"PrebowlEntryCode game 1", PrebowlEntryCode[1], 2263},
+          {"PrebowlEntryCode game 6", PrebowlEntryCode[6], 2268},
+      },
+      std::uint8_t{0xA5});
+}
+
 TEST(BowlerRecordLayout, Int32FieldsAtTheirOffsets) {
   using namespace bowler;
   CheckScalars<std::int32_t>(

@@ -188,7 +188,7 @@ void StoreTeamPartTotals(TTeamRec& t, int part) {
   CopyTeamBlock(t, teamblock::Carried, teamblock::Report);
   CopyTeamBlock(t, p, teamblock::PartToDate);
   ClearTeamPartBlock(t, teamblock::Week);
-  for (int pos = 1; pos <= 12; ++pos) {
+  for (int pos = 1; pos <= kRosterSlots; ++pos) {
     const std::int16_t id = t.Get(team::NextLineupID[pos]);
     const char letter = t.Get(team::NextLineupLetter[pos]);
     t.Set(team::RosterID[pos], id);

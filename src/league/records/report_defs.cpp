@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/damaged_file.h"
+#include "foundation/file_lock_state.h"
 #include "foundation/program_globals.h"
 #include "foundation/record_file.h"
 #include "league/files/close_league_files.h"
@@ -55,7 +56,7 @@ int OpenDefsFile(TRecordFile& file) {
   const std::filesystem::path& path = Program().ReportDefinitionFile;
   RecFileInit(file, sizeof(TReportDef), path);
   if (RecFileOpen(file) == 0) return 0;
-  if (Program().LeagueLocked) {
+  if (FileLockState().LeagueLocked) {
     CloseLeagueFiles();
     return -1;
   }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "foundation/dates.h"
+#include "foundation/file_lock_state.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/record_file.h"
@@ -33,7 +34,7 @@ void Fill(TLeagueRules& r, ArrayAt<T> a, T v) {
 
 std::int16_t FailLocked(std::string_view message, int code) {
   ShowDialog(std::string(message) + std::to_string(code), kKindSevereProblem, kBtnRats);
-  Program().LeagueLocked = 1;
+  FileLockState().LeagueLocked = 1;
   CloseLeagueFiles();
   return -99;
 }
@@ -339,7 +340,7 @@ std::int16_t Read_Rules(TLeagueRules& r) {
   TRecordFile& file = OpenLeague().Files.Rules;
   if (int n = RecFileOpen(file); n != 0)
     return FailLocked("Unknown error attempting to open league rules file:  ", n);
-  if (Program().LeagueLocked) {
+  if (FileLockState().LeagueLocked) {
     CloseLeagueFiles();
     return -99;
   }
@@ -350,7 +351,7 @@ std::int16_t Read_Rules(TLeagueRules& r) {
     return FailLocked("CRC error reading the league rules file:  ", n);
 
   DeriveSexClasses(r);
-  if (Program().LeagueLocked) {
+  if (FileLockState().LeagueLocked) {
     CloseLeagueFiles();
     return -99;
   }
@@ -381,7 +382,7 @@ std::int16_t Read_Rules(TLeagueRules& r) {
     r.Set(rules::BookWeeks, std::uint8_t{0});
   BoundRepairableCounts(r);
   if (!CountsInRange(r)) {
-    Program().LeagueLocked = 1;
+    FileLockState().LeagueLocked = 1;
     CloseLeagueFiles();
     return -99;
   }
@@ -407,7 +408,7 @@ std::int16_t WriteLeagueRules() {
     status = RecFileWrite(file, r.data(), 0, 1);
     RecFileClose(file);
   }
-  if (Program().LeagueLocked) {
+  if (FileLockState().LeagueLocked) {
     CloseLeagueFiles();
     return -99;
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/dates.h"
+#include "foundation/file_lock_state.h"
 #include "foundation/program_globals.h"
 #include "league/records/rules_derived.h"
 #include "league/records/treasury_header.h"
@@ -506,7 +507,7 @@ TEST_F(RulesFile, ABadCheckWordRefusesTheLeague) {
   } cases[] = {
       {"check word itself", 8190}, {"a byte of the body", 4000}, {"the last checked byte", 8189}};
   for (const auto& c : cases) {
-    Program().LeagueLocked = 0;
+    FileLockState().LeagueLocked = 0;
     ASSERT_EQ(WriteLeagueRules(), 0);
     std::vector<std::uint8_t> bytes = Bytes(RulesPath());
     bytes[c.offset] ^= 0x01;
@@ -519,7 +520,7 @@ TEST_F(RulesFile, ABadCheckWordRefusesTheLeague) {
     EXPECT_EQ(shown[0].Message, "CRC error reading the league rules file:  0") << c.name;
     EXPECT_EQ(shown[0].Kind, kKindSevereProblem) << c.name;
     EXPECT_EQ(shown[0].Flags, 256u) << c.name;
-    EXPECT_EQ(Program().LeagueLocked, 1) << c.name;
+    EXPECT_EQ(FileLockState().LeagueLocked, 1) << c.name;
     EXPECT_EQ(OpenLeague().Files.Rules.IsOpen, 0) << c.name;
     EXPECT_EQ(read.bytes[c.offset], bytes[c.offset])
         << c.name << ": the record holds what was read";
@@ -533,10 +534,10 @@ TEST_F(RulesFile, UnreadableFilesAreReportedAndLeftAlone) {
   EXPECT_EQ(Read_Rules(read), -99);
   ExpectMessages({"Unknown error attempting to open league rules file:  -1"});
   EXPECT_FALSE(std::filesystem::exists(RulesPath()));
-  EXPECT_EQ(Program().LeagueLocked, 1);
+  EXPECT_EQ(FileLockState().LeagueLocked, 1);
 
   // Short: reported, and kept.
-  Program().LeagueLocked = 0;
+  FileLockState().LeagueLocked = 0;
   std::vector<std::uint8_t> shortFile(100, 7);
   Put(RulesPath(), shortFile);
   EXPECT_EQ(Read_Rules(read), -99);
@@ -552,7 +553,7 @@ TEST_F(RulesFile, NoLeagueOrALockedLeague) {
   OpenLeague().Files.LeagueName = "  ";
   EXPECT_EQ(Read_Rules(read), -1);
   OpenLeague().Files.LeagueName = "MONDAY";
-  Program().LeagueLocked = 1;
+  FileLockState().LeagueLocked = 1;
   EXPECT_EQ(Read_Rules(read), -99);
   ExpectNoMessages();
 }

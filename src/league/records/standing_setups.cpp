@@ -40,10 +40,6 @@ int Valid(int n) {
   return n < 1 || n > 3 ? 1 : n;
 }
 
-TLeagueRules& Rules() {
-  return OpenLeague().Rules;
-}
-
 std::uint16_t CheckOf(const TStandingSetup& s) {
   return Checksum16(s.data(), static_cast<std::uint16_t>(CheckWord.off));
 }

@@ -27,7 +27,6 @@ class StandingSetupTest : public test::PortsTest {
     // a valid column order: an unused byte, then 1..31
     for (std::size_t i = 1; i < 32; ++i) Rules().bytes[2927 + i] = static_cast<std::uint8_t>(i);
   }
-  TLeagueRules& Rules() { return OpenLeague().Rules; }
   std::uint8_t& Byte(std::size_t off) { return Rules().bytes[off]; }
 
   test::TempFolder dir;

@@ -18,6 +18,9 @@ namespace nrx {
 
 struct TTeamRec : RecordImage<3072> {};
 
+// Roster positions 1..kRosterSlots; they are also a side's bowler slots 1..12.
+inline constexpr int kRosterSlots = 12;
+
 // A run of scalars numbered first..last: entry i at off + i * stride. The base is
 // where entry 0 would stand, so the offsets read as the file layout gives them.
 template <class T>
@@ -144,8 +147,7 @@ inline constexpr NumberedAt<std::int16_t> RegularsBowled{2203, 1, 7, 2};
 inline constexpr NumberedAt<std::int16_t> SubstitutesCounted{2217, 1, 7, 2};
 inline constexpr NumberedAt<std::int16_t> OthersBowled{2231, 1, 7, 2};
 inline constexpr NumberedAt<std::int16_t> CountedPositions{2245, 1, 7, 2};
-// 1 short line-up, 2 too many, 4 not legal, 8 too few regulars, 16 too few bowled,
-// 32 not all regulars; entry 0 the OR of all games, 7 the series.
+// Bits in game_flags.h; entry 0 the OR of all games, 7 the series.
 inline constexpr NumberedAt<std::uint8_t> GameFlags{2261, 0, 7};
 inline constexpr NumberedAt<std::int16_t> HdcpBeforePair{2283, 1, 7, 2};
 // Team points by game 1..6, 7 the series, 8 the week.

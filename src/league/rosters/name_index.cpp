@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "foundation/file_lock_state.h"
 #include "foundation/message_dialog.h"
-#include "foundation/program_globals.h"
 #include "foundation/text_case.h"
 #include "foundation/text_fields.h"
 #include "foundation/text_numbers.h"
@@ -48,7 +48,7 @@ bool IsDeletedName(std::string_view first) {
 
 // A locked league ends the build with the league files closed.
 bool Locked() {
-  if (!Program().LeagueLocked) return false;
+  if (!FileLockState().LeagueLocked) return false;
   CloseLeagueFiles();
   return true;
 }

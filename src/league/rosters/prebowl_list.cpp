@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/program_globals.h"
+#include "foundation/file_lock_state.h"
 #include "foundation/record_file.h"
 #include "league/files/bowler_file.h"
 #include "league/files/close_league_files.h"
@@ -67,7 +67,7 @@ bool LoadPrebowlList(int week, bool attachAll) {
   for (std::int16_t id = 1; id < next; ++id) {
     TBowlerRec b;
     if (read_any_bowler(id, b) != 0) {
-      if (Program().LeagueLocked) break;
+      if (FileLockState().LeagueLocked) break;
       continue;
     }
     if (!HasEntrySlot(b)) continue;
@@ -79,7 +79,7 @@ bool LoadPrebowlList(int week, bool attachAll) {
   TRecordFile& file = OpenLeague().Files.PreBowl;
   RecFileInit(file, kPreBowlRecSize, PreBowlFilePath());
   if (RecFileOpen(file) != 0) {
-    if (Program().LeagueLocked) CloseLeagueFiles();
+    if (FileLockState().LeagueLocked) CloseLeagueFiles();
     return false;
   }
 
@@ -108,7 +108,7 @@ bool LoadPrebowlList(int week, bool attachAll) {
     }
   }
   RecFileClose(file);
-  if (Program().LeagueLocked) CloseLeagueFiles();
+  if (FileLockState().LeagueLocked) CloseLeagueFiles();
   return true;
 }
 

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/program_globals.h"
 #include "league/files/bowler_file.h"
 #include "league/lifecycle/open_league.h"
 #include "support/league_fixture.h"
@@ -42,7 +41,7 @@ class PrebowlListTest : public test::LeagueFixture {
   void SetUp() override {
     LeagueFixture::SetUp();
     ids = AddSmallLeague();
-    Program().LeaguePath = folder.Path() / "MONDAY";
+    OpenLeague().LeaguePath = folder.Path() / "MONDAY";
     OpenLeague().Rules.Set(rules::CurrentWeek, std::int16_t{2});
     HookCalls().clear();
     events.OnComputePreBowlEntry = &RecordingHook;

@@ -23,7 +23,7 @@ namespace nrx {
 namespace {
 
 int FirstFreePosition(const TTeamRec& t) {
-  for (int p = 1; p <= 12; ++p)
+  for (int p = 1; p <= kRosterSlots; ++p)
     if (t.Get(team::RosterID[p]) == 0) return p;
   return 0;
 }
@@ -128,7 +128,7 @@ int AddPickedBowlerNow(int side, std::int16_t id) {
   std::uint8_t place = 0;
   if (current > 0 && current != teamNumber && b.Get(bowler::HomeTeam) == 0 &&
       ReadTeamByNumber(current) == 0) {
-    for (int p = 1; p <= 12; ++p)
+    for (int p = 1; p <= kRosterSlots; ++p)
       if (CurrentTeam().Team.Get(team::RosterID[p]) == id) place = static_cast<std::uint8_t>(p);
     if (place != 0 && b.Get(bowler::Status) == 'P') place |= 0x80;
     b.Set(bowler::ReturnPlace, place);

@@ -77,7 +77,7 @@ void ApplyRosterOrder(int side, const std::array<std::int16_t, 13>& ordered) {
   TTeamRec& t = TeamSides()[side].Team;
   TIdList bowled{};
   TIdList roster{};
-  for (int j = 1; j <= 12; ++j) {
+  for (int j = 1; j <= kRosterSlots; ++j) {
     if (SlotBowler(1, j).Get(kWeekGamesMark) > 0) AddToIdList(bowled, t.Get(team::RosterID[j]));
   }
   TIdList previous{};
@@ -100,7 +100,8 @@ void ApplyRosterOrder(int side, const std::array<std::int16_t, 13>& ordered) {
   for (std::int16_t e : previous) {
     if (e > 0) AddToIdList(roster, e);
   }
-  for (int j = 1; j <= 12; ++j) t.Set(team::RosterID[j], roster[static_cast<std::size_t>(j - 1)]);
+  for (int j = 1; j <= kRosterSlots; ++j)
+    t.Set(team::RosterID[j], roster[static_cast<std::size_t>(j - 1)]);
 }
 
 }  // namespace nrx

@@ -32,14 +32,14 @@ void ClearWeekScores(TBowlerRec& b) {
 }
 
 int FindInRoster(const TTeamRec& t, std::int16_t id) {
-  for (int p = 1; p <= 12; ++p)
+  for (int p = 1; p <= kRosterSlots; ++p)
     if (t.Get(team::RosterID[p]) == id) return p;
   return 0;
 }
 
 // The first position that is free or already holds the ID; 0 when none.
 int FreeOrHolding(const TTeamRec& t, NumberedAt<std::int16_t> ids, std::int16_t id) {
-  for (int p = 1; p <= 12; ++p)
+  for (int p = 1; p <= kRosterSlots; ++p)
     if (t.Get(ids[p]) == 0 || t.Get(ids[p]) == id) return p;
   return 0;
 }
@@ -47,18 +47,18 @@ int FreeOrHolding(const TTeamRec& t, NumberedAt<std::int16_t> ids, std::int16_t 
 // Takes entry p out of a list of IDs (and letters), moving the later entries down and
 // clearing the twelfth.
 void CloseUp(TTeamRec& t, NumberedAt<std::int16_t> ids, const NumberedAt<char>* letters, int p) {
-  for (int i = p; i < 12; ++i) {
+  for (int i = p; i < kRosterSlots; ++i) {
     t.Set(ids[i], t.Get(ids[i + 1]));
     if (letters) t.Set((*letters)[i], t.Get((*letters)[i + 1]));
   }
-  t.Set(ids[12], std::int16_t{0});
-  if (letters) t.Set((*letters)[12], ' ');
+  t.Set(ids[kRosterSlots], std::int16_t{0});
+  if (letters) t.Set((*letters)[kRosterSlots], ' ');
 }
 
 // Removes every entry of the ID from a packed list.
 void RemoveFromList(TTeamRec& t, NumberedAt<std::int16_t> ids, const NumberedAt<char>* letters,
                     std::int16_t id) {
-  for (int p = 12; p >= 1; --p)
+  for (int p = kRosterSlots; p >= 1; --p)
     if (t.Get(ids[p]) == id) CloseUp(t, ids, letters, p);
 }
 
@@ -87,14 +87,14 @@ void RemoveFromLineups(TTeamRec& t, std::int16_t id) {
 int ReturnToRoster(TTeamRec& t, std::int16_t id, char letter, int position, bool writeLetter) {
   if (int held = FindInRoster(t, id)) return held;
   int free = 0;
-  if (position >= 1 && position <= 12) {
-    for (int p = position; p <= 12 && !free; ++p)
+  if (position >= 1 && position <= kRosterSlots) {
+    for (int p = position; p <= kRosterSlots && !free; ++p)
       if (t.Get(team::RosterID[p]) == 0) free = p;
   }
   if (!free) {
     // Nothing free from the return position on: the first free position anywhere.
     position = 0;
-    for (int p = 1; p <= 12 && !free; ++p)
+    for (int p = 1; p <= kRosterSlots && !free; ++p)
       if (t.Get(team::RosterID[p]) == 0) free = p;
   }
   if (!free) return 0;
@@ -153,7 +153,7 @@ int ReturnHome(TBowlerRec& b, int homeTeam, bool letterAtFreePosition) {
 }
 
 bool RosterFull(const TTeamRec& t, std::int16_t id) {
-  for (int p = 1; p <= 12; ++p)
+  for (int p = 1; p <= kRosterSlots; ++p)
     if (t.Get(team::RosterID[p]) == 0 || t.Get(team::RosterID[p]) == id) return false;
   return true;
 }
@@ -334,7 +334,7 @@ void RemoveRosterBowler(int position) {
 char RosterStatusLetter(int side, char letter) {
   const TTeamRec& t = TeamSides()[side].Team;
   int regulars = 0;
-  for (int p = 1; p <= 12; ++p)
+  for (int p = 1; p <= kRosterSlots; ++p)
     if (t.Get(team::RosterID[p]) > 0 && t.Get(team::RosterLetter[p]) == ' ') ++regulars;
   if (regulars <= OpenLeague().Rules.Get(rules::BowlersPerTeam)) return ' ';
   if (letter == 'R') return ' ';

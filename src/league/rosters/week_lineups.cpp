@@ -15,10 +15,6 @@ namespace nrx {
 
 namespace {
 
-TLeagueRules& Rules() {
-  return OpenLeague().Rules;
-}
-
 const TWeekRec* WeekAt(int week) {
   auto& weeks = OpenLeague().Weeks;
   if (week < 0 || week >= static_cast<int>(weeks.size())) return nullptr;
@@ -122,7 +118,7 @@ int LoadWeekPair(int pair, int firstGame) {
 void ReadLineupBowlers(int k, int side) {
   TTeamRec& t = TeamSides()[side].Team;
   const int next = Rules().Get(rules::NextBowlerID);
-  for (int p = 1; p <= 12; ++p) {
+  for (int p = 1; p <= kRosterSlots; ++p) {
     std::int16_t id = t.Get(team::LineupID(k)[p]);
     t.Set(team::RosterLetter[p], t.Get(team::LineupLetter(k)[p]));
     if (id < 0 || id > next) id = 0;
@@ -135,7 +131,7 @@ void ReadLineupBowlers(int k, int side) {
 
 int StoreWeekLineup(int k, int side) {
   TTeamRec& t = TeamSides()[side].Team;
-  for (int p = 1; p <= 12; ++p) {
+  for (int p = 1; p <= kRosterSlots; ++p) {
     t.Set(team::LineupID(k)[p], t.Get(team::RosterID[p]));
     t.Set(team::LineupLetter(k)[p], t.Get(team::RosterLetter[p]));
   }
@@ -155,12 +151,12 @@ void MergeRosterIntoLineup(int k, int side) {
   TTeamSide& s = TeamSides()[side];
   TTeamRec& t = s.Team;
   const NumberedAt<std::int16_t> ids = team::LineupID(other);
-  for (int p = 1; p <= 12; ++p) {
+  for (int p = 1; p <= kRosterSlots; ++p) {
     const std::int16_t id = t.Get(team::RosterID[p]);
     if (id <= 0 || !HasGamesThisWeek(s.Slots[static_cast<std::size_t>(p)])) continue;
     int empty = 0;
     bool listed = false;
-    for (int q = 1; q <= 12 && !listed; ++q) {
+    for (int q = 1; q <= kRosterSlots && !listed; ++q) {
       if (t.Get(ids[q]) == id) listed = true;
       if (!empty && t.Get(ids[q]) == 0) empty = q;
     }

@@ -22,6 +22,7 @@
 
 #include "foundation/dates.h"
 #include "foundation/file_checks.h"
+#include "foundation/file_lock_state.h"
 #include "foundation/file_names.h"
 #include "foundation/folder_picker.h"
 #include "foundation/help_calls.h"
@@ -789,7 +790,7 @@ void TfrmOpenfile::changeEvent(QEvent* e) {
 }
 
 bool OpenLeagueAndShowMenu(const std::string& stem) {
-  Program().LeagueLocked = 0;
+  FileLockState().LeagueLocked = 0;
   if (Open_League({}, stem, false, true) != 0) return false;
   GoToMenuPage(ProgramSettings().StartInMyMenu ? kPageMyMenu : kPageLeague, 0);
   return true;

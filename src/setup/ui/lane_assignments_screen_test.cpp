@@ -12,7 +12,6 @@
 #include <set>
 
 #include "foundation/message_dialog.h"
-#include "foundation/program_globals.h"
 #include "league/files/lane_schedule.h"
 #include "league/files/week_file.h"
 #include "league/records/week_record.h"
@@ -28,7 +27,7 @@ class LaneAssignmentsScreenTest : public test::LeagueFixture {
  protected:
   void SetUp() override {
     LeagueFixture::SetUp();
-    Program().LeaguePath = OpenLeague().Files.Stem;  // as an open league has it
+    OpenLeague().LeaguePath = OpenLeague().Files.Stem;  // as an open league has it
     InitWeekTable(4);
   }
 

@@ -13,7 +13,6 @@
 #include <QTimer>
 
 #include "foundation/message_dialog.h"
-#include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
 #include "league/records/rules_record.h"
 #include "support/league_fixture.h"
@@ -80,7 +79,7 @@ TEST_F(LeagueRulesScreenTest, OkWritesTheChangeAndAsksForARecompute) {
 TEST_F(LeagueRulesScreenTest, WeeksWithoutADateTakeThemFromTheFirstNight) {
   for (TWeekRec& w : OpenLeague().Weeks) w.Set(week::WeekDate, std::int32_t{0});
   OpenLeague().Rules.Set(rules::StartDate, 45173.0);  // Monday 4 September 2023
-  Program().LeaguePath = OpenLeague().Files.Stem;     // as an opened league has it
+  OpenLeague().LeaguePath = OpenLeague().Files.Stem;  // as an opened league has it
   TfrmLeagueRules form(1);
   form.show();
   QTest::mouseClick(Ctl<QPushButton>(&form, "btnOK"), Qt::LeftButton);

@@ -25,7 +25,6 @@
 #include "foundation/dates.h"
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
-#include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/bowler_record.h"
@@ -271,7 +270,7 @@ TfrmEnter::TfrmEnter(int mode, QWidget* parent) : TScreenForm(parent, "Score_Ent
   all->addWidget(pnlStatus);
   ApplyHints(this);
 
-  int pair = mode >= 1000 ? ScorePairOfTeam(mode - 1000) : Program().LanePair;
+  int pair = mode >= 1000 ? ScorePairOfTeam(mode - 1000) : ScoreEntryState().LanePair;
   if (pair < 1 || pair > ScorePairCount()) pair = 1;
   ShowPair(pair);
   connect(cmbPair, &QComboBox::currentIndexChanged, this,
@@ -314,9 +313,10 @@ void TfrmEnter::FillGrid() {
     for (int side = 1; side <= 2; ++side) {
       rows_.push_back({side, 0, kTeamRow});
       int last = 0;
-      for (int p = 1; p <= 12; ++p)
+      for (int p = 1; p <= kRosterSlots; ++p)
         if (TeamSides()[side].Team.Get(team::RosterID[p]) > 0) last = p;
-      for (int p = 1; p <= std::min(12, last + 1); ++p) rows_.push_back({side, p, kBowlerRow});
+      for (int p = 1; p <= std::min(kRosterSlots, last + 1); ++p)
+        rows_.push_back({side, p, kBowlerRow});
       for (int k : {kScratchRow, kHdcpRow, kTotalRow, kPointsRow}) rows_.push_back({side, 0, k});
     }
   }

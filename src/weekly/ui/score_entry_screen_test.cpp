@@ -254,7 +254,7 @@ TEST_F(ScoreEntryScreenTest, AModeOfATeamOpensItsPair) {
   TfrmEnter form(1000 + 4);
   form.show();
   EXPECT_EQ(1, Ctl<QComboBox>(&form, "cmbPair")->currentIndex());
-  EXPECT_EQ(2, Program().LanePair);
+  EXPECT_EQ(2, ScoreEntryState().LanePair);
   EXPECT_GT(RowOf(Ctl<QTableWidget>(&form, "tblEnter"), "B41"), 0);
   form.reject();
 }
