@@ -154,11 +154,6 @@ void AddSearchPage(TfrmOpenfile& form) {
 }
 
 void PutLeagueFileCommandsOnMenu() {
-  TOpenScreenCommands& commands = OpenScreenCommands();
-  commands.Delete = DeleteLeaguesOnScreen;
-  commands.Copy = CopyLeagueOnScreen;
-  commands.Extend = AddSearchPage;
-
   TMenuCommand tools;
   tools.Caption = [] { return std::string("File Dump / Folder Viewer"); };
   tools.Hint = "Look inside any file as text or a hex dump, or list and print a folder";

@@ -47,7 +47,6 @@ class LeagueFileButtonsTest : public test::LeagueTest {
     test::WriteHeaderLeague(g.LeagueFolder / "older/2003", {"SUNDAY", "Sunday Doubles"});
   }
   void TearDown() override {
-    OpenScreenCommands() = TOpenScreenCommands{};
     ClearMenuCommands();
     ProgramSettings() = TProgramSettings{};
     SetPasswordPort(nullptr);

@@ -37,6 +37,7 @@
 #include "league/lifecycle/new_league_name.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
+#include "league/ui/league_file_buttons.h"
 #include "league/ui/new_league_name_screen.h"
 #include "screens/menu_commands.h"
 #include "screens/menu_navigation.h"
@@ -75,11 +76,6 @@ void BusySound() {
 }
 
 }  // namespace
-
-TOpenScreenCommands& OpenScreenCommands() {
-  static TOpenScreenCommands commands;
-  return commands;
-}
 
 TfrmOpenfile::TfrmOpenfile(int mode, QWidget* parent)
     : TScreenForm(parent, {}), mode_(mode), listAction_(mode) {
@@ -208,12 +204,12 @@ TfrmOpenfile::TfrmOpenfile(int mode, QWidget* parent)
       break;
   }
   setWindowTitle(ToQString(caption));
-  const TOpenScreenCommands& commands = OpenScreenCommands();
   const bool opening = mode == kOpenNewLeague || mode == kOpenLeague;
   btnOpen->setVisible(opening);
   btnNew->setVisible(opening);
-  btnDelete->setVisible(mode == kOpenDelete && bool(commands.Delete));
-  btnCopyLeague->setVisible(mode == kOpenCopy && bool(commands.Copy));
+  btnDelete->setVisible(mode == kOpenDelete);
+  btnCopyLeague->setVisible(mode == kOpenCopy);
+  // The copy and conversion of a previous-version league comes with the conversion.
   btnConvert->setVisible(false);
   // The ZIP backup (and so the e-mail attachment) comes with the backup subsystem.
   btnBackup->setVisible(false);
@@ -233,15 +229,8 @@ TfrmOpenfile::TfrmOpenfile(int mode, QWidget* parent)
     else
       QDialog::reject();
   });
-  connect(btnDelete, &QPushButton::clicked, this, [this] {
-    if (OpenScreenCommands().Delete) OpenScreenCommands().Delete(*this);
-  });
-  connect(btnCopyLeague, &QPushButton::clicked, this, [this] {
-    if (OpenScreenCommands().Copy) OpenScreenCommands().Copy(*this);
-  });
-  connect(btnConvert, &QPushButton::clicked, this, [this] {
-    if (OpenScreenCommands().Convert) OpenScreenCommands().Convert(*this);
-  });
+  connect(btnDelete, &QPushButton::clicked, this, [this] { DeleteLeaguesOnScreen(*this); });
+  connect(btnCopyLeague, &QPushButton::clicked, this, [this] { CopyLeagueOnScreen(*this); });
   connect(btnHelp, &QPushButton::clicked, this, &TfrmOpenfile::btnHelpClick);
   connect(btnFAQ, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   connect(btnCancel, &QPushButton::clicked, this, &TfrmOpenfile::reject);
@@ -254,13 +243,7 @@ TfrmOpenfile::TfrmOpenfile(int mode, QWidget* parent)
   connect(lisFileList, &QTreeWidget::currentItemChanged, this,
           [this] { ShowLeagueInfo(lisFileList->currentIndex().row()); });
   connect(lisFileList, &QTreeWidget::itemDoubleClicked, this, [this] {
-    if (listAction_ == kOpenLeague && btnConvert->isVisible()) {
-      const std::vector<int> selected = SelectedEntries();
-      if (!selected.empty()) UseEntryFolder(selected.front());
-      OpenScreenCommands().Convert(*this);
-    } else if (listAction_ != kOpenCopy) {
-      RunListAction();
-    }
+    if (listAction_ != kOpenCopy) RunListAction();
   });
 
   // The list settings and folders of the last showing.
@@ -283,7 +266,7 @@ TfrmOpenfile::TfrmOpenfile(int mode, QWidget* parent)
   btnDefaultDrive->setEnabled(s.FolderChoice == 2);
 
   ApplyHints(this);
-  if (commands.Extend) commands.Extend(*this);
+  AddSearchPage(*this);
   state_.SearchScope = 0;
   ApplyFolderChoice();
 }
@@ -614,8 +597,6 @@ void TfrmOpenfile::ShowLeagueInfo(int visible) {
       ReadLeagueInfo(list_.Visible(visible, state_.SortDescending), state_, searchResult_);
   lblDirectory->setText(PathText(p.Directory));
   if (!p.Readable) return;
-  btnConvert->setVisible(p.OldFileType && (mode_ == kOpenNewLeague || mode_ == kOpenLeague) &&
-                         bool(OpenScreenCommands().Convert));
   if (p.OldFileType) mainTabs->setCurrentWidget(pgStatus);
   lblLeagueName->setText(ToQString(p.LeagueName));
   lblBowlingDay->setText(ToQString(p.BowlingDay));
@@ -660,17 +641,16 @@ void TfrmOpenfile::btnOpenClick() {
 
 void TfrmOpenfile::RunListAction() {
   if (SelectedEntries().empty()) return;
-  const TOpenScreenCommands& commands = OpenScreenCommands();
   switch (listAction_) {
     case kOpenNewLeague:
     case kOpenLeague:
       btnOpenClick();
       break;
     case kOpenDelete:
-      if (commands.Delete) commands.Delete(*this);
+      DeleteLeaguesOnScreen(*this);
       break;
     case kOpenCopy:
-      if (commands.Copy) commands.Copy(*this);
+      CopyLeagueOnScreen(*this);
       break;
     default:
       break;  // the backup comes with the backup subsystem

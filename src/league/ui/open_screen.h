@@ -6,7 +6,6 @@
 #include "screens/ui/screen_frame.h"
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,14 +40,6 @@ enum OpenScreenMode : int {
 
 // The file commands on the selected leagues, installed by the code that owns them; a
 // mode's button shows only when its command is installed.
-struct TOpenScreenCommands {
-  std::function<void(TfrmOpenfile&)> Delete;   // btnDelete, and the list's action in mode 2
-  std::function<void(TfrmOpenfile&)> Copy;     // btnCopyLeague, and the list's action in mode 3
-  std::function<void(TfrmOpenfile&)> Convert;  // btnConvert, for a previous-version league
-  // Run once the form is built: pages (such as a search page) and buttons of its own.
-  std::function<void(TfrmOpenfile&)> Extend;
-};
-TOpenScreenCommands& OpenScreenCommands();
 
 class TfrmOpenfile : public TScreenForm {
   Q_OBJECT
