@@ -112,24 +112,12 @@ int RowOf(QTableWidget* t, const QString& name) {
   return -1;
 }
 
-// Types a game into the grid as the user does: open the editor, type, Enter.
+// Types a game into the grid as the user does, until the grid shows it.
 bool TypeGame(QTableWidget* t, const QString& name, int game, const QString& text) {
   const int row = RowOf(t, name), column = 2 + game;
-  if (row < 0 || !t->item(row, column)) return false;
-  t->setCurrentCell(row, column);
-  t->editItem(t->item(row, column));
-  QLineEdit* editor = nullptr;
-  for (QLineEdit* e : t->viewport()->findChildren<QLineEdit*>())
-    if (!e->isHidden()) editor = e;
-  if (!editor) return false;
-  editor->clear();
-  QTest::keyClicks(editor, text);
-  const QPointer<QLineEdit> open(editor);
-  QTest::keyClick(editor, Qt::Key_Return);
-  return QTest::qWaitFor([&] {
-    return (!open || open->isHidden()) && t->item(row, column) &&
-           t->item(RowOf(t, name), column)->text() == text;
-  });
+  if (!test::TypeIntoCell(t, row, column, text)) return false;
+  return QTest::qWaitFor(
+      [&] { return t->item(row, column) && t->item(RowOf(t, name), column)->text() == text; });
 }
 
 // The week, worked out by hand. A point a game and a point for the series, won

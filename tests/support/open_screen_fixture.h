@@ -37,14 +37,10 @@ class OpenScreenTest : public test::LeagueTest {
     passwords.Reset();
     SetPasswordPort(&passwords);
     LeagueOpenState() = TLeagueOpenState{};
+    UseProgramFolders();
     TProgramGlobals& g = Program();
-    g.ProgramFolder = folder.Path() / "program";
-    g.SystemFolder = g.ProgramFolder / "system_files";
-    g.ReportDefinitionFile = g.SystemFolder / "nrx2k4.rpt";
-    g.FontGraphicsStem = g.SystemFolder / "nrx2k4";
     g.LeagueFolder = folder.Path() / "leagues";
     g.CurrentFolder = g.ProgramFolder;
-    std::filesystem::create_directories(g.SystemFolder);
     std::filesystem::create_directories(g.LeagueFolder);
     ProgramSettings() = TProgramSettings{};
     ClearMenuCommands();

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTableWidget>
 #include <QTest>
 
 namespace nrx::test {
@@ -15,6 +18,24 @@ T* Ctl(QObject* form, const char* name) {
   T* w = form->findChild<T*>(QString::fromLatin1(name));
   if (!w) ADD_FAILURE() << "no control named " << name;
   return w;
+}
+
+// Types into a grid cell as the user does: open the editor, type, Enter. True once the
+// editor has closed and the grid has taken the text.
+inline bool TypeIntoCell(QTableWidget* t, int row, int column, const QString& text) {
+  if (row < 0 || !t->item(row, column)) return false;
+  t->setCurrentCell(row, column);
+  t->editItem(t->item(row, column));
+  // Editors closed before are hidden and deleted later; the open one is shown.
+  QLineEdit* editor = nullptr;
+  for (QLineEdit* e : t->viewport()->findChildren<QLineEdit*>())
+    if (!e->isHidden()) editor = e;
+  if (!editor) return false;
+  editor->clear();
+  QTest::keyClicks(editor, text);
+  const QPointer<QLineEdit> open(editor);
+  QTest::keyClick(editor, Qt::Key_Return);
+  return QTest::qWaitFor([&] { return !open || open->isHidden(); });
 }
 
 }  // namespace nrx::test

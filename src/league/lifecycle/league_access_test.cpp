@@ -26,12 +26,8 @@ class LeagueAccessTest : public test::LeagueTest {
     passwords.Reset();
     SetPasswordPort(&passwords);
     LeagueOpenState() = TLeagueOpenState{};
-    TProgramGlobals& g = Program();
-    g.ProgramFolder = folder.Path() / "program";
-    g.SystemFolder = g.ProgramFolder / "system_files";
-    g.ReportDefinitionFile = g.SystemFolder / "nrx2k4.rpt";
-    g.CurrentFolder = folder.Path();
-    fs::create_directories(g.SystemFolder);
+    UseProgramFolders();
+    Program().CurrentFolder = folder.Path();
   }
   void TearDown() override {
     ClearOpenLeague();

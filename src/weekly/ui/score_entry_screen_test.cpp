@@ -54,22 +54,8 @@ class ScoreEntryScreenTest : public test::ScoreLeagueTest {
     if (r < 0 || !t->item(r + below, column)) return QStringLiteral("<none>");
     return t->item(r + below, column)->text();
   }
-  // Types into a cell as the user does: open the editor, type, Enter.
   static bool Type(QTableWidget* t, int row, int column, const QString& text) {
-    if (row < 0 || !t->item(row, column)) return false;
-    t->setCurrentCell(row, column);
-    t->editItem(t->item(row, column));
-    // Editors closed before are hidden and deleted later; the open one is shown.
-    QLineEdit* editor = nullptr;
-    for (QLineEdit* e : t->viewport()->findChildren<QLineEdit*>())
-      if (!e->isHidden()) editor = e;
-    if (!editor) return false;
-    editor->clear();
-    QTest::keyClicks(editor, text);
-    const QPointer<QLineEdit> open(editor);
-    QTest::keyClick(editor, Qt::Key_Return);
-    // The grid takes the text once the editor has closed.
-    return QTest::qWaitFor([&] { return !open || open->isHidden(); });
+    return test::TypeIntoCell(t, row, column, text);
   }
   static bool TypeGame(QTableWidget* t, const QString& name, int game, const QString& text) {
     return Type(t, RowOf(t, name), 2 + game, text);
