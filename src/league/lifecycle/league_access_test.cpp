@@ -17,8 +17,6 @@
 namespace nrx {
 namespace {
 
-namespace fs = std::filesystem;
-
 class LeagueAccessTest : public test::LeagueTest {
  protected:
   void SetUp() override {
