@@ -15,9 +15,12 @@ TEST(CaptionedEditTest, LineAndCaptionPlaces) {
     TAlignment alignment;
     int width, captionWidth, x;
   } cases[] = {
-      {taLeftJustify, 100, 30, 2},   {taRightJustify, 100, 30, 68}, {taCenter, 100, 30, 35},
-      {taCenter, 100, 31, 34},       {taCenter, 20, 31, -5},  // wider than the control: halved
-                                                              // toward zero
+      {taLeftJustify, 100, 30, 2},
+      {taRightJustify, 100, 30, 68},
+      {taCenter, 100, 30, 35},
+      {taCenter, 100, 31, 34},
+      // A caption wider than the control: centred by halving toward zero.
+      {taCenter, 20, 31, -5},
       {taRightJustify, 20, 31, -13},
   };
   for (const auto& c : cases)
