@@ -10,12 +10,9 @@
 #include "foundation/ui/qt_text.h"
 
 namespace nrx {
-namespace {
-
-// The colour a disabled transparent field writes its text in.
-const QColor kInactiveCaptionText(0x43, 0x4E, 0x54);
-
-}  // namespace
+QColor TOrvLineEdit::InactiveCaptionText() {
+  return {0x43, 0x4E, 0x54};
+}
 
 TOrvLineEdit::TOrvLineEdit(QWidget* parent) : QLineEdit(parent) {
   // The line takes the place of the edit's border.
@@ -77,14 +74,12 @@ void TOrvLineEdit::Relayout() {
   const int below = lineStyle_ == lsNone ? 0 : std::max(0, height() - LineY());
   setTextMargins(1, 0, 0, below);
 
+  // The field shows the parent's colour (inherited, so it follows the parent), or the
+  // parent itself when transparent; the edit's own base never covers it.
+  setAutoFillBackground(!transparent_);
   QPalette p = palette();
-  // The field shows the parent's colour, or the parent itself when transparent.
-  const QColor ground = transparent_
-                            ? QColor(Qt::transparent)
-                            : (parentWidget() ? parentWidget()->palette().color(QPalette::Window)
-                                              : p.color(QPalette::Window));
-  p.setColor(QPalette::Base, ground);
-  if (transparent_) p.setColor(QPalette::Disabled, QPalette::Text, kInactiveCaptionText);
+  p.setColor(QPalette::Base, Qt::transparent);
+  if (transparent_) p.setColor(QPalette::Disabled, QPalette::Text, InactiveCaptionText());
   setPalette(p);
   if (height() < least) resize(width(), least);
 }
@@ -96,7 +91,7 @@ void TOrvLineEdit::resizeEvent(QResizeEvent* event) {
 
 void TOrvLineEdit::changeEvent(QEvent* event) {
   QLineEdit::changeEvent(event);
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::ParentChange) Relayout();
+  if (event->type() == QEvent::FontChange) Relayout();
 }
 
 void TOrvLineEdit::paintEvent(QPaintEvent* event) {

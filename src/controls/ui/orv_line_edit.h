@@ -22,6 +22,9 @@ class TOrvLineEdit : public QLineEdit {
   void SetLineStyle(TLineStyle style);
   const std::string& Caption() const { return caption_; }  // Windows-1252
   void SetCaption(const std::string& caption);
+  // The colour a disabled transparent field writes its text in.
+  static QColor InactiveCaptionText();
+
   const QFont& CaptionFont() const { return captionFont_; }
   QColor CaptionColor() const { return captionColor_; }
   void SetCaptionFont(const QFont& font, const QColor& color = Qt::black);

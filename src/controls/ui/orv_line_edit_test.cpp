@@ -145,6 +145,28 @@ TEST_F(OrvLineEditTest, TypedTextStandsOnTheLineAndNoCaptionStyleShowsNone) {
   EXPECT_EQ(QString("Ggjy"), edit->text());
 }
 
+TEST_F(OrvLineEditTest, TheFieldShowsItsParentAndADisabledTransparentOneGreysItsText) {
+  QPalette yellow = form.palette();
+  yellow.setColor(QPalette::Window, Qt::yellow);
+  form.setPalette(yellow);
+  form.setAutoFillBackground(true);
+  edit->setText("WWW");
+  for (bool transparent : {false, true}) {
+    edit->SetTransparent(transparent);
+    const QImage image = edit->grab().toImage();
+    EXPECT_EQ(QColor(Qt::yellow).rgb(), image.pixel(edit->width() - 5, 2)) << transparent;
+  }
+
+  edit->setEnabled(false);
+  const QImage image = edit->grab().toImage();
+  // The darkest pixel of the text is the colour it is written in.
+  QRgb darkest = qRgb(255, 255, 255);
+  for (int y = 0; y < edit->LineY(); ++y)
+    for (int x = 0; x < edit->width(); ++x)
+      if (qGray(image.pixel(x, y)) < qGray(darkest)) darkest = image.pixel(x, y);
+  EXPECT_EQ(TOrvLineEdit::InactiveCaptionText().rgb(), darkest);
+}
+
 TEST_F(OrvLineEditTest, GrooveAndBumpDrawTwoLines) {
   for (TLineStyle style : {lsGroove, lsBump}) {
     edit->SetLineStyle(style);
