@@ -74,8 +74,15 @@ TEST_F(OrvCheckBoxTest, AGrayedBoxIsNotCheckedAndAClickTakesTheFocus) {
   EXPECT_EQ(cbUnchecked, box->State());
 
   form.activateWindow();
+  box->clearFocus();
+  ASSERT_FALSE(box->hasFocus());
+  const QImage before = box->grab().toImage();
   QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(40, 7));
   EXPECT_TRUE(box->hasFocus());
+  // With the focus the caption is written in the focused font.
+  box->SetState(cbUnchecked);
+  const QRect caption(kCheckGlyphSize + 4, 0, box->width() - kCheckGlyphSize - 4, box->height());
+  EXPECT_NE(before.copy(caption), box->grab().toImage().copy(caption));
 }
 
 TEST_F(OrvCheckBoxTest, TheGlyphShowsTheState) {
