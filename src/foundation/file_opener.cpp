@@ -6,6 +6,7 @@ namespace {
 class NoOpener final : public FileOpenerPort {
  public:
   void Open(const std::filesystem::path&) override {}
+  void OpenLink(const std::string&) override {}
 };
 
 FileOpenerPort* g_port = nullptr;
@@ -24,6 +25,11 @@ FileOpenerPort& FileOpener() {
 void OpenInNotepad(const std::filesystem::path& file) {
   if (file.empty()) return;
   FileOpener().Open(file);
+}
+
+void OpenLinkWithDesktop(const std::string& url) {
+  if (url.empty()) return;
+  FileOpener().OpenLink(url);
 }
 
 }  // namespace nrx

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace nrx {
 
@@ -12,6 +13,9 @@ class FileOpenerPort {
   virtual ~FileOpenerPort() = default;
   // Starts the desktop's program for the file and does not wait for it.
   virtual void Open(const std::filesystem::path& file) = 0;
+  // Hands a web or mail address to the desktop's program for it, as one address: the
+  // caller has checked that it is one.
+  virtual void OpenLink(const std::string& url) = 0;
 };
 
 // Installs the port files are opened through (not owned); nullptr restores the
@@ -21,5 +25,9 @@ FileOpenerPort& FileOpener();
 
 // Opens a text file (a log, an export) for the user to read; a blank path opens nothing.
 void OpenInNotepad(const std::filesystem::path& file);
+
+// Opens a web or mail address (Windows-1252) in the desktop's browser or mail program; a
+// blank address opens nothing.
+void OpenLinkWithDesktop(const std::string& url);
 
 }  // namespace nrx

@@ -20,5 +20,14 @@ TEST(FileOpenerTest, ThePathReachesTheOpenerWholeAsOneArgument) {
   EXPECT_EQ(std::vector<fs::path>{odd}, opener.opened);
 }
 
+TEST(FileOpenerTest, ALinkReachesTheOpenerWholeAndApartFromFiles) {
+  test::ScriptedFileOpener opener;
+  const std::string link = "https://example.org/a b?x=1&y=\"2\"";
+  OpenLinkWithDesktop(link);
+  OpenLinkWithDesktop({});
+  EXPECT_EQ(std::vector<std::string>{link}, opener.links);
+  EXPECT_TRUE(opener.opened.empty());
+}
+
 }  // namespace
 }  // namespace nrx

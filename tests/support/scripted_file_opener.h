@@ -1,7 +1,9 @@
-// The scripted file opener: opens nothing and records each file it was asked to open.
+// The scripted file opener: opens nothing and records each file and each link it was
+// asked to open.
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "foundation/file_opener.h"
@@ -16,7 +18,9 @@ class ScriptedFileOpener final : public FileOpenerPort {
   ScriptedFileOpener& operator=(const ScriptedFileOpener&) = delete;
 
   void Open(const std::filesystem::path& file) override { opened.push_back(file); }
+  void OpenLink(const std::string& url) override { links.push_back(url); }
   std::vector<std::filesystem::path> opened;
+  std::vector<std::string> links;
 };
 
 }  // namespace nrx::test

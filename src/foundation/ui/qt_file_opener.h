@@ -8,6 +8,7 @@ namespace nrx {
 class QtFileOpener final : public FileOpenerPort {
  public:
   void Open(const std::filesystem::path& file) override;
+  void OpenLink(const std::string& url) override;
 };
 
 }  // namespace nrx
