@@ -15,10 +15,12 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimeEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 #include <utility>
 
+#include "controls/ui/orv_calendar.h"
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
 #include "foundation/password_dialog.h"
@@ -132,6 +134,20 @@ class TRuleSpin : public QSpinBox {
   QString label_;
 };
 
+// A button beside a date field that picks its date on the calendar.
+QToolButton* DatePickButton(QDateEdit* field, const char* name, const char* caption) {
+  auto* b = new QToolButton(field->parentWidget());
+  b->setObjectName(QString::fromLatin1(name));
+  b->setText(QStringLiteral("..."));
+  b->setStatusTip(QStringLiteral("Pick the date on a calendar"));
+  QObject::connect(b, &QToolButton::clicked, field, [field, caption] {
+    TDateTime date = static_cast<double>(kDayZero.daysTo(field->date()));
+    if (date < 1.0) date = 0;  // no date yet: the calendar opens on today
+    if (PickDate(date, caption) == 1) field->setDate(DateOf(date));
+  });
+  return b;
+}
+
 QString CaptionLabel(QString caption) {
   while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QLatin1Char(' '))) caption.chop(1);
   return caption;
@@ -206,8 +222,8 @@ void TfrmLeagueRules::BuildPages() {
   edByeTeamName = line("edByeTeamName", 20, "The name the team without an opponent bowls against");
   dtStartDate = new QDateEdit(this);
   dtStartDate->setObjectName(QStringLiteral("dtStartDate"));
-  dtStartDate->setCalendarPopup(true);
   dtStartDate->setStatusTip(QStringLiteral("The first night of the season"));
+  btnStartDate = DatePickButton(dtStartDate, "btnStartDate", "First Night of the Season");
   tmBowlingTime = new QTimeEdit(this);
   tmBowlingTime->setObjectName(QStringLiteral("tmBowlingTime"));
   tmBowlingTime->setStatusTip(QStringLiteral("The time bowling starts"));
@@ -218,7 +234,10 @@ void TfrmLeagueRules::BuildPages() {
   QFormLayout* league = forms[kRulePageLeague];
   league->addRow(QStringLiteral("League name:"), edLeagueName);
   league->addRow(QStringLiteral("Bowling center:"), edCenterName);
-  league->addRow(QStringLiteral("First night:"), dtStartDate);
+  auto* startRow = new QHBoxLayout;
+  startRow->addWidget(dtStartDate, 1);
+  startRow->addWidget(btnStartDate);
+  league->addRow(QStringLiteral("First night:"), startRow);
   league->addRow(QStringLiteral("Bowling starts:"), tmBowlingTime);
   league->addRow(QStringLiteral("Bowling ends:"), tmEndingTime);
   forms[kRulePageTeams]->addRow(QStringLiteral("Bye team's name:"), edByeTeamName);

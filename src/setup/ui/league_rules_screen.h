@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTimeEdit;
+class QToolButton;
 
 namespace nrx {
 
@@ -44,6 +45,7 @@ class TfrmLeagueRules : public TScreenForm {
   QLineEdit* edCenterName;
   QLineEdit* edByeTeamName;
   QDateEdit* dtStartDate;
+  QToolButton* btnStartDate;
   QTimeEdit* tmBowlingTime;
   QTimeEdit* tmEndingTime;
   QPushButton* btnPassword;

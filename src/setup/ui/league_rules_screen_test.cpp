@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -11,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "foundation/message_dialog.h"
 #include "foundation/ui/qt_text.h"
@@ -90,6 +93,42 @@ TEST_F(LeagueRulesScreenTest, WeeksWithoutADateTakeThemFromTheFirstNight) {
   const std::vector<std::uint8_t> file = Bytes(LeagueFileName(".nxl"));
   ASSERT_EQ(44800u, file.size());
   EXPECT_EQ(45180, file[896] | file[897] << 8 | file[898] << 16 | file[899] << 24);
+  ExpectNoMessages();
+}
+
+TEST_F(LeagueRulesScreenTest, TheFirstNightIsPickedOnTheCalendar) {
+  struct TCase {
+    const char* Name;
+    bool Ok;
+    double Stored;
+  } cases[] = {
+      {"a day later and OK", true, 45174.0},
+      {"a day later and Cancel", false, 45173.25},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    OpenLeague().Rules.Set(rules::StartDate, 45173.25);  // Monday 4 September 2023, 6 am
+    TfrmLeagueRules form(0);
+    form.show();
+    bool picked = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* d = QApplication::activeModalWidget();
+      ASSERT_NE(nullptr, d);
+      auto* calendar = Ctl<QCalendarWidget>(d, "Calendar1");
+      EXPECT_EQ(QDate(2023, 9, 4), calendar->selectedDate());
+      QTest::keyClick(calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview")),
+                      Qt::Key_Right);
+      QTest::mouseClick(Ctl<QPushButton>(d, c.Ok ? "btnOK" : "btnCancel"), Qt::LeftButton);
+      picked = true;
+    });
+    QTest::mouseClick(Ctl<QToolButton>(&form, "btnStartDate"), Qt::LeftButton);
+    EXPECT_TRUE(picked);
+    EXPECT_EQ(c.Ok ? QDate(2023, 9, 5) : QDate(2023, 9, 4),
+              Ctl<QDateEdit>(&form, "dtStartDate")->date());
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnOK"), Qt::LeftButton);
+    EXPECT_EQ(kResultOk, form.result());
+    EXPECT_EQ(c.Stored, OpenLeague().Rules.Get(rules::StartDate));
+  }
   ExpectNoMessages();
 }
 

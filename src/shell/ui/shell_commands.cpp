@@ -7,6 +7,7 @@
 #include "screens/menu_commands.h"
 #include "screens/ui/form_helpers.h"
 #include "shell/calculator.h"
+#include "shell/ui/expertise_question.h"
 #include "shell/ui/program_setup.h"
 
 namespace nrx {
@@ -27,6 +28,12 @@ void PutShellCommandsOnMenu() {
                  Command("Exit Program", "Leave the program", [] { return ExitProgramCommand(); }));
   SetMenuCommand(kPageMaintenance, 1, setup);
   SetMenuCommand(kPageMaintenance, 2, calculator);
+  SetMenuCommand(kPageMaintenance, 4,
+                 Command("Your Experience Level",
+                         "How much you know of the program: the fewer confirmations it asks", [] {
+                           AskExpertiseLevel();
+                           return 0;
+                         }));
 
   SetMenuCommand(kPageInternetHelp, 1, Command("Help Topics", "The program's help", [] {
                    ShowHelpContents();

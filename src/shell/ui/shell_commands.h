@@ -1,5 +1,5 @@
 // The commands of the program shell on the page menu: program setup, the calculator,
-// help, the hints and sounds switches and exit.
+// the experience level, help, the hints and sounds switches and exit.
 #pragma once
 
 namespace nrx {
