@@ -36,9 +36,7 @@ class LeagueCrashTest : public test::ScoreLeagueTest {
  protected:
   void SetUp() override {
     test::ScoreLeagueTest::SetUp();
-    for (std::size_t w = 2; w <= 10; ++w)
-      for (std::size_t i = 1; i <= 4; ++i)
-        OpenLeague().Weeks[w].Set(week::Pairing[i], static_cast<std::uint8_t>(i));
+    SamePairsEveryWeek();
     pristine = folder.Path() / "pristine";
   }
 

@@ -21,6 +21,7 @@
 #include "league/rosters/name_index.h"
 #include "league/rosters/roster_ops.h"
 #include "league/rosters/team_sides.h"
+#include "league/rosters/week_lineups.h"
 
 namespace nrx {
 
@@ -73,13 +74,6 @@ const TWeekRec* CurrentWeekRec() {
   const int week = Rules().Get(rules::CurrentWeek);
   if (week < 0 || week >= static_cast<int>(OpenLeague().Weeks.size())) return nullptr;
   return &OpenLeague().Weeks[static_cast<std::size_t>(week)];
-}
-
-int LaneOfPosition(int position) {
-  if (position < 1 || position > 200) return 0;
-  const int lane = Rules().Get(rules::LaneTable[static_cast<std::size_t>(position)]);
-  const int lanes = Program().CenterLanes;
-  return lanes > 0 ? std::min(lane, lanes) : lane;
 }
 
 bool InEitherLineup(std::int16_t id) {
@@ -175,14 +169,7 @@ int LoadScorePair(int pair) {
   State().Changed = false;
   const int a = ScorePairTeam(pair, 1);
   const int b = ScorePairTeam(pair, 2);
-  if (ReadTeamBowlers(1, a) == -99 || ReadTeamBowlers(2, b) == -99) return -99;
-  const int block = ScorePairFirstGame(pair) == 1 ? 1 : 2;
-  TTeamRec& one = TeamSides()[1].Team;
-  TTeamRec& two = TeamSides()[2].Team;
-  one.Set(team::BlockLane[block], static_cast<std::uint8_t>(LaneOfPosition(2 * pair - 1)));
-  one.Set(team::BlockOpponent[block], static_cast<std::uint8_t>(b));
-  two.Set(team::BlockLane[block], static_cast<std::uint8_t>(LaneOfPosition(2 * pair)));
-  two.Set(team::BlockOpponent[block], static_cast<std::uint8_t>(a));
+  if (ReadPairSides(pair, a, b, ScorePairFirstGame(pair)) == -99) return -99;
   ScoreEntryState().LanePair = static_cast<std::uint8_t>(pair);
   RecomputeScorePair();
   return 0;

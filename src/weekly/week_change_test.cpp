@@ -28,10 +28,7 @@ class WeekChangeTest : public test::ScoreLeagueTest {
  protected:
   void SetUp() override {
     test::ScoreLeagueTest::SetUp();
-    // The same pairs every week.
-    for (std::size_t w = 2; w <= 10; ++w)
-      for (std::size_t i = 1; i <= 4; ++i)
-        OpenLeague().Weeks[w].Set(week::Pairing[i], static_cast<std::uint8_t>(i));
+    SamePairsEveryWeek();
   }
   void EnterWeek(const int scores[4][2][3]) {
     for (int pair = 1; pair <= 2; ++pair) {

@@ -31,6 +31,13 @@ class ScoreLeagueTest : public FourTeamLeagueTest {
     ExpectNoMessages();
   }
 
+  // The pairs of week 1 in every week of the season.
+  static void SamePairsEveryWeek() {
+    for (std::size_t w = 2; w <= 10; ++w)
+      for (std::size_t i = 1; i <= 4; ++i)
+        OpenLeague().Weeks[w].Set(week::Pairing[i], static_cast<std::uint8_t>(i));
+  }
+
   std::filesystem::path TeamsFile() const { return folder.Path() / "SCORES.nxt"; }
   std::filesystem::path BowlersFile() const { return folder.Path() / "SCORES.nxb"; }
 

@@ -111,6 +111,19 @@ int WriteAt(std::int16_t id, const TBowlerRec& b) {
   return RecFileWrite(BowlerFile(), b.data(), id, 1) == 0 ? 0 : -1;
 }
 
+// Writes the bowler under its ID, a new bowler under the next free ID (stored in the
+// record and in `id`). 0, the result of a failed open, or -1.
+int WriteUnderID(std::int16_t& id, TBowlerRec& b) {
+  if (int opened = OpenForWriting(); opened != 0) return opened;
+  if (IsNewID(id)) {
+    bool reused = false;
+    id = AllocateBowlerID(false, reused);
+    if (id < 0) return -1;
+    b.Set(bowler::ID, id);
+  }
+  return WriteAt(id, b);
+}
+
 bool MarkedUnreadable(int side, int slot) {
   const TTeamSide& s = TeamSides()[side];
   const std::int16_t bad = s.UnreadableID.at(static_cast<std::size_t>(slot));
@@ -278,14 +291,7 @@ int WriteSlotBowler(int side, int slot, bool onlyChanged) {
     if (id > 0) RefreshBowlerIndexEntries(side, slot);
     return 0;
   }
-  if (int opened = OpenForWriting(); opened != 0) return opened;
-  if (IsNewID(id)) {
-    bool reused = false;
-    id = AllocateBowlerID(false, reused);
-    if (id < 0) return -1;
-    b.Set(bowler::ID, id);
-  }
-  if (WriteAt(id, b) != 0) return -1;
+  if (int written = WriteUnderID(id, b); written != 0) return written;
   NoteRecordStored(stored, b, id);
   if (id > 0) RefreshBowlerIndexEntries(side, slot);
   return 0;
@@ -303,14 +309,7 @@ int WriteBowlerIfChanged(int side, int slot) {
 
 int WriteAnyBowler(std::int16_t id, TBowlerRec& b) {
   b.Set(bowler::ID, id);
-  if (int opened = OpenForWriting(); opened != 0) return opened;
-  if (IsNewID(id)) {
-    bool reused = false;
-    id = AllocateBowlerID(false, reused);
-    if (id < 0) return -1;
-    b.Set(bowler::ID, id);
-  }
-  return WriteAt(id, b);
+  return WriteUnderID(id, b);
 }
 
 int SaveBowler(int side, int slot) {

@@ -33,6 +33,7 @@ int TeamAtPosition(const TWeekRec& w, int position) {
 // The lane of a pairing position, never above the center's lanes (when they are
 // known).
 int LaneOfPosition(int position) {
+  if (position < 1 || position > kHighestTeamNumber) return 0;
   const int lane = Rules().Get(rules::LaneTable[static_cast<std::size_t>(position)]);
   const int lanes = Program().CenterLanes;
   return lanes > 0 ? std::min(lane, lanes) : lane;
@@ -82,13 +83,8 @@ int LaneOfTeamInSquad(int teamNumber, int n) {
   return 0;
 }
 
-int LoadWeekPair(int pair, int firstGame) {
-  const TWeekRec* w = WeekAt(Rules().Get(rules::CurrentWeek));
-  if (!w || pair < 1 || 2 * pair > kHighestTeamNumber) return -1;
-  const int a = TeamAtPosition(*w, 2 * pair - 1);
-  const int b = TeamAtPosition(*w, 2 * pair);
+int ReadPairSides(int pair, int a, int b, int firstGame) {
   if (ReadTeamBowlers(1, a) == -99 || ReadTeamBowlers(2, b) == -99) return -99;
-
   const int block = firstGame == 1 ? 1 : 2;
   TTeamRec& one = TeamSides()[1].Team;
   TTeamRec& two = TeamSides()[2].Team;
@@ -96,6 +92,15 @@ int LoadWeekPair(int pair, int firstGame) {
   one.Set(team::BlockOpponent[block], static_cast<std::uint8_t>(b));
   two.Set(team::BlockLane[block], static_cast<std::uint8_t>(LaneOfPosition(2 * pair)));
   two.Set(team::BlockOpponent[block], static_cast<std::uint8_t>(a));
+  return 0;
+}
+
+int LoadWeekPair(int pair, int firstGame) {
+  const TWeekRec* w = WeekAt(Rules().Get(rules::CurrentWeek));
+  if (!w || pair < 1 || 2 * pair > kHighestTeamNumber) return -1;
+  const int a = TeamAtPosition(*w, 2 * pair - 1);
+  const int b = TeamAtPosition(*w, 2 * pair);
+  if (ReadPairSides(pair, a, b, firstGame) == -99) return -99;
 
   ComputeMatch(1, firstGame);
   ComputeMatch(2, firstGame);
@@ -107,7 +112,7 @@ int LoadWeekPair(int pair, int firstGame) {
   const auto p = static_cast<std::size_t>(pair);
   for (int g = 1; g <= games; ++g) {
     const auto row = static_cast<std::size_t>(g);
-    for (const TTeamRec* t : {&one, &two}) {
+    for (const TTeamRec* t : {&TeamSides()[1].Team, &TeamSides()[2].Team}) {
       sums.Average[row][p] += t->Get(team::AverageSum[g]);
       sums.Scratch[row][p] += t->Get(team::ScratchScore[g]);
     }

@@ -28,6 +28,10 @@ int LaneOfTeamInWeek(int teamNumber);
 // teams meeting two opponents a week; 0 otherwise.
 int LaneOfTeamInSquad(int teamNumber, int n);
 
+// Reads teams a and b of pair `pair` into sides 1 and 2 and notes on each the lane and
+// the opponent of the block that starts at game `firstGame`. 0 read; -99 locked.
+int ReadPairSides(int pair, int a, int b, int firstGame);
+
 // Loads pair `pair` of the current week into sides 1 and 2 for the opponent block that
 // starts at game `firstGame` (1: block 1, else block 2), computes both sides, stores
 // them and adds their game sums to PairGameSums. 0 done; -99 the league is locked.
