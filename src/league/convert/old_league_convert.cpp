@@ -826,9 +826,13 @@ bool ConvertOldLeague(fs::path& oldStem, std::size_t maxLength) {
   RemoveWorkFolder(work);  // what a killed conversion left
   std::error_code ec;
   fs::create_directories(work, ec);
+  // Opening and closing the new league in the work folder must not move the screens'
+  // current league folder.
+  const fs::path currentFolder = g.CurrentFolder;
   bool ok = !ec && WriteNewLeague(oldStem, work, newName, old, counts);
   ClearOpenLeague();
   Clear_Out_Everything();
+  g.CurrentFolder = currentFolder;
   if (ok && !MoveIntoPlace(work, leagueFolder)) {
     ShowInfo("The converted league \"" + newName + "\" could not be moved into the \"" +
              leagueFolder.string() + "\" folder.");

@@ -419,9 +419,12 @@ TEST_F(ConvertOldLeagueTest, WritesALeagueThatOpensAtWeekOne) {
   test::WriteOldLeague(oldStem, d);
   const auto oldBytes = OldFileBytes();
 
+  Program().CurrentFolder = folder.Path() / "old";
   fs::path stem = oldStem;
   ASSERT_TRUE(ConvertOldLeague(stem, 100));
   EXPECT_EQ("TUESDAY-nrx2004", stem.string());
+  EXPECT_EQ(folder.Path() / "old", Program().CurrentFolder);
+  EXPECT_FALSE(LeagueOpenState().LeagueOpen);
   ExpectMessages({"League has been converted and reset to week 1"});
   EXPECT_EQ(oldBytes, OldFileBytes());
   EXPECT_FALSE(fs::exists(Program().LeagueFolder / ".converting-TUESDAY-nrx2004"));
