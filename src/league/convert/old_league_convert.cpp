@@ -475,8 +475,11 @@ bool WriteNewLeague(const fs::path& oldStem, const fs::path& work, const std::st
   if (Exists(OldFile(oldStem, ".ini")) &&
       !CopyFileTo(OldFile(oldStem, ".ini"), WithExtension(newStem, ".ini")))
     return false;
-  // The rules are in memory already; preparing the file set reads only the settings.
+  // Preparing the file set reads the league settings file into the rules; the converted
+  // rules win, and the settings file is written from them when the league closes.
+  const TLeagueRules converted = r;
   if (SetOpenLeague(work, newName) < 0) return false;
+  r = converted;
 
   const int weeks = r.Get(rules::NumWeeks);
   const TRosterLetters letters = OldRosterLetters(oldStem, counts.Teams);

@@ -481,6 +481,61 @@ TEST_F(ConvertOldLeagueTest, WritesALeagueThatOpensAtWeekOne) {
   EXPECT_EQ(4, OpenLeague().Rules.Get(rules::NumTeams));
 }
 
+TEST_F(ConvertOldLeagueTest, EachOldVersionConvertsWithItsOwnRepairs) {
+  struct TCase {
+    const char* version;
+    int youthAwardMailTo;     // 5 below 11
+    int bowlingType;          // the program's default below 13
+    std::uint16_t options;    // rebuilt up to 10.5 (bowler divisions: 2)
+    const char* squadText;    // the new name below 10.13
+    const char* nickname;     // kept from 13.1
+    const char* email;        // the company moved there in 11.00 and 11.01
+    std::int32_t nationalID;  // kept from 13
+  };
+  const TCase cases[] = {
+      {"9.5", 5, 1, 2, "TUESDAY-nrx2", "", "", 0},
+      {"10.5", 5, 1, 2, "", "", "", 0},
+      {"11.01", 9, 1, 0x40, "", "", "ann@example.org", 0},
+      {"12", 9, 1, 0x40, "", "", "", 0},
+      {"13.0", 9, 3, 0x40, "", "", "", 4242},
+      {"13.1", 9, 3, 0x40, "", "Annie", "", 4242},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.version);
+    test::TOldLeagueDesc d = FourTeams();
+    d.Version = c.version;
+    d.EditRules = [](TOldLeagueRules& r) {
+      r.bytes[94] = 9;
+      r.bytes[2691] = 3;
+      r.Set(At<std::uint16_t>{3571}, std::uint16_t{0x40});
+      r.Set(At<std::int16_t>{401}, std::int16_t{2});
+    };
+    d.Bowlers[0].Edit = [](TOldBowlerRec& b) {
+      b.Set(old_bowler::Nickname, "Annie");
+      b.Set(old_bowler::Company, "ann@example.org");
+      b.Set(old_bowler::NationalID1, std::int32_t{4242});
+    };
+    test::WriteOldLeague(oldStem, d);
+    fs::path stem = oldStem;
+    ASSERT_TRUE(ConvertOldLeague(stem, 100));
+    messages.Take();
+    const auto r = Bytes(NewFile(".nxr"));
+    const auto b = Bytes(NewFile(".nxb"));
+    ASSERT_EQ(8192u, r.size());
+    ASSERT_GE(b.size(), 2u * 3328);
+    EXPECT_EQ(c.youthAwardMailTo, r[1449]);
+    EXPECT_EQ(c.bowlingType, r[804]);
+    EXPECT_EQ(c.options, static_cast<std::uint16_t>(I16(r, 848)));
+    EXPECT_EQ(c.squadText, Text(r, 3755));
+    EXPECT_EQ(c.nickname, Text(b, 3328 + 104));
+    EXPECT_EQ(c.email, Text(b, 3328 + 232));
+    std::int32_t national;
+    std::memcpy(&national, &b[3328 + 367], 4);
+    EXPECT_EQ(c.nationalID, national);
+    for (const auto& e : fs::directory_iterator(Program().LeagueFolder)) fs::remove(e.path());
+  }
+}
+
 TEST_F(ConvertOldLeagueTest, RefusesATargetThatExistsAndOverwritesNothing) {
   test::WriteOldLeague(oldStem, FourTeams());
   Put(NewFile(".nxr"), {1, 2, 3});
