@@ -411,7 +411,7 @@ bool CountOldRecords(const fs::path& oldStem, int weeks, TOldCounts& c) {
 
 // Reads the old rules, upgrades and converts them into the open league's rules and
 // loads the old schedule. False when a file is damaged (reported).
-bool ConvertLeagueRecord(const fs::path& oldStem, const std::string& newName,
+bool ConvertLeagueRecord(const fs::path& oldStem, const std::string& newName, const fs::path& work,
                          TOldLeagueRules& old) {
   CurrentTeam().Team.Set(team::TeamNumber, std::int16_t{0});
   if (!ReadOldRules(oldStem, old)) return false;
@@ -419,8 +419,24 @@ bool ConvertLeagueRecord(const fs::path& oldStem, const std::string& newName,
   ConvertRulesRecord(old, Rules());
   InitWeekTable(Rules().Get(rules::NumTeams));
   const fs::path lanes = OldFile(oldStem, ".ln9");
-  if (Read_Lanes(lanes, true) != 0 && Exists(lanes)) return false;  // reported
-  return !FileLockState().LeagueLocked;
+  if (!Exists(lanes)) return true;  // the week table stays as reset
+  // The schedule reader opens its file for writing; it reads a copy, so that the old
+  // file is only ever read.
+  const std::int64_t weeks = OldRecordCount(lanes, week::OldSize);
+  if (weeks < 0) return false;
+  const fs::path copy = work / "schedule.ln9";
+  bool read =
+      weeks > 0 && weeks <= kWeeksInTable && CopyFileTo(lanes, copy) && Read_Lanes(copy, true) == 0;
+  std::error_code ec;
+  fs::remove(copy, ec);
+  if (FileLockState().LeagueLocked) return false;
+  // The team count of the current week becomes the league's.
+  const int week = std::clamp<int>(Rules().Get(rules::CurrentWeek), 0, kWeeksInTable - 1);
+  if (read &&
+      OpenLeague().Weeks[static_cast<std::size_t>(week)].Get(week::WeekTeamCount) > kLeagueMaxTeams)
+    read = false;
+  if (!read) ReportDamagedFile(lanes);
+  return read;
 }
 
 bool ConvertTeams(const fs::path& oldStem, std::int64_t records, bool permanentSubs) {
@@ -481,9 +497,8 @@ bool WriteNewLeague(const fs::path& oldStem, const fs::path& work, const std::st
   if (SetOpenLeague(work, newName) < 0) return false;
   r = converted;
 
-  const int weeks = r.Get(rules::NumWeeks);
   const TRosterLetters letters = OldRosterLetters(oldStem, counts.Teams);
-  for (int w = 1; w <= weeks; ++w)
+  for (int w = 1; w < static_cast<int>(counts.Archives.size()); ++w)
     if (!ConvertWeekArchive(oldStem, newStem, w, counts.Archives[static_cast<std::size_t>(w)],
                             letters))
       return false;
@@ -501,7 +516,7 @@ bool WriteNewLeague(const fs::path& oldStem, const fs::path& work, const std::st
   if (!ConvertTeams(oldStem, counts.Teams, permanentSubs)) return false;
 
   const auto& weekRec = OpenLeague().Weeks[static_cast<std::size_t>(
-      std::clamp<int>(r.Get(rules::CurrentWeek), 0, kWeeksInTable - 1))];
+      std::clamp<int>(r.Get(rules::CurrentWeek), 0, kWeeksInTable - 1))];  // bounded on reading
   r.Set(rules::NumTeams, static_cast<std::uint16_t>(weekRec.Get(week::WeekTeamCount)));
   r.Set(rules::LeagueFlags5, static_cast<std::uint8_t>(r.Get(rules::LeagueFlags5) | 0x08));
   r.Set(rules::LeagueFlags6, static_cast<std::uint16_t>(r.Get(rules::LeagueFlags6) | 0xC9));
@@ -814,25 +829,32 @@ bool ConvertOldLeague(fs::path& oldStem, std::size_t maxLength) {
     return false;
   }
 
+  const fs::path work = WorkFolderFor(leagueFolder, newName);
+  RemoveWorkFolder(work);  // what a killed conversion left
+  std::error_code ec;
+  fs::create_directories(work, ec);
+  if (ec) {
+    ShowInfo("The converted league cannot be written into the \"" + leagueFolder.string() +
+             "\" folder.");
+    return false;
+  }
+
   TOldLeagueRules old;
   TOldCounts counts;
-  if (!ConvertLeagueRecord(oldStem, newName, old) ||
+  if (!ConvertLeagueRecord(oldStem, newName, work, old) ||
       !CountOldRecords(oldStem, Rules().Get(rules::NumWeeks), counts)) {
     Clear_Out_Everything();
+    RemoveWorkFolder(work);
     return false;
   }
   Rules().Set(rules::LeagueFlags5,
               static_cast<std::uint8_t>(Rules().Get(rules::LeagueFlags5) | 0x08));
   Rules().Set(rules::LeagueStartStamp, Now());
 
-  const fs::path work = WorkFolderFor(leagueFolder, newName);
-  RemoveWorkFolder(work);  // what a killed conversion left
-  std::error_code ec;
-  fs::create_directories(work, ec);
   // Opening and closing the new league in the work folder must not move the screens'
   // current league folder.
   const fs::path currentFolder = g.CurrentFolder;
-  bool ok = !ec && WriteNewLeague(oldStem, work, newName, old, counts);
+  bool ok = WriteNewLeague(oldStem, work, newName, old, counts);
   ClearOpenLeague();
   Clear_Out_Everything();
   g.CurrentFolder = currentFolder;

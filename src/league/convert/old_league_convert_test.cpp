@@ -562,6 +562,8 @@ TEST_F(ConvertOldLeagueTest, StopsAtADamagedOldFileWithNothingWritten) {
       {"team record cut", ".tm9", 2048 * 3 + 10},
       {"bowler record cut", ".NX9", 1920 + 1},
       {"archive record cut", ".W1", 112 * 2 + 5},
+      {"schedule record cut", ".ln9", 412 * 5 + 3},
+      {"empty schedule", ".ln9", 0},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -576,6 +578,37 @@ TEST_F(ConvertOldLeagueTest, StopsAtADamagedOldFileWithNothingWritten) {
     EXPECT_TRUE(LeagueFolderFiles().empty());
     EXPECT_EQ(oldBytes, OldFileBytes());
   }
+}
+
+TEST_F(ConvertOldLeagueTest, ABowlerTheOldFileLacksKeepsItsIdInAnEmptyRecord) {
+  test::TOldLeagueDesc d = FourTeams();
+  d.EditRules = [](TOldLeagueRules& r) { r.Set(old_rules::NextBowlerID, std::int16_t{12}); };
+  test::WriteOldLeague(oldStem, d);  // records 0..8
+  fs::path stem = oldStem;
+  ASSERT_TRUE(ConvertOldLeague(stem, 100));
+  messages.Take();
+  const auto b = Bytes(NewFile(".nxb"));
+  ASSERT_GE(b.size(), 13u * 3328);
+  for (std::size_t id = 9; id <= 11; ++id) {
+    EXPECT_EQ(static_cast<std::int16_t>(id), I16(b, id * 3328)) << id;
+    EXPECT_EQ(1, b[id * 3328 + 35]) << id;
+    // Nameless, so the rebuilt name index calls it a vacancy.
+    EXPECT_EQ("Vacant", Text(b, id * 3328 + 88)) << id;
+  }
+  EXPECT_EQ("B8", Text(b, 8 * 3328 + 88));
+}
+
+TEST_F(ConvertOldLeagueTest, RefusesAScheduleWithMoreTeamsThanALeagueHas) {
+  test::WriteOldLeague(oldStem, FourTeams());
+  const fs::path lanes = fs::path(oldStem.string() + ".ln9");
+  auto bytes = Bytes(lanes);
+  bytes[3 * 412 + 411] = 250;  // week 3, the current week
+  Put(lanes, bytes);
+  fs::path stem = oldStem;
+  EXPECT_FALSE(ConvertOldLeague(stem, 100));
+  ExpectMessages({"The file\r\n" + lanes.string() +
+                  "\r\nis damaged or too short and could not be read. It has been left as it is."});
+  EXPECT_TRUE(LeagueFolderFiles().empty());
 }
 
 TEST_F(ConvertOldLeagueTest, RefusesRulesWithCountsNoLeagueHas) {
