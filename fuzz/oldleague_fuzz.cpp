@@ -18,36 +18,16 @@ namespace {
 
 // Four teams of two, a pre-bowl entry and the archive of week 1.
 test::TOldLeagueDesc BaseOldLeague() {
-  test::TOldLeagueDesc d;
+  test::TOldLeagueDesc d = test::FourTeamOldLeague([](int, int) {
+    return std::vector<int>{150, 160, 170};
+  });
   d.CurrentWeek = 2;
   d.FirstWeekDate = 45300;
-  d.TeamList.emplace_back().Number = 0;  // the old work record
-  std::vector<TOldArchiveRec> w1 = {test::OldArchiveHeader(8, 4, 13)};
-  for (std::int16_t t = 1; t <= 4; ++t) {
-    test::TOldTeamDesc team;
-    team.Number = t;
-    team.Name = "Team " + std::to_string(t);
-    team.Roster[0] = static_cast<std::int16_t>(2 * t - 1);
-    team.Roster[1] = static_cast<std::int16_t>(2 * t);
-    d.TeamList.push_back(team);
-    w1.push_back(test::OldArchiveTeam(static_cast<std::uint8_t>(t), team.Name,
-                                      {team.Roster[0], team.Roster[1]}));
-    for (std::uint8_t p = 1; p <= 2; ++p) {
-      test::TOldBowlerDesc b;
-      b.ID = team.Roster[p - 1];
-      b.First = "B" + std::to_string(b.ID);
-      b.Team = static_cast<std::uint8_t>(t);
-      b.Position = p;
-      d.Bowlers.push_back(b);
-      w1.push_back(test::OldArchiveBowler(b.ID, b.Team, p, {150, 160, 170}));
-    }
-  }
   TOldPreBowlRec pre;
   pre.Set(old_prebowl::BowlerID, std::int16_t{3});
   pre.Set(old_prebowl::EntryWeek, std::uint8_t{2});
   pre.Set(old_prebowl::TargetWeek, std::uint8_t{3});
   d.PreBowl = {pre};
-  d.Archives[1] = w1;
   return d;
 }
 

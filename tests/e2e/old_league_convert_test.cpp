@@ -60,7 +60,10 @@ class OldLeagueConvertTest : public test::LeagueTest {
   // the week's games in the archive of week 1. The old rules as such a league had
   // them: 90% of 200, a point a game and one for the series, scores up to 300.
   static test::TOldLeagueDesc HandWorkedLeague() {
-    test::TOldLeagueDesc d;
+    test::TOldLeagueDesc d = test::FourTeamOldLeague([](int t, int j) {
+      const auto& g = test::kWeekScores[t - 1][j - 1];
+      return std::vector<int>{g[0], g[1], g[2]};
+    });
     d.Name = "Four Teams";
     d.CurrentWeek = 3;
     d.FirstWeekDate = 45360;
@@ -74,36 +77,8 @@ class OldLeagueConvertTest : public test::LeagueTest {
       r.Set(At<std::int16_t>{393}, std::int16_t{300});  // highest score
       r.Set(At<std::int16_t>{385}, std::int16_t{2});    // bowlers per team (legal line-up)
     };
-    d.TeamList.push_back({});  // record 0, the old work record
-    d.TeamList[0].Number = 0;
-    std::vector<TOldArchiveRec> w1 = {test::OldArchiveHeader(8, 4, 13)};
-    for (int t = 1; t <= 4; ++t) {
-      test::TOldTeamDesc team;
-      team.Number = static_cast<std::int16_t>(t);
-      team.Name = "Team " + std::to_string(t);
-      team.Roster[0] = BowlerId(t, 1);
-      team.Roster[1] = BowlerId(t, 2);
-      team.Letters[0] = team.Letters[1] = ' ';
-      d.TeamList.push_back(team);
-      w1.push_back(test::OldArchiveTeam(static_cast<std::uint8_t>(t), team.Name,
-                                        {BowlerId(t, 1), BowlerId(t, 2)}));
-    }
-    for (int t = 1; t <= 4; ++t)
-      for (int j = 1; j <= 2; ++j) {
-        test::TOldBowlerDesc b;
-        b.ID = BowlerId(t, j);
-        b.First = "B" + std::to_string(t) + std::to_string(j);
-        b.Last = "Bowler";
-        b.Team = static_cast<std::uint8_t>(t);
-        b.Position = static_cast<std::uint8_t>(j);
-        b.Edit = [](TOldBowlerRec& rec) { rec.Set(old_bowler::BookAverage, std::int16_t{150}); };
-        d.Bowlers.push_back(b);
-        const auto& games = test::kWeekScores[t - 1][j - 1];
-        w1.push_back(test::OldArchiveBowler(b.ID, static_cast<std::uint8_t>(t),
-                                            static_cast<std::uint8_t>(j),
-                                            {games[0], games[1], games[2]}));
-      }
-    d.Archives[1] = w1;
+    for (auto& b : d.Bowlers)
+      b.Edit = [](TOldBowlerRec& rec) { rec.Set(old_bowler::BookAverage, std::int16_t{150}); };
     return d;
   }
 

@@ -103,6 +103,40 @@ inline TOldArchiveRec OldArchiveBowler(std::int16_t id, std::uint8_t team, std::
   return b;
 }
 
+// Four teams of two: team t has bowlers 2t - 1 and 2t in slots 1 and 2, team record 0
+// is the old work record, and the archive of week 1 holds every bowler's games
+// `games(team, slot)`.
+inline TOldLeagueDesc FourTeamOldLeague(
+    const std::function<std::vector<int>(int team, int slot)>& games) {
+  TOldLeagueDesc d;
+  d.TeamList.emplace_back().Number = 0;
+  std::vector<TOldArchiveRec> w1 = {OldArchiveHeader(8, 4, 13)};
+  for (int t = 1; t <= 4; ++t) {
+    TOldTeamDesc team;
+    team.Number = static_cast<std::int16_t>(t);
+    team.Name = "Team " + std::to_string(t);
+    team.Roster[0] = static_cast<std::int16_t>(2 * t - 1);
+    team.Roster[1] = static_cast<std::int16_t>(2 * t);
+    team.Letters[0] = team.Letters[1] = ' ';
+    d.TeamList.push_back(team);
+    w1.push_back(
+        OldArchiveTeam(static_cast<std::uint8_t>(t), team.Name, {team.Roster[0], team.Roster[1]}));
+  }
+  for (int t = 1; t <= 4; ++t)
+    for (int j = 1; j <= 2; ++j) {
+      TOldBowlerDesc b;
+      b.ID = static_cast<std::int16_t>(2 * t - 2 + j);
+      b.First = "B" + std::to_string(b.ID);
+      b.Last = "Old";
+      b.Team = static_cast<std::uint8_t>(t);
+      b.Position = static_cast<std::uint8_t>(j);
+      d.Bowlers.push_back(b);
+      w1.push_back(OldArchiveBowler(b.ID, b.Team, b.Position, games(t, j)));
+    }
+  d.Archives[1] = w1;
+  return d;
+}
+
 inline void WriteOldLeague(const std::filesystem::path& stem, const TOldLeagueDesc& d) {
   using namespace old_rules;
   TOldLeagueRules r;

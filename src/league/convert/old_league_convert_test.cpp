@@ -349,41 +349,12 @@ class ConvertOldLeagueTest : public test::LeagueTest {
 
   // Four teams of two bowlers; week 1 archived.
   static test::TOldLeagueDesc FourTeams() {
-    test::TOldLeagueDesc d;
+    test::TOldLeagueDesc d = test::FourTeamOldLeague([](int, int) {
+      return std::vector<int>{150, 160, 170};
+    });
     d.Name = "Tuesday Mixed";
     d.CurrentWeek = 3;
     d.FirstWeekDate = 45300;
-    for (std::int16_t t = 1; t <= 4; ++t) {
-      test::TOldTeamDesc team;
-      team.Number = t;
-      team.Name = "Team " + std::to_string(t);
-      team.Roster[0] = static_cast<std::int16_t>(2 * t - 1);
-      team.Roster[1] = static_cast<std::int16_t>(2 * t);
-      team.Letters[0] = team.Letters[1] = ' ';
-      d.TeamList.push_back(team);
-      for (std::uint8_t p = 1; p <= 2; ++p) {
-        test::TOldBowlerDesc b;
-        b.ID = static_cast<std::int16_t>(2 * t - 2 + p);
-        b.First = "B" + std::to_string(b.ID);
-        b.Last = "Old";
-        b.Team = static_cast<std::uint8_t>(t);
-        b.Position = p;
-        d.Bowlers.push_back(b);
-      }
-    }
-    // Team record 0 is the work record of the old league as of this one.
-    test::TOldTeamDesc work;
-    work.Number = 0;
-    d.TeamList.insert(d.TeamList.begin(), work);
-    std::vector<TOldArchiveRec> w1 = {test::OldArchiveHeader(8, 4, 13)};
-    for (std::uint8_t t = 1; t <= 4; ++t)
-      w1.push_back(test::OldArchiveTeam(
-          t, "Team " + std::to_string(t),
-          {static_cast<std::int16_t>(2 * t - 1), static_cast<std::int16_t>(2 * t)}));
-    for (std::int16_t id = 1; id <= 8; ++id)
-      w1.push_back(test::OldArchiveBowler(id, static_cast<std::uint8_t>((id + 1) / 2),
-                                          static_cast<std::uint8_t>(2 - id % 2), {150, 160, 170}));
-    d.Archives[1] = w1;
     return d;
   }
 
