@@ -16,5 +16,6 @@ void FuzzPrebowlFile(const std::uint8_t* data, std::size_t size);
 void FuzzArchiveFile(const std::uint8_t* data, std::size_t size);
 void FuzzSettingsFile(const std::uint8_t* data, std::size_t size);
 void FuzzMemoFile(const std::uint8_t* data, std::size_t size);
+void FuzzOldLeague(const std::uint8_t* data, std::size_t size);
 
 }  // namespace nrx::fuzz

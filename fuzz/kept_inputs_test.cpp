@@ -32,7 +32,7 @@ void PrintTo(const TTarget& t, std::ostream* os) {
 const TTarget kTargets[] = {
     {"rules", FuzzRulesFile},       {"teams", FuzzTeamsFile},     {"bowlers", FuzzBowlersFile},
     {"week", FuzzWeekFile},         {"prebowl", FuzzPrebowlFile}, {"archive", FuzzArchiveFile},
-    {"settings", FuzzSettingsFile}, {"memo", FuzzMemoFile},
+    {"settings", FuzzSettingsFile}, {"memo", FuzzMemoFile},       {"oldleague", FuzzOldLeague},
 };
 
 std::vector<fs::path> KeptInputs(const std::string& kind, const std::string& reader) {

@@ -16,6 +16,7 @@
 #include "shell/ui/splash_screen.h"
 #include "weekly/ui/score_entry_commands.h"
 #include "weekly/ui/week_cycle_commands.h"
+#include "weekly/week_archive_events.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ class TProgramLeagueEvents final : public nrx::TComputationEvents,
                                    public nrx::TFyrSyncEvents,
                                    public nrx::TNewLeagueScreens,
                                    public nrx::TSupportScreenEvents,
+                                   public nrx::TWeekArchiveEvents,
                                    public nrx::TNotBuiltYetEvents {};
 
 }  // namespace

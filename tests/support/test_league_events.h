@@ -78,8 +78,22 @@ class TTestOtherEvents : public virtual TLeagueEvents {
   void ComputeLeagueStats(int grouping) override { RunIfSet(OnComputeLeagueStats, grouping); }
 };
 
+// The week archives: nothing is written or read unless the test sets a hook (a test
+// may put the week cycle's real piece in instead).
+class TTestWeekArchiveEvents : public virtual TLeagueEvents {
+ public:
+  std::function<int()> OnSaveWeekArchive;
+  std::function<int(int mode, int week)> OnLoadWeekArchive;
+
+  int SaveWeekArchive() override { return OnSaveWeekArchive ? OnSaveWeekArchive() : 0; }
+  int LoadWeekArchive(int mode, int week) override {
+    return OnLoadWeekArchive ? OnLoadWeekArchive(mode, week) : 0;
+  }
+};
+
 class TTestLeagueEvents final : public TTestComputationEvents,
                                 public TTestBowlerDatabaseEvents,
-                                public TTestOtherEvents {};
+                                public TTestOtherEvents,
+                                public TTestWeekArchiveEvents {};
 
 }  // namespace nrx::test

@@ -33,6 +33,8 @@ class TNothingInstalledEvents final : public TLeagueEvents {
     NothingInstalled("DeleteFutureFinance");
   }
   void ComputeLeagueStats(int) override { NothingInstalled("ComputeLeagueStats"); }
+  int SaveWeekArchive() override { NothingInstalled("SaveWeekArchive"); }
+  int LoadWeekArchive(int, int) override { NothingInstalled("LoadWeekArchive"); }
 };
 
 TLeagueEvents* g_installed = nullptr;

@@ -60,6 +60,13 @@ class TLeagueEvents {
   // The awards' statistics pass: recounts the week grouped by `grouping` (0 by sex,
   // 1 by hand, 2 men and women by hand), setting WeekStatistics().
   virtual void ComputeLeagueStats(int grouping) = 0;
+
+  // The week archives of the open league (the week cycle): writes the archive of the
+  // current week, and reads the archive of `week` back into the league (mode as the
+  // week cycle's reader takes it). The week cycle's results: 0 done, 1 no archive of
+  // that week (reading), -1 failed (reported), -99 locked.
+  virtual int SaveWeekArchive() = 0;
+  virtual int LoadWeekArchive(int mode, int week) = 0;
 };
 
 // Installs `events` (not owned; it must outlive its use). nullptr removes it.

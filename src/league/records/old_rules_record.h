@@ -16,6 +16,8 @@ struct TOldLeagueRules : RecordImage<kOldRulesRecSize> {};
 namespace old_rules {
 inline constexpr At<std::int16_t> NextBowlerID{0};  // the bowler record count
 inline constexpr At<std::int16_t> CurrentWeek{2};
+// The version that last wrote the league, as text ("13.1"); it fills bytes 10..26.
+inline constexpr TextAt VersionText{10, 16};
 inline constexpr TextAt LeagueName{27, 40};
 inline constexpr At<double> StartDate{68};  // days from 1 January of year 1
 inline constexpr At<double> BowlingTime{76};

@@ -14,8 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/file_names.h"
+#include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
+#include "league/convert/old_league_convert.h"
 #include "league/lifecycle/league_file_commands.h"
 #include "league/ui/new_league_name_screen.h"
 #include "league/ui/open_screen.h"
@@ -97,6 +100,39 @@ void CopyLeagueOnScreen(TfrmOpenfile& form) {
       });
   form.SetBusy(false);
   form.Refill();
+}
+
+void ConvertLeagueOnScreen(TfrmOpenfile& form) {
+  const std::string folder = Program().LeagueFolder.string();
+  if (ShowDialog("This will copy and convert the file for use with NRX-2004. It will be put into "
+                 "the folder:\r\n  " +
+                     folder + "\r\n  >>>---> Do you wish to continue?",
+                 kKindQuestion, kBtnYes | kBtnNo) != kResultYes)
+    return;
+  // The conversion keeps others out while it runs, but does not wait for them.
+  form.SetBusy(true);
+  const std::vector<int> selected = form.SelectedEntries();
+  bool converted = false;
+  fs::path path;
+  if (!selected.empty()) {
+    form.UseEntryFolder(selected.front());
+    path = Program().CurrentFolder /
+           StripFileExt(form.List().Stored(selected.front()).Field(kListFile));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    converted = ConvertOldLeague(path, 100);
+    QApplication::restoreOverrideCursor();
+  }
+  form.SetBusy(false);
+  if (!converted) return;
+  form.Refill();
+  if (ShowDialog("Would you like to open this league now?", kKindQuestion, kBtnYes | kBtnNo) !=
+      kResultYes)
+    return;
+  Program().CurrentFolder = Program().LeagueFolder;
+  if (OpenLeagueAndShowMenu(path.string())) {
+    form.SetResultName(path.string());
+    form.accept();
+  }
 }
 
 void AddSearchPage(TfrmOpenfile& form) {

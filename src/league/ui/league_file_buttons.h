@@ -13,6 +13,9 @@ void PutLeagueFileCommandsOnMenu();
 // The commands as the open screen runs them.
 void DeleteLeaguesOnScreen(TfrmOpenfile& form);
 void CopyLeagueOnScreen(TfrmOpenfile& form);
+// Copies and converts the selected previous-version league into the league folder and
+// offers to open it.
+void ConvertLeagueOnScreen(TfrmOpenfile& form);
 // Adds the "Search for Leagues" page to the screen.
 void AddSearchPage(TfrmOpenfile& form);
 

@@ -209,8 +209,7 @@ TfrmOpenfile::TfrmOpenfile(int mode, QWidget* parent)
   btnNew->setVisible(opening);
   btnDelete->setVisible(mode == kOpenDelete);
   btnCopyLeague->setVisible(mode == kOpenCopy);
-  // The copy and conversion of a previous-version league comes with the conversion.
-  btnConvert->setVisible(false);
+  btnConvert->setVisible(false);  // shown for a previous-version league in open mode
   // The ZIP backup (and so the e-mail attachment) comes with the backup subsystem.
   btnBackup->setVisible(false);
   btnEmail->setVisible(false);
@@ -231,6 +230,7 @@ TfrmOpenfile::TfrmOpenfile(int mode, QWidget* parent)
   });
   connect(btnDelete, &QPushButton::clicked, this, [this] { DeleteLeaguesOnScreen(*this); });
   connect(btnCopyLeague, &QPushButton::clicked, this, [this] { CopyLeagueOnScreen(*this); });
+  connect(btnConvert, &QPushButton::clicked, this, [this] { ConvertLeagueOnScreen(*this); });
   connect(btnHelp, &QPushButton::clicked, this, &TfrmOpenfile::btnHelpClick);
   connect(btnFAQ, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   connect(btnCancel, &QPushButton::clicked, this, &TfrmOpenfile::reject);
@@ -591,10 +591,13 @@ void TfrmOpenfile::ClearInfo() {
 
 void TfrmOpenfile::ShowLeagueInfo(int visible) {
   ClearInfo();
+  convertOffered_ = false;
   btnConvert->setVisible(false);
   if (visible < 0 || visible >= list_.Count()) return;
   const TLeagueInfoPanel p =
       ReadLeagueInfo(list_.Visible(visible, state_.SortDescending), state_, searchResult_);
+  convertOffered_ = p.OldFileType && (mode_ == kOpenNewLeague || mode_ == kOpenLeague);
+  btnConvert->setVisible(convertOffered_);
   lblDirectory->setText(PathText(p.Directory));
   if (!p.Readable) return;
   if (p.OldFileType) mainTabs->setCurrentWidget(pgStatus);
@@ -644,7 +647,10 @@ void TfrmOpenfile::RunListAction() {
   switch (listAction_) {
     case kOpenNewLeague:
     case kOpenLeague:
-      btnOpenClick();
+      if (convertOffered_)
+        ConvertLeagueOnScreen(*this);
+      else
+        btnOpenClick();
       break;
     case kOpenDelete:
       DeleteLeaguesOnScreen(*this);

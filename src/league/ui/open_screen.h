@@ -115,6 +115,7 @@ class TfrmOpenfile : public TScreenForm {
   std::string mask_ = "*.nxr;*.lg9";
   std::string resultName_;
   bool busy_ = false;
+  bool convertOffered_ = false;  // a previous-version league is selected in open mode
   bool suppressFills_ = true;
   bool firstActivation_ = true;
   bool blinkOn_ = false;
