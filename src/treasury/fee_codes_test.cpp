@@ -12,12 +12,6 @@ namespace {
 
 using TBytes = test::Bytes;
 
-std::int32_t Get32(const TBytes& b, std::size_t at) {
-  std::uint32_t v = 0;
-  for (std::size_t i = 0; i < 4; ++i) v |= std::uint32_t{b.at(at + i)} << (8 * i);
-  return static_cast<std::int32_t>(v);
-}
-
 TEST(MoneyRecordLayout, FeeCodeAndTemplateFieldsAtTheirOffsets) {
   TFeeCodeRec c;
   c.Set(fee_code::Index, std::int16_t{5});
@@ -69,7 +63,7 @@ TEST_F(FeeCodeTest, OpeningTheTreasurerFilesMakesTheFirstWeeksCodes) {
   const TBytes t1 = test::ReadBytes(File(".t1"));
   ASSERT_EQ(11u * 128, t1.size());
   EXPECT_EQ('R', t1[128 + 3]);
-  EXPECT_EQ(kStartDay, Get32(t1, 74));
+  EXPECT_EQ(kStartDay, test::Int32At(t1, 74));
   EXPECT_EQ(11u * 128, test::ReadBytes(Program().SystemFolder / "nrx2k4.wfd").size());
   EXPECT_TRUE(TreasuryFiles().TreasurerFilesOpen);
   EXPECT_TRUE(Exists(File(".thr")));
@@ -89,7 +83,7 @@ TEST_F(FeeCodeTest, AWeekWithoutItsOwnFileTakesTheLatestEarlierSet) {
     EXPECT_EQ(c.regular, codes[1].Get(fee_code::Amount[0])) << "week " << c.week;
     const TBytes own = test::ReadBytes(File(".t" + std::to_string(c.week)));
     ASSERT_EQ(11u * 128, own.size()) << "week " << c.week;
-    EXPECT_EQ(c.regular, Get32(own, 128 + 21)) << "week " << c.week;
+    EXPECT_EQ(c.regular, test::Int32At(own, 128 + 21)) << "week " << c.week;
     EXPECT_EQ(c.weekByte, own[10 * 128 + 73]) << "week " << c.week;
   }
 }
@@ -157,7 +151,7 @@ TEST_F(FeeCodeTest, ATemplateCarriesTheSetupToAnotherLeague) {
   ExpectMessages({"Weekly Fee Codes have been saved."});
   const TBytes file = test::ReadBytes(wfd);
   ASSERT_EQ(1920u, file.size());
-  EXPECT_EQ(0, Get32(file, 74)) << "no start day kept";
+  EXPECT_EQ(0, test::Int32At(file, 74)) << "no start day kept";
   EXPECT_EQ(0, file[128 + 78]) << "the fill choice stays with the league";
 
   // The other league: another start, 10 weeks.

@@ -19,12 +19,6 @@ using TBytes = test::Bytes;
 constexpr std::size_t kLine = 256;
 constexpr std::size_t kWeek = 527;
 
-std::int32_t Get32(const TBytes& b, std::size_t at) {
-  std::uint32_t v = 0;
-  for (std::size_t i = 0; i < 4; ++i) v |= std::uint32_t{b.at(at + i)} << (8 * i);
-  return static_cast<std::int32_t>(v);
-}
-
 class JournalTest : public test::TreasuryFixture {
  protected:
   void SetUp() override {
@@ -142,10 +136,10 @@ TEST_F(JournalTest, SavingWritesExactlyTheWeeksThePostingMarked) {
   ASSERT_EQ(0, SaveWeeklySummaries());
   const TBytes f = test::ReadBytes(File(".py1"));
   ASSERT_EQ(31 * kWeek, f.size());
-  EXPECT_EQ(0, Get32(f, 2 * kWeek + 60 + 4));
+  EXPECT_EQ(0, test::Int32At(f, 2 * kWeek + 60 + 4));
   for (int w = 3; w <= 30; ++w) {
     const std::size_t at = static_cast<std::size_t>(w) * kWeek;
-    EXPECT_EQ(1000, Get32(f, at + 180)) << "week " << w;
+    EXPECT_EQ(1000, test::Int32At(f, at + 180)) << "week " << w;
     EXPECT_EQ(0, f[at + 368]) << "stored changed flag, week " << w;
     EXPECT_EQ(0, Week(w).Get(summary::ChangedFlag));
   }
@@ -208,9 +202,9 @@ TEST_F(JournalTest, EachNewLineBuildsOnTheBalanceOfTheLineBefore) {
   // What the files hold: the line under its number, the count in the header.
   const TBytes py2 = test::ReadBytes(File(".py2"));
   ASSERT_EQ(9 * kLine, py2.size());
-  EXPECT_EQ(8, Get32(py2, 8 * kLine));
-  EXPECT_EQ(-695, Get32(py2, 8 * kLine + 55));
-  EXPECT_EQ(8, Get32(test::ReadBytes(File(".thr")), 10976));
+  EXPECT_EQ(8, test::Int32At(py2, 8 * kLine));
+  EXPECT_EQ(-695, test::Int32At(py2, 8 * kLine + 55));
+  EXPECT_EQ(8, test::Int32At(test::ReadBytes(File(".thr")), 10976));
   // A line posted into a rebuilt journal as line 1 takes its own amounts only.
   TPaymentRec rebuilt = first;
   rebuilt.Set(payment::LineNumber, 1);
@@ -269,7 +263,7 @@ TEST_F(JournalTest, AJournalHeldByAnotherProgramIsLeftAlone) {
   EXPECT_EQ(1, Count());
   other.Release();
   EXPECT_EQ(before, test::ReadBytes(File(".py2")));
-  EXPECT_EQ(1, Get32(test::ReadBytes(File(".thr")), 10976));
+  EXPECT_EQ(1, test::Int32At(test::ReadBytes(File(".thr")), 10976));
 }
 
 TEST_F(JournalTest, AKilledLineLeavesTheCountWithItsRecords) {
@@ -299,7 +293,7 @@ TEST_F(JournalTest, AKilledLineLeavesTheCountWithItsRecords) {
           {"The league's last change was interrupted before it was finished, so the "
            "league has been put back as it was before that change."});
     const TBytes nowThr = test::ReadBytes(File(".thr"));
-    const std::int32_t count = Get32(nowThr, 10976);
+    const std::int32_t count = test::Int32At(nowThr, 10976);
     const TBytes nowPy2 = test::ReadBytes(File(".py2"));
     const TBytes nowPy1 = test::ReadBytes(File(".py1"));
     if (count == 1) {
@@ -308,9 +302,9 @@ TEST_F(JournalTest, AKilledLineLeavesTheCountWithItsRecords) {
     } else {
       ASSERT_EQ(2, count) << "write " << n;
       ASSERT_EQ(3 * kLine, nowPy2.size()) << "write " << n;
-      EXPECT_EQ(2, Get32(nowPy2, 2 * kLine));
-      EXPECT_EQ(150, Get32(nowPy2, 2 * kLine + 55));
-      EXPECT_EQ(150, Get32(nowPy1, 4 * kWeek + 180));
+      EXPECT_EQ(2, test::Int32At(nowPy2, 2 * kLine));
+      EXPECT_EQ(150, test::Int32At(nowPy2, 2 * kLine + 55));
+      EXPECT_EQ(150, test::Int32At(nowPy1, 4 * kWeek + 180));
     }
     if (killed == 0) {
       EXPECT_EQ(2, count);

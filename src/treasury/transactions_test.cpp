@@ -14,12 +14,6 @@ namespace {
 
 using TBytes = test::Bytes;
 
-std::int32_t Get32(const TBytes& b, std::size_t at) {
-  std::uint32_t v = 0;
-  for (std::size_t i = 0; i < 4; ++i) v |= std::uint32_t{b.at(at + i)} << (8 * i);
-  return static_cast<std::int32_t>(v);
-}
-
 TEST(MoneyRecordLayout, TransactionAndFineFieldsAtTheirOffsets) {
   TBowlerPayRec b;
   b.Set(bowler_pay::BowlerID, std::int16_t{0x0102});
@@ -124,7 +118,7 @@ TEST_F(TransactionTest, AppendsChainABowlersTransactions) {
   EXPECT_EQ(0, Stored(2).Get(bowler_pay::Next));
   EXPECT_EQ(1, Head(ann));
   EXPECT_EQ(2, Count());
-  EXPECT_EQ(2, Get32(test::ReadBytes(File(".thr")), 10958));
+  EXPECT_EQ(2, test::Int32At(test::ReadBytes(File(".thr")), 10958));
   // A stored transaction cannot be appended again.
   EXPECT_EQ(-1, AppendBowlerTransaction(second, 0));
   TBowlerPayRec nobody = Pay(0, 1);
@@ -227,9 +221,9 @@ TEST_F(TransactionTest, FinesOnAMissingFile) {
   EXPECT_EQ(1, WriteFineRec(f, -1));
   const TBytes py5 = test::ReadBytes(File(".py5"));
   ASSERT_EQ(64u, py5.size());
-  EXPECT_EQ(kStartDay, Get32(py5, 22)) << "filler record 0";
-  EXPECT_EQ(1, Get32(py5, 32));
-  EXPECT_EQ(250, Get32(py5, 32 + 10));
+  EXPECT_EQ(kStartDay, test::Int32At(py5, 22)) << "filler record 0";
+  EXPECT_EQ(1, test::Int32At(py5, 32));
+  EXPECT_EQ(250, test::Int32At(py5, 32 + 10));
   TFineRec back;
   ReadFineRec(back, 1);
   EXPECT_EQ(250, back.Get(fine::Amount));
@@ -328,9 +322,9 @@ TEST(PayItems, TotalsLeaveCreditsOutOfTheArrears) {
   ASSERT_TRUE(SumPayItems(lines, 10));
   const TBytes total(lines.begin(), lines.begin() + 16);
   EXPECT_EQ(1, total[0]);
-  EXPECT_EQ(500, Get32(total, 1));
-  EXPECT_EQ(300, Get32(total, 5));
-  EXPECT_EQ(150, Get32(total, 9));
+  EXPECT_EQ(500, test::Int32At(total, 1));
+  EXPECT_EQ(300, test::Int32At(total, 5));
+  EXPECT_EQ(150, test::Int32At(total, 9));
 }
 
 }  // namespace
