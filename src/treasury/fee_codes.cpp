@@ -136,6 +136,10 @@ int OpenTreasurerFiles(const std::filesystem::path& stem) {
       RecFileWrite(file, f.FeeCodes.data(), 0, kFeeCodes);
       RecFileClose(file);
     }
+    // The first week's file belongs to this start of the league, whatever was in memory
+    // before: codes that are no set become the defaults.
+    if (f.FeeCodes[1].Get(fee_code::Code) != "R") ResetFeeCodes(f.FeeCodes, kFeeCodes - 1);
+    f.FeeCodes[0].Set(fee_code::StartDay, TreasuryStartDay());
     if (OpenMoneyFile(f.FeeCodeFile, nullptr) == 0)
       RecFileWrite(f.FeeCodeFile, f.FeeCodes.data(), 0, kFeeCodes);
     ForgetBudget();

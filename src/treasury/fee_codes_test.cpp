@@ -6,6 +6,7 @@
 
 #include "support/file_bytes.h"
 #include "support/treasury_fixture.h"
+#include "treasury/transactions.h"
 
 namespace nrx {
 namespace {
@@ -88,6 +89,21 @@ TEST_F(FeeCodeTest, AWeekWithoutItsOwnFileTakesTheLatestEarlierSet) {
   }
 }
 
+TEST_F(FeeCodeTest, BytesNoFieldNamesTravelWithTheCodes) {
+  WriteCodes(1, 1000);
+  TBytes t1 = test::ReadBytes(File(".t1"));
+  for (std::size_t i = 79; i < 128; ++i) t1[2 * 128 + i] = static_cast<std::uint8_t>(i);
+  test::WriteBytes(File(".t1"), t1);
+  TFeeCodeSet codes;
+  ReadFeeCodesForWeek(codes, kFeeCodes - 1, 3);
+  const TBytes t3 = test::ReadBytes(File(".t3"));
+  for (std::size_t i = 79; i < 128; ++i) EXPECT_EQ(i, t3[2 * 128 + i]) << "+" << i;
+  for (std::size_t i = 0; i < t1.size(); ++i) {
+    if (i % 128 == 73) continue;  // the week byte
+    EXPECT_EQ(t1[i], t3[i]) << "byte " << i;
+  }
+}
+
 TEST_F(FeeCodeTest, WeekZeroAndWeeksBeyondTheSeasonChangeNothing) {
   WriteCodes(1, 1000);
   for (int week : {0, 31, 120}) {
@@ -125,7 +141,10 @@ TEST_F(FeeCodeTest, SettingsBlocksNeverInitialisedAreRepairedOnLoad) {
   h.Mutable(treasury::MatchPointMoney)[13] = 0;
   h.Set(treasury::ReportOptions, std::uint8_t{0});
   ASSERT_EQ(0, WriteTreasuryHeader(Stem()));
+  ASSERT_EQ(0, OpenPaymentFiles(Stem()));
+  ASSERT_TRUE(TreasuryFiles().Journal.IsOpen);
   ASSERT_TRUE(LoadTreasurerHeader(Stem()));
+  EXPECT_FALSE(TreasuryFiles().Journal.IsOpen) << "the money files are closed first";
   const auto team = h.Get(treasury::TeamPointMoney);
   EXPECT_EQ(0xFF, team[0]);
   EXPECT_EQ(1, team[13]);

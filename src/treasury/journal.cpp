@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <system_error>
 
 #include "foundation/dates.h"
 #include "foundation/message_dialog.h"
@@ -88,6 +89,7 @@ int OpenJournalFiles(const std::filesystem::path& stem) {
   if (f.Journal.IsOpen) RecFileClose(f.Journal);
   if (f.Summaries.IsOpen) RecFileClose(f.Summaries);
   f.Stem = stem;
+  f.SummariesLoaded = false;
   const std::filesystem::path journal = MoneyFileName(stem, ".py2");
   RecFileInit(f.Journal, sizeof(TPaymentRec), journal);
   RecFileInit(f.Summaries, sizeof(TMoneySummaryRec),
@@ -145,16 +147,21 @@ int LoadWeeklySummaries() {
   TTreasuryFiles& f = TreasuryFiles();
   for (TMoneySummaryRec& s : f.Summary) ClearWeeklySummary(s);
   f.Summary[0].Set(summary::WeekDate, TreasuryStartDay());
+  f.SummariesLoaded = false;
   const int last = SeasonWeeks();
   bool created = false;
   if (OpenMoneyFile(f.Summaries, nullptr, &created) != 0) return -1;
   if (created) {
     ForgetBudget();
-    return WriteSummaryWeeks(0, last) ? 0 : -1;
+    f.SummariesLoaded = WriteSummaryWeeks(0, last);
+    return f.SummariesLoaded ? 0 : -1;
   }
   const std::int32_t stored = StoredRecords(f.Summaries);
   for (int w = 0; w <= last; ++w) {
-    if (w >= stored) return WriteSummaryWeeks(w, last) ? 0 : -1;  // a short file
+    if (w >= stored) {  // a short file is completed from memory
+      f.SummariesLoaded = WriteSummaryWeeks(w, last);
+      return f.SummariesLoaded ? 0 : -1;
+    }
     TMoneySummaryRec& s = f.Summary[static_cast<std::size_t>(w)];
     if (RecFileRead(f.Summaries, s.data(), w, 1) != 0) {
       ClearWeeklySummary(s);
@@ -164,11 +171,15 @@ int LoadWeeklySummaries() {
     }
     s.Set(summary::ChangedFlag, std::uint8_t{0});
   }
+  f.SummariesLoaded = true;
   return 0;
 }
 
 int SaveWeeklySummaries() {
   TTreasuryFiles& f = TreasuryFiles();
+  // Weeks never read from the file must not be written over it.
+  std::error_code ec;
+  if (!f.SummariesLoaded && std::filesystem::exists(f.Summaries.Path, ec)) return -1;
   const int last = SeasonWeeks();
   bool created = false;
   if (OpenMoneyFile(f.Summaries, nullptr, &created) != 0) return -1;
@@ -309,6 +320,7 @@ int UpdateJournalBalance(TPaymentRec& line, int week) {
 int AddJournalLine(TPaymentRec& line) {
   TTreasuryFiles& f = TreasuryFiles();
   if (f.Journal.Path.empty() || line.Get(payment::LineNumber) != 0) return -1;
+  if (!f.SummariesLoaded && LoadWeeklySummaries() != 0) return -1;
   const auto summaries = f.Summary;
   const TTreasuryHeader header = Treasury().Header;
   auto undo = [&] {

@@ -83,6 +83,28 @@ TEST_F(JournalTest, RecordsSitAtTheirOffsets) {
   EXPECT_EQ(7, s.bytes[474]);
 }
 
+TEST_F(JournalTest, StoredRecordsReadAndWriteBackByteForByte) {
+  CloseFinanceFiles();
+  TBytes lines(3 * kLine), weeks(31 * kWeek);
+  for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = static_cast<std::uint8_t>(i * 31 + 7);
+  for (std::size_t i = 0; i < weeks.size(); ++i) weeks[i] = static_cast<std::uint8_t>(i * 13 + 5);
+  test::WriteBytes(File(".py2"), lines);
+  test::WriteBytes(File(".py1"), weeks);
+  Treasury().Header.Set(treasury::JournalCount, 2);
+  TPaymentRec l;
+  ReadPaymentJournal(l, 1);
+  ASSERT_EQ(2, WritePaymentJournal(l, 2));
+  ASSERT_EQ(0, LoadWeeklySummaries());
+  TreasuryFiles().Summary[4].Set(summary::ChangedFlag, std::uint8_t{1});
+  ASSERT_EQ(0, SaveWeeklySummaries());
+  CloseFinanceFiles();
+  const TBytes py2 = test::ReadBytes(File(".py2"));
+  EXPECT_TRUE(std::equal(py2.begin() + kLine, py2.begin() + 2 * kLine, py2.begin() + 2 * kLine));
+  TBytes expected = weeks;
+  expected[4 * kWeek + 368] = 0;  // the changed flag is stored as 0
+  EXPECT_EQ(expected, test::ReadBytes(File(".py1")));
+}
+
 TEST_F(JournalTest, PostingMovesTheWeekAndEveryLaterTotal) {
   struct Case {
     const char* name;

@@ -107,6 +107,41 @@ class TransactionTest : public test::TreasuryFixture {
   std::int16_t ann = 0, bob = 0;
 };
 
+// Bytes no field names, and the fields themselves, survive a read and a write back.
+TEST_F(TransactionTest, StoredTransactionsReadAndWriteBackByteForByte) {
+  const struct {
+    const char* extension;
+    std::size_t size;
+    At<std::int32_t> count;
+  } files[] = {{".py3", 128, treasury::BowlerTransactionCount},
+               {".py4", 256, treasury::TeamTransactionCount}};
+  for (const auto& f : files) {
+    CloseFinanceFiles();
+    TBytes bytes(3 * f.size);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+      bytes[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    test::WriteBytes(File(f.extension), bytes);
+    Treasury().Header.Set(f.count, 2);
+    if (f.size == 128) {
+      TBowlerPayRec t;
+      ReadBowlerTransaction(t, 1);
+      t.Changed = 1;
+      ASSERT_EQ(2, WriteBowlerTransaction(t, 2));
+    } else {
+      TTeamPayRec t;
+      ReadTeamTransaction(t, 1);
+      ASSERT_EQ(2, WriteTeamTransaction(t, 2));
+    }
+    CloseFinanceFiles();
+    const TBytes after = test::ReadBytes(File(f.extension));
+    ASSERT_EQ(bytes.size(), after.size()) << f.extension << ": the changed flag is not stored";
+    EXPECT_TRUE(std::equal(after.begin() + static_cast<long>(f.size),
+                           after.begin() + static_cast<long>(2 * f.size),
+                           after.begin() + static_cast<long>(2 * f.size)))
+        << f.extension;
+  }
+}
+
 TEST_F(TransactionTest, AppendsChainABowlersTransactions) {
   TBowlerPayRec first = Pay(ann, 1000);
   ASSERT_EQ(1, AppendBowlerTransaction(first, 0));

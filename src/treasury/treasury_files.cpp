@@ -106,6 +106,7 @@ void ResetTreasuryFiles() {
                             &f.Summaries, &f.BowlerPays, &f.TeamPays, &f.Fines})
     RecFileInit(*file, 0, {});
   f.Summary = {};
+  f.SummariesLoaded = false;
   f.FeeCodes = {};
   f.FeeCodesByWeek = {};
   f.SanctionCount = 0;

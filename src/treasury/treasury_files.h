@@ -31,7 +31,8 @@ struct TTreasuryFiles {
   TRecordFile SanctionFeeFile;  // nrx2k4.sf0
 
   std::array<TMoneySummaryRec, kSummaryWeeks> Summary{};
-  TFeeCodeSet FeeCodes{};                                   // the codes in effect
+  bool SummariesLoaded = false;  // Summary holds the league's file (LoadWeeklySummaries)
+  TFeeCodeSet FeeCodes{};        // the codes in effect
   std::array<TFeeCodeSet, kSummaryWeeks> FeeCodesByWeek{};  // slot w: week w's codes
   bool TreasurerFilesOpen = false;
   std::int32_t SanctionCount = 0;  // lines in use in the sanction file
