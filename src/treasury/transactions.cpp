@@ -269,7 +269,12 @@ int AppendBowlerTransaction(TBowlerPayRec& t, std::int32_t start) {
       },
       [&](std::int32_t n) {
         b.Set(bowler::FeeChainHead, n);
-        return WriteAnyBowler(id, b) == 0;
+        if (WriteAnyBowler(id, b) != 0) return false;
+        // A copy of the bowler in a team side must not write the old head back later.
+        for (int side = 1; side <= 2; ++side)
+          for (TBowlerRec& slot : TeamSides()[side].Slots)
+            if (slot.Get(bowler::ID) == id) slot.Set(bowler::FeeChainHead, n);
+        return true;
       });
 }
 

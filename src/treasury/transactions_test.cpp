@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "league/files/bowler_file.h"
+#include "league/files/league_change.h"
 #include "league/files/team_file.h"
 #include "league/rosters/team_sides.h"
 #include "support/file_bytes.h"
+#include "support/kill_points.h"
 #include "support/treasury_fixture.h"
 #include "treasury/week_money.h"
 
@@ -221,6 +223,52 @@ TEST_F(TransactionTest, AnAppendNeverWalksIntoAnotherBowlersTransactions) {
   EXPECT_EQ(1, a2.Get(bowler_pay::Previous));
   EXPECT_EQ(0, Stored(2).Get(bowler_pay::Next)) << "Bob's record untouched";
   EXPECT_EQ(bob, Stored(2).Get(bowler_pay::BowlerID));
+}
+
+TEST_F(TransactionTest, AKilledAppendLeavesCountLinkAndHeadTogether) {
+  TBowlerPayRec first = Pay(ann, 100);
+  ASSERT_EQ(1, AppendBowlerTransaction(first, 0));
+  CloseFinanceFiles();
+  const std::filesystem::path bowlers = File(".nxb");
+  const TBytes py3 = test::ReadBytes(File(".py3"));
+  const TBytes thr = test::ReadBytes(File(".thr"));
+  const TBytes nxb = test::ReadBytes(bowlers);
+  const std::int16_t id = ann;
+  for (int n = 1;; ++n) {
+    const int killed = test::RunKilledAfter(n, [id] {
+      TBowlerPayRec t = Pay(id, 200);
+      return AppendBowlerTransaction(t, 1) == 2 ? 0 : -1;
+    });
+    ASSERT_GE(killed, 0) << "write " << n;
+    const int recovered = RecoverLeagueChange();
+    ASSERT_GE(recovered, 0) << "write " << n;
+    if (recovered == 1)
+      ExpectMessages(
+          {"The league's last change was interrupted before it was finished, so the "
+           "league has been put back as it was before that change."});
+    const std::int32_t count = test::Int32At(test::ReadBytes(File(".thr")), 10958);
+    const TBytes now = test::ReadBytes(File(".py3"));
+    if (count == 1) {
+      EXPECT_EQ(py3, now) << "write " << n;
+    } else {
+      ASSERT_EQ(2, count) << "write " << n;
+      ASSERT_EQ(3u * 128, now.size()) << "write " << n;
+      EXPECT_EQ(2, test::Int32At(now, 128 + 34)) << "record 1 links to 2";
+      EXPECT_EQ(2, test::Int32At(now, 256)) << "record 2 stored";
+    }
+    EXPECT_EQ(nxb, test::ReadBytes(bowlers)) << "the head stays at 1";
+    if (killed == 0) break;
+    test::WriteBytes(File(".py3"), py3);
+    test::WriteBytes(File(".thr"), thr);
+  }
+  // A new chain's head reaches the copy of the bowler in a team side too.
+  TBowlerRec b;
+  ASSERT_EQ(0, read_any_bowler(bob, b));
+  TeamSides()[2].Slots[5] = b;
+  TBowlerPayRec t = Pay(bob, 50);
+  const int number = AppendBowlerTransaction(t, 0);
+  ASSERT_GT(number, 0);
+  EXPECT_EQ(number, TeamSides()[2].Slots[5].Get(bowler::FeeChainHead));
 }
 
 TEST_F(TransactionTest, ATeamsHeadIsKeptInItsTeamRecord) {
