@@ -171,6 +171,15 @@ TEST_F(FeeCodeTest, ATemplateCarriesTheSetupToAnotherLeague) {
   const TBytes file = test::ReadBytes(wfd);
   ASSERT_EQ(1920u, file.size());
   EXPECT_EQ(0, test::Int32At(file, 74)) << "no start day kept";
+  {
+    // Loaded and saved again in the same league, the template is the same file.
+    TFeeCodeSet again = codes;
+    ASSERT_TRUE(LoadFeeTemplate(again, kFeeCodes - 1, wfd));
+    const std::filesystem::path copy = folder.Path() / "again.wfd";
+    ASSERT_TRUE(SaveFeeTemplate(again, kFeeCodes - 1, copy));
+    ExpectMessages({"Weekly Fee Codes have been saved."});
+    EXPECT_EQ(file, test::ReadBytes(copy));
+  }
   EXPECT_EQ(0, file[128 + 78]) << "the fill choice stays with the league";
 
   // The other league: another start, 10 weeks.

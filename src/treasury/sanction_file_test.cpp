@@ -220,6 +220,21 @@ TEST_F(SanctionFileTest, TheMoneyCollectedBecomesOneJournalLine) {
   EXPECT_EQ(700, TreasuryFiles().Summary[30].Get(summary::BankBalance));
 }
 
+TEST_F(SanctionFileTest, ALineReadAndWrittenBackKeepsEveryByte) {
+  TSanctionRec l = Line(1, 0);
+  for (std::size_t i = 88; i < 127; ++i) l.bytes[i] = static_cast<std::uint8_t>(i);
+  l.Set(sanction::Changed, std::uint8_t{1});
+  WriteFile(2, {l, Line(2, 0)});
+  ASSERT_EQ(0, OpenSanctionFile(Stem(), false));
+  TSanctionRec back;
+  ReadSanctionRecord(back, 1);
+  ASSERT_EQ(2, WriteSanctionRecord(back, 2));
+  CloseFinanceFiles();
+  const TBytes f = test::ReadBytes(File(".sn2"));
+  ASSERT_EQ(3u * 128, f.size());
+  EXPECT_TRUE(std::equal(f.begin() + 128, f.begin() + 256, f.begin() + 256));
+}
+
 TEST_F(SanctionFileTest, FlushingStoresTheCountInTheHeader) {
   WriteFile(2, {Line(1, 2), Line(2, 0)});
   ASSERT_EQ(0, OpenSanctionFile(Stem(), false));
