@@ -146,6 +146,7 @@ int OpenTreasurerFiles(const std::filesystem::path& stem) {
   }
   if (f.FeeCodeFile.IsOpen) RecFileClose(f.FeeCodeFile);
   f.TreasurerFilesOpen = true;
+  f.TreasurerStem = stem;
   return 0;
 }
 
@@ -177,7 +178,8 @@ void ReadFeeCodesForWeek(TFeeCodeSet& codes, int last, int week) {
 
 void LoadFeeCodesForWeek(int week) {
   TTreasuryFiles& f = TreasuryFiles();
-  if (!f.TreasurerFilesOpen && OpenTreasurerFiles(LeagueStem()) != 0) return;
+  const bool open = f.TreasurerFilesOpen && f.TreasurerStem == LeagueStem();
+  if (!open && OpenTreasurerFiles(LeagueStem()) != 0) return;
   ReadFeeCodesForWeek(f.FeeCodes, kFeeCodes - 1, week);
 }
 

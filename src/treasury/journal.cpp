@@ -319,7 +319,8 @@ int UpdateJournalBalance(TPaymentRec& line, int week) {
 
 int AddJournalLine(TPaymentRec& line) {
   TTreasuryFiles& f = TreasuryFiles();
-  if (f.Journal.Path.empty() || line.Get(payment::LineNumber) != 0) return -1;
+  if (f.Journal.Path.empty() || !MoneyFilesOfOpenLeague() || line.Get(payment::LineNumber) != 0)
+    return -1;
   if (!f.SummariesLoaded && LoadWeeklySummaries() != 0) return -1;
   const auto summaries = f.Summary;
   const TTreasuryHeader header = Treasury().Header;

@@ -270,6 +270,18 @@ TEST_F(JournalTest, ABlankLeagueNameOpensNoMoneyFile) {
   EXPECT_FALSE(std::filesystem::exists(Program().SystemFolder / "nrx2k4.py1"));
 }
 
+TEST_F(JournalTest, FilesOfTheLeagueOpenedBeforeTakeNoLines) {
+  const TBytes before = test::ReadBytes(File(".py2"));
+  const std::filesystem::path first = Stem();
+  OpenLeague().Files.Stem = first.parent_path() / "TUESDAY";
+  TPaymentRec l = Line(1, payment::kDeposit);
+  l.Set(payment::Income, 100);
+  EXPECT_EQ(-1, AddJournalLine(l));
+  EXPECT_EQ(0, Count());
+  OpenLeague().Files.Stem = first;
+  EXPECT_EQ(before, test::ReadBytes(File(".py2")));
+}
+
 TEST_F(JournalTest, AJournalHeldByAnotherProgramIsLeftAlone) {
   TPaymentRec l = Line(1, payment::kDeposit);
   l.Set(payment::Income, 100);

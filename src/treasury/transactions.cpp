@@ -161,7 +161,7 @@ std::int32_t WalkChain(std::int32_t from, int owner, typename S::Rec& last) {
 
 template <class S, class HeadOf, class StoreHead>
 int Append(typename S::Rec& t, std::int32_t start, HeadOf headOf, StoreHead storeHead) {
-  if (S::Number(t) != 0) return -1;
+  if (S::Number(t) != 0 || !MoneyFilesOfOpenLeague()) return -1;
   const int owner = S::Owner(t);
   typename S::Rec filler;
   const TTreasuryHeader saved = Treasury().Header;
@@ -206,6 +206,7 @@ int OpenPaymentFiles(const std::filesystem::path& stem) {
   TTreasuryFiles& f = TreasuryFiles();
   for (TRecordFile* file : {&f.BowlerPays, &f.TeamPays, &f.Fines})
     if (file->IsOpen) RecFileClose(*file);
+  f.Stem = stem;
   const std::filesystem::path py3 = MoneyFileName(stem, ".py3");
   const bool blank = py3.empty();
   RecFileInit(f.BowlerPays, sizeof(TBowlerPayRec::bytes), py3);
@@ -297,7 +298,7 @@ int AppendTeamTransaction(TTeamPayRec& t, std::int32_t start) {
 
 int WriteFineRec(TFineRec& f, std::int32_t n) {
   TTreasuryFiles& files = TreasuryFiles();
-  if (files.Fines.Path.empty()) return -1;
+  if (files.Fines.Path.empty() || !MoneyFilesOfOpenLeague()) return -1;
   const TTreasuryHeader saved = Treasury().Header;
   TLeagueChange change;
   const std::int32_t count = CountOf(treasury::FineCount);

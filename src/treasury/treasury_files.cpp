@@ -90,6 +90,11 @@ int RefuseOverflow(const std::string& what) {
   return -1;
 }
 
+bool MoneyFilesOfOpenLeague() {
+  const TTreasuryFiles& f = TreasuryFiles();
+  return !f.Stem.empty() && f.Stem == OpenLeague().Files.Stem;
+}
+
 void CloseFinanceFiles() {
   TTreasuryFiles& f = TreasuryFiles();
   for (TRecordFile* file : {&f.SanctionFeeFile, &f.Sanctions, &f.FeeCodeFile, &f.Journal,
@@ -102,6 +107,7 @@ void ResetTreasuryFiles() {
   CloseFinanceFiles();
   TTreasuryFiles& f = TreasuryFiles();
   f.Stem.clear();
+  f.TreasurerStem.clear();
   for (TRecordFile* file : {&f.SanctionFeeFile, &f.Sanctions, &f.FeeCodeFile, &f.Journal,
                             &f.Summaries, &f.BowlerPays, &f.TeamPays, &f.Fines})
     RecFileInit(*file, 0, {});

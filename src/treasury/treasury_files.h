@@ -20,15 +20,16 @@ inline constexpr int kSummaryWeeks = 100;  // weeks 0..99
 using TFeeCodeSet = std::array<TFeeCodeRec, kFeeCodes>;
 
 struct TTreasuryFiles {
-  std::filesystem::path Stem;   // the league the money files were assigned for
-  TRecordFile Journal;          // .py2
-  TRecordFile Summaries;        // .py1
-  TRecordFile BowlerPays;       // .py3
-  TRecordFile TeamPays;         // .py4
-  TRecordFile Fines;            // .py5
-  TRecordFile FeeCodeFile;      // .t<n>, the one last assigned
-  TRecordFile Sanctions;        // .sn2
-  TRecordFile SanctionFeeFile;  // nrx2k4.sf0
+  std::filesystem::path Stem;           // the league the money files were assigned for
+  std::filesystem::path TreasurerStem;  // the league the treasurer files were opened for
+  TRecordFile Journal;                  // .py2
+  TRecordFile Summaries;                // .py1
+  TRecordFile BowlerPays;               // .py3
+  TRecordFile TeamPays;                 // .py4
+  TRecordFile Fines;                    // .py5
+  TRecordFile FeeCodeFile;              // .t<n>, the one last assigned
+  TRecordFile Sanctions;                // .sn2
+  TRecordFile SanctionFeeFile;          // nrx2k4.sf0
 
   std::array<TMoneySummaryRec, kSummaryWeeks> Summary{};
   bool SummariesLoaded = false;  // Summary holds the league's file (LoadWeeklySummaries)
@@ -67,6 +68,10 @@ std::int32_t TodayDay();
 bool AddCents(std::int32_t& into, std::int64_t add);
 // The one report of a sum of money that no money field can hold; result -1.
 int RefuseOverflow(const std::string& what);
+
+// True when the money files were assigned for the league now open: a change must never
+// go into another league's files.
+bool MoneyFilesOfOpenLeague();
 
 // Closes every money and sanction record file and marks the treasurer files closed.
 void CloseFinanceFiles();
