@@ -1,4 +1,4 @@
-// The treasury's piece of the league events: what it does when the data store loads the
+// The treasury's share of the league events: what it does when the data store loads the
 // treasurer header.
 #pragma once
 

@@ -1,6 +1,6 @@
 // The money files of a small league for the treasury tests: the league "MONDAY" of
 // LeagueFixture (30 weeks, started on 4 September 2023), the program folders, a fresh
-// treasurer header and treasury, and the treasury's part of the league events.
+// treasurer header and treasury, and the treasury's share of the league events.
 // Header-only, so that it links with the treasury library of the test that uses it.
 #pragma once
 
