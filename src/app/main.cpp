@@ -14,6 +14,7 @@
 #include "setup/ui/setup_commands.h"
 #include "shell/ui/program_application.h"
 #include "shell/ui/splash_screen.h"
+#include "treasury/treasury_events.h"
 #include "weekly/ui/score_entry_commands.h"
 #include "weekly/ui/week_cycle_commands.h"
 #include "weekly/week_archive_events.h"
@@ -26,6 +27,7 @@ class TProgramLeagueEvents final : public nrx::TComputationEvents,
                                    public nrx::TNewLeagueScreens,
                                    public nrx::TSupportScreenEvents,
                                    public nrx::TWeekArchiveEvents,
+                                   public nrx::TTreasuryEvents,
                                    public nrx::TNotBuiltYetEvents {};
 
 }  // namespace

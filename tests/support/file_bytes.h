@@ -21,4 +21,11 @@ inline void WriteBytes(const std::filesystem::path& p, const Bytes& b) {
       .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
+// The little-endian int32 at byte `at` of a file's bytes.
+inline std::int32_t Int32At(const Bytes& b, std::size_t at) {
+  std::uint32_t v = 0;
+  for (std::size_t i = 0; i < 4; ++i) v |= std::uint32_t{b.at(at + i)} << (8 * i);
+  return static_cast<std::int32_t>(v);
+}
+
 }  // namespace nrx::test

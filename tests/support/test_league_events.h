@@ -66,6 +66,8 @@ class TTestOtherEvents : public virtual TLeagueEvents {
   std::function<void(int mode)> OnShowSupportLeagueScreen;
   std::function<void(int firstWeek, const std::filesystem::path& stem)> OnDeleteFutureFinance;
   std::function<void(int grouping)> OnComputeLeagueStats;
+  std::function<void()> OnCloseFinanceFiles;
+  std::function<void(const std::filesystem::path& stem)> OnTreasurerHeaderLoaded;
 
   int ShowNewLeagueRules(int mode) override {
     return OnShowNewLeagueRules ? OnShowNewLeagueRules(mode) : 1;
@@ -76,6 +78,10 @@ class TTestOtherEvents : public virtual TLeagueEvents {
     RunIfSet(OnDeleteFutureFinance, firstWeek, stem);
   }
   void ComputeLeagueStats(int grouping) override { RunIfSet(OnComputeLeagueStats, grouping); }
+  void CloseFinanceFiles() override { RunIfSet(OnCloseFinanceFiles); }
+  void TreasurerHeaderLoaded(const std::filesystem::path& stem) override {
+    RunIfSet(OnTreasurerHeaderLoaded, stem);
+  }
 };
 
 // The week archives: nothing is written or read unless the test sets a hook (a test

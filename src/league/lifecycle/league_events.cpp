@@ -32,6 +32,10 @@ class TNothingInstalledEvents final : public TLeagueEvents {
   void DeleteFutureFinance(int, const std::filesystem::path&) override {
     NothingInstalled("DeleteFutureFinance");
   }
+  void CloseFinanceFiles() override { NothingInstalled("CloseFinanceFiles"); }
+  void TreasurerHeaderLoaded(const std::filesystem::path&) override {
+    NothingInstalled("TreasurerHeaderLoaded");
+  }
   void ComputeLeagueStats(int) override { NothingInstalled("ComputeLeagueStats"); }
   int SaveWeekArchive() override { NothingInstalled("SaveWeekArchive"); }
   int LoadWeekArchive(int, int) override { NothingInstalled("LoadWeekArchive"); }

@@ -57,6 +57,10 @@ class TLeagueEvents {
 
   // The treasury: erases its data of `firstWeek` and later weeks of the league `stem`.
   virtual void DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) = 0;
+  // The treasury around a load of its header: closes every money and sanction file
+  // before, and after checks what it keeps beside the header of the league `stem`.
+  virtual void CloseFinanceFiles() = 0;
+  virtual void TreasurerHeaderLoaded(const std::filesystem::path& stem) = 0;
   // The awards' statistics pass: recounts the week grouped by `grouping` (0 by sex,
   // 1 by hand, 2 men and women by hand), setting WeekStatistics().
   virtual void ComputeLeagueStats(int grouping) = 0;

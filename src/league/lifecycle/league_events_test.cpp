@@ -51,6 +51,8 @@ TEST(LeagueEventsTest, EveryEntryFailsNamingItselfWithNothingInstalled) {
       {"ShowSupportLeagueScreen", [] { LeagueEvents().ShowSupportLeagueScreen(6); }},
       {"DeleteFutureFinance", [] { LeagueEvents().DeleteFutureFinance(2, "MONDAY"); }},
       {"ComputeLeagueStats", [] { LeagueEvents().ComputeLeagueStats(0); }},
+      {"CloseFinanceFiles", [] { LeagueEvents().CloseFinanceFiles(); }},
+      {"TreasurerHeaderLoaded", [] { LeagueEvents().TreasurerHeaderLoaded("MONDAY"); }},
   };
   for (const auto& c : kCases)
     EXPECT_EQ(std::string("league events: ") + c.entry + " called with nothing installed",

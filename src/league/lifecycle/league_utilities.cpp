@@ -32,7 +32,7 @@ bool IsRemovableQuitter(const TBowlerRec& b) {
   // would do, but a bowler is deleted only when nothing at all says it bowled.
   return b.Get(bowler::Status) == 'Q' && b.Get(bowler::InBlock(12, bowler_block::Pins)) == 0 &&
          b.Get(bowler::InBlock(11, bowler_block::Games)) == 0 &&
-         b.Get(bowler::SanctionChainHead) == 0 && b.Get(bowler::Sanction476) == 0;
+         b.Get(bowler::SanctionChainHead) == 0 && b.Get(bowler::FeeChainHead) == 0;
 }
 
 int DeleteQuittersNow(bool ask) {

@@ -71,7 +71,8 @@ void ClearBowlerSeasonStats(TBowlerRec& b) {
   InitScoreTriple(b, InBlock(9, bowler_block::OverAverageScore).off);
   InitScoreTriple(b, InBlock(9, bowler_block::WeekScoreSum).off);
   for (std::size_t i = 0; i < GameHistory.count; ++i) b.Set(GameHistory[i], std::int16_t{0});
-  for (std::size_t i = 0; i < 4; ++i) b.Set(SanctionBytes3213[i], std::uint8_t{0});
+  b.Set(PaysLastWeeksAhead, std::uint8_t{0});
+  for (std::size_t i = 0; i < PaysSpecialFee.count; ++i) b.Set(PaysSpecialFee[i], std::uint8_t{0});
   ClearPendingEntries(b);
   Zero(b, BracketData);
   b.Set(BowledStatus, std::uint8_t{0});

@@ -150,14 +150,15 @@ inline constexpr At<std::int32_t> MemoLink{442};  // 0 = no note
 inline constexpr BytesAt Unused446{446, 20};
 inline constexpr At<std::uint8_t> SeeMe{466};
 inline constexpr BytesAt Unused467{467, 5};
-// Sanction and association data: the chain of sanction lines, and 11 groups of a flag
-// byte and three amounts at 480 + 16i (group 0 the sums of groups 2..10).
-inline constexpr At<std::int32_t> SanctionChainHead{472};  // 0 = none
-inline constexpr At<std::int32_t> Sanction476{476};
-inline constexpr ArrayAt<std::uint8_t> SanctionGroupFlag{480, 11, 16};
-inline constexpr ArrayAt<std::int32_t> SanctionGroupAmount1{481, 11, 16};
-inline constexpr ArrayAt<std::int32_t> SanctionGroupAmount2{485, 11, 16};
-inline constexpr ArrayAt<std::int32_t> SanctionGroupAmount3{489, 11, 16};
+// The money chains (0 = none) and the 11 account summary lines at 480 + 16i, in cents:
+// line 0 the total of lines 1..10; 1 sanction fees, 2 weekly fees, 3..5 special bowler
+// fees 1..3, 6 the last weeks (paid: fund to date), 7 fines. Owed above 0: in arrears.
+inline constexpr At<std::int32_t> SanctionChainHead{472};
+inline constexpr At<std::int32_t> FeeChainHead{476};
+inline constexpr ArrayAt<std::uint8_t> AccountLineFlag{480, 11, 16};
+inline constexpr ArrayAt<std::int32_t> AccountLinePaid{481, 11, 16};
+inline constexpr ArrayAt<std::int32_t> AccountLineOwed{485, 11, 16};
+inline constexpr ArrayAt<std::int32_t> AccountLineDue{489, 11, 16};
 inline constexpr At<std::uint8_t> Unused656{656};
 inline constexpr BytesAt StatsBlocks{657, 14 * 95};  // blocks 0..13 (bowler_block)
 inline constexpr At<std::uint8_t> AbsencesA{1987};
@@ -223,10 +224,14 @@ inline constexpr At<std::int16_t> Aux2606{2606};
 inline constexpr At<std::int16_t> Aux2608{2608};
 inline constexpr At<std::uint8_t> Aux2610{2610};  // 3 after a clear
 inline constexpr ArrayAt<std::int16_t> GameHistory{2611, 301};
-inline constexpr ArrayAt<std::uint8_t> SanctionBytes3213{3213, 4};
-inline constexpr At<std::int32_t> Sanction3217{3217};
-inline constexpr At<std::uint8_t> SanctionFlag3221{3221};
-inline constexpr At<std::uint8_t> SanctionFlag3222{3222};
+inline constexpr At<std::uint8_t> PaysLastWeeksAhead{3213};
+inline constexpr ArrayAt<std::uint8_t> PaysSpecialFee{3214, 3};  // fees 1..3 at 0..2
+inline constexpr At<std::int32_t> FineChainHead{3217};           // 0 = none
+// 0x01/0x02/0x04 ABC/WIBC/YABA Sport, 0x10 ABC lifetime, 0x20 WIBC permanent.
+inline constexpr At<std::uint8_t> AssociationSportFlags{3221};
+// 0x01/0x02/0x04 ABC/WIBC/YABA paid in another league, 0x08/0x10/0x20 through another
+// association.
+inline constexpr At<std::uint8_t> PaidElsewhereFlags{3222};
 inline constexpr At<std::int16_t> AverageBeforeHdcpGame{3223};
 inline constexpr ArrayAt<std::uint8_t> MatchResultScratch{3224, 17};  // index 1..16
 inline constexpr BytesAt Unused3241{3241, 4};

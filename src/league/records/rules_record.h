@@ -285,6 +285,15 @@ inline constexpr BytesAt ScoringCode{3850, 3};  // 3 characters, NUL padded
 inline constexpr Real48At SeniorDiscount{3871};
 inline constexpr TextAt FeeName1{3973, 11};
 inline constexpr TextAt FeeName2{4001, 12};
+// Treasury options: bit 0 payments per team only, 1 last name first, 2 the sponsor fee
+// is optional, 4 debts and credits go with a bowler who changes teams, 5 the estimated
+// budget is stored in week 0 of the summaries, 6 Summary view, 7 longer bowler list.
+inline constexpr At<std::uint8_t> TreasuryOptions{4445};
+// Reminders already shown: bit 0 sponsor fee, 1..3 one-time team fees, 4 last weeks,
+// 5..7 one-time bowler fees.
+inline constexpr At<std::uint8_t> FeeRemindersShown{4468};
+// Lineage is paid for 0 every position, 1 every position not vacant, 2 those who bowl.
+inline constexpr At<std::uint8_t> LineagePaidFor{4469};
 inline constexpr At<std::uint8_t> VacancyGraceWeeks{4615};
 inline constexpr At<std::uint8_t> PrepaidLastWeeks{4616};
 inline constexpr At<std::uint8_t> PrepaidByWeek{4617};
@@ -293,13 +302,13 @@ inline constexpr Real48At SpecialFeeAmount{4639};
 inline constexpr At<std::uint8_t> SanctionMoneyTracking{4645};
 inline constexpr TextAt SheetTitle{4646, 40};
 inline constexpr BytesAt SetupTitles{4774, 384};  // 3 title areas of 128 bytes
-inline constexpr At<std::uint8_t> PrepaidRegularsOnly{5198};
+inline constexpr At<std::uint8_t> PrepaidLastWeeksOptional{5198};
 inline constexpr At<std::uint8_t> SpecialFeeRegularsOnly{5199};
 inline constexpr At<std::int16_t> Value5219{5219};
 inline constexpr TextAt LeaguePassword{5221, 8};
 inline constexpr TextAt SetupName{5230, 31};
-inline constexpr At<std::uint8_t> PrizeRoundingUnit{5262};
-inline constexpr At<std::uint8_t> PrizeFewestPieces{5263};
+inline constexpr At<std::uint8_t> PrizeSmallestDenomination{5262};
+inline constexpr At<std::uint8_t> PrizeMinimumQuantity{5263};
 inline constexpr At<std::uint8_t> TeamSexRule{5264};
 inline constexpr At<std::uint8_t> HighAverageGames{5265};
 inline constexpr At<std::uint8_t> ScoringOptionByte{5266};
@@ -325,6 +334,10 @@ inline constexpr At<std::int32_t> BowlerPointsBlockIndex{5973};
 inline constexpr At<std::int32_t> BowlerPinsBlockIndex{5977};
 inline constexpr At<std::int16_t> PendingThisWeek{5981};
 inline constexpr At<std::int16_t> PendingNextWeek{5983};
+// Fee set-up marks of week w (0..99): bit 0 fees change, 1 last weeks' fees due, 2 the
+// sponsor fee due, 3 a one-time team fee starts, 4 a one-time bowler fee starts, 5 the
+// vacancy grace boundary.
+inline constexpr ArrayAt<std::uint8_t> FeeSetupMarks{5998, 100};
 inline constexpr TextArrayAt FundNames{6098, 13, 20};
 inline constexpr BytesAt FeeSlots{6371, 120};  // 6 fee slots of 20 bytes
 inline constexpr At<double> AgeDate{6491};

@@ -190,6 +190,16 @@ inline constexpr At<std::int32_t> OverridePointsLost{2704};
 inline constexpr At<std::int32_t> OverridePointsUnearned{2708};
 // Forced result of game 1..6, 7 the series: 1 won, 2 lost, 4 tie, 0 none.
 inline constexpr NumberedAt<std::uint8_t> ForcedResult{2711, 1, 16};
+// The money fields: a word the finance reset clears with the account lines, the 11
+// account summary lines at 2733 + 16i (as the bowler's: flag, paid, owed, due in cents;
+// 0 the total, 2 weekly fees, 3..5 special team fees 1..3, 6 the sponsor fee, 7 fines)
+// and the head of the team's fee transaction chain (0 = none).
+inline constexpr At<std::int32_t> AccountReserve{2729};
+inline constexpr ArrayAt<std::uint8_t> AccountLineFlag{2733, 11, 16};
+inline constexpr ArrayAt<std::int32_t> AccountLinePaid{2734, 11, 16};
+inline constexpr ArrayAt<std::int32_t> AccountLineOwed{2738, 11, 16};
+inline constexpr ArrayAt<std::int32_t> AccountLineDue{2742, 11, 16};
+inline constexpr At<std::int32_t> FeeChainHead{2909};
 inline constexpr BytesAt RecapStatistics{2913, 52};
 inline constexpr TextAt ShortName{3061, 8};
 inline constexpr At<std::int16_t> Word3070{3070};

@@ -11,6 +11,7 @@
 #include "foundation/program_globals.h"
 #include "foundation/record_file.h"
 #include "foundation/replace_file.h"
+#include "league/lifecycle/league_events.h"
 #include "league/lifecycle/open_league.h"
 
 namespace nrx {
@@ -42,40 +43,40 @@ std::uint32_t GetLittle(const std::uint8_t* p) {
   return v;
 }
 void PutQ(TTreasuryHeader& r, std::size_t slot, std::int32_t v) {
-  PutLittle(r.data() + treasury::QTableOff + 4 * slot, static_cast<std::uint32_t>(v));
+  PutLittle(r.data() + treasury::FineHeadsOff + 4 * slot, static_cast<std::uint32_t>(v));
 }
 std::int32_t GetQ(const TTreasuryHeader& r, std::size_t slot) {
-  return static_cast<std::int32_t>(GetLittle(r.data() + treasury::QTableOff + 4 * slot));
+  return static_cast<std::int32_t>(GetLittle(r.data() + treasury::FineHeadsOff + 4 * slot));
 }
 std::uint8_t* Row(TTreasuryHeader& r, std::size_t i) {
-  return r.data() + treasury::PTableOff + kRowBytes * i;
+  return r.data() + treasury::BowlersChargedOff + kRowBytes * i;
 }
 const std::uint8_t* Row(const TTreasuryHeader& r, std::size_t i) {
-  return r.data() + treasury::PTableOff + kRowBytes * i;
+  return r.data() + treasury::BowlersChargedOff + kRowBytes * i;
 }
 
-// Record 0 holds byte 199 and bytes 0..98 of each row of P, Q[199] and Q[0..98];
-// record 1 bytes 99..198 of each row and Q[99..198].
+// Record 0 holds team 200 and teams 1..99 of each week row and of the fine heads,
+// record 1 teams 100..199.
 void PackTables(const TTreasuryState& t, TTreasuryHeader& rec0, TTreasuryHeader& rec1) {
-  for (std::size_t i = 0; i < t.P.size(); ++i) {
-    Row(rec0, i)[0] = t.P[i][199];
-    std::memcpy(Row(rec0, i) + 1, t.P[i].data(), 99);
-    std::memcpy(Row(rec1, i), t.P[i].data() + 99, 100);
+  for (std::size_t i = 0; i < t.BowlersCharged.size(); ++i) {
+    Row(rec0, i)[0] = t.BowlersCharged[i][199];
+    std::memcpy(Row(rec0, i) + 1, t.BowlersCharged[i].data(), 99);
+    std::memcpy(Row(rec1, i), t.BowlersCharged[i].data() + 99, 100);
   }
-  PutQ(rec0, 0, t.Q[199]);
-  for (std::size_t i = 0; i < 99; ++i) PutQ(rec0, 1 + i, t.Q[i]);
-  for (std::size_t i = 0; i < 100; ++i) PutQ(rec1, i, t.Q[99 + i]);
+  PutQ(rec0, 0, t.TeamFineHeads[199]);
+  for (std::size_t i = 0; i < 99; ++i) PutQ(rec0, 1 + i, t.TeamFineHeads[i]);
+  for (std::size_t i = 0; i < 100; ++i) PutQ(rec1, i, t.TeamFineHeads[99 + i]);
 }
 
 void UnpackTables(const TTreasuryHeader& rec0, const TTreasuryHeader& rec1, TTreasuryState& t) {
-  for (std::size_t i = 0; i < t.P.size(); ++i) {
-    t.P[i][199] = Row(rec0, i)[0];
-    std::memcpy(t.P[i].data(), Row(rec0, i) + 1, 99);
-    std::memcpy(t.P[i].data() + 99, Row(rec1, i), 100);
+  for (std::size_t i = 0; i < t.BowlersCharged.size(); ++i) {
+    t.BowlersCharged[i][199] = Row(rec0, i)[0];
+    std::memcpy(t.BowlersCharged[i].data(), Row(rec0, i) + 1, 99);
+    std::memcpy(t.BowlersCharged[i].data() + 99, Row(rec1, i), 100);
   }
-  t.Q[199] = GetQ(rec0, 0);
-  for (std::size_t i = 0; i < 99; ++i) t.Q[i] = GetQ(rec0, 1 + i);
-  for (std::size_t i = 0; i < 100; ++i) t.Q[99 + i] = GetQ(rec1, i);
+  t.TeamFineHeads[199] = GetQ(rec0, 0);
+  for (std::size_t i = 0; i < 99; ++i) t.TeamFineHeads[i] = GetQ(rec0, 1 + i);
+  for (std::size_t i = 0; i < 100; ++i) t.TeamFineHeads[99 + i] = GetQ(rec1, i);
 }
 
 std::filesystem::path HeaderPath(const std::filesystem::path& leaguePath) {
@@ -91,6 +92,8 @@ double LeagueStart() {
 std::string StampText(double stamp) {
   return FormatDateTime(Program().ShortDateFormat + " tt", stamp);
 }
+
+bool ReadTreasurerHeader(const std::filesystem::path& leaguePath);
 
 }  // namespace
 
@@ -131,17 +134,28 @@ void ClearTreasuryHeader(TTreasuryHeader& header, bool clearTables) {
   header.Set(treasury::LeagueStartStamp, LeagueStart());
   if (clearTables) {
     TTreasuryState& t = Treasury();
-    for (auto& row : t.P) row.fill(0);
-    t.Q.fill(0);
-    t.R.fill(0);
+    for (auto& row : t.BowlersCharged) row.fill(0);
+    t.TeamFineHeads.fill(0);
+    t.TeamTable.fill(0);
   }
-  ClearTreasuryEntry(header.Mutable(treasury::Entry1));
-  ClearTreasuryEntry(header.Mutable(treasury::Entry2));
+  ClearTreasuryEntry(header.Mutable(treasury::TeamPointMoney));
+  ClearTreasuryEntry(header.Mutable(treasury::MatchPointMoney));
 }
 
 bool LoadTreasurerHeader(const std::filesystem::path& leaguePath) {
+  LeagueEvents().CloseFinanceFiles();
+  if (!ReadTreasurerHeader(leaguePath)) return false;
+  LeagueEvents().TreasurerHeaderLoaded(leaguePath);
+  return true;
+}
+
+namespace {
+
+bool ReadTreasurerHeader(const std::filesystem::path& leaguePath) {
   const std::filesystem::path path = HeaderPath(leaguePath);
   TTreasuryState& t = Treasury();
+  for (auto& row : t.BowlersCharged) row.fill(0);
+  t.TeamFineHeads.fill(0);
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
     if (ec) return false;
@@ -162,6 +176,8 @@ bool LoadTreasurerHeader(const std::filesystem::path& leaguePath) {
   UnpackTables(recs[0], recs[1], t);
   return true;
 }
+
+}  // namespace
 
 int WriteTreasuryHeader(const std::filesystem::path& leaguePath) {
   TTreasuryState& t = Treasury();
@@ -200,7 +216,7 @@ bool CheckTreasuryFiles(const std::filesystem::path& leaguePath, bool newStart) 
   raise(treasury::HighestNumWeeks, r.Get(rules::NumWeeks));
   raise(treasury::HighestBowlersPerTeam, r.Get(rules::BowlersPerTeam));
   t.Header.Set(treasury::SanctionMoneyTracking, r.Get(rules::SanctionMoneyTracking));
-  t.Header.Set(treasury::LastCheckedWeek, static_cast<std::uint8_t>(r.Get(rules::CurrentWeek)));
+  t.Header.Set(treasury::TreasurerWeek, static_cast<std::uint8_t>(r.Get(rules::CurrentWeek)));
   return true;
 }
 

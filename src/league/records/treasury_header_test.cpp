@@ -9,6 +9,7 @@
 #include "support/file_bytes.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
+#include "support/test_league_events.h"
 
 namespace nrx {
 namespace {
@@ -32,12 +33,18 @@ class TreasuryTest : public test::PortsTest {
  protected:
   void SetUp() override {
     PortsTest::SetUp();
+    InstallLeagueEvents(&events);
     OpenLeague().Rules.Clear();
     OpenLeague().Rules.Set(rules::LeagueStartStamp, kStart);
     Treasury() = TTreasuryState{};
     league = dir.Path() / "league";
     thr = dir.Path() / "league.thr";
   }
+  void TearDown() override {
+    InstallLeagueEvents(nullptr);
+    PortsTest::TearDown();
+  }
+  test::TTestLeagueEvents events;
   test::TempFolder dir;
   std::filesystem::path league, thr;
 };
@@ -87,16 +94,16 @@ TEST_F(TreasuryTest, MissingHeaderIsCreatedWithItsDefaults) {
 TEST_F(TreasuryTest, PaymentTablesAreSplitOverBothRecords) {
   TTreasuryState& t = Treasury();
   ClearTreasuryHeader(t.Header, true);
-  t.P[3][0] = 1;
-  t.P[3][98] = 2;
-  t.P[3][99] = 3;
-  t.P[3][198] = 4;
-  t.P[3][199] = 5;
-  t.Q[0] = -1;
-  t.Q[98] = 2;
-  t.Q[99] = 3;
-  t.Q[198] = 4;
-  t.Q[199] = 5;
+  t.BowlersCharged[3][0] = 1;
+  t.BowlersCharged[3][98] = 2;
+  t.BowlersCharged[3][99] = 3;
+  t.BowlersCharged[3][198] = 4;
+  t.BowlersCharged[3][199] = 5;
+  t.TeamFineHeads[0] = -1;
+  t.TeamFineHeads[98] = 2;
+  t.TeamFineHeads[99] = 3;
+  t.TeamFineHeads[198] = 4;
+  t.TeamFineHeads[199] = 5;
   ASSERT_EQ(0, WriteTreasuryHeader(league));
   const Bytes f = test::ReadBytes(thr);
   ASSERT_EQ(2 * kRec, f.size());
@@ -116,8 +123,8 @@ TEST_F(TreasuryTest, PaymentTablesAreSplitOverBothRecords) {
   const TTreasuryState written = t;
   Treasury() = TTreasuryState{};
   ASSERT_TRUE(LoadTreasurerHeader(league));
-  EXPECT_EQ(written.P, Treasury().P);
-  EXPECT_EQ(written.Q, Treasury().Q);
+  EXPECT_EQ(written.BowlersCharged, Treasury().BowlersCharged);
+  EXPECT_EQ(written.TeamFineHeads, Treasury().TeamFineHeads);
   // the header fields outside the table areas come back as they were
   const auto& a = written.Header.bytes;
   const auto& b = Treasury().Header.bytes;

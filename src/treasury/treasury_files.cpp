@@ -1,0 +1,122 @@
+#include "treasury/treasury_files.h"
+
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include "foundation/dates.h"
+#include "foundation/message_dialog.h"
+#include "foundation/program_globals.h"
+#include "foundation/text_numbers.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
+#include "league/records/treasury_header.h"
+
+namespace nrx {
+
+TTreasuryFiles& TreasuryFiles() {
+  static TTreasuryFiles files;
+  return files;
+}
+
+std::filesystem::path MoneyFileName(const std::filesystem::path& stem,
+                                    const std::string& extension) {
+  // A blank stem would name the program folder's shared files, which belong to no
+  // league: nothing is opened rather than mixing leagues' money.
+  if (stem.empty() || IsBlank(stem.filename().string())) {
+    ShowInfo("Illegal file name for sanction records.");
+    return {};
+  }
+  std::filesystem::path p = stem;
+  p += extension;
+  return p;
+}
+
+std::filesystem::path ProgramMoneyFileName(const std::string& extension) {
+  return Program().SystemFolder / ("nrx2k4" + extension);
+}
+
+int OpenMoneyFile(TRecordFile& file, const void* filler, bool* created) {
+  if (created) *created = false;
+  if (file.Path.empty()) return -1;
+  if (file.IsOpen) return 0;
+  std::error_code ec;
+  const bool exists = std::filesystem::exists(file.Path, ec);
+  if (ec) return -1;
+  if (exists) return RecFileOpen(file);
+  if (RecFileCreate(file) != 0) return -1;
+  if (created) *created = true;
+  return filler ? RecFileWrite(file, filler, 0, 1) : 0;
+}
+
+std::int32_t StoredRecords(const TRecordFile& file) {
+  if (file.Path.empty() || file.RecSize == 0) return 0;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file.Path, ec);
+  if (ec) return 0;
+  const auto n = size / file.RecSize;
+  return n > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<std::int32_t>(n);
+}
+
+std::int32_t TreasuryStartDay() {
+  const double stamp = Treasury().Header.Get(treasury::LeagueStartStamp);
+  if (!std::isfinite(stamp) || stamp < 0 || stamp > 2.0e6) return 0;
+  return static_cast<std::int32_t>(std::floor(stamp));
+}
+
+int SeasonWeeks() {
+  const int w = OpenLeague().Rules.Get(rules::NumWeeks);
+  return w < 0 ? 0 : (w > kSummaryWeeks - 1 ? kSummaryWeeks - 1 : w);
+}
+
+std::int32_t TodayDay() {
+  return DayNumberOf(Now());
+}
+
+bool AddCents(std::int32_t& into, std::int64_t add) {
+  const std::int64_t sum = std::int64_t{into} + add;
+  if (sum > std::numeric_limits<std::int32_t>::max() ||
+      sum < std::numeric_limits<std::int32_t>::min())
+    return false;
+  into = static_cast<std::int32_t>(sum);
+  return true;
+}
+
+int RefuseOverflow(const std::string& what) {
+  ShowDialog(what +
+                 " would pass the largest amount of money the files can hold. Nothing was "
+                 "changed.",
+             kKindMajorProblem, kBtnOk);
+  return -1;
+}
+
+bool MoneyFilesOfOpenLeague() {
+  const TTreasuryFiles& f = TreasuryFiles();
+  return !f.Stem.empty() && f.Stem == OpenLeague().Files.Stem;
+}
+
+void CloseFinanceFiles() {
+  TTreasuryFiles& f = TreasuryFiles();
+  for (TRecordFile* file : {&f.SanctionFeeFile, &f.Sanctions, &f.FeeCodeFile, &f.Journal,
+                            &f.Summaries, &f.BowlerPays, &f.TeamPays, &f.Fines})
+    if (file->IsOpen) RecFileClose(*file);
+  f.TreasurerFilesOpen = false;
+}
+
+void ResetTreasuryFiles() {
+  CloseFinanceFiles();
+  TTreasuryFiles& f = TreasuryFiles();
+  f.Stem.clear();
+  f.TreasurerStem.clear();
+  for (TRecordFile* file : {&f.SanctionFeeFile, &f.Sanctions, &f.FeeCodeFile, &f.Journal,
+                            &f.Summaries, &f.BowlerPays, &f.TeamPays, &f.Fines})
+    RecFileInit(*file, 0, {});
+  f.Summary = {};
+  f.SummariesLoaded = false;
+  f.FeeCodes = {};
+  f.FeeCodesByWeek = {};
+  f.SanctionCount = 0;
+  f.SanctionFees.Clear();
+}
+
+}  // namespace nrx
