@@ -93,6 +93,56 @@ TEST_F(LayoutItems, CirclesAndSquaresAreCentredOnTheirPoint) {
   EXPECT_EQ(page.Calls("rect "), std::vector<std::string>{"rect 450,450 750,750"});
 }
 
+TEST_F(LayoutItems, RendererEffectsDrawTheirCopiesBeforeTheFace) {
+  struct Case {
+    const char* name;
+    int effect;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"203: one shadow 3 pixels off, no outline",
+       203,
+       {"text 3,3 Arial 10 00FF00 \"Ab\"", "text 0,0 Arial 10 0000FF \"Ab\""}},
+      {"150: a shadow 50 pixels off and an outline in the second colour",
+       150,
+       {"text 50,50 Arial 10 00FF00 \"Ab\"", "text -1,-1 Arial 10 FF0000 \"Ab\"",
+        "text 0,-1 Arial 10 FF0000 \"Ab\"", "text 1,-1 Arial 10 FF0000 \"Ab\"",
+        "text -1,0 Arial 10 FF0000 \"Ab\"", "text 1,0 Arial 10 FF0000 \"Ab\"",
+        "text -1,1 Arial 10 FF0000 \"Ab\"", "text 0,1 Arial 10 FF0000 \"Ab\"",
+        "text 1,1 Arial 10 FF0000 \"Ab\"", "text 0,0 Arial 10 0000FF \"Ab\""}},
+      {"0: the face alone", 0, {"text 0,0 Arial 10 0000FF \"Ab\""}},
+  };
+  for (const Case& c : cases) {
+    page.calls.clear();
+    engine().CurY = 0;
+    engine().DrawLayoutItem(0, 0, 500, "Ab", "Arial", 10, kRed, 0, false, kAlignLeft, c.effect,
+                            kLime, kBlue, 0, 0);
+    EXPECT_EQ(page.Calls("text "), c.texts) << c.name;
+  }
+}
+
+TEST_F(LayoutItems, RendererClipsALeftTextButNeverToNothing) {
+  engine().DrawLayoutItem(0, 0, 45, "ABCDEFGH", "Arial", 10, kBlack, 0, false, kAlignLeft, 0, 0, -1,
+                          0, 0);
+  engine().DrawLayoutItem(0, 100, 1, "ABCDEFGH", "Arial", 10, kBlack, 0, false, kAlignLeft, 0, 0,
+                          -1, 0, 0);
+  EXPECT_EQ(page.Calls("text "), (std::vector<std::string>{"text 0,0 Arial 10 000000 \"AB\"",
+                                                           "text 0,100 Arial 10 000000 \"A\""}));
+}
+
+TEST_F(LayoutItems, DirectTextsTurnAndUnderline) {
+  TStyleRec s = Style(1, 1, 2);
+  s.Set(style::Height, 90.0f);
+  engine().PrnText("Up", s);
+  EXPECT_EQ(page.Calls("rotated "), std::vector<std::string>{"rotated 300,300 90 \"Up\""});
+  page.calls.clear();
+  TStyleRec rule = Style(1, 2, 2);
+  rule.Set(style::Rule, 1);
+  engine().PrnText("LL", rule);
+  EXPECT_TRUE(page.Calls("text ").empty()) << "a rule alone draws no text";
+  EXPECT_EQ(page.Calls("line ").size(), 3u) << "41 pixels high: 3 strokes";
+  EXPECT_EQ(page.Calls("line ").front(), "line 300,638 900,638");
+}
+
 class RecordedLayout : public PrintEngineTest {};
 
 TEST_F(RecordedLayout, AGridOfThreeColumnsAndTwoRowsHasThreeAndFourRules) {
