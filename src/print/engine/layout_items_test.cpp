@@ -143,6 +143,25 @@ TEST_F(LayoutItems, DirectTextsTurnAndUnderline) {
   EXPECT_EQ(page.Calls("line ").front(), "line 300,638 900,638");
 }
 
+TEST_F(LayoutItems, GradientFacesGoThroughTheRendererWhenEffectsAreOn) {
+  TStyleRec s = Style(1, 1, 2);
+  s.Set(style::Effect, 1.01f);
+  s.Set(style::EffectKind, 1);
+  s.Set(style::EffectColor1, kLime);
+  s.Set(style::EffectColor2, kBlue);
+  engine().PrnText("Ab", s);
+  EXPECT_EQ(page.Calls("masked ").size(), 1u) << "the face is the gradient";
+  const auto copies = page.Calls("text ");
+  ASSERT_EQ(copies.size(), 9u) << "a shadow and an eight-copy outline";
+  EXPECT_EQ(copies[0], "text 303,303 Arial 10 00FF00 \"Ab\"") << "3 pixels of 0.01 inch";
+  EXPECT_EQ(engine().CurX, 300 + 40) << "the engine's place stays as the text's";
+
+  page.calls.clear();
+  ProgramSettings().EnableTextEffects = false;
+  engine().PrnText("Ab", s);
+  EXPECT_TRUE(page.Calls("masked ").empty()) << "without text effects the face is plain";
+}
+
 class RecordedLayout : public PrintEngineTest {};
 
 TEST_F(RecordedLayout, AGridOfThreeColumnsAndTwoRowsHasThreeAndFourRules) {
