@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "foundation/font_set_file.h"
 #include "support/print_engine_fixture.h"
 #include "support/temp_folder.h"
 
@@ -124,6 +125,35 @@ TEST_F(Pictures, APictureThatCannotBeReadIsReportedOnceAndNotDrawn) {
   engine().PrnRenderPageTo(1, page, 1);
   EXPECT_TRUE(page.Calls("bitmap ").empty());
   ExpectMessages({"The picture " + PathOf("huge.png") + " is too large to print."});
+}
+
+TEST_F(Pictures, HeaderPicturesOfTheGraphicsSetGoByPageGroup) {
+  TFontGraphicsSet& set = FontGraphics().LeagueSet;
+  set.Clear();
+  // Entry 4 (first page) and entry 12 (last page): printed flag, name, width, height, left, top.
+  for (const int e : {4, 12}) {
+    const std::size_t at = 1022 + 79 * static_cast<std::size_t>(e);
+    set.Set(At<std::uint8_t>{at}, std::uint8_t{1});
+    set.Set(TextAt{at + 2, 59}, PathOf("wide.png"));
+    set.Set(At<float>{at + 63}, 2.0f);
+    set.Set(At<float>{at + 67}, 1.0f);
+    set.Set(At<float>{at + 71}, 3.0f);
+    set.Set(At<float>{at + 75}, 0.5f);
+  }
+  set.Set(At<std::uint8_t>{2628 + 16 * 12}, std::uint8_t{40});  // brightness of entry 12
+  StartRecording();
+  TPrintEngine& e = engine();
+  e.HeaderPictures = true;
+  e.PrnPageHeader();
+  e.PrnStartNewPage(false);
+  const TRecItem first = Item(e.Recording.PageFirst(1));
+  EXPECT_EQ(first.PageCondition, 1);
+  EXPECT_FLOAT_EQ(first.X, 3);
+  EXPECT_FLOAT_EQ(first.Width, 2);
+  const TRecItem last = Item(e.Recording.PageFirst(2));
+  EXPECT_EQ(last.PageCondition, 99);
+  EXPECT_EQ(last.Size, 40);
+  set.Clear();
 }
 
 }  // namespace
