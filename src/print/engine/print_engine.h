@@ -423,6 +423,7 @@ class TPrintEngine {
   bool PictureSize(const std::string& path, int& w, int& h);
   std::string PicturePath(const std::string& path) const;
   void HeaderPictureGroup(int first, int pageCondition);
+  void MarkPageStart();
   void HeaderBlock(bool logo, bool title, bool fields, bool subTitles, bool contact, bool note);
   void OpenGeometry();
   void ResetPosition();

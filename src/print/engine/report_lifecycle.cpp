@@ -491,6 +491,7 @@ void TPrintEngine::NewPage(bool footer, bool deviceBreak, bool titled, bool repe
   ++TotalPages;
   ++PageNo;
   ++SectionPageNo;
+  MarkPageStart();
   CurY = 0;
   CurYIn = CurYRel = 0;
   PrnPageHeader();
@@ -508,6 +509,15 @@ void TPrintEngine::NewPage(bool footer, bool deviceBreak, bool titled, bool repe
   CurrentStyle = keep;
 }
 
+// A page that records nothing still has its place in the page table, so the next
+// page does not replay from the first item.
+void TPrintEngine::MarkPageStart() {
+  if (!RecordMode) return;
+  const auto count = static_cast<std::int32_t>(Recording.ItemCount());
+  Recording.PageTable[static_cast<std::size_t>(PageNo)] = count;
+  Recording.PageTable[static_cast<std::size_t>(PageNo + 1)] = count;
+}
+
 void TPrintEngine::PrnEjectPage(bool footer) {
   if (pageLimit_) return;
   PrnFinishPage(footer);
@@ -519,6 +529,7 @@ void TPrintEngine::PrnEjectPage(bool footer) {
   }
   ++PageNo;
   ++SectionPageNo;
+  if (!Closing) MarkPageStart();
   ResetPosition();
   DataLayout.CurrentRow = 0;
 }

@@ -218,6 +218,20 @@ TEST_F(HeaderFooter, ExpandedHeadersPrintEverythingOrBriefLaterPages) {
   }
 }
 
+TEST_F(HeaderFooter, AnEmptyPageKeepsItsPlaceInThePageTable) {
+  ProgramSettings().TimeStamp = false;
+  StartRecording();
+  TPrintEngine& e = engine();
+  e.PrnText("a", Style(0, 0, 0));
+  e.PrnStartNewPage(true);
+  e.PrnStartNewPage(true);
+  e.PrnText("c", Style(0, 0, 0));
+  e.PrnCloseReportPreview(false, 'B');
+  EXPECT_EQ(PageTexts(1), std::vector<std::string>{"a"});
+  EXPECT_TRUE(PageTexts(2).empty());
+  EXPECT_EQ(PageTexts(3), std::vector<std::string>{"c"});
+}
+
 TEST_F(HeaderFooter, AReportNeverWritesPastItsPageTable) {
   StartRecording();
   TPrintEngine& e = engine();
