@@ -34,7 +34,8 @@ constexpr std::uint16_t kLinked = 0x10;
 // The data store alone, with the shared database's sync entry.
 class TFyrTestEvents final : public test::TTestComputationEvents,
                              public TFyrSyncEvents,
-                             public test::TTestOtherEvents {};
+                             public test::TTestOtherEvents,
+                             public test::TTestAwardEvents {};
 
 struct TPerson {
   std::string First, Last;

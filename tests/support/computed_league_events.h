@@ -10,6 +10,7 @@ namespace nrx::test {
 
 class TComputedLeagueEvents final : public TComputationEvents,
                                     public TTestBowlerDatabaseEvents,
-                                    public TTestOtherEvents {};
+                                    public TTestOtherEvents,
+                                    public TTestAwardEvents {};
 
 }  // namespace nrx::test

@@ -1,5 +1,5 @@
 // The league events in tests, in pieces as the program has them (the computation, the
-// shared bowler database, the rest). For an entry a piece runs what the test set in its
+// shared bowler database, the awards, the rest). For an entry a piece runs what the test set in its
 // On... member, and nothing when that is unset (a new league's rules editor then
 // answers 1, accepted), so the data store runs alone. TTestLeagueEvents is every piece,
 // installed for each case by LeagueTest; TComputedLeagueEvents (computed_league_events.h)
@@ -65,7 +65,6 @@ class TTestOtherEvents : public virtual TLeagueEvents {
   std::function<void(int mode)> OnShowNewLeagueLanes;
   std::function<void(int mode)> OnShowSupportLeagueScreen;
   std::function<void(int firstWeek, const std::filesystem::path& stem)> OnDeleteFutureFinance;
-  std::function<void(int grouping)> OnComputeLeagueStats;
 
   int ShowNewLeagueRules(int mode) override {
     return OnShowNewLeagueRules ? OnShowNewLeagueRules(mode) : 1;
@@ -75,11 +74,21 @@ class TTestOtherEvents : public virtual TLeagueEvents {
   void DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) override {
     RunIfSet(OnDeleteFutureFinance, firstWeek, stem);
   }
+};
+
+// The awards' entries; a test of the awards puts the real piece in instead.
+class TTestAwardEvents : public virtual TLeagueEvents {
+ public:
+  std::function<void(int grouping)> OnComputeLeagueStats;
+  std::function<void()> OnLoadAndSaveAllAwards;
+
   void ComputeLeagueStats(int grouping) override { RunIfSet(OnComputeLeagueStats, grouping); }
+  void LoadAndSaveAllAwards() override { RunIfSet(OnLoadAndSaveAllAwards); }
 };
 
 class TTestLeagueEvents final : public TTestComputationEvents,
                                 public TTestBowlerDatabaseEvents,
-                                public TTestOtherEvents {};
+                                public TTestOtherEvents,
+                                public TTestAwardEvents {};
 
 }  // namespace nrx::test

@@ -33,6 +33,7 @@ class TNothingInstalledEvents final : public TLeagueEvents {
     NothingInstalled("DeleteFutureFinance");
   }
   void ComputeLeagueStats(int) override { NothingInstalled("ComputeLeagueStats"); }
+  void LoadAndSaveAllAwards() override { NothingInstalled("LoadAndSaveAllAwards"); }
 };
 
 TLeagueEvents* g_installed = nullptr;

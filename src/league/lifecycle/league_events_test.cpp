@@ -51,6 +51,7 @@ TEST(LeagueEventsTest, EveryEntryFailsNamingItselfWithNothingInstalled) {
       {"ShowSupportLeagueScreen", [] { LeagueEvents().ShowSupportLeagueScreen(6); }},
       {"DeleteFutureFinance", [] { LeagueEvents().DeleteFutureFinance(2, "MONDAY"); }},
       {"ComputeLeagueStats", [] { LeagueEvents().ComputeLeagueStats(0); }},
+      {"LoadAndSaveAllAwards", [] { LeagueEvents().LoadAndSaveAllAwards(); }},
   };
   for (const auto& c : kCases)
     EXPECT_EQ(std::string("league events: ") + c.entry + " called with nothing installed",
