@@ -301,7 +301,10 @@ void ResetAwardDefinitions() {
 }
 
 void LoadAwardFiles() {
-  const int recovered = RecoverSaveGuard(DefinitionsJournal());
+  const int recovered = RecoverSaveGuard(
+      DefinitionsJournal(),
+      "The last save of the award definitions was interrupted before it was finished, so "
+      "the award definition files have been put back as they were before it.");
   ResetAwardDefinitions();
   TDefinitionLoader loader;
   if (fs::exists(AssociationAwardFile())) {

@@ -10,6 +10,7 @@
 #include "awards/delivered_awards.h"
 #include "foundation/program_globals.h"
 #include "support/file_bytes.h"
+#include "support/kill_points.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
 
@@ -334,6 +335,46 @@ TEST_F(AwardDefinitionsTest, AFailedSaveLeavesEveryOldFile) {
   EXPECT_EQ(usr, test::ReadBytes(File("nrx2k4.usr"))) << "the user file is put back";
   EXPECT_EQ(nab, test::ReadBytes(File("nrx2k4.nab")));
   EXPECT_EQ("Award 1000000000", GetAwardDefName(1000000000)) << "reloaded from the disk";
+}
+
+TEST_F(AwardDefinitionsTest, AProgramKilledDuringASaveLeavesAllOldFilesOrAllNewOnes) {
+  auto change = [] {
+    LoadAwardFiles();
+    Awards().AwardDefs[1].Set(award_def::Description, "New 1");
+    Awards().AwardDefs[3].Set(award_def::Description, "New 3");
+    Awards().AwardDefs[5].Set(award_def::Description, "New 5");
+    return SaveAwardFiles();
+  };
+  auto files = [this] {
+    return std::vector<Bytes>{test::ReadBytes(File("nrx2k4.abc")),
+                              test::ReadBytes(File("nrx2k4.usr")),
+                              test::ReadBytes(File("nrx2k4.nab"))};
+  };
+  WriteEveryKindOfFile();
+  const std::vector<Bytes> before = files();
+  ASSERT_EQ(0, change());
+  const std::vector<Bytes> after = files();
+  ASSERT_NE(before[0], after[0]);
+  ASSERT_NE(before[1], after[1]);
+  ASSERT_NE(before[2], after[2]);
+  const int kills = test::ForEachKillPoint(
+      [this] {
+        fs::remove(File("nrx2k4.awj"));
+        WriteEveryKindOfFile();
+      },
+      change,
+      [&](int n) {
+        LoadAwardFiles();  // puts back what an unfinished save left
+        const std::vector<Bytes> now = files();
+        EXPECT_TRUE(now == before || now == after) << "killed after write " << n;
+      });
+  EXPECT_GT(kills, 2);
+  for (const auto& m : messages.Take()) {
+    EXPECT_EQ(
+        "The last save of the award definitions was interrupted before it was finished, so "
+        "the award definition files have been put back as they were before it.",
+        m.Message);
+  }
 }
 
 TEST_F(AwardDefinitionsTest, FilesBeyondTheCapacitiesOrEndingInPartOfADefinitionStopThere) {
