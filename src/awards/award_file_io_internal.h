@@ -32,11 +32,12 @@ class TByteReader {
 
 // Replaces the file with `bytes`: written to a temporary file beside it, put on the
 // disk and renamed into place (as part of the guarded change under way, if any), so a
-// failure leaves the old file. 0, or -1 with nothing reported.
+// failure leaves the old file. 0, or -1: only the save guard reports (old bytes it could
+// not keep); the caller says what failed.
 int WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 // Removes the file as part of the guarded change under way; a missing file is fine.
-// 0, or -1 with nothing reported.
+// 0, or -1 (reported only by the save guard, as above).
 int RemoveFileQuietly(const std::filesystem::path& path);
 
 }  // namespace nrx::awards_io
