@@ -16,5 +16,7 @@ void FuzzPrebowlFile(const std::uint8_t* data, std::size_t size);
 void FuzzArchiveFile(const std::uint8_t* data, std::size_t size);
 void FuzzSettingsFile(const std::uint8_t* data, std::size_t size);
 void FuzzMemoFile(const std::uint8_t* data, std::size_t size);
+void FuzzAwardsFile(const std::uint8_t* data, std::size_t size);
+void FuzzAwardDefinitionFiles(const std::uint8_t* data, std::size_t size);
 
 }  // namespace nrx::fuzz
