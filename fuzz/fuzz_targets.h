@@ -17,5 +17,7 @@ void FuzzArchiveFile(const std::uint8_t* data, std::size_t size);
 void FuzzSettingsFile(const std::uint8_t* data, std::size_t size);
 void FuzzMemoFile(const std::uint8_t* data, std::size_t size);
 void FuzzOldLeague(const std::uint8_t* data, std::size_t size);
+void FuzzAwardsFile(const std::uint8_t* data, std::size_t size);
+void FuzzAwardDefinitionFiles(const std::uint8_t* data, std::size_t size);
 
 }  // namespace nrx::fuzz

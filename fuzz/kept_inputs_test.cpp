@@ -30,9 +30,17 @@ void PrintTo(const TTarget& t, std::ostream* os) {
 }
 
 const TTarget kTargets[] = {
-    {"rules", FuzzRulesFile},       {"teams", FuzzTeamsFile},     {"bowlers", FuzzBowlersFile},
-    {"week", FuzzWeekFile},         {"prebowl", FuzzPrebowlFile}, {"archive", FuzzArchiveFile},
-    {"settings", FuzzSettingsFile}, {"memo", FuzzMemoFile},       {"oldleague", FuzzOldLeague},
+    {"rules", FuzzRulesFile},
+    {"teams", FuzzTeamsFile},
+    {"bowlers", FuzzBowlersFile},
+    {"week", FuzzWeekFile},
+    {"prebowl", FuzzPrebowlFile},
+    {"archive", FuzzArchiveFile},
+    {"settings", FuzzSettingsFile},
+    {"memo", FuzzMemoFile},
+    {"oldleague", FuzzOldLeague},
+    {"awards", FuzzAwardsFile},
+    {"award_definitions", FuzzAwardDefinitionFiles},
 };
 
 std::vector<fs::path> KeptInputs(const std::string& kind, const std::string& reader) {

@@ -1,6 +1,7 @@
 // The program entry: the Qt application, the league events (the computation, the
 // shared bowler database and the screens the data store calls up into), every screen's
 // commands on the page menu, then the whole run of the program.
+#include "awards/award_events.h"
 #include "bowlers/fyr_link.h"
 #include "bowlers/ui/fyr_commands.h"
 #include "bowlers/ui/fyr_keep_alive_timer.h"
@@ -23,6 +24,7 @@ namespace {
 
 // Every entry of the league events, each from the piece of the subsystem that owns it.
 class TProgramLeagueEvents final : public nrx::TComputationEvents,
+                                   public nrx::TAwardEvents,
                                    public nrx::TFyrSyncEvents,
                                    public nrx::TNewLeagueScreens,
                                    public nrx::TSupportScreenEvents,

@@ -35,7 +35,8 @@ constexpr std::uint16_t kLinked = 0x10;
 class TFyrTestEvents final : public test::TTestComputationEvents,
                              public TFyrSyncEvents,
                              public test::TTestOtherEvents,
-                             public test::TTestWeekArchiveEvents {};
+                             public test::TTestWeekArchiveEvents,
+                             public test::TTestAwardEvents {};
 
 struct TPerson {
   std::string First, Last;

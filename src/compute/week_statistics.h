@@ -43,7 +43,7 @@ struct TWeekStatistics {
 // The values of the current week, kept by the statistics pass.
 TWeekStatistics& WeekStatistics();
 
-// Thresholds t1..t17 of series set 0..4 and t1..t9 of game set 0..3 (set 0 for an
+// Thresholds t1..t17 of series set 0..4 and t1..t9 of game set 0..7 (set 0 for an
 // unknown set).
 std::array<int, kSeriesRanges> SeriesRangeThresholds(int set);
 std::array<int, kGameRanges> GameRangeThresholds(int set);

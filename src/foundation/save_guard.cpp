@@ -458,7 +458,7 @@ int TSaveGuard::RollBack() {
   return result;
 }
 
-int RecoverSaveGuard(const fs::path& journal) {
+int RecoverSaveGuard(const fs::path& journal, std::string_view putBack) {
   const int fd = ::open(journal.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return 0;
@@ -473,9 +473,7 @@ int RecoverSaveGuard(const fs::path& journal) {
   const int result = Undo(fd, abs.parent_path(), abs);
   ::close(fd);
   if (result != 0) return -1;
-  ShowInfo(
-      "The league's last change was interrupted before it was finished, so the league has "
-      "been put back as it was before that change.");
+  ShowInfo(putBack);
   return 1;
 }
 

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 namespace nrx {
 
@@ -53,11 +54,17 @@ class TSaveGuard {
   bool done_ = false;
 };
 
-// Puts back the files of a change that a killed program left unfinished. 0 when there
-// was none, 1 when one was rolled back, -1 when the journal cannot be trusted or a
-// file not put back (reported by name; the files and the journal are left as they
-// are), -99 when another program is in the middle of that change.
-int RecoverSaveGuard(const std::filesystem::path& journal);
+// The message of a change put back, unless the caller names its files otherwise.
+inline constexpr std::string_view kLeaguePutBack =
+    "The league's last change was interrupted before it was finished, so the league has "
+    "been put back as it was before that change.";
+
+// Puts back the files of a change that a killed program left unfinished, saying so with
+// `putBack`. 0 when there was none, 1 when one was rolled back, -1 when the journal
+// cannot be trusted or a file not put back (reported by name; the files and the journal
+// are left as they are), -99 when another program is in the middle of that change.
+int RecoverSaveGuard(const std::filesystem::path& journal,
+                     std::string_view putBack = kLeaguePutBack);
 
 // Called by the routines that change files, before they change them. Each does
 // nothing when no change is under way or the file is not in the guarded folder; -1

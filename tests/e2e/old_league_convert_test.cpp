@@ -31,7 +31,8 @@ namespace fs = std::filesystem;
 class TConvertEvents final : public TComputationEvents,
                              public TWeekArchiveEvents,
                              public test::TTestBowlerDatabaseEvents,
-                             public test::TTestOtherEvents {};
+                             public test::TTestOtherEvents,
+                             public test::TTestAwardEvents {};
 
 std::int16_t BowlerId(int team, int slot) {
   return static_cast<std::int16_t>(2 * (team - 1) + slot);

@@ -11,6 +11,7 @@ namespace nrx::test {
 class TComputedLeagueEvents final : public TComputationEvents,
                                     public TTestBowlerDatabaseEvents,
                                     public TTestOtherEvents,
-                                    public TTestWeekArchiveEvents {};
+                                    public TTestWeekArchiveEvents,
+                                    public TTestAwardEvents {};
 
 }  // namespace nrx::test

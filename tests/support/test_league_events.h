@@ -1,5 +1,5 @@
 // The league events in tests, in pieces as the program has them (the computation, the
-// shared bowler database, the rest). For an entry a piece runs what the test set in its
+// shared bowler database, the awards, the rest). For an entry a piece runs what the test set in its
 // On... member, and nothing when that is unset (a new league's rules editor then
 // answers 1, accepted), so the data store runs alone. TTestLeagueEvents is every piece,
 // installed for each case by LeagueTest; TComputedLeagueEvents (computed_league_events.h)
@@ -65,7 +65,6 @@ class TTestOtherEvents : public virtual TLeagueEvents {
   std::function<void(int mode)> OnShowNewLeagueLanes;
   std::function<void(int mode)> OnShowSupportLeagueScreen;
   std::function<void(int firstWeek, const std::filesystem::path& stem)> OnDeleteFutureFinance;
-  std::function<void(int grouping)> OnComputeLeagueStats;
   std::function<void()> OnCloseFinanceFiles;
   std::function<void(const std::filesystem::path& stem)> OnTreasurerHeaderLoaded;
 
@@ -77,11 +76,20 @@ class TTestOtherEvents : public virtual TLeagueEvents {
   void DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) override {
     RunIfSet(OnDeleteFutureFinance, firstWeek, stem);
   }
-  void ComputeLeagueStats(int grouping) override { RunIfSet(OnComputeLeagueStats, grouping); }
   void CloseFinanceFiles() override { RunIfSet(OnCloseFinanceFiles); }
   void TreasurerHeaderLoaded(const std::filesystem::path& stem) override {
     RunIfSet(OnTreasurerHeaderLoaded, stem);
   }
+};
+
+// The awards' entries; a test of the awards puts the real piece in instead.
+class TTestAwardEvents : public virtual TLeagueEvents {
+ public:
+  std::function<void(int grouping)> OnComputeLeagueStats;
+  std::function<void()> OnLoadAndSaveAllAwards;
+
+  void ComputeLeagueStats(int grouping) override { RunIfSet(OnComputeLeagueStats, grouping); }
+  void LoadAndSaveAllAwards() override { RunIfSet(OnLoadAndSaveAllAwards); }
 };
 
 // The week archives: nothing is written or read unless the test sets a hook (a test
@@ -100,6 +108,7 @@ class TTestWeekArchiveEvents : public virtual TLeagueEvents {
 class TTestLeagueEvents final : public TTestComputationEvents,
                                 public TTestBowlerDatabaseEvents,
                                 public TTestOtherEvents,
+                                public TTestAwardEvents,
                                 public TTestWeekArchiveEvents {};
 
 }  // namespace nrx::test

@@ -39,6 +39,7 @@ class TNothingInstalledEvents final : public TLeagueEvents {
   void ComputeLeagueStats(int) override { NothingInstalled("ComputeLeagueStats"); }
   int SaveWeekArchive() override { NothingInstalled("SaveWeekArchive"); }
   int LoadWeekArchive(int, int) override { NothingInstalled("LoadWeekArchive"); }
+  void LoadAndSaveAllAwards() override { NothingInstalled("LoadAndSaveAllAwards"); }
 };
 
 TLeagueEvents* g_installed = nullptr;

@@ -1,6 +1,6 @@
 // The league events port: every call from the data store up into the subsystems built
 // on it (the team and league computation, the shared bowler database, the screens that
-// set up a new league, and later the awards and the treasury). One implementation is
+// set up a new league, the awards, and later the treasury). One implementation is
 // installed at start; calling an entry with nothing installed throws, naming the entry,
 // so a piece of missing wiring shows at once instead of silently doing nothing.
 //
@@ -71,6 +71,9 @@ class TLeagueEvents {
   // that week (reading), -1 failed (reported), -99 locked.
   virtual int SaveWeekArchive() = 0;
   virtual int LoadWeekArchive(int mode, int week) = 0;
+  // The awards at the end of an open: the league's award file loaded whole and saved
+  // again.
+  virtual void LoadAndSaveAllAwards() = 0;
 };
 
 // Installs `events` (not owned; it must outlive its use). nullptr removes it.
@@ -79,12 +82,11 @@ void InstallLeagueEvents(TLeagueEvents* events);
 // std::logic_error("league events: <entry> called with nothing installed").
 TLeagueEvents& LeagueEvents();
 
-// The entries of subsystems not built yet (the treasury, the awards): they do nothing,
-// on purpose, until those subsystems bring their own piece.
+// The entries of subsystems not built yet (the treasury): they do nothing, on purpose,
+// until those subsystems bring their own piece.
 class TNotBuiltYetEvents : public virtual TLeagueEvents {
  public:
   void DeleteFutureFinance(int, const std::filesystem::path&) override {}
-  void ComputeLeagueStats(int) override {}
 };
 
 }  // namespace nrx

@@ -53,6 +53,7 @@ TEST(LeagueEventsTest, EveryEntryFailsNamingItselfWithNothingInstalled) {
       {"ComputeLeagueStats", [] { LeagueEvents().ComputeLeagueStats(0); }},
       {"CloseFinanceFiles", [] { LeagueEvents().CloseFinanceFiles(); }},
       {"TreasurerHeaderLoaded", [] { LeagueEvents().TreasurerHeaderLoaded("MONDAY"); }},
+      {"LoadAndSaveAllAwards", [] { LeagueEvents().LoadAndSaveAllAwards(); }},
   };
   for (const auto& c : kCases)
     EXPECT_EQ(std::string("league events: ") + c.entry + " called with nothing installed",

@@ -380,7 +380,7 @@ std::int16_t OpenLeagueSteps(const fs::path& folder, const std::string& name, bo
   FinishOpenedTexts();
 
   OnLeagueOpened();
-  // The award definitions are loaded and saved here once the awards exist.
+  LeagueEvents().LoadAndSaveAllAwards();
   ComputeScheduleTeamRange();
   g.HelpFile = g.ProgramFolder / "help" / "help.hlp";
   DebugTrace("Open_League END " + OpenLeague().LeaguePath.string());
