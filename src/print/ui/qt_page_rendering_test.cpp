@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -181,26 +182,51 @@ TEST(QtPageRendering, PrimitivesOnAPictureMatchTheReviewedPage) {
   EXPECT_TRUE(test::MatchesGoldenImage(image, "print/primitives_page.png", PictureTolerance()));
 }
 
-TEST(QtPageRendering, PrimitivesInAPdfRenderBackAsTheReviewedPage) {
+// Draws the primitives page and a second page into a PDF file through the device the
+// maker opens on the file.
+void DrawTwoPdfPages(IPaintDevice& device) {
+  const TDeviceInfo info = device.Info();
+  EXPECT_EQ(info.PixelsPerInchX, kPpi);
+  EXPECT_EQ(info.PrintableWidth, kPageWidth);
+  EXPECT_EQ(info.PrintableHeight, kPageHeight);
+  DrawPrimitivesPage(device);
+  ASSERT_TRUE(device.NewPage());
+  device.SetFont(TDeviceFont{"Arial", 20, 0, kBlack});
+  device.DrawText(100, 100, "Page 2");
+}
+
+QPageLayout HalfLetter() {
+  return QPageLayout(QPageSize(QSizeF(8.5, 5.5), QPageSize::Inch), QPageLayout::Portrait,
+                     QMarginsF(0, 0, 0, 0));
+}
+
+void WritePdfWithWriter(const QString& pdf) {
+  QPdfWriter writer(pdf);
+  writer.setResolution(kPpi);
+  writer.setPageLayout(HalfLetter());
+  auto device = PaintOnPdf(writer);
+  ASSERT_NE(device, nullptr);
+  DrawTwoPdfPages(*device);
+}
+
+void WritePdfWithPrinter(const QString& pdf) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  printer.setResolution(kPpi);
+  printer.setPageLayout(HalfLetter());
+  auto device = PaintOnPrinter(printer);
+  ASSERT_NE(device, nullptr);
+  DrawTwoPdfPages(*device);
+}
+
+void CheckPdfPages(void (*write)(const QString&)) {
   const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
   ASSERT_FALSE(pdftoppm.isEmpty()) << "pdftoppm (Debian package poppler-utils) is needed";
   test::TempFolder folder;
   const QString pdf = QString::fromStdString((folder.Path() / "page.pdf").string());
-  {
-    QPdfWriter writer(pdf);
-    writer.setResolution(kPpi);
-    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(8.5, 5.5), QPageSize::Inch),
-                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    auto device = PaintOnPdf(writer);
-    ASSERT_NE(device, nullptr);
-    const TDeviceInfo info = device->Info();
-    EXPECT_EQ(info.PrintableWidth, kPageWidth);
-    EXPECT_EQ(info.PrintableHeight, kPageHeight);
-    DrawPrimitivesPage(*device);
-    ASSERT_TRUE(device->NewPage());
-    device->SetFont(TDeviceFont{"Arial", 20, 0, kBlack});
-    device->DrawText(100, 100, "Page 2");
-  }
+  write(pdf);
+  if (::testing::Test::HasFatalFailure()) return;
   const QString prefix = QString::fromStdString((folder.Path() / "back").string());
   QProcess render;
   render.start(pdftoppm,
@@ -213,8 +239,8 @@ TEST(QtPageRendering, PrimitivesInAPdfRenderBackAsTheReviewedPage) {
   ASSERT_FALSE(first.isNull()) << "page 1 was not rendered";
   ASSERT_FALSE(second.isNull()) << "the new page did not start a second page";
   EXPECT_TRUE(QImage(prefix + QStringLiteral("-3.png")).isNull()) << "a page too many";
-  // Another renderer smooths text and shapes its own way: a wider tolerance, still far
-  // below what a missing or misplaced item would differ by.
+  // Another renderer smooths text, shapes and enlarged pictures its own way: a wider
+  // tolerance, still well below what a wrong font size, offset or scale differs by.
   const std::filesystem::path golden =
       test::GoldenPlaces::FromEnvironment().Golden("print/primitives_page.png");
   const QImage expected(QString::fromStdString(golden.string()));
@@ -224,6 +250,14 @@ TEST(QtPageRendering, PrimitivesInAPdfRenderBackAsTheReviewedPage) {
   // Page 2 holds its own text and nothing of page 1.
   EXPECT_GT(DarkPixels(second, QRect(100, 100, 100, 40)), 50);
   EXPECT_EQ(DarkPixels(second, QRect(0, 200, kPageWidth, kPageHeight - 200)), 0);
+}
+
+TEST(QtPageRendering, PrimitivesInAPdfRenderBackAsTheReviewedPage) {
+  for (auto [name, write] : {std::pair{"PDF writer", &WritePdfWithWriter},
+                             std::pair{"printer to PDF", &WritePdfWithPrinter}}) {
+    SCOPED_TRACE(name);
+    CheckPdfPages(write);
+  }
 }
 
 }  // namespace
