@@ -68,20 +68,25 @@ const TReportFontFace& TReportFontCache::Face(const TDeviceFont& font) {
   TReportFontFace face{
       q, metrics, px, static_cast<int>(std::lround(metrics.ascent())), 0, IsDingbatFace(font.Name)};
   face.CellHeight = face.Ascent + static_cast<int>(std::lround(metrics.descent()));
+  for (int byte = 0; byte < 256; ++byte) {
+    const char c = static_cast<char>(byte);
+    face.Advances[static_cast<std::size_t>(byte)] =
+        metrics.horizontalAdvance(ToQString(std::string_view(&c, 1)));
+  }
   return faces_.emplace(std::move(key), std::move(face)).first->second;
 }
 
 int TReportFontCache::TextWidth(const TReportFontFace& face, std::string_view text) {
-  if (text.empty()) return 0;
-  if (!face.Dingbat) {
-    return static_cast<int>(std::lround(face.Metrics.horizontalAdvance(ToQString(text))));
-  }
+  auto sum = [&face](std::string_view run) {
+    qreal width = 0;
+    for (char c : run) width += face.Advances[static_cast<unsigned char>(c)];
+    return static_cast<int>(std::lround(width));
+  };
+  if (!face.Dingbat) return sum(text);
   int width = 0;
   ForEachDingbatRun(
       text, [&](char) { width += DingbatAdvance(face.EmPixels); },
-      [&](std::string_view run) {
-        width += static_cast<int>(std::lround(face.Metrics.horizontalAdvance(ToQString(run))));
-      });
+      [&](std::string_view run) { width += sum(run); });
   return width;
 }
 
@@ -93,8 +98,11 @@ TQtTextMetrics::TQtTextMetrics(int pixelsPerInchX, int pixelsPerInchY)
 }
 
 void TQtTextMetrics::SetFont(const TDeviceFont& font) {
+  // Reports set the font for every item, mostly the one they had.
+  const bool sameFace =
+      font.Size == font_.Size && font.Style == font_.Style && font.Name == font_.Name;
   font_ = font;
-  face_ = &cache_.Face(font_);
+  if (!sameFace) face_ = &cache_.Face(font_);
 }
 
 int TQtTextMetrics::TextWidth(std::string_view text) {

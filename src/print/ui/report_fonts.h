@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -38,6 +39,9 @@ struct TReportFontFace {
   int Ascent = 0;      // pixels from the cell's top to the base line
   int CellHeight = 0;  // ascent plus descent
   bool Dingbat = false;
+  // The advance of each Windows-1252 byte: a text's width is their sum, as the printer
+  // measures it (no kerning), so measuring costs no layout.
+  std::array<qreal, 256> Advances{};
 };
 
 // The faces met so far at one resolution, each measured once. A device measures its

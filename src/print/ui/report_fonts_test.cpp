@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "foundation/ui/qt_text.h"
 #include "print/ui/dingbat_glyphs.h"
 #include "print/ui/qt_paint_device.h"
 
@@ -93,6 +94,19 @@ TEST(ReportFonts, WidthsFollowTheResolutionFaceAndStyle) {
   EXPECT_EQ(high.TextWidth(""), 0);
   // A Windows-1252 byte is its character, not a broken UTF-8 sequence.
   EXPECT_EQ(high.TextWidth("12\xBD"), high.TextWidth("123"));
+}
+
+TEST(ReportFonts, WidthsAreTheWidthsQtLaysTheTextOutWith) {
+  TQtTextMetrics metrics(300, 300);
+  for (const TDeviceFont& font : {Font("Arial", 10), Font("Times New Roman", 11, kFontItalic),
+                                  Font("Courier New", 9, kFontBold)}) {
+    metrics.SetFont(font);
+    const QFontMetricsF qt(metrics.Face().Font);
+    for (const char* text : {"fi ffl AV Wa To", "Pinfall: 1,234.5", "12\xBD \xC9t\xE9"}) {
+      EXPECT_NEAR(metrics.TextWidth(text), qt.horizontalAdvance(ToQString(text)), 1.0)
+          << font.Name << ": " << text;
+    }
+  }
 }
 
 TEST(ReportFonts, EachFaceSizeAndStyleIsMeasuredOnce) {
