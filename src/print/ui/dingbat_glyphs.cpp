@@ -117,6 +117,10 @@ void NumberInCircle(QPainter& p, const TGlyphBox& box, int number, double line) 
   font.setPixelSize(
       std::max(1, static_cast<int>(std::lround(box.Side() * (number > 9 ? 0.45 : 0.6)))));
   font.setHintingPreference(QFont::PreferNoHinting);
+  if (!p.testRenderHint(QPainter::Antialiasing)) {
+    font.setStyleStrategy(
+        static_cast<QFont::StyleStrategy>(QFont::NoAntialias | QFont::PreferOutline));
+  }
   p.setFont(font);
   p.drawText(box.Rect(0, 0, 1, 1), Qt::AlignCenter, QString::number(number));
 }
@@ -138,7 +142,6 @@ void DrawDingbatGlyph(QPainter& p, char c, QPointF origin, int emPixels, const Q
   const TGlyphBox box(origin, em);
   const double line = std::max(1.0, 0.07 * em);
   p.save();
-  p.setRenderHint(QPainter::Antialiasing, true);
   p.setPen(QPen(ink, line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Qt::NoBrush);
   switch (c) {

@@ -21,7 +21,8 @@ bool HasDingbatGlyph(char c);
 int DingbatAdvance(int emPixels);
 
 // The glyph with its cell's left end at origin.x() and its base line at origin.y(); it
-// stands on the base line and is 0.8 em square, 0.1 em in from each side.
+// stands on the base line and is 0.8 em square, 0.1 em in from each side. Edges are
+// smoothed as the painter's Antialiasing hint says.
 void DrawDingbatGlyph(QPainter& painter, char c, QPointF origin, int emPixels, const QColor& ink);
 
 // A dingbat face's text in runs, measured and drawn alike: each glyph drawn in code,

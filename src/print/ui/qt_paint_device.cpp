@@ -158,6 +158,8 @@ void TQtPaintDevice::DrawTextAtBaseLine(QPainter& painter, const TReportFontFace
     painter.drawText(origin, ToQString(text));
     return;
   }
+  // The glyphs are smoothed where text is (not in a two-colour mask).
+  painter.setRenderHint(QPainter::Antialiasing, painter.testRenderHint(QPainter::TextAntialiasing));
   ForEachDingbatRun(
       text,
       [&](char c) {

@@ -247,18 +247,23 @@ TEST(QtPaintDevice, PicturesStretchMirrorAndLetTheirTransparentColourThrough) {
 TEST(QtPaintDevice, TextMaskHoldsOnlyItsTwoColours) {
   QImage page = WhitePage(10, 10, 300);
   auto device = PaintOnImage(page);
-  device->SetFont(TDeviceFont{"Arial", 14, kFontBold, kBlue});
-  const int width = device->TextWidth("Won") + device->TextWidth(" ");
-  const int height = device->TextHeight("A");
-  const TBitmap32 mask = device->TextBitmap("Won", width, height, 0xFFFFFF, 0x000000);
-  ASSERT_EQ(mask.Width, width);
-  ASSERT_EQ(mask.Height, height);
-  long long text = 0;
-  for (std::uint32_t p : mask.Pixels) {
-    ASSERT_TRUE((p & 0xFFFFFFu) == 0u || (p & 0xFFFFFFu) == 0xFFFFFFu) << std::hex << p;
-    if ((p & 0xFFFFFFu) != 0u) ++text;
+  for (const auto& [font, text] :
+       {std::pair{TDeviceFont{"Arial", 14, kFontBold, kBlue}, "Won"},
+        std::pair{TDeviceFont{"Rive Rarovuri-6tt", 14, 0, kBlue}, "Yz1"}}) {
+    SCOPED_TRACE(font.Name);
+    device->SetFont(font);
+    const int width = device->TextWidth(text) + device->TextWidth(" ");
+    const int height = device->TextHeight("A");
+    const TBitmap32 mask = device->TextBitmap(text, width, height, 0xFFFFFF, 0x000000);
+    ASSERT_EQ(mask.Width, width);
+    ASSERT_EQ(mask.Height, height);
+    long long inked = 0;
+    for (std::uint32_t p : mask.Pixels) {
+      ASSERT_TRUE((p & 0xFFFFFFu) == 0u || (p & 0xFFFFFFu) == 0xFFFFFFu) << std::hex << p;
+      if ((p & 0xFFFFFFu) != 0u) ++inked;
+    }
+    EXPECT_GT(inked, width * height / 20);
   }
-  EXPECT_GT(text, width * height / 20);
   EXPECT_TRUE(device->TextBitmap("x", 0, 10, 0xFFFFFF, 0).Pixels.empty());
   EXPECT_TRUE(device->TextBitmap("x", 100000, 100000, 0xFFFFFF, 0).Pixels.empty());
 }
