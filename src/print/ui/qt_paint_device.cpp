@@ -181,12 +181,18 @@ void TQtPaintDevice::DrawText(int x, int y, std::string_view text) {
 }
 
 void TQtPaintDevice::DrawRotatedText(int x, int y, std::string_view text, int angleDegrees) {
+  // The printer's turned font keeps bold, italic and underline but never strikes out.
+  const TDeviceFont font = metrics_.Font();
+  TDeviceFont turned = font;
+  turned.Style = static_cast<std::uint8_t>(turned.Style & ~kFontStrikeOut);
+  metrics_.SetFont(turned);
   painter_.save();
   painter_.translate(x, y);
   painter_.rotate(-static_cast<qreal>(angleDegrees));
   DrawTextAtBaseLine(painter_, metrics_.Face(), QPointF(0, metrics_.Face().Ascent), text,
                      ToQColor(metrics_.Font().Color));
   painter_.restore();
+  metrics_.SetFont(font);
 }
 
 void TQtPaintDevice::StrokeLine(QPoint from, QPoint to) {

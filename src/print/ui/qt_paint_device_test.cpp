@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "support/qt_image_compare.h"
+
 namespace nrx {
 namespace {
 
@@ -222,6 +224,26 @@ TEST(QtPaintDevice, TextStandsBelowAndRightOfItsCellCorner) {
   EXPECT_LT(bottom, 10 + cell);
   EXPECT_GE(left, 20);
   EXPECT_LE(right, 20 + width);
+}
+
+TEST(QtPaintDevice, TurnedTextIsNeverStruckOut) {
+  QImage plain = WhitePage(80, 80);
+  QImage struck = WhitePage(80, 80);
+  QImage upright = WhitePage(80, 80);
+  for (auto [page, style] : {std::pair{&plain, std::uint8_t{kFontBold}},
+                             std::pair{&struck, std::uint8_t{kFontBold | kFontStrikeOut}}}) {
+    auto device = PaintOnImage(*page);
+    device->SetFont(TDeviceFont{"Arial", 20, style, kBlack});
+    device->DrawRotatedText(10, 70, "Hi", 90);
+    EXPECT_EQ(device->Font().Style, style) << "the font stays as it was set";
+  }
+  EXPECT_EQ(test::CompareImages(struck, plain, 0).differing, 0);
+  {
+    auto device = PaintOnImage(upright);
+    device->SetFont(TDeviceFont{"Arial", 20, kFontBold, kBlack});
+    device->DrawText(10, 10, "Hi");
+  }
+  EXPECT_GT(test::CompareImages(plain, upright, 0).differing, 50) << "the text is turned";
 }
 
 TEST(QtPaintDevice, PicturesStretchMirrorAndLetTheirTransparentColourThrough) {
