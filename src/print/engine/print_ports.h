@@ -1,0 +1,76 @@
+// What the print library asks of the subsystems above it: the report heading of the
+// standing-sheet subsystem, the preview form's report information list and the
+// printing progress form. Each has a named default that does nothing, used until the
+// subsystem that answers it is installed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nrx {
+
+class IReportHeading {
+ public:
+  virtual ~IReportHeading() = default;
+  // Builds the report heading (contact line, note texts) from the heading source and
+  // the report kind, at each report start.
+  virtual void BuildReportHeading(int headingSource, int reportKind) = 0;
+};
+
+class NoReportHeading final : public IReportHeading {
+ public:
+  void BuildReportHeading(int, int) override {}
+};
+
+// The report information list the preview shows beside the page.
+class IReportLog {
+ public:
+  virtual ~IReportLog() = default;
+  virtual void Clear() = 0;
+  virtual void Add(std::string_view line) = 0;
+};
+
+class NoReportLog final : public IReportLog {
+ public:
+  void Clear() override {}
+  void Add(std::string_view) override {}
+};
+
+// The list kept in memory (tests, and the preview until its screen exists).
+class TReportLogLines final : public IReportLog {
+ public:
+  void Clear() override { Lines.clear(); }
+  void Add(std::string_view line) override { Lines.emplace_back(line); }
+  std::vector<std::string> Lines;
+};
+
+// The report preview: shows the recorded report and returns the modal result.
+class IReportPreview {
+ public:
+  virtual ~IReportPreview() = default;
+  virtual int ShowReportPreview(char reportCode) = 0;
+};
+
+class NoReportPreview final : public IReportPreview {
+ public:
+  int ShowReportPreview(char) override { return 0; }
+};
+
+class IPrintProgress {
+ public:
+  virtual ~IPrintProgress() = default;
+  virtual void Show() = 0;
+  virtual void Hide() = 0;
+  // True once the user pressed Cancel.
+  virtual bool CancelPressed() = 0;
+};
+
+class NoPrintProgress final : public IPrintProgress {
+ public:
+  void Show() override {}
+  void Hide() override {}
+  bool CancelPressed() override { return false; }
+};
+
+}  // namespace nrx
