@@ -1,6 +1,7 @@
-// Reports measured and drawn with Qt: the measuring a recording does for a large
-// standing sheet (40 pages of 500 items), and one such page drawn on the preview
-// picture at 150 %.
+// Reports measured and drawn with Qt: a large standing sheet (40 pages of 500 items)
+// recorded by the print engine with the Qt metrics and played back, one page on the
+// preview picture at 150 % and every page; beside them the measuring alone and a page
+// drawn straight on the picture, the floors under the engine's own work.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -11,8 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/message_dialog.h"
+#include "print/engine/colours.h"
+#include "print/engine/print_engine.h"
 #include "print/ui/qt_paint_device.h"
 #include "print/ui/report_fonts.h"
+#include "support/fake_paint_device.h"
 
 namespace nrx {
 namespace {
@@ -104,6 +109,105 @@ void BM_DrawPageOnPreview(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawPageOnPreview)->Unit(benchmark::kMillisecond);
+
+class QuietMessages final : public MessagePort {
+ public:
+  int Run(const TDialogRequest& r) override { return r.DefaultAnswer; }
+};
+
+// The engine measuring with the Qt metrics, a printer installed (no notice) and
+// messages answered quietly.
+struct TBenchEngine {
+  TBenchEngine() {
+    SetMessagePort(&quiet);
+    ResetPrintEngine();
+    PrintEngine().SetTextMetrics(&metrics);
+    PrintEngine().SetPrinter(&printer);
+    PrintEngine().PrnDefaults();
+  }
+  ~TBenchEngine() {
+    ResetPrintEngine();
+    SetMessagePort(nullptr);
+  }
+  QuietMessages quiet;
+  TQtTextMetrics metrics{kScreenPpi, kScreenPpi};
+  test::FakePaintDevice printer{300};
+};
+
+TStyleRec ItemStyle(float x, float width, std::uint8_t align, int font) {
+  TStyleRec s;
+  const TDeviceFont& f = kFonts[static_cast<std::size_t>(font)];
+  InitStyleRecord(s, f.Name, f.Style, 0, 0, 0, align, f.Color, static_cast<std::int16_t>(f.Size));
+  s.Set(style::X, x);
+  s.Set(style::Y, 0.0f);
+  s.Set(style::Width, width);
+  return s;
+}
+
+// 40 pages, each of 100 rows of five items (a name, three numbers, a mark) and a rule
+// every ten rows: about 500 items a page.
+void RecordLargeReport(const std::vector<std::string>& texts) {
+  TPrintEngine& e = PrintEngine();
+  e.PrnStartReport(false, true, "Standing sheet", 0, 0, 0, "---", 0x0F, true, false, 0, false, 1,
+                   false, true);
+  e.PrnPageHeader();
+  const std::array<TStyleRec, 5> columns = {
+      ItemStyle(0.1f, 2.4f, kAlignLeft, 0), ItemStyle(2.6f, 0.8f, kAlignRight, 1),
+      ItemStyle(3.6f, 0.8f, kAlignRight, 0), ItemStyle(4.6f, 2.0f, kAlignCentre, 2),
+      ItemStyle(6.8f, 0.3f, kAlignLeft, 3)};
+  for (int page = 1; page <= kPages; ++page) {
+    if (page > 1) e.PrnStartNewPage(true);
+    for (int row = 0; row < kItemsPerPage / 5; ++row) {
+      for (std::size_t c = 0; c < columns.size(); ++c) {
+        e.PrnText(texts[static_cast<std::size_t>(row) * 5 + c], columns[c]);
+      }
+      e.PrnNewLine();
+      if (row % 10 == 9) e.PrnLine(true, 0, 0, 8.0f, 1);
+    }
+  }
+  e.PrnCloseReportPreview(false, 'B');
+}
+
+void BM_RecordLargeReport(benchmark::State& state) {
+  TBenchEngine bench;
+  const std::vector<std::string> texts = ItemTexts();
+  for (auto _ : state) RecordLargeReport(texts);
+  state.counters["pages"] = PrintEngine().TotalPages;
+  state.counters["items"] = static_cast<double>(PrintEngine().Recording.Items.size());
+}
+BENCHMARK(BM_RecordLargeReport)->Unit(benchmark::kMillisecond);
+
+QImage PreviewPicture(float zoom) {
+  QImage image(static_cast<int>(8.5f * kScreenPpi * zoom), static_cast<int>(11 * kScreenPpi * zoom),
+               QImage::Format_RGB32);
+  image.setDotsPerMeterX(static_cast<int>(std::lround(kScreenPpi / 0.0254)));
+  image.setDotsPerMeterY(static_cast<int>(std::lround(kScreenPpi / 0.0254)));
+  return image;
+}
+
+void BM_PlayBackPageAt150(benchmark::State& state) {
+  TBenchEngine bench;
+  RecordLargeReport(ItemTexts());
+  QImage image = PreviewPicture(1.5f);
+  auto device = PaintOnImage(image);
+  for (auto _ : state) {
+    PrintEngine().PrnRenderPageTo(2, *device, 1.5f);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_PlayBackPageAt150)->Unit(benchmark::kMillisecond);
+
+void BM_PlayBackEveryPageAt100(benchmark::State& state) {
+  TBenchEngine bench;
+  RecordLargeReport(ItemTexts());
+  QImage image = PreviewPicture(1.0f);
+  auto device = PaintOnImage(image);
+  for (auto _ : state) {
+    for (int page = 1; page <= kPages; ++page) PrintEngine().PrnRenderPageTo(page, *device, 1.0f);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_PlayBackEveryPageAt100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nrx
