@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -185,26 +186,33 @@ QImage PreviewPicture(float zoom) {
   return image;
 }
 
-void BM_PlayBackPageAt150(benchmark::State& state) {
+// The large report recorded, and a preview picture at a zoom to play it back on.
+struct TRecordedBench {
+  explicit TRecordedBench(float zoom) : image(PreviewPicture(zoom)) {
+    RecordLargeReport(ItemTexts());
+    device = PaintOnImage(image);
+  }
   TBenchEngine bench;
-  RecordLargeReport(ItemTexts());
-  QImage image = PreviewPicture(1.5f);
-  auto device = PaintOnImage(image);
+  QImage image;
+  std::unique_ptr<TQtPaintDevice> device;
+};
+
+void BM_PlayBackPageAt150(benchmark::State& state) {
+  TRecordedBench report(1.5f);
   for (auto _ : state) {
-    PrintEngine().PrnRenderPageTo(2, *device, 1.5f);
-    benchmark::DoNotOptimize(image.constBits());
+    PrintEngine().PrnRenderPageTo(2, *report.device, 1.5f);
+    benchmark::DoNotOptimize(report.image.constBits());
   }
 }
 BENCHMARK(BM_PlayBackPageAt150)->Unit(benchmark::kMillisecond);
 
 void BM_PlayBackEveryPageAt100(benchmark::State& state) {
-  TBenchEngine bench;
-  RecordLargeReport(ItemTexts());
-  QImage image = PreviewPicture(1.0f);
-  auto device = PaintOnImage(image);
+  TRecordedBench report(1.0f);
   for (auto _ : state) {
-    for (int page = 1; page <= kPages; ++page) PrintEngine().PrnRenderPageTo(page, *device, 1.0f);
-    benchmark::DoNotOptimize(image.constBits());
+    for (int page = 1; page <= kPages; ++page) {
+      PrintEngine().PrnRenderPageTo(page, *report.device, 1.0f);
+    }
+    benchmark::DoNotOptimize(report.image.constBits());
   }
 }
 BENCHMARK(BM_PlayBackEveryPageAt100)->Unit(benchmark::kMillisecond);
