@@ -61,6 +61,7 @@ class FakePaintDevice final : public IPaintDevice {
     Log(fmt::format("fill {},{} {},{} {:06X}", l, t, r, b, static_cast<unsigned>(colour)));
   }
   void DrawBitmap(int l, int t, int r, int b, const TBitmap32& bitmap) override {
+    lastBitmap = bitmap;
     Log(fmt::format("bitmap {},{} {},{} {}x{}", l, t, r, b, bitmap.Width, bitmap.Height));
   }
   void DrawBitmapTransparent(int x, int y, const TBitmap32& bitmap, TColor transparent) override {
@@ -91,6 +92,7 @@ class FakePaintDevice final : public IPaintDevice {
 
   TDeviceInfo info;
   std::vector<std::string> calls;
+  TBitmap32 lastBitmap;  // the last picture drawn stretched
 
  private:
   void Log(std::string line) { calls.push_back(std::move(line)); }

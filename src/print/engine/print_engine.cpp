@@ -447,15 +447,32 @@ void InitFactoryFontSet(TFontSetRec& set) {
 
 namespace {
 std::unique_ptr<TPrintEngine> gEngine;
+
+// The font/graphics sets of the foundation install their fonts into the engine and
+// reset to the engine's factory fonts.
+void ConnectFontSets() {
+  TFontSetRec factory;
+  InitFactoryFontSet(factory);
+  const auto table = factory.Get(font_set::FontEntries);
+  std::copy(table.begin(), table.end(), FontGraphics().FactoryStyleTable.begin());
+  FontGraphics().ApplyFontSet = [](std::span<const std::uint8_t> t) {
+    PrintEngine().ApplyFontSet(t);
+  };
 }
 
+}  // namespace
+
 TPrintEngine& PrintEngine() {
-  if (!gEngine) gEngine = std::make_unique<TPrintEngine>();
+  if (!gEngine) {
+    gEngine = std::make_unique<TPrintEngine>();
+    ConnectFontSets();
+  }
   return *gEngine;
 }
 
 void ResetPrintEngine() {
   gEngine = std::make_unique<TPrintEngine>();
+  ConnectFontSets();
 }
 
 }  // namespace nrx

@@ -422,6 +422,8 @@ class TPrintEngine {
                    float x, float y, float width, float height);
   bool PictureSize(const std::string& path, int& w, int& h);
   std::string PicturePath(const std::string& path) const;
+  void HeaderPictureGroup(int first, int pageCondition);
+  void MarkPageStart();
   void HeaderBlock(bool logo, bool title, bool fields, bool subTitles, bool contact, bool note);
   void OpenGeometry();
   void ResetPosition();

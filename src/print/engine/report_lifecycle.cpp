@@ -25,6 +25,35 @@ bool Blank(std::string_view s) {
   return s.find_first_not_of(' ') == std::string_view::npos;
 }
 
+// The picture entries of a font/graphics set: 79 bytes each from offset 1022, and their
+// 16-byte option records from offset 2628.
+namespace picture_entry {
+constexpr std::size_t Entry(int e) {
+  return 1022 + 79 * static_cast<std::size_t>(e);
+}
+constexpr At<std::uint8_t> Printed(int e) {
+  return {Entry(e)};
+}
+constexpr TextAt FileName(int e) {
+  return {Entry(e) + 2, 59};
+}
+constexpr At<float> Width(int e) {
+  return {Entry(e) + 63};
+}
+constexpr At<float> Height(int e) {
+  return {Entry(e) + 67};
+}
+constexpr At<float> Left(int e) {
+  return {Entry(e) + 71};
+}
+constexpr At<float> Top(int e) {
+  return {Entry(e) + 75};
+}
+constexpr BytesAt Options(int e) {
+  return {2628 + 16 * static_cast<std::size_t>(e), 16};
+}
+}  // namespace picture_entry
+
 }  // namespace
 
 void TPrintEngine::StartLog() {
@@ -218,6 +247,14 @@ void TPrintEngine::PrnPageHeader() {
     PrnPictureCentered(Header.WatermarkPath, TPictureOptions{}, PrintableWidth / 2,
                        BottomLimit * 0.625f - 0.5f, PrintableWidth - 1, BottomLimit * 0.75f - 0.5f);
   }
+  if (HeaderPictures) {
+    if (first) {
+      HeaderPictureGroup(4, 1);
+    } else {
+      HeaderPictureGroup(8, 2);
+      HeaderPictureGroup(12, 99);
+    }
+  }
   PrnClearLineState();
   const std::uint16_t o = HeaderOptions;
   HeaderBlock(Header.LogoPresent && (o & (first ? kHdrLogoFirst : kHdrLogoLater)),
@@ -226,6 +263,21 @@ void TPrintEngine::PrnPageHeader() {
               (o & (first ? kHdrSubTitlesFirst : kHdrSubTitlesLater)) != 0, (o & kHdrContact) != 0,
               (o & kHdrNote) != 0);
   CurrentStyle = keep;
+}
+
+// Four placed pictures of the current font/graphics set, from entry `first` on.
+void TPrintEngine::HeaderPictureGroup(int first, int pageCondition) {
+  const TFontGraphicsSet& set = FontGraphics().LeagueSet;
+  namespace pe = picture_entry;
+  for (int e = first; e < first + 4; ++e) {
+    const std::string path = set.Get(pe::FileName(e));
+    if (set.Get(pe::Printed(e)) == 0 || Blank(path)) continue;
+    TPictureOptions options;
+    const auto effects = set.Get(pe::Options(e));
+    std::copy(effects.begin(), effects.end(), options.bytes.begin());
+    PrnPictureOpt(path, options, pageCondition, set.Get(pe::Left(e)), set.Get(pe::Top(e)),
+                  set.Get(pe::Width(e)), set.Get(pe::Height(e)));
+  }
 }
 
 void TPrintEngine::HeaderBlock(bool logo, bool title, bool fields, bool subTitles, bool contact,
@@ -439,6 +491,7 @@ void TPrintEngine::NewPage(bool footer, bool deviceBreak, bool titled, bool repe
   ++TotalPages;
   ++PageNo;
   ++SectionPageNo;
+  MarkPageStart();
   CurY = 0;
   CurYIn = CurYRel = 0;
   PrnPageHeader();
@@ -456,6 +509,15 @@ void TPrintEngine::NewPage(bool footer, bool deviceBreak, bool titled, bool repe
   CurrentStyle = keep;
 }
 
+// A page that records nothing still has its place in the page table, so the next
+// page does not replay from the first item.
+void TPrintEngine::MarkPageStart() {
+  if (!RecordMode) return;
+  const auto count = static_cast<std::int32_t>(Recording.ItemCount());
+  Recording.PageTable[static_cast<std::size_t>(PageNo)] = count;
+  Recording.PageTable[static_cast<std::size_t>(PageNo + 1)] = count;
+}
+
 void TPrintEngine::PrnEjectPage(bool footer) {
   if (pageLimit_) return;
   PrnFinishPage(footer);
@@ -467,6 +529,7 @@ void TPrintEngine::PrnEjectPage(bool footer) {
   }
   ++PageNo;
   ++SectionPageNo;
+  if (!Closing) MarkPageStart();
   ResetPosition();
   DataLayout.CurrentRow = 0;
 }

@@ -291,19 +291,30 @@ void TPrintEngine::PrnRotatedText(int x, int y, std::string_view text, const TSt
 }
 
 void TPrintEngine::PrnEffectTextBitmap(const TStyleRec& s, std::string_view text) {
-  IPaintDevice* c = Canvas();
-  if (!c) return;
-  const int width = TextWidthPx + 2 * SpaceWidthPx;
-  const int height = std::max(LineTallest, 1);
-  // The face is the gradient inside the letters; the ground stays white, which the
-  // page shows through.
-  TBitmap32 face;
-  GradientFillImage(face, s.Get(style::EffectColor3), s.Get(style::Color), s.Get(style::EffectKind),
-                    width, height);
-  const TBitmap32 mask = c->TextBitmap(text, width, height, kWhite, kBlack);
-  for (std::size_t i = 0; i < face.Pixels.size() && i < mask.Pixels.size(); ++i)
-    if ((mask.Pixels[i] & 0xFFFFFFu) == 0) face.Pixels[i] = PixelOfColor(kWhite);
-  c->DrawBitmapTransparent(CurX, CurY + OffsetY, face, kWhite);
+  if (!Canvas()) return;
+  const float v = s.Get(style::Effect);
+  const int depth = static_cast<int>(std::trunc(v)) * 100 + InchesToPixelsX(Fraction(v));
+  // The renderer draws the item where the text stands; the engine's place stays.
+  const int x = CurX, y = CurY, top = TopPx, gap1 = Gap1, gap2 = Gap2, tallest = LineTallest;
+  const int space = SpaceWidthPx, width = TextWidthPx, height = ItemHeightPx;
+  const int offsetY = OffsetY;
+  const TStyleRec keep = CurrentStyle;
+  TopPx = 0;
+  DrawLayoutItem(x - OffsetX, y, width + 2 * space, text, s.Get(style::FontName),
+                 ScaleFontSize(s.Get(style::Size)), s.Get(style::Color), s.Get(style::FontStyle),
+                 false, kAlignLeft, depth, s.Get(style::EffectColor1), s.Get(style::EffectColor2),
+                 s.Get(style::EffectColor3), s.Get(style::EffectKind));
+  CurX = x;
+  CurY = y;
+  TopPx = top;
+  Gap1 = gap1;
+  Gap2 = gap2;
+  LineTallest = tallest;
+  SpaceWidthPx = space;
+  TextWidthPx = width;
+  ItemHeightPx = height;
+  OffsetY = offsetY;
+  CurrentStyle = keep;
 }
 
 // ---------------------------------------------------------------- wrappers
