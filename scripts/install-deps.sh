@@ -9,7 +9,7 @@ packages=(
   libsoci-dev libboost-dev libsqlite3-dev libpq-dev postgresql
   libgtest-dev libgmock-dev libbenchmark-dev lld
   clang libclang-rt-14-dev clang-format
-  fonts-liberation2 xvfb xauth
+  fonts-liberation2 poppler-utils xvfb xauth
 )
 
 sudo_cmd=()
