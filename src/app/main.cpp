@@ -11,6 +11,7 @@
 #include "league/ui/league_commands.h"
 #include "league/ui/league_file_buttons.h"
 #include "league/ui/support_screen_events.h"
+#include "print/ui/report_ports.h"
 #include "setup/ui/new_league_screens.h"
 #include "setup/ui/setup_commands.h"
 #include "shell/ui/program_application.h"
@@ -36,6 +37,7 @@ class TProgramLeagueEvents final : public nrx::TComputationEvents,
 
 int main(int argc, char** argv) {
   nrx::TProgramApplication app(argc, argv);
+  nrx::TReportPorts reportPorts;
   TProgramLeagueEvents events;
   nrx::InstallLeagueEvents(&events);
 
