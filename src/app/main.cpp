@@ -10,6 +10,7 @@
 #include "league/ui/league_commands.h"
 #include "league/ui/league_file_buttons.h"
 #include "league/ui/support_screen_events.h"
+#include "planner/ui/address_book_commands.h"
 #include "setup/ui/new_league_screens.h"
 #include "setup/ui/setup_commands.h"
 #include "shell/ui/program_application.h"
@@ -24,6 +25,7 @@ class TProgramLeagueEvents final : public nrx::TComputationEvents,
                                    public nrx::TFyrSyncEvents,
                                    public nrx::TNewLeagueScreens,
                                    public nrx::TSupportScreenEvents,
+                                   public nrx::TAddressBookScreens,
                                    public nrx::TNotBuiltYetEvents {};
 
 }  // namespace
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
   nrx::PutScoreEntryCommandsOnMenu();
   nrx::PutResultsCommandsOnMenu();
   nrx::PutWeekCycleCommandsOnMenu();
+  nrx::PutAddressBookCommandsOnMenu();
 
   nrx::TFyrKeepAliveTimer keepAlive;
   const int result = nrx::RunProgram(argc, argv, [&keepAlive] {

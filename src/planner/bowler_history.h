@@ -13,4 +13,9 @@ namespace nrx {
 
 std::vector<std::string> BowlerHistoryLines(const TBowlerRec& b, const TLeagueRules& r);
 
+// Told after the history report; the bowlers and the awards have nothing to do then
+// yet.
+inline void BowlerHook() {}
+inline void AwardHistoryNoOp() {}
+
 }  // namespace nrx
