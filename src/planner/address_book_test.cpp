@@ -24,13 +24,13 @@ TEST_F(AddressBookTest, TheTagSaysWhereTheBookOpens) {
     int tab, entry;
     std::int16_t shown;  // the work record's ID; -1 a new bowler, 0 not a bowler tab
   } cases[] = {
-      {0, kFirstLetterTab, 1, 3},        // "A": Adams
-      {-1, kFirstLetterTab, 1, 3},       // compact, the same place
-      {5 * 100000 + 3, kTabD, 3, 11},    // Dunn, the third of D
-      {5 * 100000 + 4, kTabD, 4, -1},    // D's new-bowler row
-      {12, kAddressTab, 12, 0},          // "YABA Local Association"
-      {2, kAddressTab, 2, 0},            // the bowling center
-      {5 * 100000 + 99, kTabD, 4, -1},   // past the tab: its last row
+      {0, kFirstLetterTab, 1, 3},       // "A": Adams
+      {-1, kFirstLetterTab, 1, 3},      // compact, the same place
+      {5 * 100000 + 3, kTabD, 3, 11},   // Dunn, the third of D
+      {5 * 100000 + 4, kTabD, 4, -1},   // D's new-bowler row
+      {12, kAddressTab, 12, 0},         // "YABA Local Association"
+      {2, kAddressTab, 2, 0},           // the bowling center
+      {5 * 100000 + 99, kTabD, 4, -1},  // past the tab: its last row
   };
   for (const Case& c : cases) {
     ApplyShowTag(c.tag);

@@ -86,8 +86,10 @@ TEST_F(BowlerFieldsTest, TheDateFormatIsForcedToOneOfTwo) {
   struct Case {
     const char* format;
     const char* forced;
-  } cases[] = {{"M/d/yyyy", "mm/dd/yyyy"}, {"dd.MM.yyyy", "dd/mm/yyyy"},
-               {"yyyy-MM-dd", "dd/mm/yyyy"}, {"mm/dd/yy", "mm/dd/yyyy"}};
+  } cases[] = {{"M/d/yyyy", "mm/dd/yyyy"},
+               {"dd.MM.yyyy", "dd/mm/yyyy"},
+               {"yyyy-MM-dd", "dd/mm/yyyy"},
+               {"mm/dd/yy", "mm/dd/yyyy"}};
   for (const Case& c : cases) {
     Program().ShortDateFormat = c.format;
     ForceAddressBookDateFormat();
@@ -128,9 +130,12 @@ TEST_F(BowlerFieldsTest, TheTeamStatusLine) {
     char status;
     int home;
     const char* text;
-  } cases[] = {{2, 'S', 0, "as a Substitute"},        {2, 'P', 0, "as a Permanent Substitute"},
-               {2, 'T', 0, "as a Temporary Substitute"}, {2, ' ', 0, ""},
-               {0, 'S', 0, ""},                        {3, 'L', 1, "Loaned from team 1"}};
+  } cases[] = {{2, 'S', 0, "as a Substitute"},
+               {2, 'P', 0, "as a Permanent Substitute"},
+               {2, 'T', 0, "as a Temporary Substitute"},
+               {2, ' ', 0, ""},
+               {0, 'S', 0, ""},
+               {3, 'L', 1, "Loaned from team 1"}};
   for (const Case& c : cases) {
     TBowlerRec b;
     b.Set(bowler::TeamNumber, static_cast<std::uint8_t>(c.team));

@@ -14,8 +14,8 @@ std::string Padded(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
-// A game as the history prints it: the pins, with the code letter of a game the bowler
-// did not bowl himself ("150A", "0V").
+// A game as the history prints it: the pins, with the code letter of every game but a
+// plain bowled one ("150A" absent, "171X" not counted for the team).
 std::string GameText(TGameWord word) {
   const char code = CodeLetterOf(word);
   std::string text = std::to_string(GamePins(word));

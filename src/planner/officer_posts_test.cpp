@@ -47,8 +47,9 @@ TEST_F(OfficerPostsTest, TakingAHeldPostAsksAndOnlyAnAgreedChangeVacatesTheOldPo
     Show(smith);
     messages.Answer(agree ? kResultOk : kResultCancel);
     const int now = ChooseOfficerPost(3);
-    ExpectMessages({"Mary Jones is the current Secretary\r\nDo you wish to change that to John "
-                    "Smith ?"});
+    ExpectMessages(
+        {"Mary Jones is the current Secretary\r\nDo you wish to change that to John "
+         "Smith ?"});
     if (agree) {
       EXPECT_EQ(3, now);
       EXPECT_EQ(0, StoredOfficer(jones));
@@ -71,8 +72,8 @@ TEST_F(OfficerPostsTest, EachChoiceLeavesThePostsItNames) {
     At<std::int16_t> post;
     int officer;
   } cases[] = {
-      {1, rules::PresidentID, 1},   {2, rules::VicePresidentID, 2}, {6, rules::SergeantID, 6},
-      {8, rules::CoachID, 8},       {9, rules::YouthDirectorID, 9},
+      {1, rules::PresidentID, 1}, {2, rules::VicePresidentID, 2}, {6, rules::SergeantID, 6},
+      {8, rules::CoachID, 8},     {9, rules::YouthDirectorID, 9},
   };
   const std::int16_t smith = ids[0];
   for (const Case& c : cases) {
@@ -100,8 +101,9 @@ TEST_F(OfficerPostsTest, TheSecretaryTreasurerHolderGivesUpOnlyTheHalfTaken) {
   Show(smith);
   messages.Answer(kResultOk);
   EXPECT_EQ(4, ChooseOfficerPost(4));
-  ExpectMessages({"Mary Jones is the current Treasurer\r\nDo you wish to change that to John "
-                  "Smith ?"});
+  ExpectMessages(
+      {"Mary Jones is the current Treasurer\r\nDo you wish to change that to John "
+       "Smith ?"});
   EXPECT_EQ(3, StoredOfficer(jones));
   EXPECT_EQ(jones, Post(rules::SecretaryID));
   EXPECT_EQ(smith, Post(rules::TreasurerID));
@@ -116,8 +118,9 @@ TEST_F(OfficerPostsTest, TheDelegateIsAskedForOnlyWhenAnotherBowlerIsIt) {
   for (const int answer : {kResultNo, kResultYes}) {
     messages.Answer(answer);
     EXPECT_EQ(answer == kResultYes, ChooseDelegate(true));
-    ExpectMessages({"John Smith is currently the league delegate\r\nDo you want to change it to "
-                    "Mary Jones?"});
+    ExpectMessages(
+        {"John Smith is currently the league delegate\r\nDo you want to change it to "
+         "Mary Jones?"});
     EXPECT_EQ(answer == kResultYes ? jones : smith, Post(rules::DelegateID));
   }
   EXPECT_FALSE(ChooseDelegate(false));

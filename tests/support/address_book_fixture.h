@@ -69,8 +69,8 @@ class AddressBookFixture : public TeamFixture {
     for (int p = 1; p <= 12; ++p)
       if (t.Get(team::RosterID[p]) > 0) roster.push_back(t.Get(team::RosterID[p]));
     while (static_cast<int>(roster.size()) < count)
-      roster.push_back(AddBowler(
-          {"Extra" + std::to_string(roster.size()), "Player", teamNumber, 1, ' '}));
+      roster.push_back(
+          AddBowler({"Extra" + std::to_string(roster.size()), "Player", teamNumber, 1, ' '}));
     AddTeam(teamNumber, roster);
     ASSERT_EQ(0, WriteLeagueRules());
     ASSERT_EQ(0, BuildAlphaList());
