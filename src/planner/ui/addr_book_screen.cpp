@@ -1002,7 +1002,9 @@ bool TfrmAddrBook::HandleKey(QKeyEvent* e) {
 }
 
 bool TfrmAddrBook::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  // Keys of the book's own window only: an open drop-down list keeps its Esc.
+  if (event->type() == QEvent::KeyPress && widget && widget->window() == this) {
     auto* k = static_cast<QKeyEvent*>(event);
     if (HandleKey(k)) return true;
   } else if (event->type() == QEvent::Enter || event->type() == QEvent::HoverEnter) {
@@ -1014,6 +1016,11 @@ bool TfrmAddrBook::eventFilter(QObject* watched, QEvent* event) {
       SetRosterPanelsVisible(false);
       lblHints->clear();
     }
+  } else if ((event->type() == QEvent::Leave || event->type() == QEvent::HoverLeave) &&
+             watched == btnAdd && !AddrBookState().Pinned) {
+    // Unpinned, the panel shows the team the bowler would join only while the mouse
+    // rests on "Add to Team".
+    SetRosterPanelsVisible(false);
   }
   return TScreenForm::eventFilter(watched, event);
 }

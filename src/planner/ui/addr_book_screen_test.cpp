@@ -1,0 +1,199 @@
+#include "planner/ui/addr_book_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <string>
+
+#include "controls/ui/orv_line_edit.h"
+#include "foundation/message_dialog.h"
+#include "foundation/ui/qt_text.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/owner_record.h"
+#include "planner/address_book.h"
+#include "planner/important_addresses.h"
+#include "support/address_book_fixture.h"
+#include "support/screen_helpers.h"
+
+namespace nrx {
+namespace {
+
+using test::Ctl;
+
+class AddrBookScreenTest : public test::AddressBookFixture {
+ protected:
+  static void Activate(QWidget* form) {
+    form->show();
+    QApplication::setActiveWindow(form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  }
+  static void Retype(QWidget* form, const char* name, const char* text) {
+    auto* e = Ctl<QLineEdit>(form, name);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, QString::fromLatin1(text));
+  }
+  static void Click(QWidget* form, const char* name) {
+    auto* b = Ctl<QPushButton>(form, name);
+    ASSERT_TRUE(b->isEnabled() && b->isVisible()) << name;
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+};
+
+// Where each tag opens the book, what it shows there, and what Esc gives back.
+TEST_F(AddrBookScreenTest, TheTagOpensTheBookAndEscGivesTheBowlerBack) {
+  struct Case {
+    int tag;
+    int tab;
+    const char* title;  // the address's title, or the first name shown
+    bool laneBox, associationBoxes;
+    int result;
+  } cases[] = {
+      {0, kFirstLetterTab, "Bud", false, false, 3},
+      {5 * 100000 + 3, kTabD, "Don", false, false, 11},
+      {12, kAddressTab, "YABA Local Association", false, true, 0},
+      {2, kAddressTab, "Bowling Center", true, false, 0},
+  };
+  for (const Case& c : cases) {
+    int tab = -1;
+    std::string title;
+    bool lane = false, number = false, labs = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* form = QApplication::activeModalWidget();
+      if (!form) return;
+      tab = Ctl<QTabBar>(form, "Tab1")->currentIndex();
+      title = FromQString(c.tab == kAddressTab ? Ctl<QLabel>(form, "MagicLabel1")->text()
+                                               : Ctl<QLineEdit>(form, "txtFirst")->text());
+      lane = Ctl<QWidget>(form, "txtLaneCertification")->isVisible();
+      number = Ctl<QWidget>(form, "txtAssociationNumber")->isVisible();
+      labs = Ctl<QWidget>(form, "txtLabsID")->isVisible();
+      QTest::keyClick(form, Qt::Key_Escape);
+      if (form->isVisible()) static_cast<QDialog*>(form)->reject();
+    });
+    EXPECT_EQ(c.result, ShowBowlerInfo(c.tag, 0)) << c.tag;
+    EXPECT_EQ(c.tab, tab) << c.tag;
+    EXPECT_EQ(c.title, title) << c.tag;
+    EXPECT_EQ(c.laneBox, lane) << c.tag;
+    EXPECT_EQ(c.associationBoxes, number) << c.tag;
+    EXPECT_EQ(c.associationBoxes, labs) << c.tag;
+  }
+}
+
+TEST_F(AddrBookScreenTest, AnUnreadableIdNumberHoldsTheBookOpen) {
+  TfrmAddrBook form(kTabD * 100000 + 1, 0);
+  Activate(&form);
+  for (const char* bad : {"abc", "12345-"}) {
+    Retype(&form, "txtIDnumber", bad);
+    EXPECT_FALSE(Ctl<QTabBar>(&form, "Tab1")->isEnabled()) << bad;
+    EXPECT_TRUE(Ctl<QLabel>(&form, "lblbadID")->isVisible()) << bad;
+    EXPECT_EQ(QStringLiteral("ID Number is Invalid"), Ctl<QLabel>(&form, "lblbadID")->text());
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnDone"), Qt::LeftButton);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QTest::keyClick(Ctl<QLineEdit>(&form, "txtFirst"), Qt::Key_PageDown);
+    EXPECT_TRUE(form.isVisible()) << bad;
+    EXPECT_EQ(1, AddrBookState().Entry) << bad;
+  }
+  Retype(&form, "txtIDnumber", "12345-678");
+  EXPECT_TRUE(Ctl<QTabBar>(&form, "Tab1")->isEnabled());
+  EXPECT_FALSE(Ctl<QLabel>(&form, "lblbadID")->isVisible());
+  Click(&form, "btnDone");
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(12345, StoredBowler(davis).Get(bowler::NationalID1));
+  EXPECT_EQ(678, StoredBowler(davis).Get(bowler::NationalID2));
+}
+
+TEST_F(AddrBookScreenTest, TypedFieldsAreStoredAndShownAgain) {
+  TfrmAddrBook form(kTabD * 100000 + 1, 0);
+  Activate(&form);
+  Retype(&form, "txtGradeYear", "K");
+  Retype(&form, "txtCity", "Dayton");
+  auto* assoc = Ctl<QComboBox>(&form, "AssocBox");
+  assoc->setFocus();
+  for (int i = 0; i < 6; ++i) QTest::keyClick(assoc, Qt::Key_Down);
+  EXPECT_EQ(QStringLiteral("YABA and WIBC"), assoc->currentText());
+  QTest::keyClick(Ctl<QLineEdit>(&form, "txtFirst"), Qt::Key_PageDown);
+  EXPECT_EQ(dodd, WorkBowler().Get(bowler::ID));
+  const TBowlerRec stored = StoredBowler(davis);
+  EXPECT_EQ(13, stored.Get(bowler::SchoolGrade));
+  EXPECT_EQ("Dayton", stored.Get(bowler::City));
+  EXPECT_EQ(0, stored.Get(bowler::SanctionFlags[0]));
+  EXPECT_EQ(1, stored.Get(bowler::SanctionFlags[1]));
+  EXPECT_EQ(1, stored.Get(bowler::SanctionFlags[2]));
+  QTest::keyClick(Ctl<QLineEdit>(&form, "txtFirst"), Qt::Key_PageUp);
+  EXPECT_EQ(QStringLiteral("K"), Ctl<QLineEdit>(&form, "txtGradeYear")->text());
+  EXPECT_EQ(QStringLiteral("YABA and WIBC"), assoc->currentText());
+  form.reject();
+}
+
+TEST_F(AddrBookScreenTest, AnImpossibleBirthdayIsClearedAndHoldsTheUser) {
+  TfrmAddrBook form(kTabD * 100000 + 1, 0);
+  Activate(&form);
+  auto* birthday = Ctl<QLineEdit>(&form, "txtBirthday");
+  birthday->setFocus();
+  QTest::keyClick(birthday, Qt::Key_Home);
+  QTest::keyClicks(birthday, QStringLiteral("02301985"));
+  QTest::keyClick(birthday, Qt::Key_PageDown);
+  ExpectMessages({"Invalid Date Of Birth", "Value is not a valid date"});
+  EXPECT_EQ(davis, WorkBowler().Get(bowler::ID)) << "still on the same bowler";
+  EXPECT_TRUE(AddrBookState().BirthdayInvalid);
+  QTest::keyClick(birthday, Qt::Key_Home);
+  QTest::keyClicks(birthday, QStringLiteral("03151985"));
+  QTest::keyClick(birthday, Qt::Key_PageDown);
+  EXPECT_EQ(dodd, WorkBowler().Get(bowler::ID));
+  EXPECT_EQ(DateToDayNumber(1985, 3, 15), StoredBowler(davis).Get(bowler::Birthday));
+  form.reject();
+}
+
+TEST_F(AddrBookScreenTest, TheFaxButtonShowsAndEditsPhoneFourOnly) {
+  SetImportantAddressText(1, AddressPhoneField(1), "555-1111");
+  SetImportantAddressText(1, AddressPhoneField(4), "555-4444");
+  TfrmAddrBook form(1, 0);
+  Activate(&form);
+  auto* phone = Ctl<QLineEdit>(&form, "txtPhone1");
+  EXPECT_EQ(QStringLiteral("555-1111"), phone->text());
+  Click(&form, "spdP4");
+  EXPECT_EQ(QStringLiteral("555-4444"), phone->text());
+  Retype(&form, "txtPhone1", "555-9999");
+  EXPECT_EQ("555-9999", ImportantAddressText(1, AddressPhoneField(4)));
+  EXPECT_EQ("555-1111", ImportantAddressText(1, AddressPhoneField(1)));
+  Click(&form, "spdP1");
+  EXPECT_EQ(QStringLiteral("555-1111"), phone->text());
+  form.reject();
+}
+
+// Unpinned by "Show Bowler Info", the team panel shows only while the mouse rests on
+// "Add to Team".
+TEST_F(AddrBookScreenTest, TheRosterPanelFollowsTheMouseOnceUnpinned) {
+  TfrmAddrBook form(kTabD * 100000 + 1, 0);
+  Activate(&form);
+  auto* roster = Ctl<QWidget>(&form, "pnlRoster");
+  auto* teams = Ctl<QListWidget>(&form, "lstTeams");
+  QTest::mouseClick(teams->viewport(), Qt::LeftButton, {},
+                    teams->visualItemRect(teams->item(1)).center());
+  EXPECT_TRUE(roster->isVisible()) << "pinned by picking a team";
+  EXPECT_EQ(QStringLiteral("1  3  Adams, Bud   "),
+            Ctl<QListWidget>(&form, "lstTeamRoster")->item(0)->text());
+  Click(&form, "btnShowInfo");
+  EXPECT_FALSE(roster->isVisible());
+  const auto moveTo = [&form](QWidget* w, QPoint at) {
+    QTest::mouseMove(form.windowHandle(), w->mapTo(&form, at));
+  };
+  auto* add = Ctl<QPushButton>(&form, "btnAdd");
+  moveTo(add, add->rect().center());
+  NRX_WAIT_TRUE(roster->isVisible());
+  moveTo(Ctl<QWidget>(&form, "NamePanel"), QPoint(2, 2));
+  NRX_WAIT_TRUE(!roster->isVisible());
+  form.reject();
+}
+
+}  // namespace
+}  // namespace nrx
