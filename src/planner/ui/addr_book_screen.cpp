@@ -1,8 +1,10 @@
 #include "planner/ui/addr_book_screen.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -13,6 +15,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 #include "controls/ui/orv_line_edit.h"
 #include "foundation/help_calls.h"
@@ -88,6 +91,7 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
     e->setObjectName(QString::fromLatin1(name));
     e->SetCaption(caption);
     e->setMaxLength(maxLength);
+    e->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return e;
   };
   auto button = [this](const char* name, const char* caption, const char* hint) {
@@ -103,6 +107,10 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   Tab1 = new QTabBar(this);
   Tab1->setObjectName(QStringLiteral("Tab1"));
   Tab1->setShape(QTabBar::RoundedWest);
+  // 28 tabs in one column: small print, as the letters need no more.
+  QFont tabFont = Tab1->font();
+  tabFont.setPointSizeF(tabFont.pointSizeF() * 0.85);
+  Tab1->setFont(tabFont);
   for (int t = 0; t < kAddressBookTabs; ++t) Tab1->addTab(Q(AddressBookTabCaption(t)));
   NameList = new QListWidget(this);
   NameList->setObjectName(QStringLiteral("NameList"));
@@ -241,7 +249,11 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
       button("epFocusButton4", "Add NEW Bowler", "Create a new bowler record and add to this team");
 
   // Layout: tabs and list on the left, the panel in the middle, the roster at the right.
-  auto* grid = new QGridLayout(NamePanel);
+  auto* panelColumn = new QVBoxLayout(NamePanel);
+  auto* grid = new QGridLayout;
+  panelColumn->addLayout(grid);
+  // The rows keep their height; the room left stays below them.
+  panelColumn->addStretch(1);
   int row = 0;
   grid->addWidget(MagicLabel1, row++, 0, 1, 6);
   auto put = [&](std::initializer_list<QWidget*> ws) {
@@ -252,8 +264,19 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   put({txtBlr_ID, txtMaster_ID, lblShow, txtLaneCertification, txtAssociationNumber, txtLabsID});
   put({txtFirst, txtMiddle, txtLast, txtVintage, txtNickName});
   put({txtCompany, txtAddress, txtCity, txtState, txtZIP, txtCountry});
-  put({txtPhone1, txtExtension1, txtPhone2, txtExtension2, spdP1, spdP2});
-  put({spdP3, spdP4, txtEmail, txtSSN, txtBirthday, txtGradeYear});
+  auto* phoneButtons = new QWidget(NamePanel);
+  auto* pb = new QHBoxLayout(phoneButtons);
+  pb->setContentsMargins(0, 0, 0, 0);
+  // The phone shown is the button that stays down.
+  auto* phoneGroup = new QButtonGroup(this);
+  for (QPushButton* b : {spdP1, spdP2, spdP3, spdP4}) {
+    b->setCheckable(true);
+    phoneGroup->addButton(b);
+    b->setMaximumWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("Fax")) + 24);
+    pb->addWidget(b);
+  }
+  put({txtPhone1, txtExtension1, txtPhone2, txtExtension2, phoneButtons});
+  put({txtEmail, txtSSN, txtBirthday, txtGradeYear});
   put({HandBox, SexBox, OfficerBox, AssocBox, txtIDnumber, lblbadID});
   put({txtBookAve, txtBookGames, txtEnteringAve, txtAltGames, txtNABAid});
   put({cboBlr_team, lblSub, btnShow, chkCaptain, ckDelegate, ckSeeMe});
@@ -261,6 +284,7 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   put({btnAdd, btnDrop});
   grid->addWidget(Edit2, row++, 0, 1, 6);
   grid->addWidget(ListBox1, row++, 0, 1, 3);
+  ListBox1->setMaximumHeight(ListBox1->fontMetrics().height() * 12);
 
   auto* p2 = new QVBoxLayout(RzPanel2);
   p2->addWidget(btnShowInfo);
@@ -640,7 +664,6 @@ void TfrmAddrBook::ShowImportantAddress() {
            btnDelete,    btnSub,         btnTempSub,   btnQuit,     btnNotPart, btnAdd,
            btnDrop,      txtPhone2,      txtExtension2})
     w->hide();
-  ListBox1->show();
   txtCompany->show();
   txtCompany->SetCaption("Company ");
   txtCompany->setMaxLength(30);
@@ -667,6 +690,8 @@ void TfrmAddrBook::ShowAddressPhone() {
   const int e = AddrBookState().Entry;
   txtPhone1->setInputMask(QString());
   txtPhone1->setText(Q(ImportantAddressText(e, AddressPhoneField(phone_))));
+  const std::array<QPushButton*, 4> buttons = {spdP1, spdP2, spdP3, spdP4};
+  buttons[static_cast<std::size_t>(std::clamp(phone_, 1, 4) - 1)]->setChecked(true);
   txtExtension1->SetCaption("Ext");
   txtExtension1->setMaxLength(7);
   txtExtension1->setText(Q(ImportantAddressText(e, AddressPhoneLabelField(phone_))));
@@ -708,7 +733,7 @@ void TfrmAddrBook::FillRosterList() {
   const TRosterButtons b = RosterButtonStates(selected);
   EnableButton(btnUp, b.MoveUp);
   EnableButton(btnDown, b.MoveDown);
-  btnShowTeam->setVisible(!(pnlRoster->isVisible() && lstTeams->currentRow() + 1 == s.LoadedTeam));
+  btnShowTeam->setVisible(!(!pnlRoster->isHidden() && lstTeams->currentRow() + 1 == s.LoadedTeam));
 }
 
 void TfrmAddrBook::SetRosterPanelsVisible(bool visible) {
