@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
+#include "foundation/memo_store.h"
+#include "foundation/message_dialog.h"
 #include "foundation/text_numbers.h"
+#include "foundation/wait_window.h"
 #include "league/files/bowler_file.h"
 #include "league/files/league_change.h"
 #include "league/files/team_file.h"
@@ -21,6 +24,23 @@ namespace {
 
 constexpr int kWorkSide = 2;
 constexpr int kWorkSlot = 0;
+
+// The notes of the bowler just put in the work record.
+void LoadWorkNotes() {
+  TAddrBookState& s = AddrBookState();
+  const std::int32_t link = WorkBowler().Get(bowler::MemoLink);
+  s.Notes = link > 0 ? MemoLoad(link) : std::string();
+  s.NotesChanged = false;
+}
+
+// Changed notes go into the memo file before the bowler that points at them is written.
+void StoreWorkNotes() {
+  TAddrBookState& s = AddrBookState();
+  if (!s.NotesChanged) return;
+  TBowlerRec& b = WorkBowler();
+  b.Set(bowler::MemoLink, MemoStore(b.Get(bowler::MemoLink), s.Notes));
+  s.NotesChanged = false;
+}
 
 int ListCount() {
   return static_cast<int>(BowlerSearchList().Count());
@@ -98,6 +118,7 @@ int SaveNewBowler() {
   TAddrBookState& s = AddrBookState();
   TBowlerRec& b = WorkBowler();
   TLeagueChange change;
+  StoreWorkNotes();
   int place = 0;
   const int team = b.Get(bowler::TeamNumber);
   if (team > 0 && team == s.LoadedTeam && CurrentTeam().Team.Get(team::TeamNumber) == team)
@@ -203,12 +224,48 @@ bool LoadBowlerEntry(int position) {
   s.Modified = false;
   if (id <= 0) {
     ClearBowler(WorkBowler());
+    LoadWorkNotes();
     return false;
   }
-  ReadBowler(kWorkSide, kWorkSlot, static_cast<std::int16_t>(id));
+  ShowRosterBowler(static_cast<std::int16_t>(id));
+  return true;
+}
+
+void ShowRosterBowler(std::int16_t id) {
+  TAddrBookState& s = AddrBookState();
+  ReadBowler(kWorkSide, kWorkSlot, id);
+  LoadWorkNotes();
+  s.Modified = false;
   const int team = WorkBowler().Get(bowler::TeamNumber);
   if (s.LoadedTeam == 0 && team > 0 && ReadTeamByNumber(team) == 0) s.LoadedTeam = team;
-  return true;
+}
+
+void SetWorkBowlerNotes(std::string_view text) {
+  TAddrBookState& s = AddrBookState();
+  if (!IsBowlerTab(s.Tab)) return;
+  s.Notes = std::string(text.substr(0, std::min(text.size(), memo::MaxText)));
+  s.NotesChanged = true;
+  s.Modified = true;
+}
+
+bool ClearAllSeeMeFlags() {
+  if (ShowDialog("Clear all \"See Me\" flags?", kKindQuestion, kBtnYes | kBtnNo) != kResultYes)
+    return false;
+  ShowWaitingGuarded();
+  // Every bowler's reminder in one saved change.
+  TLeagueChange change;
+  int rc = 0;
+  const int count = Rules().Get(rules::NextBowlerID);
+  for (int id = 1; id < count && rc == 0; ++id) {
+    if (ReadBowler(1, 0, static_cast<std::int16_t>(id)) != 0) continue;
+    if (SlotBowler(1, 0).Get(bowler::SeeMe) == 0) continue;
+    SlotBowler(1, 0).Set(bowler::SeeMe, std::uint8_t{0});
+    rc = WriteBowler(1, 0);
+  }
+  rc = change.Finish(rc);
+  HideWaiting();
+  WorkBowler().Set(bowler::SeeMe, std::uint8_t{0});
+  return rc == 0;
 }
 
 int SaveCurrentEntry() {
@@ -217,7 +274,12 @@ int SaveCurrentEntry() {
   s.Modified = false;
   if (!IsBowlerTab(s.LastShownTab)) return WriteLeagueRules();
   TBowlerRec& b = WorkBowler();
-  if (b.Get(bowler::ID) > 0) return SaveBowler(kWorkSide, kWorkSlot);
+  if (b.Get(bowler::ID) > 0) {
+    if (!s.NotesChanged) return SaveBowler(kWorkSide, kWorkSlot);
+    TLeagueChange change;
+    StoreWorkNotes();
+    return change.Finish(SaveBowler(kWorkSide, kWorkSlot));
+  }
   if (!IsNonBlank(b.Get(bowler::LastName)) && !IsNonBlank(b.Get(bowler::FirstName))) return 0;
   return SaveNewBowler();
 }
@@ -372,7 +434,7 @@ void ReloadEntry() {
   if (IsBowlerTab(s.Tab)) {
     const std::int16_t id = WorkBowler().Get(bowler::ID);
     if (id > 0)
-      ReadBowler(kWorkSide, kWorkSlot, id);
+      ShowRosterBowler(id);
     else
       LoadCurrentBowler();
   }

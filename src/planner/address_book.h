@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "league/records/bowler_record.h"
@@ -36,6 +37,9 @@ struct TAddrBookState {
   int LoadedTeam = 0;
   bool Pinned = false;
   int LookupPosition = 0;  // the Bowler Search line the ID box found, 0 none
+  // The bowler's notes as shown; a changed text is stored with the bowler.
+  std::string Notes;
+  bool NotesChanged = false;
 };
 TAddrBookState& AddrBookState();
 
@@ -58,6 +62,13 @@ TBowlerRec& WorkBowler();
 // into the work record; a line holding no bowler gives a blank new bowler (ID -1) and
 // false.
 bool LoadBowlerEntry(int position);
+// The bowler of a roster place into the work record (the tab and entry stay).
+void ShowRosterBowler(std::int16_t id);
+// The notes typed for the bowler on screen.
+void SetWorkBowlerNotes(std::string_view text);
+// Asks "Clear all \"See Me\" flags?" and on yes clears every bowler's reminder.
+bool ClearAllSeeMeFlags();
+
 // Writes the entry shown last when it was changed: the rules record for an address,
 // the bowler (a new one listed in order, with the rules record for the league's bowler
 // count, and put on the roster panel's team) for a bowler. A new bowler without first

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/memo_store.h"
+#include "foundation/message_dialog.h"
 #include "league/files/bowler_file.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
@@ -173,6 +175,40 @@ TEST_F(AddressBookTest, TheResultIsTheBowlerOnABowlerTab) {
   EXPECT_EQ(-1, AddressBookResult(1)) << "a discarded new bowler";
   ApplyShowTag(12);
   EXPECT_EQ(0, AddressBookResult(1));
+}
+
+TEST_F(AddressBookTest, NotesAreStoredWithTheBowlerAndReadBack) {
+  ApplyShowTag(kTabD * 100000 + 1);
+  SetWorkBowlerNotes("Pays by check");
+  ASSERT_TRUE(PickEntry(1));
+  EXPECT_GT(StoredBowler(davis).Get(bowler::MemoLink), 0);
+  EXPECT_EQ("", AddrBookState().Notes) << "Dodd has none";
+  ASSERT_TRUE(PickEntry(0));
+  EXPECT_EQ("Pays by check", AddrBookState().Notes);
+  // A new bowler's notes go with its first write.
+  GoToNewBowler();
+  WorkBowler().Set(bowler::LastName, "Dix");
+  SetWorkBowlerNotes("New this season");
+  const std::int16_t next = Rules().Get(rules::NextBowlerID);
+  NextEntry();
+  EXPECT_EQ("New this season", MemoLoad(StoredBowler(next).Get(bowler::MemoLink)));
+}
+
+TEST_F(AddressBookTest, ClearingEverySeeMeReminderAsksFirst) {
+  for (const std::int16_t id : {davis, dunn}) {
+    ASSERT_EQ(0, ReadBowler(1, 0, id));
+    SlotBowler(1, 0).Set(bowler::SeeMe, std::uint8_t{1});
+    ASSERT_EQ(0, WriteBowler(1, 0));
+  }
+  ApplyShowTag(kTabD * 100000 + 1);
+  for (const int answer : {kResultNo, kResultYes}) {
+    messages.Answer(answer);
+    EXPECT_EQ(answer == kResultYes, ClearAllSeeMeFlags());
+    ExpectMessages({"Clear all \"See Me\" flags?"});
+    EXPECT_EQ(answer == kResultYes ? 0 : 1, StoredBowler(davis).Get(bowler::SeeMe));
+    EXPECT_EQ(answer == kResultYes ? 0 : 1, StoredBowler(dunn).Get(bowler::SeeMe));
+  }
+  EXPECT_EQ(0, WorkBowler().Get(bowler::SeeMe));
 }
 
 TEST_F(AddressBookTest, TheIdBoxFindsTheBowlersLine) {

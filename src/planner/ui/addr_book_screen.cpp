@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -619,7 +620,7 @@ void TfrmAddrBook::ShowBowlerFromSlot() {
   chkCaptain->setChecked(b.Get(bowler::Captain) != 0);
   ckDelegate->setChecked(IsLeagueDelegate(id));
   ckSeeMe->setChecked(b.Get(bowler::SeeMe) != 0);
-  Edit2->setText(QString());
+  Edit2->setText(Q(s.Notes));
   cboBlr_team->setEnabled(false);
   cboBlr_team->setCurrentIndex(std::min(TeamBoxIndex(), cboBlr_team->count() - 1));
   cboBlr_team->setEnabled(true);
@@ -774,6 +775,7 @@ void TfrmAddrBook::FieldEdited(QObject* field, const QString& qtext) {
   if (filling_) return;
   TAddrBookState& s = AddrBookState();
   const std::string text = FromQString(qtext);
+  if (field == Edit2) return SetWorkBowlerNotes(text);
   if (field == txtBirthday) {
     s.NameTyped = true;
     s.BirthdayInvalid = false;
@@ -962,8 +964,7 @@ void TfrmAddrBook::RosterRowClick(int row) {
   EnableButton(btnDrop, id > 0);
   EnableButton(btnNew, id <= 0);
   if (id <= 0) return;
-  ReadBowler(2, 0, id);
-  AddrBookState().Modified = false;
+  ShowRosterBowler(id);
   ShowBowlerFromSlot();
   lblShow->hide();
   lstTeamRoster->setCurrentRow(row);
@@ -1028,6 +1029,16 @@ bool TfrmAddrBook::HandleKey(QKeyEvent* e) {
 
 bool TfrmAddrBook::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
+  if (watched == ckSeeMe && event->type() == QEvent::MouseButtonPress) {
+    // A right click, or a left click with Shift, offers to clear every bowler's reminder
+    // instead of changing this one.
+    const auto* m = static_cast<QMouseEvent*>(event);
+    if (m->button() == Qt::RightButton ||
+        (m->button() == Qt::LeftButton && (m->modifiers() & Qt::ShiftModifier))) {
+      if (ClearAllSeeMeFlags()) ckSeeMe->setChecked(false);
+      return true;
+    }
+  }
   // Keys of the book's own window only: an open drop-down list keeps its Esc.
   if (event->type() == QEvent::KeyPress && widget && widget->window() == this) {
     auto* k = static_cast<QKeyEvent*>(event);
