@@ -12,6 +12,7 @@
 #include "league/records/team_record.h"
 #include "league/rosters/bowler_search_list.h"
 #include "league/rosters/name_index.h"
+#include "league/rosters/roster_lists.h"
 #include "league/rosters/roster_ops.h"
 #include "league/rosters/team_sides.h"
 #include "planner/address_book.h"
@@ -38,10 +39,6 @@ int ReloadPanelTeam(int result) {
   if (team > 0) ReadTeamByNumber(team);
   return result;
 }
-
-constexpr std::array<At<std::int16_t>, 6> kBowlerPosts = {
-    rules::PresidentID, rules::VicePresidentID, rules::SecretaryID,
-    rules::TreasurerID, rules::CoachID,         rules::YouthDirectorID};
 
 }  // namespace
 
@@ -181,22 +178,11 @@ bool CanDeleteWorkBowler() {
 
 int DeleteWorkBowler() {
   if (!CanDeleteWorkBowler()) return -1;
-  TBowlerRec& b = WorkBowler();
-  const std::int16_t id = b.Get(bowler::ID);
-  ClearBowler(b);
-  b.Set(bowler::Status, 'X');
-  b.Set(bowler::FirstName, "DELETED");
-  b.Set(bowler::MiddleInitial, "");
-  b.Set(bowler::LastName, "");
-  b.Set(bowler::ID, id);
-  TLeagueRules& r = Rules();
-  for (const At<std::int16_t>& post : kBowlerPosts)
-    if (r.Get(post) == id) r.Set(post, std::int16_t{0});
   AddrBookState().Modified = false;
-  // The record and the vacated posts are written together.
+  // The record and the offices it gives up are written together.
   TLeagueChange change;
-  int rc = ChooseTeamBoxItem(kTeamBoxQuit);
-  if (rc == kRosterDone) rc = WriteLeagueRules();
+  int rc = DeleteBowlerRecord(2, 0);
+  if (rc == 0) rc = WriteLeagueRules();
   rc = change.Finish(rc);
   IndexBowlerSearchLetters();
   return rc;

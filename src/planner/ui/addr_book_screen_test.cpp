@@ -88,6 +88,34 @@ TEST_F(AddrBookScreenTest, TheTagOpensTheBookAndEscGivesTheBowlerBack) {
   }
 }
 
+// The league's own addresses are written with its rules when the entry is left; the
+// association offices and numbers with the owner record once the book has closed.
+TEST_F(AddrBookScreenTest, AddressesAreWrittenWhereTheyBelong) {
+  QTimer::singleShot(0, [] {
+    QWidget* form = QApplication::activeModalWidget();
+    if (!form) return;
+    Retype(form, "txtCompany", "Lucky Lanes");
+    QTest::keyClick(Ctl<QLineEdit>(form, "txtFirst"), Qt::Key_PageDown);  // on to entry 3
+    for (int e = 3; e < 12; ++e)
+      QTest::keyClick(Ctl<QLineEdit>(form, "txtFirst"), Qt::Key_PageDown);
+    Retype(form, "txtAssociationNumber", "1234567");
+    Retype(form, "txtCity", "Youngstown");
+    QTest::keyClick(form, Qt::Key_Escape);
+    if (form->isVisible()) static_cast<QDialog*>(form)->reject();
+  });
+  EXPECT_EQ(0, ShowBowlerInfo(2, 0));
+  TLeagueRules stored;
+  const auto rules = test::ReadBytes(LeagueFileName(".nxr"));
+  ASSERT_GE(rules.size(), stored.bytes.size());
+  std::copy(rules.begin(), rules.begin() + static_cast<std::ptrdiff_t>(stored.bytes.size()),
+            stored.bytes.begin());
+  EXPECT_EQ("Lucky Lanes", stored.Get(rules::CenterName));
+  SetDefaultOwnerRecord(OwnerRecord());
+  ASSERT_EQ(0, LoadOwnerRecord());
+  EXPECT_EQ("1234567", OwnerRecord().Get(owner::AssociationNumbers[2]));
+  EXPECT_EQ("Youngstown", ImportantAddressText(12, address_entry::City));
+}
+
 TEST_F(AddrBookScreenTest, AnUnreadableIdNumberHoldsTheBookOpen) {
   TfrmAddrBook form(kTabD * 100000 + 1, 0);
   Activate(&form);
