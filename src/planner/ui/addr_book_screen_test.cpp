@@ -20,6 +20,8 @@
 #include "league/records/owner_record.h"
 #include "planner/address_book.h"
 #include "planner/important_addresses.h"
+#include "planner/ui/address_book_commands.h"
+#include "screens/menu_commands.h"
 #include "support/address_book_fixture.h"
 #include "support/screen_helpers.h"
 
@@ -114,6 +116,20 @@ TEST_F(AddrBookScreenTest, AddressesAreWrittenWhereTheyBelong) {
   ASSERT_EQ(0, LoadOwnerRecord());
   EXPECT_EQ("1234567", OwnerRecord().Get(owner::AssociationNumbers[2]));
   EXPECT_EQ("Youngstown", ImportantAddressText(12, address_entry::City));
+}
+
+TEST_F(AddrBookScreenTest, TheLeaguePageOpensTheBook) {
+  PutAddressBookCommandsOnMenu();
+  std::string shown;
+  QTimer::singleShot(0, [&shown] {
+    QWidget* form = QApplication::activeModalWidget();
+    if (!form) return;
+    shown = FromQString(form->objectName());
+    QTest::keyClick(form, Qt::Key_Escape);
+    if (form->isVisible()) static_cast<QDialog*>(form)->reject();
+  });
+  EXPECT_EQ(0, RunMenuButton(kPageLeague, 6));
+  EXPECT_EQ("frmAddrBook", shown);
 }
 
 TEST_F(AddrBookScreenTest, AnUnreadableIdNumberHoldsTheBookOpen) {
