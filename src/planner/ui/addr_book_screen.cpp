@@ -22,6 +22,7 @@
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
+#include "foundation/text_fields.h"
 #include "foundation/text_numbers.h"
 #include "foundation/ui/qt_text.h"
 #include "league/files/bowler_file.h"
@@ -77,6 +78,34 @@ std::string CaptionText() {
   }
   return "Week " + std::to_string(week) + " of " + std::to_string(r.Get(rules::NumWeeks)) +
          "  ---  " + r.Get(rules::LeagueName) + "  ---  " + date;
+}
+
+// The program's edit mask ("\\(999\\)999\\-9999;0;_") as an edit's input mask: each
+// input place takes a character or none, every other character is a literal, and the
+// blank is the mask's own.
+QString QtInputMask(const std::string& mask) {
+  const std::size_t end = mask.find(';');
+  const std::size_t blankAt = end == std::string::npos ? end : mask.find(';', end + 1);
+  const char blank =
+      blankAt != std::string::npos && blankAt + 1 < mask.size() ? mask[blankAt + 1] : '_';
+  std::string out;
+  for (char c : mask.substr(0, end)) {
+    if (c == '\\') continue;
+    if (c >= '0' && c <= '9')
+      out += '0';
+    else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+      out += 'x';
+    else
+      out += std::string("\\") + c;
+  }
+  return Q(out + ";" + blank);
+}
+
+// A raw phone as its masked edit shows it.
+QString MaskedPhone(const std::string& raw) {
+  std::string shown = FormatWithMask(Program().PhoneMask, raw);
+  std::replace(shown.begin(), shown.end(), '_', ' ');
+  return Q(shown);
 }
 
 }  // namespace
@@ -644,9 +673,12 @@ void TfrmAddrBook::ShowBowlerFromSlot() {
 
 void TfrmAddrBook::ShowBowlerPhones() {
   const TBowlerRec& b = WorkBowler();
-  txtPhone1->setInputMask(QString());
-  txtPhone1->setText(Q(b.Get(bowler::Phone)));
-  txtPhone2->setText(Q(b.Get(bowler::WorkPhone)));
+  for (TOrvLineEdit* e : {txtPhone1, txtPhone2}) {
+    e->setMaxLength(32767);
+    e->setInputMask(QtInputMask(Program().PhoneMask));
+  }
+  txtPhone1->setText(MaskedPhone(b.Get(bowler::Phone)));
+  txtPhone2->setText(MaskedPhone(b.Get(bowler::WorkPhone)));
   txtExtension1->SetCaption("Ext");
   txtExtension1->setMaxLength(8);
   txtExtension1->setText(Q(b.Get(bowler::PhoneExt)));
@@ -690,6 +722,7 @@ void TfrmAddrBook::ShowImportantAddress() {
 void TfrmAddrBook::ShowAddressPhone() {
   const int e = AddrBookState().Entry;
   txtPhone1->setInputMask(QString());
+  txtPhone1->setMaxLength(11);
   txtPhone1->setText(Q(ImportantAddressText(e, AddressPhoneField(phone_))));
   const std::array<QPushButton*, 4> buttons = {spdP1, spdP2, spdP3, spdP4};
   buttons[static_cast<std::size_t>(std::clamp(phone_, 1, 4) - 1)]->setChecked(true);
@@ -820,8 +853,6 @@ void TfrmAddrBook::FieldEdited(QObject* field, const QString& qtext) {
       {&TfrmAddrBook::txtZIP, bowler::Zip, false},
       {&TfrmAddrBook::txtCountry, bowler::Country, false},
       {&TfrmAddrBook::txtEmail, bowler::Email, false},
-      {&TfrmAddrBook::txtPhone1, bowler::Phone, false},
-      {&TfrmAddrBook::txtPhone2, bowler::WorkPhone, false},
       {&TfrmAddrBook::txtExtension1, bowler::PhoneExt, false},
       {&TfrmAddrBook::txtExtension2, bowler::WorkPhoneExt, false},
       {&TfrmAddrBook::txtNABAid, bowler::NabaId, false},
@@ -835,7 +866,11 @@ void TfrmAddrBook::FieldEdited(QObject* field, const QString& qtext) {
     if (field == txtFirst) s.NameTyped = true;
     return;
   }
-  if (field == txtSSN) {
+  if (field == txtPhone1 || field == txtPhone2) {
+    const std::string raw = MaskInputText(
+        Program().PhoneMask, FromQString(static_cast<QLineEdit*>(field)->displayText()));
+    b.Set(field == txtPhone1 ? bowler::Phone : bowler::WorkPhone, raw);
+  } else if (field == txtSSN) {
     std::string digits;
     for (char c : text)
       if (c >= '0' && c <= '9') digits += c;

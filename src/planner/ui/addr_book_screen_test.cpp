@@ -178,6 +178,22 @@ TEST_F(AddrBookScreenTest, TypedFieldsAreStoredAndShownAgain) {
   form.reject();
 }
 
+// A bowler's phones are typed in the program's phone format and kept as their digits.
+TEST_F(AddrBookScreenTest, PhonesAreTypedInThePhoneFormatAndKeptAsDigits) {
+  TfrmAddrBook form(kTabD * 100000 + 1, 0);
+  Activate(&form);
+  auto* phone = Ctl<QLineEdit>(&form, "txtPhone1");
+  phone->setFocus();
+  QTest::keyClick(phone, Qt::Key_Home);
+  QTest::keyClicks(phone, QStringLiteral("5551234567"));
+  EXPECT_EQ(QStringLiteral("(555)123-4567"), phone->displayText());
+  QTest::keyClick(phone, Qt::Key_PageDown);
+  EXPECT_EQ("5551234567", StoredBowler(davis).Get(bowler::Phone));
+  QTest::keyClick(Ctl<QLineEdit>(&form, "txtFirst"), Qt::Key_PageUp);
+  EXPECT_EQ(QStringLiteral("(555)123-4567"), phone->displayText());
+  form.reject();
+}
+
 TEST_F(AddrBookScreenTest, AnImpossibleBirthdayIsClearedAndHoldsTheUser) {
   TfrmAddrBook form(kTabD * 100000 + 1, 0);
   Activate(&form);
