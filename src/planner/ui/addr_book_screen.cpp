@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
+#include "foundation/screen_scale.h"
 #include "foundation/text_fields.h"
 #include "foundation/text_numbers.h"
 #include "foundation/ui/qt_text.h"
@@ -108,6 +111,89 @@ QString MaskedPhone(const std::string& raw) {
   return Q(shown);
 }
 
+// One field of a list row, drawn from `x`: left-aligned and cut to `width`, or
+// right-aligned to end at x + width. Positions are the design's, scaled to the screen.
+struct TRowField {
+  int X;
+  int Width;
+  bool Right;
+};
+
+// Draws a row's TAB-separated fields (kept in Qt::UserRole) in columns.
+class TFieldColumns : public QStyledItemDelegate {
+ public:
+  TFieldColumns(QObject* parent, std::vector<TRowField> fields)
+      : QStyledItemDelegate(parent), fields_(std::move(fields)) {}
+  void paint(QPainter* p, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem o = option;
+    initStyleOption(&o, index);
+    o.text.clear();
+    o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
+    const QStringList parts = index.data(Qt::UserRole).toString().split(QLatin1Char('\t'));
+    p->save();
+    p->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                               : QPalette::Text));
+    for (int i = 0; i < parts.size() && i < static_cast<int>(fields_.size()); ++i) {
+      const TRowField& f = fields_[static_cast<std::size_t>(i)];
+      QRect r(o.rect.left() + ScaleToScreen(f.X), o.rect.top(), ScaleToScreen(f.Width),
+              o.rect.height());
+      bool right = f.Right;
+      // The new-bowler row and a first field that is no number start at the left.
+      bool number = false;
+      parts[i].toInt(&number);
+      if (i == 0 && !number) {
+        right = false;
+        r.setLeft(o.rect.left() + ScaleToScreen(2));
+        r.setRight(o.rect.right());
+      }
+      p->drawText(r, Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft),
+                  o.fontMetrics.elidedText(parts[i], Qt::ElideNone, r.width()));
+      if (i == 0 && !number) break;
+    }
+    p->restore();
+  }
+
+ private:
+  std::vector<TRowField> fields_;
+};
+
+// The statistics block: a red heading centred, or a value in black ending 55 pixels
+// from the left and its label in blue from 62 pixels.
+class TStatisticsItems : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const TStatisticsItem it =
+        SplitStatisticsItem(FromQString(index.data(Qt::UserRole).toString()));
+    p->save();
+    p->fillRect(option.rect, option.state & QStyle::State_Selected ? QColor(Qt::cyan) : Qt::white);
+    if (it.Heading) {
+      QFont f = option.font;
+      f.setPointSizeF(f.pointSizeF() * 1.5);
+      p->setFont(f);
+      p->setPen(Qt::red);
+      p->drawText(option.rect, Qt::AlignCenter, Q(it.Label));
+    } else {
+      const QRect value(option.rect.left(), option.rect.top(), ScaleToScreen(55),
+                        option.rect.height());
+      p->setPen(Qt::black);
+      p->drawText(value, Qt::AlignVCenter | Qt::AlignRight, Q(it.Value));
+      QRect label = option.rect;
+      label.setLeft(option.rect.left() + ScaleToScreen(62));
+      p->setPen(Qt::blue);
+      p->drawText(label, Qt::AlignVCenter | Qt::AlignLeft, Q(it.Label));
+    }
+    p->restore();
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QFont f = option.font;
+    if (index.row() == 0) f.setPointSizeF(f.pointSizeF() * 1.5);
+    return {option.rect.width(), QFontMetrics(f).height() + 2};
+  }
+};
+
 }  // namespace
 
 TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
@@ -144,7 +230,9 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   for (int t = 0; t < kAddressBookTabs; ++t) Tab1->addTab(Q(AddressBookTabCaption(t)));
   NameList = new QListWidget(this);
   NameList->setObjectName(QStringLiteral("NameList"));
-  NameList->setMinimumWidth(230);
+  NameList->setMinimumWidth(ScaleToScreen(230));
+  NameList->setItemDelegate(
+      new TFieldColumns(NameList, {{0, 28, true}, {40, 130, false}, {140, 70, true}}));
 
   NamePanel = new QWidget(this);
   NamePanel->setObjectName(QStringLiteral("NamePanel"));
@@ -231,6 +319,7 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   btnShow = button("btnShow", "Show Team", "Click here to display this bowler's team");
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  ListBox1->setItemDelegate(new TStatisticsItems(ListBox1));
 
   btnCancel = button("btnCancel", "Un-Do", "Un-Do changes to current name");
   btnNew = button("btnNew", "New", "Add a new name");
@@ -267,6 +356,8 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   pnlRoster->setObjectName(QStringLiteral("pnlRoster"));
   lstTeamRoster = new QListWidget(pnlRoster);
   lstTeamRoster->setObjectName(QStringLiteral("lstTeamRoster"));
+  lstTeamRoster->setItemDelegate(new TFieldColumns(
+      lstTeamRoster, {{2, 20, false}, {20, 30, true}, {54, 103, false}, {164, 30, false}}));
   edTeamName = new TOrvLineEdit(pnlRoster);
   edTeamName->setObjectName(QStringLiteral("edTeamName"));
   edTeamName->setStatusTip(QStringLiteral("Type in the Team name here!"));
@@ -434,8 +525,6 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   });
   connect(btnAdd, &QPushButton::clicked, this, [this] {
     AddWorkBowlerToTeam();
-    LoadBowlerEntry(TabStart(AddrBookState().Tab) + AddrBookState().Entry);
-    NoteEntryShown();
     RefreshEntryView();
   });
   connect(btnDrop, &QPushButton::clicked, this, [this] {
@@ -755,10 +844,11 @@ void TfrmAddrBook::FillRosterList() {
   const std::vector<TRosterRow> rows = RosterPanelRows();
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const TRosterRow& row = rows[r];
-    lstTeamRoster->addItem(
-        Q(std::to_string(r + 1) + "  " +
-          (row.ID > 0 ? std::to_string(row.ID) + "  " + row.Name + "  " + row.SubMark
-                      : std::string())));
+    const std::string id = row.ID > 0 ? std::to_string(row.ID) : std::string();
+    auto* item = new QListWidgetItem(
+        Q(TrimText(std::to_string(r + 1) + "  " + id + "  " + row.Name)), lstTeamRoster);
+    item->setData(Qt::UserRole,
+                  Q(std::to_string(r + 1) + "\t" + id + "\t" + row.Name + "\t" + row.SubMark));
   }
   edTeamName->setText(Q(CurrentTeam().Team.Get(team::Name)));
   pnlRoster->setWindowTitle(Q("Team " + std::to_string(s.LoadedTeam)));
@@ -972,9 +1062,8 @@ void TfrmAddrBook::OfficerBoxChange(int index) {
 
 void TfrmAddrBook::TeamBoxChange(int index) {
   if (!IsBowlerTab(AddrBookState().Tab)) return;
+  // The roster operations leave the bowler's new assignment in the work record.
   ChooseTeamBoxItem(index);
-  LoadBowlerEntry(TabStart(AddrBookState().Tab) + AddrBookState().Entry);
-  NoteEntryShown();
   RefreshEntryView();
 }
 

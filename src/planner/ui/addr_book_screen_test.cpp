@@ -240,7 +240,7 @@ TEST_F(AddrBookScreenTest, TheRosterPanelFollowsTheMouseOnceUnpinned) {
   QTest::mouseClick(teams->viewport(), Qt::LeftButton, {},
                     teams->visualItemRect(teams->item(1)).center());
   EXPECT_TRUE(roster->isVisible()) << "pinned by picking a team";
-  EXPECT_EQ(QStringLiteral("1  3  Adams, Bud   "),
+  EXPECT_EQ(QStringLiteral("1  3  Adams, Bud"),
             Ctl<QListWidget>(&form, "lstTeamRoster")->item(0)->text());
   Click(&form, "btnShowInfo");
   EXPECT_FALSE(roster->isVisible());
