@@ -44,6 +44,7 @@
 #include "planner/officer_posts.h"
 #include "planner/roster_panel.h"
 #include "planner/statistics_block.h"
+#include "screens/calculator.h"
 #include "screens/ui/form_helpers.h"
 #include "settings/program_settings.h"
 
@@ -600,7 +601,10 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   connect(btnPrint, &QPushButton::clicked, this, [this] { RunOverBook(nullptr); });
   connect(btnCalendar, &QPushButton::clicked, this, [this] { RunOverBook(nullptr); });
   connect(btnPrintScreen, &QPushButton::clicked, this, [] { AddrBookState().Modified = true; });
-  connect(btnCalculator, &QPushButton::clicked, this, [] { SaveCurrentEntry(); });
+  connect(btnCalculator, &QPushButton::clicked, this, [] {
+    SaveCurrentEntry();
+    StartCalculator();
+  });
   connect(btnHelp, &QPushButton::clicked, this, [this] {
     SaveCurrentEntry();
     ShowHelpTopic("Address_Book_Functions");
