@@ -24,6 +24,7 @@ TBowlerRec SeasonBowler() {
   return b;
 }
 
+// Under the heading: eight items without handicap, ten with it.
 TEST(StatisticsBlock, TheLinesWithAndWithoutHandicap) {
   const std::vector<std::string> scratch = {"Bowler's Statistics",
                                             "2247\\Pins\\",
@@ -38,6 +39,8 @@ TEST(StatisticsBlock, TheLinesWithAndWithoutHandicap) {
   std::vector<std::string> handicap = scratch;
   handicap.insert(handicap.begin() + 6, {"251\\High HDCP Game\\", "660\\High HDCP Series\\"});
   EXPECT_EQ(handicap, StatisticsBlockItems(SeasonBowler(), true));
+  EXPECT_EQ(8u, scratch.size() - 1);
+  EXPECT_EQ(10u, handicap.size() - 1);
 }
 
 TEST(StatisticsBlock, EmptyForANewBowlerAndOneNotInTheLeague) {

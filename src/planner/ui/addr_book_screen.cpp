@@ -611,8 +611,17 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
     txtFirst->setFocus();
   });
   connect(btnFAQ, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
+  // Released, the book is only its tabs and list: a narrow window to pick a bowler.
   connect(SpeedButton1, &QPushButton::toggled, this, [this](bool on) {
     for (QPushButton* b : hiddenInCompact_) b->setVisible(on);
+    NamePanel->setVisible(on);
+    if (on) {
+      RefreshEntryView();
+    } else {
+      RzPanel2->hide();
+      SetRosterPanelsVisible(false);
+    }
+    adjustSize();
   });
 
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -629,10 +638,6 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   IndexBowlerSearchLetters();
   BowlerSearchList().SetSorted(false);
   ApplyShowTag(tag);
-  if (tag < 0) {
-    SpeedButton1->setChecked(false);
-    for (QPushButton* b : hiddenInCompact_) b->hide();
-  }
   if (team > 0 && team <= TeamCount()) {
     lstTeams->setCurrentRow(team - 1);
     s.Pinned = true;
@@ -645,6 +650,7 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   lblbadID->setVisible(!s.IdValid);
   ApplyHints(this);
   RefreshEntryView();
+  if (tag < 0) SpeedButton1->setChecked(false);
   btnDone->setFocus();
 }
 
@@ -672,6 +678,10 @@ void TfrmAddrBook::RefreshEntryView() {
   }
   NamePanel->setEnabled(true);
   UpdateRosterPanels();
+  if (!SpeedButton1->isChecked()) {
+    RzPanel2->hide();
+    SetRosterPanelsVisible(false);
+  }
   filling_ = false;
 }
 

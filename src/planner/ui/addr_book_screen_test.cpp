@@ -16,8 +16,10 @@
 #include "controls/ui/orv_line_edit.h"
 #include "foundation/message_dialog.h"
 #include "foundation/ui/qt_text.h"
+#include "league/files/bowler_file.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/owner_record.h"
+#include "league/records/rules_record.h"
 #include "planner/address_book.h"
 #include "planner/important_addresses.h"
 #include "planner/ui/address_book_commands.h"
@@ -59,16 +61,18 @@ TEST_F(AddrBookScreenTest, TheTagOpensTheBookAndEscGivesTheBowlerBack) {
     const char* title;  // the address's title, or the first name shown
     bool laneBox, associationBoxes;
     int result;
+    bool panel;  // false: compact, only the tabs and the list
   } cases[] = {
-      {0, kFirstLetterTab, "Bud", false, false, 3},
-      {5 * 100000 + 3, kTabD, "Don", false, false, 11},
-      {12, kAddressTab, "YABA Local Association", false, true, 0},
-      {2, kAddressTab, "Bowling Center", true, false, 0},
+      {0, kFirstLetterTab, "Bud", false, false, 3, true},
+      {-1, kFirstLetterTab, "Bud", false, false, 3, false},
+      {5 * 100000 + 3, kTabD, "Don", false, false, 11, true},
+      {12, kAddressTab, "YABA Local Association", false, true, 0, true},
+      {2, kAddressTab, "Bowling Center", true, false, 0, true},
   };
   for (const Case& c : cases) {
     int tab = -1;
     std::string title;
-    bool lane = false, number = false, labs = false;
+    bool lane = false, number = false, labs = false, panel = false;
     QTimer::singleShot(0, [&] {
       QWidget* form = QApplication::activeModalWidget();
       if (!form) return;
@@ -78,6 +82,7 @@ TEST_F(AddrBookScreenTest, TheTagOpensTheBookAndEscGivesTheBowlerBack) {
       lane = Ctl<QWidget>(form, "txtLaneCertification")->isVisible();
       number = Ctl<QWidget>(form, "txtAssociationNumber")->isVisible();
       labs = Ctl<QWidget>(form, "txtLabsID")->isVisible();
+      panel = Ctl<QWidget>(form, "NamePanel")->isVisible();
       QTest::keyClick(form, Qt::Key_Escape);
       if (form->isVisible()) static_cast<QDialog*>(form)->reject();
     });
@@ -87,6 +92,7 @@ TEST_F(AddrBookScreenTest, TheTagOpensTheBookAndEscGivesTheBowlerBack) {
     EXPECT_EQ(c.laneBox, lane) << c.tag;
     EXPECT_EQ(c.associationBoxes, number) << c.tag;
     EXPECT_EQ(c.associationBoxes, labs) << c.tag;
+    EXPECT_EQ(c.panel, panel) << c.tag;
   }
 }
 
@@ -211,6 +217,25 @@ TEST_F(AddrBookScreenTest, AnImpossibleBirthdayIsClearedAndHoldsTheUser) {
   EXPECT_EQ(dodd, WorkBowler().Get(bowler::ID));
   EXPECT_EQ(DateToDayNumber(1985, 3, 15), StoredBowler(davis).Get(bowler::Birthday));
   form.reject();
+}
+
+// The statistics block and the History button belong to a saved bowler of the league.
+TEST_F(AddrBookScreenTest, NoStatisticsOrHistoryForANewBowlerOrOneNotInTheLeague) {
+  ASSERT_EQ(0, ReadBowler(1, 0, dunn));
+  SlotBowler(1, 0).Set(bowler::Status, 'X');
+  ASSERT_EQ(0, WriteBowler(1, 0));
+  Rules().Set(rules::LeagueFlags1, std::uint8_t{1});  // a handicap league
+  const struct {
+    int entry;
+    int items;
+  } cases[] = {{1, 11}, {3, 0}, {4, 0}};  // Davis, Dunn (X), the new-bowler row
+  for (const auto& c : cases) {
+    TfrmAddrBook form(kTabD * 100000 + c.entry, 0);
+    Activate(&form);
+    EXPECT_EQ(c.items, Ctl<QListWidget>(&form, "ListBox1")->count()) << c.entry;
+    EXPECT_EQ(c.items > 0, Ctl<QPushButton>(&form, "btnHistory")->isEnabled()) << c.entry;
+    form.reject();
+  }
 }
 
 TEST_F(AddrBookScreenTest, TheFaxButtonShowsAndEditsPhoneFourOnly) {
