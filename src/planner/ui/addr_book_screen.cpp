@@ -453,7 +453,9 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   connect(txtBlr_ID, &QLineEdit::textEdited, this,
           [this](const QString& t) { lblShow->setVisible(LookUpBowlerId(FromQString(t)) > 0); });
   connect(lblShow, &QLabel::linkActivated, this, [this] {
-    const int at = AddrBookState().LookupPosition;
+    // Leaving a new bowler lists it, which moves the lines: the ID is looked up again.
+    SaveCurrentEntry();
+    const int at = LookUpBowlerId(FromQString(txtBlr_ID->text()));
     if (!BirthdayCheck() || at <= 0) return;
     LoadBowlerEntry(at);
     NoteEntryShown();
@@ -634,7 +636,6 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   s.Modified = false;
   s.Pinned = false;
   s.LoadedTeam = 0;
-  CurrentTeam() = TCurrentTeam{};
   IndexBowlerSearchLetters();
   BowlerSearchList().SetSorted(false);
   ApplyShowTag(tag);
@@ -657,6 +658,7 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
 void TfrmAddrBook::RefreshEntryView() {
   TAddrBookState& s = AddrBookState();
   filling_ = true;
+  lblShow->hide();
   {
     const QSignalBlocker block(Tab1);
     Tab1->setCurrentIndex(s.Tab);

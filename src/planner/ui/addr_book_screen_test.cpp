@@ -238,6 +238,27 @@ TEST_F(AddrBookScreenTest, NoStatisticsOrHistoryForANewBowlerOrOneNotInTheLeague
   }
 }
 
+// An ID typed in the ID box offers "Show", which brings that bowler up where the book
+// stands; an ID the league does not have offers nothing.
+TEST_F(AddrBookScreenTest, TheIdBoxShowsTheBowlerOfATypedId) {
+  TfrmAddrBook form(kTabD * 100000 + 1, 0);
+  Activate(&form);
+  auto* show = Ctl<QLabel>(&form, "lblShow");
+  EXPECT_FALSE(show->isVisible());
+  Retype(&form, "txtBlr_ID", "999");
+  EXPECT_FALSE(show->isVisible());
+  Retype(&form, "txtBlr_ID", std::to_string(morgan).c_str());
+  ASSERT_TRUE(show->isVisible());
+  QTest::mouseClick(
+      show, Qt::LeftButton, {},
+      QPoint(show->fontMetrics().horizontalAdvance(QStringLiteral("Sh")), show->height() / 2));
+  NRX_WAIT_EQ(morgan, WorkBowler().Get(bowler::ID));
+  EXPECT_EQ(QStringLiteral("Moe"), Ctl<QLineEdit>(&form, "txtFirst")->text());
+  EXPECT_FALSE(show->isVisible());
+  EXPECT_EQ(kTabD, AddrBookState().Tab) << "the tab stays";
+  form.reject();
+}
+
 TEST_F(AddrBookScreenTest, TheFaxButtonShowsAndEditsPhoneFourOnly) {
   SetImportantAddressText(1, AddressPhoneField(1), "555-1111");
   SetImportantAddressText(1, AddressPhoneField(4), "555-4444");
