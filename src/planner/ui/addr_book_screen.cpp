@@ -113,7 +113,7 @@ QString MaskedPhone(const std::string& raw) {
 }
 
 // One field of a list row, drawn from `x`: left-aligned and cut to `width`, or
-// right-aligned to end at x + width. Positions are the design's, scaled to the screen.
+// right-aligned to end at x + width. Positions are in the list's own pixels, scaled to the screen.
 struct TRowField {
   int X;
   int Width;
