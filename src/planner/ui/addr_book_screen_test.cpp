@@ -15,6 +15,7 @@
 
 #include "controls/ui/orv_line_edit.h"
 #include "foundation/message_dialog.h"
+#include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
 #include "league/files/bowler_file.h"
 #include "league/lifecycle/open_league.h"
@@ -24,6 +25,7 @@
 #include "planner/important_addresses.h"
 #include "planner/ui/address_book_commands.h"
 #include "screens/menu_commands.h"
+#include "settings/program_settings.h"
 #include "support/address_book_fixture.h"
 #include "support/screen_helpers.h"
 
@@ -103,6 +105,7 @@ TEST_F(AddrBookScreenTest, AddressesAreWrittenWhereTheyBelong) {
     QWidget* form = QApplication::activeModalWidget();
     if (!form) return;
     Retype(form, "txtCompany", "Lucky Lanes");
+    Retype(form, "txtLaneCertification", "K-77");
     QTest::keyClick(Ctl<QLineEdit>(form, "txtFirst"), Qt::Key_PageDown);  // on to entry 3
     for (int e = 3; e < 12; ++e)
       QTest::keyClick(Ctl<QLineEdit>(form, "txtFirst"), Qt::Key_PageDown);
@@ -118,6 +121,10 @@ TEST_F(AddrBookScreenTest, AddressesAreWrittenWhereTheyBelong) {
   std::copy(rules.begin(), rules.begin() + static_cast<std::ptrdiff_t>(stored.bytes.size()),
             stored.bytes.begin());
   EXPECT_EQ("Lucky Lanes", stored.Get(rules::CenterName));
+  EXPECT_EQ("K-77", stored.Get(rules::LaneCertification));
+  Program().LeagueDefaults.LaneCertification.clear();
+  ReadProgramSettings();
+  EXPECT_EQ("K-77", Program().LeagueDefaults.LaneCertification) << "the program setting too";
   SetDefaultOwnerRecord(OwnerRecord());
   ASSERT_EQ(0, LoadOwnerRecord());
   EXPECT_EQ("1234567", OwnerRecord().Get(owner::AssociationNumbers[2]));
