@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -269,6 +270,9 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   txtBookGames = edit("txtBookGames", "Bk # Gms", 3);
   txtEnteringAve = edit("txtEnteringAve", "Alt. Ave", 3);
   txtAltGames = edit("txtAltGames", "AA # Gms", 3);
+  // Averages and game counts are whole numbers of up to three digits.
+  for (TOrvLineEdit* e : {txtBookAve, txtBookGames, txtEnteringAve, txtAltGames})
+    e->setValidator(new QIntValidator(0, 999, e));
   txtNABAid = edit("txtNABAid", "NABA National ID", 15);
   Edit2 = edit("Edit2", "Notes about this person:", 100);
   txtLaneCertification = edit("txtLaneCertification", " Lane Certification ", 5);
@@ -1169,6 +1173,12 @@ bool TfrmAddrBook::HandleKey(QKeyEvent* e) {
 
 bool TfrmAddrBook::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
+  // These fields say what they want as soon as they are entered.
+  if (event->type() == QEvent::FocusIn &&
+      (watched == txtSSN || watched == txtIDnumber || watched == txtGradeYear ||
+       watched == OfficerBox) &&
+      !widget->statusTip().isEmpty())
+    lblHints->setText(widget->statusTip());
   if (watched == ckSeeMe && event->type() == QEvent::MouseButtonPress) {
     // A right click, or a left click with Shift, offers to clear every bowler's reminder
     // instead of changing this one.

@@ -172,7 +172,12 @@ TEST_F(AddrBookScreenTest, TypedFieldsAreStoredAndShownAgain) {
   TfrmAddrBook form(kTabD * 100000 + 1, 0);
   Activate(&form);
   Retype(&form, "txtGradeYear", "K");
+  EXPECT_EQ(QStringLiteral("If a YABA league, enter the bowlers grade (1-12)"),
+            Ctl<QLabel>(&form, "lblHints")->text())
+      << "the grade's hint as it is entered";
   Retype(&form, "txtCity", "Dayton");
+  Retype(&form, "txtBookAve", "1x87");
+  EXPECT_EQ(QStringLiteral("187"), Ctl<QLineEdit>(&form, "txtBookAve")->text());
   auto* assoc = Ctl<QComboBox>(&form, "AssocBox");
   assoc->setFocus();
   for (int i = 0; i < 6; ++i) QTest::keyClick(assoc, Qt::Key_Down);
@@ -182,6 +187,7 @@ TEST_F(AddrBookScreenTest, TypedFieldsAreStoredAndShownAgain) {
   const TBowlerRec stored = StoredBowler(davis);
   EXPECT_EQ(13, stored.Get(bowler::SchoolGrade));
   EXPECT_EQ("Dayton", stored.Get(bowler::City));
+  EXPECT_EQ(187, stored.Get(bowler::BookAverage));
   EXPECT_EQ(0, stored.Get(bowler::SanctionFlags[0]));
   EXPECT_EQ(1, stored.Get(bowler::SanctionFlags[1]));
   EXPECT_EQ(1, stored.Get(bowler::SanctionFlags[2]));
