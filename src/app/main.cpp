@@ -11,6 +11,7 @@
 #include "league/ui/league_commands.h"
 #include "league/ui/league_file_buttons.h"
 #include "league/ui/support_screen_events.h"
+#include "planner/ui/address_book_commands.h"
 #include "print/ui/report_ports.h"
 #include "setup/ui/new_league_screens.h"
 #include "setup/ui/setup_commands.h"
@@ -31,6 +32,7 @@ class TProgramLeagueEvents final : public nrx::TComputationEvents,
                                    public nrx::TSupportScreenEvents,
                                    public nrx::TWeekArchiveEvents,
                                    public nrx::TTreasuryEvents,
+                                   public nrx::TAddressBookScreens,
                                    public nrx::TNotBuiltYetEvents {};
 
 }  // namespace
@@ -49,6 +51,7 @@ int main(int argc, char** argv) {
   nrx::PutScoreEntryCommandsOnMenu();
   nrx::PutResultsCommandsOnMenu();
   nrx::PutWeekCycleCommandsOnMenu();
+  nrx::PutAddressBookCommandsOnMenu();
 
   nrx::TFyrKeepAliveTimer keepAlive;
   const int result = nrx::RunProgram(argc, argv, [&keepAlive] {

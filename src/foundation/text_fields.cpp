@@ -274,6 +274,21 @@ std::string FormatWithMask(std::string_view mask, std::string_view raw) {
   return TrimText(out);
 }
 
+std::string MaskInputText(std::string_view mask, std::string_view shown) {
+  std::string layout(mask);
+  SanitizeText(layout, 255);
+  layout.resize(std::min(layout.size(), layout.find(';')));
+  std::string out;
+  std::size_t at = 0;
+  for (char c : layout) {
+    if (c == '\\') continue;
+    if (at >= shown.size()) break;
+    const char s = shown[at++];
+    if (IsAsciiLetter(c) || IsDigit(c)) out += s == '_' ? ' ' : s;
+  }
+  return TrimTrailingBlanks(out);
+}
+
 void StrToFixedZero(std::span<std::uint8_t> field, std::size_t n, std::string_view text) {
   CheckField(field, n + 1);
   const std::string t = Cut(TrimText(text), n + 1);

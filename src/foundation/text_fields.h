@@ -67,6 +67,9 @@ std::string ReplaceChar(std::string_view text, char oldChar, char newChar);
 std::string MaskTemplateText(std::string_view mask);
 // The raw text poured into the input places, "_" where it runs out or holds a blank.
 std::string FormatWithMask(std::string_view mask, std::string_view raw);
+// The other way: the characters of a masked text that stand in the input places ("_"
+// a blank), without trailing blanks: "(555)123-4567" gives "5551234567".
+std::string MaskInputText(std::string_view mask, std::string_view shown);
 
 // Fields of n + 1 characters (highest index n) that a text fills or ends with a NUL.
 // The span must hold at least n + 1 bytes.

@@ -239,6 +239,18 @@ TEST_F(TextFields, EditMasks) {
   }
   EXPECT_EQ("(999)999-9999", MaskTemplateText(phone));
   EXPECT_EQ("9", MaskTemplateText(" __9;0"));
+  // What an edit shows, back to the raw text FormatWithMask takes.
+  const struct {
+    const char* shown;
+    const char* raw;
+  } back[] = {{"(555)123-4567", "5551234567"},
+              {"(555)12_-____", "55512"},
+              {"(___)___-____", ""},
+              {"(555)", "555"}};
+  for (const auto& b : back) {
+    EXPECT_EQ(b.raw, MaskInputText(phone, b.shown)) << b.shown;
+    EXPECT_EQ(b.raw, MaskInputText(phone, FormatWithMask(phone, b.raw))) << b.shown;
+  }
 }
 
 TEST_F(TextFields, FixedFieldsOfNPlusOneCharacters) {

@@ -64,6 +64,7 @@ class TTestOtherEvents : public virtual TLeagueEvents {
   std::function<int(int mode)> OnShowNewLeagueRules;
   std::function<void(int mode)> OnShowNewLeagueLanes;
   std::function<void(int mode)> OnShowSupportLeagueScreen;
+  std::function<int(int tag, int team)> OnShowBowlerInfo;
   std::function<void(int firstWeek, const std::filesystem::path& stem)> OnDeleteFutureFinance;
   std::function<void()> OnCloseFinanceFiles;
   std::function<void(const std::filesystem::path& stem)> OnTreasurerHeaderLoaded;
@@ -73,6 +74,9 @@ class TTestOtherEvents : public virtual TLeagueEvents {
   }
   void ShowNewLeagueLanes(int mode) override { RunIfSet(OnShowNewLeagueLanes, mode); }
   void ShowSupportLeagueScreen(int mode) override { RunIfSet(OnShowSupportLeagueScreen, mode); }
+  int ShowBowlerInfo(int tag, int team) override {
+    return OnShowBowlerInfo ? OnShowBowlerInfo(tag, team) : 0;
+  }
   void DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) override {
     RunIfSet(OnDeleteFutureFinance, firstWeek, stem);
   }

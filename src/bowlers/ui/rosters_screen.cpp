@@ -22,6 +22,7 @@
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/bowler_record.h"
+#include "league/rosters/bowler_info_link.h"
 #include "league/rosters/name_index.h"
 #include "league/rosters/roster_editing.h"
 #include "league/rosters/roster_ops.h"
@@ -110,6 +111,8 @@ TfrmRosters2::TfrmRosters2(int mode, int teamNumber, QWidget* parent)
   btnDrop = makeButton("btnDrop", "&Drop Bowler", "Take the bowler picked off this team");
   btnReturn = makeButton("btnReturn", "&Return Loaned Bowler",
                          "Send the loaned bowler picked back to his own team");
+  btnBowlerInfo = makeButton("btnBowlerInfo", "Bowler &Info",
+                             "The address and personal data of the bowler picked");
   btnHelp = makeButton("btnHelp", "&Help", "Help for this screen (F1)");
   btnFaq = makeButton("btnFaq", "&FAQ", "Frequently asked questions (Ctrl+F1)");
   btnDone = makeButton("btnDone", "D&one", "Store the rosters and close (Esc)");
@@ -125,6 +128,7 @@ TfrmRosters2::TfrmRosters2(int mode, int teamNumber, QWidget* parent)
   connect(btnVacancy, &QPushButton::clicked, this, [this] { btnVacancyClick(); });
   connect(btnDrop, &QPushButton::clicked, this, [this] { btnDropClick(); });
   connect(btnReturn, &QPushButton::clicked, this, [this] { btnDropClick(); });
+  connect(btnBowlerInfo, &QPushButton::clicked, this, [this] { btnBowlerInfoClick(); });
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Team_Rosters"); });
   connect(btnFaq, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   connect(btnDone, &QPushButton::clicked, this, &QDialog::accept);
@@ -140,6 +144,7 @@ TfrmRosters2::TfrmRosters2(int mode, int teamNumber, QWidget* parent)
   changes->addWidget(btnVacancy);
   changes->addWidget(btnDrop);
   changes->addWidget(btnReturn);
+  changes->addWidget(btnBowlerInfo);
   changes->addStretch();
   auto* right = new QVBoxLayout;
   right->addLayout(nameForm);
@@ -301,6 +306,18 @@ void TfrmRosters2::btnDropClick() {
   if (shown_ <= 0 || p == 0) return;
   ApplyTeamName();
   DropRosterBowler(1, p);
+  Fill();
+}
+
+void TfrmRosters2::btnBowlerInfoClick() {
+  if (shown_ <= 0) return;
+  const int p = SelectedPosition();
+  const std::int16_t id = p > 0 ? TeamSides()[1].Team.Get(team::RosterID[p]) : std::int16_t{0};
+  // The address book may change the team's bowlers: the team is stored first and read
+  // again after.
+  StoreShownTeam();
+  ShowBowlerInAddressBook(id);
+  ReadTeamBowlers(1, shown_);
   Fill();
 }
 

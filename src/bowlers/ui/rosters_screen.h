@@ -42,6 +42,7 @@ class TfrmRosters2 : public TScreenForm {
   void btnNewClick();
   void btnVacancyClick();
   void btnDropClick();
+  void btnBowlerInfoClick();
 
   int shown_ = 0;
   bool filling_ = false;
@@ -56,6 +57,7 @@ class TfrmRosters2 : public TScreenForm {
   QPushButton* btnVacancy;
   QPushButton* btnDrop;
   QPushButton* btnReturn;
+  QPushButton* btnBowlerInfo;
   QPushButton* btnHelp;
   QPushButton* btnFaq;
   QPushButton* btnDone;

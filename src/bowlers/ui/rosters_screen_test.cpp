@@ -17,6 +17,7 @@
 #include "foundation/ui/qt_text.h"
 #include "league/files/bowler_file.h"
 #include "league/records/bowler_record.h"
+#include "league/rosters/bowler_search_list.h"
 #include "league/rosters/name_index.h"
 #include "league/rosters/roster_ops.h"
 #include "league/ui/bowler_search_screen.h"
@@ -210,6 +211,29 @@ TEST_F(RostersScreenTest, TellsWhenTheTeamIsFullOrTheNameUnknown) {
   EXPECT_EQ(roster, Roster(3));
   EXPECT_EQ(nextId, OpenLeague().Rules.Get(rules::NextBowlerID)) << "no vacancy was made";
   EXPECT_EQ(0, StoredBowler(gus).Get(bowler::TeamNumber));
+}
+
+// "Bowler Info" opens the address book at the bowler picked (without one, on its first
+// tab), with the roster stored first and shown again after.
+TEST_F(RostersScreenTest, BowlerInfoOpensTheAddressBookAtThePickedBowler) {
+  ASSERT_GE(BuildAlphaList(), 0);
+  std::vector<int> opened;
+  events.OnShowBowlerInfo = [this, &opened](int tag, int) {
+    opened.push_back(tag);
+    // The address book works on the files: the team is on file before it opens.
+    EXPECT_EQ("Team 1 Pals", StoredTeam(1).Get(team::Name));
+    return 0;
+  };
+  TfrmRosters2 form(0, 1);
+  form.show();
+  QTest::keyClicks(Ctl<QLineEdit>(&form, "edTeamName"), QStringLiteral(" Pals"));
+  Click(&form, "btnBowlerInfo");
+  PickRow(&form, 2);  // Mary Jones
+  Click(&form, "btnBowlerInfo");
+  EXPECT_EQ((std::vector<int>{0, LocateBowlerSearchName("Jones, Mary", false)}), opened);
+  EXPECT_GT(opened.back(), 100000);
+  EXPECT_EQ(QStringLiteral("Jones, Mary"), Cell(&form, 2, 1));
+  form.reject();
 }
 
 // Add with nothing typed picks the bowler from the Bowler Search window; a cancelled

@@ -3,26 +3,12 @@
 #include <string>
 
 #include "compute/ui/results_screen.h"
-#include "foundation/message_dialog.h"
 #include "league/files/league_files.h"
-#include "league/rosters/name_index.h"
+#include "league/rosters/bowler_info_link.h"
 #include "league/ui/bowler_search_screen.h"
 #include "screens/menu_commands.h"
 
 namespace nrx {
-
-namespace {
-
-// The bowler picked from the league page's Bowler Search, told back to the user.
-void TellChosenBowler(int id) {
-  const TNameIndexEntry* e = NameIndexEntry(id);
-  if (!e) return;
-  const std::string where =
-      e->TeamNumber > 0 ? "bowls on team " + std::to_string(e->TeamNumber) + "." : "is on no team.";
-  ShowInfo(BowlerNameById(id, false) + ", ID " + std::to_string(id) + ", " + where);
-}
-
-}  // namespace
 
 void PutResultsCommandsOnMenu() {
   SetMenuCommand(kPageLeague, 2,
@@ -33,7 +19,8 @@ void PutResultsCommandsOnMenu() {
   SetMenuCommand(kPageLeague, 5,
                  LeagueCommand("Bowler Search", "Find a bowler of the league by name", [] {
                    const int id = ShowBowlerSearch("", false);
-                   if (id > 0) TellChosenBowler(id);
+                   // The bowler picked is opened in the address book.
+                   if (id > 0) ShowBowlerInAddressBook(static_cast<std::int16_t>(id));
                    return 0;
                  }));
 }

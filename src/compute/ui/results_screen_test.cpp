@@ -16,6 +16,7 @@
 #include "compute/results_lines.h"
 #include "compute/ui/results_commands.h"
 #include "foundation/ui/qt_text.h"
+#include "league/rosters/bowler_search_list.h"
 #include "league/rosters/name_index.h"
 #include "league/ui/bowler_search_screen.h"
 #include "screens/menu_commands.h"
@@ -129,11 +130,18 @@ TEST_F(ResultsScreenTest, ShowResultsRunsModallyAndTheMenuWantsALeague) {
   EXPECT_FALSE(MenuPageSlots(kPageLeague)[4].Enabled);
 }
 
-// The league page's Bowler Search: Select hands the chosen bowler back to the page,
-// which tells who it is; a cancelled search tells nothing.
-TEST_F(ResultsScreenTest, BowlerSearchOfTheLeaguePageTellsTheChosenBowler) {
+// The league page's Bowler Search: Select opens the chosen bowler in the address book
+// (at its place in the Bowler Search list); a cancelled search opens nothing.
+TEST_F(ResultsScreenTest, BowlerSearchOfTheLeaguePageOpensTheChosenBowler) {
   PutResultsCommandsOnMenu();
+  std::vector<int> opened;
+  computed.OnShowBowlerInfo = [&opened](int tag, int team) {
+    opened.push_back(tag);
+    EXPECT_EQ(0, team);
+    return 0;
+  };
   for (const bool pick : {true, false}) {
+    opened.clear();
     QTimer::singleShot(0, [pick] {
       auto* search = qobject_cast<TfrmAlphaList*>(QApplication::activeModalWidget());
       if (!search) return;
@@ -142,11 +150,16 @@ TEST_F(ResultsScreenTest, BowlerSearchOfTheLeaguePageTellsTheChosenBowler) {
       if (search->isVisible()) search->reject();
     });
     EXPECT_EQ(0, RunMenuButton(kPageLeague, 5));
-    if (pick)
-      ExpectMessages({BowlerNameById(ids[3][0], false) + ", ID " + std::to_string(ids[3][0]) +
-                      ", bowls on team 4."});
-    else
-      ExpectNoMessages();
+    ExpectNoMessages();
+    if (pick) {
+      const TNameIndexEntry* e = NameIndexEntry(ids[3][0]);
+      ASSERT_NE(nullptr, e);
+      const int tag = LocateBowlerSearchName(e->LastName + ", " + e->FirstName, false);
+      EXPECT_GT(tag, 100000);
+      EXPECT_EQ(std::vector<int>{tag}, opened);
+    } else {
+      EXPECT_TRUE(opened.empty());
+    }
   }
   ReleaseBowlerSearchWindow();
 }

@@ -56,14 +56,16 @@ int TOrvLineEdit::LineY() const {
   return CaptionLineY(QFontMetrics(font()).height());
 }
 
+// The margin below the text follows the control's height (the text stands on the
+// line); left in the hint it would make every layout pass ask for more height.
 QSize TOrvLineEdit::sizeHint() const {
   QSize s = QLineEdit::sizeHint();
-  return {s.width(), std::max(s.height(), minimumHeight())};
+  return {s.width(), std::max(s.height() - textMargins().bottom(), minimumHeight())};
 }
 
 QSize TOrvLineEdit::minimumSizeHint() const {
   QSize s = QLineEdit::minimumSizeHint();
-  return {s.width(), std::max(s.height(), minimumHeight())};
+  return {s.width(), std::max(s.height() - textMargins().bottom(), minimumHeight())};
 }
 
 void TOrvLineEdit::Relayout() {

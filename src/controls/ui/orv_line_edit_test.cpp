@@ -81,6 +81,19 @@ TEST_F(OrvLineEditTest, TheHeightSnapsToTheFonts) {
   EXPECT_EQ(12, edit->height());
 }
 
+// A layout asks the field for its height again after each resize: the answer must not
+// grow with the height it was just given, or a form of fields keeps stretching them.
+TEST_F(OrvLineEditTest, TheHeightAskedForDoesNotFollowTheHeightGiven) {
+  const QSize hint = edit->sizeHint();
+  const QSize least = edit->minimumSizeHint();
+  for (const int h : {80, 200}) {
+    edit->resize(200, h);
+    EXPECT_EQ(hint, edit->sizeHint()) << h;
+    EXPECT_EQ(least, edit->minimumSizeHint()) << h;
+  }
+  EXPECT_EQ(LeastHeight(), hint.height());
+}
+
 TEST_F(OrvLineEditTest, TheCaptionStandsUnderTheLineWhereItIsAligned) {
   edit->SetCaption("Last Name");
   edit->resize(200, LeastHeight() + 4);

@@ -29,6 +29,7 @@ class TNothingInstalledEvents final : public TLeagueEvents {
   int ShowNewLeagueRules(int) override { NothingInstalled("ShowNewLeagueRules"); }
   void ShowNewLeagueLanes(int) override { NothingInstalled("ShowNewLeagueLanes"); }
   void ShowSupportLeagueScreen(int) override { NothingInstalled("ShowSupportLeagueScreen"); }
+  int ShowBowlerInfo(int, int) override { NothingInstalled("ShowBowlerInfo"); }
   void DeleteFutureFinance(int, const std::filesystem::path&) override {
     NothingInstalled("DeleteFutureFinance");
   }

@@ -54,6 +54,9 @@ class TLeagueEvents {
   virtual void ShowNewLeagueLanes(int mode) = 0;
   // The league open screen in its e-mail-attachment mode.
   virtual void ShowSupportLeagueScreen(int mode) = 0;
+  // The address book opened at `tag` (a Bowler Search position, an important address,
+  // or 0) with team `team` in its roster panel; the bowler chosen there, or 0.
+  virtual int ShowBowlerInfo(int tag, int team) = 0;
 
   // The treasury: erases its data of `firstWeek` and later weeks of the league `stem`.
   virtual void DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) = 0;

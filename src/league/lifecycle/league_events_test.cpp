@@ -49,6 +49,7 @@ TEST(LeagueEventsTest, EveryEntryFailsNamingItselfWithNothingInstalled) {
       {"ShowNewLeagueRules", [] { LeagueEvents().ShowNewLeagueRules(1); }},
       {"ShowNewLeagueLanes", [] { LeagueEvents().ShowNewLeagueLanes(1); }},
       {"ShowSupportLeagueScreen", [] { LeagueEvents().ShowSupportLeagueScreen(6); }},
+      {"ShowBowlerInfo", [] { LeagueEvents().ShowBowlerInfo(0, 0); }},
       {"DeleteFutureFinance", [] { LeagueEvents().DeleteFutureFinance(2, "MONDAY"); }},
       {"ComputeLeagueStats", [] { LeagueEvents().ComputeLeagueStats(0); }},
       {"CloseFinanceFiles", [] { LeagueEvents().CloseFinanceFiles(); }},

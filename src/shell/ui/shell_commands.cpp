@@ -4,9 +4,9 @@
 
 #include "foundation/help_calls.h"
 #include "foundation/program_globals.h"
+#include "screens/calculator.h"
 #include "screens/menu_commands.h"
 #include "screens/ui/form_helpers.h"
-#include "shell/calculator.h"
 #include "shell/ui/expertise_question.h"
 #include "shell/ui/program_setup.h"
 

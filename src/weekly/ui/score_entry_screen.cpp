@@ -31,6 +31,7 @@
 #include "league/records/rules_record.h"
 #include "league/records/team_record.h"
 #include "league/records/week_record.h"
+#include "league/rosters/bowler_info_link.h"
 #include "league/rosters/name_index.h"
 #include "league/rosters/team_sides.h"
 #include "screens/ui/form_helpers.h"
@@ -244,9 +245,12 @@ TfrmEnter::TfrmEnter(int mode, QWidget* parent) : TScreenForm(parent, "Score_Ent
   lblLineup->setWordWrap(true);
   lblLineup->setStatusTip(QStringLiteral("Line-ups that are short, too long or not legal"));
 
+  btnBowlerInfo = MakeToolButton(this, "btnBowlerInfo", "Bowler &Info",
+                                 "The address and personal data of the bowler on the line picked");
   btnHelp = MakeToolButton(this, "btnHelp", "&Help", "Help for this screen (F1)");
   btnFaq = MakeToolButton(this, "btnFaq", "&FAQ", "Frequently asked questions (Ctrl+F1)");
   btnDone = MakeToolButton(this, "btnDone", "&Done", "Save the scores and close (Esc)");
+  connect(btnBowlerInfo, &QPushButton::clicked, this, [this] { btnBowlerInfoClick(); });
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Score_Entry"); });
   connect(btnFaq, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   connect(btnDone, &QPushButton::clicked, this, &QDialog::accept);
@@ -258,6 +262,7 @@ TfrmEnter::TfrmEnter(int mode, QWidget* parent) : TScreenForm(parent, "Score_Ent
   head->addWidget(cmbPair, 1);
   head->addWidget(lblLanes);
   auto* tools = new QHBoxLayout;
+  tools->addWidget(btnBowlerInfo);
   tools->addWidget(btnHelp);
   tools->addWidget(btnFaq);
   tools->addStretch();
@@ -293,6 +298,23 @@ void TfrmEnter::done(int result) {
   if (pair_ > 0) FinishScorePair();
   pair_ = 0;
   QDialog::done(result);
+}
+
+void TfrmEnter::btnBowlerInfoClick() {
+  const int row = tblEnter->currentRow();
+  std::int16_t id = 0;
+  if (row >= 0 && row < static_cast<int>(rows_.size()) &&
+      rows_[static_cast<std::size_t>(row)].Kind == kBowlerRow) {
+    const TGridRow& r = rows_[static_cast<std::size_t>(row)];
+    id = SlotBowler(r.Side, r.Slot).Get(bowler::ID);
+  }
+  // The address book works on the team sides too: the pair is stored before it opens
+  // and read again after.
+  const int pair = pair_;
+  if (pair_ > 0) FinishScorePair();
+  pair_ = 0;
+  ShowBowlerInAddressBook(id);
+  ShowPair(pair);
 }
 
 void TfrmEnter::cmbPairChange(int index) {

@@ -41,12 +41,15 @@ class TfrmEnter : public TScreenForm {
   void FillGrid();
   void tblEnterCellChanged(QTableWidgetItem* item);
   void cmbPairChange(int index);
+  // The bowler of the line picked, opened in the address book.
+  void btnBowlerInfoClick();
 
   QComboBox* cmbPair = nullptr;
   QLabel* lblWeek = nullptr;
   QLabel* lblLanes = nullptr;
   QTableWidget* tblEnter = nullptr;
   QLabel* lblLineup = nullptr;
+  QPushButton* btnBowlerInfo = nullptr;
   QPushButton* btnHelp = nullptr;
   QPushButton* btnFaq = nullptr;
   QPushButton* btnDone = nullptr;

@@ -23,6 +23,9 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/records/week_record.h"
+#include "league/rosters/bowler_search_list.h"
+#include "league/rosters/name_index.h"
+#include "league/rosters/team_sides.h"
 #include "support/score_entry_test_league.h"
 #include "support/screen_helpers.h"
 #include "weekly/score_entry.h"
@@ -96,6 +99,38 @@ TEST_F(ScoreEntryScreenTest, TotalsFollowTheTyping) {
   EXPECT_EQ("", lineup->text().toStdString());
   ASSERT_TRUE(TypeGame(tbl, "B21", 1, "200"));
   ExpectSoon(QStringLiteral("Team 2, Game 1: 1 of 2 scores"), [&] { return lineup->text(); });
+  ExpectNoMessages();
+  form.reject();
+}
+
+// "Bowler Info" opens the address book at the bowler of the line picked; the pair's
+// scores are on file while it is open, and the grid shows them again after.
+TEST_F(ScoreEntryScreenTest, BowlerInfoOpensTheAddressBookAtTheLinesBowler) {
+  ASSERT_GE(BuildAlphaList(), 0);
+  TfrmEnter form(0);
+  form.show();
+  auto* tbl = Ctl<QTableWidget>(&form, "tblEnter");
+  ASSERT_TRUE(TypeGame(tbl, "B11", 1, "150"));
+  std::vector<int> opened;
+  std::int16_t id = 0;
+  computed.OnShowBowlerInfo = [&](int tag, int) {
+    opened.push_back(tag);
+    TBowlerRec stored;
+    EXPECT_EQ(0, read_any_bowler(id, stored));
+    EXPECT_EQ(150, stored.Get(bowler::GameScore[1])) << "stored before the book opens";
+    return 0;
+  };
+  const int row = RowOf(tbl, QStringLiteral("B11"));
+  ASSERT_GE(row, 0);
+  tbl->setCurrentCell(row, 0);
+  id = SlotBowler(1, 1).Get(bowler::ID);
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnBowlerInfo"), Qt::LeftButton);
+  ASSERT_EQ(1u, opened.size());
+  const TNameIndexEntry* e = NameIndexEntry(id);
+  ASSERT_NE(nullptr, e);
+  EXPECT_EQ(LocateBowlerSearchName(e->LastName + ", " + e->FirstName, false), opened[0]);
+  EXPECT_GT(opened[0], 100000);
+  EXPECT_EQ("150", Text(tbl, "B11", 3).toStdString());
   ExpectNoMessages();
   form.reject();
 }

@@ -1,4 +1,4 @@
-#include "shell/calculator.h"
+#include "screens/calculator.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "shell/calculator.h"
+#include "screens/calculator.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

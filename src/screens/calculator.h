@@ -1,4 +1,4 @@
-// The desktop calculator that the page menu starts.
+// The desktop calculator that the page menu and the screens start.
 #pragma once
 
 #include <filesystem>
