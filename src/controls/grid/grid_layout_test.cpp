@@ -135,8 +135,11 @@ TEST_F(GridLayoutTest, LineWidths) {
   const struct {
     TkxGridLineStyle style;
     int width;
-  } cases[] = {{lsNone, 0}, {lsSingle, 1}, {lsDouble, 4}, {ls3D, 2}};
-  for (const auto& c : cases) EXPECT_EQ(c.width, LineWidth(c.style)) << c.style;
+  } cases[] = {{TkxGridLineStyle::lsNone, 0},
+               {TkxGridLineStyle::lsSingle, 1},
+               {TkxGridLineStyle::lsDouble, 4},
+               {TkxGridLineStyle::ls3D, 2}};
+  for (const auto& c : cases) EXPECT_EQ(c.width, LineWidth(c.style)) << static_cast<int>(c.style);
 }
 
 TEST_F(GridLayoutTest, HitTestingFindsCellsLinesAndGrips) {

@@ -11,13 +11,13 @@ namespace nrx {
 
 int LineWidth(TkxGridLineStyle style) {
   switch (style) {
-    case lsNone:
+    case TkxGridLineStyle::lsNone:
       return 0;
-    case lsSingle:
+    case TkxGridLineStyle::lsSingle:
       return 1;
-    case lsDouble:
+    case TkxGridLineStyle::lsDouble:
       return 4;
-    case ls3D:
+    case TkxGridLineStyle::ls3D:
       return 2;
   }
   GridFail("Unknown line style");
@@ -45,7 +45,7 @@ bool CheckCellShowsTicked(const std::string& text) {
 
 TDarizavuGrid::TDarizavuGrid() : link_(std::make_unique<TkxGridDataLink>(*this)) {
   defaults_[osVerticalLineColor] = clBlack;
-  defaults_[osVerticalLineStyle] = ls3D;
+  defaults_[osVerticalLineStyle] = static_cast<std::int32_t>(TkxGridLineStyle::ls3D);
   defaults_[osBackgroundColor] = clInfoBk;
   defaults_[osFooterColor] = clBtnFace;
   defaults_[osHeaderColor] = clActiveCaption;
@@ -55,7 +55,7 @@ TDarizavuGrid::TDarizavuGrid() : link_(std::make_unique<TkxGridDataLink>(*this))
   defaults_[osHorizontalLineColor] = clBlack;
   defaults_[osRowHeight] = 20;
   defaults_[osRowLineColor] = clRed;
-  defaults_[osRowLineStyle] = lsSingle;
+  defaults_[osRowLineStyle] = static_cast<std::int32_t>(TkxGridLineStyle::lsSingle);
   defaults_[osRowCount] = 1;
   defaults_[osCellFrameColor] = clBlack;
   defaults_[osCellFrameStyle] = NoFrame;
@@ -65,7 +65,7 @@ TDarizavuGrid::TDarizavuGrid() : link_(std::make_unique<TkxGridDataLink>(*this))
   defaults_[osFooterFrameStyle] = NoFrame;
   defaults_[osActiveFrameColor] = clYellow;
   defaults_[osActiveFrameStyle] = DotFrame;
-  ZoneSeparator.Style = lsDouble;
+  ZoneSeparator.Style = TkxGridLineStyle::lsDouble;
   selectFont_ = headerFont_ = footerFont_ = inactiveFont_ = font_;
   selectFont_.Color = clHighlightText;
   headerFont_.Color = clCaptionText;

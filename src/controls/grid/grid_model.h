@@ -499,7 +499,7 @@ class TDarizavuGrid {
   TkxGridLineStyle HorizontalLineStyle() const { return horizontalLineStyle_; }
   void SetHorizontalLineStyle(TkxGridLineStyle s);
   struct TSeparator {
-    TkxGridLineStyle Style = lsSingle;
+    TkxGridLineStyle Style = TkxGridLineStyle::lsSingle;
     TColor Color = clBlack;
   };
   TSeparator ZoneSeparator, HeaderSeparator, FooterSeparator, HorizontalScrollBarSeparator,
@@ -685,7 +685,7 @@ class TDarizavuGrid {
   int topRecord_ = 1;
   TGridScrollBar vbar_, hbar_;
   TkxGridOverrideValues defaults_{};
-  TkxGridLineStyle horizontalLineStyle_ = lsDouble;
+  TkxGridLineStyle horizontalLineStyle_ = TkxGridLineStyle::lsDouble;
   TColor color_ = clBtnFace;
   TkxGridMode mode_ = gmUnbound;
   TkxGridSelectMode selectMode_ = smCell;

@@ -483,8 +483,10 @@ bool TDarizavuGrid::ProcessEditorData(int zone, int column, int record) {
   if (column == 0) return false;
   const bool ok = OnProcessData ? OnProcessData(zone, column, record, text) : true;
   if (!ok && activeEditor_) {
-    activeEditor_->SetEditorText(text);
+    // Opening loads the cell's text; the refused text goes back in after that, so the
+    // user finds what they typed.
     if (HasCurrentCell()) SetEditorVisible(true);
+    if (activeEditor_) activeEditor_->SetEditorText(text);
   }
   return ok;
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include "controls/control_states.h"
+
 namespace nrx {
 
 enum TkxGridMode : int { gmUnbound, gmDatabase };
@@ -18,10 +20,10 @@ enum TkxGridDataLayoutMode : int { lmAuto, lmManual };
 enum TkxGridColumnType : int { gctUnbound, gctBound };
 enum TkxGridEditorType : int { etDefault, etEdit, etMemo, etMaskEdit, etComboBox, etCheckBox };
 enum TkxGridFrameStyle : int { NoFrame, SolidFrame, DashFrame, DotFrame, RaisedFrame, InsetFrame };
-enum TkxGridLineStyle : int { lsNone, lsSingle, lsDouble, ls3D };
+// Scoped: the captioned line edit has an lsNone of its own.
+enum class TkxGridLineStyle : int { lsNone, lsSingle, lsDouble, ls3D };
 enum TkxGridScrollBars : int { sbNever, sbAlways, sbWhenNeeded };
 enum TkxGridVerticalAlignment : int { vaTop, vaMiddle, vaBottom };
-enum TAlignment : int { taLeftJustify, taRightJustify, taCenter };
 
 // The settings a zone, row or column may hold a value of its own for, bit 0 first.
 enum TkxGridOverrideSetting : int {
