@@ -67,6 +67,8 @@ void TkxGridDataLink::SetBufferCount(int count) {
 
 void TkxGridDataLink::Scrolled(int distance) {
   SetScrollOffset(scrollOffset_ + distance);
+  // An empty dataset has no current record to go to; asking for one would raise.
+  if (RecordCount() == 0) return grid_.InvalidateAll();
   grid_.MoveToDataRecord(grid_.CurrentDataRecord(), scrollOffset_ + 1);
 }
 
@@ -96,6 +98,8 @@ void TkxGridDataLink::DataSetChanged() {
     grid_.MoveToDataRecord(1, 1);
   } else if (dataset_->RecNo() >= 1 && dataset_->Eof()) {
     if (Editing()) {
+      // An appended record is shown at once.
+      grid_.SyncRecordCount();
       for (int z = 1; z <= grid_.ZoneCount(); ++z)
         grid_.GetZone(z).InvalidateZoneRect(grid_.GetZone(z).RecordAreaRect());
       return;
@@ -133,6 +137,12 @@ void TkxGridDataLink::RecordChanged(TGridField* field) {
 
 void TkxGridDataLink::LayoutChanged() {
   grid_.DataLayoutChanged();
+}
+
+void TkxGridDataLink::DataSetDestroyed() {
+  dataset_ = nullptr;
+  grid_.dataSource_ = nullptr;
+  ActiveChanged();
 }
 
 void TkxGridDataLink::GotoRecord(int record) {
@@ -317,7 +327,7 @@ bool TkxGridColumn::StoreEditorText(const std::string& text) {
   bool cancel = false;
   TDarizavuGrid& grid = Grid();
   if (field_ && grid.OnValidateCell) grid.OnValidateCell(text, cancel);
-  if (!cancel && field_) field_->SetAsString(text);
+  if (!cancel && field_) cancel = !field_->SetAsString(text);
   return cancel;
 }
 

@@ -21,8 +21,8 @@ class TGridField {
   virtual std::string DisplayText() const = 0;
   virtual std::string EditText() const = 0;
   virtual std::string AsString() const = 0;
-  // Stores a value into the record being edited.
-  virtual void SetAsString(const std::string& text) = 0;
+  // Stores a value into the record being edited; false when the field refuses the text.
+  virtual bool SetAsString(const std::string& text) = 0;
 };
 
 // What a dataset tells the link that shows it.
@@ -36,6 +36,8 @@ class TGridDatasetObserver {
   virtual void CursorMoved() = 0;
   virtual void RecordChanged(TGridField* field) = 0;
   virtual void LayoutChanged() = 0;
+  // The dataset goes: nothing may reach it any more.
+  virtual void DataSetDestroyed() = 0;
 };
 
 enum class TGridDatasetState { Inactive, Browse, Edit, Insert };
@@ -107,6 +109,7 @@ class TkxGridDataLink : public TGridDatasetObserver {
   void CursorMoved() override;
   void RecordChanged(TGridField* field) override;
   void LayoutChanged() override;
+  void DataSetDestroyed() override;
 
  private:
   void Scrolled(int distance);

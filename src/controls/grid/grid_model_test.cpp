@@ -11,15 +11,6 @@
 namespace nrx {
 namespace {
 
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const EGridError& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
-
 TEST(GridModel, RowsTakeTheirColumnsInOrder) {
   const struct {
     std::vector<int> maxColumns;
@@ -156,7 +147,7 @@ TEST(GridModel, ChecksRaiseTheComponentsOwnTexts) {
        },
        "Internal Error - Invalid Select Mode"},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.message, ErrorOf(c.call));
+  for (const auto& c : cases) EXPECT_EQ(c.message, test::ErrorOf(c.call));
   g.SetSelectMode(smCell);
   // A failed check leaves the state alone.
   EXPECT_EQ(1, g.ZoneCount());
@@ -164,7 +155,8 @@ TEST(GridModel, ChecksRaiseTheComponentsOwnTexts) {
   EXPECT_EQ(0, g.RecordCount());
 
   g.SetMode(gmDatabase);
-  EXPECT_EQ("Record count cannot be set in database mode", ErrorOf([&] { g.SetRecordCount(-1); }))
+  EXPECT_EQ("Record count cannot be set in database mode",
+            test::ErrorOf([&] { g.SetRecordCount(-1); }))
       << "the mode is checked first";
 }
 

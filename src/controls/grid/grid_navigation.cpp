@@ -202,6 +202,13 @@ void TDarizavuGrid::GotoCell(int zone, int column, int record) {
 }
 
 void TDarizavuGrid::MoveToCell(int zone, int column, int record) {
+  // In database mode the dataset moves first, so that an edit lands on the record the
+  // user sees; its notification makes the record current, then the cell follows.
+  if (IsDataActive() && link_->RecordCount() > 0 && record >= 1 && record <= link_->RecordCount() &&
+      record != CurrentDataRecord()) {
+    link_->GotoRecord(record);
+    if (currentRecord_ != record) return;
+  }
   if (OnLeaveCell) {
     bool cancel = false;
     OnLeaveCell(zone, column, record, cancel);

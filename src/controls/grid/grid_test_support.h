@@ -2,6 +2,7 @@
 // editors that only hold their text. Every editor it made is kept for the test to see.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,16 @@ class FakeGridView : public TGridView {
   std::vector<FakeGridEditor*> made;  // not owned; check Alive before use
   std::vector<std::unique_ptr<bool>> alive;
 };
+
+// The message of the grid error the call raises, or "(no error)".
+inline std::string ErrorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const EGridError& e) {
+    return e.what();
+  }
+  return "(no error)";
+}
 
 // The award results layout: three zones of one row with 3, 3 and 4 columns.
 inline void MakeAwardLayout(TDarizavuGrid& g) {
