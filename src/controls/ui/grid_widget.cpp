@@ -533,7 +533,9 @@ void TDarizavuGridWidget::DrawText(QPainter& g, const QRect& cell, const std::st
   flags |= v == vaTop      ? (Qt::AlignTop | Qt::TextWordWrap)
            : v == vaMiddle ? (Qt::AlignVCenter | Qt::TextSingleLine)
                            : (Qt::AlignBottom | Qt::TextSingleLine);
-  g.setFont(ToQFont(font));
+  // Most cells share a font; building a QFont for each would cost the most of a paint.
+  if (!(font == fontCache_.first)) fontCache_ = {font, ToQFont(font)};
+  g.setFont(fontCache_.second);
   g.setPen(ToQColor(font.Color));
   g.drawText(r, flags, ToQString(text));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QFont>
 #include <QPixmap>
 #include <QPointer>
 #include <QScrollBar>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/grid/grid_model.h"
@@ -106,6 +108,7 @@ class TDarizavuGridWidget : public QAbstractScrollArea, private TGridView {
   int pressedZone_ = 0;
   bool syncing_ = false;
   bool passingChar_ = false;  // a typed character on its way to the editor
+  mutable std::pair<TGridFont, QFont> fontCache_;
 };
 
 }  // namespace nrx
