@@ -169,16 +169,28 @@ TEST_F(GridWidgetTest, AMaskedCellTakesItsLiteralsAlong) {
   TkxGridColumn& date = G().GetZone(3).GetColumn(2);
   date.SetEditorType(etMaskEdit);
   date.SetEditMask("!99/99/00;1;_");
-  G().AdvanceOnChar = true;
   Click(3, 2, 4);
   auto* e = qobject_cast<TkxGridMaskEdit*>(grid->ActiveEditorWidget());
   ASSERT_NE(nullptr, e);
   EXPECT_EQ("__/__/__", e->displayText().toStdString());
-  QTest::keyClicks(e, "12252");
-  EXPECT_EQ(Cell(3, 2, 4), Current()) << "not yet at the end of the mask";
-  QTest::keyClicks(e, "6");
-  EXPECT_EQ(Cell(3, 3, 4), Current()) << "the last character moves on";
+  Key(Qt::Key_Right);
+  EXPECT_EQ(Cell(3, 2, 4), Current()) << "Right moves the caret inside the text";
+  e->setCursorPosition(0);
+  QTest::keyClicks(e, "122526");
+  EXPECT_EQ(Cell(3, 2, 4), Current()) << "no advance on the last character";
+  Key(Qt::Key_Right);
+  EXPECT_EQ(Cell(3, 3, 4), Current()) << "Right at the end of the text moves on";
   EXPECT_EQ("12/25/26", At(3, 2, 4));
+
+  G().AdvanceOnChar = true;
+  Click(3, 2, 5);
+  e = qobject_cast<TkxGridMaskEdit*>(grid->ActiveEditorWidget());
+  ASSERT_NE(nullptr, e);
+  QTest::keyClicks(e, "01020");
+  EXPECT_EQ(Cell(3, 2, 5), Current()) << "not yet at the end of the mask";
+  QTest::keyClicks(e, "3");
+  EXPECT_EQ(Cell(3, 3, 5), Current()) << "the last character moves on";
+  EXPECT_EQ("01/02/03", At(3, 2, 5));
 }
 
 TEST_F(GridWidgetTest, OtherEditorsHandTheirKeysBack) {
@@ -247,6 +259,23 @@ TEST_F(GridWidgetTest, TheCurrentCellIsDrawnSelectedAndCheckCellsShowTheirGlyph)
   EXPECT_NE(QColor(0, 0, 0), image.pixelColor(x, lineY + 1));
   EXPECT_NE(QColor(0, 0, 0), image.pixelColor(x, lineY + 2));
   EXPECT_EQ(QColor(0, 0, 0), image.pixelColor(x, lineY + 3));
+}
+
+TEST_F(GridWidgetTest, HeadersShowWhetherTheGridHasTheFocus) {
+  auto* other = new QLineEdit(&form);
+  other->move(10, 300);
+  other->show();
+  const QPoint header = grid->HeaderRectOnViewport(2, 2).center();
+  QApplication::processEvents();
+  EXPECT_EQ(QColor(0, 0, 128), Vp()->grab().toImage().pixelColor(header)) << "focused";
+  other->setFocus();
+  NRX_WAIT_TRUE(other->hasFocus());
+  QApplication::processEvents();
+  EXPECT_EQ(QColor(128, 128, 128), Vp()->grab().toImage().pixelColor(header)) << "unfocused";
+  G().SetDesigning(true);
+  grid->viewport()->update();
+  QApplication::processEvents();
+  EXPECT_EQ(QColor(0, 0, 128), Vp()->grab().toImage().pixelColor(header)) << "design time";
 }
 
 }  // namespace
