@@ -87,6 +87,10 @@ class TGridEditorAdapter : public TGridEditor {
       box->TickedPicture = owner_.CheckedGlyph();
       box->UnTickedPicture = owner_.UnCheckedGlyph();
     }
+    // The editor writes in the font the cell is drawn in.
+    const int column = zone.Grid().CurrentColumn();
+    if (column >= 1 && column <= zone.ColumnCount())
+      editor_->setFont(TDarizavuGridWidget::ToQFont(zone.GetColumn(column).Font()));
     editor_->setGeometry(r.Left + zone.Left(), r.Top + zone.Top(), r.Width(), r.Height());
     editor_->show();
     editor_->raise();
@@ -694,7 +698,12 @@ void TDarizavuGridWidget::PaintZone(QPainter& g, TkxGridZone& zone, const QRect&
     PaintHeaderOrFooter(g, zone, false, areaBottom + line, footerBottom);
     g.restore();
   }
-  const int below = areaBottom + (grid_.HasFooter() ? footerArea : 0);
+  int below = areaBottom + (grid_.HasFooter() ? footerArea : 0);
+  if (grid_.HasFooter() && footerArea > 0 && below < zone.ClientHeight()) {
+    // One black line closes the footer under its last row.
+    DrawGridLine(g, TkxGridLineStyle::lsSingle, clBlack, true, 0, below, w, unused);
+    ++below;
+  }
   if (below < zone.ClientHeight())
     g.fillRect(QRect(0, below, w, zone.ClientHeight() - below), ToQColor(grid_.Color()));
   if (zone.HasHorizontalScrollBar() || grid_.AnyZoneHasScrollBar()) {
