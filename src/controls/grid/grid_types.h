@@ -24,6 +24,7 @@ enum TkxGridFrameStyle : int { NoFrame, SolidFrame, DashFrame, DotFrame, RaisedF
 enum class TkxGridLineStyle : int { lsNone, lsSingle, lsDouble, ls3D };
 enum TkxGridScrollBars : int { sbNever, sbAlways, sbWhenNeeded };
 enum TkxGridVerticalAlignment : int { vaTop, vaMiddle, vaBottom };
+enum TBorderStyle : int { bsNone, bsSingle };
 
 // The settings a zone, row or column may hold a value of its own for, bit 0 first.
 enum TkxGridOverrideSetting : int {

@@ -146,6 +146,11 @@ TDarizavuGridWidget::~TDarizavuGridWidget() {
   grid_.AttachView(nullptr);
 }
 
+void TDarizavuGridWidget::SetBorderStyle(TBorderStyle style) {
+  borderStyle_ = style;
+  setFrameShape(style == bsSingle ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
 void TDarizavuGridWidget::SetCheckedGlyph(const QPixmap& p) {
   checkedGlyph_ = p;
   viewport()->update();

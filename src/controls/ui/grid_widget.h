@@ -39,6 +39,10 @@ class TDarizavuGridWidget : public QAbstractScrollArea, private TGridView {
                      bool& draw)>
       OnDrawCellBackground;
 
+  // A single border (the default) or none; the zones take the space either way.
+  TBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TBorderStyle style);
+
   const QPixmap& CheckedGlyph() const { return checkedGlyph_; }
   const QPixmap& UnCheckedGlyph() const { return unCheckedGlyph_; }
   void SetCheckedGlyph(const QPixmap& p);
@@ -106,6 +110,7 @@ class TDarizavuGridWidget : public QAbstractScrollArea, private TGridView {
   QPointer<QWidget> activeEditor_;
   QPixmap checkedGlyph_, unCheckedGlyph_;
   int pressedZone_ = 0;
+  TBorderStyle borderStyle_ = bsSingle;
   bool syncing_ = false;
   bool passingChar_ = false;  // a typed character on its way to the editor
   mutable std::pair<TGridFont, QFont> fontCache_;

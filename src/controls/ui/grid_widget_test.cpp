@@ -261,6 +261,14 @@ TEST_F(GridWidgetTest, TheCurrentCellIsDrawnSelectedAndCheckCellsShowTheirGlyph)
   EXPECT_EQ(QColor(0, 0, 0), image.pixelColor(x, lineY + 3));
 }
 
+TEST_F(GridWidgetTest, WithoutABorderTheZonesTakeTheWholeControl) {
+  ASSERT_EQ(bsSingle, grid->BorderStyle());
+  EXPECT_LT(G().GetGridWidth(), grid->width());
+  grid->SetBorderStyle(bsNone);
+  EXPECT_EQ(grid->width(), G().GetGridWidth());
+  EXPECT_EQ(grid->height(), G().GetGridHeight());
+}
+
 TEST_F(GridWidgetTest, HeadersShowWhetherTheGridHasTheFocus) {
   auto* other = new QLineEdit(&form);
   other->move(10, 300);
