@@ -230,7 +230,8 @@ void TDarizavuGrid::MoveToCell(int zone, int column, int record) {
     if (view_) view_->LayoutApplied();
   }
   if (OnEnterCell) OnEnterCell();
-  if (view_ && view_->GridHasFocus()) SetEditorVisible(true);
+  // A cell without a column (a zone that has none) has no editor to open.
+  if (view_ && view_->GridHasFocus() && HasCurrentCell()) SetEditorVisible(true);
 }
 
 void TDarizavuGrid::GotoRecord(int record) {

@@ -304,5 +304,17 @@ TEST_F(GridNavigationTest, EditorsOfEachKindAndWhereNoneOpens) {
   EXPECT_EQ("y7", plain->text);
 }
 
+TEST_F(GridNavigationTest, AZoneWithoutColumnsOpensNoEditor) {
+  view.focused = true;
+  g.SetRecordCount(0);
+  g.GetZone(1).SetColumnCount(0);
+  g.SetRecordCount(3);
+  ASSERT_EQ(Cell(1, 0, 1), Current());
+  EXPECT_NO_THROW(g.KeyDown(TGridKey::Home, {.Ctrl = true}));
+  EXPECT_NO_THROW(g.KeyDown(TGridKey::PageDown, {}));
+  EXPECT_FALSE(g.Editing());
+  EXPECT_EQ(3, g.CurrentRecord());
+}
+
 }  // namespace
 }  // namespace nrx
