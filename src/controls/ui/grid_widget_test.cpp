@@ -261,6 +261,16 @@ TEST_F(GridWidgetTest, TheCurrentCellIsDrawnSelectedAndCheckCellsShowTheirGlyph)
   EXPECT_EQ(QColor(0, 0, 0), image.pixelColor(x, lineY + 3));
 }
 
+TEST_F(GridWidgetTest, TheCellUnderAnOpenEditorIsLeftToTheEditor) {
+  Click(2, 2, 2);
+  ASSERT_TRUE(G().Editing());
+  QImage own(Vp()->size(), QImage::Format_RGB32);
+  Vp()->render(&own, {}, {}, QWidget::DrawWindowBackground);  // without the editor
+  const QPoint center = grid->CellRectOnViewport(2, 2, 2).center();
+  EXPECT_NE(QColor(0, 0, 128), own.pixelColor(center)) << "not drawn as the selected cell";
+  EXPECT_EQ(QColor(255, 255, 225), own.pixelColor(grid->CellRectOnViewport(2, 3, 2).center()));
+}
+
 TEST_F(GridWidgetTest, WithoutABorderTheZonesTakeTheWholeControl) {
   ASSERT_EQ(bsSingle, grid->BorderStyle());
   EXPECT_LT(G().GetGridWidth(), grid->width());
