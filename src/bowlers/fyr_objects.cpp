@@ -130,63 +130,6 @@ void IntoPerson(soci::statement& st, int& id, TPersonRow& r) {
   st.exchange(soci::into(r.Changed));
 }
 
-std::string Placeholders(const std::string& columns) {
-  std::string out = ":";
-  for (char c : columns) {
-    if (c == ' ') continue;
-    out += c == ',' ? std::string(", :") : std::string(1, c);
-  }
-  return out;
-}
-
-std::string Assignments(const std::string& columns) {
-  std::string out;
-  std::string name;
-  auto flush = [&] {
-    if (name.empty()) return;
-    if (!out.empty()) out += ", ";
-    out += name + " = :" + name;
-    name.clear();
-  };
-  for (char c : columns) {
-    if (c == ',')
-      flush();
-    else if (c != ' ')
-      name += c;
-  }
-  flush();
-  return out;
-}
-
-// Runs an INSERT prepared by `bind` and returns the new row's ID.
-template <class Bind>
-std::int32_t InsertReturningId(soci::session& sql, const std::string& table,
-                               const std::string& columns, Bind bind) {
-  int id = 0;
-  soci::statement st(sql);
-  bind(st);
-  st.exchange(soci::into(id));
-  st.alloc();
-  st.prepare("INSERT INTO " + table + " (" + columns + ") VALUES (" + Placeholders(columns) +
-             ") RETURNING id");
-  st.define_and_bind();
-  st.execute(true);
-  return id;
-}
-
-template <class Bind>
-void UpdateById(soci::session& sql, const std::string& table, const std::string& columns,
-                std::int32_t id, Bind bind) {
-  int rowId = id;
-  soci::statement st(sql);
-  bind(st);
-  st.exchange(soci::use(rowId, "id"));
-  st.alloc();
-  st.prepare("UPDATE " + table + " SET " + Assignments(columns) + " WHERE id = :id");
-  st.define_and_bind();
-  st.execute(true);
-}
-
 std::int64_t CountRows(soci::session& sql, const std::string& table) {
   long long n = 0;
   sql << "SELECT COUNT(*) FROM " + table, soci::into(n);
