@@ -146,7 +146,8 @@ TEST_P(FyrGridDatasetTest, AnUntouchedAppendedRowIsDroppedByUp) {
   leagues.Append();
   ASSERT_TRUE(leagues.Field(1).SetAsString("Friday Seniors"));
   grid.MoveUp();
-  EXPECT_NE(std::string::npos, leagues.Problem().find("NOT NULL")) << leagues.Problem();
+  // Each engine words the refusal its own way; both name the empty column.
+  EXPECT_NE(std::string::npos, leagues.Problem().find("folder")) << leagues.Problem();
   EXPECT_EQ(2, leagues.RecordCount());
   leagues.Append();
   ASSERT_TRUE(leagues.Field(1).SetAsString("Friday Seniors"));
@@ -156,8 +157,11 @@ TEST_P(FyrGridDatasetTest, AnUntouchedAppendedRowIsDroppedByUp) {
   grid.LastRecord();
   EXPECT_EQ("", leagues.Problem());
   EXPECT_EQ(3, leagues.RecordCount());
-  EXPECT_EQ("Friday Seniors", SideName(3));
-  EXPECT_EQ("3", leagues.Field(0).AsString()) << "the new key is read back";
+  // The refused insert may have used up a key (PostgreSQL's sequences do), so the new
+  // row is found by the key read back.
+  const int key = std::stoi(leagues.Field(0).AsString());
+  EXPECT_GE(key, 3) << "the new key is read back";
+  EXPECT_EQ("Friday Seniors", SideName(key));
 }
 
 TEST_P(FyrGridDatasetTest, OffsetAndCurrentRecordChecks) {
