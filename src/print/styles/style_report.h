@@ -65,6 +65,8 @@ struct TStyleReport {
   int CurrentList = 1;
   int CurrentListRow = 1;
   bool TeamMode = false;
+  // Rows come from the list tables: the generator loads each row's record itself.
+  bool ListRows = false;
   bool Repeat = false;
   bool PreBowlDisplay = false;
   std::string TagText;
