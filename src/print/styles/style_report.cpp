@@ -6,6 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "foundation/locale_values.h"
 #include "print/engine/colours.h"
@@ -187,9 +188,17 @@ int CopiesOf(int item, int next) {
 class TLayoutBuilder {
  public:
   TLayoutBuilder(TPrintEngine& e, bool handicap) : e_(e), handicap_(handicap) {
-    e_.CopyFontSetStyle(kHeadingFont, headingStyle_);
-    e_.CopyFontSetStyle(kDataFont, dataStyle_);
-    e_.CopyFontSetStyle(kMarkerFont, markerStyle_);
+    for (auto [font, style] :
+         {std::pair{kHeadingFont, &headingStyle_}, std::pair{kDataFont, &dataStyle_},
+          std::pair{kMarkerFont, &markerStyle_}}) {
+      *style = e_.CurrentStyle;
+      e_.CopyFontSetStyle(font, *style);
+      // Before any font set is installed the fonts are blank: print in the plain face.
+      if (style->Get(style::FontName).empty() || style->Get(style::Size) <= 0) {
+        style->Set(style::FontName, "Arial");
+        style->Set(style::Size, std::int16_t{10});
+      }
+    }
   }
 
   void Block(int block, float start) {
@@ -677,12 +686,11 @@ void PrintStyleBlockDefault() {
 void PrintStyleLines(int block) {
   TPrintEngine& e = PrintEngine();
   TStyleReport& r = StyleReport();
-  const int set = r.Across > 1 ? block : 0;
-  for (int g = 1; g <= r.LineCount && g <= kMaxRowLines; ++g) {
-    e.PrnColumnTexts(r.Lines[static_cast<std::size_t>(g - 1)], e.DataLayout, g, set);
-    e.PrnNewLine();
-  }
-  if (r.LineCount > 1) e.PrnHalfLine();
+  for (int g = 1; g <= r.LineCount && g <= kMaxRowLines; ++g)
+    e.SubHeadingLines[static_cast<std::size_t>(g - 1)] = r.Lines[static_cast<std::size_t>(g - 1)];
+  e.DataLayout.LinesPerRow =
+      static_cast<std::int16_t>(std::clamp(std::max(r.LineCount, r.LinesPerRow), 1, kMaxRowLines));
+  TabNextRow(r.Across > 1 ? block : 0);
   r.Lines = {};
 }
 

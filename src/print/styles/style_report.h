@@ -98,7 +98,8 @@ void BeginStyleReportDefault(int styleNumber, std::uint8_t largePrint, std::uint
 // Builds the lines of a row into StyleReport().Lines (printed lines) or ExportLines.
 void PrintStyleRow(int row, int block, std::uint8_t sample);
 void PrintStyleBlockDefault();
-// Prints the lines built for a row with the data layout of a block, then clears them.
+// Prints the lines built for a row as the next row of the table (the block's column
+// set when the style has several), then clears them.
 void PrintStyleLines(int block);
 bool LoadStyleRowRecord();
 
