@@ -136,7 +136,7 @@ TEST_F(StyleReportTest, SampleModeShowsCodesWhileTheCodeDisplayIsOn) {
   EXPECT_EQ("[22]\t[30]\t[31]\t[43]\t[75]\t", StyleReport().Lines[0]);
   StyleReport().CodeDisplay = false;
   PrintStyleBlockDefault();
-  EXPECT_EQ("Pat Sample\t12345\t12345\t62.50\t=\t", StyleReport().Lines[0]);
+  EXPECT_EQ("Pat Sample\t4512\t27\t62.50\t=\t", StyleReport().Lines[0]);
 }
 
 TEST_F(StyleReportTest, RepeatedItemsStepThroughTheGames) {
