@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "print/styles/report_style.h"
 #include "support/print_engine_fixture.h"
 
 namespace nrx {
@@ -240,6 +241,44 @@ TEST_F(ColumnReportTest, ATableStartsOnANewPageOnlyWhenItsFirstRowsDoNotFit) {
     EXPECT_EQ(c.newPage, engine().PageNo != pageBefore) << c.rows;
     engine().PrnEndReport();
   }
+}
+
+TEST_F(ColumnReportTest, FittingAStyleCentresNarrowLinesAtTenCharactersAnInch) {
+  StartRecording();
+  TColumnLayout& h = engine().HeadingLayout;
+  TColumnLayout& d = engine().DataLayout;
+  auto load = [&](int size) {
+    InitColumnLayout(h, Style(0, 0, 0));
+    InitColumnLayout(d, Style(0, 0, 0));
+    for (TColumnLayout* l : {&h, &d}) {
+      TStyleRec& c = l->Columns[1];
+      c.Set(style::X, 0.0f);
+      c.Set(style::Width, 10.0f);
+      c.Set(style::Size, static_cast<std::int16_t>(size));
+      c.Set(style::SetKey, std::uint8_t{1});
+      c.Set(style::LineKey, std::uint8_t{1});
+      l->ColumnCount = 1;
+    }
+  };
+  load(10);
+  StyleFitValues() = TStyleFitValues{60, 1, 1, false};
+  EXPECT_EQ(1, TabFitStyleColumns(report_style::kNarrow, 0, -1.0, 0));
+  EXPECT_NEAR(1.0f, Heading(1).Get(style::X), 1e-4);  // (8 - 60 / 10) / 2
+  EXPECT_NEAR(1.0f, Heading(1).Get(style::Width), 1e-4);
+  EXPECT_NEAR(1.0f, Data(1).Get(style::X), 1e-4);
+  // A line far too wide for the page shrinks the fonts, never below 6 points.
+  load(10);
+  StyleFitValues() = TStyleFitValues{2000, 1, 1, false};
+  TabFitStyleColumns(0, 0, -1.0, 0);
+  EXPECT_EQ(6, Heading(1).Get(style::Size));
+  EXPECT_EQ(6, Data(1).Get(style::Size));
+  // Large print adds a point to the headings and two to the data, twice with the
+  // style's own large options.
+  load(10);
+  StyleFitValues() = TStyleFitValues{60, 1, 1, false};
+  TabFitStyleColumns(report_style::kHeadingsLarge | report_style::kDataLarge, 1, -1.0, 0);
+  EXPECT_EQ(12, Heading(1).Get(style::Size));
+  EXPECT_EQ(14, Data(1).Get(style::Size));
 }
 
 }  // namespace

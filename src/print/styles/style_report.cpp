@@ -192,12 +192,7 @@ class TLayoutBuilder {
          {std::pair{kHeadingFont, &headingStyle_}, std::pair{kDataFont, &dataStyle_},
           std::pair{kMarkerFont, &markerStyle_}}) {
       *style = e_.CurrentStyle;
-      e_.CopyFontSetStyle(font, *style);
-      // Before any font set is installed the fonts are blank: print in the plain face.
-      if (style->Get(style::FontName).empty() || style->Get(style::Size) <= 0) {
-        style->Set(style::FontName, "Arial");
-        style->Set(style::Size, std::int16_t{10});
-      }
+      StyleFromFontSet(font, *style);
     }
   }
 
@@ -492,6 +487,15 @@ void BuildRow(int row, int block, bool sample) {
 }
 
 }  // namespace
+
+void StyleFromFontSet(int font, TStyleRec& style) {
+  PrintEngine().CopyFontSetStyle(font, style);
+  // Before any font set is installed the fonts are blank: print in the plain face.
+  if (style.Get(style::FontName).empty() || style.Get(style::Size) <= 0) {
+    style.Set(style::FontName, "Arial");
+    style.Set(style::Size, std::int16_t{10});
+  }
+}
 
 void SetStyleFieldSource(IStyleFieldSource* source) {
   g_source = source;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "print/engine/style_record.h"
 #include "print/styles/report_style.h"
 
 namespace nrx {
@@ -109,6 +110,8 @@ std::string StyleFieldText(int code, int row);
 std::string OrderName(int orderKind, const std::string& unchanged = " ");
 std::string HalfPointMark(int& value);
 double SafeRatio(double a, double b);
+// The style of a font of the current font set (1 to 20), its font part only.
+void StyleFromFontSet(int font, TStyleRec& style);
 // A fixed sample text for a field, fitting its width.
 std::string SampleFieldText(int code);
 

@@ -255,6 +255,7 @@ void TfrmStyles::BuildControls() {
   connect(btnPaste, &QPushButton::clicked, this, [this] { Paste(); });
   connect(UnDoBtn, &QPushButton::clicked, this, [this] { UndoChanges(); });
   connect(ResetBtn, &QPushButton::clicked, this, [this] { ResetToDefault(); });
+  connect(btnPrint, &QPushButton::clicked, this, [this] { PrintCatalog(); });
   connect(btnLock, &QPushButton::clicked, this, [this] {
     ShowInfo(kLockedText);
     if (Program().DebugMode) {
@@ -583,6 +584,63 @@ void TfrmStyles::ResetToDefault() {
   ShowStyle();
 }
 
+// The catalog: every style of the group with its headings and sample rows.
+void TfrmStyles::PrintCatalog() {
+  if (!btnPrint->isEnabled()) return;
+  static const char* const kTitles[] = {" - Bowler Styles", " - Team Styles", " - Treasurer Styles",
+                                        " - System Report Styles"};
+  static const char* const kHeadings[] = {"Bowler Styles", "Team Styles", "Fixed Bowler Styles",
+                                          "Style Library"};
+  SaveStyles();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  TPrintEngine& e = PrintEngine();
+  const int keep = style_;
+  e.pageLM = e.pageRM = e.pageTM = 0.25f;
+  e.pageBM = 0.65f;
+  e.PageSizeWide = 8.5f;
+  e.PrnSetPageHeaderTexts("", "", "$page$", "", "", "",
+                          std::array<std::string, 5>{kHeadings[group_ - 1], "", "", "", ""},
+                          "NRX-2004", "", "", "", 0);
+  e.PrnStartReport(false, true, std::string("NRX-2004") + kTitles[group_ - 1], 0, 8.5f, 0, "---",
+                   kHdrTitleFirst | kHdrTitleLater | kHdrSubTitlesFirst | kHdrSubTitlesLater, true,
+                   false, 0, false, 1, false, true);
+  e.pageBM = 0.65f;
+  e.BottomLimit = e.PageSizeHi - e.pageTM - e.pageBM;
+  e.PrnPageHeader();
+  e.PrnHalfLine();
+  TStyleRec label;
+  InitStyleRecord(label, "Arial", kFontBold, 0, 0, 0, kAlignLeft, kYellow, 10);
+  StyleFromFontSet(6, label);
+  label.Set(style::Color, kYellow);
+  label.Set(style::EffectKind, std::uint8_t{4});
+  const TColor navy = RGB(0, 0, 128);
+  for (int n = base_ + 1; n <= base_ + kStylesPerFile; ++n) {
+    const TReportStyle& s = ReportStyles().Styles[static_cast<std::size_t>(n - 1)];
+    BeginStyleReportDefault(n, 0, 1);
+    PrintStyleBlockDefault();
+    const float need = e.HeadingLayout.RowHeight + e.DataLayout.RowHeight +
+                       e.PixelsToInchesY(std::max(1, e.LineHeightPx));
+    if (e.CurYIn + need > e.BottomLimit) e.PrnStartNewPage(true);
+    e.PrnHeadingBox(std::to_string(n) + " -" + s.Get(report_style::Title), label, navy, navy, 8.0f,
+                    -1, 0);
+    e.PrnQuarterLine();
+    if (s.Get(report_style::Items[0]) != 0) {
+      e.PrnHeadingLines();
+      const TStyleReport& r = StyleReport();
+      for (int g = 1; g <= r.LineCount && g <= kMaxRowLines; ++g) {
+        e.PrnColumnTexts(r.Lines[static_cast<std::size_t>(g - 1)], e.DataLayout, g, 0);
+        e.PrnNewLine();
+        e.PrnHalfLine();
+      }
+      e.PrnHalfLine();
+    }
+  }
+  QApplication::restoreOverrideCursor();
+  e.PrnCloseReport(true, true, 0);
+  SelectStyleNumber(keep);
+  ShowStyle();
+}
+
 bool TfrmStyles::eventFilter(QObject* watched, QEvent* e) {
   if (watched == RawItemList && e->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(e);
@@ -608,9 +666,16 @@ void TfrmStyles::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Escape:
       btnDone->click();
       return;
+    case Qt::Key_F7:
+      if (e->modifiers() == Qt::NoModifier) {
+        PrintCatalog();
+        return;
+      }
+      break;
     default:
-      TScreenForm::keyPressEvent(e);
+      break;
   }
+  TScreenForm::keyPressEvent(e);
 }
 
 void TfrmStyles::showEvent(QShowEvent* e) {

@@ -56,6 +56,7 @@ class TfrmStyles : public TScreenForm {
   void Paste();
   void UndoChanges();
   void ResetToDefault();
+  void PrintCatalog();
   TReportStyle& Style();
 
   int tag_ = 0;

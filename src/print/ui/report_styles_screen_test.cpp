@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 #include "foundation/program_globals.h"
 #include "print/engine/print_engine.h"
+#include "print/ui/qt_paint_device.h"
 #include "print/ui/report_fonts.h"
 #include "support/file_bytes.h"
 #include "support/screen_helpers.h"
@@ -154,6 +158,45 @@ TEST_F(ReportStylesScreenTest, PasteAndEnterChangesAreSaved) {
   EXPECT_EQ(30, StoredItem(1, 2));
   EXPECT_EQ(60, StoredItem(3, 2));
   EXPECT_EQ(6, StoredItem(3, 1));
+}
+
+TEST_F(ReportStylesScreenTest, TheCatalogPrintsEveryStyleOfTheGroup) {
+  Style(41).Set(report_style::Items[0], std::uint8_t{100});
+  TfrmStyles form(0);
+  form.show();
+  QTest::mouseClick(Ctl<QPushButton>(&form, "SpeedButton2"), Qt::LeftButton);
+  ASSERT_EQ(41, form.CurrentStyle());
+  QTest::keyClick(&form, Qt::Key_PageDown);
+  QTest::keyClick(&form, Qt::Key_F7);
+  std::vector<std::string> texts;
+  TRecordFields reader;
+  for (const std::string& line : PrintEngine().Recording.Items) {
+    TRecItem item;
+    DecodeRecItem(line, reader, item);
+    texts.push_back(item.Text);
+  }
+  auto has = [&texts](const std::string& t) {
+    return std::find(texts.begin(), texts.end(), t) != texts.end();
+  };
+  EXPECT_TRUE(has("NRX-2004"));
+  EXPECT_TRUE(has("41 -Style 41"));
+  EXPECT_TRUE(has("80 -Style 80"));
+  EXPECT_TRUE(has("Team Name"));
+  EXPECT_TRUE(has("Pin Pals"));
+  EXPECT_FALSE(has("1 -Style 1"));
+  EXPECT_EQ(42, form.CurrentStyle());  // the style shown before stays
+  if (const char* out = std::getenv("NRX_CATALOG_PNG")) {
+    QImage page(816, 1056, QImage::Format_RGB32);
+    page.setDotsPerMeterX(3780);
+    page.setDotsPerMeterY(3780);
+    page.fill(Qt::white);
+    {
+      auto device = PaintOnImage(page);
+      PrintEngine().PrnRenderPageTo(1, *device, 1.0f);
+    }
+    page.save(out);
+  }
+  ExpectNoMessages();
 }
 
 TEST_F(ReportStylesScreenTest, AMissingItemListIsReportedAndTheScreenStaysUsable) {
