@@ -22,6 +22,7 @@
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/record_file.h"
+#include "foundation/replace_file.h"
 #include "foundation/ui/qt_text.h"
 #include "print/engine/colours.h"
 #include "print/engine/print_engine.h"
@@ -562,24 +563,44 @@ void TfrmStyles::UndoChanges() {
   ShowStyle();
 }
 
+// Plain: this style from the factory styles; Shift: every style; Shift and Ctrl: every
+// style saved as the factory styles.
 void TfrmStyles::ResetToDefault() {
-  if (ShowDialog("Reset this style to the factory default setting?", kKindQuestion,
-                 kBtnYes | kBtnNo) != kResultYes ||
+  const Qt::KeyboardModifiers keys = QApplication::keyboardModifiers();
+  const bool all = (keys & Qt::ShiftModifier) != 0;
+  const bool save = all && (keys & Qt::ControlModifier) != 0;
+  if (save) {
+    if (ShowDialog("Save all styles as the factory default settings?", kKindQuestion,
+                   kBtnYes | kBtnNo) != kResultYes)
+      return;
+    StoreItems();
+    TRecordFile def;
+    RecFileInit(def, sizeof(TReportStyle), FactoryStyleFilePath());
+    if (ReplaceRecordFile(def, ReportStyles().Styles.data(), kStyleCount) == 0)
+      ShowInfo("Defult styles and list boxes have been saved.");
+    return;
+  }
+  if (ShowDialog(all ? "Reset all styles to factory default settings?"
+                     : "Reset this style to the factory default setting?",
+                 kKindQuestion, kBtnYes | kBtnNo) != kResultYes ||
       !ConfirmChange())
     return;
   TRecordFile def;
   RecFileInitShared(def, sizeof(TReportStyle), FactoryStyleFilePath(), true);
-  TReportStyle factory;
-  if (RecFileOpen(def) != 0 || RecFileRead(def, factory.bytes.data(), style_ - 1, 1) != 0) {
+  decltype(ReportStyles().Styles) factory{};
+  const int first = all ? 0 : style_ - 1;
+  const int count = all ? kStyleCount : 1;
+  if (RecFileOpen(def) != 0 || RecFileRead(def, factory.data() + first, first, count) != 0) {
     ShowInfo("Default style file \"" + FactoryStyleFilePath().string() +
              "\" was not found!\r\nYou must reinstall this program to restore this file. Then "
              "reinstall your latest update");
     return;
   }
   RecFileClose(def);
-  Style() = factory;
+  std::copy_n(factory.begin() + first, count, ReportStyles().Styles.begin() + first);
   changed_ = true;
-  ShowInfo("Style #" + std::to_string(style_) + " has been reset to the factory default.");
+  ShowInfo(all ? std::string("All styles reset to factory defaults.")
+               : "Style #" + std::to_string(style_) + " has been reset to the factory default.");
   FillStyleList();
   ShowStyle();
 }

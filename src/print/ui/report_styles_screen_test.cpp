@@ -199,6 +199,40 @@ TEST_F(ReportStylesScreenTest, TheCatalogPrintsEveryStyleOfTheGroup) {
   ExpectNoMessages();
 }
 
+TEST_F(ReportStylesScreenTest, SetToDefaultReadsTheFactoryStyles) {
+  test::Bytes factory;
+  for (int n = 1; n <= kStyleCount; ++n) {
+    TReportStyle s;
+    s.Set(report_style::Items[0], std::uint8_t{100});
+    s.Set(report_style::Title, "Factory " + std::to_string(n));
+    factory.insert(factory.end(), s.bytes.begin(), s.bytes.end());
+  }
+  test::WriteBytes(FactoryStyleFilePath(), factory);
+  TfrmStyles form(0);
+  form.show();
+  QTest::keyClick(&form, Qt::Key_PageDown);
+  messages.Answer(kResultYes);
+  messages.Answer(kResultYes);
+  QTest::mouseClick(Ctl<QPushButton>(&form, "ResetBtn"), Qt::LeftButton);
+  const auto shown = messages.Take();
+  ASSERT_EQ(3u, shown.size());
+  EXPECT_EQ("Reset this style to the factory default setting?", shown[0].Message);
+  EXPECT_EQ("Style #2 has been reset to the factory default.", shown[2].Message);
+  EXPECT_EQ("Factory 2", Style(2).Get(report_style::Title));
+  EXPECT_EQ("Style 3", Style(3).Get(report_style::Title));
+  EXPECT_TRUE(form.Changed());
+  // Without the factory file the style stays.
+  std::filesystem::remove(FactoryStyleFilePath());
+  QTest::keyClick(&form, Qt::Key_PageDown);
+  messages.Answer(kResultYes);
+  QTest::mouseClick(Ctl<QPushButton>(&form, "ResetBtn"), Qt::LeftButton);
+  ExpectMessages({"Reset this style to the factory default setting?",
+                  "Default style file \"" + FactoryStyleFilePath().string() +
+                      "\" was not found!\r\nYou must reinstall this program to restore this "
+                      "file. Then reinstall your latest update"});
+  EXPECT_EQ("Style 3", Style(3).Get(report_style::Title));
+}
+
 TEST_F(ReportStylesScreenTest, AMissingItemListIsReportedAndTheScreenStaysUsable) {
   std::filesystem::remove(StyleItemListPath());
   TfrmStyles form(0);
