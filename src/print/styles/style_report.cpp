@@ -272,8 +272,9 @@ class TLayoutBuilder {
       }
       if (pos_ + field.Width > kFieldLimit) continue;
       if (static_cast<int>(r.Columns.size()) >= kMaxStyleColumns) break;
-      Add({field.Code, pos_, field.Width, field.Kind});
+      Add({field.Code, pos_, field.Width, field.Kind, 0});
       DataColumn(block, field, red);
+      r.Columns.back().LayoutColumn = e_.DataLayout.ColumnCount;
       lastColumn = e_.DataLayout.ColumnCount;
       pos_ += field.Width;
     }
@@ -453,6 +454,19 @@ std::optional<std::string> GeneratorText(int code, int row, int& line) {
   }
 }
 
+// Colours that follow a field's value: the average change is blue from 0 up and red
+// below; field 125 is maroon.
+void ColourOverride(const TStyleColumn& c, const std::string& text) {
+  if (c.LayoutColumn <= 0 || c.LayoutColumn > kMaxColumns) return;
+  TStyleRec& column = PrintEngine().DataLayout.Columns[static_cast<std::size_t>(c.LayoutColumn)];
+  if (c.Code == 52) {
+    const std::string t = Trimmed(text);
+    column.Set(style::Color, !t.empty() && t[0] == '-' ? kRed : kBlue);
+  } else if (c.Code == 125) {
+    column.Set(style::Color, kMaroon);
+  }
+}
+
 void BuildRow(int row, int block, bool sample) {
   TStyleReport& r = StyleReport();
   r.Lines = {};
@@ -480,6 +494,7 @@ void BuildRow(int row, int block, bool sample) {
       text = *own;
     } else {
       text = StyleFieldText(c.Code, row);
+      ColourOverride(c, text);
     }
     Output(text, c, line);
   }

@@ -25,6 +25,7 @@ struct TStyleColumn {
   float Start = 0;  // characters
   float Width = 0;  // characters
   std::int16_t Kind = 0;
+  std::int16_t LayoutColumn = 0;  // its column of the data layout; 0 none
 };
 
 // Where field texts with league data come from. The program installs the reader of the

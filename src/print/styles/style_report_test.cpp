@@ -192,6 +192,33 @@ TEST_F(StyleReportTest, ASecondAssociationNumberPrintsASecondLine) {
   EXPECT_TRUE(firstPrinted);
 }
 
+TEST_F(StyleReportTest, TheAverageChangeIsBlueFromZeroUpAndRedBelow) {
+  struct Change : FakeFields {
+    std::string value;
+    std::optional<std::string> FieldText(int code, int) override {
+      return code == 52 ? value : std::string();
+    }
+  } change;
+  SetStyleFieldSource(&change);
+  MakeStyle(1, {18});
+  BeginStyleReportDefault(1, 0, 1);
+  int column = 0;
+  for (const TStyleColumn& c : StyleReport().Columns)
+    if (c.Code == 52) column = c.LayoutColumn;
+  ASSERT_GT(column, 0);
+  struct Case {
+    const char* value;
+    TColor colour;
+  } cases[] = {{"0.00", kBlue}, {"-0.01", kRed}, {"2.15", kBlue}};
+  for (const Case& c : cases) {
+    change.value = c.value;
+    PrintStyleRow(1, 1, 0);
+    EXPECT_EQ(c.colour,
+              engine().DataLayout.Columns[static_cast<std::size_t>(column)].Get(style::Color))
+        << c.value;
+  }
+}
+
 TEST_F(StyleReportTest, ExportsQuoteAndFitTheirFields) {
   struct Case {
     int kind;
