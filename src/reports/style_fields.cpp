@@ -221,6 +221,34 @@ const TFieldRow kBowlerFields[] = {
        if (c.ExportKind == kExportPlain) return SixDigits(day);
        return day == 0 ? std::string("___/___/___") : FormatShortDate(day);
      }},
+    {37,
+     [](const TFieldContext& c) { return Number(BowlerSeason(c.Bowler, bowler_block::HighGame)); }},
+    {38,
+     [](const TFieldContext& c) {
+       return Number(BowlerSeason(c.Bowler, bowler_block::ScratchSeries));
+     }},
+    {39,
+     [](const TFieldContext& c) {
+       return Number(BowlerSeason(c.Bowler, bowler_block::HighHdcpGame));
+     }},
+    {40,
+     [](const TFieldContext& c) {
+       return Number(BowlerSeason(c.Bowler, bowler_block::HdcpSeries));
+     }},
+    {41,
+     [](const TFieldContext& c) {
+       return Points(BowlerSeason(c.Bowler, bowler_block::PointsWon), nullptr);
+     }},
+    {42,
+     [](const TFieldContext& c) {
+       return Points(BowlerSeason(c.Bowler, bowler_block::PointsLost), nullptr);
+     }},
+    {43,
+     [](const TFieldContext& c) {
+       const double won = BowlerSeason(c.Bowler, bowler_block::PointsWon);
+       const double total = won + BowlerSeason(c.Bowler, bowler_block::PointsLost);
+       return Fixed(total == 0 ? 0 : won * 100.0 / total, 2, "0.00");
+     }},
     {44, [](const TFieldContext& c) { return Number(c.Bowler.Get(bowler::CurrentHandicap)); }},
     {53, [](const TFieldContext& c) { return Blank(c.Bowler.Get(bowler::AgeNow), ""); }},
     {72,
@@ -229,6 +257,7 @@ const TFieldRow kBowlerFields[] = {
        return grade == 13 ? std::string("K") : Blank(grade, "");
      }},
     {84, [](const TFieldContext& c) { return Name(c.Bowler); }},
+    {153, [](const TFieldContext& c) { return Blank(c.Bowler.Get(bowler::AgeOnAgeDate), ""); }},
     {85,
      [](const TFieldContext& c) {
        const std::string street = c.Bowler.Get(bowler::Street), city = CityLine(c.Bowler);

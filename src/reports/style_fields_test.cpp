@@ -46,6 +46,9 @@ TEST_F(StyleFieldsTest, FieldTextsOfTheRowsBowlerAndTeam) {
   ChangeBowler(1, [](TBowlerRec& b) {
     b.Set(bowler::InBlock(11, bowler_block::Pins), 480);
     b.Set(bowler::InBlock(11, bowler_block::Games), 3);
+    b.Set(bowler::InBlock(11, bowler_block::HighGame), std::int16_t{170});
+    b.Set(bowler::InBlock(11, bowler_block::PointsWon), 150);
+    b.Set(bowler::InBlock(11, bowler_block::PointsLost), 250);
   });
   struct Case {
     int code, row, exportKind;
