@@ -13,6 +13,7 @@
 #include "league/ui/support_screen_events.h"
 #include "planner/ui/address_book_commands.h"
 #include "print/ui/report_ports.h"
+#include "reports/style_fields.h"
 #include "setup/ui/new_league_screens.h"
 #include "setup/ui/setup_commands.h"
 #include "shell/ui/program_application.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   nrx::TReportPorts reportPorts;
   TProgramLeagueEvents events;
   nrx::InstallLeagueEvents(&events);
+  nrx::InstallLeagueStyleFields();
 
   nrx::PutLeagueCommandsOnMenu();
   nrx::PutLeagueFileCommandsOnMenu();
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
     nrx::StartFyrbase();
     keepAlive.Restart();
   });
+  nrx::SetStyleFieldSource(nullptr);
   nrx::InstallLeagueEvents(nullptr);  // a late call fails loudly, never into a dead object
   return result;
 }

@@ -24,6 +24,40 @@ int CountWithin(int first, int count) {
   return first - 1 + count > kStyleCount ? kStyleCount - (first - 1) : count;
 }
 
+// An unreadable style file is rebuilt from the factory styles, after the damaged file
+// has been copied beside it, so a repair never loses the user's styles without a copy.
+// When no copy can be made the file is reported and left as it is.
+void RepairStyleBlock(int first, int count, int fileNumber) {
+  const std::filesystem::path path = StyleFilePath(fileNumber);
+  std::filesystem::path backup = path;
+  backup += ".bak";
+  std::error_code ec;
+  std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing, ec);
+  if (ec) {
+    ReportDamagedFile(path);
+    return;
+  }
+  ShowInfoTimed("Error reading style file: \r\n   " + path.string() +
+                    "\r\n resetting it to factory default styles.",
+                kMessageSeconds);
+  TRecordFile def;
+  RecFileInitShared(def, sizeof(TReportStyle), FactoryStyleFilePath(), true);
+  if (RecFileOpen(def) == 0) {
+    std::array<TReportStyle, kStylesPerFile> block{};
+    if (RecFileRead(def, block.data(), first - 1, count) == 0)
+      for (int i = 0; i < count; ++i)
+        ReportStyles().Styles[static_cast<std::size_t>(first - 1 + i)] =
+            block[static_cast<std::size_t>(i)];
+    RecFileClose(def);
+  }
+  // The whole group is written, so a short file becomes whole again.
+  TRecordFile group;
+  RecFileInit(group, sizeof(TReportStyle), path);
+  const int base = 1 + (fileNumber - 1) * kStylesPerFile;
+  if (base >= 1 && base <= kStyleCount)
+    ReplaceRecordFile(group, ReportStyles().Styles.data() + (base - 1), kStylesPerFile);
+}
+
 }  // namespace
 
 TReportStyles& ReportStyles() {
@@ -87,7 +121,7 @@ bool ReadStyleBlock(int first, int count, int fileNumber) {
   const int status = RecFileRead(file, block.data(), (first - 1) % kStylesPerFile, n);
   RecFileClose(file);
   if (status != 0) {
-    ReportDamagedFile(file.Path);
+    RepairStyleBlock(first, n, fileNumber);
     return true;
   }
   for (int i = 0; i < n; ++i) s.Styles[static_cast<std::size_t>(first - 1 + i)] = block[i];

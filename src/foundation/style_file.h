@@ -33,7 +33,8 @@ void SetCurrentReportStyle(int n);
 void LoadReportStyles();
 // Reads `count` styles from `first` on out of style file `fileNumber`. A missing file
 // is created from the styles in memory; false then. A file that cannot be read whole
-// is reported and left as it is; the styles in memory stay.
+// is reported, copied beside itself as "<name>.bak" and rebuilt from the factory
+// styles; when no copy can be made it is reported as damaged and left as it is.
 bool ReadStyleBlock(int first, int count, int fileNumber);
 // Writes the styles to their records of the style file, creating a missing file.
 // 0 on success, -1 on failure (reported).

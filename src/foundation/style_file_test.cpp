@@ -82,9 +82,24 @@ TEST_F(StyleFileTest, EditedStylesAreWrittenToTheirRecords) {
   EXPECT_EQ(46, f[5 * 64]);
 }
 
-TEST_F(StyleFileTest, UnreadableStyleFileIsReportedAndKept) {
+TEST_F(StyleFileTest, UnreadableStyleFileIsKeptAsBackupAndRebuiltFromTheFactoryStyles) {
+  const Bytes damaged(100, 7);
+  test::WriteBytes(Program().StyleFolder / "nrx2k4.def", Styles(1, 160, 0));
+  test::WriteBytes(Sys("nrx2k4.ST3"), damaged);
+  EXPECT_TRUE(ReadStyleBlock(81, 40, 3));
+  ExpectMessages({"Error reading style file: \r\n   " + Sys("nrx2k4.ST3").string() +
+                  "\r\n resetting it to factory default styles."});
+  EXPECT_EQ(damaged, test::ReadBytes(Sys("nrx2k4.ST3.bak")));
+  EXPECT_EQ(Styles(81, 40, 0), test::ReadBytes(Sys("nrx2k4.ST3")));
+  EXPECT_EQ(81, StyleByte(81));
+  EXPECT_EQ(120, StyleByte(120));
+}
+
+TEST_F(StyleFileTest, UnreadableStyleFileWithoutRoomForItsCopyIsReportedAndKept) {
   const Bytes damaged(100, 7);
   test::WriteBytes(Sys("nrx2k4.ST3"), damaged);
+  // A folder in the way of the copy.
+  std::filesystem::create_directories(Sys("nrx2k4.ST3.bak") / "x");
   EXPECT_TRUE(ReadStyleBlock(81, 40, 3));
   ExpectMessages({"The file\r\n" + Sys("nrx2k4.ST3").string() +
                   "\r\nis damaged or too short and could not be read. It has been left as it "

@@ -1,0 +1,736 @@
+// The style-driven report generator: layout of a style in characters, rows built from
+// field texts, printed through the column layouts or appended to export lines.
+#include "print/styles/style_report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+#include "foundation/locale_values.h"
+#include "print/engine/colours.h"
+#include "print/engine/print_engine.h"
+#include "print/styles/column_report.h"
+
+namespace nrx {
+
+namespace {
+
+constexpr TColor kNavyBlue = RGB(0, 0, 128);
+constexpr TColor kMaroon = RGB(128, 0, 0);
+constexpr int kHeadingFont = 5;  // "Column Headings"
+constexpr int kDataFont = 10;    // "Data: names, scores, averages"
+constexpr int kMarkerFont = 6;   // "Special Labels & Tags"
+constexpr int kMarkerBase = 250;
+constexpr float kLineLimit = 132;
+constexpr float kFieldLimit = 133;
+
+IStyleFieldSource* g_source = nullptr;
+
+struct TCodeSpan {
+  int First, Last;
+};
+
+// How a field code changes its data column. Every row that names the code applies, in
+// table order.
+struct TColumnRule {
+  std::initializer_list<TCodeSpan> Codes;
+  int Align;  // -1 keeps it
+  float WidthDelta;
+  float Move;
+  TColor Colour;  // -1 keeps it
+  int FontStyle;  // -1 keeps it
+  int SizeDelta;
+};
+
+constexpr int kKeep = -1;
+const TColumnRule kColumnRules[] = {
+    {{{3, 3}}, kAlignLeft, -4, 0, kKeep, kKeep, 0},
+    {{{10, 13},
+      {47, 50},
+      {56, 58},
+      {65, 66},
+      {70, 70},
+      {78, 79},
+      {101, 101},
+      {108, 112},
+      {161, 166},
+      {209, 226}},
+     kAlignRight,
+     0,
+     0,
+     kKeep,
+     kKeep,
+     0},
+    {{{20, 20}}, kAlignLeft, 0, -0.9f, kKeep, kKeep, 0},
+    {{{22, 22},
+      {25, 29},
+      {61, 64},
+      {68, 69},
+      {76, 76},
+      {81, 81},
+      {84, 85},
+      {99, 99},
+      {102, 102},
+      {107, 107},
+      {113, 116},
+      {122, 127}},
+     kAlignLeft,
+     0,
+     0,
+     kKeep,
+     kKeep,
+     0},
+    {{{23, 23}}, kKeep, -1, 0, kKeep, kKeep, 0},
+    {{{41, 43}}, kKeep, -0.2f, 0, kKeep, kKeep, 0},
+    {{{55, 55}}, kAlignLeft, 0, 0, kNavyBlue, kFontBold | kFontItalic, 0},
+    {{{75, 75}}, kAlignCentre, 0, -1, kBlue, kKeep, 0},
+    {{{14, 17},
+      {19, 19},
+      {24, 24},
+      {33, 40},
+      {45, 46},
+      {51, 54},
+      {71, 74},
+      {80, 80},
+      {82, 82},
+      {86, 91},
+      {103, 106},
+      {144, 144},
+      {148, 149},
+      {151, 151},
+      {200, 201},
+      {227, 228},
+      {247, 247}},
+     kAlignCentre,
+     0,
+     0,
+     kKeep,
+     kKeep,
+     0},
+    {{{83, 83}, {155, 156}, {159, 160}}, kAlignRight, -0.3f, 0, kKeep, kKeep, 0},
+    {{{152, 152}}, kAlignCentre, 0, 0, kNavyBlue, kKeep, 0},
+    {{{202, 202}}, kAlignLeft, 0, 0, kBlue, kFontBold | kFontItalic, 0},
+    {{{203, 203}}, kAlignCentre, 0, 0, kNavyBlue, kKeep, 0},
+    {{{204, 204}}, kAlignCentre, 0, 0, kRed, kKeep, 0},
+    {{{205, 205}}, kAlignLeft, 0, 0, kMaroon, kFontItalic, -4},
+};
+
+bool Names(const TColumnRule& rule, int code) {
+  return std::any_of(rule.Codes.begin(), rule.Codes.end(),
+                     [code](const TCodeSpan& s) { return code >= s.First && code <= s.Last; });
+}
+
+bool AnyOf(int code, std::initializer_list<int> codes) {
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+constexpr std::initializer_list<int> kHandicapItems = {5,  9,   10,  12,  26,  51,  88,
+                                                       99, 106, 112, 113, 115, 119, 136};
+
+// The block width of a style with several blocks across, by the widest line of block 1.
+int BlockWidth(int across, int widest) {
+  struct Step {
+    int Across, Below1, Width1, Below2, Width2, Width3;
+  };
+  static constexpr Step kSteps[] = {{2, 40, 40, 48, 48, 64},
+                                    {3, 26, 26, 32, 32, 42},
+                                    {4, 20, 20, 24, 24, 32},
+                                    {5, 16, 16, 19, 19, 26},
+                                    {6, 16, 15, 16, 22, 22}};
+  for (const Step& s : kSteps)
+    if (s.Across == across)
+      return widest < s.Below1 ? s.Width1 : widest < s.Below2 ? s.Width2 : s.Width3;
+  return widest;
+}
+
+std::string Ordinal(int n) {
+  static const char* kOrdinals[] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th"};
+  return n >= 1 && n <= 9 ? kOrdinals[n - 1] : std::to_string(n) + "th";
+}
+
+struct THeading {
+  std::string Top, Bottom;
+};
+
+THeading HeadingOf(const TStyleItem& item, int copy) {
+  const TStyleReport& r = StyleReport();
+  switch (item.Heading) {
+    case kHeadScoreLevel: {
+      const int level = r.ScoreLevels[static_cast<std::size_t>(std::clamp(item.Code - 35, 0, 5))];
+      return {"", std::to_string(level) + "'s"};
+    }
+    case kHeadSeasonPart:
+      return {Ordinal(copy) + " " + item.Top, item.Bottom};
+    case kHeadGameNumber:
+      return {"", "  -" + std::to_string(copy) + "-"};
+    case kHeadOrderName:
+      return {item.Bottom[0] != '\0' ? OrderName(r.OrderKind) : "",
+              item.Bottom[0] != '\0' ? item.Bottom : OrderName(r.OrderKind)};
+    case kHeadMatches:
+      return {r.MatchPlay ? "Matches" : item.Top, item.Bottom};
+    case kHeadText:
+      break;
+  }
+  return {item.Top, item.Bottom};
+}
+
+// How often an item is laid out, by the league's games and season parts.
+int CopiesOf(int item, int next) {
+  const TStyleReport& r = StyleReport();
+  if (AnyOf(item, {93, 127, 128})) return std::max(1, r.GamesPerWeek);
+  if (item == 98 && next == 131) return std::max(1, r.GamesPerWeek);
+  if (item == 98 || item == 131) return std::max(1, r.SeasonParts);
+  return 1;
+}
+
+class TLayoutBuilder {
+ public:
+  TLayoutBuilder(TPrintEngine& e, bool handicap) : e_(e), handicap_(handicap) {
+    for (auto [font, style] :
+         {std::pair{kHeadingFont, &headingStyle_}, std::pair{kDataFont, &dataStyle_},
+          std::pair{kMarkerFont, &markerStyle_}}) {
+      *style = e_.CurrentStyle;
+      StyleFromFontSet(font, *style);
+    }
+  }
+
+  void Block(int block, float start) {
+    TStyleReport& r = StyleReport();
+    blockStart_ = start;
+    pos_ = start;
+    line_ = 1;
+    lineStart_ = start;
+    if (r.Across > 1) Add({static_cast<std::int16_t>(kMarkerBase + block), start, 0, 0});
+    for (int i = 0; i < r.ItemCount; ++i) {
+      if (pos_ >= kLineLimit || static_cast<int>(r.Columns.size()) >= kMaxStyleColumns) break;
+      int item = r.Items[static_cast<std::size_t>(i)];
+      const int next = i + 1 < r.ItemCount ? r.Items[static_cast<std::size_t>(i + 1)] : 0;
+      if (item == 32) CloseLine();
+      if (!handicap_ && !r.HandicapAverageOption && item == 21) item = 86;
+      bool red = false;
+      if (!handicap_ && AnyOf(item, kHandicapItems)) {
+        if (!(r.HandicapAverageOption && (item == 5 || item == 88))) continue;
+        red = true;
+      }
+      const int copies = CopiesOf(item, next);
+      for (int copy = 1; copy <= copies; ++copy) Item(block, StyleItem(item), copy, red);
+    }
+    CloseLine();
+  }
+
+  int Widest() const { return widest_; }
+  int Lines() const { return lines_; }
+  void ResetWidest() { widest_ = 0; }
+
+ private:
+  void CloseLine() { widest_ = std::max(widest_, static_cast<int>(std::ceil(pos_ - lineStart_))); }
+
+  void Add(const TStyleColumn& c) { StyleReport().Columns.push_back(c); }
+
+  void Heading(int block, const TStyleItem& item, int copy, bool red) {
+    TColumnLayout& h = e_.HeadingLayout;
+    if (h.ColumnCount >= kMaxColumns) return;
+    const THeading text = HeadingOf(item, copy);
+    TStyleRec s = headingStyle_;
+    s.Set(style::X, pos_);
+    s.Set(style::Y, -1.0f);
+    s.Set(style::Width, item.Code == 32 ? 0.0f : item.HeadingWidth);
+    s.Set(style::Align, item.LeftHeading ? kAlignLeft : kAlignCentre);
+    s.Set(style::SetKey, static_cast<std::uint8_t>(block));
+    s.Set(style::LineKey, std::uint8_t{1});
+    s.Set(style::Rule, std::uint8_t{1});
+    if (red) s.Set(style::Color, kRed);
+    h.ColumnCount = static_cast<std::int16_t>(h.ColumnCount + 1);
+    h.Columns[static_cast<std::size_t>(h.ColumnCount)] = s;
+    for (int n = 0; n < 2; ++n) {
+      std::string& l = e_.HeadingLines[static_cast<std::size_t>(n)];
+      l += n == 0 ? text.Top : text.Bottom;
+      l += kFieldSeparator;
+    }
+    if (text.Top.find_first_not_of(' ') != std::string::npos) twoHeadingLines_ = true;
+    e_.HeadingLinesInUse = twoHeadingLines_ ? 2 : 1;
+  }
+
+  void Item(int block, const TStyleItem& item, int copy, bool red) {
+    TStyleReport& r = StyleReport();
+    if (line_ == 1) Heading(block, item, copy, red);
+    int lastColumn = -1;
+    for (int f = 0; f < item.FieldCount; ++f) {
+      TStyleField field = item.Fields[static_cast<std::size_t>(f)];
+      if (copy > 1 && !AnyOf(field.Code, {20, 118, 119}))
+        field.Code = static_cast<std::int16_t>(field.Code + 1);
+      if (field.Code == 77) {
+        Add({field.Code, pos_, 0, field.Kind});
+        CloseLine();
+        pos_ = blockStart_ + 1;
+        lineStart_ = blockStart_;
+        if (line_ < kMaxRowLines) ++line_;
+        lines_ = std::max(lines_, line_);
+        continue;
+      }
+      if (pos_ + field.Width > kFieldLimit) continue;
+      if (static_cast<int>(r.Columns.size()) >= kMaxStyleColumns) break;
+      Add({field.Code, pos_, field.Width, field.Kind, 0});
+      DataColumn(block, field, red);
+      r.Columns.back().LayoutColumn = e_.DataLayout.ColumnCount;
+      lastColumn = e_.DataLayout.ColumnCount;
+      pos_ += field.Width;
+    }
+    if (lastColumn > 0) {
+      TStyleRec& last = e_.DataLayout.Columns[static_cast<std::size_t>(lastColumn)];
+      float delta = 0;
+      if (AnyOf(item.Code, {16, 17, 19, 23, 35, 36, 37, 38, 39, 40, 52, 91})) delta = -1;
+      if (item.Code == 13 || item.Code == 14) delta = 1;
+      last.Set(style::Width, last.Get(style::Width) + delta);
+      StyleReport().Columns.back().Width += delta;
+    }
+  }
+
+  void DataColumn(int block, const TStyleField& field, bool red) {
+    TColumnLayout& d = e_.DataLayout;
+    if (d.ColumnCount >= kMaxColumns) return;
+    TStyleRec s = field.Code == 157 ? markerStyle_ : dataStyle_;
+    float x = pos_;
+    float width = std::max(1.0f, field.Width - 1);
+    s.Set(style::Align, kAlignRight);
+    s.Set(style::FontStyle, std::uint8_t{0});
+    for (const TColumnRule& rule : kColumnRules) {
+      if (!Names(rule, field.Code)) continue;
+      if (rule.Align != kKeep) s.Set(style::Align, static_cast<std::uint8_t>(rule.Align));
+      width += rule.WidthDelta;
+      x += rule.Move;
+      if (rule.Colour != kKeep) s.Set(style::Color, rule.Colour);
+      if (rule.FontStyle != kKeep)
+        s.Set(style::FontStyle, static_cast<std::uint8_t>(rule.FontStyle));
+      if (rule.SizeDelta != 0)
+        s.Set(style::Size, static_cast<std::int16_t>(s.Get(style::Size) + rule.SizeDelta));
+    }
+    if (red) s.Set(style::Color, kRed);
+    s.Set(style::X, x);
+    s.Set(style::Y, -1.0f);
+    s.Set(style::Width, width);
+    s.Set(style::Rule, std::uint8_t{0});
+    s.Set(style::SetKey, static_cast<std::uint8_t>(block));
+    s.Set(style::LineKey, static_cast<std::uint8_t>(line_));
+    s.Set(style::Code, field.Code);
+    d.ColumnCount = static_cast<std::int16_t>(d.ColumnCount + 1);
+    d.Columns[static_cast<std::size_t>(d.ColumnCount)] = s;
+    d.LinesPerRow = static_cast<std::int16_t>(std::max<int>(d.LinesPerRow, line_));
+  }
+
+  TPrintEngine& e_;
+  bool handicap_;
+  TStyleRec headingStyle_, dataStyle_, markerStyle_;
+  float blockStart_ = 0, pos_ = 0, lineStart_ = 0;
+  int line_ = 1, lines_ = 1, widest_ = 0;
+  bool twoHeadingLines_ = false;
+};
+
+std::string Trimmed(std::string_view text) {
+  const std::size_t a = text.find_first_not_of(' ');
+  if (a == std::string_view::npos) return {};
+  const std::size_t b = text.find_last_not_of(' ');
+  return std::string(text.substr(a, b - a + 1));
+}
+
+// A field of comma-separated text: quoted when asked, or when it holds a comma, a
+// quote or a line break; embedded quotes doubled.
+std::string CsvField(std::string_view text, bool alwaysQuoted) {
+  const bool needs = text.find_first_of(",\"\r\n") != std::string_view::npos;
+  if (!alwaysQuoted && !needs) return std::string(text);
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+  return out;
+}
+
+// A fixed-width field: D1 and D2 normalised to their decimals, R right-justified,
+// text longer than the width cut.
+std::string FixedWidthField(std::string text, const TStyleColumn& c) {
+  const int decimals = (c.Kind & 7) - 2;
+  if ((c.Kind & 64) != 0 && decimals > 0 && !text.empty()) {
+    char* end = nullptr;
+    std::string dotted = text;
+    std::replace(dotted.begin(), dotted.end(), Locale().DecimalSeparator, '.');
+    const double v = std::strtod(dotted.c_str(), &end);
+    if (end != dotted.c_str()) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+      text = buf;
+      std::replace(text.begin(), text.end(), '.', Locale().DecimalSeparator);
+    }
+  }
+  const std::size_t width = static_cast<std::size_t>(std::max(0.0f, c.Width));
+  if (text.size() > width) text.resize(width);
+  if ((c.Kind & 64) != 0) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+void Output(std::string text, const TStyleColumn& c, int line) {
+  TStyleReport& r = StyleReport();
+  const std::size_t l = static_cast<std::size_t>(line - 1);
+  if (r.ExportKind == 0) {
+    text = Trimmed(text);
+    // A whole number is cut at its decimals; the "..." of a second line is no number.
+    if (c.Kind == kKindWhole && text != "...") {
+      const std::size_t dot = text.find(Locale().DecimalSeparator);
+      if (dot != std::string::npos) text.resize(dot);
+    }
+    r.Lines[l] += text;
+    r.Lines[l] += kFieldSeparator;
+    return;
+  }
+  std::string& out = r.ExportLines[l];
+  if (r.ExportKind <= 2) {
+    if (!out.empty()) out += ',';
+    out += CsvField(Trimmed(text), r.ExportKind == 1);
+    return;
+  }
+  const std::size_t start = static_cast<std::size_t>(std::max(0.0f, c.Start));
+  if (out.size() < start) out.resize(start, ' ');
+  out += FixedWidthField(Trimmed(text), c);
+}
+
+bool RowHasRecord(int row) {
+  const TStyleReport& r = StyleReport();
+  if (row < 1 || row > kMaxStyleRows) return false;
+  const std::size_t i = static_cast<std::size_t>(row - 1);
+  return r.RowBowlers[i] > 0 || r.RowTeams[i] > 0;
+}
+
+// The generator's own texts; nullopt for the codes StyleFieldText answers.
+std::optional<std::string> GeneratorText(int code, int row, int& line) {
+  TStyleReport& r = StyleReport();
+  switch (code) {
+    case 51:
+      return std::to_string(row);
+    case 55:
+      return r.TagText;
+    case 56:
+    case 57:
+      return r.CurrentListRow == 1
+                 ? (code == 56 ? OrderName(r.OrderKind) : OrderName(r.OrderKind).substr(0, 4))
+                 : std::string();
+    case 58:
+      return std::to_string(r.CurrentList);
+    case 61:
+    case 63:
+      ++r.CurrentList;
+      if (code == 63) r.CurrentListRow = 1;
+      LoadStyleRowRecord();
+      return std::string();
+    case 62:
+      ++r.CurrentListRow;
+      LoadStyleRowRecord();
+      return std::string();
+    case 70:
+      return std::string("From");
+    case 71:
+      return RowHasRecord(row) ? "To" : "";
+    case 73:
+      return RowHasRecord(row) ? "=" : "";
+    case 74:
+      return std::string("-");
+    case 75:
+      return std::string("%");
+    case 77:
+      if (line < kMaxRowLines) ++line;
+      return std::nullopt;
+    case 92:
+      return std::string(" ");
+    case 106:
+      return std::string("Scratch");
+    case 117:
+      return std::string("Indicate Points Won");
+    case 120:
+      return std::string("Captain");
+    default:
+      return std::nullopt;
+  }
+}
+
+// Colours that follow a field's value: the average change is blue from 0 up and red
+// below; field 125 is maroon.
+void ColourOverride(const TStyleColumn& c, const std::string& text) {
+  if (c.LayoutColumn <= 0 || c.LayoutColumn > kMaxColumns) return;
+  TStyleRec& column = PrintEngine().DataLayout.Columns[static_cast<std::size_t>(c.LayoutColumn)];
+  if (c.Code == 52) {
+    const std::string t = Trimmed(text);
+    column.Set(style::Color, !t.empty() && t[0] == '-' ? kRed : kBlue);
+  } else if (c.Code == 125) {
+    column.Set(style::Color, kMaroon);
+  }
+}
+
+void BuildRow(int row, int block, bool sample) {
+  TStyleReport& r = StyleReport();
+  r.Lines = {};
+  r.ExportLines = {};
+  int line = 1;
+  std::size_t i = 0;
+  if (r.Across > 1)
+    while (i < r.Columns.size() && r.Columns[i].Code != kMarkerBase + block) ++i;
+  for (; i < r.Columns.size() && i < kMaxStyleColumns; ++i) {
+    const TStyleColumn& c = r.Columns[i];
+    if (c.Code <= 0) break;
+    if (c.Code >= kMarkerBase && c.Code <= kMarkerBase + 5) {
+      if (!sample && c.Code > kMarkerBase + block) break;
+      line = 1;
+      continue;
+    }
+    if (c.Code == 77) {
+      if (line < kMaxRowLines) ++line;
+      continue;
+    }
+    std::string text;
+    if (sample) {
+      text = r.CodeDisplay ? "[" + std::to_string(c.Code) + "]" : SampleFieldText(c.Code);
+    } else if (auto own = GeneratorText(c.Code, row, line)) {
+      text = *own;
+    } else {
+      text = StyleFieldText(c.Code, row);
+      ColourOverride(c, text);
+    }
+    Output(text, c, line);
+  }
+  r.LineCount = line;
+}
+
+}  // namespace
+
+void StyleFromFontSet(int font, TStyleRec& style) {
+  PrintEngine().CopyFontSetStyle(font, style);
+  // Before any font set is installed the fonts are blank: print in the plain face.
+  if (style.Get(style::FontName).empty() || style.Get(style::Size) <= 0) {
+    style.Set(style::FontName, "Arial");
+    style.Set(style::Size, std::int16_t{10});
+  }
+}
+
+void SetStyleFieldSource(IStyleFieldSource* source) {
+  g_source = source;
+}
+
+TStyleReport& StyleReport() {
+  static TStyleReport report;
+  return report;
+}
+
+std::string OrderName(int orderKind, const std::string& unchanged) {
+  static const char* kNames[] = {" ",
+                                 "Scratch Game",
+                                 "Handicap Game",
+                                 "Scratch Series",
+                                 "Handicap Series",
+                                 "Scratch Game",
+                                 "Handicap Game",
+                                 "Scratch Series",
+                                 "Handicap Series",
+                                 "Points",
+                                 "Most Improved Ave",
+                                 "Pins over Game",
+                                 "Pins over Series",
+                                 "Pins over Game",
+                                 "Pins over Series"};
+  if (orderKind < 0 || orderKind > 14) return unchanged;
+  return kNames[orderKind];
+}
+
+std::string HalfPointMark(int& value) {
+  const bool half = value % 100 == 50;
+  value = 0;
+  return half ? "\xBD" : "";
+}
+
+double SafeRatio(double a, double b) {
+  return b == 0 ? 0 : a / b;
+}
+
+std::string SampleFieldText(int code) {
+  struct Sample {
+    TCodeSpan Codes;
+    const char* Text;
+  };
+  static constexpr Sample kSamples[] = {
+      {{3, 3}, "Pin Pals"},
+      {{22, 22}, "Pat Sample"},
+      {{68, 69}, "Pat Sample"},
+      {{84, 84}, "Pat Sample"},
+      {{142, 142}, "Pat Sample"},
+      {{114, 114}, "Lee Captain"},
+      {{26, 26}, "12 Main St"},
+      {{27, 27}, "Springfield, IL  62701"},
+      {{85, 85}, "12 Main St,  Springfield, IL  62701"},
+      {{28, 29}, "(217) 555-0100"},
+      {{115, 116}, "(217) 555-0100"},
+      {{102, 102}, "pat@example.com"},
+      {{36, 36}, "04/15/1970"},
+      {{201, 201}, "04/15"},
+      {{46, 46}, "12/27/26"},
+      {{203, 203}, "12/27/26"},
+      {{32, 32}, "175.25"},
+      {{33, 35}, "175"},
+      {{52, 52}, "+2.15"},
+      {{54, 54}, "+2.15"},
+      {{13, 14}, "20.5"},
+      {{4, 6}, "20.5"},
+      {{43, 43}, "62.50"},
+      {{15, 15}, "1-2"},
+      {{20, 20}, ""},
+      {{24, 24}, "1234-567890"},
+      {{81, 81}, "Substitute"},
+      {{82, 82}, "M"},
+      {{72, 72}, "7"},
+      {{107, 107}, "300 Game"},
+      {{202, 202}, "3 free Games of Open Play"},
+      {{204, 204}, "No Expiration Date"},
+      {{227, 227}, "<--->"},
+      {{247, 247}, "_____"},
+      {{155, 156}, "210 - 175 = 35"},
+      {{159, 160}, "210 - 175 = 35"},
+      {{151, 152}, "1"},
+      {{113, 113}, "Right"},
+      {{70, 71}, "From"},
+      {{73, 75}, "="},
+      {{92, 92}, " "},
+      {{59, 64}, ""},
+      {{1, 2}, "12"},
+      {{7, 19}, "190"},
+      {{21, 21}, "123"},
+      {{23, 23}, "4"},
+      {{30, 30}, "4512"},
+      {{31, 31}, "27"},
+      {{37, 51}, "225"},
+      {{53, 53}, "42"},
+      {{65, 66}, "650"},
+      {{76, 80}, "165"},
+      {{83, 83}, "175"},
+      {{86, 91}, "3"},
+      {{93, 112}, "175"},
+      {{117, 150}, "200"},
+      {{153, 162}, "175"},
+      {{200, 200}, "0.00"},
+      {{205, 246}, "10.00"},
+  };
+  for (const Sample& s : kSamples)
+    if (code >= s.Codes.First && code <= s.Codes.Last) return s.Text;
+  return "";
+}
+
+void BeginStyleReport(int styleNumber, std::uint8_t largePrint, std::uint8_t handicapLeague,
+                      double leftX, double setSpacing) {
+  TPrintEngine& e = PrintEngine();
+  TStyleReport& r = StyleReport();
+  SetCurrentReportStyle(styleNumber);
+  r.StyleNumber = ReportStyles().CurrentStyle;
+  TReportStyle& s = ReportStyles().Styles[static_cast<std::size_t>(r.StyleNumber - 1)];
+  int across = s.Get(report_style::Across);
+  if (across < 1 || across > 6) {
+    across = 1;
+    s.Set(report_style::Across, std::int16_t{1});
+  }
+  r.Across = across;
+  r.Items = StyleItemCodes(s, r.ItemCount);
+
+  e.PrnResetColumns();
+  InitColumnLayout(e.HeadingLayout, e.CurrentStyle);
+  InitColumnLayout(e.DataLayout, e.CurrentStyle);
+  e.HeadingLines = {};
+  e.HeadingLinesInUse = 1;
+  for (std::string& l : e.SubHeadingLines) l.clear();
+  r.Columns.clear();
+  r.LinesPerRow = 1;
+  r.RecentCodes = {};
+
+  TLayoutBuilder builder(e, handicapLeague != 0);
+  builder.Block(1, 0);
+  int widest = builder.Widest();
+  const int lines = builder.Lines();
+  if (across > 1) {
+    const int blockWidth = BlockWidth(across, widest);
+    for (int b = 2; b <= across; ++b) builder.Block(b, static_cast<float>((b - 1) * blockWidth));
+    widest = std::max(builder.Widest(), (across - 1) * blockWidth + widest);
+  }
+  r.LinesPerRow = lines;
+  r.LineWidth = widest;
+  e.DataLayout.SetCount = static_cast<std::int16_t>(across);
+  e.HeadingLayout.SetCount = static_cast<std::int16_t>(across);
+  e.HeadingLayout.LinesPerRow = static_cast<std::int16_t>(e.HeadingLinesInUse);
+
+  const int pitch = widest > 98 ? 15 : widest > 80 ? 12 : 10;
+  const int centre = widest > 96 ? 64 : widest > 80 ? 48 : 40;
+  const int margin = std::max(0, centre - (widest + 1) / 2);
+  s.Set(report_style::Pitch, static_cast<std::int16_t>(pitch));
+  s.Set(report_style::LineWidth, static_cast<std::int16_t>(widest));
+  s.Set(report_style::LeftMargin, static_cast<std::int16_t>(margin));
+  s.Set(report_style::Fitted, std::uint8_t{1});
+  s.Set(report_style::Cleared, std::uint8_t{0});
+
+  TStyleFitValues& fit = StyleFitValues();
+  fit.LineWidth = widest;
+  fit.HeadingLines = e.HeadingLinesInUse;
+  fit.DataLines = lines;
+  fit.Exporting = r.ExportKind != 0;
+  TabFitStyleColumns(s.Get(report_style::ColumnOptions), largePrint, leftX,
+                     static_cast<float>(setSpacing));
+}
+
+void BeginStyleReportDefault(int styleNumber, std::uint8_t largePrint,
+                             std::uint8_t handicapLeague) {
+  BeginStyleReport(styleNumber, largePrint, handicapLeague, -1.0, -1.0);
+}
+
+void PrintStyleRow(int row, int block, std::uint8_t sample) {
+  TStyleReport& r = StyleReport();
+  r.SecondLinePass = false;
+  r.SecondLineWanted = false;
+  r.SecondLineCode = 0;
+  BuildRow(row, block, sample != 0);
+  if (r.SecondLineWanted && sample == 0) {
+    PrintStyleLines(block);
+    r.SecondLinePass = true;
+    BuildRow(row, block, false);
+    r.SecondLinePass = false;
+  }
+}
+
+void PrintStyleBlockDefault() {
+  PrintStyleRow(1, 1, 1);
+}
+
+void PrintStyleLines(int block) {
+  TPrintEngine& e = PrintEngine();
+  TStyleReport& r = StyleReport();
+  for (int g = 1; g <= r.LineCount && g <= kMaxRowLines; ++g)
+    e.SubHeadingLines[static_cast<std::size_t>(g - 1)] = r.Lines[static_cast<std::size_t>(g - 1)];
+  e.DataLayout.LinesPerRow =
+      static_cast<std::int16_t>(std::clamp(std::max(r.LineCount, r.LinesPerRow), 1, kMaxRowLines));
+  TabNextRow(r.Across > 1 ? block : 0);
+  r.Lines = {};
+}
+
+bool LoadStyleRowRecord() {
+  return g_source != nullptr && g_source->LoadListRow();
+}
+
+std::string StyleFieldText(int code, int row) {
+  TStyleReport& r = StyleReport();
+  std::rotate(r.RecentCodes.rbegin(), r.RecentCodes.rbegin() + 1, r.RecentCodes.rend());
+  r.RecentCodes[0] = code;
+  std::string text;
+  if (code >= 163 && code <= 199) {
+    text = "[" + std::to_string(code) + "]";
+  } else if (g_source != nullptr) {
+    const std::optional<std::string> t = g_source->FieldText(code, row);
+    text = t ? *t : "[" + std::to_string(code) + "]";
+  }
+  if (r.SecondLinePass && code != r.SecondLineCode && !text.empty()) text = "...";
+  return text;
+}
+
+}  // namespace nrx

@@ -1,0 +1,119 @@
+// The style-driven report generator: a report style laid out as heading and data
+// columns in characters, fitted to the page by the column-report engine, and each row
+// built from the texts of its field codes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "print/engine/style_record.h"
+#include "print/styles/report_style.h"
+
+namespace nrx {
+
+inline constexpr int kMaxStyleColumns = 60;
+inline constexpr int kMaxStyleRows = 1000;
+inline constexpr int kStyleLists = 4;
+inline constexpr int kStyleListRows = 100;
+inline constexpr int kMaxRowLines = 6;
+
+struct TStyleColumn {
+  std::int16_t Code = 0;
+  float Start = 0;  // characters
+  float Width = 0;  // characters
+  std::int16_t Kind = 0;
+  std::int16_t LayoutColumn = 0;  // its column of the data layout; 0 none
+};
+
+// Where field texts with league data come from. The program installs the reader of the
+// open league; without one every data field is empty.
+class IStyleFieldSource {
+ public:
+  virtual ~IStyleFieldSource() = default;
+  // The text of a data field for a row; nullopt for a code without a text of its own.
+  virtual std::optional<std::string> FieldText(int code, int row) = 0;
+  // Loads the current row of the current list table (team or bowler); true when the
+  // row holds one.
+  virtual bool LoadListRow() = 0;
+};
+void SetStyleFieldSource(IStyleFieldSource* source);
+
+// What the reports set before and while the generator runs.
+struct TStyleReport {
+  // The style in use.
+  int StyleNumber = 1;
+  std::array<std::uint8_t, report_style::kItemSlots> Items{};
+  int ItemCount = 0;
+  int Across = 1;
+  int LinesPerRow = 1;
+  int LineWidth = 0;
+  std::vector<TStyleColumn> Columns;  // at most 60
+
+  // League values the layout needs (the report sets them from the open league).
+  bool HandicapAverageOption = false;
+  bool MatchPlay = false;
+  int GamesPerWeek = 3;
+  int SeasonParts = 1;
+  std::array<int, 6> ScoreLevels{200, 225, 250, 275, 600, 700};
+  int OrderKind = 0;
+
+  // Row sources: the report row table (row n at index n - 1) and the list tables.
+  std::array<std::int16_t, kMaxStyleRows> RowBowlers{};
+  std::array<std::int16_t, kMaxStyleRows> RowTeams{};
+  std::array<std::array<std::int16_t, kStyleListRows>, kStyleLists> Lists{};
+  int CurrentList = 1;
+  int CurrentListRow = 1;
+  bool TeamMode = false;
+  // Rows come from the list tables: the generator loads each row's record itself.
+  bool ListRows = false;
+  bool Repeat = false;
+  bool PreBowlDisplay = false;
+  std::string TagText;
+  std::string CertificateText;
+  // The main window's hidden code display: sample fields show their codes.
+  bool CodeDisplay = false;
+
+  // The lines of the row being built (each cell followed by the field separator).
+  std::array<std::string, kMaxRowLines> Lines;
+  int LineCount = 0;
+  // Export kind of the list export (0 printing; 1 quoted CSV, 2 CSV, 3+ fixed width).
+  int ExportKind = 0;
+  std::array<std::string, kMaxRowLines> ExportLines;
+
+  // StyleFieldText's memory: the last five codes asked for, newest first, and the
+  // second-line marks.
+  std::array<int, 5> RecentCodes{};
+  bool SecondLinePass = false;
+  int SecondLineCode = 0;
+  bool SecondLineWanted = false;
+};
+TStyleReport& StyleReport();
+
+// Sets the style up: both column layouts, the heading lines, the pitch and margin.
+// Positions in inches, -1.0 for the defaults.
+void BeginStyleReport(int styleNumber, std::uint8_t largePrint, std::uint8_t handicapLeague,
+                      double leftX, double setSpacing);
+void BeginStyleReportDefault(int styleNumber, std::uint8_t largePrint, std::uint8_t handicapLeague);
+// Builds the lines of a row into StyleReport().Lines (printed lines) or ExportLines.
+void PrintStyleRow(int row, int block, std::uint8_t sample);
+void PrintStyleBlockDefault();
+// Prints the lines built for a row as the next row of the table (the block's column
+// set when the style has several), then clears them.
+void PrintStyleLines(int block);
+bool LoadStyleRowRecord();
+
+// The text of one field for a row; never fails.
+std::string StyleFieldText(int code, int row);
+
+std::string OrderName(int orderKind, const std::string& unchanged = " ");
+std::string HalfPointMark(int& value);
+double SafeRatio(double a, double b);
+// The style of a font of the current font set (1 to 20), its font part only.
+void StyleFromFontSet(int font, TStyleRec& style);
+// A fixed sample text for a field, fitting its width.
+std::string SampleFieldText(int code);
+
+}  // namespace nrx

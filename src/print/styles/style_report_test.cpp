@@ -1,0 +1,258 @@
+#include "print/styles/style_report.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "print/styles/column_report.h"
+#include "support/print_engine_fixture.h"
+
+namespace nrx {
+namespace {
+
+class StyleReportTest : public test::PrintEngineTest {
+ protected:
+  void SetUp() override {
+    PrintEngineTest::SetUp();
+    ReportStyles() = TReportStyles{};
+    ReportStyles().Loaded = true;
+    StyleReport() = TStyleReport{};
+    StartRecording();
+  }
+  void TearDown() override {
+    SetStyleFieldSource(nullptr);
+    PrintEngineTest::TearDown();
+  }
+  static TReportStyle& Style(int n) {
+    return ReportStyles().Styles[static_cast<std::size_t>(n - 1)];
+  }
+  static void MakeStyle(int n, std::initializer_list<int> items, int across = 1) {
+    TReportStyle& s = Style(n);
+    s = TReportStyle{};
+    std::size_t i = 0;
+    for (int item : items) s.Set(report_style::Items[i++], static_cast<std::uint8_t>(item));
+    s.Set(report_style::Across, static_cast<std::int16_t>(across));
+  }
+  static std::vector<int> Codes() {
+    std::vector<int> codes;
+    for (const TStyleColumn& c : StyleReport().Columns) codes.push_back(c.Code);
+    return codes;
+  }
+  static float StartOf(int code) {
+    for (const TStyleColumn& c : StyleReport().Columns)
+      if (c.Code == code) return c.Start;
+    return -1;
+  }
+};
+
+TEST_F(StyleReportTest, BlocksAcrossStartAtTheRoundedWidthOfTheFirst) {
+  MakeStyle(7, {30}, 3);  // one 30-character address column
+  BeginStyleReportDefault(7, 0, 1);
+  EXPECT_EQ(0, StartOf(251));
+  EXPECT_EQ(32, StartOf(252));
+  EXPECT_EQ(64, StartOf(253));
+  EXPECT_EQ((std::vector<int>{251, 26, 252, 26, 253, 26}), Codes());
+  // Each block prints only its own columns.
+  StyleReport().RowBowlers[0] = 1;
+  PrintStyleRow(1, 2, 0);
+  EXPECT_EQ("\t", StyleReport().Lines[0]);
+}
+
+TEST_F(StyleReportTest, PitchAndMarginFollowTheWidestLine) {
+  struct Case {
+    std::initializer_list<int> items;
+    int width, pitch, margin;
+  } cases[] = {
+      {{30}, 30, 10, 25},          // 40 - 15
+      {{29, 30, 41}, 81, 12, 7},   // 48 - 41
+      {{29, 31, 1}, 99, 15, 14},   // 64 - 50
+      {{29, 30, 63}, 110, 15, 9},  // 64 - 55
+  };
+  for (const Case& c : cases) {
+    MakeStyle(3, c.items);
+    BeginStyleReportDefault(3, 0, 1);
+    EXPECT_EQ(c.width, Style(3).Get(report_style::LineWidth)) << c.width;
+    EXPECT_EQ(c.pitch, Style(3).Get(report_style::Pitch)) << c.width;
+    EXPECT_EQ(c.margin, Style(3).Get(report_style::LeftMargin)) << c.width;
+    EXPECT_EQ(1, Style(3).Get(report_style::Fitted));
+  }
+}
+
+TEST_F(StyleReportTest, FieldsEndingPastTheLineAreLeftOut) {
+  // 50 + 30 + 30 + 21 = 131; the handicap (4) would end at 135, the space at 132.
+  MakeStyle(2, {29, 30, 63, 1, 5, 41, 58});
+  BeginStyleReportDefault(2, 0, 1);
+  EXPECT_EQ((std::vector<int>{85, 26, 102, 22, 92}), Codes());
+}
+
+TEST_F(StyleReportTest, ScratchLeaguesDropHandicapItems) {
+  MakeStyle(4, {1, 9, 17});
+  BeginStyleReportDefault(4, 0, 0);
+  EXPECT_EQ((std::vector<int>{22, 31}), Codes());
+  // With the handicap-average option item 5 stays, in red, and item 21 keeps its
+  // handicap column.
+  MakeStyle(4, {1, 5});
+  StyleReport().HandicapAverageOption = true;
+  BeginStyleReportDefault(4, 0, 0);
+  EXPECT_EQ((std::vector<int>{22, 44}), Codes());
+  EXPECT_EQ(kRed, engine().DataLayout.Columns[2].Get(style::Color));
+  EXPECT_EQ(kRed, engine().HeadingLayout.Columns[2].Get(style::Color));
+}
+
+TEST_F(StyleReportTest, AnUnsetStyleAndAStrayAcrossCountPrintOneNameColumn) {
+  for (int across : {0, 7}) {
+    MakeStyle(9, {}, across);
+    BeginStyleReportDefault(9, 0, 1);
+    EXPECT_EQ((std::vector<int>{22}), Codes()) << across;
+    EXPECT_EQ(1, Style(9).Get(report_style::Across));
+    EXPECT_EQ("Name\t", engine().HeadingLines[1]);
+  }
+}
+
+TEST_F(StyleReportTest, ANewLineItemStartsTheRowsNextLine) {
+  MakeStyle(5, {1, 32, 30});
+  BeginStyleReportDefault(5, 0, 1);
+  EXPECT_EQ(2, StyleReport().LinesPerRow);
+  EXPECT_EQ(1, StartOf(26));
+  PrintStyleRow(1, 1, 1);
+  EXPECT_EQ("Pat Sample\t", StyleReport().Lines[0]);
+  EXPECT_EQ("12 Main St\t", StyleReport().Lines[1]);
+  // A style of only the new line prints an empty row.
+  MakeStyle(5, {32});
+  BeginStyleReportDefault(5, 0, 1);
+  PrintStyleRow(1, 1, 0);
+  EXPECT_EQ("", StyleReport().Lines[0]);
+  EXPECT_EQ("", StyleReport().Lines[1]);
+}
+
+TEST_F(StyleReportTest, SampleModeShowsCodesWhileTheCodeDisplayIsOn) {
+  MakeStyle(6, {1, 6, 15});
+  BeginStyleReportDefault(6, 0, 1);
+  StyleReport().CodeDisplay = true;
+  PrintStyleBlockDefault();
+  EXPECT_EQ("[22]\t[30]\t[31]\t[43]\t[75]\t", StyleReport().Lines[0]);
+  StyleReport().CodeDisplay = false;
+  PrintStyleBlockDefault();
+  EXPECT_EQ("Pat Sample\t4512\t27\t62.50\t=\t", StyleReport().Lines[0]);
+}
+
+TEST_F(StyleReportTest, RepeatedItemsStepThroughTheGames) {
+  MakeStyle(8, {93});
+  StyleReport().GamesPerWeek = 3;
+  BeginStyleReportDefault(8, 0, 1);
+  EXPECT_EQ((std::vector<int>{161, 162, 162}), Codes());
+}
+
+class FakeFields : public IStyleFieldSource {
+ public:
+  std::optional<std::string> FieldText(int code, int) override {
+    ++asked[code];
+    if (code == 24) {
+      StyleReport().SecondLineWanted = !StyleReport().SecondLinePass;
+      StyleReport().SecondLineCode = 24;
+      return std::string(StyleReport().SecondLinePass ? "5678 wibc" : "1234 abc");
+    }
+    if (code == 125) return std::nullopt;
+    return "v" + std::to_string(code);
+  }
+  bool LoadListRow() override { return true; }
+  std::map<int, int> asked;
+};
+
+TEST_F(StyleReportTest, FieldTextsWithoutATextOfTheirOwnShowTheirCode) {
+  EXPECT_EQ("[163]", StyleFieldText(163, 1));
+  EXPECT_EQ("", StyleFieldText(22, 1));  // no league reader installed
+  FakeFields fields;
+  SetStyleFieldSource(&fields);
+  EXPECT_EQ("[125]", StyleFieldText(125, 1));
+  EXPECT_EQ("v22", StyleFieldText(22, 1));
+  EXPECT_EQ(0, fields.asked[163] + StyleFieldText(199, 1).empty());
+  EXPECT_EQ((std::array<int, 5>{199, 22, 125, 22, 163}), StyleReport().RecentCodes);
+}
+
+TEST_F(StyleReportTest, ASecondAssociationNumberPrintsASecondLine) {
+  FakeFields fields;
+  SetStyleFieldSource(&fields);
+  MakeStyle(1, {1, 34, 83});
+  BeginStyleReportDefault(1, 0, 1);
+  StyleReport().RowBowlers[0] = 3;
+  PrintStyleRow(1, 1, 0);
+  // The first line went to the page; the row holds the second.
+  EXPECT_EQ("...\t5678 wibc\t...\t", StyleReport().Lines[0]);
+  bool firstPrinted = false;
+  TRecordFields reader;
+  for (const std::string& line : engine().Recording.Items) {
+    TRecItem item;
+    DecodeRecItem(line, reader, item);
+    if (item.Text == "1234 abc") firstPrinted = true;
+  }
+  EXPECT_TRUE(firstPrinted);
+}
+
+TEST_F(StyleReportTest, TheAverageChangeIsBlueFromZeroUpAndRedBelow) {
+  struct Change : FakeFields {
+    std::string value;
+    std::optional<std::string> FieldText(int code, int) override {
+      return code == 52 ? value : std::string();
+    }
+  } change;
+  SetStyleFieldSource(&change);
+  MakeStyle(1, {18});
+  BeginStyleReportDefault(1, 0, 1);
+  int column = 0;
+  for (const TStyleColumn& c : StyleReport().Columns)
+    if (c.Code == 52) column = c.LayoutColumn;
+  ASSERT_GT(column, 0);
+  struct Case {
+    const char* value;
+    TColor colour;
+  } cases[] = {{"0.00", kBlue}, {"-0.01", kRed}, {"2.15", kBlue}};
+  for (const Case& c : cases) {
+    change.value = c.value;
+    PrintStyleRow(1, 1, 0);
+    EXPECT_EQ(c.colour,
+              engine().DataLayout.Columns[static_cast<std::size_t>(column)].Get(style::Color))
+        << c.value;
+  }
+}
+
+TEST_F(StyleReportTest, ExportsQuoteAndFitTheirFields) {
+  struct Case {
+    int kind;
+    std::string expected;
+  } cases[] = {{1, "\"Smith, \"\"Pat\"\"\",\"175.25\""},
+               {2, "\"Smith, \"\"Pat\"\"\",175.25"},
+               {3, "Smith, \"Pat\"          175.25"}};
+  class Names : public FakeFields {
+   public:
+    std::optional<std::string> FieldText(int code, int) override {
+      return std::string(code == 22 ? "Smith, \"Pat\"" : "175.25");
+    }
+  } names;
+  SetStyleFieldSource(&names);
+  MakeStyle(1, {1, 22});
+  for (const Case& c : cases) {
+    StyleReport().ExportKind = c.kind;
+    BeginStyleReportDefault(1, 0, 1);
+    PrintStyleRow(1, 1, 0);
+    EXPECT_EQ(c.expected, StyleReport().ExportLines[0]) << c.kind;
+  }
+}
+
+TEST_F(StyleReportTest, OrderNamesAndHalfPoints) {
+  EXPECT_EQ("Handicap Series", OrderName(8));
+  EXPECT_EQ("Pins over Game", OrderName(13));
+  EXPECT_EQ("keep", OrderName(15, "keep"));
+  int v = 1250;
+  EXPECT_EQ("\xBD", HalfPointMark(v));
+  EXPECT_EQ(0, v);
+  v = 1200;
+  EXPECT_EQ("", HalfPointMark(v));
+  EXPECT_EQ(0.0, SafeRatio(3, 0));
+}
+
+}  // namespace
+}  // namespace nrx
