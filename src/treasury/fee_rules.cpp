@@ -13,6 +13,7 @@
 #include "league/records/treasury_header.h"
 #include "league/rosters/name_index.h"
 #include "league/rosters/team_sides.h"
+#include "treasury/checked_cents.h"
 #include "treasury/fee_codes.h"
 #include "treasury/treasury_files.h"
 
@@ -38,18 +39,6 @@ std::int32_t SlotAmount(int k) {
 std::int32_t SlotByte(int k, At<std::uint8_t> f) {
   return Treasury().Header.Get(At<std::uint8_t>{treasury::BowlerFeeSlot(k).off + f.off});
 }
-
-// Sums that each must fit an amount; `ok` goes false when one does not.
-struct TChecked {
-  bool ok = true;
-  std::int32_t Fit(std::int64_t v) {
-    if (v > INT32_MAX || v < INT32_MIN) {
-      ok = false;
-      return 0;
-    }
-    return static_cast<std::int32_t>(v);
-  }
-};
 
 }  // namespace
 

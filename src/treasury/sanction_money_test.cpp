@@ -1,0 +1,121 @@
+#include "treasury/sanction_money.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "league/files/bowler_file.h"
+#include "league/rosters/team_sides.h"
+#include "support/file_bytes.h"
+#include "support/treasury_fixture.h"
+#include "treasury/sanction_file.h"
+
+namespace nrx {
+namespace {
+
+using TBytes = test::Bytes;
+
+class SanctionMoneyTest : public test::TreasuryFixture {
+ protected:
+  static TSanctionRec Line(std::int32_t num, std::int32_t next, int assoc, int column, int kind,
+                           std::int32_t due, std::int32_t received) {
+    TSanctionRec r;
+    r.Clear();
+    r.Set(sanction::Num, num);
+    r.Set(sanction::Code, "Nat'l");
+    r.Set(sanction::Next, next);
+    r.Set(sanction::Week, std::uint8_t{2});
+    r.Set(sanction::Assoc, static_cast<std::uint8_t>(assoc));
+    r.Set(sanction::Item, static_cast<std::uint8_t>(column));
+    r.Set(sanction::AddType, static_cast<std::uint8_t>(kind));
+    r.Set(sanction::AmountDue, due);
+    r.Set(sanction::AmountReceived, received);
+    r.Set(sanction::Credit, std::uint8_t{2});
+    return r;
+  }
+  void WriteFile(const std::vector<TSanctionRec>& lines) {
+    TSanctionRec header;
+    header.Clear();
+    header.Set(sanction::HeaderCount, static_cast<std::int32_t>(lines.size()));
+    TBytes b(header.bytes.begin(), header.bytes.end());
+    for (const TSanctionRec& l : lines) b.insert(b.end(), l.bytes.begin(), l.bytes.end());
+    test::WriteBytes(File(".sn2"), b);
+  }
+  static void BowlerWithChain(std::int32_t head) {
+    const std::int16_t id = AddBowler({"Ann", "Lee", 1, 2, ' '});
+    TBowlerRec& b = SlotBowler(1, 0);
+    b.Set(bowler::SanctionChainHead, head);
+    ASSERT_EQ(0, WriteBowler(1, 0)) << id;
+  }
+};
+
+TEST_F(SanctionMoneyTest, AssociationTextListsTheBowlersMemberships) {
+  struct Case {
+    std::uint8_t abc, wibc, yaba, naba, sport;
+    bool withSport;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 1, 0, true, "NABA"},
+      {1, 0, 1, 0, 0, true, "ABC, YABA"},
+      {1, 1, 1, 1, 0x01, true, "NABA, ABC Sport, WIBC, YABA"},
+      {1, 1, 0, 0, 0x03, false, "ABC, WIBC"},
+      {0, 0, 0, 0, 0x07, true, ""},
+  };
+  for (const Case& c : cases) {
+    TBowlerRec& b = TeamSides()[1].Slots[3];
+    b.Set(bowler::SanctionFlags[0], c.abc);
+    b.Set(bowler::SanctionFlags[1], c.wibc);
+    b.Set(bowler::SanctionFlags[2], c.yaba);
+    b.Set(bowler::SanctionFlags[3], c.naba);
+    b.Set(bowler::AssociationSportFlags, c.sport);
+    EXPECT_EQ(c.text, GetBowlerAssocText(1, 3, c.withSport));
+  }
+}
+
+TEST_F(SanctionMoneyTest, LastWeeksPrepaymentShrinksOverTheLastWeeks) {
+  Treasury().Header.Set(treasury::LastWeeksPrepaid, std::uint8_t{3});
+  Treasury().Header.Set(treasury::LastWeeksDueWeek, std::uint8_t{1});
+  for (int w = 0; w <= 31; ++w) {
+    const std::int32_t want = w >= 1 && w <= 27 ? 1500 : w == 28 ? 1000 : w == 29 ? 500 : 0;
+    EXPECT_EQ(want, LastWeeksPrepayAmount(500, w)) << "week " << w;
+  }
+  EXPECT_EQ(0, LastWeeksPrepayAmount(0, 5));
+  Treasury().Header.Set(treasury::LastWeeksDueWeek, std::uint8_t{6});
+  EXPECT_EQ(0, LastWeeksPrepayAmount(500, 5)) << "before the collection starts";
+  EXPECT_EQ(1500, LastWeeksPrepayAmount(500, 6));
+}
+
+TEST_F(SanctionMoneyTest, AssociationTotalsByColumn) {
+  // ABC: National 20.00 (10.00 received), a National refund of 4.00, State 6.00 paid, a
+  // discount column of -3.00; a YABA line that counts nowhere here.
+  WriteFile({Line(1, 2, 1, 1, 1, 2000, 1000), Line(2, 3, 1, 1, 3, 400, 400),
+             Line(3, 4, 1, 2, 2, 600, 600), Line(4, 5, 1, 6, 1, -300, 0),
+             Line(5, 0, 3, 1, 1, 900, 900)});
+  BowlerWithChain(1);
+  std::array<std::int32_t, 5> due{}, received{};
+  EXPECT_EQ(300, SanctionTotalsOfAssociation(due, received, 1));
+  EXPECT_EQ(1600, due[1]);
+  EXPECT_EQ(600, received[1]);
+  EXPECT_EQ(600, due[2]);
+  EXPECT_EQ(-300, due[4]);
+  EXPECT_EQ(1600 + 600 - 300, due[0]);
+  EXPECT_EQ(1200, received[0]);
+}
+
+TEST_F(SanctionMoneyTest, FeeTextSumsWhatTheBowlerOwesTheAssociation) {
+  TSanctionRec unpaid = Line(2, 0, 1, 2, 1, 700, 700);
+  unpaid.Set(sanction::Credit, std::uint8_t{0});
+  WriteFile({Line(1, 2, 1, 1, 1, 2000, 2000), unpaid});
+  BowlerWithChain(1);
+  TBowlerRec& b = TeamSides()[1].Slots[2];
+  b = SlotBowler(1, 0);
+  EXPECT_EQ("$7.00", GetSanctionFeeText(1, 2, 1));
+  EXPECT_EQ("", GetSanctionFeeText(1, 2, 3));
+  EXPECT_EQ("", GetSanctionFeeText(1, 2, 0));
+  b.Set(bowler::AccountLinePaid[1], 1250);
+  EXPECT_EQ("$12.50", GetSanctionFeeText(1, 2, 0));
+}
+
+}  // namespace
+}  // namespace nrx
