@@ -142,6 +142,7 @@ void ClearTeamMoney(TTeamRec& team) {
   std::fill_n(team.bytes.begin() + static_cast<std::ptrdiff_t>(team::AccountLineFlag.off), 11 * 16,
               std::uint8_t{0});
   team.Set(team::FeeChainHead, 0);
+  team.Set(team::AccountReserve, 0);
 }
 
 // Memory that a change undone no longer matches.

@@ -320,22 +320,22 @@ void FillTeamWeekFromTeamRec(TTeamWeekMoney& r, int side) {
   const TTeamRec& t = TeamSides()[side].Team;
   using namespace team;
   TChecked c;
-  r.Balance = c.Fit(-std::int64_t{t.Get(AccountLineOwed[1])});
+  r.Balance = c.Fit(-std::int64_t{t.Get(AccountLineOwed[2])});
   r.PreviousBalance = c.Fit(std::int64_t{r.Due} - r.Paid + r.Balance);
   r.OneTimeDue[0] = 0;
   r.OneTimeBalance[0] = 0;
   for (std::size_t j = 1; j <= 4; ++j) {
-    if (t.Get(AccountLineFlag[1 + j]) == 0) continue;
-    r.OneTimeDue[j] = t.Get(AccountLineDue[1 + j]);
-    r.OneTimeBalance[j] = c.Fit(-std::int64_t{t.Get(AccountLineOwed[1 + j])});
+    if (t.Get(AccountLineFlag[2 + j]) == 0) continue;
+    r.OneTimeDue[j] = t.Get(AccountLineDue[2 + j]);
+    r.OneTimeBalance[j] = c.Fit(-std::int64_t{t.Get(AccountLineOwed[2 + j])});
     r.OneTimeDue[0] = c.Fit(std::int64_t{r.OneTimeDue[0]} + r.OneTimeDue[j]);
     if (r.OneTimeBalance[j] < 0)
       r.OneTimeBalance[0] = c.Fit(std::int64_t{r.OneTimeBalance[0]} + r.OneTimeBalance[j]);
   }
-  r.Fined = r.Fined != 0 && t.Get(AccountLineFlag[6]) != 0 ? 1 : 0;
-  r.FinesLeviedToDate = t.Get(AccountLineDue[6]);
-  r.FinesPaidToDate = t.Get(AccountLinePaid[6]);
-  r.FineBalanceAfter = c.Fit(-std::int64_t{t.Get(AccountLineOwed[6])});
+  r.Fined = r.Fined != 0 && t.Get(AccountLineFlag[7]) != 0 ? 1 : 0;
+  r.FinesLeviedToDate = t.Get(AccountLineDue[7]);
+  r.FinesPaidToDate = t.Get(AccountLinePaid[7]);
+  r.FineBalanceAfter = c.Fit(-std::int64_t{t.Get(AccountLineOwed[7])});
   if (!c.ok) RefuseOverflow("The team's balances");
 }
 
