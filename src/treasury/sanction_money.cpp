@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "foundation/dates.h"
+#include "foundation/message_dialog.h"
 #include "foundation/money.h"
+#include "foundation/program_globals.h"
 #include "foundation/text_case.h"
 #include "foundation/text_numbers.h"
 #include "league/files/bowler_file.h"
+#include "league/files/league_change.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/bowler_record.h"
 #include "league/records/rules_record.h"
@@ -19,6 +22,7 @@
 #include "treasury/sanction_file.h"
 #include "treasury/transactions.h"
 #include "treasury/treasury_files.h"
+#include "treasury/weekly_fee_line.h"
 
 namespace nrx {
 
@@ -238,6 +242,63 @@ int RebuildSanctionJournal() {
   for (int w = 1; w <= highest; ++w)
     if (PostSanctionFeesToJournal(weeks[static_cast<std::size_t>(w)], 0, w) < 0) return -1;
   return WriteTreasuryHeader(stem) == 0 ? 0 : -1;
+}
+
+int PaySanctionsFromPanel(std::string& amountText, int assoc, int week) {
+  const std::int32_t a = MoneyToCents(amountText);
+  if (a == 0) return 0;
+  if (a < 0 && Program().ExpertiseLevel < 2 &&
+      ShowDialog("Entering a negative number will show that you are refunding a Sanction "
+                 "Payment. Is this what you want to do?",
+                 kKindWarning, kBtnYes | kBtnNo) != kResultYes) {
+    amountText = CentsToMoney(a == INT32_MIN ? INT32_MAX : -a);
+    return 1;
+  }
+  if (assoc < 1 || assoc > 4 || a == INT32_MIN) return 0;
+  const std::string name = kAssocNames[assoc];
+  TPaymentRec line;
+  ClearJournalRec(line);
+  if (a > 0) {
+    StartJournalLine(line, name + " Sanctions Payment", payment::kSanctionPayment, week);
+    line.Set(payment::Payment, a);
+  } else {
+    StartJournalLine(line, name + " Sanctions Refund", payment::kSanctionRefund, week);
+    line.Set(payment::Income, -a);
+  }
+  line.Set(payment::SanctionAmount, -a);
+  const TTreasuryHeader saved = Treasury().Header;
+  TLeagueChange change;
+  // The totals paid go into the header that the new line writes with it.
+  for (int entry : {assoc, 0}) {
+    const std::size_t off =
+        treasury::SanctionEntries.off + kSanctionEntrySize * static_cast<std::size_t>(entry);
+    const At<std::int32_t> paid{off + sanction_totals::FeesPaid.off};
+    std::int32_t total = Treasury().Header.Get(paid);
+    if (!AddCents(total, a)) {
+      Treasury().Header = saved;
+      return RefuseOverflow("The sanction payments");
+    }
+    Treasury().Header.Set(paid, total);
+  }
+  if (AddJournalLine(line) < 0 || change.Commit() != 0) {
+    Treasury().Header = saved;
+    return -1;
+  }
+  ShowInfo("Payment of " + CentsToMoney(a) + " made to " + name);
+  return 0;
+}
+
+TBankFigures BankFigures(int week) {
+  TBankFigures f;
+  if (week < 0 || week >= kSummaryWeeks) return f;
+  const TMoneySummaryRec& s = TreasuryFiles().Summary[static_cast<std::size_t>(week)];
+  f.Balance = s.Get(summary::BankBalance);
+  TChecked c;
+  f.NetDeposit =
+      c.Fit(std::int64_t{s.Get(summary::WeekIncome[0])} - s.Get(summary::WeekPayments[0]) +
+            s.Get(summary::SanctionCollected) - s.Get(summary::SanctionPaidOut));
+  if (!c.ok) f.NetDeposit = 0;
+  return f;
 }
 
 std::int32_t LastWeeksPrepayAmount(std::int32_t weekAmount, int week) {

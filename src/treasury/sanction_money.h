@@ -43,6 +43,21 @@ int AddBowlerSanctionsToTeamWeeks(std::span<TTeamWeekMoney> teamWeeks,
 // sanction lines. 0, or -1 (reported).
 int RebuildSanctionJournal();
 
+// The sanctions panel's Pay button: `amountText` (the panel's amount box) paid to
+// association `assoc` (1..4) in `week`, a negative amount a refund (asked below expertise
+// level 2; declined: the box is to show the positive amount, given back in
+// `amountText`). One journal line and the association's and all associations' totals
+// paid. 0 done or nothing to do, 1 declined, -1 not kept (reported).
+int PaySanctionsFromPanel(std::string& amountText, int assoc, int week);
+
+// The League Funds figures of a week: the bank balance at its end and its net deposit
+// (income less payments, with the sanction fees collected and paid out).
+struct TBankFigures {
+  std::int32_t Balance = 0;
+  std::int32_t NetDeposit = 0;
+};
+TBankFigures BankFigures(int week);
+
 // What a bowler paying `weekAmount` a week has prepaid for the last weeks by `week`.
 std::int32_t LastWeeksPrepayAmount(std::int32_t weekAmount, int week);
 // The Regular fee of the side's slot bowler in `week` with `discount` (Vacant after the

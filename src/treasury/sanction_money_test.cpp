@@ -4,11 +4,14 @@
 
 #include <vector>
 
+#include "foundation/program_globals.h"
 #include "league/files/bowler_file.h"
 #include "league/rosters/team_sides.h"
 #include "support/file_bytes.h"
 #include "support/treasury_fixture.h"
+#include "treasury/journal.h"
 #include "treasury/sanction_file.h"
+#include "treasury/transactions.h"
 
 namespace nrx {
 namespace {
@@ -115,6 +118,55 @@ TEST_F(SanctionMoneyTest, FeeTextSumsWhatTheBowlerOwesTheAssociation) {
   EXPECT_EQ("", GetSanctionFeeText(1, 2, 0));
   b.Set(bowler::AccountLinePaid[1], 1250);
   EXPECT_EQ("$12.50", GetSanctionFeeText(1, 2, 0));
+}
+
+TEST_F(SanctionMoneyTest, APaymentToAnAssociationIsOneJournalLine) {
+  for (int w = 1; w <= 30; ++w)
+    OpenLeague().Weeks[static_cast<std::size_t>(w)].Set(week::WeekDate, kStartDay + 7 * (w - 1));
+  ASSERT_EQ(0, OpenPaymentFiles(Stem()));
+  ASSERT_EQ(0, LoadWeeklySummaries());
+  auto paid = [](int entry) {
+    return Treasury().Header.Get(At<std::int32_t>{
+        treasury::SanctionEntries.off + kSanctionEntrySize * static_cast<std::size_t>(entry) +
+        sanction_totals::FeesPaid.off});
+  };
+  std::string amount = "0.00";
+  EXPECT_EQ(0, PaySanctionsFromPanel(amount, 1, 3));
+  EXPECT_EQ(0, Treasury().Header.Get(treasury::JournalCount)) << "nothing paid, nothing written";
+
+  amount = "12.00";
+  ASSERT_EQ(0, PaySanctionsFromPanel(amount, 1, 3));
+  ExpectMessages({"Payment of $12.00 made to ABC"});
+  Program().ExpertiseLevel = 2;
+  amount = "-5.00";
+  ASSERT_EQ(0, PaySanctionsFromPanel(amount, 3, 4));
+  ExpectMessages({"Payment of $-5.00 made to YABA"});
+  ASSERT_EQ(2, Treasury().Header.Get(treasury::JournalCount));
+  TPaymentRec pay, refund;
+  ReadPaymentJournal(pay, 1);
+  ReadPaymentJournal(refund, 2);
+  EXPECT_EQ("ABC Sanctions Payment", pay.Get(payment::Description));
+  EXPECT_EQ(payment::kSanctionPayment, pay.Get(payment::Type));
+  EXPECT_EQ(1200, pay.Get(payment::Payment));
+  EXPECT_EQ(-1200, pay.Get(payment::SanctionAmount));
+  EXPECT_EQ("YABA Sanctions Refund", refund.Get(payment::Description));
+  EXPECT_EQ(payment::kSanctionRefund, refund.Get(payment::Type));
+  EXPECT_EQ(500, refund.Get(payment::Income));
+  EXPECT_EQ(-700, refund.Get(payment::BankBalance));
+  EXPECT_EQ(1200, paid(1));
+  EXPECT_EQ(-500, paid(3));
+  EXPECT_EQ(700, paid(0));
+
+  // Below level 2 a refund is asked for; declined, the box shows the amount positive.
+  Program().ExpertiseLevel = 1;
+  messages.Answer(kResultNo);
+  amount = "-5.00";
+  EXPECT_EQ(1, PaySanctionsFromPanel(amount, 3, 4));
+  ExpectMessages(
+      {"Entering a negative number will show that you are refunding a Sanction "
+       "Payment. Is this what you want to do?"});
+  EXPECT_EQ("$5.00", amount);
+  EXPECT_EQ(2, Treasury().Header.Get(treasury::JournalCount));
 }
 
 }  // namespace

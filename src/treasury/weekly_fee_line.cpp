@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "foundation/message_dialog.h"
+#include "foundation/money.h"
+#include "foundation/program_globals.h"
 #include "foundation/text_case.h"
 #include "foundation/text_numbers.h"
 #include "league/files/league_change.h"
@@ -258,6 +261,13 @@ bool SplitBowlerPayment(const TBowlerWeekMoney& week, const TBowlerPayRec& t, TP
   s.Add(BowlerFeeSplit(week.PreviousBalance, week.Paid - p, fee - d, week.Due - d), -1);
   s.Add(BowlerFeeSplit(week.PreviousBalance, week.Paid, fee, week.Due), 1);
   return s.Keep(line);
+}
+
+int AskOverpayment(std::int32_t fee) {
+  if (Program().ExpertiseLevel < 3) return kResultYes;
+  return ShowDialog("This payment is more than the required fee of " + CentsToMoney(fee) +
+                        ". Do you want to make an overpayment?",
+                    kKindWarning, kBtnYes | kBtnNo | kBtnAbort);
 }
 
 int FlushWeekFeesLine(TWeekFeesLine& pending, int week) {

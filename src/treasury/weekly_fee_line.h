@@ -66,6 +66,10 @@ void AddTeamBalanceChange(TPaymentRec& line, std::int32_t previous, std::int32_t
 bool PostTeamBalanceChange(TPaymentRec& line, const TTeamWeekMoney& week, const TTeamPayRec& t);
 bool SplitBowlerPayment(const TBowlerWeekMoney& week, const TBowlerPayRec& t, TPaymentRec& line);
 
+// The payment grids' question before an overpayment of `fee`: asked at expertise level 3
+// and above (Yes, No or Abort), answered Yes below.
+int AskOverpayment(std::int32_t fee);
+
 // Writes the pending line when it holds another week than `week` (-1: always): posted into
 // its week, described, balanced, numbered and written with every later line balanced
 // again, as one change of the league's files; then cleared. 0, or -1 (reported; the line

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "foundation/message_dialog.h"
+#include "foundation/program_globals.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/week_record.h"
 #include "support/treasury_fixture.h"
@@ -237,6 +239,20 @@ TEST_F(WeeklyFeeLineTest, PostingAnotherWeekWritesThePendingLine) {
   const TMoneySummaryRec& s = TreasuryFiles().Summary[2];
   EXPECT_EQ(2200, s.Get(summary::BankBalance));
   EXPECT_EQ(900 + 900, s.Get(summary::IncomeToDate[2]));
+}
+
+TEST_F(WeeklyFeeLineTest, AnOverpaymentIsAskedAboutOnlyAtTheHighestLevels) {
+  for (int level : {1, 2}) {
+    Program().ExpertiseLevel = level;
+    EXPECT_EQ(kResultYes, AskOverpayment(1200)) << level;
+    ExpectNoMessages();
+  }
+  Program().ExpertiseLevel = 3;
+  messages.Answer(kResultAbort);
+  EXPECT_EQ(kResultAbort, AskOverpayment(1200));
+  ExpectMessages(
+      {"This payment is more than the required fee of $12.00. Do you want to make an "
+       "overpayment?"});
 }
 
 }  // namespace
