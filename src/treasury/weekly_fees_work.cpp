@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "league/files/league_change.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/records/team_record.h"
@@ -10,6 +11,7 @@
 #include "treasury/checked_cents.h"
 #include "treasury/fee_codes.h"
 #include "treasury/fee_rules.h"
+#include "treasury/transactions.h"
 #include "treasury/treasury_files.h"
 
 namespace nrx {
@@ -110,7 +112,148 @@ void AddToTotal(TBowlerWeekMoney& t, const TBowlerWeekMoney& r, TChecked& c, boo
   AddOneTimeBlocks(t, r, c);
 }
 
+// Reads, changes and writes back each stored transaction of a week record (its folded
+// numbers, in order, up to the first free one), as one change. 0, or -1.
+template <class Rec, class Change>
+int RewriteStored(const std::array<std::int32_t, kFoldedNumbers>& folded,
+                  void (*read)(Rec&, std::int32_t), int (*write)(const Rec&, std::int32_t),
+                  At<std::int32_t> number, Change change) {
+  TLeagueChange guard;
+  for (const std::int32_t n : folded) {
+    if (n <= 0) break;
+    Rec t;
+    read(t, n);
+    if (t.Get(number) != n) return -1;  // never a cleared record over a stored one
+    change(t);
+    if (write(t, n) != n) return -1;
+  }
+  return guard.Commit();
+}
+
 }  // namespace
+
+bool BowlerPayHasAmounts(const TBowlerWeekMoney& week, const TBowlerPayRec& t) {
+  using namespace bowler_pay;
+  if (t.Get(Due) != 0 || t.Get(Paid) != 0 || t.Get(FineLevied) != 0 || t.Get(FinePaid) != 0 ||
+      t.Get(LastWeeksMovement) != 0)
+    return true;
+  for (std::size_t k = 0; k < OneTimePaid.count; ++k)
+    if (t.Get(OneTimePaid[k]) != 0) return true;
+  for (std::size_t k = 1; k < week.FeeKindCount.size(); ++k)
+    if (week.FeeKindCount[k] != 0) return true;
+  for (std::size_t k = 1; k < week.DiscountCount.size(); ++k)
+    if (week.DiscountCount[k] != 0) return true;
+  return false;
+}
+
+bool TeamPayHasAmounts(const TTeamWeekMoney&, const TTeamPayRec& t) {
+  using namespace team_pay;
+  if (t.Get(Due) != 0 || t.Get(Paid) != 0 || t.Get(TeamPayment) != 0 || t.Get(FineLevied) != 0)
+    return true;
+  for (std::size_t k = 0; k < OneTimePaid.count; ++k)
+    if (t.Get(OneTimePaid[k]) != 0) return true;
+  return false;
+}
+
+int ApplyTeamOneTimeFee(TWeeklyFeesWork& work, int fee, std::int32_t amount, bool choice) {
+  if (fee < 1 || fee > 4) return 0;
+  const auto j = static_cast<std::size_t>(fee);
+  const int start = TeamFee(fee).StartWeek;
+  const int current = std::min<int>(Treasury().Header.Get(treasury::TreasurerWeek), kFeeWeeks);
+  const int last = std::min(std::max(start, current), kFeeWeeks);
+  TeamSides()[1].Team.Set(team::AccountLineFlag[2 + j],
+                          std::uint8_t{choice ? std::uint8_t{1} : std::uint8_t{0}});
+  TLeagueChange change;
+  for (int i = 1; i <= last; ++i) {
+    TTeamWeekMoney& R = work.TeamWeeks[static_cast<std::size_t>(i)];
+    TTeamPayRec& T = work.TeamPays[static_cast<std::size_t>(i)];
+    if (T.Get(team_pay::Changed) == 0) {
+      if (R.Loaded == 0) CopyTeamWeekForward(work.TeamWeeks[static_cast<std::size_t>(current)], R);
+      BuildTeamTransactionDelta(R, T, R.Due, R.Paid, R.TeamPayment, R.FineLevied, R.FinePaid);
+      T.Set(team_pay::Changed, std::uint8_t{0});
+    }
+    if (i >= start) {
+      R.OneTimeDue[0] += amount - R.OneTimeDue[j];
+      R.OneTimeDue[j] = amount;
+      T.Set(team_pay::OneTimeDue[0], R.OneTimeDue[0]);
+      T.Set(team_pay::OneTimeDue[j], amount);
+    }
+    if (i <= start || i <= current + 1 || TeamPayHasAmounts(R, T))
+      T.Set(team_pay::Changed, std::uint8_t{1});
+    if (T.Get(team_pay::Changed) != 0 || R.Folded[0] > 0) R.Loaded = 1;
+    const std::int32_t total = R.OneTimeDue[0], due = R.OneTimeDue[j];
+    if (RewriteStored<TTeamPayRec>(R.Folded, ReadTeamTransaction, WriteTeamTransaction,
+                                   team_pay::Number, [&](TTeamPayRec& t) {
+                                     t.Set(team_pay::OneTimeDue[0], total);
+                                     t.Set(team_pay::OneTimeDue[j], due);
+                                   }) != 0)
+      return -1;
+  }
+  return change.Commit();
+}
+
+int ApplyBowlerOneTimeFee(TWeeklyFeesWork& work, int line, int fee, std::int32_t amount) {
+  if (fee < 1 || fee > 3 || line < 0 || line >= kFeeLines) return 0;
+  const auto j = static_cast<std::size_t>(fee);
+  const std::size_t off = treasury::BowlerFeeSlot(fee - 1).off;
+  const int start = Treasury().Header.Get(At<std::uint8_t>{off + fee_slot::DueWeek.off});
+  const int current = Treasury().Header.Get(treasury::TreasurerWeek);
+  const int last = std::min(std::max(start, current), kFeeWeeks - 1);
+  tFinanceBowler& entry = work.Bowlers[static_cast<std::size_t>(line)];
+  TLeagueChange change;
+  for (int i = std::max(start, 0); i <= last; ++i) {
+    TBowlerWeekMoney& R = work.Line(i, line);
+    TBowlerPayRec& T = work.LinePay(i, line);
+    if (T.Changed == 0) {
+      BuildBowlerTransactionDelta(R, T, R.Due, R.Paid, R.FineLevied, R.FinePaid);
+      T.Changed = 0;
+    }
+    R.OneTimeApplies[0] += amount - R.OneTimeApplies[j];
+    R.OneTimeApplies[j] = amount;
+    T.Set(bowler_pay::OneTimeDue[0], R.OneTimeApplies[0]);
+    T.Set(bowler_pay::OneTimeDue[j], amount);
+    if (BowlerPayHasAmounts(R, T)) T.Changed = 1;
+    if (T.Changed != 0 || R.Folded[0] > 0) R.Loaded = 1;
+    if (T.Changed != 0) {
+      if (RewriteBowlerTransactions(work, i, line) != 0) return -1;
+      entry.Changed = i == work.ShownWeek ? 1 : 0;
+    }
+  }
+  return change.Commit();
+}
+
+int RewriteBowlerTransactions(TWeeklyFeesWork& work, int week, int line) {
+  const TBowlerWeekMoney& R = work.Line(week, line);
+  return RewriteStored<TBowlerPayRec>(R.Folded, ReadBowlerTransaction, WriteBowlerTransaction,
+                                      bowler_pay::Number, [&](TBowlerPayRec& t) {
+                                        t.Set(bowler_pay::PayMethod, R.PayMethod);
+                                        t.Set(bowler_pay::CheckNumber, R.CheckNumber);
+                                        t.Set(bowler_pay::Status, R.Status);
+                                        t.Set(bowler_pay::LineNumber, R.LineNumber);
+                                        t.Set(bowler_pay::DiscountCode, R.DiscountCode);
+                                        t.Set(bowler_pay::Fined, R.Fined);
+                                      });
+}
+
+int RenumberBowlerLine(TWeeklyFeesWork& work, int line, int number) {
+  if (line < 0 || line >= kFeeLines) return 0;
+  const auto n = static_cast<std::uint8_t>(std::clamp(number, 0, 255));
+  TLeagueChange change;
+  for (int w = 0; w < kFeeWeeks; ++w) {
+    TBowlerWeekMoney& R = work.Line(w, line);
+    if (RewriteStored<TBowlerPayRec>(
+            R.Folded, ReadBowlerTransaction, WriteBowlerTransaction, bowler_pay::Number,
+            [&](TBowlerPayRec& t) { t.Set(bowler_pay::LineNumber, n); }) != 0)
+      return -1;
+  }
+  if (change.Commit() != 0) return -1;
+  // Memory follows only once the files did.
+  for (int w = 0; w < kFeeWeeks; ++w) {
+    work.Line(w, line).LineNumber = n;
+    work.LinePay(w, line).Set(bowler_pay::LineNumber, n);
+  }
+  return 0;
+}
 
 TBowlerWeekMoney& TWeeklyFeesWork::Line(int week, int line) {
   return Lines.at(static_cast<std::size_t>(week) * kFeeLines + static_cast<std::size_t>(line));

@@ -24,6 +24,7 @@ struct TWeeklyFeesWork {
   std::array<TBowlerWeekMoney, kFeeWeeks> WeekTotals{};
   TWeekFeesLine Pending;
   int Team = 0;
+  int ShownWeek = 0;
 
   TBowlerWeekMoney& Line(int week, int line);
   TBowlerPayRec& LinePay(int week, int line);
@@ -43,6 +44,23 @@ int RollBowlerWeeksForward(TWeeklyFeesWork& work, int line, int start);
 int RecomputeTeamWeeksFrom(TWeeklyFeesWork& work, int start);
 // The week's lines summed into its total record.
 void SumWeekLines(TWeeklyFeesWork& work, int week);
+// Spreads a changed one-time team fee (1..3, 4 the sponsor fee) over the weeks it applies
+// to, with the team's "will pay" answer, into the pending and the stored transactions.
+// 0, or -1 when a stored transaction could not be rewritten (nothing rewritten).
+int ApplyTeamOneTimeFee(TWeeklyFeesWork& work, int fee, std::int32_t amount, bool choice);
+// The same for a one-time bowler fee (1..3) of one line.
+int ApplyBowlerOneTimeFee(TWeeklyFeesWork& work, int line, int fee, std::int32_t amount);
+// Copies the bowler week's payment method, check number, status, line number, discount
+// and fined flag into each of its stored transactions. 0, or -1 (nothing rewritten).
+int RewriteBowlerTransactions(TWeeklyFeesWork& work, int week, int line);
+// Gives the line `number` in every week and every stored transaction (a line outside
+// 0..99 is ignored). 0, or -1 (nothing rewritten).
+int RenumberBowlerLine(TWeeklyFeesWork& work, int line, int number);
+
+// Whether a pending transaction carries anything to save.
+bool BowlerPayHasAmounts(const TBowlerWeekMoney& week, const TBowlerPayRec& t);
+bool TeamPayHasAmounts(const TTeamWeekMoney& week, const TTeamPayRec& t);
+
 // Starts a team week from another week's record.
 void CopyTeamWeekForward(const TTeamWeekMoney& from, TTeamWeekMoney& to);
 

@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "league/rosters/team_sides.h"
+#include "support/file_bytes.h"
 #include "support/treasury_fixture.h"
 #include "treasury/fee_rules.h"
+#include "treasury/transactions.h"
 
 namespace nrx {
 namespace {
@@ -161,6 +163,62 @@ TEST_F(WeeklyFeesWorkTest, TheScreenAndTheReportsRollTheSameSeason) {
   }
   EXPECT_EQ(0, Line(30).LastWeeksToDate);
   EXPECT_EQ(2000, Line(30).FeeBalance) << "the fund's 30.00 paid weeks 28 to 30 and more";
+}
+
+// A team fee starting after the treasurer's week touches the weeks up to its start; only
+// its start week and later take the new due, the stored transactions with them.
+TEST_F(WeeklyFeesWorkTest, ChangingATeamFeeSpreadsItFromItsStartWeek) {
+  ASSERT_EQ(0, OpenPaymentFiles(Stem()));
+  TTeamPayRec stored;
+  ClearTeamTransaction(stored);
+  stored.Set(team_pay::Number, 1);
+  stored.Set(team_pay::Week, std::uint8_t{6});
+  test::Bytes b(256, 0);
+  b.insert(b.end(), stored.bytes.begin(), stored.bytes.end());
+  CloseFinanceFiles();
+  test::WriteBytes(File(".py4"), b);
+  Treasury().Header.Set(treasury::TeamTransactionCount, 1);
+  const std::size_t slot = treasury::TeamFeeSlot(1).off;
+  Treasury().Header.Set(At<std::uint8_t>{slot + fee_slot::DueWeek.off}, std::uint8_t{6});
+  Treasury().Header.Set(treasury::TreasurerWeek, std::uint8_t{3});
+  work->TeamWeeks[6].Folded[0] = 1;
+  ASSERT_EQ(0, ApplyTeamOneTimeFee(*work, 2, 1800, true));
+  for (int w = 1; w <= 8; ++w) {
+    const TTeamWeekMoney& m = work->TeamWeeks[static_cast<std::size_t>(w)];
+    const TTeamPayRec& t = work->TeamPays[static_cast<std::size_t>(w)];
+    EXPECT_EQ(w == 6 ? 1800 : 0, m.OneTimeDue[2]) << w;
+    EXPECT_EQ(w <= 6 ? 1 : 0, t.Get(team_pay::Changed)) << w;
+  }
+  EXPECT_EQ(1, TeamSides()[1].Team.Get(team::AccountLineFlag[4])) << "the team's answer";
+  ReadTeamTransaction(stored, 1);
+  EXPECT_EQ(1800, stored.Get(team_pay::OneTimeDue[2]));
+  EXPECT_EQ(1800, stored.Get(team_pay::OneTimeDue[0]));
+}
+
+TEST_F(WeeklyFeesWorkTest, RenumberingALineRewritesItsStoredTransactions) {
+  ASSERT_EQ(0, OpenPaymentFiles(Stem()));
+  TBowlerPayRec stored;
+  ClearBowlerTransaction(stored);
+  stored.Set(bowler_pay::Number, 1);
+  stored.Set(bowler_pay::LineNumber, std::uint8_t{1});
+  test::Bytes b(128, 0);
+  b.insert(b.end(), stored.bytes.begin(), stored.bytes.end());
+  CloseFinanceFiles();
+  test::WriteBytes(File(".py3"), b);
+  Treasury().Header.Set(treasury::BowlerTransactionCount, 1);
+  Line(4).Folded[0] = 1;
+  for (int ignored : {-1, 100}) EXPECT_EQ(0, RenumberBowlerLine(*work, ignored, 5));
+  ASSERT_EQ(0, RenumberBowlerLine(*work, 1, 5));
+  ReadBowlerTransaction(stored, 1);
+  EXPECT_EQ(5, stored.Get(bowler_pay::LineNumber));
+  EXPECT_EQ(5, Line(9).LineNumber);
+  EXPECT_EQ(5, work->LinePay(9, 1).Get(bowler_pay::LineNumber));
+  // A stored transaction that cannot be read as itself is never written over.
+  Line(4).Folded[1] = 7;
+  EXPECT_EQ(-1, RenumberBowlerLine(*work, 1, 6));
+  ReadBowlerTransaction(stored, 1);
+  EXPECT_EQ(5, stored.Get(bowler_pay::LineNumber)) << "the change was undone";
+  EXPECT_EQ(5, Line(0).LineNumber);
 }
 
 }  // namespace
