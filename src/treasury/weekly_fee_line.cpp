@@ -125,6 +125,58 @@ void StartJournalLine(TPaymentRec& line, const std::string& description, std::ui
   line.Set(payment::Type, type);
 }
 
+namespace {
+
+// The account's name: the entry's text after its first " -", with the blank before it.
+std::string AccountName(const std::string& text) {
+  const std::size_t at = text.find(" -");
+  return at == std::string::npos ? std::string() : text.substr(at + 2);
+}
+
+std::string ItemAmount(const TPaymentRec& line, std::size_t k, bool absolute) {
+  if (k + 1 >= kLineItems) return CentsToMoney(0);
+  const std::int64_t v = Item(line, k + 1);
+  const std::int64_t shown = absolute && v < 0 ? -v : v;
+  return CentsToMoney(
+      static_cast<std::int32_t>(std::clamp<std::int64_t>(shown, -INT32_MAX, INT32_MAX)));
+}
+
+}  // namespace
+
+std::vector<std::string> AccountNoteLines(const TPaymentRec& line, const std::string& heading,
+                                          const std::vector<TCheckItem>& from) {
+  std::vector<std::string> out;
+  for (std::size_t k = 0; k < from.size(); ++k)
+    if (from[k].Checked)
+      out.push_back(ItemAmount(line, k, true) + " " + heading + AccountName(from[k].Text));
+  return out;
+}
+
+std::vector<std::string> TransferNoteLines(const TPaymentRec& line, std::int32_t shownTotal,
+                                           const std::vector<TCheckItem>& to,
+                                           const std::vector<TCheckItem>& from) {
+  std::vector<std::string> out;
+  const std::int32_t amount = std::max(shownTotal, Item(line, 0));
+  for (const TCheckItem& t : to)
+    if (t.Checked) {
+      out.push_back(CentsToMoney(amount) + " Transfer to " + t.Text);
+      break;
+    }
+  for (std::size_t k = 0; k < from.size(); ++k)
+    if (from[k].Checked)
+      out.push_back(ItemAmount(line, k, true) + " Transfer from" + AccountName(from[k].Text));
+  return out;
+}
+
+std::vector<std::string> AdjustmentNoteLines(const TPaymentRec& line,
+                                             const std::vector<TCheckItem>& from) {
+  std::vector<std::string> out;
+  for (std::size_t k = 0; k < from.size(); ++k)
+    if (from[k].Checked)
+      out.push_back(ItemAmount(line, k, false) + " Adjustment to " + AccountName(from[k].Text));
+  return out;
+}
+
 std::string WeekFeesJournalText(const TPaymentRec& line) {
   const std::string name = Item(line, 0) == Item(line, kOtherIncome) ? "Fines" : "Weekly Fees";
   if (line.Get(payment::Income) >= 1) return name + " Received";

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "treasury/money_records.h"
 #include "treasury/week_money.h"
@@ -24,6 +25,24 @@ struct TWeekFeesLine {
 // 25 characters) and the type.
 void StartJournalLine(TPaymentRec& line, const std::string& description, std::uint8_t type,
                       int week);
+
+// An entry of the account panels' check lists: "<n> - <account name>".
+struct TCheckItem {
+  bool Checked = false;
+  std::string Text;
+};
+// The note lines of an account transaction, one per checked account of the from-list
+// (item k + 1 of the line for entry k): the amount, then `heading` and the account name.
+std::vector<std::string> AccountNoteLines(const TPaymentRec& line, const std::string& heading,
+                                          const std::vector<TCheckItem>& from);
+// A transfer: the amount (the total shown, or the line's net when larger) to the first
+// checked account of the to-list, then what each checked from-account gave.
+std::vector<std::string> TransferNoteLines(const TPaymentRec& line, std::int32_t shownTotal,
+                                           const std::vector<TCheckItem>& to,
+                                           const std::vector<TCheckItem>& from);
+// An adjustment: the signed amount to each checked account.
+std::vector<std::string> AdjustmentNoteLines(const TPaymentRec& line,
+                                             const std::vector<TCheckItem>& from);
 
 // "Weekly Fees Received", "Fines Received", "... Adjustment", "No Weekly Fees Received"
 // or "" for an empty line.

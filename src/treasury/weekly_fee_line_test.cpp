@@ -255,5 +255,28 @@ TEST_F(WeeklyFeeLineTest, AnOverpaymentIsAskedAboutOnlyAtTheHighestLevels) {
        "overpayment?"});
 }
 
+TEST_F(WeeklyFeeLineTest, NoteLinesNameTheCheckedAccounts) {
+  TPaymentRec l;
+  ClearJournalRec(l);
+  l.Set(payment::Items[0], 1500);
+  l.Set(payment::Items[1], -1000);
+  l.Set(payment::Items[3], 500);
+  const std::vector<TCheckItem> from = {
+      {true, "1 - Lineage"}, {false, "2 - Prize Fund"}, {true, "3 - Secretary"}};
+  const std::vector<TCheckItem> to = {{false, "1 - Lineage"}, {true, "12 - General Funds"}};
+  EXPECT_EQ((std::vector<std::string>{"$10.00 Paid out of Lineage", "$5.00 Paid out of Secretary"}),
+            AccountNoteLines(l, "Paid out of", from));
+  EXPECT_EQ(
+      (std::vector<std::string>{"$20.00 Transfer to 12 - General Funds",
+                                "$10.00 Transfer from Lineage", "$5.00 Transfer from Secretary"}),
+      TransferNoteLines(l, 2000, to, from));
+  EXPECT_EQ("$15.00 Transfer to 12 - General Funds", TransferNoteLines(l, 900, to, from)[0])
+      << "the line's net when larger";
+  // The name keeps its blank after the program's own " Adjustment to ".
+  EXPECT_EQ((std::vector<std::string>{"$-10.00 Adjustment to  Lineage",
+                                      "$5.00 Adjustment to  Secretary"}),
+            AdjustmentNoteLines(l, from));
+}
+
 }  // namespace
 }  // namespace nrx
