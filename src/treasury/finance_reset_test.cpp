@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -184,52 +184,57 @@ TEST_F(FinanceResetTest, ADamagedRecordRemovesNothing) {
   EXPECT_TRUE(std::filesystem::exists(FeeCodeFileName(Stem(), 4)));
 }
 
-// Every crash leaves the money as it was or as the removal made it, never a mix.
-TEST_F(FinanceResetTest, AKilledRemovalLeavesTheOldMoneyOrTheNew) {
-  Season({1, 4, 2}, {3, 5}, {2, 5});
-  const std::vector<std::filesystem::path> files = {File(".py1"),
-                                                    File(".py2"),
-                                                    File(".py3"),
-                                                    File(".py5"),
-                                                    File(".thr"),
-                                                    BowlersFile(),
-                                                    FeeCodeFileName(Stem(), 4),
-                                                    FeeCodeFileName(Stem(), 5)};
-  using TState = std::vector<std::optional<TBytes>>;
+// Every crash leaves the league's files as they were or as the change made them, never
+// a mix: removing future weeks, and the reset (which compacts the journal and rebuilds
+// its sanction lines).
+TEST_F(FinanceResetTest, AKilledChangeLeavesTheOldMoneyOrTheNew) {
+  using TState = std::map<std::string, TBytes>;
   auto state = [&] {
     TState s;
-    for (const auto& p : files)
-      s.push_back(std::filesystem::exists(p) ? std::optional<TBytes>(test::ReadBytes(p))
-                                             : std::nullopt);
+    const std::string league = Stem().filename().string();
+    for (const auto& e : std::filesystem::directory_iterator(Stem().parent_path())) {
+      const std::string name = e.path().filename().string();
+      if (e.is_regular_file() && name.rfind(league, 0) == 0 && e.path().extension() != ".jnl")
+        s[name] = test::ReadBytes(e.path());
+    }
     return s;
   };
   auto lay = [&](const TState& s) {
-    for (std::size_t i = 0; i < files.size(); ++i) {
-      if (s[i])
-        test::WriteBytes(files[i], *s[i]);
-      else
-        std::filesystem::remove(files[i]);
-    }
+    for (const auto& [name, bytes] : state())
+      if (!s.contains(name)) std::filesystem::remove(Stem().parent_path() / name);
+    for (const auto& [name, bytes] : s) test::WriteBytes(Stem().parent_path() / name, bytes);
   };
-  const TState before = state();
+  struct Case {
+    const char* name;
+    std::function<int()> change;
+  };
+  const Case cases[] = {
+      {"future weeks removed", [&] { return DeleteFutureFinance(3, Stem()); }},
+      {"reset", [&] { return ResetFinanceFiles(Stem(), false, false); }},
+  };
+  Season({1, 4, 2}, {3, 5}, {2, 5});
+  const TState season = state();
   const TTreasuryState header = Treasury();
-  ASSERT_EQ(0, DeleteFutureFinance(3, Stem()));
-  const TState after = state();
-  ASSERT_NE(before, after);
-  const int kills = test::ForEachKillPoint(
-      [&] {
-        lay(before);
-        Treasury() = header;
-        CloseFinanceFiles();
-      },
-      [&] { return DeleteFutureFinance(3, Stem()); },
-      [&](int n) {
-        ASSERT_GE(RecoverLeagueChange(), 0) << "write " << n;
-        messages.Reset();
-        const TState now = state();
-        EXPECT_TRUE(now == before || now == after) << "killed after write " << n;
-      });
-  EXPECT_GT(kills, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto reset = [&] {
+      lay(season);
+      Treasury() = header;
+      CloseFinanceFiles();
+      TreasuryFiles().SummariesLoaded = false;
+    };
+    reset();
+    ASSERT_EQ(0, c.change());
+    const TState after = state();
+    ASSERT_NE(season, after);
+    const int kills = test::ForEachKillPoint(reset, c.change, [&](int n) {
+      ASSERT_GE(RecoverLeagueChange(), 0) << "write " << n;
+      messages.Reset();
+      const TState now = state();
+      EXPECT_TRUE(now == season || now == after) << "killed after write " << n;
+    });
+    EXPECT_GT(kills, 0);
+  }
 }
 
 class FinanceRestartTest : public FinanceResetTest {
