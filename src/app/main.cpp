@@ -33,8 +33,7 @@ class TProgramLeagueEvents final : public nrx::TComputationEvents,
                                    public nrx::TSupportScreenEvents,
                                    public nrx::TWeekArchiveEvents,
                                    public nrx::TTreasuryEvents,
-                                   public nrx::TAddressBookScreens,
-                                   public nrx::TNotBuiltYetEvents {};
+                                   public nrx::TAddressBookScreens {};
 
 }  // namespace
 

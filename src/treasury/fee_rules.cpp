@@ -13,6 +13,7 @@
 #include "league/records/treasury_header.h"
 #include "league/rosters/name_index.h"
 #include "league/rosters/team_sides.h"
+#include "treasury/checked_cents.h"
 #include "treasury/fee_codes.h"
 #include "treasury/treasury_files.h"
 
@@ -38,18 +39,6 @@ std::int32_t SlotAmount(int k) {
 std::int32_t SlotByte(int k, At<std::uint8_t> f) {
   return Treasury().Header.Get(At<std::uint8_t>{treasury::BowlerFeeSlot(k).off + f.off});
 }
-
-// Sums that each must fit an amount; `ok` goes false when one does not.
-struct TChecked {
-  bool ok = true;
-  std::int32_t Fit(std::int64_t v) {
-    if (v > INT32_MAX || v < INT32_MIN) {
-      ok = false;
-      return 0;
-    }
-    return static_cast<std::int32_t>(v);
-  }
-};
 
 }  // namespace
 
@@ -139,9 +128,19 @@ void ApplyWeekFeeRules(TBowlerWeekMoney& week, int w, const tFinanceBowler& entr
     const std::int64_t remaining = std::max(0, std::min(L, W - w));
     week.LastWeeksShortfall =
         c.Fit(std::min<std::int64_t>(0, week.LastWeeksToDate - fee * remaining));
-    if (L + w - W > 0 && week.LastWeeksMovement < 0)
-      week.LastWeeksCredit = c.Fit(std::int64_t{week.LastWeeksToDate} - week.LastWeeksMovement -
-                                   std::int64_t{W - w} * fee);
+  }
+  // In the last weeks every cent leaving the fund goes to the bowler's fees: what the
+  // treasurer took from it, and what the weeks still to come no longer need.
+  if (L + w - W > 0) {
+    const std::int64_t fee = GetFeeAmount(w, kRegular, week.DiscountCode);
+    const std::int64_t excess =
+        std::int64_t{week.LastWeeksToDate} - std::int64_t{std::max(0, W - w)} * fee;
+    std::int64_t credit = std::max<std::int64_t>(0, -std::int64_t{week.LastWeeksMovement});
+    if (excess > 0) {
+      credit += excess;
+      week.LastWeeksToDate = c.Fit(week.LastWeeksToDate - excess);
+    }
+    week.LastWeeksCredit = c.Fit(credit);
   }
 
   // The special bowler fees, each charged once in its due week.

@@ -23,7 +23,9 @@ std::int32_t GetFeeAmount(int week, int kind, int discount);
 void FillFinanceBowler(int side, int slot, int bowlerID, tFinanceBowler& entry);
 
 // One week's last-weeks figures and special fees; a blank `status` takes the week
-// record's own letter.
+// record's own letter. In the last weeks of the season LastWeeksCredit is what leaves
+// the fund for the bowler's fees (the money taken out, and what the remaining weeks no
+// longer need, which also leaves the fund to date); the caller adds it to the balance.
 void ApplyWeekFeeRules(TBowlerWeekMoney& week, int w, const tFinanceBowler& entry,
                        const std::string& status);
 

@@ -46,11 +46,6 @@ void ForgetBudget() {
         static_cast<std::uint8_t>(r.Get(rules::TreasuryOptions) & ~kBudgetStored));
 }
 
-std::int32_t WeekDateOf(int week) {
-  if (week < 0 || week >= static_cast<int>(OpenLeague().Weeks.size())) return 0;
-  return OpenLeague().Weeks[static_cast<std::size_t>(week)].Get(week::WeekDate);
-}
-
 // Balance to date and the bank balance from the week's to-date figures.
 bool Rebalance(TMoneySummaryRec& s) {
   using namespace summary;
@@ -83,6 +78,11 @@ bool WriteSummaryWeeks(int from, int to) {
 }
 
 }  // namespace
+
+std::int32_t WeekDateOf(int week) {
+  if (week < 0 || week >= static_cast<int>(OpenLeague().Weeks.size())) return 0;
+  return OpenLeague().Weeks[static_cast<std::size_t>(week)].Get(week::WeekDate);
+}
 
 int OpenJournalFiles(const std::filesystem::path& stem) {
   TTreasuryFiles& f = TreasuryFiles();
@@ -314,6 +314,22 @@ int UpdateJournalBalance(TPaymentRec& line, int week) {
     MarkChanged(s);
   }
   line.Set(payment::BankBalance, balance);
+  return 0;
+}
+
+int RebalanceJournalFrom(std::int32_t from) {
+  const std::int32_t count = JournalCount();
+  for (std::int32_t n = std::max(from, std::int32_t{1}); n <= count; ++n) {
+    TPaymentRec line;
+    ReadPaymentJournal(line, n);
+    if (line.Get(payment::LineNumber) != n) {
+      ShowMajorProblem("Line " + std::to_string(n) + " of the payment journal is damaged.");
+      return -1;
+    }
+    const std::int32_t before = line.Get(payment::BankBalance);
+    if (UpdateJournalBalance(line, line.Get(payment::Week)) != 0) return -1;
+    if (line.Get(payment::BankBalance) != before && WritePaymentJournal(line, n) != n) return -1;
+  }
   return 0;
 }
 

@@ -16,6 +16,9 @@ namespace nrx {
 // assigned) or a journal that cannot be opened (reported, left alone), else 0.
 int OpenJournalFiles(const std::filesystem::path& stem);
 
+// The schedule date of `week` (0 outside the schedule).
+std::int32_t WeekDateOf(int week);
+
 void ClearJournalRec(TPaymentRec& line);  // all zero, week 255
 void ClearWeeklySummary(TMoneySummaryRec& week);
 
@@ -42,6 +45,11 @@ bool CarrySummariesForward(int week);
 // The line's bank balance after the previous line, and the week's balances. -1 when
 // the balance would not fit (reported, nothing changed).
 int UpdateJournalBalance(TPaymentRec& line, int week);
+
+// After line from - 1 changed: balances lines from..count again, each after the one
+// before it (with its week's balances), and writes those whose balance moved. 0, or -1
+// (reported) when a line could not be balanced or written.
+int RebalanceJournalFrom(std::int32_t from);
 
 // Adds a new line (line number 0) the way every writer does: posts it, balances it,
 // numbers it after the last line and writes it, the summaries and the header's count

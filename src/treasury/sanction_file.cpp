@@ -26,20 +26,11 @@ TSanctionRec NewHeader() {
   return h;
 }
 
-std::int32_t WeekDateOf(int week) {
-  if (week < 0 || week >= static_cast<int>(OpenLeague().Weeks.size())) return 0;
-  return OpenLeague().Weeks[static_cast<std::size_t>(week)].Get(week::WeekDate);
-}
-
-// The fee period of a line made on `date`: the week before the first week dated after it.
 void SetFeePeriod(TSanctionRec& line) {
-  const int weeks = std::min<int>(Treasury().Header.Get(treasury::HighestNumWeeks), 99);
-  const std::int32_t date = line.Get(sanction::Date);
-  for (int k = 1; k <= weeks; ++k) {
-    if (WeekDateOf(k) <= date) continue;
-    line.Set(sanction::Week, static_cast<std::uint8_t>(k - 1));
-    if (line.Get(sanction::WeekStart) <= 0) line.Set(sanction::WeekStart, WeekDateOf(k - 1));
-    break;
+  const int k = WeekOfDate(line.Get(sanction::Date));
+  if (k > 0 || WeekDateOf(1) > line.Get(sanction::Date)) {
+    line.Set(sanction::Week, static_cast<std::uint8_t>(k));
+    if (line.Get(sanction::WeekStart) <= 0) line.Set(sanction::WeekStart, WeekDateOf(k));
   }
   line.Set(sanction::Changed, std::uint8_t{1});
 }
@@ -62,6 +53,13 @@ void DefaultSanctionFeeNames(TSanctionFeeSchedule& s) {
 }
 
 }  // namespace
+
+int WeekOfDate(std::int32_t date) {
+  const int weeks = std::min<int>(Treasury().Header.Get(treasury::HighestNumWeeks), 99);
+  for (int k = 1; k <= weeks; ++k)
+    if (date < WeekDateOf(k)) return k - 1;
+  return 0;
+}
 
 int OpenSanctionFile(const std::filesystem::path& stem, bool checkTreasury) {
   TTreasuryFiles& f = TreasuryFiles();

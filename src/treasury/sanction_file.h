@@ -14,6 +14,10 @@ namespace nrx {
 // Assigns <stem>.sn2 and reads its line count; with `checkTreasury` the treasurer header
 // is checked first. 0; -1 a blank stem (nothing assigned); -100 the treasury files belong
 // to another start of the league.
+// The fee week of a date: the week before the first week (1..the header's week count)
+// dated after it; 0 when none is.
+int WeekOfDate(std::int32_t date);
+
 int OpenSanctionFile(const std::filesystem::path& stem, bool checkTreasury);
 void ClearSanctionRec(TSanctionRec& line);
 // Line n into `line` (a cleared record outside 0..count or on a read error, reported);

@@ -24,13 +24,13 @@ inline constexpr At<std::int32_t> AmountReceived{61};
 inline constexpr At<std::int32_t> Prev{65};
 inline constexpr At<std::int32_t> Next{69};
 inline constexpr At<std::int32_t> Date{73};
-inline constexpr At<std::uint8_t> Assoc{77};  // 1 ABC, 2 WIBC, 3 YABA, 4 NABA
-inline constexpr At<std::uint8_t> Organ{78};  // membership level 0..5
-inline constexpr At<std::uint8_t> Credit{79};
+inline constexpr At<std::uint8_t> Assoc{77};   // 1 ABC, 2 WIBC, 3 YABA, 4 NABA
+inline constexpr At<std::uint8_t> Organ{78};   // membership level 0..5
+inline constexpr At<std::uint8_t> Credit{79};  // the line's status: 2 a payment
 inline constexpr At<std::uint8_t> PayType{80};
 inline constexpr At<std::uint8_t> ItemPaid{81};
-inline constexpr At<std::uint8_t> Week{83};  // fee period
-inline constexpr At<std::int32_t> WeekStart{84};
+inline constexpr At<std::uint8_t> Week{83};       // fee period
+inline constexpr At<std::int32_t> WeekStart{84};  // the payment date
 inline constexpr At<std::uint8_t> Changed{127};
 // Record 0, the header: the number of lines in use.
 inline constexpr At<std::int32_t> HeaderCount{57};

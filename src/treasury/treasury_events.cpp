@@ -1,9 +1,19 @@
 #include "treasury/treasury_events.h"
 
 #include "treasury/fee_codes.h"
+#include "treasury/finance_reset.h"
 #include "treasury/treasury_files.h"
 
 namespace nrx {
+
+void TTreasuryEvents::DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) {
+  nrx::DeleteFutureFinance(firstWeek, stem);
+}
+
+int TTreasuryEvents::ResetFinanceFiles(const std::filesystem::path& stem, bool withSanctions,
+                                       bool clearAssociations) {
+  return nrx::ResetFinanceFiles(stem, withSanctions, clearAssociations);
+}
 
 void TTreasuryEvents::CloseFinanceFiles() {
   nrx::CloseFinanceFiles();

@@ -1,5 +1,5 @@
 // The treasury's share of the league events: what it does when the data store loads the
-// treasurer header.
+// treasurer header, removes future weeks or starts the league's money anew.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +10,9 @@ namespace nrx {
 
 class TTreasuryEvents : public virtual TLeagueEvents {
  public:
+  void DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) override;
+  int ResetFinanceFiles(const std::filesystem::path& stem, bool withSanctions,
+                        bool clearAssociations) override;
   void CloseFinanceFiles() override;
   void TreasurerHeaderLoaded(const std::filesystem::path& stem) override;
 };

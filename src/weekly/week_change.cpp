@@ -11,6 +11,7 @@
 #include "league/files/league_change.h"
 #include "league/files/prebowl_file.h"
 #include "league/files/team_file.h"
+#include "league/lifecycle/league_events.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/bowler_clears.h"
@@ -173,6 +174,8 @@ int RestartLeague() {
 
   ClearPendingList();
   r.Set(rules::LeagueStartStamp, Now());
+  // The money of the old season goes with it; the sanction lines stay with the bowlers.
+  if (LeagueEvents().ResetFinanceFiles(OpenLeague().Files.Stem, false, false) != 0) return -1;
   SetCurrentWeek(1);
   return change.Finish(Finish());
 }

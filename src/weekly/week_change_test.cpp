@@ -194,7 +194,17 @@ TEST_F(WeekChangeTest, RestartKeepsRostersAndClearsTheSeason) {
   EnterWeek(test::kWeekScores);
   ASSERT_EQ(0, ChangeWeek(2));
   OpenLeague().Rules.Set(rules::LeagueStartStamp, 1.0);
+  // The old season's money goes too, after the new start is set; the sanctions stay.
+  std::vector<std::string> resets;
+  computed.OnResetFinanceFiles = [&](const std::filesystem::path& stem, bool sanctions,
+                                     bool associations) {
+    resets.push_back(stem.filename().string() + (sanctions ? " sanctions" : "") +
+                     (associations ? " associations" : "") + " at " +
+                     std::to_string(OpenLeague().Rules.Get(rules::LeagueStartStamp)));
+    return 0;
+  };
   ASSERT_EQ(0, RestartLeague());
+  EXPECT_EQ(std::vector<std::string>{"SCORES at " + std::to_string(kNow)}, resets);
   EXPECT_EQ(1, Week());
   EXPECT_EQ(kNow, OpenLeague().Rules.Get(rules::LeagueStartStamp));
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "SCORES.x1"));

@@ -66,6 +66,8 @@ class TTestOtherEvents : public virtual TLeagueEvents {
   std::function<void(int mode)> OnShowSupportLeagueScreen;
   std::function<int(int tag, int team)> OnShowBowlerInfo;
   std::function<void(int firstWeek, const std::filesystem::path& stem)> OnDeleteFutureFinance;
+  std::function<int(const std::filesystem::path& stem, bool withSanctions, bool clearAssociations)>
+      OnResetFinanceFiles;
   std::function<void()> OnCloseFinanceFiles;
   std::function<void(const std::filesystem::path& stem)> OnTreasurerHeaderLoaded;
 
@@ -79,6 +81,10 @@ class TTestOtherEvents : public virtual TLeagueEvents {
   }
   void DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) override {
     RunIfSet(OnDeleteFutureFinance, firstWeek, stem);
+  }
+  int ResetFinanceFiles(const std::filesystem::path& stem, bool withSanctions,
+                        bool clearAssociations) override {
+    return OnResetFinanceFiles ? OnResetFinanceFiles(stem, withSanctions, clearAssociations) : 0;
   }
   void CloseFinanceFiles() override { RunIfSet(OnCloseFinanceFiles); }
   void TreasurerHeaderLoaded(const std::filesystem::path& stem) override {

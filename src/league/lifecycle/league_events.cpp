@@ -33,6 +33,9 @@ class TNothingInstalledEvents final : public TLeagueEvents {
   void DeleteFutureFinance(int, const std::filesystem::path&) override {
     NothingInstalled("DeleteFutureFinance");
   }
+  int ResetFinanceFiles(const std::filesystem::path&, bool, bool) override {
+    NothingInstalled("ResetFinanceFiles");
+  }
   void CloseFinanceFiles() override { NothingInstalled("CloseFinanceFiles"); }
   void TreasurerHeaderLoaded(const std::filesystem::path&) override {
     NothingInstalled("TreasurerHeaderLoaded");

@@ -60,6 +60,11 @@ class TLeagueEvents {
 
   // The treasury: erases its data of `firstWeek` and later weeks of the league `stem`.
   virtual void DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) = 0;
+  // The treasury: erases all money of the league `stem` for a new start, with sanctions
+  // also the sanction lines and payments (with associations also the bowlers'
+  // memberships). 0, or -1 (reported; nothing changed).
+  virtual int ResetFinanceFiles(const std::filesystem::path& stem, bool withSanctions,
+                                bool clearAssociations) = 0;
   // The treasury around a load of its header: closes every money and sanction file
   // before, and after checks what it keeps beside the header of the league `stem`.
   virtual void CloseFinanceFiles() = 0;
@@ -84,12 +89,5 @@ void InstallLeagueEvents(TLeagueEvents* events);
 // The installed events; with nothing installed, an object whose every entry throws
 // std::logic_error("league events: <entry> called with nothing installed").
 TLeagueEvents& LeagueEvents();
-
-// The entries of subsystems not built yet (the treasury): they do nothing, on purpose,
-// until those subsystems bring their own piece.
-class TNotBuiltYetEvents : public virtual TLeagueEvents {
- public:
-  void DeleteFutureFinance(int, const std::filesystem::path&) override {}
-};
 
 }  // namespace nrx

@@ -51,6 +51,7 @@ TEST(LeagueEventsTest, EveryEntryFailsNamingItselfWithNothingInstalled) {
       {"ShowSupportLeagueScreen", [] { LeagueEvents().ShowSupportLeagueScreen(6); }},
       {"ShowBowlerInfo", [] { LeagueEvents().ShowBowlerInfo(0, 0); }},
       {"DeleteFutureFinance", [] { LeagueEvents().DeleteFutureFinance(2, "MONDAY"); }},
+      {"ResetFinanceFiles", [] { LeagueEvents().ResetFinanceFiles("MONDAY", false, false); }},
       {"ComputeLeagueStats", [] { LeagueEvents().ComputeLeagueStats(0); }},
       {"CloseFinanceFiles", [] { LeagueEvents().CloseFinanceFiles(); }},
       {"TreasurerHeaderLoaded", [] { LeagueEvents().TreasurerHeaderLoaded("MONDAY"); }},

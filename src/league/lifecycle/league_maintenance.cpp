@@ -157,6 +157,32 @@ void DeleteFutureWeeks(bool quiet) {
            "has been erased.\r\nNote: Pre-bowls and make-ups have NOT been deleted!");
 }
 
+void ResetTreasurer(bool includeSanctions) {
+  if (NoLeagueOpen()) return;
+  constexpr std::uint8_t kSanctionMoneyRecorded = 0x04;  // LeagueFlags2
+  PlayWave(kQuestionSound, 0);
+  if (!Expert() &&
+      !Yes(ShowDialogHelp("This will erase all treasurer Payments and League Funds data.\r\n"
+                          "Are you sure you want to do this?",
+                          kKindWarning, kBtnYes | kBtnCancel, "Reset_Treasurer")))
+    return;
+  PlayWave(kWarningSound, 0);
+  if (!Yes(ShowDialogHelp("This WILL erase all Payments and League Funds data! OK to start???",
+                          kKindMajorProblem, kBtnYes | kBtnCancel, "Reset_Treasurer")))
+    return;
+  if (!includeSanctions && (Rules().Get(rules::LeagueFlags2) & kSanctionMoneyRecorded) != 0 &&
+      Yes(ShowDialog("Do you want to reset the Sanction payments as well?", kKindQuestion,
+                     kBtnYes | kBtnNo)))
+    includeSanctions = true;
+  bool clearAssociations = false;
+  if (includeSanctions)
+    clearAssociations =
+        Yes(ShowDialog("Do you want to clear the Sanctioning Association information for each "
+                       "bowler?",
+                       kKindQuestion, kBtnYes | kBtnNo));
+  LeagueEvents().ResetFinanceFiles(OpenLeague().Files.Stem, includeSanctions, clearAssociations);
+}
+
 void ReorderTeamsLikeLastWeek() {
   if (NoLeagueOpen()) return;
   const int current = Rules().Get(rules::CurrentWeek);

@@ -153,6 +153,60 @@ TEST_F(MaintenanceTest, DeleteFutureWeeksAlwaysAsksAtLeastOnce) {
   }
 }
 
+TEST_F(MaintenanceTest, ResettingTheTreasurerAsksAndErasesTheMoney) {
+  const std::string first =
+      "This will erase all treasurer Payments and League Funds data.\r\nAre you sure you want "
+      "to do this?";
+  const std::string again = "This WILL erase all Payments and League Funds data! OK to start???";
+  const std::string sanctions = "Do you want to reset the Sanction payments as well?";
+  const std::string associations =
+      "Do you want to clear the Sanctioning Association information for each bowler?";
+  struct Case {
+    const char* name;
+    int expertise;
+    bool recordsSanctions;
+    std::vector<int> answers;
+    std::vector<std::string> shown;
+    std::vector<std::string> reset;
+  };
+  const Case cases[] = {
+      {"novice declines", 1, false, {kResultCancel}, {first}, {}},
+      {"novice agrees twice", 1, false, {kResultYes, kResultYes}, {first, again}, {"money"}},
+      {"expert is asked once", 3, false, {kResultCancel}, {again}, {}},
+      {"sanctions too, memberships kept",
+       3,
+       true,
+       {kResultYes, kResultYes, kResultNo},
+       {again, sanctions, associations},
+       {"money sanctions"}},
+      {"sanctions and memberships",
+       3,
+       true,
+       {kResultYes, kResultYes, kResultYes},
+       {again, sanctions, associations},
+       {"money sanctions associations"}},
+      {"sanctions kept", 3, true, {kResultYes, kResultNo}, {again, sanctions}, {"money"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> reset;
+    events.OnResetFinanceFiles = [&](const fs::path& stem, bool withSanctions, bool clear) {
+      EXPECT_EQ(OpenLeague().Files.Stem, stem);
+      reset.push_back(std::string("money") + (withSanctions ? " sanctions" : "") +
+                      (clear ? " associations" : ""));
+      return 0;
+    };
+    Program().ExpertiseLevel = c.expertise;
+    Rules().Set(rules::LeagueFlags2,
+                std::uint8_t{c.recordsSanctions ? std::uint8_t{0x04} : std::uint8_t{0}});
+    for (int a : c.answers) messages.Answer(a);
+    ResetTreasurer(false);
+    std::vector<std::string> shown;
+    for (const TDialogRequest& r : messages.Take()) shown.push_back(r.Message);
+    EXPECT_EQ(c.shown, shown) << c.name;
+    EXPECT_EQ(c.reset, reset) << c.name;
+  }
+}
+
 TEST_F(MaintenanceTest, DeleteFutureWeeksInTheLastWeekStillAsksClearsTheTreasuryAndReports) {
   SetCurrentWeek(99);
   folder.Write(LeagueFile(".x99").filename());

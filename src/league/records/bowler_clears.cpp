@@ -151,4 +151,23 @@ void ClearTeamAssignment(TBowlerRec& b) {
   Zero(b, BytesAt{TeamNumber2.off, 5});
 }
 
+void ClearBowlerPayments(TBowlerRec& b, bool clearTotals, bool clearSanctions) {
+  using namespace bowler;
+  auto zero = [&](std::size_t off, std::size_t len) {
+    std::fill_n(b.bytes.begin() + static_cast<std::ptrdiff_t>(off), len, std::uint8_t{0});
+  };
+  zero(PaysLastWeeksAhead.off, 4);  // with the three special-fee choices
+  b.Set(FineChainHead, 0);
+  b.Set(FeeChainHead, 0);
+  zero(AccountLineFlag.off, 16);               // line 0, the total
+  zero(AccountLineFlag.off + 2 * 16, 9 * 16);  // lines 2..10
+  if (!clearTotals) return;
+  b.Set(SanctionChainHead, 0);
+  zero(AccountLineFlag.off + 16, 16);
+  if (!clearSanctions) return;
+  zero(SanctionFlags.off, 4);
+  b.Set(AssociationSportFlags, std::uint8_t{0});
+  b.Set(PaidElsewhereFlags, std::uint8_t{0});
+}
+
 }  // namespace nrx

@@ -21,6 +21,11 @@ void ClearBowlerSeasonStats(TBowlerRec& bowler);
 void ClearBowlerWeek(TBowlerRec& bowler);
 void ClearBowlerAuxTables(TBowlerRec& bowler);
 void ClearPendingEntries(TBowlerRec& bowler);
+// The bowler's weekly fee money: the last-weeks and special-fee choices, the fee and
+// fine chains and the account lines but the sanction line; with `clearTotals` also the
+// sanction chain and its account line, and with `clearSanctions` then the association
+// memberships and their sport and paid-elsewhere flags.
+void ClearBowlerPayments(TBowlerRec& bowler, bool clearTotals, bool clearSanctions);
 // Team number, position, opponent met and lane of both groups.
 void ClearTeamAssignment(TBowlerRec& bowler);
 
