@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "awards/awards_state.h"
+#include "awards/weekly_awards.h"
 #include "compute/game_word.h"
+#include "league/records/rules_derived.h"
 #include "support/award_run_fixture.h"
 
 namespace nrx {
@@ -130,6 +132,53 @@ TEST_F(TwoGameYouthTest, AGameEmblemClimbsOneLevelAtATime) {
   // 125 is level 3 (kind 4, the 120 emblem), 150 level 4 (kind 5); the average of 100
   // (level 4) holds the first back.
   EXPECT_EQ((std::vector<int>{5}), Kinds());
+}
+
+}  // namespace
+}  // namespace nrx
+
+namespace nrx {
+namespace {
+
+class BowlerAssociationsTest : public test::AwardRunTest {};
+
+TEST_F(BowlerAssociationsTest, TheLeaguesAssociationsAndTheBowlersMemberships) {
+  struct Case {
+    const char* name;
+    std::uint8_t sanctions;  // rules byte 846: 0x08 ABC, 0x10 WIBC, 0x20 YABA
+    int sex;
+    std::array<std::uint8_t, 4> member;
+    char status;
+    bool applies;
+    std::array<bool, 5> flags;
+  };
+  const Case cases[] = {
+      {"one association: the league's", 0x10, 1, {}, ' ', true, {false, false, true}},
+      {"none", 0, 1, {1, 0, 0, 0}, ' ', false, {}},
+      {"two, a WIBC member", 0x18, 2, {0, 1, 0, 0}, ' ', true, {false, false, true}},
+      {"two, a man of neither", 0x18, 1, {}, ' ', true, {false, true, false}},
+      {"ABC and YABA, a boy of neither", 0x28, 3, {}, ' ', true, {false, false, false, true}},
+      {"ABC and WIBC, a boy of neither", 0x18, 3, {}, ' ', true, {false, true, false}},
+      {"status X", 0x08, 1, {}, 'X', false, {}},
+      {"no sex class", 0x08, 0, {}, ' ', false, {}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Rules().Set(rules::LeagueFlags1, c.sanctions);
+    SetSanctionOrgFlags();
+    B().Set(bowler::SexClass, static_cast<std::uint8_t>(c.sex));
+    B().Set(bowler::Status, c.status);
+    for (std::size_t i = 0; i < 4; ++i) B().Set(bowler::SanctionFlags[i], c.member[i]);
+    EXPECT_EQ(c.applies, FindBowlerAssociations(B())) << c.name;
+    EXPECT_EQ(c.flags, Awards().AssociationFlags) << c.name;
+  }
+}
+
+TEST_F(BowlerAssociationsTest, AwardsBeyondTheNineHundredthOfARunAreDropped) {
+  Awards().AssociationFlags[kABC] = true;
+  for (int i = 0; i < 901; ++i) AddAward(kSide, 0, 71, 150, 150, 1, 1, 5, 0);
+  EXPECT_EQ(900, Awards().AwardItems.Count);
+  EXPECT_EQ(900, Awards().AwardList.Count());
 }
 
 }  // namespace
