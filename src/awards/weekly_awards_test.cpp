@@ -180,6 +180,24 @@ TEST_F(WeeklyAwardsTest, HandAssignedAwardsAndEarlierWeeksStayAndARerunChangesNo
   EXPECT_EQ(bowlers, test::ReadBytes(BowlerFile()));
 }
 
+TEST_F(WeeklyAwardsTest, ADamagedAwardFileIsReportedAndTheLeagueLeftAsItWas) {
+  Bowl(ids[0][0], {.games = {230, 150, 160}, .average = 140});
+  TAwardRec earlier;
+  earlier.Set(award::Week, std::uint8_t{2});
+  test::Bytes damaged(earlier.bytes.begin(), earlier.bytes.end());
+  damaged.resize(64 + 20, 0xEE);  // a record cut short
+  test::WriteBytes(AwardFile(), damaged);
+  const test::Bytes bowlers = test::ReadBytes(BowlerFile());
+
+  EXPECT_EQ(-1, FindWeeklyAwards());
+  EXPECT_EQ(damaged, test::ReadBytes(AwardFile()));
+  EXPECT_EQ(bowlers, test::ReadBytes(BowlerFile()));
+  const auto shown = messages.Take();
+  ASSERT_FALSE(shown.empty());
+  for (const auto& m : shown)
+    EXPECT_NE(std::string::npos, m.Message.find("AWARDS.AW3")) << m.Message;
+}
+
 // Killed at every write of the run, the league comes back as it was, and the run then
 // gives exactly the files of an uninterrupted one.
 TEST_F(WeeklyAwardsTest, ARunKilledAnywhereIsPutBackAndRunAgainToTheSameFiles) {
