@@ -1,5 +1,6 @@
-// The awards' entries of the league events: the league open's pass over the award file
-// and the week's statistics. The program puts this piece together with the others.
+// The awards' entries of the league events: the league open's pass over the award file,
+// the week's statistics and the weekly award run. The program puts this piece together with the
+// others.
 #pragma once
 
 #include "league/lifecycle/league_events.h"
@@ -10,6 +11,9 @@ class TAwardEvents : public virtual TLeagueEvents {
  public:
   void LoadAndSaveAllAwards() override;
   void ComputeLeagueStats(int grouping) override;
+  void LoadAwardFiles() override;
+  int FindWeeklyAwards() override;
+  void LoadWeekAwards(int week) override;
 };
 
 }  // namespace nrx

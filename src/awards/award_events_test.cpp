@@ -4,8 +4,10 @@
 
 #include <filesystem>
 
+#include "awards/award_definitions.h"
 #include "awards/award_list.h"
 #include "awards/awards_state.h"
+#include "awards/delivered_awards.h"
 #include "league/lifecycle/league_open.h"
 #include "support/file_bytes.h"
 #include "support/four_team_league.h"
@@ -31,6 +33,8 @@ TBytes Award(int group, int bowler) {
   r.Set(award::Week, std::uint8_t{1});
   r.Set(award::Bowler, static_cast<std::int16_t>(bowler));
   r.Set(award::Group, static_cast<std::uint8_t>(group));
+  // Assigned by hand: the open's award run finds the week's other awards afresh.
+  r.Set(award::Manual, std::uint8_t{1});
   return TBytes(r.bytes.begin(), r.bytes.end());
 }
 
@@ -40,6 +44,8 @@ class AwardEventsTest : public test::FourTeamLeagueTest {
     FourTeamLeagueTest::SetUp();
     InstallLeagueEvents(&events);
     Awards() = TAwardsState{};
+    // The league's recompute finds the week's awards with the program's definitions.
+    test::WriteBytes(AssociationAwardFile(), DeliveredAssociationAwardFile());
     CreateFourTeamLeague("AWARDS");
     ExpectNoMessages();
   }

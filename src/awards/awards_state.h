@@ -11,6 +11,7 @@
 #include "awards/award_list.h"
 #include "awards/award_records.h"
 #include "compute/week_statistics.h"
+#include "foundation/record_image.h"
 
 namespace nrx {
 
@@ -34,6 +35,44 @@ void ClearAwardBits(TAwardBits& table);
 struct THighScoreRows {
   std::array<std::array<std::int16_t, 4>, 100> Rows{};
   int Count = 0;
+};
+
+// One award found by the weekly run, 22 bytes as the association forms read them.
+namespace award_item {
+inline constexpr At<std::int32_t> Key{0};  // category, sex class, bowler and kind
+inline constexpr At<std::uint8_t> Week{4};
+inline constexpr At<std::int16_t> Bowler{5};
+inline constexpr At<std::uint8_t> Age{7};
+inline constexpr At<std::int16_t> Kind{8};
+inline constexpr At<std::int16_t> Score{10};
+inline constexpr At<std::int16_t> Average{12};
+inline constexpr At<std::uint8_t> PreviouslyEarned{14};
+inline constexpr ArrayAt<std::int16_t> Games{15, 3};
+inline constexpr At<std::uint8_t> GameInSet{21};  // 1..3 a game, 4 the series, 5 all
+}  // namespace award_item
+
+struct TAwardItem : RecordImage<22> {};
+
+inline constexpr int kAwardItemCapacity = 900;
+
+// The run's awards in ascending order of their key.
+struct TAwardItems {
+  std::int16_t Count = 0;
+  std::array<TAwardItem, kAwardItemCapacity> Items{};
+};
+
+struct THighScoreEntry {
+  std::int16_t Score = 0;
+  std::int16_t Bowler = 0;
+};
+
+// Per sex class 1..4 (0 unused) the week's 100 best scores, best first.
+using THighScoreTable = std::array<std::array<THighScoreEntry, 100>, 5>;
+
+// The first and last list positions of a division after ranking.
+struct TDivisionRanks {
+  std::int16_t First = 0;
+  std::int16_t Last = 0;
 };
 
 struct TAwardsState {
@@ -64,6 +103,22 @@ struct TAwardsState {
   std::uint8_t StatsMode = 0;  // the mode the statistics were last finished for
 
   THighScoreRows HighScoreRows;
+
+  // The weekly award run.
+  TAwardItems AwardItems;
+  THighScoreTable HighGameTable{};
+  THighScoreTable HighSeriesTable{};
+  // The associations whose rules apply to the bowler being examined: 1 ABC, 2 WIBC,
+  // 3 YABA, 4 NABA (0 unused).
+  std::array<bool, 5> AssociationFlags{};
+  // The three games a youth emblem's award records (set 0).
+  std::array<std::int16_t, 3> YouthTemplate{};
+  // Per tournament 1, 2 (at 0, 1) and division 1..6 (at 0..5).
+  std::array<std::array<TDivisionRanks, 6>, 2> YouthDivisionRanks{};
+  // The item last added, from which its award record is built.
+  TAwardItem LastAwardItem;
+  // Set by a caller that wants the items without their award records.
+  bool SuppressAwardRecords = false;
 };
 
 TAwardsState& Awards();

@@ -12,6 +12,7 @@
 #include "league/files/bowler_file.h"
 #include "league/files/league_change.h"
 #include "league/files/team_file.h"
+#include "league/lifecycle/league_events.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/game_flags.h"
@@ -305,7 +306,13 @@ std::vector<std::string> LineupProblems(int side) {
 }
 
 void AfterScoreEntry() {
+  // The recompute finds the week's awards with the rest; unchanged scores still get
+  // their award run, as every close of the screen does.
+  const bool recomputes = Rules().Get(rules::NeedsRecompute) != 0;
   RecomputeLeagueIfChanged();
+  if (recomputes || !LeagueOpenState().LeagueOpen) return;
+  LeagueEvents().LoadAwardFiles();
+  LeagueEvents().FindWeeklyAwards();
 }
 
 }  // namespace nrx

@@ -74,7 +74,7 @@ bool ScorePairChanged();
 std::vector<std::string> LineupProblems(int side);
 
 // After the screen closes: the league recomputed from the teams written (averages,
-// handicaps, points, standings) when anything changed.
+// handicaps, points, standings) when anything changed, and the week's awards found.
 void AfterScoreEntry();
 
 }  // namespace nrx

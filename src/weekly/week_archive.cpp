@@ -15,6 +15,7 @@
 #include "league/files/bowler_file.h"
 #include "league/files/league_files.h"
 #include "league/files/team_file.h"
+#include "league/lifecycle/league_events.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/bowler_record.h"
@@ -265,6 +266,7 @@ int WriteWeekArchive() {
     ShowMajorProblem("The week archive " + target.filename().string() + " could not be saved.");
     return -1;
   }
+  LeagueEvents().FindWeeklyAwards();
   return 0;
 }
 

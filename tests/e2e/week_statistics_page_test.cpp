@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "awards/award_definitions.h"
 #include "awards/award_events.h"
+#include "awards/delivered_awards.h"
 #include "compute/computation_events.h"
 #include "compute/ui/results_screen.h"
 #include "foundation/ui/qt_text.h"
 #include "league/ui/bowler_search_screen.h"
+#include "support/file_bytes.h"
 #include "support/results_league.h"
 #include "support/screen_helpers.h"
 #include "support/test_league_events.h"
@@ -32,6 +35,8 @@ class WeekStatisticsPageTest : public test::ResultsLeagueTest {
   void SetUp() override {
     ResultsLeagueTest::SetUp();
     InstallLeagueEvents(&events);
+    // The results screen finds the week's awards with the program's definitions.
+    test::WriteBytes(AssociationAwardFile(), DeliveredAssociationAwardFile());
     BuildLeague();
   }
   void TearDown() override {

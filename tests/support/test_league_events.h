@@ -97,9 +97,15 @@ class TTestAwardEvents : public virtual TLeagueEvents {
  public:
   std::function<void(int grouping)> OnComputeLeagueStats;
   std::function<void()> OnLoadAndSaveAllAwards;
+  std::function<void()> OnLoadAwardFiles;
+  std::function<int()> OnFindWeeklyAwards;
+  std::function<void(int week)> OnLoadWeekAwards;
 
   void ComputeLeagueStats(int grouping) override { RunIfSet(OnComputeLeagueStats, grouping); }
   void LoadAndSaveAllAwards() override { RunIfSet(OnLoadAndSaveAllAwards); }
+  void LoadAwardFiles() override { RunIfSet(OnLoadAwardFiles); }
+  int FindWeeklyAwards() override { return OnFindWeeklyAwards ? OnFindWeeklyAwards() : 0; }
+  void LoadWeekAwards(int week) override { RunIfSet(OnLoadWeekAwards, week); }
 };
 
 // The week archives: nothing is written or read unless the test sets a hook (a test

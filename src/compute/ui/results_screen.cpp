@@ -383,8 +383,12 @@ void TfrmResults::FormShow() {
   pnlClock->Start();
   ApplyHints(this);
   lblHints->setText(WatchHereText());
+  TLeagueEvents& events = LeagueEvents();
+  events.LoadAwardFiles();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   PrepareResults();
+  events.FindWeeklyAwards();
+  events.LoadWeekAwards(OpenLeague().Rules.Get(rules::CurrentWeek));
   filling_ = true;
   cbStats->setCurrentIndex(std::clamp<int>(OpenLeague().Rules.Get(rules::StatsGrouping), 0, 2));
   SetUpFilters();

@@ -803,8 +803,8 @@ void ConvertBowlerRecord(TOldBowlerRec old, double v, bool permanentSubs, TBowle
   b.Set(bowler::SchoolGrade, old.Get(SchoolGrade));
   b.Set(bowler::Nickname, old.Get(Nickname));
   b.Set(bowler::Email, old.Get(Email));
-  b.Set(BytesAt{bowler::AuxTriples.off, Values1840.len}, old.Get(Values1840));
-  b.Set(bowler::Aux2610, old.Get(Byte1892));
+  b.Set(BytesAt{bowler::YouthQualifyingGames.off, Values1840.len}, old.Get(Values1840));
+  b.Set(bowler::YouthFlags, old.Get(Byte1892));
 
   for (TextAt f :
        {bowler::Phone, bowler::WorkPhone, bowler::Nickname, bowler::Email, bowler::Company,

@@ -405,7 +405,7 @@ TEST_F(BowlerFileTest, ClearedRecordHoldsTheDefaultsOfANewBowler) {
   EXPECT_EQ(' ', b.Get(bowler::GameCode[1]));
   EXPECT_EQ(" ", b.Get(bowler::GameText[6]));
   EXPECT_EQ(1, b.Get(bowler::LeagueAwardEligible));
-  EXPECT_EQ(3, b.Get(bowler::Aux2610));
+  EXPECT_EQ(3, b.Get(bowler::YouthFlags));
   EXPECT_EQ(0, b.bytes[3300]);
   EXPECT_EQ(0, b.bytes[6]);
 }

@@ -44,6 +44,9 @@ class TNothingInstalledEvents final : public TLeagueEvents {
   int SaveWeekArchive() override { NothingInstalled("SaveWeekArchive"); }
   int LoadWeekArchive(int, int) override { NothingInstalled("LoadWeekArchive"); }
   void LoadAndSaveAllAwards() override { NothingInstalled("LoadAndSaveAllAwards"); }
+  void LoadAwardFiles() override { NothingInstalled("LoadAwardFiles"); }
+  int FindWeeklyAwards() override { NothingInstalled("FindWeeklyAwards"); }
+  void LoadWeekAwards(int) override { NothingInstalled("LoadWeekAwards"); }
 };
 
 TLeagueEvents* g_installed = nullptr;

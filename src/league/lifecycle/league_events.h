@@ -82,6 +82,12 @@ class TLeagueEvents {
   // The awards at the end of an open: the league's award file loaded whole and saved
   // again.
   virtual void LoadAndSaveAllAwards() = 0;
+  // The weekly award run: the award definition files loaded, the run over the current
+  // week's bowlers (0, or -1 when the league's files could not be kept), and the awards
+  // earned in `week` loaded into the program's award list.
+  virtual void LoadAwardFiles() = 0;
+  virtual int FindWeeklyAwards() = 0;
+  virtual void LoadWeekAwards(int week) = 0;
 };
 
 // Installs `events` (not owned; it must outlive its use). nullptr removes it.

@@ -509,7 +509,8 @@ void RecomputeLeagueIfChanged() {
     c.RankTeamStandings(teamsByPercent);
     c.RankBowlerLists(r.Get(rules::BowlerPointsByPercent) != 0);
     c.ComputeWeekResults();
-    // The weekly award search runs here once the awards exist.
+    c.LoadAwardFiles();
+    c.FindWeeklyAwards();
     LeagueOpenState().LastComputedWeek = static_cast<std::int16_t>(week);
     change.Commit();
   }

@@ -126,14 +126,19 @@ void ClearBowlerWeek(TBowlerRec& b) {
 
 void ClearBowlerAuxTables(TBowlerRec& b) {
   using namespace bowler;
-  for (std::size_t i = 0; i < AuxTriples.count; ++i) b.Set(AuxTriples[i], std::int16_t{0});
+  for (std::size_t i = 0; i < YouthQualifyingGames.count; ++i)
+    b.Set(YouthQualifyingGames[i], std::int16_t{0});
   b.Set(Aux2606, std::int16_t{0});
   b.Set(Aux2608, std::int16_t{0});
-  for (std::size_t i = 0; i < 6; ++i) {
-    b.Set(AuxTableA[i], std::int16_t{0});
-    b.Set(AuxTableB[i], std::int16_t{0});
+  for (std::size_t i = 0; i < YouthQualifyingSeries.count; ++i)
+    b.Set(YouthQualifyingSeries[i], std::int16_t{0});
+  for (std::size_t i = 0; i < 2; ++i) {
+    b.Set(YouthAverage[i], std::int16_t{0});
+    b.Set(YouthHandicap[i], std::int16_t{0});
+    b.Set(Unused2598[i], std::int16_t{0});
+    b.Set(YouthQualifierMark[i], std::int16_t{0});
   }
-  b.Set(Aux2610, std::uint8_t{3});
+  b.Set(YouthFlags, std::uint8_t{3});
 }
 
 void ClearPendingEntries(TBowlerRec& b) {

@@ -217,12 +217,20 @@ inline constexpr BytesAt PendingNext{2375, 131};                     // a TPendi
 inline constexpr ArrayAt<std::int16_t> PendingNextRunPins{2426, 7};  // S games; [0] carried in
 inline constexpr ArrayAt<std::int16_t> PendingNextRunGames{2440, 7};
 inline constexpr BytesAt BracketData{2506, 52};
-inline constexpr ArrayAt<std::int16_t> AuxTriples{2558, 12};  // 2 x 2 x 3
-inline constexpr ArrayAt<std::int16_t> AuxTableA{2582, 6, 4};
-inline constexpr ArrayAt<std::int16_t> AuxTableB{2584, 6, 4};
+// The youth tournaments t = 1, 2, each with qualifying weeks w = 1, 2: the three games
+// of a qualifying week at 6(t-1) + 3(w-1) + j (j = 0..2), its series at 2(t-1) + (w-1);
+// per tournament the average, handicap and qualifier mark at t-1.
+inline constexpr ArrayAt<std::int16_t> YouthQualifyingGames{2558, 12};
+inline constexpr ArrayAt<std::int16_t> YouthQualifyingSeries{2582, 4};
+inline constexpr ArrayAt<std::int16_t> YouthAverage{2590, 2};
+inline constexpr ArrayAt<std::int16_t> YouthHandicap{2594, 2};
+inline constexpr ArrayAt<std::int16_t> Unused2598{2598, 2};
+inline constexpr ArrayAt<std::int16_t> YouthQualifierMark{2602, 2};
 inline constexpr At<std::int16_t> Aux2606{2606};
 inline constexpr At<std::int16_t> Aux2608{2608};
-inline constexpr At<std::uint8_t> Aux2610{2610};  // 3 after a clear
+// 0x01/0x02 handicap division of tournament 1/2, 0x04/0x08 declined, 0x10/0x20
+// accepted; 3 for a bowler who is no youth bowler (and after a clear).
+inline constexpr At<std::uint8_t> YouthFlags{2610};
 inline constexpr ArrayAt<std::int16_t> GameHistory{2611, 301};
 inline constexpr At<std::uint8_t> PaysLastWeeksAhead{3213};
 inline constexpr ArrayAt<std::uint8_t> PaysSpecialFee{3214, 3};  // fees 1..3 at 0..2

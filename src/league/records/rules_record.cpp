@@ -218,7 +218,7 @@ void StoreConstants(TLeagueRules& r, TDateTime now) {
   r.Set(rules::FeeName2, "Optional Fee");
   r.Set(rules::HighAverageGames, std::uint8_t{21});
   r.Set(rules::YouthAwardOffice, std::uint8_t{2});
-  Fill(r, rules::Block5360, std::uint8_t{5});
+  Fill(r, rules::YouthQualifierRatio, std::uint8_t{5});
   r.Set(rules::CreationStamp, now);
   r.Set(rules::ByeTeamName, "BYE");
   r.Set(rules::LeagueStartStamp, now);

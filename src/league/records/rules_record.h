@@ -250,7 +250,8 @@ inline constexpr At<std::uint8_t> Option3411{3411};
 inline constexpr At<std::uint8_t> Option3412{3412};
 inline constexpr At<std::uint8_t> Option3413{3413};
 inline constexpr At<std::uint8_t> Option3414{3414};
-inline constexpr At<std::int16_t> Option3415{3415};
+// Bowlers without a sex class who have a series this week (the award run counts them).
+inline constexpr At<std::int16_t> NoSexBowlers{3415};
 inline constexpr At<std::uint8_t> Option3417{3417};
 inline constexpr At<std::uint8_t> Option3418{3418};
 inline constexpr At<std::uint8_t> Option3419{3419};  // the length byte of RecapMessage
@@ -319,8 +320,16 @@ inline constexpr At<std::uint8_t> YouthBookAverage{5296};
 inline constexpr At<std::int16_t> Value5297{5297};
 inline constexpr At<std::uint8_t> PrintBlack{5349};
 inline constexpr At<std::uint8_t> YouthAwardOffice{5350};
-inline constexpr BytesAt YouthTournamentOptions{5351, 9};
-inline constexpr ArrayAt<std::uint8_t> Block5360{5360, 6};
+inline constexpr BytesAt YouthTournamentOptions{5351, 5};
+// Youth tournaments p = 1, 2 and divisions d = 1..6, each at 6(p-1) + (d-1).
+inline constexpr ArrayAt<std::uint8_t> YouthRanked{5301, 12};
+inline constexpr ArrayAt<std::uint8_t> YouthQualifiers{5313, 12};
+inline constexpr ArrayAt<std::uint8_t> YouthAccepted{5325, 12};
+inline constexpr ArrayAt<std::uint8_t> YouthDeclined{5337, 12};
+// Tournament p's first and second qualifying week at 2(p-1) and 2(p-1) + 1.
+inline constexpr ArrayAt<std::uint8_t> YouthQualifyingWeeks{5356, 4};
+// One qualifier per this many bowlers of division d (at d-1); 0 is taken as 5.
+inline constexpr ArrayAt<std::uint8_t> YouthQualifierRatio{5360, 6};
 inline constexpr TextArrayAt CenterNames{5366, 17, 30};
 inline constexpr At<std::int16_t> Value5893{5893};
 inline constexpr ArrayAt<std::int16_t> Table5895{5895, 10};

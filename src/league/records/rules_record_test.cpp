@@ -453,7 +453,7 @@ TEST_F(RulesDefaults, EveryListedDefault) {
       {"FeeName2", 4001, {12, 'O', 'p', 't', 'i', 'o', 'n', 'a', 'l', ' ', 'F', 'e', 'e'}},
       {"HighAverageGames, ScoringOptionByte, LeagueFlags7", 5265, {21, 6, 0, 0, 2, 0}},
       {"PrintBlack, YouthAwardOffice", 5349, {1, 2}},
-      {"Block5360", 5360, {5, 5, 5, 5, 5, 5}},
+      {"YouthQualifierRatio", 5360, {5, 5, 5, 5, 5, 5}},
       {"CenterNames 0",
        5366,
        {16, 'B', 'o', 'w', 'l', 'i', 'n', 'g', ' ', 'C', 'e', 'n', 't', 'e', 'r', ' ', '0'}},

@@ -11,11 +11,16 @@ void ClearBowlerWorkTable() {
   TAwardWorkTable& t = AwardWorkTable();
   t.Count = 0;
   for (TAwardWorkEntry& e : t.Entries) {
-    e.Value = 0;
-    e.Bytes.fill(0);
-    e.Values.fill(0);
-    e.Flags.fill(0);
-    e.Last = 3;
+    e.BowlerID = 0;
+    e.Age = 0;
+    e.SexClass = 0;
+    e.CountingWeek.fill(0);
+    e.Series.fill(0);
+    e.Average.fill(0);
+    e.Handicap.fill(0);
+    e.SortKey.fill(0);
+    e.Mark.fill(0);
+    e.YouthFlags = 3;
   }
 }
 

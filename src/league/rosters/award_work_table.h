@@ -1,6 +1,6 @@
-// The awards' per-bowler work table: a count and one entry per bowler ID. The awards
-// give the fields their meaning; the league only resets them when a league is opened,
-// created or cleared.
+// The awards' per-bowler work table: a count and one entry per bowler ID, where the
+// weekly award run keeps the youth tournament qualifying list (entries 1..Count). The
+// league only resets it when a league is opened, created or cleared.
 #pragma once
 
 #include <array>
@@ -10,13 +10,20 @@
 
 namespace nrx {
 
+// Tournament 1 at index 0, tournament 2 at 1; the series of tournament t's qualifying
+// week w at 2(t-1) + (w-1).
 struct TAwardWorkEntry {
-  std::int16_t Value = 0;
-  std::array<std::uint8_t, 4> Bytes{};
-  std::array<std::int16_t, 10> Values{};
-  std::array<std::uint8_t, 2> Flags{};
-  std::array<std::uint8_t, 2> Kept{};  // survives a reset
-  std::uint8_t Last = 3;
+  std::int16_t BowlerID = 0;
+  std::uint8_t Age = 0;  // as of August 1
+  std::uint8_t SexClass = 0;
+  std::array<std::uint8_t, 2> CountingWeek{};  // the qualifying week whose series counts
+  std::array<std::int16_t, 4> Series{};
+  std::array<std::int16_t, 2> Average{};
+  std::array<std::int16_t, 2> Handicap{};
+  std::array<std::int16_t, 2> SortKey{};
+  std::array<std::uint8_t, 2> Mark{};      // 0 none, else the place among the qualifiers
+  std::array<std::uint8_t, 2> Division{};  // 1..6; survives a reset
+  std::uint8_t YouthFlags = 3;
 };
 
 struct TAwardWorkTable {

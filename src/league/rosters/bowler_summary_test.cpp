@@ -316,23 +316,33 @@ TEST(AwardWorkTable, ResetKeepsOnlyTheKeptBytes) {
   TAwardWorkTable& t = AwardWorkTable();
   t.Count = 12;
   for (TAwardWorkEntry& e : t.Entries) {
-    e.Value = 5;
-    e.Bytes.fill(6);
-    e.Values.fill(7);
-    e.Flags.fill(8);
-    e.Kept = {9, 10};
-    e.Last = 11;
+    e.BowlerID = 5;
+    e.Age = 6;
+    e.SexClass = 6;
+    e.CountingWeek.fill(6);
+    e.Series.fill(7);
+    e.Average.fill(7);
+    e.Handicap.fill(7);
+    e.SortKey.fill(7);
+    e.Mark.fill(8);
+    e.Division = {9, 10};
+    e.YouthFlags = 11;
   }
   ClearBowlerWorkTable();
   EXPECT_EQ(0, t.Count);
   for (std::size_t n : {std::size_t{0}, std::size_t{1000}}) {
     const TAwardWorkEntry& e = t.Entries[n];
-    EXPECT_EQ(0, e.Value) << n;
-    EXPECT_EQ((std::array<std::uint8_t, 4>{}), e.Bytes) << n;
-    EXPECT_EQ((std::array<std::int16_t, 10>{}), e.Values) << n;
-    EXPECT_EQ((std::array<std::uint8_t, 2>{}), e.Flags) << n;
-    EXPECT_EQ((std::array<std::uint8_t, 2>{9, 10}), e.Kept) << n;
-    EXPECT_EQ(3, e.Last) << n;
+    EXPECT_EQ(0, e.BowlerID) << n;
+    EXPECT_EQ(0, e.Age) << n;
+    EXPECT_EQ(0, e.SexClass) << n;
+    EXPECT_EQ((std::array<std::uint8_t, 2>{}), e.CountingWeek) << n;
+    EXPECT_EQ((std::array<std::int16_t, 4>{}), e.Series) << n;
+    EXPECT_EQ((std::array<std::int16_t, 2>{}), e.Average) << n;
+    EXPECT_EQ((std::array<std::int16_t, 2>{}), e.Handicap) << n;
+    EXPECT_EQ((std::array<std::int16_t, 2>{}), e.SortKey) << n;
+    EXPECT_EQ((std::array<std::uint8_t, 2>{}), e.Mark) << n;
+    EXPECT_EQ((std::array<std::uint8_t, 2>{9, 10}), e.Division) << n;
+    EXPECT_EQ(3, e.YouthFlags) << n;
   }
 }
 

@@ -1,0 +1,274 @@
+#include "awards/weekly_awards.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "awards/award_kinds.h"
+#include "awards/award_list.h"
+#include "awards/awards_state.h"
+#include "league/files/bowler_file.h"
+#include "league/files/close_league_files.h"
+#include "league/files/league_change.h"
+#include "league/lifecycle/league_open.h"
+#include "league/records/rules_record.h"
+#include "support/file_bytes.h"
+#include "support/four_team_league.h"
+#include "support/kill_points.h"
+
+namespace nrx {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint8_t kSanctionedABC = 0x08;
+
+struct TWeek {
+  std::vector<int> games;  // counted games of the week
+  int gamesBefore = 40;
+  int average = 150;  // entering and current
+  int sex = 1;
+  std::string first = "Al";
+  std::string last = "Adams";
+  std::int16_t maskB = 0;  // at the start of the week
+};
+
+// The run on the four-team league's bowlers, ABC-sanctioned, in week 3.
+class WeeklyAwardsTest : public test::FourTeamLeagueTest {
+ protected:
+  void SetUp() override {
+    FourTeamLeagueTest::SetUp();
+    Awards() = TAwardsState{};
+    CreateFourTeamLeague("AWARDS");
+    FillNumberedBowlers(false);
+    TLeagueRules& r = OpenLeague().Rules;
+    r.Set(rules::LeagueFlags1,
+          static_cast<std::uint8_t>(r.Get(rules::LeagueFlags1) | kSanctionedABC));
+    r.Set(rules::CurrentWeek, std::int16_t{3});
+    ExpectNoMessages();
+  }
+  void TearDown() override {
+    Awards() = TAwardsState{};
+    FourTeamLeagueTest::TearDown();
+  }
+
+  // Bowler `id`'s week, as the computation leaves it.
+  static void Bowl(std::int16_t id, const TWeek& w) {
+    using namespace bowler;
+    TBowlerRec b;
+    ASSERT_EQ(0, read_any_bowler(id, b));
+    b.Set(FirstName, w.first);
+    b.Set(LastName, w.last);
+    b.Set(SexClass, static_cast<std::uint8_t>(w.sex));
+    b.Set(BookAverage, static_cast<std::int16_t>(w.average));
+    b.Set(EnteringWeekAverage, static_cast<std::int16_t>(w.average));
+    b.Set(CurrentGameAverage, static_cast<std::int16_t>(w.average));
+    b.Set(InBlock(0, bowler_block::Games), std::int32_t{w.gamesBefore});
+    b.Set(InBlock(0, bowler_block::Pins), std::int32_t{w.gamesBefore * w.average});
+    b.Set(AwardFlagWordsClosed[1], w.maskB);
+    int pins = 0, high = 0;
+    for (std::size_t g = 1; g <= w.games.size(); ++g) {
+      const auto score = static_cast<std::int16_t>(w.games[g - 1]);
+      b.Set(GameScore[g], score);
+      b.Set(GameCode[g], 'S');
+      b.Set(GameAverage[g], static_cast<std::int16_t>(w.average));
+      b.Set(RunningGames[g - 1],
+            static_cast<std::uint16_t>(w.gamesBefore + static_cast<int>(g) - 1));
+      b.Set(SetScores[g - 1], score);
+      pins += score;
+      high = std::max<int>(high, score);
+    }
+    b.Set(SetTotals[0], static_cast<std::int16_t>(pins));
+    b.Set(InBlock(9, bowler_block::Pins), std::int32_t{pins});
+    b.Set(InBlock(9, bowler_block::ScratchSeries), static_cast<std::int16_t>(pins));
+    b.Set(InBlock(9, bowler_block::HighGame), static_cast<std::int16_t>(high));
+    ASSERT_EQ(0, WriteAnyBowler(id, b));
+  }
+
+  // The kinds of the week's awards of bowler `id` in the award file, with the
+  // previously-earned flag as a minus sign.
+  std::vector<int> Found(std::int16_t id) {
+    tAwardList list;
+    EXPECT_EQ(0, list.LoadWeekAwards(3));
+    std::vector<int> kinds;
+    for (int i = 0; i < list.Count(); ++i) {
+      const TAwardRec& r = list.GetAward(i)->Rec();
+      if (r.Get(award::Bowler) != id) continue;
+      const int kind = r.Get(award::Kind);
+      kinds.push_back(r.Get(award::PreviouslyEarned) != 0 ? -kind : kind);
+    }
+    std::sort(kinds.begin(), kinds.end());
+    return kinds;
+  }
+  static TBowlerRec Stored(std::int16_t id) {
+    TBowlerRec b;
+    EXPECT_EQ(0, read_any_bowler(id, b));
+    return b;
+  }
+  fs::path AwardFile() const { return folder.Path() / "AWARDS.AW3"; }
+  fs::path BowlerFile() const { return folder.Path() / "AWARDS.nxb"; }
+};
+
+TEST_F(WeeklyAwardsTest, TheWeeksAwardsGoIntoTheFileAndTheMasks) {
+  Bowl(ids[0][0], {.games = {230, 150, 160}, .average = 140});
+  Bowl(ids[0][1], {.games = {180, 180, 180}});
+  ASSERT_EQ(0, FindWeeklyAwards());
+  EXPECT_EQ((std::vector<int>{57, 58}), Found(ids[0][0]));
+  EXPECT_EQ((std::vector<int>{71}), Found(ids[0][1]));
+  EXPECT_EQ(256 | 512, Stored(ids[0][0]).Get(bowler::AwardFlagWords[1]));
+  // The week's high-score table of the men.
+  EXPECT_EQ(230, Awards().HighGameTable[1][0].Score);
+  EXPECT_EQ(ids[0][0], Awards().HighGameTable[1][0].Bowler);
+  EXPECT_EQ(540, Awards().HighSeriesTable[1][0].Score);
+  EXPECT_EQ(3, Awards().AwardItems.Count);
+}
+
+TEST_F(WeeklyAwardsTest, WhoGetsNoAssociationAward) {
+  Bowl(ids[0][0], {.games = {230, 150, 160}, .average = 140, .first = "pro", .last = ""});
+  Bowl(ids[1][0], {.games = {230, 150, 160}, .average = 140, .sex = 0});
+  Bowl(ids[2][0], {.games = {230, 150, 160}, .average = 140, .first = "Pro", .last = "Shop"});
+  ASSERT_EQ(0, FindWeeklyAwards());
+  EXPECT_TRUE(Found(ids[0][0]).empty());
+  EXPECT_TRUE(Found(ids[1][0]).empty());
+  EXPECT_EQ((std::vector<int>{57, 58}), Found(ids[2][0]));  // a last name: an ordinary bowler
+  EXPECT_EQ(1, OpenLeague().Rules.Get(rules::NoSexBowlers));
+}
+
+TEST_F(WeeklyAwardsTest, AnAwardEarnedInAnEarlierWeekIsPreviouslyEarned) {
+  Bowl(ids[0][0], {.games = {205, 150, 160}, .average = 140, .maskB = 256});
+  ASSERT_EQ(0, FindWeeklyAwards());
+  EXPECT_EQ((std::vector<int>{-57}), Found(ids[0][0]));
+}
+
+TEST_F(WeeklyAwardsTest, WeekOneStartsTheMasksFromNothing) {
+  OpenLeague().Rules.Set(rules::CurrentWeek, std::int16_t{1});
+  Bowl(ids[0][0], {.games = {205, 150, 160}, .average = 140, .maskB = 0x7FFF});
+  ASSERT_EQ(0, FindWeeklyAwards());
+  const TBowlerRec b = Stored(ids[0][0]);
+  EXPECT_EQ(256, b.Get(bowler::AwardFlagWords[1]));
+  EXPECT_EQ(0, b.Get(bowler::AwardFlagWordsClosed[1]));
+  EXPECT_EQ(0, b.Get(bowler::AwardFlagWords[0]));
+}
+
+TEST_F(WeeklyAwardsTest, HandAssignedAwardsAndEarlierWeeksStayAndARerunChangesNothing) {
+  TAwardRec manual;
+  manual.Set(award::Kind, std::int32_t{57});
+  manual.Set(award::Week, std::uint8_t{3});
+  manual.Set(award::Bowler, ids[3][0]);
+  manual.Set(award::Manual, std::uint8_t{1});
+  manual.Set(award::Group, std::uint8_t{1});
+  TAwardRec earlier = manual;
+  earlier.Set(award::Week, std::uint8_t{2});
+  earlier.Set(award::Manual, std::uint8_t{0});
+  test::Bytes file(manual.bytes.begin(), manual.bytes.end());
+  file.insert(file.end(), earlier.bytes.begin(), earlier.bytes.end());
+  test::WriteBytes(AwardFile(), file);
+  Bowl(ids[0][0], {.games = {230, 150, 160}, .average = 140});
+
+  ASSERT_EQ(0, FindWeeklyAwards());
+  const test::Bytes awards = test::ReadBytes(AwardFile());
+  const test::Bytes bowlers = test::ReadBytes(BowlerFile());
+  ASSERT_EQ(4u * 64, awards.size());  // both kept, the two found
+  ASSERT_EQ(0, FindWeeklyAwards());
+  EXPECT_EQ(awards, test::ReadBytes(AwardFile()));
+  EXPECT_EQ(bowlers, test::ReadBytes(BowlerFile()));
+}
+
+TEST_F(WeeklyAwardsTest, ADamagedAwardFileIsReportedAndTheLeagueLeftAsItWas) {
+  Bowl(ids[0][0], {.games = {230, 150, 160}, .average = 140});
+  TAwardRec earlier;
+  earlier.Set(award::Week, std::uint8_t{2});
+  test::Bytes damaged(earlier.bytes.begin(), earlier.bytes.end());
+  damaged.resize(64 + 20, 0xEE);  // a record cut short
+  test::WriteBytes(AwardFile(), damaged);
+  const test::Bytes bowlers = test::ReadBytes(BowlerFile());
+
+  EXPECT_EQ(-1, FindWeeklyAwards());
+  EXPECT_EQ(damaged, test::ReadBytes(AwardFile()));
+  EXPECT_EQ(bowlers, test::ReadBytes(BowlerFile()));
+  const auto shown = messages.Take();
+  ASSERT_FALSE(shown.empty());
+  for (const auto& m : shown)
+    EXPECT_NE(std::string::npos, m.Message.find("AWARDS.AW3")) << m.Message;
+}
+
+// Killed at every write of the run, the league comes back as it was, and the run then
+// gives exactly the files of an uninterrupted one.
+TEST_F(WeeklyAwardsTest, ARunKilledAnywhereIsPutBackAndRunAgainToTheSameFiles) {
+  Bowl(ids[0][0], {.games = {230, 150, 160}, .average = 140});
+  Bowl(ids[1][1], {.games = {180, 180, 180}});
+  const test::Bytes startBowlers = test::ReadBytes(BowlerFile());
+  ASSERT_EQ(0, FindWeeklyAwards());
+  const test::Bytes awards = test::ReadBytes(AwardFile());
+  const test::Bytes bowlers = test::ReadBytes(BowlerFile());
+
+  int undone = 0;
+  const auto reset = [&] {
+    test::WriteBytes(BowlerFile(), startBowlers);
+    fs::remove(AwardFile());
+    CloseLeagueFiles();
+  };
+  const int kills = test::ForEachKillPoint(
+      reset, [] { return FindWeeklyAwards(); },
+      [&](int n) {
+        SCOPED_TRACE("killed after write " + std::to_string(n));
+        ASSERT_LE(0, RecoverLeagueChange());
+        // Either the whole run is in the files or none of it; then it is run again.
+        if (!fs::exists(AwardFile())) {
+          EXPECT_EQ(startBowlers, test::ReadBytes(BowlerFile()));
+          ++undone;
+        }
+        ASSERT_EQ(0, FindWeeklyAwards());
+        EXPECT_EQ(awards, test::ReadBytes(AwardFile()));
+        EXPECT_EQ(bowlers, test::ReadBytes(BowlerFile()));
+        messages.Take();
+      });
+  EXPECT_GT(kills, 2);
+  EXPECT_GT(undone, 0);
+}
+
+TEST(AwardKindTexts, ValueTextAndSexClass) {
+  struct Case {
+    int kind, sex;
+    const char* text;
+  };
+  const Case cases[] = {
+      {57, 1, "200 High Game Recognition"},
+      {31, 4, "Triplicate Award (Girls)"},
+      {2, 3, "80  High Game Award"},
+      {103, 2, "5 -Pins over Game  (Women)"},
+      {0, 0, "Has a Birthday on: (NoSex)"},
+      {99, 5, "undefined (Sex-Not-Indicated)"},
+      {146, 1, "500  Series,Bowl America \"Topper\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.text, GetAwardText(c.kind, c.sex)) << c.kind;
+}
+
+TEST(AwardItemLayout, FieldsAtTheirOffsets) {
+  TAwardItem item;
+  item.Set(award_item::Key, std::int32_t{0x01020304});
+  item.Set(award_item::Week, std::uint8_t{5});
+  item.Set(award_item::Bowler, std::int16_t{0x0607});
+  item.Set(award_item::Age, std::uint8_t{8});
+  item.Set(award_item::Kind, std::int16_t{0x090A});
+  item.Set(award_item::Score, std::int16_t{0x0B0C});
+  item.Set(award_item::Average, std::int16_t{0x0D0E});
+  item.Set(award_item::PreviouslyEarned, std::uint8_t{0x0F});
+  item.Set(award_item::Games[0], std::int16_t{0x1011});
+  item.Set(award_item::Games[1], std::int16_t{0x1213});
+  item.Set(award_item::Games[2], std::int16_t{0x1415});
+  item.Set(award_item::GameInSet, std::uint8_t{0x16});
+  const std::array<std::uint8_t, 22> bytes = {4,    3,    2,    1,    5,    7,    6,    8,
+                                              0x0A, 9,    0x0C, 0x0B, 0x0E, 0x0D, 0x0F, 0x11,
+                                              0x10, 0x13, 0x12, 0x15, 0x14, 0x16};
+  EXPECT_EQ(bytes, item.bytes);
+}
+
+}  // namespace
+}  // namespace nrx
