@@ -6,56 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "support/fake_report_printer.h"
 #include "support/print_engine_fixture.h"
 
 namespace nrx {
 namespace {
 
 using test::FakePaintDevice;
+using test::FakeReportPrinter;
 using test::PrintEngineTest;
-
-// A printer whose jobs are fake pages: each job's device is kept, with how it ended.
-class FakeReportPrinter final : public IReportPrinter {
- public:
-  struct Job {
-    std::unique_ptr<FakePaintDevice> Device;
-    bool Ended = false, Aborted = false;
-  };
-
-  bool PrintDialog(TPrintDialogSettings& s) override {
-    shown = s;
-    if (answer) answer(s);
-    return !cancelDialog;
-  }
-  bool PrinterLandscape() const override { return landscape; }
-  void SetPrinterLandscape(bool l) override { landscape = l; }
-  bool PrinterMakesCopies() const override { return makesCopies; }
-  std::string PrinterName() const override { return "Front Office"; }
-  int PrinterCopies() const override { return 1; }
-  IPaintDevice* BeginJob(const std::string&, std::string& error) override {
-    if (refuse) {
-      error = "The printer \"Front Office\" did not take the job.";
-      return nullptr;
-    }
-    Job job;
-    job.Device = std::make_unique<FakePaintDevice>(300);
-    job.Device->info.PrintableWidth = job.Device->info.PhysicalWidth = 2550;
-    job.Device->info.PrintableHeight = 3150;
-    job.Device->info.PhysicalHeight = 3300;
-    jobs.push_back(std::move(job));
-    return jobs.back().Device.get();
-  }
-  bool EndJob(bool abort, std::string&) override {
-    jobs.back().Ended = !abort;
-    jobs.back().Aborted = abort;
-    return true;
-  }
-
-  std::vector<Job> jobs;
-  TPrintDialogSettings shown;
-  std::function<void(TPrintDialogSettings&)> answer;
-  bool cancelDialog = false, landscape = false, makesCopies = false, refuse = false;
-};
 
 // Cancel is pressed once the named page is being printed and a few polls went by.
 class CancelOnPage final : public IPrintProgress {
