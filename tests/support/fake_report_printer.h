@@ -19,6 +19,7 @@ class FakeReportPrinter final : public IReportPrinter {
     bool Ended = false, Aborted = false;
   };
 
+  bool HasPrinter() const override { return true; }
   bool PrintDialog(TPrintDialogSettings& s) override {
     shown = s;
     if (answer) answer(s);

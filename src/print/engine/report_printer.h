@@ -24,6 +24,8 @@ struct TPrintDialogSettings {
 class IReportPrinter {
  public:
   virtual ~IReportPrinter() = default;
+  // A printer is installed on this computer (a PDF file can be written without one).
+  virtual bool HasPrinter() const = 0;
   // False when the user cancelled the dialog.
   virtual bool PrintDialog(TPrintDialogSettings& settings) = 0;
   virtual bool PrinterLandscape() const = 0;

@@ -123,8 +123,9 @@ TEST_F(PreviewPrinting, ABackPagePrintsOnceForEveryFrontSheetAfterContinue) {
   messages.Answer(kResultCancel);
   PreviewPrintAll(engine(), PreviewState());
   EXPECT_EQ(jobs.jobs.size(), 1u) << "Cancel prints no back page";
-  ExpectMessages({"Ready to print back page. When the printer is finished, please put paper back "
-                  "in upside-down and press 'Continue.'"});
+  ExpectMessages(
+      {"Ready to print back page. When the printer is finished, please put paper back "
+       "in upside-down and press 'Continue.'"});
 }
 
 TEST(PreviewPictures, SavedPagesAreNamedLowerCaseWithTwoDigitPageNumbers) {

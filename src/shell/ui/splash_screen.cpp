@@ -17,6 +17,7 @@
 #include "foundation/program_globals.h"
 #include "foundation/sounds.h"
 #include "foundation/ui/qt_locale.h"
+#include "print/ui/report_screens.h"
 #include "foundation/ui/qt_screen_scale.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/menu_commands.h"
@@ -119,6 +120,8 @@ int RunProgram(int argc, char** argv, const std::function<void()>& afterStart) {
   Locale() = LocaleValuesFromQt(QLocale::system());
   Program().ScreenScale = PrimaryScreenScale();
   QtPorts ports;
+  // The report preview and the printing window live for the whole run.
+  TReportScreens reportScreens;
 
   TSingleInstance instance;
   if (!instance.Claim()) return 1;
