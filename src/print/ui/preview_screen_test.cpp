@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -19,9 +21,12 @@
 #include "print/ui/page_pictures.h"
 #include "print/ui/print_screen.h"
 #include "print/ui/printing_screen.h"
+#include "print/ui/qt_picture_loader.h"
 #include "print/ui/qt_report_printer.h"
 #include "print/ui/report_screens.h"
+#include "support/golden_file.h"
 #include "support/print_engine_fixture.h"
+#include "support/qt_image_compare.h"
 #include "support/screen_helpers.h"
 #include "support/temp_folder.h"
 
@@ -48,6 +53,7 @@ class PreviewScreen : public test::PrintEngineTest {
  protected:
   void SetUp() override {
     PrintEngineTest::SetUp();
+    engine().SetPictureLoader(&pictures);
     screens = std::make_unique<TReportScreens>();
     engine().CheckPaperSize = false;
     PreviewState() = TPreviewState{};
@@ -77,6 +83,7 @@ class PreviewScreen : public test::PrintEngineTest {
     return preview.ShowReportPreview(0x42);
   }
 
+  TQtPictureLoader pictures;
   std::unique_ptr<TReportScreens> screens;
   test::TempFolder folder;
 };
@@ -216,27 +223,51 @@ TEST_F(PreviewScreen, PrintScreenSavesPicturesAndKeepsThePrinterForThePreviewsRe
   });
 }
 
+// A screen of its own drawing: a navy frame and a red diagonal on white.
+QImage ScreenPicture(int width, int height) {
+  QImage picture(width, height, QImage::Format_RGB888);
+  picture.fill(Qt::white);
+  QPainter p(&picture);
+  p.setPen(QPen(QColor(0, 0, 128), 6));
+  p.drawRect(3, 3, width - 7, height - 7);
+  p.setPen(QPen(Qt::red, 4));
+  p.drawLine(0, 0, width, height);
+  return picture;
+}
+
 TEST_F(PreviewScreen, PrintScreenOnThePrinterShowsTheScreenFramedInThePreview) {
   QWidget form;
   form.resize(200, 400);
   form.show();
-  TfrmPrintScreen dialog(&form, "Results", form.grab().toImage(), false);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  TfrmPrintScreen dialog(&form, "Results Screen", ScreenPicture(200, 400), false);
   TfrmPreview& preview = screens->Preview();
-  bool shown = false;
+  QImage page;
+  std::string picturePath;
   QTimer::singleShot(0, &preview, [&] {
-    shown = QTest::qWaitForWindowExposed(&preview);
+    if (QTest::qWaitForWindowExposed(&preview)) page = preview.PageImage();
+    for (const std::string& line : engine().Recording.Items)
+      if (const auto at = line.find("LLPIX"); at != std::string::npos)
+        picturePath = line.substr(at + 5, line.find('\t', at) - at - 5);
     preview.reject();
   });
   QTest::mouseClick(dialog.btnPrint, Qt::LeftButton);
-  EXPECT_TRUE(shown);
-  bool framed = false, pictured = false;
-  for (const std::string& line : engine().Recording.Items) {
-    framed = framed || line.find("LLBOX") != std::string::npos;
-    pictured = pictured || line.find("LLPIX") != std::string::npos;
-  }
-  EXPECT_TRUE(framed);
-  EXPECT_TRUE(pictured);
   ExpectNoMessages();
+  ASSERT_FALSE(page.isNull());
+  ASSERT_FALSE(picturePath.empty());
+  EXPECT_FALSE(std::filesystem::exists(picturePath)) << "the screen's picture is removed";
+  EXPECT_EQ(std::filesystem::path(picturePath).parent_path(),
+            std::filesystem::path(QDir::tempPath().toStdString()));
+
+  std::string items;
+  for (std::string line : engine().Recording.Items) {
+    if (const auto at = line.find(picturePath); at != std::string::npos)
+      line.replace(at, picturePath.size(), "<screen picture>");
+    items += line + "\n";
+  }
+  test::ExpectMatchesGolden(items, "print/print_screen_page.txt");
+  EXPECT_TRUE(test::MatchesGoldenImage(page, "print/print_screen_page.png",
+                                       test::PixelTolerance{64, 0.01}));
 }
 
 }  // namespace

@@ -134,6 +134,8 @@ void TfrmPrintScreen::btnPrintClick() {
   e.PageSizeWide = wide;
   e.PrnStartReport(true, true, title_, high, wide, 0, "", 0x1100, true, true, -1, false, 8,
                    landscape, true);
+  // The heading's title is the screen's.
+  e.Header.Title = title_;
   e.PrnPageHeader();
   e.PrnHalfLine();
 
