@@ -437,6 +437,18 @@ class TPrintEngine {
     PrnLineLabelField(captionFont, valueFont, caption, x, y, width, value, penStyle, showValue);
   }
 
+  // A character-box field whose heading prints only when the flag is set.
+  void PrnCharBoxEntry(std::string_view heading, std::string_view caption, std::string_view font,
+                       bool headingFlag, std::uint8_t fontStyle, TColor colour, int captionSize,
+                       int valueSize, std::string_view mask, float captionOffset, float boxHeight,
+                       float boxWidth, float thickness, float y, float x) {
+    PrnCharBoxField(headingFlag ? heading : std::string_view(), caption, font, fontStyle, colour,
+                    captionSize, valueSize, mask, captionOffset, boxHeight, boxWidth, thickness, y,
+                    x);
+  }
+  // The forms library's print button: nothing to do.
+  static void FormLibNoOp() {}
+
   // ================= Printing recorded pages.
   void SetReportPrinter(IReportPrinter* printer) { reportPrinter_ = printer; }
   // A caller may print without showing the dialog.

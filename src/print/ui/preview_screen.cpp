@@ -28,6 +28,7 @@
 #include "print/ui/page_pictures.h"
 #include "print/ui/print_screen.h"
 #include "print/ui/qt_report_printer.h"
+#include "screens/ui/clock_pane.h"
 #include "screens/ui/form_helpers.h"
 
 namespace nrx {
@@ -100,6 +101,7 @@ TfrmPreview::TfrmPreview(TQtReportPrinter& printer, QWidget* parent)
   auto* status = new QHBoxLayout;
   status->addWidget(lblHints, 1);
   status->addWidget(lblSuggestion);
+  status->addWidget(new TClockPane(this));
   status->addWidget(Edit1);
 
   auto* middle = new QHBoxLayout;
