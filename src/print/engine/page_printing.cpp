@@ -49,7 +49,9 @@ void TPrintEngine::PrnPrintPages(int fromPage, int toPage, int copies) {
     const int first = d.RangeIsPages ? std::clamp(d.FromPage, 1, TotalPages) : 1;
     const int last = d.RangeIsPages ? std::clamp(d.ToPage, first, TotalPages) : TotalPages;
     const int runs = reportPrinter_->PrinterMakesCopies() ? 1 : std::max(1, d.Copies);
+    // The printer's resolution and zoom are its own; the preview's come back after.
     const float keptScale = Scale;
+    const int keptPpiX = PpiX, keptPpiY = PpiY;
     LayoutMode = false;
     for (int run = 0; run < runs; ++run)
       if (PrnPrintPageRange(first, last)) break;
@@ -77,6 +79,8 @@ void TPrintEngine::PrnPrintPages(int fromPage, int toPage, int copies) {
                           PaperHeightIn));
     LayoutMode = true;
     Scale = keptScale;
+    PpiX = keptPpiX;
+    PpiY = keptPpiY;
   }
   LayoutMode = true;
   RenderPage = std::max(1, fromPage);

@@ -97,6 +97,7 @@ TEST_F(PagePrinting, PagesAndCopiesGoAsOneJobPerCopyUnlessThePrinterCopies) {
     EXPECT_TRUE(jobs.shown.RangeIsPages);
     EXPECT_TRUE(jobs.shown.PageNumbersEnabled);
     EXPECT_EQ(engine().RenderPage, 2) << "the preview shows the first printed page again";
+    EXPECT_EQ(engine().PpiX, 96) << "the preview keeps its own resolution";
   }
 }
 

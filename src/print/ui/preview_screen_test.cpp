@@ -161,7 +161,11 @@ TEST_F(PreviewScreen, PagesPrintIntoAPdfFileOrNameTheFileThatCannotBeWritten) {
   ExpectNoMessages();
 
   const std::filesystem::path all = folder.Path() / "all.pdf";
-  WhilePreviewShows([&](TfrmPreview& p) { p.PrintReportToPdf(all.string()); });
+  WhilePreviewShows([&](TfrmPreview& p) {
+    const QSize before = p.PageImage().size();
+    p.PrintReportToPdf(all.string());
+    EXPECT_EQ(p.PageImage().size(), before) << "the page on view keeps the screen's size";
+  });
   EXPECT_EQ(PdfPages(all), 4);
 
   const std::filesystem::path nowhere = folder.Path() / "no such folder" / "x.pdf";
