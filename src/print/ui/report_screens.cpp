@@ -5,8 +5,22 @@
 #include "print/ui/print_screen.h"
 #include "print/ui/printing_screen.h"
 #include "print/ui/qt_report_printer.h"
+#include "screens/ui/print_screen_port.h"
 
 namespace nrx {
+
+namespace {
+
+class TPrintScreenService final : public PrintScreenPort {
+ public:
+  void ShowPrintScreen(QWidget* form, const std::string& title) override {
+    nrx::ShowPrintScreen(form, title);
+  }
+};
+
+TPrintScreenService gPrintScreen;
+
+}  // namespace
 
 TReportScreens::TReportScreens()
     : printer_(std::make_unique<TQtReportPrinter>()),
@@ -18,6 +32,7 @@ TReportScreens::TReportScreens()
   e.SetReportLog(preview_.get());
   e.SetPrintProgress(printing_.get());
   SetPreviewForm(preview_.get());
+  SetPrintScreenPort(&gPrintScreen);
 }
 
 TReportScreens::~TReportScreens() {
@@ -27,6 +42,7 @@ TReportScreens::~TReportScreens() {
   e.SetReportLog(nullptr);
   e.SetPrintProgress(nullptr);
   SetPreviewForm(nullptr);
+  SetPrintScreenPort(nullptr);
 }
 
 }  // namespace nrx
