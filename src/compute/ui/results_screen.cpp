@@ -31,6 +31,7 @@
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
+#include "print/ui/print_screen.h"
 #include "screens/ui/clock_pane.h"
 #include "screens/ui/form_helpers.h"
 
@@ -337,6 +338,9 @@ TfrmResults::TfrmResults(QWidget* parent) : TScreenForm(parent, "Results_Screen"
   btnHelp = MakeButton(this, "btnHelp", "&Help", "Help for this screen (F1)");
   btnFAQ = MakeButton(this, "btnFAQ", "&FAQ", "Frequently asked questions (Ctrl+F1)");
   btnDone = MakeButton(this, "btnDone", "&Done", "Close the results (Esc)");
+  btnPrintScreen = MakeButton(this, "btnPrintScreen", "Print Screen", "Print this screen");
+  connect(btnPrintScreen, &QPushButton::clicked, this,
+          [this] { ShowPrintScreen(this, "Results Screen"); });
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Results_Screen"); });
   connect(btnFAQ, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   connect(btnDone, &QPushButton::clicked, this, [this] { accept(); });
@@ -351,6 +355,7 @@ TfrmResults::TfrmResults(QWidget* parent) : TScreenForm(parent, "Results_Screen"
   filters->addWidget(lblGrayNote, 1);
   filters->addWidget(cbStats);
   auto* tools = new QHBoxLayout;
+  tools->addWidget(btnPrintScreen);
   tools->addWidget(btnHelp);
   tools->addWidget(btnFAQ);
   tools->addStretch();
@@ -576,8 +581,11 @@ bool TfrmResults::HandleKey(QKeyEvent* e) {
       if (mods == Qt::ControlModifier) ShowHelpFaq();
       if (mods == Qt::NoModifier) ShowScreenHelp();
       return true;
+    case Qt::Key_F7:
+      // F7 alone is the page's print button; its printouts come with their reports.
+      if (mods != Qt::NoModifier) ShowPrintScreen(this, "Results Screen");
+      return true;
     case Qt::Key_F2:
-    case Qt::Key_F7:  // printing is not offered here yet
       return true;
     default:
       return false;

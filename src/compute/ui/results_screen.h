@@ -82,6 +82,7 @@ class TfrmResults : public TScreenForm {
   QPushButton* btnHelp;
   QPushButton* btnFAQ;
   QPushButton* btnDone;
+  QPushButton* btnPrintScreen;
   QLabel* lblHints;
   TClockPane* pnlClock;
 

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,31 @@ TEST_F(ResultsScreenTest, BowlerSearchOfTheLeaguePageOpensTheChosenBowler) {
     }
   }
   ReleaseBowlerSearchWindow();
+}
+
+TEST_F(ResultsScreenTest, ThePrintScreenButtonAndShiftF7AskWhereTheScreenGoes) {
+  TfrmResults& form = ResultsScreen();
+  form.show();
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+  } cases[] = {
+      {"the button",
+       [&] { QTest::mouseClick(test::Ctl<QPushButton>(&form, "btnPrintScreen"), Qt::LeftButton); }},
+      {"Shift+F7", [&] { QTest::keyClick(&form, Qt::Key_F7, Qt::ShiftModifier); }},
+  };
+  for (const Case& c : cases) {
+    QString title;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (!dialog) return;
+      title = dialog->windowTitle();
+      static_cast<QDialog*>(dialog)->reject();
+    });
+    c.press();
+    EXPECT_EQ(title, QStringLiteral("Print  Screen")) << c.name;
+  }
+  form.hide();
 }
 
 }  // namespace

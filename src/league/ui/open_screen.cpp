@@ -39,6 +39,7 @@
 #include "league/records/rules_record.h"
 #include "league/ui/league_file_buttons.h"
 #include "league/ui/new_league_name_screen.h"
+#include "print/ui/print_screen.h"
 #include "screens/menu_commands.h"
 #include "screens/menu_navigation.h"
 #include "screens/ui/form_helpers.h"
@@ -751,6 +752,10 @@ void TfrmOpenfile::keyPressEvent(QKeyEvent* e) {
   }
   // Enter belongs to the list, never to a default button.
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
+  if (e->key() == Qt::Key_F7 && (e->modifiers() & Qt::ShiftModifier)) {
+    ShowPrintScreen(this, "Open League");
+    return;
+  }
   TScreenForm::keyPressEvent(e);
 }
 

@@ -214,5 +214,19 @@ TEST_F(OpenScreenTest, TheShowRoutineSavesAndClosesTheOpenLeagueFirst) {
   EXPECT_EQ(QStringLiteral("Monday Mixers"), title);
 }
 
+TEST_F(OpenScreenTest, ShiftF7AsksWhereThePictureOfTheScreenGoes) {
+  TfrmOpenfile form(kOpenLeague);
+  form.show();
+  QString title;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      title = dialog->windowTitle();
+      static_cast<QDialog*>(dialog)->reject();
+    }
+  });
+  QTest::keyClick(&form, Qt::Key_F7, Qt::ShiftModifier);
+  EXPECT_EQ(title, QStringLiteral("Print  Screen"));
+}
+
 }  // namespace
 }  // namespace nrx

@@ -40,11 +40,13 @@
 #include "planner/address_book.h"
 #include "planner/bowler_fields.h"
 #include "planner/bowler_history.h"
+#include "planner/bowler_history_report.h"
 #include "planner/important_addresses.h"
 #include "planner/mailing_label.h"
 #include "planner/officer_posts.h"
 #include "planner/roster_panel.h"
 #include "planner/statistics_block.h"
+#include "print/ui/print_screen.h"
 #include "screens/calculator.h"
 #include "screens/ui/form_helpers.h"
 #include "settings/program_settings.h"
@@ -593,20 +595,20 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   });
   connect(btnHistory, &QPushButton::clicked, this, [this] {
     SlotBowler(2, 13) = WorkBowler();
-    const std::vector<std::string> lines = BowlerHistoryLines(SlotBowler(2, 13), Rules());
-    // The print library puts these lines on the pages of the history report when it
-    // lands (with Rules().Get(rules::Option3413) as the report's option).
-    static_cast<void>(lines);
+    PrintBowlerHistory(BowlerHistoryLines(SlotBowler(2, 13), Rules()));
     BowlerHook();
     AwardHistoryNoOp();
     txtFirst->setFocus();
   });
-  // The e-mail list, the reports screen, the print-screen service and the planner come
+  // The e-mail list, the reports screen and the planner come
   // with their own screens; the book is left and come back to around each of them.
   connect(btnLabels, &QPushButton::clicked, this, [this] { RunOverBook(nullptr); });
   connect(btnPrint, &QPushButton::clicked, this, [this] { RunOverBook(nullptr); });
   connect(btnCalendar, &QPushButton::clicked, this, [this] { RunOverBook(nullptr); });
-  connect(btnPrintScreen, &QPushButton::clicked, this, [] { AddrBookState().Modified = true; });
+  connect(btnPrintScreen, &QPushButton::clicked, this, [this] {
+    AddrBookState().Modified = true;
+    ShowPrintScreen(this, "Bowler Information");
+  });
   connect(btnCalculator, &QPushButton::clicked, this, [] {
     SaveCurrentEntry();
     StartCalculator();

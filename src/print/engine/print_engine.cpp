@@ -249,11 +249,14 @@ void TPrintEngine::PrnDefaults() {
   LineCount = 0;
   LastFontName = "Arial";
   LastFontSize = 10;
-  PrinterInstalled = printer_ != nullptr;
-  if (!PrinterInstalled)
+  PrinterInstalled = printer_ != nullptr || (reportPrinter_ && reportPrinter_->HasPrinter());
+  // Told once a run: the preview and PDF files work without a printer.
+  if (!PrinterInstalled && !noPrinterTold_) {
+    noPrinterTold_ = true;
     ShowInfo(
         "You will not be able to print or preview reports.\n"
         "You need to install a default printer on this computer!");
+  }
   ResetPageHeaderTexts();
   PrnClearContact();
 }

@@ -18,6 +18,7 @@
 #include "print/engine/paint_device.h"
 #include "print/engine/print_ports.h"
 #include "print/engine/recorded_format.h"
+#include "print/engine/report_printer.h"
 #include "print/engine/style_record.h"
 
 namespace nrx {
@@ -391,6 +392,74 @@ class TPrintEngine {
   void CopyFontSetStyle(int n, TStyleRec& style) const;
   void ApplyFontSet(std::span<const std::uint8_t> table);
 
+  // ================= Paragraphs, character boxes and texts in a font record.
+  float ParaLeft = 0, ParaOffset = 0, ParaWrapLeft = 0, ParaWidth = 4.0f, ParaTop = 0;
+  bool ParaHalfLine = false;
+  TStyleRec ParaStyle;
+  std::string ParaPending;
+  void PrnParaBegin(std::string_view font, int size, TColor colour, bool halfLine, float width,
+                    float y, float x, float wrapOffset, float lineOffset);
+  void PrnParaBeginEx(std::string_view font, int size, TColor colour, bool halfLine,
+                      std::uint8_t align, bool rule, std::uint8_t fontStyle, float width, float y,
+                      float x, float wrapOffset, float lineOffset);
+  bool PrnWordFits(std::string_view word, const TStyleRec& style);
+  void PrnWrapText(std::string_view text, std::uint8_t fontStyle);
+  void PrnWrapTextFont(std::string_view text, std::uint8_t fontStyle, TColor colour,
+                       std::string_view font);
+  void PrnParaNewLine() { PrnParaNewLineFit(0.4f); }
+  void PrnParaNewLineFit(float height);
+  void PrnParaIndent(float indent);
+  void PrnParaFrame(std::string_view caption, int captionSize, TColor captionColour, TColor pen,
+                    float captionYOffset, float thickness, float verticalMargin,
+                    float horizontalMargin);
+  // The mask is a box count ("5") or a pattern of boxes ("X") and literal characters.
+  void PrnCharBoxField(std::string_view value, std::string_view caption, std::string_view font,
+                       std::uint8_t fontStyle, TColor colour, int captionSize, int valueSize,
+                       std::string_view mask, float captionOffset, float boxHeight, float boxWidth,
+                       float thickness, float y, float x);
+  void PrnFontTextOnBaseline(std::string_view text, const TFontSpec& font, float y, float x,
+                             float width);
+  // Shrinks the font (never below 3 points) until the text fits the height; the size
+  // used is left in the caller's record.
+  void PrnFontTextFitHeight(std::string_view text, TFontSpec& font, float height, float y, float x,
+                            float width);
+
+  // ================= Labelled form fields.
+  void PrnLabelledBlank(const TFontSpec& captionFont, const TFontSpec& valueFont,
+                        std::string_view caption, float x, float y, float width,
+                        std::string_view value, bool showValue);
+  void PrnLineLabelField(const TFontSpec& captionFont, const TFontSpec& valueFont,
+                         std::string_view caption, float x, float y, float width,
+                         std::string_view value, int penStyle, bool showValue);
+  void PrnBoxedLabelField(const TFontSpec& captionFont, const TFontSpec& valueFont,
+                          std::string_view caption, float x, float y, float width,
+                          std::string_view value, int penStyle, bool showValue) {
+    PrnLineLabelField(captionFont, valueFont, caption, x, y, width, value, penStyle, showValue);
+  }
+
+  // A character-box field whose heading prints only when the flag is set.
+  void PrnCharBoxEntry(std::string_view heading, std::string_view caption, std::string_view font,
+                       bool headingFlag, std::uint8_t fontStyle, TColor colour, int captionSize,
+                       int valueSize, std::string_view mask, float captionOffset, float boxHeight,
+                       float boxWidth, float thickness, float y, float x) {
+    PrnCharBoxField(headingFlag ? heading : std::string_view(), caption, font, fontStyle, colour,
+                    captionSize, valueSize, mask, captionOffset, boxHeight, boxWidth, thickness, y,
+                    x);
+  }
+  // The forms library's print button: nothing to do.
+  static void FormLibNoOp() {}
+
+  // ================= Printing recorded pages.
+  void SetReportPrinter(IReportPrinter* printer) { reportPrinter_ = printer; }
+  // A caller may print without showing the dialog.
+  bool SkipPrintDialog = false;
+  // True while recorded pages go to a printer; a second print waits for it.
+  bool PrintingPages = false;
+  void PrnPrintReport() { PrnPrintPages(0, 0, 0); }
+  void PrnPrintPages(int fromPage, int toPage, int copies);
+  // True when the run was cancelled (or the job could not start).
+  bool PrnPrintPageRange(int firstPage, int lastPage);
+
  private:
   ITextMetrics& Metrics();
   IPaintDevice* Canvas() { return canvas_; }
@@ -438,6 +507,8 @@ class TPrintEngine {
   IReportLog* log_;
   IPrintProgress* progress_;
   IReportPreview* preview_;
+  IReportPrinter* reportPrinter_ = nullptr;
+  bool noPrinterTold_ = false;
   bool repeatingHeadings_ = false;
   bool pageLimit_ = false;
   TRecordFields writer_, reader_;

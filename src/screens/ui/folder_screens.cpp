@@ -28,6 +28,7 @@
 #include "foundation/help_calls.h"
 #include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/ui/print_screen_port.h"
 
 namespace nrx {
 namespace {
@@ -414,8 +415,10 @@ void TfrmHexDump::keyPressEvent(QKeyEvent* e) {
       if (mods == Qt::ControlModifier) ShowHelpFaq();
       return;
     case Qt::Key_F2:
+      return;
     case Qt::Key_F7:
-      return;  // swallowed: the screen-picture print has no service yet
+      if (mods != Qt::NoModifier) PrintScreenService().ShowPrintScreen(this, "File Dump");
+      return;
     default:
       TToolDialog::keyPressEvent(e);
   }

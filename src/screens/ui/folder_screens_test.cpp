@@ -17,6 +17,7 @@
 #include <QTreeView>
 
 #include "foundation/program_globals.h"
+#include "screens/ui/print_screen_port.h"
 #include "support/screen_helpers.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
@@ -156,6 +157,33 @@ TEST_F(FolderScreensTest, DumpWindowIsReusedAndShowsTheFileAsAskedFor) {
   Ctl<QLineEdit>(form, "Edit1")->setText("*.nxr");
   EXPECT_EQ(QStringList{"skip.nxr"}, Items(files));
 
+  QTest::keyClick(form, Qt::Key_Escape);
+  NRX_WAIT_EQ(static_cast<TfrmHexDump*>(nullptr), FileDumpWindow());
+}
+
+class RecordedPrintScreen final : public PrintScreenPort {
+ public:
+  void ShowPrintScreen(QWidget* form, const std::string& title) override {
+    forms.push_back(form);
+    titles.push_back(title);
+  }
+  std::vector<QWidget*> forms;
+  std::vector<std::string> titles;
+};
+
+TEST_F(FolderScreensTest, F7WithAShiftKeyPrintsTheDumpWindowsPicture) {
+  RecordedPrintScreen service;
+  SetPrintScreenPort(&service);
+  ShowFileDump(3);
+  TfrmHexDump* form = FileDumpWindow();
+  ASSERT_NE(nullptr, form);
+  QTest::keyClick(form, Qt::Key_F7);
+  EXPECT_TRUE(service.titles.empty()) << "F7 alone is swallowed";
+  for (const Qt::KeyboardModifier m : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+    QTest::keyClick(form, Qt::Key_F7, m);
+  EXPECT_EQ(service.titles, (std::vector<std::string>(3, "File Dump")));
+  EXPECT_EQ(service.forms.front(), form);
+  SetPrintScreenPort(nullptr);
   QTest::keyClick(form, Qt::Key_Escape);
   NRX_WAIT_EQ(static_cast<TfrmHexDump*>(nullptr), FileDumpWindow());
 }

@@ -19,6 +19,7 @@
 #include "foundation/ui/qt_locale.h"
 #include "foundation/ui/qt_screen_scale.h"
 #include "foundation/ui/qt_text.h"
+#include "print/ui/report_screens.h"
 #include "screens/menu_commands.h"
 #include "screens/screen_services.h"
 #include "screens/ui/form_helpers.h"
@@ -119,6 +120,8 @@ int RunProgram(int argc, char** argv, const std::function<void()>& afterStart) {
   Locale() = LocaleValuesFromQt(QLocale::system());
   Program().ScreenScale = PrimaryScreenScale();
   QtPorts ports;
+  // The report preview and the printing window live for the whole run.
+  TReportScreens reportScreens;
 
   TSingleInstance instance;
   if (!instance.Claim()) return 1;

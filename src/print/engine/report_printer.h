@@ -1,0 +1,44 @@
+// What printing recorded pages asks of the toolkit: the print dialog with its page
+// range and copies, the printer's orientation and copy capability, and one print job
+// at a time on a device the pages are replayed onto.
+#pragma once
+
+#include <string>
+
+#include "print/engine/paint_device.h"
+
+namespace nrx {
+
+// The print dialog's choices, given in and read back.
+struct TPrintDialogSettings {
+  int MinPage = 0, MaxPage = 0;
+  int FromPage = 0, ToPage = 0;
+  int Copies = 1;
+  // Page numbers may be chosen (a report of more than one page).
+  bool PageNumbersEnabled = false;
+  // The range is the given pages, else all pages.
+  bool RangeIsPages = false;
+  bool Landscape = false;
+};
+
+class IReportPrinter {
+ public:
+  virtual ~IReportPrinter() = default;
+  // A printer is installed on this computer (a PDF file can be written without one).
+  virtual bool HasPrinter() const = 0;
+  // False when the user cancelled the dialog.
+  virtual bool PrintDialog(TPrintDialogSettings& settings) = 0;
+  virtual bool PrinterLandscape() const = 0;
+  virtual void SetPrinterLandscape(bool landscape) = 0;
+  // The printer makes the copies itself.
+  virtual bool PrinterMakesCopies() const = 0;
+  virtual std::string PrinterName() const = 0;
+  virtual int PrinterCopies() const = 0;
+  // Starts a job; the device to replay the pages on, or null with a message naming the
+  // printer or the file in `error`.
+  virtual IPaintDevice* BeginJob(const std::string& title, std::string& error) = 0;
+  // Ends the job (or drops it); false with a message naming the printer or the file.
+  virtual bool EndJob(bool abort, std::string& error) = 0;
+};
+
+}  // namespace nrx

@@ -1,0 +1,108 @@
+#include "print/ui/qt_report_printer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+
+namespace nrx {
+
+TQtReportPrinter::TQtReportPrinter() : printer_(QPrinter::HighResolution) {
+  if (!HasPrinter()) printer_.setOutputFormat(QPrinter::PdfFormat);
+}
+
+void TQtReportPrinter::PrintToPdf(const std::string& file) {
+  if (file.empty()) {
+    printer_.setOutputFileName(QString());
+    printer_.setOutputFormat(HasPrinter() ? QPrinter::NativeFormat : QPrinter::PdfFormat);
+    return;
+  }
+  printer_.setOutputFormat(QPrinter::PdfFormat);
+  printer_.setOutputFileName(QString::fromStdString(file));
+}
+
+bool TQtReportPrinter::HasPrinter() const {
+  return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+bool TQtReportPrinter::PrintDialog(TPrintDialogSettings& s) {
+  QPrintDialog dialog(&printer_);
+  dialog.setMinMax(s.MinPage, s.MaxPage);
+  dialog.setFromTo(s.FromPage, s.ToPage);
+  printer_.setCopyCount(s.Copies);
+  QAbstractPrintDialog::PrintDialogOptions options;
+  if (s.PageNumbersEnabled) options |= QAbstractPrintDialog::PrintPageRange;
+  dialog.setOptions(options);
+  dialog.setPrintRange(s.RangeIsPages ? QAbstractPrintDialog::PageRange
+                                      : QAbstractPrintDialog::AllPages);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  s.RangeIsPages = dialog.printRange() == QAbstractPrintDialog::PageRange;
+  s.FromPage = dialog.fromPage();
+  s.ToPage = dialog.toPage();
+  s.Copies = printer_.copyCount();
+  s.Landscape = PrinterLandscape();
+  return true;
+}
+
+bool TQtReportPrinter::PrinterLandscape() const {
+  return printer_.pageLayout().orientation() == QPageLayout::Landscape;
+}
+
+void TQtReportPrinter::SetPrinterLandscape(bool landscape) {
+  printer_.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+bool TQtReportPrinter::PrinterMakesCopies() const {
+  return printer_.outputFormat() == QPrinter::NativeFormat && printer_.supportsMultipleCopies();
+}
+
+std::string TQtReportPrinter::PrinterName() const {
+  return printer_.outputFormat() == QPrinter::PdfFormat ? printer_.outputFileName().toStdString()
+                                                        : printer_.printerName().toStdString();
+}
+
+int TQtReportPrinter::PrinterCopies() const {
+  return printer_.copyCount();
+}
+
+std::string TQtReportPrinter::Target() const {
+  return printer_.outputFormat() == QPrinter::PdfFormat
+             ? "the PDF file \"" + printer_.outputFileName().toStdString() + "\""
+             : "the printer \"" + printer_.printerName().toStdString() + "\"";
+}
+
+IPaintDevice* TQtReportPrinter::BeginJob(const std::string& title, std::string& error) {
+  device_.reset();
+  if (printer_.outputFormat() == QPrinter::PdfFormat && printer_.outputFileName().isEmpty()) {
+    error = "There is no printer and no PDF file to print this report into.";
+    return nullptr;
+  }
+  printer_.setDocName(QString::fromStdString(title));
+  device_ = PaintOnPrinter(printer_);
+  if (!device_) {
+    error = "Unable to print on " + Target() + ".";
+    return nullptr;
+  }
+  return device_.get();
+}
+
+bool TQtReportPrinter::EndJob(bool abort, std::string& error) {
+  if (!device_) return true;
+  if (abort) printer_.abort();
+  device_.reset();
+  const bool pdf = printer_.outputFormat() == QPrinter::PdfFormat;
+  if (abort) {
+    // A dropped job leaves no half-written file behind.
+    if (pdf) QFile::remove(printer_.outputFileName());
+    return true;
+  }
+  if (printer_.printerState() == QPrinter::Error ||
+      (pdf && QFileInfo(printer_.outputFileName()).size() == 0)) {
+    error = "Unable to print on " + Target() + ".";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace nrx

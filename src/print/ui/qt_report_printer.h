@@ -1,0 +1,40 @@
+// Recorded pages on the toolkit's printer: the print dialog (whose PDF choice writes a
+// file), a PDF file chosen directly, and one job at a time on the printer.
+#pragma once
+
+#include <QPrinter>
+
+#include <memory>
+#include <string>
+
+#include "print/engine/report_printer.h"
+#include "print/ui/qt_paint_device.h"
+
+namespace nrx {
+
+class TQtReportPrinter final : public IReportPrinter {
+ public:
+  TQtReportPrinter();
+
+  // The next jobs write this PDF file; an empty name goes back to the printer.
+  void PrintToPdf(const std::string& file);
+  QPrinter& Printer() { return printer_; }
+
+  bool HasPrinter() const override;
+  bool PrintDialog(TPrintDialogSettings& settings) override;
+  bool PrinterLandscape() const override;
+  void SetPrinterLandscape(bool landscape) override;
+  bool PrinterMakesCopies() const override;
+  std::string PrinterName() const override;
+  int PrinterCopies() const override;
+  IPaintDevice* BeginJob(const std::string& title, std::string& error) override;
+  bool EndJob(bool abort, std::string& error) override;
+
+ private:
+  std::string Target() const;
+
+  QPrinter printer_;
+  std::unique_ptr<TQtPaintDevice> device_;
+};
+
+}  // namespace nrx
