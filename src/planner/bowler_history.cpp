@@ -39,7 +39,8 @@ std::vector<std::string> BowlerHistoryLines(const TBowlerRec& b, const TLeagueRu
   std::vector<std::string> lines;
   const std::string name = TrimText(b.Get(bowler::FirstName) + " " + b.Get(bowler::LastName));
   lines.push_back("Bowling history of " + name + ", ID " + std::to_string(b.Get(bowler::ID)));
-  std::string heading = Padded("Week", 24);
+  // The week column is left-aligned, as its rows are.
+  std::string heading = "Week" + std::string(20, ' ');
   for (int g = 1; g <= games; ++g) heading += Padded("Gm " + std::to_string(g), 7);
   heading += Padded("Series", 8) + Padded("Games", 7) + Padded("Average", 9);
   lines.push_back(heading);

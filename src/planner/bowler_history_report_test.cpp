@@ -13,7 +13,7 @@ using HistoryReport = test::PrintEngineTest;
 
 TEST_F(HistoryReport, TheTitleHeadingAndEveryRowArePrintedInOrder) {
   std::vector<std::string> lines = {"Bowling history of Ann Lee, ID 7",
-                                    "                    Week   Gm 1   Gm 2"};
+                                    "Week                       Gm 1   Gm 2"};
   for (int w = 1; w <= 80; ++w) lines.push_back("Week " + std::to_string(w) + "    150    160");
   PrintBowlerHistory(lines);
   std::vector<std::string> texts;

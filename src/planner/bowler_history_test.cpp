@@ -31,7 +31,7 @@ TEST(BowlerHistory, OneLinePerWeekWithGamesSeriesAndRunningAverage) {
       {MakeGameWord('S', 210), MakeGameWord('A', 150), MakeGameWord('X', 171)});
   const std::vector<std::string> expected = {
       "Bowling history of Ann Zeller, ID 4",
-      "                    Week   Gm 1   Gm 2   Gm 3  Series  Games  Average",
+      "Week                       Gm 1   Gm 2   Gm 3  Series  Games  Average",
       "Week 1                      180    200    190     570      3   190.00",
       "Week 3 (for week 2)         210   150A   171X     531      5   190.20",
   };

@@ -24,7 +24,7 @@ class BowlerHistoryPrint : public test::PrintEngineTest {
 TEST_F(BowlerHistoryPrint, TitleHeadingAndRowsLineUpOnThePage) {
   const std::vector<std::string> lines = {
       "Bowling history of Ann Lee, ID 7",
-      "                    Week   Gm 1   Gm 2   Gm 3  Series  Games  Average",
+      "Week                       Gm 1   Gm 2   Gm 3  Series  Games  Average",
       "Week 1                      150    162    171     483      3   161.00",
       "Week 2                      140   150A    188     478      5   162.20",
       "Week 3 (for week 4)         201    133    166     500      8   163.88",
