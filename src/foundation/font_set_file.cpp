@@ -1,6 +1,7 @@
 #include "foundation/font_set_file.h"
 
 #include <cstdio>
+#include <stdexcept>
 #include <system_error>
 
 #include "foundation/damaged_file.h"
@@ -56,14 +57,25 @@ void LoadNamedFontSet(TFontGraphicsSet& set) {
 }
 
 void Apply(const TFontGraphicsSet& set) {
-  if (FontGraphics().ApplyFontSet) FontGraphics().ApplyFontSet(set.Get(StyleTable));
+  FontSets().ApplyFontSet(set.Get(StyleTable));
 }
+
+FontSetPort* gFontSetPort = nullptr;
 
 }  // namespace
 
 TFontGraphicsState& FontGraphics() {
   static TFontGraphicsState state;
   return state;
+}
+
+void InstallFontSetPort(FontSetPort* port) {
+  gFontSetPort = port;
+}
+
+FontSetPort& FontSets() {
+  if (!gFontSetPort) throw std::logic_error("font sets used before the print library is set up");
+  return *gFontSetPort;
 }
 
 std::filesystem::path ClassSetPath(const std::filesystem::path& stem, int reportClass) {
@@ -81,9 +93,9 @@ std::filesystem::path ProgramSetPath(int n) {
 
 void ResetFontGraphicsSet(TFontGraphicsSet& set, int reportClass) {
   set.Clear();
-  set.Set(StyleTable, FontGraphics().FactoryStyleTable);
+  set.Set(StyleTable, FontSets().FactoryStyleTable());
   set.Set(ReportClass, static_cast<std::uint8_t>(reportClass));
-  set.Set(WasReset, std::uint8_t{1});
+  set.Set(CompactHeading, std::uint8_t{1});
 }
 
 bool LoadFontGraphicsSet(int reportClass) {

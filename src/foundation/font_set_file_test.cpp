@@ -6,6 +6,7 @@
 
 #include "foundation/program_globals.h"
 #include "support/file_bytes.h"
+#include "support/recording_font_sets.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
 
@@ -31,10 +32,6 @@ class FontSetFileTest : public test::PortsTest {
     std::filesystem::create_directories(Program().SystemFolder);
     Program().FontGraphicsStem = dir.Path() / "league";
     FontGraphics() = TFontGraphicsState{};
-    FontGraphics().FactoryStyleTable.fill(0xF0);
-    FontGraphics().ApplyFontSet = [this](std::span<const std::uint8_t> t) {
-      applied = Bytes(t.begin(), t.end());
-    };
   }
   std::filesystem::path League(const char* ext) {
     std::filesystem::path p = dir.Path() / "league";
@@ -42,7 +39,8 @@ class FontSetFileTest : public test::PortsTest {
     return p;
   }
   test::TempFolder dir;
-  Bytes applied;
+  test::RecordingFontSets fontSets;
+  Bytes& applied = fontSets.applied;
 };
 
 TEST_F(FontSetFileTest, MissingClassFileIsCreatedFromFactoryOrDefaultSet) {
