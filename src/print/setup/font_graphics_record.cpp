@@ -1,5 +1,6 @@
 #include "print/setup/font_graphics_record.h"
 
+#include "foundation/text_numbers.h"
 #include "print/engine/print_engine.h"
 
 namespace nrx {
@@ -75,6 +76,17 @@ void ClearWatermark(TFontGraphicsSet& set) {
 
 void SetPictureFile(TFontGraphicsSet& set, int entry, const std::string& path) {
   set.Set(PictureFile(entry), path.substr(0, 59));
+}
+
+void UseClassSetPictures(TPrintEngine& engine, const TFontGraphicsSet& set) {
+  THeaderTexts& h = engine.Header;
+  const std::string logo = set.Get(PictureFile(kLogo));
+  h.LogoPath = set.Get(PicturePrinted(kLogo)) != 0 ? logo : std::string();
+  h.LogoPresent = !TrimText(h.LogoPath).empty();
+  const bool watermark = set.Get(PicturePrinted(kWatermark)) != 0;
+  h.WatermarkPath = watermark ? set.Get(PictureFile(kWatermark)) : std::string();
+  h.WatermarkFirst = watermark && WatermarkOnFirstPage(set);
+  h.WatermarkLater = watermark && WatermarkOnLaterPages(set);
 }
 
 }  // namespace nrx

@@ -73,4 +73,10 @@ void ClearWatermark(TFontGraphicsSet& set);
 // The picture file of an entry, cut to its 59 characters.
 void SetPictureFile(TFontGraphicsSet& set, int entry, const std::string& path);
 
+class TPrintEngine;
+
+// The page header's logo and watermark taken from a class set: the logo when its flag
+// is on, the watermark on the pages its bits name; a blank file name prints nothing.
+void UseClassSetPictures(TPrintEngine& engine, const TFontGraphicsSet& set);
+
 }  // namespace nrx
