@@ -9,6 +9,7 @@
 #include "foundation/program_globals.h"
 #include "foundation/record_file.h"
 #include "foundation/replace_file.h"
+#include "foundation/text_case.h"
 #include "foundation/text_numbers.h"
 
 namespace nrx {
@@ -76,6 +77,30 @@ void InstallFontSetPort(FontSetPort* port) {
 FontSetPort& FontSets() {
   if (!gFontSetPort) throw std::logic_error("font sets used before the print library is set up");
   return *gFontSetPort;
+}
+
+bool LoadFontSetFile(const std::string& nameIn) {
+  TFontGraphicsState& g = FontGraphics();
+  std::string name = TrimText(nameIn);
+  if (name.size() < 4 || LowerCaseText(name.substr(name.size() - 4)) != ".fnt") name += ".fnt";
+  bool found = false;
+  if (IsPlainFileName(TrimText(nameIn))) {
+    for (const std::filesystem::path& folder :
+         {Program().LeagueFolder, Program().SystemFolder, Program().FontSetFolder}) {
+      if (folder.empty() || !Exists(folder / name)) continue;
+      found = ReadRecordZero(folder / name, g.CurrentFontSet);
+      if (found) {
+        g.CurrentFontSetFile = name;
+        break;
+      }
+    }
+  }
+  if (!found) {
+    g.CurrentFontSet.Clear();
+    g.CurrentFontSet.Set(font_set::FontEntries, FontSets().FactoryStyleTable());
+  }
+  FontSets().ApplyFontSet(g.CurrentFontSet.Get(font_set::FontEntries));
+  return found;
 }
 
 std::filesystem::path ClassSetPath(const std::filesystem::path& stem, int reportClass) {

@@ -65,6 +65,11 @@ class FontSetPort {
 void InstallFontSetPort(FontSetPort* port);
 FontSetPort& FontSets();
 
+// Makes the named font set (".fnt" added when missing) the current font set and
+// installs its fonts: from the league folder, the program folder or the fonts folder,
+// else the factory set. Only a plain file name is looked up. True when a file was read.
+bool LoadFontSetFile(const std::string& name);
+
 // stem + ".R" + the class in two digits (class mod 100).
 std::filesystem::path ClassSetPath(const std::filesystem::path& stem, int reportClass);
 // The program's default set (class 0) and program set n: SystemFolder + "nrx2k4.RX" + n.

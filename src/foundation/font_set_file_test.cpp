@@ -145,5 +145,34 @@ TEST_F(FontSetFileTest, FontSourceDecidesWhichSetIsUsed) {
   }
 }
 
+TEST_F(FontSetFileTest, NamedFontSetFilesAreFoundInTheirFoldersElseTheFactorySet) {
+  Program().LeagueFolder = dir.Path() / "league folder";
+  Program().FontSetFolder = dir.Path() / "fonts";
+  struct Case {
+    const char* name;
+    std::uint8_t fontByte;
+    bool found;
+  } cases[] = {{"League", 0x11, true},
+               {"Program.fnt", 0x22, true},
+               {"Fonts", 0x33, true},
+               {"Missing", 0xF0, false},
+               {"../fonts/Fonts", 0xF0, false}};
+  const std::pair<std::filesystem::path, std::uint8_t> files[] = {
+      {Program().LeagueFolder / "League.fnt", 0x11},
+      {Program().SystemFolder / "Program.fnt", 0x22},
+      {Program().FontSetFolder / "Fonts.fnt", 0x33}};
+  for (const auto& [path, mark] : files) {
+    std::filesystem::create_directories(path.parent_path());
+    Bytes fnt(1153, 0);
+    std::fill(fnt.begin() + 51, fnt.begin() + 51 + 940, mark);
+    test::WriteBytes(path, fnt);
+  }
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.found, LoadFontSetFile(c.name)) << c.name;
+    EXPECT_EQ(Bytes(940, c.fontByte), applied) << c.name;
+    EXPECT_EQ(c.fontByte, FontGraphics().CurrentFontSet.bytes[51]) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace nrx
