@@ -10,15 +10,19 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/text_fields.h"
 #include "foundation/ui/qt_text.h"
+#include "print/engine/print_engine.h"
 #include "print/setup/font_set_record.h"
+#include "print/setup/font_set_sample_page.h"
 #include "print/ui/font_dialog.h"
 #include "print/ui/font_sample.h"
+#include "print/ui/qt_paint_device.h"
 
 namespace nrx {
 
@@ -92,10 +96,19 @@ TfrmFontSet::TfrmFontSet(QWidget* parent)
   auto* changed = new QGroupBox(QStringLiteral(" Sample of Font with Changes "), this);
   (new QVBoxLayout(changed))->addWidget(FontSample2 = new QLabel(changed));
   FontSample2->setObjectName(QStringLiteral("FontSample2"));
-  body->addWidget(lstPickFont, 0, 0, 3, 1);
+  SamplePage = new QLabel(this);
+  SamplePage->setObjectName(QStringLiteral("SamplePage"));
+  SamplePage->setFixedSize(612, 792);  // a letter page at three quarters
+  auto* page = new QScrollArea(this);
+  page->setWidget(SamplePage);
+  page->setMinimumWidth(640);
+  btnUpdatePreview = Button(this, "btnUpdatePreview", "Update Preview");
+  body->addWidget(lstPickFont, 0, 0, 4, 1);
   body->addWidget(btnEditFont, 0, 1);
   body->addWidget(original, 1, 1);
   body->addWidget(changed, 2, 1);
+  body->addWidget(btnUpdatePreview, 3, 1, Qt::AlignTop);
+  body->addWidget(page, 0, 2, 4, 1);
   top->addLayout(body);
 
   top->addWidget(MakeStatusPane("lblHints"));
@@ -127,11 +140,14 @@ TfrmFontSet::TfrmFontSet(QWidget* parent)
   connect(btnUndoFontChanges, &QPushButton::clicked, this, [this] {
     SetFontOfSet(edited_, Slot(), FontOfSet(undo_, Slot()));
     DrawSamples();
+    BuildPreview();
   });
   connect(btnUndoAllChanges, &QPushButton::clicked, this, [this] {
     edited_ = undo_;
     DrawSamples();
+    BuildPreview();
   });
+  connect(btnUpdatePreview, &QPushButton::clicked, this, &TfrmFontSet::BuildPreview);
   connect(btnSaveFont, &QPushButton::clicked, this, &TfrmFontSet::btnSaveFontClick);
   connect(btnLoadFonts, &QPushButton::clicked, this, [this] {
     const QString file =
@@ -144,6 +160,18 @@ TfrmFontSet::TfrmFontSet(QWidget* parent)
 
   lstPickFont->setCurrentRow(0);
   DrawSamples();
+  BuildPreview();
+}
+
+void TfrmFontSet::BuildPreview() {
+  TPrintEngine& e = PrintEngine();
+  RecordFontSetSamplePage(e, edited_);
+  QImage page(SamplePage->size(), QImage::Format_RGB32);
+  page.setDotsPerMeterX(static_cast<int>(96 / 0.0254 + 0.5));
+  page.setDotsPerMeterY(static_cast<int>(96 / 0.0254 + 0.5));
+  page.fill(Qt::white);
+  if (auto device = PaintOnImage(page)) e.PrnRenderPageTo(1, *device, 0.75f);
+  SamplePage->setPixmap(QPixmap::fromImage(page));
 }
 
 int TfrmFontSet::Slot() const {
@@ -179,6 +207,7 @@ void TfrmFontSet::btnSaveFontClick() {
     MakeCurrent();
   }
   DrawSamples();
+  BuildPreview();
 }
 
 void TfrmFontSet::btnDoneClick() {

@@ -30,6 +30,8 @@ class TfrmFontSet final : public TScreenForm {
  private:
   int Slot() const;
   void DrawSamples();
+  // Records the sample page with the edited fonts and shows it at three quarters.
+  void BuildPreview();
   void btnSaveFontClick();
   void btnDoneClick();
   void btnCancelClick();
@@ -45,6 +47,8 @@ class TfrmFontSet final : public TScreenForm {
   QPushButton* btnEditFont;
   QLabel* FontSample;
   QLabel* FontSample2;
+  QLabel* SamplePage;
+  QPushButton* btnUpdatePreview;
   QPushButton* btnUndoFontChanges;
   QPushButton* btnUndoAllChanges;
   QPushButton* btnSaveFont;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,7 +15,9 @@
 #include "print/engine/print_engine.h"
 #include "print/setup/font_set_record.h"
 #include "print/ui/font_dialog.h"
+#include "print/ui/report_fonts.h"
 #include "support/file_bytes.h"
+#include "support/qt_image_compare.h"
 #include "support/screen_helpers.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
@@ -30,6 +33,7 @@ class FontSetScreenTest : public test::PortsTest {
   void SetUp() override {
     PortsTest::SetUp();
     ResetPrintEngine();
+    PrintEngine().SetTextMetrics(&metrics);
     FontGraphics() = TFontGraphicsState{};
     InitFactoryFontSet(FontGraphics().CurrentFontSet);
     Program().SystemFolder = dir.Path();
@@ -46,6 +50,11 @@ class FontSetScreenTest : public test::PortsTest {
     });
     QTest::mouseClick(Ctl<QPushButton>(&form, "btnEditFont"), Qt::LeftButton);
   }
+  void TearDown() override {
+    ResetPrintEngine();
+    PortsTest::TearDown();
+  }
+  TQtTextMetrics metrics{96, 96};
   test::TempFolder dir;
 };
 
@@ -119,6 +128,20 @@ TEST_F(FontSetScreenTest, LoadingAFileMakesItTheEditedSet) {
   EXPECT_EQ(other.bytes, form.EditedSet().bytes) << "the first 1153 bytes";
   EXPECT_EQ(QStringLiteral("Other"), Ctl<QLineEdit>(&form, "Edit1")->text());
   EXPECT_TRUE(Ctl<QPushButton>(&form, "btnSaveFont")->isEnabled()) << "loading is a change";
+}
+
+TEST_F(FontSetScreenTest, TheSamplePageShowsEveryFontAsItPrints) {
+  FontGraphics().UseDefaultFonts = true;
+  const auto installed = PrintEngine().FontTable;
+  TfrmFontSet form;
+  form.show();
+  EXPECT_TRUE(FontGraphics().UseDefaultFonts) << "the switch is back after the page";
+  for (std::size_t i = 0; i < installed.size(); ++i)
+    EXPECT_EQ(installed[i].bytes, PrintEngine().FontTable[i].bytes) << "report font " << i + 1;
+  const QImage page = Ctl<QLabel>(&form, "SamplePage")->pixmap().toImage();
+  EXPECT_TRUE(test::MatchesGoldenImage(page.convertToFormat(QImage::Format_RGB32),
+                                       "print/font_set_sample_page.png",
+                                       test::PixelTolerance{48, 0.004}));
 }
 
 }  // namespace
