@@ -1,6 +1,7 @@
 #include "foundation/font_set_file.h"
 
 #include <cstdio>
+#include <stdexcept>
 #include <system_error>
 
 #include "foundation/damaged_file.h"
@@ -8,6 +9,7 @@
 #include "foundation/program_globals.h"
 #include "foundation/record_file.h"
 #include "foundation/replace_file.h"
+#include "foundation/text_case.h"
 #include "foundation/text_numbers.h"
 
 namespace nrx {
@@ -56,14 +58,49 @@ void LoadNamedFontSet(TFontGraphicsSet& set) {
 }
 
 void Apply(const TFontGraphicsSet& set) {
-  if (FontGraphics().ApplyFontSet) FontGraphics().ApplyFontSet(set.Get(StyleTable));
+  FontSets().ApplyFontSet(set.Get(StyleTable));
 }
+
+FontSetPort* gFontSetPort = nullptr;
 
 }  // namespace
 
 TFontGraphicsState& FontGraphics() {
   static TFontGraphicsState state;
   return state;
+}
+
+void InstallFontSetPort(FontSetPort* port) {
+  gFontSetPort = port;
+}
+
+FontSetPort& FontSets() {
+  if (!gFontSetPort) throw std::logic_error("font sets used before the print library is set up");
+  return *gFontSetPort;
+}
+
+bool LoadFontSetFile(const std::string& nameIn) {
+  TFontGraphicsState& g = FontGraphics();
+  std::string name = TrimText(nameIn);
+  if (name.size() < 4 || LowerCaseText(name.substr(name.size() - 4)) != ".fnt") name += ".fnt";
+  bool found = false;
+  if (IsPlainFileName(TrimText(nameIn))) {
+    for (const std::filesystem::path& folder :
+         {Program().LeagueFolder, Program().SystemFolder, Program().FontSetFolder}) {
+      if (folder.empty() || !Exists(folder / name)) continue;
+      found = ReadRecordZero(folder / name, g.CurrentFontSet);
+      if (found) {
+        g.CurrentFontSetFile = name;
+        break;
+      }
+    }
+  }
+  if (!found) {
+    g.CurrentFontSet.Clear();
+    g.CurrentFontSet.Set(font_set::FontEntries, FontSets().FactoryStyleTable());
+  }
+  FontSets().ApplyFontSet(g.CurrentFontSet.Get(font_set::FontEntries));
+  return found;
 }
 
 std::filesystem::path ClassSetPath(const std::filesystem::path& stem, int reportClass) {
@@ -81,9 +118,9 @@ std::filesystem::path ProgramSetPath(int n) {
 
 void ResetFontGraphicsSet(TFontGraphicsSet& set, int reportClass) {
   set.Clear();
-  set.Set(StyleTable, FontGraphics().FactoryStyleTable);
+  set.Set(StyleTable, FontSets().FactoryStyleTable());
   set.Set(ReportClass, static_cast<std::uint8_t>(reportClass));
-  set.Set(WasReset, std::uint8_t{1});
+  set.Set(CompactHeading, std::uint8_t{1});
 }
 
 bool LoadFontGraphicsSet(int reportClass) {

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <span>
 #include <string>
 
@@ -20,7 +19,7 @@ inline constexpr At<std::uint8_t> ReportClass{81};   // 255 = factory styles
 inline constexpr BytesAt StyleTable{82, 940};        // 20 font entries of 47 bytes
 inline constexpr At<std::uint8_t> FontSource{2625};  // 1 factory, 2 program default set
 inline constexpr At<std::uint8_t> UseClassOne{2626};
-inline constexpr At<std::uint8_t> WasReset{2627};  // 1 once reset to factory values
+inline constexpr At<std::uint8_t> CompactHeading{2627};  // abbreviated heading after page 1
 inline constexpr At<std::uint8_t> UseProgramStyles{2951};
 inline constexpr TextAt FontSetName{2954, 50};  // ".fnt" file to load over the table
 inline constexpr At<std::int16_t> LastLoaded{3005};
@@ -41,20 +40,35 @@ struct TFontGraphicsState {
   TFontGraphicsSet LeagueSet;
   TFontGraphicsSet ProgramSet;
   TFontSetRec CurrentFontSet;
-  int CurrentClass = 0;     // the report class being printed
-  int CurrentSetClass = 0;  // the class the league set was last loaded as
+  int CurrentClass = 0;            // the report class being printed
+  int CurrentSetClass = 0;         // the class the league set was last loaded as
+  std::string CurrentFontSetFile;  // the ".fnt" file last saved or loaded
 
   // Program settings ("Program Default": "Default Fonts", "Initial Fonts").
   bool UseDefaultFonts = false;
   bool InitialFonts = false;
-
-  // Supplied by the print library: the factory font set's style table, and the routine
-  // that installs a style table as the current font set.
-  TFontStyleTable FactoryStyleTable{};
-  std::function<void(std::span<const std::uint8_t>)> ApplyFontSet;
 };
 
 TFontGraphicsState& FontGraphics();
+
+// What the sets need of the print library above: its factory fonts, and installing a
+// style table as the current font set. The print library installs it when its engine
+// is made; a set used before that is a programming error and throws.
+class FontSetPort {
+ public:
+  virtual ~FontSetPort() = default;
+  virtual TFontStyleTable FactoryStyleTable() const = 0;
+  virtual void ApplyFontSet(std::span<const std::uint8_t> table) = 0;
+};
+
+// Not owned; nullptr removes it.
+void InstallFontSetPort(FontSetPort* port);
+FontSetPort& FontSets();
+
+// Makes the named font set (".fnt" added when missing) the current font set and
+// installs its fonts: from the league folder, the program folder or the fonts folder,
+// else the factory set. Only a plain file name is looked up. True when a file was read.
+bool LoadFontSetFile(const std::string& name);
 
 // stem + ".R" + the class in two digits (class mod 100).
 std::filesystem::path ClassSetPath(const std::filesystem::path& stem, int reportClass);

@@ -6,6 +6,7 @@
 
 #include "foundation/program_globals.h"
 #include "support/file_bytes.h"
+#include "support/recording_font_sets.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
 
@@ -31,10 +32,6 @@ class FontSetFileTest : public test::PortsTest {
     std::filesystem::create_directories(Program().SystemFolder);
     Program().FontGraphicsStem = dir.Path() / "league";
     FontGraphics() = TFontGraphicsState{};
-    FontGraphics().FactoryStyleTable.fill(0xF0);
-    FontGraphics().ApplyFontSet = [this](std::span<const std::uint8_t> t) {
-      applied = Bytes(t.begin(), t.end());
-    };
   }
   std::filesystem::path League(const char* ext) {
     std::filesystem::path p = dir.Path() / "league";
@@ -42,7 +39,8 @@ class FontSetFileTest : public test::PortsTest {
     return p;
   }
   test::TempFolder dir;
-  Bytes applied;
+  test::RecordingFontSets fontSets;
+  Bytes& applied = fontSets.applied;
 };
 
 TEST_F(FontSetFileTest, MissingClassFileIsCreatedFromFactoryOrDefaultSet) {
@@ -144,6 +142,35 @@ TEST_F(FontSetFileTest, FontSourceDecidesWhichSetIsUsed) {
     EXPECT_TRUE(SelectFontGraphicsSet(3, c.keepOwn));
     EXPECT_EQ(Bytes(940, c.tableByte), applied) << "source " << int(c.source);
     EXPECT_EQ(3, FontGraphics().CurrentClass);
+  }
+}
+
+TEST_F(FontSetFileTest, NamedFontSetFilesAreFoundInTheirFoldersElseTheFactorySet) {
+  Program().LeagueFolder = dir.Path() / "league folder";
+  Program().FontSetFolder = dir.Path() / "fonts";
+  struct Case {
+    const char* name;
+    std::uint8_t fontByte;
+    bool found;
+  } cases[] = {{"League", 0x11, true},
+               {"Program.fnt", 0x22, true},
+               {"Fonts", 0x33, true},
+               {"Missing", 0xF0, false},
+               {"../fonts/Fonts", 0xF0, false}};
+  const std::pair<std::filesystem::path, std::uint8_t> files[] = {
+      {Program().LeagueFolder / "League.fnt", 0x11},
+      {Program().SystemFolder / "Program.fnt", 0x22},
+      {Program().FontSetFolder / "Fonts.fnt", 0x33}};
+  for (const auto& [path, mark] : files) {
+    std::filesystem::create_directories(path.parent_path());
+    Bytes fnt(1153, 0);
+    std::fill(fnt.begin() + 51, fnt.begin() + 51 + 940, mark);
+    test::WriteBytes(path, fnt);
+  }
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.found, LoadFontSetFile(c.name)) << c.name;
+    EXPECT_EQ(Bytes(940, c.fontByte), applied) << c.name;
+    EXPECT_EQ(c.fontByte, FontGraphics().CurrentFontSet.bytes[51]) << c.name;
   }
 }
 

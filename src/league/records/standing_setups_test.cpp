@@ -8,6 +8,7 @@
 #include "foundation/program_globals.h"
 #include "league/lifecycle/open_league.h"
 #include "support/file_bytes.h"
+#include "support/recording_font_sets.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
 
@@ -30,6 +31,7 @@ class StandingSetupTest : public test::PortsTest {
   std::uint8_t& Byte(std::size_t off) { return Rules().bytes[off]; }
 
   test::TempFolder dir;
+  test::RecordingFontSets fontSets{0};  // factory fonts of zeros
 };
 
 TEST_F(StandingSetupTest, SetupNumberOutOfRangeStoresSetupOne) {

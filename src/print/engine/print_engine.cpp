@@ -451,16 +451,26 @@ void InitFactoryFontSet(TFontSetRec& set) {
 namespace {
 std::unique_ptr<TPrintEngine> gEngine;
 
-// The font/graphics sets of the foundation install their fonts into the engine and
-// reset to the engine's factory fonts.
+// The font/graphics sets of the foundation reset to the engine's factory fonts and
+// install their fonts into the one engine.
+class EngineFontSets final : public FontSetPort {
+ public:
+  TFontStyleTable FactoryStyleTable() const override {
+    TFontSetRec factory;
+    InitFactoryFontSet(factory);
+    TFontStyleTable table;
+    const auto fonts = factory.Get(font_set::FontEntries);
+    std::copy(fonts.begin(), fonts.end(), table.begin());
+    return table;
+  }
+  void ApplyFontSet(std::span<const std::uint8_t> table) override {
+    PrintEngine().ApplyFontSet(table);
+  }
+};
+
 void ConnectFontSets() {
-  TFontSetRec factory;
-  InitFactoryFontSet(factory);
-  const auto table = factory.Get(font_set::FontEntries);
-  std::copy(table.begin(), table.end(), FontGraphics().FactoryStyleTable.begin());
-  FontGraphics().ApplyFontSet = [](std::span<const std::uint8_t> t) {
-    PrintEngine().ApplyFontSet(t);
-  };
+  static EngineFontSets port;
+  InstallFontSetPort(&port);
 }
 
 }  // namespace

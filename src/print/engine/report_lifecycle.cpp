@@ -255,6 +255,13 @@ void TPrintEngine::PrnPageHeader() {
       HeaderPictureGroup(12, 99);
     }
   }
+  // The watermark and the placed pictures lie behind the page; the heading still starts
+  // at the top, beside nothing but its own logo.
+  TopPx = 0;
+  TopIn = 0;
+  CurY = 0;
+  CurYIn = CurYRel = 0;
+  LastPicture = {};
   PrnClearLineState();
   const std::uint16_t o = HeaderOptions;
   HeaderBlock(Header.LogoPresent && (o & (first ? kHdrLogoFirst : kHdrLogoLater)),
