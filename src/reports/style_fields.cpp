@@ -1,5 +1,5 @@
-// The field texts of the open league's teams and bowlers, one table row per field
-// code. Codes whose fields live in the award and money records give the empty value
+// The field texts of the open league's teams, bowlers and earned awards, one table row
+// per field code. Codes whose fields live in the money records give the empty value
 // until those records are read here.
 #include "reports/style_fields.h"
 
@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "awards/award_definitions.h"
+#include "awards/awards_state.h"
 #include "foundation/dates.h"
 #include "foundation/locale_values.h"
 #include "foundation/person_format.h"
@@ -529,6 +531,45 @@ const TFieldRow kPlainFields[] = {
     {247, [](const TFieldContext&) { return std::string("_____"); }},
 };
 
+// The fields of the award that the filtered award list names for the row; "0" for a
+// row beyond that list or an entry beyond the award list.
+std::string AwardFieldText(int code, int row) {
+  TAwardsState& awards = Awards();
+  const int at = FilteredAwardIndex(row - 1);
+  const tAwardObject* earned = at < 0 ? nullptr : awards.AwardList.GetAward(at);
+  if (earned == nullptr) return "0";
+  const TAwardRec& a = earned->Rec();
+  switch (code) {
+    case 107: {
+      std::string text = GetAwardDefName(a.Get(award::Definition));
+      const unsigned group = a.Get(award::Group);
+      if (group < awards.AwardGroupNames.size() && !awards.AwardGroupNames[group].empty())
+        text += " (" + awards.AwardGroupNames[group] + ")";
+      if (a.Get(award::PreviouslyEarned) != 0) text += " (previously earned)";
+      return text;
+    }
+    case 108:
+    case 109:
+    case 110:
+      return Number(a.Get(award::Games[static_cast<std::size_t>(code - 108)]));
+    case 111: {
+      long series = 0;
+      for (std::size_t g = 0; g < 3; ++g) series += a.Get(award::Games[g]);
+      return Number(series);
+    }
+    case 112:
+      return Number(a.Get(award::Score));
+    case 143:
+      return Number(a.Get(award::Average));
+    case 144:
+      return Blank(a.Get(award::Age), "");
+    case 150:
+      return Number(a.Get(award::Week));
+    default:
+      return {};
+  }
+}
+
 // Codes that print their code in brackets: no text of their own.
 constexpr int kNoTextCodes[] = {125};
 
@@ -684,7 +725,7 @@ std::optional<std::string> TLeagueStyleFields::FieldText(int code, int row) {
       return f != nullptr ? f->Read(context) : std::string();
     }
     case TFieldGroup::Bowler: {
-      if (IsAwardFieldCode(code)) return std::string();  // the award list is not read yet
+      if (IsAwardFieldCode(code)) return AwardFieldText(code, row);
       const TFieldRow* f = Find(kBowlerFields, code);
       if (!r.ListRows && !LoadBowler(r.RowBowlers[i])) return std::string();
       if (r.ListRows && BowlerID == 0) return std::string();

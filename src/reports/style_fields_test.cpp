@@ -4,7 +4,9 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
+#include "awards/awards_state.h"
 #include "foundation/dates.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
@@ -69,7 +71,7 @@ TEST_F(StyleFieldsTest, FieldTextsOfTheRowsBowlerAndTeam) {
       {34, 1, 0, "150"},         {163, 1, 0, "[163]"},
       {125, 1, 0, "[125]"},      {247, 1, 0, "_____"},
       {24, 1, 0, "____-______"}, {232, 1, 0, ""},  // money fields wait for the week's money records
-      {107, 1, 0, ""},                             // award fields wait for the award list
+      {107, 1, 0, "0"},                            // a row beyond the filtered award list
   };
   for (const Case& c : cases) {
     StyleReport().ExportKind = c.exportKind;
@@ -291,6 +293,54 @@ TEST_F(StyleFieldsTest, AssociationNumbersAndTheirSecondLine) {
     EXPECT_EQ("...", StyleFieldText(22, 1)) << "the other fields of the second line";
     r.SecondLinePass = false;
   }
+}
+
+// Award rows come from the filtered award list: row r is its entry r - 1.
+TEST_F(StyleFieldsTest, AwardFieldsOfTheFilteredAwardList) {
+  TAwardsState& awards = Awards();
+  const TAwardDefRec savedDef = awards.AwardDefs[1];
+  awards.AwardDefs[1].Set(award_def::Id, std::int32_t{77});
+  awards.AwardDefs[1].Set(award_def::Description, std::string("High Game"));
+  awards.AwardGroupNames[2] = "Assoc";
+  for (int n = 0; n < 2; ++n) {
+    auto a = std::make_unique<tAwardObject>();
+    TAwardRec rec = a->Rec();
+    rec.Set(award::Definition, std::int32_t{77});
+    rec.Set(award::Group, std::uint8_t{2});
+    rec.Set(award::PreviouslyEarned, static_cast<std::uint8_t>(n));
+    rec.Set(award::Games[0], std::int16_t{180});
+    rec.Set(award::Games[1], std::int16_t{201});
+    rec.Set(award::Games[2], std::int16_t{0});
+    rec.Set(award::Score, std::int16_t{201});
+    rec.Set(award::Average, std::int16_t{155});
+    rec.Set(award::Age, static_cast<std::uint8_t>(n * 14));
+    rec.Set(award::Week, std::uint8_t{6});
+    a->SetRec(rec);
+    awards.AwardList.Add(std::move(a));
+  }
+  awards.FilteredAwards = {1, 0, 5};  // the third names no award
+  struct Case {
+    int code, row;
+    std::string text;
+  } cases[] = {
+      {107, 1, "High Game (Assoc) (previously earned)"},
+      {107, 2, "High Game (Assoc)"},
+      {109, 1, "201"},
+      {111, 1, "381"},
+      {112, 2, "201"},
+      {143, 2, "155"},
+      {144, 1, "14"},
+      {144, 2, ""},
+      {150, 1, "6"},
+      {107, 3, "0"},
+      {112, 4, "0"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.text, StyleFieldText(c.code, c.row)) << c.code << " row " << c.row;
+  awards.AwardList.Clear();
+  awards.FilteredAwards.clear();
+  awards.AwardGroupNames[2].clear();
+  awards.AwardDefs[1] = savedDef;
 }
 
 TEST_F(StyleFieldsTest, TodaysDateFollowsTheClock) {
