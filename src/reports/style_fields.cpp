@@ -695,6 +695,7 @@ std::optional<std::string> TLeagueStyleFields::SteppedText(int code) {
 
 bool TLeagueStyleFields::LoadListRow() {
   TStyleReport& r = StyleReport();
+  SeasonPart = 0;  // list rows may all come with the same row number
   const int list = std::clamp(r.CurrentList, 1, kStyleLists);
   const int row = r.CurrentListRow;
   int entry = 0;

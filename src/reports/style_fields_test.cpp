@@ -378,6 +378,14 @@ TEST_F(StyleFieldsTest, SteppedFieldsMoveOnWithinTheRow) {
     }
   }
   EXPECT_EQ("10.5", StyleFieldText(118, 2)) << "a new row starts at the first part";
+  // List rows are loaded by the generator and keep the row number.
+  StyleReport().ListRows = true;
+  StyleReport().TeamMode = true;
+  StyleReport().Lists[0][0] = 1;
+  StyleFieldText(118, 1);
+  StyleFieldText(20, 1);
+  EXPECT_TRUE(LoadStyleRowRecord());
+  EXPECT_EQ("10.5", StyleFieldText(118, 1)) << "a new list row starts at the first part";
 }
 
 TEST_F(StyleFieldsTest, TheCaptainsNameAndContacts) {
