@@ -1,5 +1,5 @@
-// The field texts of the open league's teams and bowlers, one table row per field
-// code. Codes whose fields live in the award and money records give the empty value
+// The field texts of the open league's teams, bowlers and earned awards, one table row
+// per field code. Codes whose fields live in the money records give the empty value
 // until those records are read here.
 #include "reports/style_fields.h"
 
@@ -8,14 +8,18 @@
 #include <cstdio>
 #include <string_view>
 
+#include "awards/award_definitions.h"
+#include "awards/awards_state.h"
 #include "foundation/dates.h"
 #include "foundation/locale_values.h"
 #include "foundation/person_format.h"
+#include "foundation/text_numbers.h"
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/records/week_record.h"
+#include "league/rosters/lane_texts.h"
 
 namespace nrx {
 
@@ -101,6 +105,135 @@ std::string Blank(std::int32_t v, const char* none) {
   return v > 0 ? Number(v) : none;
 }
 
+template <class T>
+T BowlerBlock(const TBowlerRec& b, std::size_t block, At<T> field) {
+  return b.Get(bowler::InBlock(block, field));
+}
+
+constexpr std::size_t kCarriedBlock = 0, kWeekBlock = 9;
+
+double BlockAverage(const TBowlerRec& b, std::size_t block) {
+  const std::int32_t games = BowlerBlock(b, block, bowler_block::Games);
+  return games <= 0 ? 0 : static_cast<double>(BowlerBlock(b, block, bowler_block::Pins)) / games;
+}
+
+// The average the week began with: the totals carried into it.
+std::string OldAverage(const TBowlerRec& b) {
+  return Fixed(BlockAverage(b, kCarriedBlock), 2, nullptr);
+}
+
+// A score over its average: "game - ave = diff"; empty when the difference is the
+// record's no-score mark.
+std::string OverAverage(std::int16_t score, std::int16_t average, std::int16_t diff,
+                        std::int16_t none) {
+  if (diff == none) return {};
+  return Number(score) + " - " + Number(average) + " = " + Number(diff);
+}
+
+std::string BlockOverGame(const TBowlerRec& b, std::size_t block) {
+  return OverAverage(BowlerBlock(b, block, bowler_block::OverAverageScore),
+                     BowlerBlock(b, block, bowler_block::OverAverageAverage),
+                     BowlerBlock(b, block, bowler_block::OverAverageDiff), -32000);
+}
+
+std::string BlockOverSeries(const TBowlerRec& b, std::size_t block) {
+  return OverAverage(BowlerBlock(b, block, bowler_block::WeekScoreSum),
+                     BowlerBlock(b, block, bowler_block::WeekAverageSum),
+                     BowlerBlock(b, block, bowler_block::WeekOverAverage), -32760);
+}
+
+std::string SeasonCounter(const TBowlerRec& b, ArrayAt<std::uint8_t> counters, std::size_t level) {
+  return Number(b.Get(bowler::InBlock(11, counters)[level]));
+}
+
+// A name with the league offices its bowler holds ("-Pres/Sec"), "*" for a captain.
+std::string NameWithOffices(const TBowlerRec& b) {
+  const TLeagueRules& rules = OpenLeague().Rules;
+  const std::int16_t id = b.Get(bowler::ID);
+  const std::pair<At<std::int16_t>, const char*> offices[] = {{rules::PresidentID, "Pres"},
+                                                              {rules::VicePresidentID, "VP"},
+                                                              {rules::SecretaryID, "Sec"},
+                                                              {rules::TreasurerID, "Tr"}};
+  std::string marks;
+  for (const auto& [field, mark] : offices) {
+    if (id <= 0 || rules.Get(field) != id) continue;
+    marks += marks.empty() ? "-" : "/";
+    marks += mark;
+  }
+  return (b.Get(bowler::Captain) != 0 ? "*" : "") + Name(b) + marks;
+}
+
+std::string RosterStatus(const TBowlerRec& b) {
+  switch (b.Get(bowler::Status)) {
+    case 'S':
+    case 'T':
+    case 'P':
+    case 'L':
+      return "Substitute";
+    case 'V':
+      return "Vacancy";
+    case 'Q':
+      return "Quit the league";
+    case 'X':
+      return "Not on the league";
+    default:
+      return {};
+  }
+}
+
+std::string SexText(const TBowlerRec& b) {
+  static const char* const kSexes[] = {"", "M", "W", "B", "G"};
+  const unsigned sex = b.Get(bowler::SexClass);
+  return sex < 5 ? kSexes[sex] : "";
+}
+
+std::string BowlerDivisionName(const TBowlerRec& b) {
+  const unsigned division = b.Get(bowler::Division);
+  if (division < 1 || division > 16) return {};
+  return OpenLeague().Rules.Get(rules::BowlerDivisionNames[division - 1]);
+}
+
+// A game of the bowler's week: the pins with the lower-case letter of a score that
+// was not bowled in front; empty for a game without a score.
+std::string WeekGameText(const TBowlerRec& b, int game) {
+  if (game < 1 || game > 6) return {};
+  const std::size_t g = static_cast<std::size_t>(game);
+  const char code = b.Get(bowler::GameCode[g]);
+  const std::int16_t pins = b.Get(bowler::GameScore[g]);
+  if (std::string_view("ADIVYPXK").find(code) != std::string_view::npos)
+    return std::string(1, static_cast<char>(code - 'A' + 'a')) + Number(pins);
+  if (pins == 0 && code != 'S') return {};
+  return Number(pins);
+}
+
+// A social security number of nine digits as 999-99-9999; anything else as stored.
+std::string IdNumberText(const TBowlerRec& b) {
+  const std::string digits = b.Get(bowler::IdNumber);
+  if (digits.size() != 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+    return digits;
+  return digits.substr(0, 3) + "-" + digits.substr(3, 2) + "-" + digits.substr(5);
+}
+
+// The associations the bowler is sanctioned in: one by its name in lower case,
+// several by their letters.
+std::string SanctionLetters(const TBowlerRec& b) {
+  static const char* const kNames[] = {"abc", "wibc", "yaba", "naba"};
+  static const char kLetters[] = "AWYN";
+  std::string letters, name;
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (b.Get(bowler::SanctionFlags[i]) == 0) continue;
+    letters += kLetters[i];
+    name = kNames[i];
+  }
+  return letters.size() == 1 ? name : letters;
+}
+
+std::string WeekSeries(const TBowlerRec& b) {
+  long pins = 0;
+  for (std::size_t g = 1; g <= 3; ++g) pins += b.Get(bowler::GameScore[g]);
+  return Number(pins);
+}
+
 // Teams: the report block holds the standings, the season block the year to date,
 // the week block last week.
 const TFieldRow kTeamFields[] = {
@@ -128,6 +261,8 @@ const TFieldRow kTeamFields[] = {
        return PercentWon(TeamBlock(c.Team, teamblock::Report, teamblock::PointsWon),
                          TeamBlock(c.Team, teamblock::Report, teamblock::PointsLost));
      }},
+    {7, [](const TFieldContext& c) { return Number(c.Team.Get(team::NextAverage)); }},
+    {8, [](const TFieldContext& c) { return Number(c.Team.Get(team::NextTeamHandicap)); }},
     {9,
      [](const TFieldContext& c) {
        return Number(TeamBlock(c.Team, teamblock::Season, teamblock::Pins));
@@ -148,6 +283,12 @@ const TFieldRow kTeamFields[] = {
      [](const TFieldContext& c) {
        return Number(TeamBlock(c.Team, teamblock::Season, teamblock::HdcpSeries));
      }},
+    {14, [](const TFieldContext& c) { return Number(c.Team.Get(team::NextLane)); }},
+    {15,
+     [](const TFieldContext& c) {
+       const int lane = c.Team.Get(team::NextLane);
+       return lane > 0 ? LanePairOfLaneText(lane) : std::string();
+     }},
     {16, [](const TFieldContext& c) { return Number(c.Team.Get(team::Division)); }},
     {17,
      [](const TFieldContext& c) {
@@ -157,9 +298,26 @@ const TFieldRow kTeamFields[] = {
      [](const TFieldContext& c) {
        return Points(TeamBlock(c.Team, teamblock::Report, teamblock::PointsUnearned), "");
      }},
+    {19, [](const TFieldContext& c) { return Number(c.Team.Get(team::NextOpponent)); }},
+    {207,
+     [](const TFieldContext& c) {
+       return Fixed(TeamBlock(c.Team, teamblock::Season, teamblock::GamesWon) / 2.0, 1, nullptr);
+     }},
+    {208,
+     [](const TFieldContext& c) {
+       return Fixed(TeamBlock(c.Team, teamblock::Season, teamblock::GamesLost) / 2.0, 1, nullptr);
+     }},
     {209,
      [](const TFieldContext& c) {
        return Number(TeamBlock(c.Team, teamblock::Season, teamblock::ScratchPins));
+     }},
+    {210,
+     [](const TFieldContext& c) {
+       return Number(TeamBlock(c.Team, teamblock::Week, teamblock::HighScratchGame));
+     }},
+    {211,
+     [](const TFieldContext& c) {
+       return Number(TeamBlock(c.Team, teamblock::Week, teamblock::HighHdcpGame));
      }},
     {212,
      [](const TFieldContext& c) {
@@ -181,6 +339,11 @@ const TFieldRow kTeamFields[] = {
      [](const TFieldContext& c) {
        return Points(TeamBlock(c.Team, teamblock::Week, teamblock::PointsUnearned), nullptr);
      }},
+    {223, [](const TFieldContext& c) { return Number(c.Team.Get(team::ScratchScore[7])); }},
+    {224, [](const TFieldContext& c) { return Number(c.Team.Get(team::HdcpScore[7])); }},
+    // The average and handicap the week was bowled with; 7 and 8 are those for next week.
+    {225, [](const TFieldContext& c) { return Number(c.Team.Get(team::AverageSum[1])); }},
+    {226, [](const TFieldContext& c) { return Number(c.Team.Get(team::TeamHandicap[1])); }},
     {227, [](const TFieldContext&) { return std::string("<--->"); }},
     {228,
      [](const TFieldContext& c) {
@@ -196,11 +359,7 @@ const TFieldRow kTeamFields[] = {
 const TFieldRow kBowlerFields[] = {
     {21, [](const TFieldContext& c) { return Number(c.Bowler.Get(bowler::ID)); }},
     {22, [](const TFieldContext& c) { return Name(c.Bowler); }},
-    {24,
-     [](const TFieldContext& c) {
-       const std::string id = c.Bowler.Get(bowler::IdNumber);
-       return id.empty() ? std::string("____-______") : id;
-     }},
+    {25, [](const TFieldContext& c) { return IdNumberText(c.Bowler); }},
     {26, [](const TFieldContext& c) { return c.Bowler.Get(bowler::Street); }},
     {27, [](const TFieldContext& c) { return CityLine(c.Bowler); }},
     {28,
@@ -250,12 +409,40 @@ const TFieldRow kBowlerFields[] = {
        return Fixed(total == 0 ? 0 : won * 100.0 / total, 2, "0.00");
      }},
     {44, [](const TFieldContext& c) { return Number(c.Bowler.Get(bowler::CurrentHandicap)); }},
+    {47,
+     [](const TFieldContext& c) {
+       return Number(BowlerBlock(c.Bowler, kCarriedBlock, bowler_block::Pins));
+     }},
+    {48,
+     [](const TFieldContext& c) {
+       return Number(BowlerBlock(c.Bowler, kWeekBlock, bowler_block::Pins));
+     }},
+    {49,
+     [](const TFieldContext& c) {
+       return Number(BowlerBlock(c.Bowler, kWeekBlock, bowler_block::HdcpPins));
+     }},
+    {50,
+     [](const TFieldContext& c) {
+       return Number(BowlerBlock(c.Bowler, kCarriedBlock, bowler_block::Games));
+     }},
+    {52,
+     [](const TFieldContext& c) {
+       return Fixed(BlockAverage(c.Bowler, 11) - BlockAverage(c.Bowler, kCarriedBlock), 2, nullptr);
+     }},
     {53, [](const TFieldContext& c) { return Blank(c.Bowler.Get(bowler::AgeNow), ""); }},
+    {68, [](const TFieldContext& c) { return NameWithOffices(c.Bowler); }},
     {72,
      [](const TFieldContext& c) {
        const int grade = c.Bowler.Get(bowler::SchoolGrade);
        return grade == 13 ? std::string("K") : Blank(grade, "");
      }},
+    {76, [](const TFieldContext& c) { return OldAverage(c.Bowler); }},
+    {78, [](const TFieldContext& c) { return Number(BowlerSeason(c.Bowler, bowler_block::Pins)); }},
+    {79,
+     [](const TFieldContext& c) { return Number(BowlerSeason(c.Bowler, bowler_block::Games)); }},
+    {80, [](const TFieldContext& c) { return Number(c.Bowler.Get(bowler::ProBonusSeries)); }},
+    {81, [](const TFieldContext& c) { return RosterStatus(c.Bowler); }},
+    {82, [](const TFieldContext& c) { return SexText(c.Bowler); }},
     {84, [](const TFieldContext& c) { return Name(c.Bowler); }},
     {153, [](const TFieldContext& c) { return Blank(c.Bowler.Get(bowler::AgeOnAgeDate), ""); }},
     {85,
@@ -263,13 +450,56 @@ const TFieldRow kBowlerFields[] = {
        const std::string street = c.Bowler.Get(bowler::Street), city = CityLine(c.Bowler);
        return city.empty() ? street : street + ",  " + city;
      }},
+    {86,
+     [](const TFieldContext& c) { return SeasonCounter(c.Bowler, bowler_block::GameCounters, 0); }},
+    {87,
+     [](const TFieldContext& c) { return SeasonCounter(c.Bowler, bowler_block::GameCounters, 1); }},
+    {88,
+     [](const TFieldContext& c) { return SeasonCounter(c.Bowler, bowler_block::GameCounters, 2); }},
+    {89,
+     [](const TFieldContext& c) {
+       return SeasonCounter(c.Bowler, bowler_block::SeriesCounters, 0);
+     }},
+    {90,
+     [](const TFieldContext& c) {
+       return SeasonCounter(c.Bowler, bowler_block::SeriesCounters, 1);
+     }},
+    {91,
+     [](const TFieldContext& c) {
+       return SeasonCounter(c.Bowler, bowler_block::SeriesCounters, 2);
+     }},
+    {96, [](const TFieldContext& c) { return Blank(c.Bowler.Get(bowler::FyrBowlerNumber), ""); }},
     {99, [](const TFieldContext& c) { return c.Bowler.Get(bowler::Company); }},
     {102, [](const TFieldContext& c) { return c.Bowler.Get(bowler::Email); }},
+    {103, [](const TFieldContext& c) { return Number(c.Bowler.Get(bowler::Lane1)); }},
+    {105, [](const TFieldContext& c) { return c.Bowler.Get(bowler::NabaId); }},
     {113,
      [](const TFieldContext& c) {
        const int hand = c.Bowler.Get(bowler::Hand);
        return std::string(hand == 1 ? "Right" : hand == 2 ? "Left" : "");
      }},
+    {129,
+     [](const TFieldContext& c) {
+       return Points(BowlerBlock(c.Bowler, kWeekBlock, bowler_block::PointsWon), nullptr);
+     }},
+    {130,
+     [](const TFieldContext& c) {
+       return Points(BowlerBlock(c.Bowler, kWeekBlock, bowler_block::PointsLost), nullptr);
+     }},
+    {142, [](const TFieldContext& c) { return Name(c.Bowler); }},
+    {145, [](const TFieldContext& c) { return WeekGameText(c.Bowler, 1); }},
+    {146, [](const TFieldContext& c) { return WeekGameText(c.Bowler, 2); }},
+    {147, [](const TFieldContext& c) { return WeekGameText(c.Bowler, 3); }},
+    {148, [](const TFieldContext& c) { return WeekSeries(c.Bowler); }},
+    {151, [](const TFieldContext& c) { return BowlerDivisionName(c.Bowler); }},
+    {152, [](const TFieldContext& c) { return Number(c.Bowler.Get(bowler::Division)); }},
+    {154, [](const TFieldContext& c) { return OldAverage(c.Bowler); }},
+    {155, [](const TFieldContext& c) { return BlockOverGame(c.Bowler, 11); }},
+    {156, [](const TFieldContext& c) { return BlockOverSeries(c.Bowler, 11); }},
+    {158, [](const TFieldContext& c) { return Number(c.Bowler.Get(bowler::GameHandicap[1])); }},
+    {159, [](const TFieldContext& c) { return BlockOverGame(c.Bowler, kWeekBlock); }},
+    {160, [](const TFieldContext& c) { return BlockOverSeries(c.Bowler, kWeekBlock); }},
+    {200, [](const TFieldContext& c) { return OldAverage(c.Bowler); }},
     {201,
      [](const TFieldContext& c) {
        const std::int32_t day = c.Bowler.Get(bowler::Birthday);
@@ -280,6 +510,11 @@ const TFieldRow kBowlerFields[] = {
      [](const TFieldContext&) {
        const std::string& own = StyleReport().CertificateText;
        return own.empty() ? std::string("3 free Games of Open Play") : own;
+     }},
+    {203,
+     [](const TFieldContext& c) {
+       const std::int32_t today = DayNumberOf(Now());
+       return c.ExportKind == kExportPlain ? SixDigits(today) : FormatShortDate(today);
      }},
     {204, [](const TFieldContext&) { return std::string("No Expiration Date"); }},
 };
@@ -295,6 +530,45 @@ const TFieldRow kPlainFields[] = {
      }},
     {247, [](const TFieldContext&) { return std::string("_____"); }},
 };
+
+// The fields of the award that the filtered award list names for the row; "0" for a
+// row beyond that list or an entry beyond the award list.
+std::string AwardFieldText(int code, int row) {
+  TAwardsState& awards = Awards();
+  const int at = FilteredAwardIndex(row - 1);
+  const tAwardObject* earned = at < 0 ? nullptr : awards.AwardList.GetAward(at);
+  if (earned == nullptr) return "0";
+  const TAwardRec& a = earned->Rec();
+  switch (code) {
+    case 107: {
+      std::string text = GetAwardDefName(a.Get(award::Definition));
+      const unsigned group = a.Get(award::Group);
+      if (group < awards.AwardGroupNames.size() && !awards.AwardGroupNames[group].empty())
+        text += " (" + awards.AwardGroupNames[group] + ")";
+      if (a.Get(award::PreviouslyEarned) != 0) text += " (previously earned)";
+      return text;
+    }
+    case 108:
+    case 109:
+    case 110:
+      return Number(a.Get(award::Games[static_cast<std::size_t>(code - 108)]));
+    case 111: {
+      long series = 0;
+      for (std::size_t g = 0; g < 3; ++g) series += a.Get(award::Games[g]);
+      return Number(series);
+    }
+    case 112:
+      return Number(a.Get(award::Score));
+    case 143:
+      return Number(a.Get(award::Average));
+    case 144:
+      return Blank(a.Get(award::Age), "");
+    case 150:
+      return Number(a.Get(award::Week));
+    default:
+      return {};
+  }
+}
 
 // Codes that print their code in brackets: no text of their own.
 constexpr int kNoTextCodes[] = {125};
@@ -320,6 +594,7 @@ bool TLeagueStyleFields::LoadTeam(int number) {
   }
   Team = CurrentTeam().Team;
   TeamNumber = number;
+  CaptainID = 0;  // read again with the team
   return true;
 }
 
@@ -338,8 +613,89 @@ bool TLeagueStyleFields::LoadBowler(int id) {
   return true;
 }
 
+const TBowlerRec* TLeagueStyleFields::LoadCaptain() {
+  const int id = Team.Get(team::CaptainID);
+  if (id <= 0) return nullptr;
+  if (id != CaptainID) {
+    if (read_any_bowler(static_cast<std::int16_t>(id), Captain) != 0) {
+      CaptainID = 0;
+      return nullptr;
+    }
+    CaptainID = id;
+  }
+  return &Captain;
+}
+
+// The fields that remember where the row is: the captain's, the games of last week
+// and of the bowler's week (the first code of a pair starts at game 1, the second
+// moves on one game) and the season parts (each part column after the part's "½"
+// or place moves on one part).
+std::optional<std::string> TLeagueStyleFields::SteppedText(int code) {
+  const auto nextGame = [](int& game, bool first) {
+    game = first ? 1 : std::min(game + 1, 7);
+    return game;
+  };
+  switch (code) {
+    case 24: {
+      // Two different association numbers take two lines: the adult or youth number
+      // first, the women's number on the row's second line.
+      TStyleReport& r = StyleReport();
+      const std::string first =
+          RangeText({Bowler.Get(bowler::NationalID1), Bowler.Get(bowler::NationalID2)}, false);
+      const std::string second = RangeText(
+          {Bowler.Get(bowler::SecondNationalID1), Bowler.Get(bowler::SecondNationalID2)}, false);
+      if (!first.empty() && !second.empty() && first != second) {
+        if (r.SecondLinePass) return second + " wibc";
+        r.SecondLineWanted = true;
+        r.SecondLineCode = 24;
+        const int sex = Bowler.Get(bowler::SexClass);
+        return first + (sex == 3 || sex == 4 ? " yaba" : " abc");
+      }
+      const std::string number = first.empty() ? second : first;
+      if (number.empty()) return std::string("____-______");
+      const std::string letters = SanctionLetters(Bowler);
+      return letters.empty() ? number : number + " " + letters;
+    }
+    case 114:
+    case 115:
+    case 116: {
+      const TBowlerRec* captain = LoadCaptain();
+      const std::string text = captain == nullptr ? std::string()
+                               : code == 114      ? Name(*captain)
+                               : code == 115      ? FormatPhoneNumber(captain->Get(bowler::Phone))
+                                                  : captain->Get(bowler::Email);
+      return text.empty() ? std::string("________________") : text;
+    }
+    case 118:
+    case 119: {
+      const int previous = StyleReport().RecentCodes[1];
+      if (code == 118 && (SeasonPart == 0 || previous == 20 || previous == 119))
+        SeasonPart = std::min(SeasonPart + 1, 8);
+      const int part = std::max(SeasonPart, 1);
+      return code == 118 ? Points(TeamBlock(Team, part, teamblock::PointsWon), nullptr)
+                         : Number(TeamBlock(Team, part, teamblock::Place));
+    }
+    case 217:
+    case 218: {
+      const int g = nextGame(HdcpGame, code == 217);
+      return g <= 6 ? Number(Team.Get(team::HdcpScore[g])) : std::string();
+    }
+    case 219:
+    case 220: {
+      const int g = nextGame(ScratchGame, code == 219);
+      return g <= 6 ? Number(Team.Get(team::ScratchScore[g])) : std::string();
+    }
+    case 161:
+    case 162:
+      return WeekGameText(Bowler, nextGame(WeekGame, code == 161));
+    default:
+      return std::nullopt;
+  }
+}
+
 bool TLeagueStyleFields::LoadListRow() {
   TStyleReport& r = StyleReport();
+  SeasonPart = 0;  // list rows may all come with the same row number
   const int list = std::clamp(r.CurrentList, 1, kStyleLists);
   const int row = r.CurrentListRow;
   int entry = 0;
@@ -359,18 +715,22 @@ std::optional<std::string> TLeagueStyleFields::FieldText(int code, int row) {
   const TStyleReport& r = StyleReport();
   const std::size_t i = static_cast<std::size_t>(std::clamp(row, 1, kMaxStyleRows) - 1);
   const TFieldContext context{Team, Bowler, r.ExportKind};
+  if (row != LastRow || code == 117) SeasonPart = 0;
+  LastRow = row;
   switch (FieldCodeGroup(code)) {
     case TFieldGroup::Team: {
       const TFieldRow* f = Find(kTeamFields, code);
       if (!r.ListRows && !LoadTeam(r.RowTeams[i])) return std::string();
       if (r.ListRows && TeamNumber == 0) return std::string();
+      if (std::optional<std::string> stepped = SteppedText(code)) return stepped;
       return f != nullptr ? f->Read(context) : std::string();
     }
     case TFieldGroup::Bowler: {
-      if (IsAwardFieldCode(code)) return std::string();  // the award list is not read yet
+      if (IsAwardFieldCode(code)) return AwardFieldText(code, row);
       const TFieldRow* f = Find(kBowlerFields, code);
       if (!r.ListRows && !LoadBowler(r.RowBowlers[i])) return std::string();
       if (r.ListRows && BowlerID == 0) return std::string();
+      if (std::optional<std::string> stepped = SteppedText(code)) return stepped;
       return f != nullptr ? f->Read(context) : std::string();
     }
     case TFieldGroup::Fee:

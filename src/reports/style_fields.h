@@ -23,10 +23,19 @@ class TLeagueStyleFields : public IStyleFieldSource {
   int BowlerID = 0;
   // How often a record was read (the generator must not re-read the same row).
   int TeamReads = 0, BowlerReads = 0;
+  // The row team's captain, read once for each captain asked for.
+  TBowlerRec Captain;
+  int CaptainID = 0;
+  // Positions of the fields that step through a row: the game of last week's
+  // handicap and scratch scores, the game of the bowler's week and the season part.
+  int HdcpGame = 1, ScratchGame = 1, WeekGame = 1, SeasonPart = 0;
 
  private:
   bool LoadTeam(int number);
   bool LoadBowler(int id);
+  const TBowlerRec* LoadCaptain();
+  std::optional<std::string> SteppedText(int code);
+  int LastRow = 0;
 };
 
 // The program's reader, installed as the generator's field source.

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "awards/awards_state.h"
 #include "foundation/dates.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
 #include "print/styles/column_report.h"
 #include "support/four_team_league.h"
 
@@ -64,7 +71,7 @@ TEST_F(StyleFieldsTest, FieldTextsOfTheRowsBowlerAndTeam) {
       {34, 1, 0, "150"},         {163, 1, 0, "[163]"},
       {125, 1, 0, "[125]"},      {247, 1, 0, "_____"},
       {24, 1, 0, "____-______"}, {232, 1, 0, ""},  // money fields wait for the week's money records
-      {107, 1, 0, ""},                             // award fields wait for the award list
+      {107, 1, 0, "0"},                            // a row beyond the filtered award list
   };
   for (const Case& c : cases) {
     StyleReport().ExportKind = c.exportKind;
@@ -100,6 +107,296 @@ TEST_F(StyleFieldsTest, ListRowsAreLoadedFromTheListTables) {
   StyleReport().CurrentListRow = 2;
   EXPECT_FALSE(LoadStyleRowRecord());
   EXPECT_EQ("", StyleFieldText(3, 1));
+}
+
+// Row 1's team and bowler as loaded, changed in memory case by case.
+TEST_F(StyleFieldsTest, FieldTextsOfTheStoredFigures) {
+  StyleFieldText(3, 1);
+  StyleFieldText(22, 1);
+  TLeagueStyleFields& f = LeagueStyleFields();
+  const TTeamRec team = f.Team;
+  const TBowlerRec bowler = f.Bowler;
+  const TLeagueRules rules = OpenLeague().Rules;
+  using TeamB = std::int16_t;
+  const auto season = [](auto field) { return bowler::InBlock(11, field); };
+  const auto carried = [](auto field) { return bowler::InBlock(0, field); };
+  const auto week = [](auto field) { return bowler::InBlock(9, field); };
+  struct Case {
+    int code;
+    std::function<void(TTeamRec&, TBowlerRec&, TLeagueRules&)> set;
+    std::string text;
+  } cases[] = {
+      {7, [](TTeamRec& t, TBowlerRec&, TLeagueRules&) { t.Set(team::NextAverage, TeamB{512}); },
+       "512"},
+      {8, [](TTeamRec& t, TBowlerRec&, TLeagueRules&) { t.Set(team::NextTeamHandicap, TeamB{45}); },
+       "45"},
+      {15, [](TTeamRec& t, TBowlerRec&, TLeagueRules&) { t.Set(team::NextLane, std::uint8_t{8}); },
+       "7-8"},
+      {15, [](TTeamRec& t, TBowlerRec&, TLeagueRules&) { t.Set(team::NextLane, std::uint8_t{0}); },
+       ""},
+      {19,
+       [](TTeamRec& t, TBowlerRec&, TLeagueRules&) { t.Set(team::NextOpponent, std::uint8_t{3}); },
+       "3"},
+      {207,  // kept in half games
+       [](TTeamRec& t, TBowlerRec&, TLeagueRules&) {
+         t.Set(team::InBlock(teamblock::Season, teamblock::GamesWon), TeamB{7});
+       },
+       "3.5"},
+      {211,
+       [](TTeamRec& t, TBowlerRec&, TLeagueRules&) {
+         t.Set(team::InBlock(teamblock::Week, teamblock::HighHdcpGame), TeamB{777});
+       },
+       "777"},
+      {224, [](TTeamRec& t, TBowlerRec&, TLeagueRules&) { t.Set(team::HdcpScore[7], TeamB{2150}); },
+       "2150"},
+      {225, [](TTeamRec& t, TBowlerRec&, TLeagueRules&) { t.Set(team::AverageSum[1], TeamB{600}); },
+       "600"},
+      {50, [&](TTeamRec&, TBowlerRec& b, TLeagueRules&) { b.Set(carried(bowler_block::Games), 6); },
+       "6"},
+      {49,
+       [&](TTeamRec&, TBowlerRec& b, TLeagueRules&) { b.Set(week(bowler_block::HdcpPins), 612); },
+       "612"},
+      // New average (480 / 3) minus the one carried into the week.
+      {52,
+       [&](TTeamRec&, TBowlerRec& b, TLeagueRules&) {
+         b.Set(season(bowler_block::Pins), 480);
+         b.Set(season(bowler_block::Games), 3);
+         b.Set(carried(bowler_block::Pins), 900);
+         b.Set(carried(bowler_block::Games), 6);
+       },
+       "10.00"},
+      {52,
+       [&](TTeamRec&, TBowlerRec& b, TLeagueRules&) {
+         b.Set(season(bowler_block::Pins), 447);
+         b.Set(season(bowler_block::Games), 3);
+         b.Set(carried(bowler_block::Pins), 900);
+         b.Set(carried(bowler_block::Games), 6);
+       },
+       "-1.00"},
+      {200, [](TTeamRec&, TBowlerRec&, TLeagueRules&) {}, "0.00"},
+      {68,
+       [](TTeamRec&, TBowlerRec& b, TLeagueRules& r) {
+         r.Set(rules::PresidentID, b.Get(bowler::ID));
+         r.Set(rules::SecretaryID, b.Get(bowler::ID));
+         b.Set(bowler::Captain, std::uint8_t{1});
+       },
+       "*B11 Bowler-Pres/Sec"},
+      {68, [](TTeamRec&, TBowlerRec&, TLeagueRules&) {}, "B11 Bowler"},
+      {81, [](TTeamRec&, TBowlerRec& b, TLeagueRules&) { b.Set(bowler::Status, 'Q'); },
+       "Quit the league"},
+      {81, [](TTeamRec&, TBowlerRec& b, TLeagueRules&) { b.Set(bowler::Status, ' '); }, ""},
+      {82,
+       [](TTeamRec&, TBowlerRec& b, TLeagueRules&) { b.Set(bowler::SexClass, std::uint8_t{2}); },
+       "W"},
+      {88,  // games over the third score level
+       [&](TTeamRec&, TBowlerRec& b, TLeagueRules&) {
+         b.Set(season(bowler_block::GameCounters)[2], std::uint8_t{4});
+       },
+       "4"},
+      {89,  // series over the fourth, the first series level
+       [&](TTeamRec&, TBowlerRec& b, TLeagueRules&) {
+         b.Set(season(bowler_block::SeriesCounters)[0], std::uint8_t{2});
+       },
+       "2"},
+      {130,
+       [&](TTeamRec&, TBowlerRec& b, TLeagueRules&) { b.Set(week(bowler_block::PointsLost), 250); },
+       "2.5"},
+      {145,
+       [](TTeamRec&, TBowlerRec& b, TLeagueRules&) {
+         b.Set(bowler::GameCode[1], 'A');
+         b.Set(bowler::GameScore[1], std::int16_t{150});
+       },
+       "a150"},
+      {148,
+       [](TTeamRec&, TBowlerRec& b, TLeagueRules&) {
+         b.Set(bowler::GameScore[1], std::int16_t{150});
+         b.Set(bowler::GameScore[2], std::int16_t{188});
+         b.Set(bowler::GameScore[3], std::int16_t{0});
+       },
+       "338"},
+      {151,
+       [](TTeamRec&, TBowlerRec& b, TLeagueRules& r) {
+         b.Set(bowler::Division, std::uint8_t{2});
+         r.Set(rules::BowlerDivisionNames[1], std::string("Seniors"));
+       },
+       "Seniors"},
+      {151,
+       [](TTeamRec&, TBowlerRec& b, TLeagueRules&) { b.Set(bowler::Division, std::uint8_t{0}); },
+       ""},
+      {155,
+       [&](TTeamRec&, TBowlerRec& b, TLeagueRules&) {
+         b.Set(season(bowler_block::OverAverageScore), std::int16_t{220});
+         b.Set(season(bowler_block::OverAverageAverage), std::int16_t{160});
+         b.Set(season(bowler_block::OverAverageDiff), std::int16_t{60});
+       },
+       "220 - 160 = 60"},
+      {160,
+       [&](TTeamRec&, TBowlerRec& b, TLeagueRules&) {
+         b.Set(week(bowler_block::WeekOverAverage), std::int16_t{-32760});
+       },
+       ""},
+      {105,
+       [](TTeamRec&, TBowlerRec& b, TLeagueRules&) { b.Set(bowler::NabaId, std::string("N-42")); },
+       "N-42"},
+      {25,
+       [](TTeamRec&, TBowlerRec& b, TLeagueRules&) {
+         b.Set(bowler::IdNumber, std::string("123456789"));
+       },
+       "123-45-6789"},
+      {96,
+       [](TTeamRec&, TBowlerRec& b, TLeagueRules&) {
+         b.Set(bowler::FyrBowlerNumber, std::int32_t{0});
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    f.Team = team;
+    f.Bowler = bowler;
+    OpenLeague().Rules = rules;
+    c.set(f.Team, f.Bowler, OpenLeague().Rules);
+    EXPECT_EQ(c.text, StyleFieldText(c.code, 1)) << c.code;
+  }
+  OpenLeague().Rules = rules;
+}
+
+TEST_F(StyleFieldsTest, AssociationNumbersAndTheirSecondLine) {
+  StyleFieldText(22, 1);
+  TLeagueStyleFields& f = LeagueStyleFields();
+  TStyleReport& r = StyleReport();
+  struct Case {
+    std::int32_t first[2], second[2];
+    std::uint8_t sex;
+    std::array<std::uint8_t, 4> sanctions;
+    std::string text, secondLine;  // secondLine empty: no second line asked for
+  } cases[] = {
+      {{1234, 567890}, {0, 0}, 1, {1, 0, 0, 0}, "1234-567890 abc", ""},
+      {{1234, 567890}, {0, 0}, 2, {1, 1, 0, 0}, "1234-567890 AW", ""},
+      {{0, 0}, {88, 99}, 2, {0, 1, 0, 0}, "88-99 wibc", ""},
+      {{1234, 567890}, {1234, 567890}, 2, {0, 0, 0, 0}, "1234-567890", ""},
+      {{1234, 567890}, {88, 99}, 1, {}, "1234-567890 abc", "88-99 wibc"},
+      {{1234, 567890}, {88, 99}, 4, {}, "1234-567890 yaba", "88-99 wibc"},
+      {{0, 0}, {0, 0}, 1, {}, "____-______", ""},
+  };
+  for (const Case& c : cases) {
+    f.Bowler.Set(bowler::NationalID1, c.first[0]);
+    f.Bowler.Set(bowler::NationalID2, c.first[1]);
+    f.Bowler.Set(bowler::SecondNationalID1, c.second[0]);
+    f.Bowler.Set(bowler::SecondNationalID2, c.second[1]);
+    f.Bowler.Set(bowler::SexClass, c.sex);
+    for (std::size_t i = 0; i < 4; ++i) f.Bowler.Set(bowler::SanctionFlags[i], c.sanctions[i]);
+    r.SecondLineWanted = false;
+    EXPECT_EQ(c.text, StyleFieldText(24, 1)) << c.text;
+    EXPECT_EQ(!c.secondLine.empty(), r.SecondLineWanted) << c.text;
+    if (c.secondLine.empty()) continue;
+    r.SecondLinePass = true;
+    EXPECT_EQ(c.secondLine, StyleFieldText(24, 1));
+    EXPECT_EQ("...", StyleFieldText(22, 1)) << "the other fields of the second line";
+    r.SecondLinePass = false;
+  }
+}
+
+// Award rows come from the filtered award list: row r is its entry r - 1.
+TEST_F(StyleFieldsTest, AwardFieldsOfTheFilteredAwardList) {
+  TAwardsState& awards = Awards();
+  const TAwardDefRec savedDef = awards.AwardDefs[1];
+  awards.AwardDefs[1].Set(award_def::Id, std::int32_t{77});
+  awards.AwardDefs[1].Set(award_def::Description, std::string("High Game"));
+  awards.AwardGroupNames[2] = "Assoc";
+  for (int n = 0; n < 2; ++n) {
+    auto a = std::make_unique<tAwardObject>();
+    TAwardRec rec = a->Rec();
+    rec.Set(award::Definition, std::int32_t{77});
+    rec.Set(award::Group, std::uint8_t{2});
+    rec.Set(award::PreviouslyEarned, static_cast<std::uint8_t>(n));
+    rec.Set(award::Games[0], std::int16_t{180});
+    rec.Set(award::Games[1], std::int16_t{201});
+    rec.Set(award::Games[2], std::int16_t{0});
+    rec.Set(award::Score, std::int16_t{201});
+    rec.Set(award::Average, std::int16_t{155});
+    rec.Set(award::Age, static_cast<std::uint8_t>(n * 14));
+    rec.Set(award::Week, std::uint8_t{6});
+    a->SetRec(rec);
+    awards.AwardList.Add(std::move(a));
+  }
+  awards.FilteredAwards = {1, 0, 5};  // the third names no award
+  struct Case {
+    int code, row;
+    std::string text;
+  } cases[] = {
+      {107, 1, "High Game (Assoc) (previously earned)"},
+      {107, 2, "High Game (Assoc)"},
+      {109, 1, "201"},
+      {111, 1, "381"},
+      {112, 2, "201"},
+      {143, 2, "155"},
+      {144, 1, "14"},
+      {144, 2, ""},
+      {150, 1, "6"},
+      {107, 3, "0"},
+      {112, 4, "0"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.text, StyleFieldText(c.code, c.row)) << c.code << " row " << c.row;
+  awards.AwardList.Clear();
+  awards.FilteredAwards.clear();
+  awards.AwardGroupNames[2].clear();
+  awards.AwardDefs[1] = savedDef;
+}
+
+TEST_F(StyleFieldsTest, TodaysDateFollowsTheClock) {
+  const std::int32_t day = DateToDayNumber(2026, 3, 5);
+  SetClock([day] { return static_cast<TDateTime>(day); });
+  EXPECT_EQ(FormatShortDate(day), StyleFieldText(203, 1));
+  StyleReport().ExportKind = 4;
+  EXPECT_EQ("030526", StyleFieldText(203, 1));
+  SetClock({});
+}
+
+// Fields that step through a row: the game columns and the season parts.
+TEST_F(StyleFieldsTest, SteppedFieldsMoveOnWithinTheRow) {
+  StyleFieldText(3, 1);
+  StyleFieldText(22, 1);
+  TLeagueStyleFields& f = LeagueStyleFields();
+  for (int g = 1; g <= 3; ++g) {
+    f.Team.Set(team::ScratchScore[g], static_cast<std::int16_t>(500 + g));
+    f.Bowler.Set(bowler::GameCode[static_cast<std::size_t>(g)], g == 2 ? 'V' : 'S');
+    f.Bowler.Set(bowler::GameScore[static_cast<std::size_t>(g)],
+                 static_cast<std::int16_t>(150 + g));
+  }
+  for (int part = 1; part <= 2; ++part)
+    f.Team.Set(team::InBlock(part, teamblock::PointsWon), 1000 * part + 50);
+  struct Step {
+    int code;
+    std::string text;
+  } steps[] = {{219, "501"}, {220, "502"},  {220, "503"}, {219, "501"},
+               {161, "151"}, {162, "v152"}, {162, "153"}, {118, "10.5"},
+               {20, ""},     {118, "20.5"}, {4, ""},      {118, "20.5"}};
+  for (const Step& s : steps) {
+    const std::string text = StyleFieldText(s.code, 1);
+    if (s.code != 20 && s.code != 4) {
+      EXPECT_EQ(s.text, text) << s.code;
+    }
+  }
+  EXPECT_EQ("10.5", StyleFieldText(118, 2)) << "a new row starts at the first part";
+  // List rows are loaded by the generator and keep the row number.
+  StyleReport().ListRows = true;
+  StyleReport().TeamMode = true;
+  StyleReport().Lists[0][0] = 1;
+  StyleFieldText(118, 1);
+  StyleFieldText(20, 1);
+  EXPECT_TRUE(LoadStyleRowRecord());
+  EXPECT_EQ("10.5", StyleFieldText(118, 1)) << "a new list row starts at the first part";
+}
+
+TEST_F(StyleFieldsTest, TheCaptainsNameAndContacts) {
+  StyleFieldText(3, 1);
+  TLeagueStyleFields& f = LeagueStyleFields();
+  ChangeBowler(2, [](TBowlerRec& b) { b.Set(bowler::Email, std::string("cap@example.org")); });
+  f.Team.Set(team::CaptainID, StyleReport().RowBowlers[1]);
+  EXPECT_EQ("B12 Bowler", StyleFieldText(114, 1));
+  EXPECT_EQ("cap@example.org", StyleFieldText(116, 1));
+  f.Team.Set(team::CaptainID, std::int16_t{0});
+  for (int code : {114, 115, 116}) EXPECT_EQ("________________", StyleFieldText(code, 1)) << code;
 }
 
 }  // namespace

@@ -121,7 +121,9 @@ inline constexpr At<std::int32_t> NationalID2{371};
 inline constexpr ArrayAt<std::uint8_t> SanctionFlags{375, 4};  // A, W, Y, N
 
 // Statistics.
-inline constexpr BytesAt Unused379{379, 9};
+inline constexpr At<std::int32_t> SecondNationalID1{379};  // the second ID pair
+inline constexpr At<std::int32_t> SecondNationalID2{383};
+inline constexpr BytesAt Unused387{387, 1};
 inline constexpr At<std::int16_t> BookAverage{388};
 inline constexpr At<std::int16_t> BookAverageGames{390};
 inline constexpr At<std::int16_t> AlternateAverage{392};

@@ -128,6 +128,8 @@ TEST(BowlerRecordLayout, Int32FieldsAtTheirOffsets) {
           {"Birthday", Birthday, 286},
           {"NationalID1", NationalID1, 367},
           {"NationalID2", NationalID2, 371},
+          {"SecondNationalID1", SecondNationalID1, 379},
+          {"SecondNationalID2", SecondNationalID2, 383},
           {"MemoLink", MemoLink, 442},
           {"SanctionChainHead", SanctionChainHead, 472},
           {"FeeChainHead", FeeChainHead, 476},
