@@ -308,6 +308,13 @@ class TLayoutBuilder {
         s.Set(style::Size, static_cast<std::int16_t>(s.Get(style::Size) + rule.SizeDelta));
     }
     if (red) s.Set(style::Color, kRed);
+    // Pre-bowled scores on show: every column centred, navy and a point smaller. Set
+    // once here, not per row, so the size does not shrink row after row.
+    if (StyleReport().PreBowlDisplay) {
+      s.Set(style::Align, kAlignCentre);
+      s.Set(style::Color, kNavyBlue);
+      s.Set(style::Size, static_cast<std::int16_t>(s.Get(style::Size) - 1));
+    }
     s.Set(style::X, x);
     s.Set(style::Y, -1.0f);
     s.Set(style::Width, width);

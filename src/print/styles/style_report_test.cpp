@@ -219,6 +219,29 @@ TEST_F(StyleReportTest, TheAverageChangeIsBlueFromZeroUpAndRedBelow) {
   }
 }
 
+TEST_F(StyleReportTest, PreBowlDisplayCentresEveryColumnInNavyAPointSmaller) {
+  MakeStyle(1, {1, 18});
+  BeginStyleReportDefault(1, 0, 1);
+  const TColumnLayout plain = engine().DataLayout;
+  StyleReport() = TStyleReport{};
+  StyleReport().PreBowlDisplay = true;
+  BeginStyleReportDefault(1, 0, 1);
+  const TColumnLayout& shown = engine().DataLayout;
+  ASSERT_EQ(plain.ColumnCount, shown.ColumnCount);
+  ASSERT_GT(shown.ColumnCount, 1);
+  for (int n = 1; n <= shown.ColumnCount; ++n) {
+    const TStyleRec& was = plain.Columns[static_cast<std::size_t>(n)];
+    const TStyleRec& now = shown.Columns[static_cast<std::size_t>(n)];
+    EXPECT_EQ(kAlignCentre, now.Get(style::Align)) << n;
+    EXPECT_EQ(RGB(0, 0, 128), now.Get(style::Color)) << n;
+    EXPECT_EQ(was.Get(style::Size) - 1, now.Get(style::Size)) << n;
+  }
+  PrintStyleRow(1, 1, 0);
+  PrintStyleRow(2, 1, 0);
+  EXPECT_EQ(plain.Columns[1].Get(style::Size) - 1, shown.Columns[1].Get(style::Size))
+      << "rows do not shrink the columns further";
+}
+
 TEST_F(StyleReportTest, ExportsQuoteAndFitTheirFields) {
   struct Case {
     int kind;
