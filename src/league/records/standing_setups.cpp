@@ -101,8 +101,8 @@ void LoadStandingSetup(int n) {
   SelectFontGraphicsSet(1, true);
   r.Set(rules::CurrentStandingSetup, static_cast<std::uint8_t>(n));
   const TStandingSetup s = GetStandingSetup(n);
-  if (s.Get(Stored) == 0) return;
-  if (s.Get(CheckWord) != CheckOf(s)) {
+  // A layout never stored is as unusable as a damaged one: it gets the live options.
+  if (s.Get(Stored) == 0 || s.Get(CheckWord) != CheckOf(s)) {
     ShowInfo("Standing setup #" + std::to_string(n) +
              " has not been initialized. Current setup will be used.");
     StoreStandingSetup(n);
