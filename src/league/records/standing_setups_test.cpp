@@ -97,6 +97,27 @@ TEST_F(StandingSetupTest, LoadedSetupBringsTheOptionsBack) {
   EXPECT_TRUE(std::filesystem::exists(dir.Path() / "league.R01"));
 }
 
+TEST_F(StandingSetupTest, LoadedLayoutSetsTheHeadingPicturesOfTheSheetsGraphicsSet) {
+  struct Case {
+    std::uint16_t flags2;
+    std::uint8_t compact, logo, watermark, pages;
+  } cases[] = {
+      {0x0000, 0, 0, 0, 0}, {0x0020, 1, 0, 0, 0}, {0x0040, 0, 1, 0, 0},
+      {0x0080, 0, 0, 1, 1}, {0x0100, 0, 0, 1, 6}, {0x01E0, 1, 1, 1, 7},
+  };
+  for (const Case& c : cases) {
+    Rules().Set(rules::SheetFlags2, c.flags2);
+    StoreStandingSetup(1);
+    Rules().Set(rules::SheetFlags2, std::uint16_t{0});
+    LoadStandingSetup(1);
+    const TFontGraphicsSet& loaded = FontGraphics().LeagueSet;
+    EXPECT_EQ(c.compact, loaded.bytes[2627]) << "flags " << c.flags2;
+    EXPECT_EQ(c.logo, loaded.bytes[1022]) << "flags " << c.flags2;
+    EXPECT_EQ(c.watermark, loaded.bytes[1101]) << "flags " << c.flags2;
+    EXPECT_EQ(c.pages, loaded.bytes[1163] & 0x07) << "flags " << c.flags2;
+  }
+}
+
 TEST_F(StandingSetupTest, BlankNameLoadsAsTheSetupsOwnName) {
   const char* names[] = {"printed standing sheet layout", "web standing sheet layout",
                          "press sheet layout"};
