@@ -149,7 +149,7 @@ TStyleRec ItemStyle(float x, float width, std::uint8_t align, int font) {
 // every ten rows: about 500 items a page.
 void RecordLargeReport(const std::vector<std::string>& texts) {
   TPrintEngine& e = PrintEngine();
-  e.PrnStartReport(false, true, "Standing sheet", 0, 0, 0, "---", 0x0F, true, false, 0, false, 1,
+  e.PrnStartReport(false, true, "Standing sheet", 0, 0, "", "---", 0x0F, true, false, 0, false, 1,
                    false, true);
   e.PrnPageHeader();
   const std::array<TStyleRec, 5> columns = {

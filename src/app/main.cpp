@@ -13,6 +13,7 @@
 #include "league/ui/support_screen_events.h"
 #include "planner/ui/address_book_commands.h"
 #include "print/ui/report_ports.h"
+#include "reports/standing/report_heading.h"
 #include "reports/style_fields.h"
 #include "setup/ui/new_league_screens.h"
 #include "setup/ui/setup_commands.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   TProgramLeagueEvents events;
   nrx::InstallLeagueEvents(&events);
   nrx::InstallLeagueStyleFields();
+  nrx::InstallLeagueReportHeading();
 
   nrx::PutLeagueCommandsOnMenu();
   nrx::PutLeagueFileCommandsOnMenu();

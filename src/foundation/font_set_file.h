@@ -25,6 +25,21 @@ inline constexpr TextAt FontSetName{2954, 50};  // ".fnt" file to load over the 
 inline constexpr At<std::int16_t> LastLoaded{3005};
 
 inline constexpr std::uint8_t kFactoryClass = 255;
+
+// The picture entries of 79 bytes, the logo and the watermark first; each begins with
+// its printed flag.
+constexpr std::size_t PictureEntry(int e) {
+  return 1022 + 79 * static_cast<std::size_t>(e);
+}
+constexpr At<std::uint8_t> PicturePrinted(int e) {
+  return {PictureEntry(e)};
+}
+inline constexpr int kLogo = 0;
+inline constexpr int kWatermark = 1;
+// The watermark's pages: 1 page 1, 2 and 4 the pages after it.
+inline constexpr At<std::uint8_t> WatermarkPages{PictureEntry(kWatermark) + 62};
+inline constexpr std::uint8_t kWatermarkFirstPage = 1;
+inline constexpr std::uint8_t kWatermarkLaterPages = 6;
 }  // namespace font_graphics
 
 namespace font_set {

@@ -9,7 +9,7 @@ int PrintBowlerHistory(const std::vector<std::string>& lines) {
   TPrintEngine& e = PrintEngine();
   e.PrnPrepareRecording();
   e.ResetPageHeaderTexts();
-  e.PrnStartReport(true, true, "Bowler History", 11, 8.5f, 0, "", 0, true, false, 0, false, 1,
+  e.PrnStartReport(true, true, "Bowler History", 11, 8.5f, "", "", 0, true, false, 0, false, 1,
                    false, true);
   e.PrnTextAt(lines[0], "Arial", 14, 0.2f, 0.2f, kBlack, kFontBold);
   e.PrnNewLine();

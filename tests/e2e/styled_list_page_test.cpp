@@ -90,7 +90,7 @@ class StyledListPage : public test::FourTeamLeagueTest {
     e.PrnSetPageHeaderTexts("Styled", "", "$page$", "Week 1", "", "December 27, 2026",
                             std::array<std::string, 5>{"Bowler list", "", "", "", ""},
                             "Bowler List", "", "", "", 0);
-    e.PrnStartReport(false, true, "Bowler List", 0, 0, 0, "---",
+    e.PrnStartReport(false, true, "Bowler List", 0, 0, "", "---",
                      kHdrTitleFirst | kHdrTitleLater | kHdrSubTitlesFirst, true, false, 0, false, 1,
                      false, true);
     e.PrnPageHeader();

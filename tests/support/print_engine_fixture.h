@@ -33,7 +33,7 @@ class PrintEngineTest : public PortsTest {
 
   // A recorded report on letter paper with the current font set kept.
   void StartRecording(std::uint16_t headerOptions = 0, bool landscape = false) {
-    engine().PrnStartReport(false, true, "Test report", 0, 0, 0, "---", headerOptions, true, false,
+    engine().PrnStartReport(false, true, "Test report", 0, 0, "", "---", headerOptions, true, false,
                             0, false, 1, landscape, true);
   }
 

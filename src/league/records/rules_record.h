@@ -243,6 +243,42 @@ inline constexpr At<std::uint16_t> SheetSwitches{2962};
 inline constexpr BytesAt StandingSetups{2964, 384};  // 3 setups of 128 bytes
 inline constexpr At<std::int16_t> SheetPaperLength{3348};
 inline constexpr BytesAt SheetOptions{3350, 42};
+// The standing sheet's options inside SheetOptions (each stored layout carries them).
+inline constexpr At<std::uint8_t> StandingsStyle{3351};  // 41..80
+inline constexpr At<std::uint8_t> WeeklyBowlerPlaces{3352};
+inline constexpr At<std::uint8_t> SeasonBowlerPlaces{3353};
+inline constexpr At<std::uint8_t> WeeklyTeamPlaces{3354};
+inline constexpr At<std::uint8_t> SeasonTeamPlaces{3355};
+inline constexpr At<std::uint8_t> MostImprovedPlaces{3356};  // 0 is read as 3
+inline constexpr At<std::uint8_t> HighAveragePlaces{3357};
+inline constexpr At<std::uint8_t> HighMatchPointPlaces{3358};
+inline constexpr At<std::uint8_t> LeastImprovedPlaces{3359};  // 0 is read as 3
+inline constexpr At<std::uint8_t> RosterStyle{3360};
+inline constexpr At<std::uint8_t> RosterOrder{3361};  // 0 team number, 1 lane, 2 standings
+inline constexpr At<std::uint8_t> RosterHeading{3363};
+inline constexpr At<std::uint8_t> AlphaListStyle{3364};
+inline constexpr At<std::uint8_t> AverageListStyle{3366};
+inline constexpr At<std::uint8_t> MatchPointListStyle{3368};
+// Bit 1 lane after the team name, 2 team handicap, 3 "Today" and "Next Week", 4 team average.
+inline constexpr At<std::uint8_t> RosterFlags{3369};
+inline constexpr At<std::uint8_t> SubListStyle{3370};
+inline constexpr At<std::uint8_t> SubListSort{3371};  // 0 name, 1 average, 2 match points
+inline constexpr At<std::uint8_t> WeeklyTeamDown{3372};
+inline constexpr At<std::uint8_t> WeeklyBowlerDown{3373};
+inline constexpr At<std::uint8_t> SeasonBowlerDown{3374};
+inline constexpr At<std::uint8_t> SeasonTeamDown{3375};
+inline constexpr At<std::uint8_t> SeasonOverAvgPlaces{3376};
+inline constexpr At<std::uint8_t> WeeklyOverAvgPlaces{3377};
+inline constexpr At<std::uint8_t> MessageWidth{3378};  // 50..100, else 75
+inline constexpr At<std::uint8_t> PressPlaces{3381};
+inline constexpr At<std::uint8_t> StandingsTopTeams{3383};  // 0 all teams
+inline constexpr At<std::int16_t> PressGameAbove{3384};
+inline constexpr At<std::int16_t> PressSeriesAbove{3386};
+// The standing sheet's own names for fields above.
+inline constexpr At<std::uint8_t> SheetLayout = CurrentStandingSetup;  // 1 printed, 2 web, 3 press
+inline constexpr ArrayAt<std::uint8_t> SheetItemOrder = ColumnOrder;
+inline constexpr At<std::uint8_t> SheetNextWeekDate = SheetShowsDate;
+inline constexpr At<std::uint16_t> SheetFlags2 = SheetSwitches;
 inline constexpr At<std::uint8_t> StatsGrouping{3392};
 inline constexpr At<std::uint8_t> StatsColumns{3393};
 inline constexpr ArrayAt<std::uint8_t> StyleBytes{3394, 17};
@@ -264,7 +300,7 @@ inline constexpr At<std::uint8_t> LineupSort{3514};
 inline constexpr At<std::uint8_t> RecapType{3515};
 inline constexpr At<std::uint8_t> RecapSettings{3516};
 inline constexpr At<std::uint8_t> Option3517{3517};
-inline constexpr At<std::uint8_t> PressSheetFlags{3717};
+inline constexpr At<std::uint8_t> PressSheetFlags{3717};  // bit 0: press scores down
 inline constexpr At<std::int16_t> BookGamesCount{3718};
 inline constexpr At<std::int16_t> EnteringGamesCount{3720};
 inline constexpr At<std::uint8_t> DrawScoresFrom{3722};
@@ -308,6 +344,7 @@ inline constexpr At<std::uint8_t> SpecialFeeRegularsOnly{5199};
 inline constexpr At<std::int16_t> Value5219{5219};
 inline constexpr TextAt LeaguePassword{5221, 8};
 inline constexpr TextAt SetupName{5230, 31};
+inline constexpr TextAt SheetLayoutName = SetupName;  // the loaded layout's name
 inline constexpr At<std::uint8_t> PrizeSmallestDenomination{5262};
 inline constexpr At<std::uint8_t> PrizeMinimumQuantity{5263};
 inline constexpr At<std::uint8_t> TeamSexRule{5264};

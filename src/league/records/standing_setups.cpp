@@ -48,6 +48,24 @@ void RepairColumnOrder() {
   RepairPermutation(Rules().data() + rules::ColumnOrder.off, 31);
 }
 
+// The layout's heading and picture switches go into the standing sheet's font and
+// graphics set, which the page header reads.
+void UseLayoutPictures(std::uint16_t flags2) {
+  using namespace font_graphics;
+  TFontGraphicsSet& set = FontGraphics().LeagueSet;
+  const bool firstPage = (flags2 & 0x0080) != 0;
+  const bool laterPages = (flags2 & 0x0100) != 0;
+  set.Set(CompactHeading, std::uint8_t{(flags2 & 0x0020) != 0});
+  set.Set(PicturePrinted(kLogo), std::uint8_t{(flags2 & 0x0040) != 0});
+  set.Set(PicturePrinted(kWatermark), std::uint8_t{firstPage || laterPages});
+  std::uint8_t pages = set.Get(WatermarkPages);
+  pages = static_cast<std::uint8_t>(firstPage ? pages | kWatermarkFirstPage
+                                              : pages & ~kWatermarkFirstPage);
+  pages = static_cast<std::uint8_t>(laterPages ? pages | kWatermarkLaterPages
+                                               : pages & ~kWatermarkLaterPages);
+  set.Set(WatermarkPages, pages);
+}
+
 const char* DefaultName(int n) {
   switch (n) {
     case 2:
@@ -101,8 +119,8 @@ void LoadStandingSetup(int n) {
   SelectFontGraphicsSet(1, true);
   r.Set(rules::CurrentStandingSetup, static_cast<std::uint8_t>(n));
   const TStandingSetup s = GetStandingSetup(n);
-  if (s.Get(Stored) == 0) return;
-  if (s.Get(CheckWord) != CheckOf(s)) {
+  // A layout never stored is as unusable as a damaged one: it gets the live options.
+  if (s.Get(Stored) == 0 || s.Get(CheckWord) != CheckOf(s)) {
     ShowInfo("Standing setup #" + std::to_string(n) +
              " has not been initialized. Current setup will be used.");
     StoreStandingSetup(n);
@@ -120,6 +138,7 @@ void LoadStandingSetup(int n) {
   for (std::size_t off : kStyleBytes)
     r.bytes[off] = static_cast<std::uint8_t>(FoldStyleNumber(r.bytes[off], 1));
 
+  UseLayoutPictures(r.Get(rules::SheetFlags2));
   std::memcpy(r.data() + rules::SheetTitle.off, r.data() + TitleOffset(n), kTitleBytes);
   SaveFontGraphicsSet(-1, Program().FontGraphicsStem);
 }

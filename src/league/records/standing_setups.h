@@ -14,7 +14,27 @@ namespace nrx {
 // A setup's 128 bytes (at rules offset 2836 + 128 N) and its title area (4646 + 128 N).
 namespace standing_setup {
 inline constexpr At<std::uint8_t> Stored{0};  // 1 once the setup has been stored
+// Position 0 (carried, never printed), then the item order of positions 1..31.
+inline constexpr ArrayAt<std::uint8_t> ItemOrder{1, 32};
+inline constexpr At<std::uint8_t> NextWeekDate{33};
+inline constexpr At<std::uint16_t> Flags{34};
+inline constexpr At<std::int16_t> PaperLength{36};
+inline constexpr At<std::uint8_t> StandingsStyle{39};
+inline constexpr At<std::uint8_t> MostImprovedPlaces{44};
+inline constexpr At<std::uint8_t> RosterOrder{49};
+inline constexpr At<std::uint8_t> RosterHeading{50};
+inline constexpr At<std::uint8_t> AlphaListStyle{51};
+inline constexpr At<std::uint8_t> RosterFlags{56};
+inline constexpr At<std::uint8_t> SeasonTeamDown{62};
+inline constexpr At<std::uint16_t> Flags2{63};
 inline constexpr TextAt Name{65, 31};
+inline constexpr At<std::uint8_t> PressPlaces{99};
+inline constexpr At<std::uint8_t> StandingsTopTeams{101};
+inline constexpr At<std::int16_t> PressGameAbove{102};
+inline constexpr At<std::int16_t> PressSeriesAbove{104};
+inline constexpr At<std::uint8_t> PressDown{110};
+inline constexpr At<std::uint8_t> SeasonOverAvgPlaces{111};
+inline constexpr At<std::uint8_t> WeeklyOverAvgPlaces{112};
 inline constexpr BytesAt Zero{113, 13};
 inline constexpr At<std::uint16_t> CheckWord{126};  // Checksum16 over bytes 0..125
 

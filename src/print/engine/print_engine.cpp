@@ -259,6 +259,7 @@ void TPrintEngine::PrnDefaults() {
   }
   ResetPageHeaderTexts();
   PrnClearContact();
+  heading_->BuildReportHeading("Program Reports", 3);
 }
 
 bool TPrintEngine::PrnOpenOutput(bool preview) {

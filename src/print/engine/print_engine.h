@@ -351,13 +351,14 @@ class TPrintEngine {
 
   // ================= Report lifecycle.
   void PrnStartReport(bool replay, bool record, std::string_view title, float pageLength,
-                      float paperWidth, int headingSource, std::string_view fontSetName,
-                      std::uint16_t headerOptions, bool colour, bool flagB, int reportClass,
-                      bool flagA, int reportKind, bool landscape, bool scaleToFit);
-  void PrnStartReportAt(bool record, std::string_view title, int headingSource, float paperHeight,
-                        float paperWidth, std::uint16_t headerOptions, bool colour, bool flagB,
-                        bool flagA, int reportKind, bool landscape, bool scaleToFit,
-                        int graphicsSet, int reportClass);
+                      float paperWidth, std::string_view headingSource,
+                      std::string_view fontSetName, std::uint16_t headerOptions, bool colour,
+                      bool flagB, int reportClass, bool flagA, int reportKind, bool landscape,
+                      bool scaleToFit);
+  void PrnStartReportAt(bool record, std::string_view title, std::string_view headingSource,
+                        float paperHeight, float paperWidth, std::uint16_t headerOptions,
+                        bool colour, bool flagB, bool flagA, int reportKind, bool landscape,
+                        bool scaleToFit, int graphicsSet, int reportClass);
   bool PrnBeginReport(bool preview, std::string_view title, float pageLength,
                       std::uint16_t headerOptions, bool colour);
   void PrnPrepareRecording();
@@ -475,8 +476,8 @@ class TPrintEngine {
                  float x, bool low);
   void StartLog();
   void SetPaper(float height, float width, bool landscape);
-  void OpenReport(std::uint16_t headerOptions, int headingSource, int reportKind, bool record,
-                  bool landscape);
+  void OpenReport(std::uint16_t headerOptions, std::string_view headingSource, int reportKind,
+                  bool record, bool landscape);
   void NewPage(bool footer, bool deviceBreak, bool titled, bool repeatHeadings,
                std::string_view title);
   void DrawCommand(std::string_view text, const TStyleRec& s, float absY);

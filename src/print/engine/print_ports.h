@@ -13,14 +13,15 @@ namespace nrx {
 class IReportHeading {
  public:
   virtual ~IReportHeading() = default;
-  // Builds the report heading (contact line, note texts) from the heading source and
-  // the report kind, at each report start.
-  virtual void BuildReportHeading(int headingSource, int reportKind) = 0;
+  // Builds the report heading (title, fields, contact block, note line) from the
+  // heading source (empty, or a title, a TAB and a second part) and the report's
+  // heading kind, at each report start.
+  virtual void BuildReportHeading(std::string_view headingSource, int reportKind) = 0;
 };
 
 class NoReportHeading final : public IReportHeading {
  public:
-  void BuildReportHeading(int, int) override {}
+  void BuildReportHeading(std::string_view, int) override {}
 };
 
 // The report information list the preview shows beside the page.

@@ -67,8 +67,8 @@ void TPrintEngine::SetPaper(float height, float width, bool landscape) {
   if (landscape && PageSizeHi > PageSizeWide) std::swap(PageSizeHi, PageSizeWide);
 }
 
-void TPrintEngine::OpenReport(std::uint16_t headerOptions, int headingSource, int reportKind,
-                              bool record, bool landscape) {
+void TPrintEngine::OpenReport(std::uint16_t headerOptions, std::string_view headingSource,
+                              int reportKind, bool record, bool landscape) {
   // A4 replaces letter paper; a landscape page is wider than 11 inches and stays.
   if (PageSizeHi == 11.0f && ProgramSettings().A4Paper) {
     PageSizeHi = 11.69f;
@@ -97,10 +97,11 @@ void TPrintEngine::OpenReport(std::uint16_t headerOptions, int headingSource, in
 }
 
 void TPrintEngine::PrnStartReport(bool replay, bool record, std::string_view title,
-                                  float pageLength, float paperWidth, int headingSource,
-                                  std::string_view fontSetName, std::uint16_t headerOptions,
-                                  bool colour, bool flagB, int reportClass, bool flagA,
-                                  int reportKind, bool landscape, bool scaleToFit) {
+                                  float pageLength, float paperWidth,
+                                  std::string_view headingSource, std::string_view fontSetName,
+                                  std::uint16_t headerOptions, bool colour, bool flagB,
+                                  int reportClass, bool flagA, int reportKind, bool landscape,
+                                  bool scaleToFit) {
   Cancelled = false;
   HeaderPictures = false;
   StartLog();
@@ -134,11 +135,11 @@ void TPrintEngine::PrnStartReport(bool replay, bool record, std::string_view tit
   OpenReport(headerOptions, headingSource, reportKind, record, landscape);
 }
 
-void TPrintEngine::PrnStartReportAt(bool record, std::string_view title, int headingSource,
-                                    float paperHeight, float paperWidth,
-                                    std::uint16_t headerOptions, bool colour, bool flagB,
-                                    bool flagA, int reportKind, bool landscape, bool scaleToFit,
-                                    int graphicsSet, int reportClass) {
+void TPrintEngine::PrnStartReportAt(bool record, std::string_view title,
+                                    std::string_view headingSource, float paperHeight,
+                                    float paperWidth, std::uint16_t headerOptions, bool colour,
+                                    bool flagB, bool flagA, int reportKind, bool landscape,
+                                    bool scaleToFit, int graphicsSet, int reportClass) {
   PrnDefaults();
   StartLog();
   LoadFontGraphicsSets(reportClass, graphicsSet);

@@ -31,7 +31,7 @@ TEST_F(PrinterOpen, FitFactorsSnapAndNearOneIsOne) {
     printer.info.PhysicalHeight = 3700;
     TPrintEngine& e = engine();
     e.CheckPaperSize = false;
-    e.PrnStartReport(false, false, "Direct", 0, 0, 0, "---", 0, true, false, 0, false, 1, false,
+    e.PrnStartReport(false, false, "Direct", 0, 0, "", "---", 0, true, false, 0, false, 1, false,
                      true);
     EXPECT_NEAR(e.Scale, c.scale, 0.002) << c.name;
     EXPECT_FLOAT_EQ(e.FontScaleFactor, e.Scale) << c.name;
@@ -178,7 +178,7 @@ TEST_F(HeaderFooter, DirectOutputStampsThePageNumberAndStartsADevicePage) {
   printer.info.PhysicalHeight = 3300;
   TPrintEngine& e = engine();
   e.CheckPaperSize = false;
-  e.PrnStartReport(false, false, "Direct", 0, 0, 0, "---", 0, true, false, 0, false, 1, false,
+  e.PrnStartReport(false, false, "Direct", 0, 0, "", "---", 0, true, false, 0, false, 1, false,
                    true);
   e.PrnStartNewPage(true);
   e.PrnCloseReportPreview(false, 'B');

@@ -12,12 +12,6 @@
 namespace nrx {
 
 namespace font_graphics {
-constexpr std::size_t PictureEntry(int e) {
-  return 1022 + 79 * static_cast<std::size_t>(e);
-}
-constexpr At<std::uint8_t> PicturePrinted(int e) {
-  return {PictureEntry(e)};
-}
 constexpr At<std::uint8_t> PictureSecondFlag(int e) {
   return {PictureEntry(e) + 1};
 }
@@ -31,15 +25,9 @@ constexpr BytesAt PictureEffects(int e) {
   return {2628 + 16 * static_cast<std::size_t>(e), 16};
 }
 inline constexpr int kPictureEntries = 20;
-inline constexpr int kLogo = 0;
-inline constexpr int kWatermark = 1;
 inline constexpr int kMessageIcon = 2;
 // The logo's second flag: omit the bowling center's name.
 inline constexpr At<std::uint8_t> OmitCenterName{PictureEntry(kLogo) + 1};
-// The watermark's pages: 1 page 1, 2 and 4 the pages after it.
-inline constexpr At<std::uint8_t> WatermarkPages{PictureEntry(kWatermark) + 62};
-inline constexpr std::uint8_t kWatermarkFirstPage = 1;
-inline constexpr std::uint8_t kWatermarkLaterPages = 6;
 inline constexpr At<std::uint8_t> MirrorIcon{2948};
 inline constexpr At<std::uint8_t> FlipIcons{2949};
 inline constexpr At<std::uint8_t> MessageBoxAuto{2950};

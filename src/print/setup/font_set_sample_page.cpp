@@ -69,7 +69,7 @@ void RecordFontSetSamplePage(TPrintEngine& e, const TFontSetRec& set) {
   e.PrnSetPageHeaderTexts("League Name", "", "$page$", "Sample header text", "Bowling Center",
                           "Date", std::array<std::string, 5>{"Sub-Heading", "", "", "", ""},
                           "Main Heading", "", "", "", 0.75f);
-  e.PrnStartReport(false, true, "Font set sample", 0, 0, 0, "---",
+  e.PrnStartReport(false, true, "Font set sample", 0, 0, "", "---",
                    kHdrTitleFirst | kHdrFieldsFirst | kHdrSubTitlesFirst, true, false, 0, false, 1,
                    false, true);
   e.PrnPageHeader();

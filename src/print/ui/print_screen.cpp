@@ -132,7 +132,7 @@ void TfrmPrintScreen::btnPrintClick() {
   const float wide = landscape ? length : 8.5f;
   e.PageSizeHi = high;
   e.PageSizeWide = wide;
-  e.PrnStartReport(true, true, title_, high, wide, 0, "", 0x1100, true, true, -1, false, 8,
+  e.PrnStartReport(true, true, title_, high, wide, title_, "", 0x1100, true, true, -1, false, 8,
                    landscape, true);
   // The heading's title is the screen's.
   e.Header.Title = title_;

@@ -622,7 +622,7 @@ void TfrmStyles::PrintCatalog() {
   e.PrnSetPageHeaderTexts("", "", "$page$", "", "", "",
                           std::array<std::string, 5>{kHeadings[group_ - 1], "", "", "", ""},
                           "NRX-2004", "", "", "", 0);
-  e.PrnStartReport(false, true, std::string("NRX-2004") + kTitles[group_ - 1], 0, 8.5f, 0, "---",
+  e.PrnStartReport(false, true, std::string("NRX-2004") + kTitles[group_ - 1], 0, 8.5f, "", "---",
                    kHdrTitleFirst | kHdrTitleLater | kHdrSubTitlesFirst | kHdrSubTitlesLater, true,
                    false, 0, false, 1, false, true);
   e.pageBM = 0.65f;
