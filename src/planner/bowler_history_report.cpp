@@ -9,7 +9,9 @@ int PrintBowlerHistory(const std::vector<std::string>& lines) {
   TPrintEngine& e = PrintEngine();
   e.PrnPrepareRecording();
   e.ResetPageHeaderTexts();
-  e.PrnStartReport(true, true, "Bowler History", 11, 8.5f, "", "", 0, true, false, 0, false, 1,
+  // Headed as a program report (the league, today's date and the weeks its scores run
+  // through), not as a standing sheet.
+  e.PrnStartReport(true, true, "Bowler History", 11, 8.5f, "", "", 0, true, false, 0, false, 3,
                    false, true);
   e.PrnTextAt(lines[0], "Arial", 14, 0.2f, 0.2f, kBlack, kFontBold);
   e.PrnNewLine();
