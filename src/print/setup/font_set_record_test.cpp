@@ -27,7 +27,7 @@ float Float(const TFontSetRec& set, std::size_t at) {
   return v;
 }
 
-// The factory table of the design, read at the record's byte offsets.
+// The factory font set as the program ships it, read at the record's byte offsets.
 TEST(FactoryFontSet, EveryFontHasItsFaceSizeStyleColourAndAlignment) {
   struct Row {
     int n;
