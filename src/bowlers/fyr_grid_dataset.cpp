@@ -8,17 +8,12 @@
 #include <cstdlib>
 
 #include "bowlers/fyr_database_internal.h"
+#include "foundation/text_numbers.h"
 #include "foundation/win1252.h"
 
 namespace nrx {
 
 namespace {
-
-std::string Trimmed(const std::string& s) {
-  const auto a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return {};
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 
 // The column's value of a database row as text; none for NULL.
 std::optional<std::string> ValueText(const soci::row& row, std::size_t i) {
@@ -69,7 +64,7 @@ bool TFyrTableField::SetAsString(const std::string& text) {
   if (ReadOnly() || !owner_.Active()) return false;
   std::optional<std::string> value = text;
   if (column_.Kind == TOrvColumnKind::Integer || column_.Kind == TOrvColumnKind::Real) {
-    const std::string t = Trimmed(text);
+    const std::string t = TrimBlanks(text);
     if (t.empty()) {
       value.reset();
     } else {

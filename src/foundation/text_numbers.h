@@ -16,6 +16,8 @@ bool IsBlank(std::string_view text);     // every character a blank; "" is blank
 
 // Leading and trailing blanks and control characters removed.
 std::string TrimText(std::string_view text);
+// Leading and trailing blanks only removed (tabs and other characters kept).
+std::string TrimBlanks(std::string_view text);
 
 // Yes/no. A flag byte means yes only when it holds exactly 1.
 bool IsYesChar(char c);                      // "Y" or "y"

@@ -32,6 +32,13 @@ TEST_F(TextNumbers, BlankTestsTreatNulAsNeitherBlankNorText) {
   }
 }
 
+TEST_F(TextNumbers, TrimBlanksKeepsTabsWhereTrimTextDropsThem) {
+  EXPECT_EQ("a b", TrimBlanks("  a b  "));
+  EXPECT_EQ("", TrimBlanks("   "));
+  EXPECT_EQ("\ta\t", TrimBlanks(" \ta\t "));
+  EXPECT_EQ("a", TrimText(" \ta\t "));
+}
+
 TEST_F(TextNumbers, YesMeansExactlyOneOrOneLetter) {
   EXPECT_EQ('Y', BoolToYN(1));
   EXPECT_EQ('N', BoolToYN(2));

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "controls/grid/grid_dataset.h"
+#include "foundation/text_case.h"
 
 namespace nrx {
 
@@ -23,13 +24,8 @@ int LineWidth(TkxGridLineStyle style) {
   GridFail("Unknown line style");
 }
 
-static std::string UpperCase(std::string s) {
-  for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return s;
-}
-
 bool CheckEditorTicked(const std::string& text) {
-  return UpperCase(text) == "Y";
+  return UpperCaseText(text) == "Y";
 }
 std::string CheckEditorText(bool ticked) {
   return ticked ? "Y" : "N";
@@ -38,7 +34,7 @@ bool CheckCellShowsTicked(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string::npos) return false;
   const auto last = text.find_last_not_of(' ');
-  return UpperCase(text.substr(first, last - first + 1)) == "Y";
+  return UpperCaseText(text.substr(first, last - first + 1)) == "Y";
 }
 
 // ---- the grid --------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "foundation/memo_store.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
+#include "foundation/text_numbers.h"
 #include "league/files/league_settings.h"
 #include "league/lifecycle/open_league.h"
 
@@ -16,12 +17,6 @@ namespace nrx {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Trim(const std::string& s) {
-  std::size_t b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
 
 // True, after the warning, when the file is there and cannot be written: no write
 // permission for anyone (as a read-only attribute), or none for us.
@@ -42,7 +37,7 @@ bool ReadOnlyWarning(const fs::path& path) {
 
 // The league name for file masks: trimmed, without asterisks and extension.
 std::string MaskName() {
-  std::string name = Trim(OpenLeague().Files.LeagueName);
+  std::string name = TrimBlanks(OpenLeague().Files.LeagueName);
   name.erase(std::remove(name.begin(), name.end(), '*'), name.end());
   if (std::size_t dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
   return name;
@@ -51,7 +46,7 @@ std::string MaskName() {
 }  // namespace
 
 bool NoLeagueOpen() {
-  std::string name = Trim(OpenLeague().Files.LeagueName);
+  std::string name = TrimBlanks(OpenLeague().Files.LeagueName);
   if (name.empty()) return true;
   std::transform(name.begin(), name.end(), name.begin(),
                  [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });

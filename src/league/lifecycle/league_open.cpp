@@ -14,6 +14,7 @@
 #include "foundation/path_nocase.h"
 #include "foundation/program_globals.h"
 #include "foundation/text_fields.h"
+#include "foundation/text_numbers.h"
 #include "league/files/bowler_file.h"
 #include "league/files/close_league_files.h"
 #include "league/files/lane_schedule.h"
@@ -53,14 +54,8 @@ bool Locked() {
   return FileLockState().LeagueLocked != 0;
 }
 
-std::string Trimmed(std::string_view s) {
-  const std::size_t b = s.find_first_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  return std::string(s.substr(b, s.find_last_not_of(' ') - b + 1));
-}
-
 bool IsNothing(const std::string& name) {
-  std::string t = Trimmed(name);
+  std::string t = TrimBlanks(name);
   if (t.empty()) return true;
   std::transform(t.begin(), t.end(), t.begin(),
                  [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
@@ -191,7 +186,7 @@ std::int16_t ReadOpenedLeague(bool askPassword) {
     if (r.bytes[rules::LeaguePassword.off] > rules::LeaguePassword.cap)
       r.Set(rules::LeaguePassword, "");
     const std::string password = r.Get(rules::LeaguePassword);
-    if (!Trimmed(password).empty() &&
+    if (!TrimBlanks(password).empty() &&
         AskLeaguePassword(password, r.Get(rules::PasswordHint)) == kPasswordRefused)
       return Abandon(-1);
   }
@@ -223,8 +218,8 @@ std::int16_t ReadOpenedLeague(bool askPassword) {
   if (Locked()) return Abandon(-99);
   CreateMessageFile(1);
 
-  if (Trimmed(r.Get(rules::FeeName1)).empty()) r.Set(rules::FeeName1, "Sponsor Fee");
-  if (Trimmed(r.Get(rules::FeeName2)).empty()) r.Set(rules::FeeName2, "Optional Fee");
+  if (TrimBlanks(r.Get(rules::FeeName1)).empty()) r.Set(rules::FeeName1, "Sponsor Fee");
+  if (TrimBlanks(r.Get(rules::FeeName2)).empty()) r.Set(rules::FeeName2, "Optional Fee");
   if (Locked()) return Abandon(-99);
   WarnScoringImportProblems();
   return 0;

@@ -434,15 +434,15 @@ void InitFactoryFontSet(TFontSetRec& set) {
   set.Clear();
   for (std::size_t i = 0; i < 20; ++i) {
     const Factory& f = fonts[i];
-    TFontSpec spec;
-    InitStyleEntry(spec, f.face, f.colour, f.style, f.size);
-    spec.Set(font_spec::Align, f.align);
-    spec.Set(font_spec::Effect, f.effect);
-    spec.Set(font_spec::EffectColor1, f.shadow);
-    spec.Set(font_spec::EffectColor2, f.second);
-    spec.Set(font_spec::EffectColor3, f.gradient);
-    spec.Set(font_spec::EffectKind, f.kind);
-    std::copy(spec.bytes.begin(), spec.bytes.end(),
+    TFontSpec font;
+    InitStyleEntry(font, f.face, f.colour, f.style, f.size);
+    font.Set(font_spec::Align, f.align);
+    font.Set(font_spec::Effect, f.effect);
+    font.Set(font_spec::EffectColor1, f.shadow);
+    font.Set(font_spec::EffectColor2, f.second);
+    font.Set(font_spec::EffectColor3, f.gradient);
+    font.Set(font_spec::EffectKind, f.kind);
+    std::copy(font.bytes.begin(), font.bytes.end(),
               set.bytes.begin() + static_cast<std::ptrdiff_t>(font_set::FontEntries.off + i * 47));
   }
 }

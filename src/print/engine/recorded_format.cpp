@@ -240,10 +240,6 @@ bool SameText(std::string_view a, std::string_view b) {
          });
 }
 
-bool StartsWith(std::string_view s, std::string_view p) {
-  return s.substr(0, p.size()) == p;
-}
-
 }  // namespace
 
 bool ParseRecordedFile(std::string_view bytes, TRecordedReport& report, TRecordedSettings& settings,
@@ -257,7 +253,7 @@ bool ParseRecordedFile(std::string_view bytes, TRecordedReport& report, TRecorde
   if (lines.empty()) return fail(0, "the file is empty");
   std::size_t endOfItems = lines.size();
   for (std::size_t i = 0; i < lines.size(); ++i)
-    if (StartsWith(lines[i], "~~~~~~ End of Report. Pages=")) {
+    if (std::string_view(lines[i]).starts_with("~~~~~~ End of Report. Pages=")) {
       endOfItems = i;
       break;
     }
@@ -267,7 +263,7 @@ bool ParseRecordedFile(std::string_view bytes, TRecordedReport& report, TRecorde
   while (last > endOfItems && lines[last].empty()) --last;
   const std::vector<std::string_view> lastFields = Fields(lines[last]);
   std::int32_t pages = 0;
-  if (!StartsWith(lines[last], "*End of File. Pages=") || lastFields.size() < 2 ||
+  if (!std::string_view(lines[last]).starts_with("*End of File. Pages=") || lastFields.size() < 2 ||
       !ParseRecInt(lastFields[1], pages))
     return fail(last, "the end-of-file line is missing");
   if (pages < 1 || pages > kMaxRecordedPages) return fail(last, "the page count is out of range");

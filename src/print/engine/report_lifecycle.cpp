@@ -10,6 +10,7 @@
 #include "foundation/font_set_file.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
+#include "foundation/text_numbers.h"
 #include "print/engine/print_engine.h"
 #include "settings/program_settings.h"
 
@@ -19,10 +20,6 @@ namespace {
 
 std::string Cut(std::string_view s, std::size_t cap) {
   return std::string(s.substr(0, std::min(s.size(), cap)));
-}
-
-bool Blank(std::string_view s) {
-  return s.find_first_not_of(' ') == std::string_view::npos;
 }
 
 // The picture entries of a font/graphics set: 79 bytes each from offset 1022, and their
@@ -226,8 +223,8 @@ void TPrintEngine::PrnSetPageHeaderTexts(std::string_view leftField, std::string
   Header.LogoPath = Cut(logoPath, 80);
   Header.WatermarkPath = Cut(watermarkPath, 80);
   Header.LogoHeight = logoHeight;
-  Header.LogoPresent = !Blank(Header.LogoPath);
-  Header.WatermarkFirst = Header.WatermarkLater = !Blank(Header.WatermarkPath);
+  Header.LogoPresent = !IsBlank(Header.LogoPath);
+  Header.WatermarkFirst = Header.WatermarkLater = !IsBlank(Header.WatermarkPath);
 }
 
 void TPrintEngine::ResetPageHeaderTexts() {
@@ -244,7 +241,7 @@ void TPrintEngine::PrnPageHeader() {
   CurY = 0;
   CurYIn = CurYRel = 0;
   const bool first = SectionPageNo == 1;
-  if (!Blank(Header.WatermarkPath) && (first ? Header.WatermarkFirst : Header.WatermarkLater)) {
+  if (!IsBlank(Header.WatermarkPath) && (first ? Header.WatermarkFirst : Header.WatermarkLater)) {
     PrnPictureCentered(Header.WatermarkPath, TPictureOptions{}, PrintableWidth / 2,
                        BottomLimit * 0.625f - 0.5f, PrintableWidth - 1, BottomLimit * 0.75f - 0.5f);
   }
@@ -279,7 +276,7 @@ void TPrintEngine::HeaderPictureGroup(int first, int pageCondition) {
   namespace pe = picture_entry;
   for (int e = first; e < first + 4; ++e) {
     const std::string path = set.Get(pe::FileName(e));
-    if (set.Get(pe::Printed(e)) == 0 || Blank(path)) continue;
+    if (set.Get(pe::Printed(e)) == 0 || IsBlank(path)) continue;
     TPictureOptions options;
     const auto effects = set.Get(pe::Options(e));
     std::copy(effects.begin(), effects.end(), options.bytes.begin());
@@ -297,7 +294,8 @@ void TPrintEngine::HeaderBlock(bool logo, bool title, bool fields, bool subTitle
     LastPicture = {};
   }
   writer_.Reset();
-  if (!Blank(Header.Banner)) PrnHeadingBarArial(Header.Banner, kBlack, kBlue, PrintableWidth, 0, 0);
+  if (!IsBlank(Header.Banner))
+    PrnHeadingBarArial(Header.Banner, kBlack, kBlue, PrintableWidth, 0, 0);
   const float logoRight = logo ? static_cast<float>(LastPicture.X + LastPicture.Width) + 0.1f : 0;
   if (title) {
     if (!first && (HeaderOptions & kHdrBrief)) {
@@ -337,7 +335,7 @@ void TPrintEngine::HeaderBlock(bool logo, bool title, bool fields, bool subTitle
   }
   if (subTitles) {
     for (std::size_t i = 0; i < 5; ++i) {
-      if (Blank(Header.SubTitles[i])) continue;
+      if (IsBlank(Header.SubTitles[i])) continue;
       TStyleRec s = SubTitleStyle;
       s.Set(style::X, 0.0f);
       s.Set(style::Y, 0.0f);
@@ -353,9 +351,9 @@ void TPrintEngine::HeaderBlock(bool logo, bool title, bool fields, bool subTitle
   if (contact) {
     const float below = static_cast<float>(LastPicture.Y + LastPicture.Height);
     if (below > CurYIn) PrnSetY(below);
-    if (!Blank(Contact.ContactLine)) PrnContactBlock();
+    if (!IsBlank(Contact.ContactLine)) PrnContactBlock();
   }
-  if (note && !Blank(Header.NoteLine)) {
+  if (note && !IsBlank(Header.NoteLine)) {
     PrnHalfLine();
     TStyleRec s = SubTitleStyle;
     s.Set(style::X, 0.0f);
@@ -387,7 +385,7 @@ bool TPrintEngine::PrnHeaderField(std::string_view text, const TStyleRec& styleI
   } else if (key == "COMPANY") {
     out = BowlingCenterName;
   }
-  if (Blank(out)) return false;
+  if (IsBlank(out)) return false;
   TStyleRec s = styleIn;
   s.Set(style::Y, 0.0f);
   const float below = static_cast<float>(LastPicture.Y + LastPicture.Height);
@@ -412,7 +410,7 @@ void TPrintEngine::PrnContactBlock() {
                            Contact.City + ", " + Contact.State + "  " + Contact.Zip;
   PrnFontText(line, "Arial", 11, 0.35f, 0, 7.3f, kBlue, kFontBold, false, kAlignCentre);
   PrnNewLine();
-  if (!Blank(Contact.EMail)) {
+  if (!IsBlank(Contact.EMail)) {
     PrnFontText("Send E-mail to:  " + Contact.EMail, "Arial", 11, 0.35f, 0, 7.3f, kBlue, kFontBold,
                 false, kAlignCentre);
     PrnNewLine();
@@ -504,7 +502,7 @@ void TPrintEngine::NewPage(bool footer, bool deviceBreak, bool titled, bool repe
   CurYIn = CurYRel = 0;
   PrnPageHeader();
   PrnHalfLine();
-  if (titled && !Blank(title)) {
+  if (titled && !IsBlank(title)) {
     TStyleRec s = ContinuationStyle;
     s.Set(style::X, 0.0f);
     s.Set(style::Y, 0.0f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/text_numbers.h"
 #include "print/engine/print_engine.h"
 #include "settings/program_settings.h"
 
@@ -13,17 +14,6 @@ namespace {
 bool IsLayoutCommand(std::string_view t) {
   return t == "LLV" || t == "LLH" || t == "LLL" || t == "LLBOX" || t == "LLELLIPSE" ||
          t.substr(0, 5) == "LLPIX";
-}
-
-bool IsBlank(std::string_view t) {
-  return std::all_of(t.begin(), t.end(), [](char c) { return c == ' '; });
-}
-
-std::string Trim(std::string_view t) {
-  const std::size_t a = t.find_first_not_of(' ');
-  if (a == std::string_view::npos) return {};
-  const std::size_t b = t.find_last_not_of(' ');
-  return std::string(t.substr(a, b - a + 1));
 }
 
 double Fraction(float v) {
@@ -78,7 +68,7 @@ void TPrintEngine::PlaceText(std::string text, TStyleRec& s) {
     return;
   }
 
-  if (DirectMode) text = Trim(text);
+  if (DirectMode) text = TrimBlanks(text);
   SetCanvasFontFromStyle(s);
   ITextMetrics& m = Metrics();
   SpaceWidthPx = m.TextWidth(" ");

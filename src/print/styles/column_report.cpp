@@ -1,6 +1,7 @@
 // The column-report engine on the print engine's layouts. Positions are inches from
 // the left of the printable area; row flow follows the data layout's counters.
 #include "print/styles/column_report.h"
+#include "foundation/text_numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,10 +22,6 @@ void AppendCell(std::string& line, std::string_view text) {
   line.append(text);
   line.push_back(kFieldSeparator);
   if (line.size() > kRowTextLimit) line.resize(kRowTextLimit);
-}
-
-bool Blank(std::string_view text) {
-  return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
 std::int16_t Short(int v) {
@@ -136,8 +133,8 @@ void DefineHeading(int column, std::string_view upper, std::string_view lower, f
   c.Set(style::SetKey, std::uint8_t{1});
   c.Set(style::LineKey, std::uint8_t{1});
   c.Set(style::Code, std::int16_t{0});
-  if (!Blank(upper)) e.HeadingLinesInUse = 2;
-  if (!Blank(lower)) e.HeadingLinesInUse = std::max(e.HeadingLinesInUse, 1);
+  if (!IsBlank(upper)) e.HeadingLinesInUse = 2;
+  if (!IsBlank(lower)) e.HeadingLinesInUse = std::max(e.HeadingLinesInUse, 1);
   AppendCell(e.HeadingLines[0], upper);
   AppendCell(e.HeadingLines[1], lower);
   h.LinesPerRow = Short(e.HeadingLinesInUse);

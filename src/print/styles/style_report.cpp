@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "foundation/locale_values.h"
+#include "foundation/text_numbers.h"
 #include "print/engine/colours.h"
 #include "print/engine/print_engine.h"
 #include "print/styles/column_report.h"
@@ -335,13 +336,6 @@ class TLayoutBuilder {
   bool twoHeadingLines_ = false;
 };
 
-std::string Trimmed(std::string_view text) {
-  const std::size_t a = text.find_first_not_of(' ');
-  if (a == std::string_view::npos) return {};
-  const std::size_t b = text.find_last_not_of(' ');
-  return std::string(text.substr(a, b - a + 1));
-}
-
 // A field of comma-separated text: quoted when asked, or when it holds a comma, a
 // quote or a line break; embedded quotes doubled.
 std::string CsvField(std::string_view text, bool alwaysQuoted) {
@@ -382,7 +376,7 @@ void Output(std::string text, const TStyleColumn& c, int line) {
   TStyleReport& r = StyleReport();
   const std::size_t l = static_cast<std::size_t>(line - 1);
   if (r.ExportKind == 0) {
-    text = Trimmed(text);
+    text = TrimBlanks(text);
     // A whole number is cut at its decimals; the "..." of a second line is no number.
     if (c.Kind == kKindWhole && text != "...") {
       const std::size_t dot = text.find(Locale().DecimalSeparator);
@@ -395,12 +389,12 @@ void Output(std::string text, const TStyleColumn& c, int line) {
   std::string& out = r.ExportLines[l];
   if (r.ExportKind <= 2) {
     if (!out.empty()) out += ',';
-    out += CsvField(Trimmed(text), r.ExportKind == 1);
+    out += CsvField(TrimBlanks(text), r.ExportKind == 1);
     return;
   }
   const std::size_t start = static_cast<std::size_t>(std::max(0.0f, c.Start));
   if (out.size() < start) out.resize(start, ' ');
-  out += FixedWidthField(Trimmed(text), c);
+  out += FixedWidthField(TrimBlanks(text), c);
 }
 
 bool RowHasRecord(int row) {
@@ -467,7 +461,7 @@ void ColourOverride(const TStyleColumn& c, const std::string& text) {
   if (c.LayoutColumn <= 0 || c.LayoutColumn > kMaxColumns) return;
   TStyleRec& column = PrintEngine().DataLayout.Columns[static_cast<std::size_t>(c.LayoutColumn)];
   if (c.Code == 52) {
-    const std::string t = Trimmed(text);
+    const std::string t = TrimBlanks(text);
     column.Set(style::Color, !t.empty() && t[0] == '-' ? kRed : kBlue);
   } else if (c.Code == 125) {
     column.Set(style::Color, kMaroon);

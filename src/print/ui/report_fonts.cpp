@@ -4,40 +4,27 @@
 #include <cctype>
 #include <cmath>
 
+#include "foundation/text_case.h"
+#include "foundation/text_numbers.h"
 #include "foundation/ui/qt_text.h"
 #include "print/ui/dingbat_glyphs.h"
 
 namespace nrx {
 
-namespace {
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
-std::string Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return std::string(text);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 QString MapReportFace(std::string_view face) {
-  const std::string key = Lower(Trimmed(face));
+  const std::string key = LowerCaseText(TrimBlanks(face));
   if (key == "arial" || key == "ms sans serif") return QStringLiteral("Liberation Sans");
   if (key == "times new roman") return QStringLiteral("Liberation Serif");
   if (key == "courier new") return QStringLiteral("Liberation Mono");
   // The dingbat faces draw the characters they have no glyph for in the sans face.
   if (IsDingbatFace(face)) return QStringLiteral("Liberation Sans");
-  return ToQString(Trimmed(face));
+  return ToQString(TrimBlanks(face));
 }
 
 bool IsDingbatFace(std::string_view face) {
-  const std::string key = Lower(Trimmed(face));
+  const std::string key = LowerCaseText(TrimBlanks(face));
   return key == "rive rarovuri-4tt" || key == "rive rarovuri-6tt" || key == "rive rarovuri-7tt";
 }
 
@@ -51,7 +38,7 @@ const TReportFontFace& TReportFontCache::Face(const TDeviceFont& font) {
   const std::uint8_t style =
       font.Style & (kFontBold | kFontItalic | kFontUnderline | kFontStrikeOut);
   const int px = FontPixelSize(font.Size, ppiY_);
-  Key key{Lower(Trimmed(font.Name)), px, style};
+  Key key{LowerCaseText(TrimBlanks(font.Name)), px, style};
   auto found = faces_.find(key);
   if (found != faces_.end()) return found->second;
 
