@@ -406,6 +406,7 @@ void BuildFeeTeamList(int shownWeek) {
     TFeeTeamEntry e;
     e.Number = n;
     e.Record = TeamRecordNumber(n, kOutOfRangeTeamRecord);
+    e.Name = OpenLeague().TeamNames[static_cast<std::size_t>(n)];
     for (int w = 1; w <= std::max(shownWeek, 1) && w < kFeeWeeks; ++w) {
       if (TeamOrderPosition(e.Record, w) <= 0) continue;
       if (e.FirstWeek == 0) e.FirstWeek = w;

@@ -98,6 +98,19 @@ TEST_F(TeamMoneyTest, UpAndDownSwapNeighboursOnly) {
   EXPECT_FALSE(MoveBowlerUp());
 }
 
+TEST_F(TeamMoneyTest, TheNoticeReachesTheBowlerWithTheSave) {
+  Show(1);
+  S().BowlerRow = 2;
+  ASSERT_TRUE(ToggleSeeSecretary());
+  EXPECT_EQ("**", BowlerCellText(2, 1).substr(BowlerCellText(2, 1).size() - 2));
+  ASSERT_EQ(0, SaveTeamMoney());
+  TBowlerRec b;
+  ASSERT_EQ(0, read_any_bowler(ids[1], b));
+  EXPECT_EQ(1, b.Get(bowler::SeeMe));
+  ASSERT_EQ(0, read_any_bowler(ids[0], b));
+  EXPECT_EQ(0, b.Get(bowler::SeeMe));
+}
+
 TEST_F(TeamMoneyTest, ANumberAboveTheStoredCountIsAppendedNotWrittenOver) {
   StoreBowlerPay(ids[0], 1, 3, kRegularFee, kRegularFee);
   Show(1);
