@@ -15,8 +15,10 @@
 #include "treasury/checked_cents.h"
 #include "treasury/fee_codes.h"
 #include "treasury/fee_entry.h"
+#include "treasury/fee_grids.h"
 #include "treasury/fee_rules.h"
 #include "treasury/money_folds.h"
+#include "treasury/sanction_money.h"
 #include "treasury/transactions.h"
 #include "treasury/treasury_files.h"
 #include "treasury/weekly_fees_set.h"
@@ -337,6 +339,13 @@ void LoadBowlerLines(int t, int C) {
     const int own = b.Get(bowler::TeamNumber);
     F.OnRoster = own == t ? 1 : 0;
     S.SeeSecretary[static_cast<std::size_t>(i)] = b.Get(bowler::SeeMe);
+    if (F.SanctionHead > 0) {
+      // The sanction fees the bowler paid, by the week they were paid in.
+      std::array<std::int32_t, kFeeWeeks> paid{};
+      AddBowlerSanctionsToTeamWeeks({}, paid, F.SanctionHead);
+      for (int w = 0; w < kFeeWeeks; ++w)
+        W.Line(w, i).SanctionPaid += paid[static_cast<std::size_t>(w)];
+    }
     const char letter = b.Get(bowler::Status);
     for (int w = 0; w < kFeeWeeks; ++w) {
       TBowlerWeekMoney& R = W.Line(w, i);
@@ -518,6 +527,15 @@ int LoadTeamMoney(int t, int rec) {
         SumTeamWeekFromLines(w);
   }
   S.BowlerTopLine = 0;
+  // The active cell on a cell that may be entered.
+  if (FeesByTeamOnly()) {
+    S.TeamCol = S.OtherFees ? 16 : 4;
+    S.TeamRow = std::max(1, shown - S.TeamTopWeek + 1);
+  } else if (IsBowlerCellReadOnly(S.BowlerRow, S.BowlerCol)) {
+    S.BowlerRow = 1;
+    S.BowlerCol =
+        S.OtherFees || S.SummaryView || IsBowlerCellReadOnly(1, kColCode) ? kColDiscount : kColCode;
+  }
   return 0;
 }
 
