@@ -179,15 +179,47 @@ TEST_F(FeeEntryTest, ATypedEntryIsStoredOrRefused) {
        [] { return std::string(TeamWillPays(1) ? "Y" : "-"); },
        "Enter 'Y' to show that team must this Fee: 'N' or 'F' or leave blank if not.",
        false},
+      {"a team's overpayment of the sponsor fee",
+       true,
+       23,
+       "60.00",
+       3,
+       {kResultNo},
+       [] {
+         Treasury().Header.Set(treasury::SponsorFeeAmount, 5000);
+         Treasury().Header.Set(treasury::SponsorFeeDueWeek, std::uint8_t{1});
+         S().OtherFees = true;
+         LayoutFeeGrids();
+         S().TeamTopWeek = 1;
+       },
+       [] { return std::to_string(S().Work.TeamWeeks[5].OneTimePaid[4]); },
+       "This payment is more than the required fee of $50.00. Do you want to make an overpayment?",
+       false},
+      {"a team's payment when fees are kept by team",
+       true,
+       kColTeamPaid,
+       "40.00",
+       3,
+       {},
+       [] {
+         OpenLeague().Rules.Set(rules::TreasuryOptions, std::uint8_t{1});
+         LayoutFeeGrids();
+         S().TeamTopWeek = 1;
+       },
+       [] { return std::to_string(S().Work.TeamWeeks[5].Paid); },
+       "",
+       false},
   };
-  const char* const expected[] = {"CH",   "CC",   "O",  "0", "-800",          "2500",          "0",
-                                  "3000", "3000", "RR", "",  "500 pending 0", "-1,5,5,6,5,-1", "-1",
-                                  "-"};
+  const char* const expected[] = {
+      "CH",   "CC",   "O",   "0", "-800",          "2500",          "0",
+      "3000", "3000", "RR",  "",  "500 pending 0", "-1,5,5,6,5,-1", "-1",
+      "-",    "5000", "4000"};
   static_assert(std::size(expected) == std::size(cases));
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
     SCOPED_TRACE(c.name);
     ResetWeeklyFeesSet();
+    OpenLeague().Rules.Set(rules::TreasuryOptions, std::uint8_t{0});
     S().Work.ShownWeek = kTreasurerWeek;
     Show(1);
     if (c.before) c.before();
