@@ -826,8 +826,8 @@ int MoveBowlerCell(TGridMove move) {
   auto up = [&] {
     if (S.BowlerTopLine > 0) --S.BowlerTopLine;
   };
-  if (move == TGridMove::Left && S.BowlerCol == kColDiscount && S.SummaryView &&
-      S.FirstWeekColumn > 1) {
+  // Left on "Disc. Type" brings the week columns back a week; the cursor stays.
+  if (move == TGridMove::Left && S.BowlerCol == kColDiscount && S.FirstWeekColumn > 1) {
     --S.FirstWeekColumn;
     return 0;
   }
