@@ -24,10 +24,6 @@ namespace {
 constexpr int kRegular = 1;
 constexpr int kVacant = 3;
 
-bool IsRegularLetter(char c) {
-  return c != 'P' && c != 'Q' && c != 'S' && c != 'T' && c != 'X';
-}
-
 std::int32_t HeaderByte(At<std::uint8_t> f) {
   return Treasury().Header.Get(f);
 }
@@ -41,6 +37,10 @@ std::int32_t SlotByte(int k, At<std::uint8_t> f) {
 }
 
 }  // namespace
+
+bool IsRegularLetter(char c) {
+  return c != 'P' && c != 'Q' && c != 'S' && c != 'T' && c != 'X';
+}
 
 void LoadFeeCodesByWeek(int weeks) {
   TTreasuryFiles& f = TreasuryFiles();

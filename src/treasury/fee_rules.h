@@ -11,6 +11,9 @@
 
 namespace nrx {
 
+// A status letter of a regular bowler: none of P, Q, S, T, X.
+bool IsRegularLetter(char c);
+
 // Fills the fee-code table by week: slots 1..n with each week's codes, slot n + 1 with
 // the file of week n + 1 or else week n's codes.
 void LoadFeeCodesByWeek(int weeks);

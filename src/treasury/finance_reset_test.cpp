@@ -188,22 +188,9 @@ TEST_F(FinanceResetTest, ADamagedRecordRemovesNothing) {
 // a mix: removing future weeks, and the reset (which compacts the journal and rebuilds
 // its sanction lines).
 TEST_F(FinanceResetTest, AKilledChangeLeavesTheOldMoneyOrTheNew) {
-  using TState = std::map<std::string, TBytes>;
-  auto state = [&] {
-    TState s;
-    const std::string league = Stem().filename().string();
-    for (const auto& e : std::filesystem::directory_iterator(Stem().parent_path())) {
-      const std::string name = e.path().filename().string();
-      if (e.is_regular_file() && name.rfind(league, 0) == 0 && e.path().extension() != ".jnl")
-        s[name] = test::ReadBytes(e.path());
-    }
-    return s;
-  };
-  auto lay = [&](const TState& s) {
-    for (const auto& [name, bytes] : state())
-      if (!s.contains(name)) std::filesystem::remove(Stem().parent_path() / name);
-    for (const auto& [name, bytes] : s) test::WriteBytes(Stem().parent_path() / name, bytes);
-  };
+  using TState = test::LeagueFileSet;
+  auto state = [&] { return test::ReadLeagueFiles(Stem()); };
+  auto lay = [&](const TState& s) { test::LayLeagueFiles(Stem(), s); };
   struct Case {
     const char* name;
     std::function<int()> change;
