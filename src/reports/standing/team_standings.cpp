@@ -199,9 +199,10 @@ void PrintTeamStandingsSection(int style, int topTeams) {
                             ? std::min<int>(r.Get(rules::NumTeamDivisions), 16)
                             : 1;
   TEntries entries;
-  TOrderCheck check(marks);
   for (int k = 1; k <= divisions; ++k) {
     if (divisions > 1) entries.push_back(-k);
+    // A division's first team is never compared with the last of the one before.
+    TOrderCheck check(marks);
     TEntries teams = StandingsTeams(divisions > 1 ? k : 0, check);
     if (topTeams > 0 && static_cast<int>(teams.size()) > topTeams)
       teams.resize(static_cast<std::size_t>(topTeams));
