@@ -8,11 +8,9 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "foundation/style_file.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
@@ -20,18 +18,17 @@
 #include "league/records/week_record.h"
 #include "league/rosters/league_tables.h"
 #include "print/engine/print_engine.h"
-#include "print/styles/style_report.h"
-#include "reports/standing/report_heading.h"
 #include "reports/standing/team_standings.h"
-#include "reports/style_fields.h"
-#include "settings/program_settings.h"
-#include "support/divisions_league.h"
-#include "support/fake_paint_device.h"
+#include "support/standing_sheet_fixture.h"
 
 namespace nrx {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* kOutOfOrderNote =
+    "** Teams appear out of order because standings are determined by percentage of wins to "
+    "losses, NOT total points";
 
 // The preview: answers from a queue (1, Done, once it is empty) and counts its showings.
 class TScriptedPreview final : public IReportPreview {
@@ -47,48 +44,12 @@ class TScriptedPreview final : public IReportPreview {
   int Shown = 0;
 };
 
-// Style 41 for the standings: place, team number and name, points won and lost, the
-// team's average and handicap.
-void DefineStandingsStyle(int number) {
-  TReportStyle& s = ReportStyles().Styles[static_cast<std::size_t>(number - 1)];
-  const int items[] = {108, 102, 100, 120, 121, 104, 106};
-  for (std::size_t i = 0; i < std::size(items); ++i)
-    s.Set(report_style::Items[i], static_cast<std::uint8_t>(items[i]));
-  s.Set(report_style::Across, std::int16_t{1});
-  s.Set(report_style::Title, "Standings");
-}
-
-class StandingSheetTest : public test::DivisionsLeagueTest {
+class StandingSheetTest : public test::StandingSheetFixture {
  protected:
   void SetUp() override {
-    DivisionsLeagueTest::SetUp();
-    ProgramSettings() = TProgramSettings{};
-    ResetPrintEngine();
-    TPrintEngine& e = PrintEngine();
-    e.SetTextMetrics(&metrics);
-    e.SetPrinter(&printer);
-    e.SetReportLog(&log);
-    e.SetReportPreview(&preview);
-    e.PrnDefaults();
-    TFontSetRec fonts;
-    InitFactoryFontSet(fonts);
-    e.ApplyFontSet(fonts.Get(font_set::FontEntries));
-    // The heading of this case's engine (the program's own is bound at start).
-    heading = std::make_unique<TLeagueReportHeading>(e);
-    e.SetReportHeading(heading.get());
-    ReportStyles() = TReportStyles{};
-    ReportStyles().Loaded = true;
-    DefineStandingsStyle(41);
-    DefineStandingsStyle(151);
-    StyleReport() = TStyleReport{};
-    LeagueStyleFields() = TLeagueStyleFields{};
-    InstallLeagueStyleFields();
-  }
-  void TearDown() override {
-    SetStandingSetupReopen({});
-    SetStyleFieldSource(nullptr);
-    ResetPrintEngine();
-    DivisionsLeagueTest::TearDown();
+    StandingSheetFixture::SetUp();
+    PrintEngine().SetReportPreview(&preview);
+    test::DefineStandingsStyle(151);
   }
 
   void CreateComputedFourTeamLeague(const std::string& name) {
@@ -145,11 +106,7 @@ class StandingSheetTest : public test::DivisionsLeagueTest {
     return -1;
   }
 
-  test::FakePaintDevice metrics{96};
-  test::FakePaintDevice printer{300};
-  TReportLogLines log;
   TScriptedPreview preview;
-  std::unique_ptr<TLeagueReportHeading> heading;
 };
 
 TEST_F(StandingSheetTest, HeadingNotesFollowTheReportWeekAndTheLayout) {
@@ -311,6 +268,10 @@ TEST_F(StandingSheetTest, TopTeamsOfEachDivisionUnderTheirDivisionNames) {
     }
   }
   EXPECT_EQ(expected, rows);
+  // Ranked by percentage, but each division in its own order: nothing to explain.
+  OpenLeague().Rules.Set(rules::TeamByPercent, std::uint8_t{1});
+  Build();
+  EXPECT_FALSE(Printed(kOutOfOrderNote));
 }
 
 TEST_F(StandingSheetTest, StandingsBeforeTheScoresAreEnteredSayTheyWillChange) {
@@ -372,14 +333,11 @@ TEST_F(TeamStandingsTest, PercentageOrderThatLooksWrongIsExplained) {
   auto& rows = LeagueTables().Rows;
   rows[3].ColumnKey[8] = rows[3].ColumnKey[9] = 300;
   rows[2].ColumnKey[8] = rows[2].ColumnKey[9] = 350;
-  const char* note =
-      "** Teams appear out of order because standings are determined by percentage of wins to "
-      "losses, NOT total points";
   for (int byPercent : {0, 1}) {
     OpenLeague().Rules.Set(rules::TeamByPercent, static_cast<std::uint8_t>(byPercent));
     StartSheet();
     PrintTeamStandingsSection(41, 0);
-    EXPECT_EQ(byPercent == 1, Printed(note)) << byPercent;
+    EXPECT_EQ(byPercent == 1, Printed(kOutOfOrderNote)) << byPercent;
   }
 }
 

@@ -13,74 +13,34 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/dates.h"
-#include "foundation/style_file.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/records/standing_setups.h"
 #include "league/records/week_record.h"
 #include "print/engine/print_engine.h"
-#include "print/styles/style_report.h"
 #include "print/ui/page_pictures.h"
 #include "print/ui/qt_report_printer.h"
 #include "print/ui/report_fonts.h"
-#include "reports/standing/report_heading.h"
 #include "reports/standing/standing_sheet.h"
-#include "reports/style_fields.h"
-#include "settings/program_settings.h"
-#include "support/divisions_league.h"
-#include "support/fake_paint_device.h"
 #include "support/golden_file.h"
 #include "support/qt_image_compare.h"
+#include "support/standing_sheet_fixture.h"
 
 namespace nrx {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The standings style: place, team number and name, points won and lost, the team's
-// average and its handicap for next week.
-void DefineStandingsStyle() {
-  TReportStyle& s = ReportStyles().Styles[40];
-  const int items[] = {108, 102, 100, 120, 121, 104, 106};
-  for (std::size_t i = 0; i < std::size(items); ++i)
-    s.Set(report_style::Items[i], static_cast<std::uint8_t>(items[i]));
-  s.Set(report_style::Across, std::int16_t{1});
-  s.Set(report_style::Title, "Standings");
-}
-
-class StandingSheetPrint : public test::DivisionsLeagueTest {
+class StandingSheetPrint : public test::StandingSheetFixture {
  protected:
   void SetUp() override {
-    DivisionsLeagueTest::SetUp();
-    ProgramSettings() = TProgramSettings{};
-    ResetPrintEngine();
-    TPrintEngine& e = PrintEngine();
-    e.SetTextMetrics(&measure);
-    e.SetPrinter(&printer);
-    e.SetReportLog(&log);
-    e.PrnDefaults();
-    TFontSetRec fonts;
-    InitFactoryFontSet(fonts);
-    e.ApplyFontSet(fonts.Get(font_set::FontEntries));
-    heading = std::make_unique<TLeagueReportHeading>(e);
-    e.SetReportHeading(heading.get());
-    ReportStyles() = TReportStyles{};
-    ReportStyles().Loaded = true;
-    DefineStandingsStyle();
-    StyleReport() = TStyleReport{};
-    LeagueStyleFields() = TLeagueStyleFields{};
-    InstallLeagueStyleFields();
-  }
-  void TearDown() override {
-    SetStyleFieldSource(nullptr);
-    ResetPrintEngine();
-    DivisionsLeagueTest::TearDown();
+    sheetMetrics = &measure;
+    StandingSheetFixture::SetUp();
   }
 
   // The printed layout with the standings and the prize fund, built for the file only.
@@ -158,9 +118,6 @@ class StandingSheetPrint : public test::DivisionsLeagueTest {
   }
 
   TQtTextMetrics measure{96, 96};
-  test::FakePaintDevice printer{300};
-  TReportLogLines log;
-  std::unique_ptr<TLeagueReportHeading> heading;
 };
 
 TEST_F(StandingSheetPrint, FourTeamsAfterTheHandWorkedWeek) {
