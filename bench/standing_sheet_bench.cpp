@@ -6,8 +6,6 @@
 // Arguments: teams, bowlers per team, weeks, divisions.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include <cstdint>
 
 #include "bench_league.h"
@@ -16,6 +14,7 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/records/standing_setups.h"
+#include "offscreen_bench_main.h"
 #include "print/engine/print_engine.h"
 #include "print/styles/style_report.h"
 #include "print/ui/report_fonts.h"
@@ -88,11 +87,5 @@ BENCHMARK(BM_BuildStandingSheet)
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunOffscreenBenchmarks(argc, argv);
 }
