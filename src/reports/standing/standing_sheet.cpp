@@ -74,11 +74,9 @@ TStyleRec FontStyle(int font) {
   return s;
 }
 
-// A section title in the "Section Headings" font, then a quarter line.
+// A section title in the "Section Headings" font.
 void SectionTitle(const std::string& text) {
-  TPrintEngine& e = PrintEngine();
-  e.PrnSectionTitle(text, FontStyle(4));
-  e.PrnQuarterLine();
+  PrintEngine().PrnSectionTitle(text, FontStyle(4));
 }
 
 // A line of its own in Arial 10, bold italic, red.
@@ -98,6 +96,7 @@ void PrintTeamStandingsItem() {
   if (r.Get(rules::NumTeamDivisions) > 1 && (r.Get(rules::DivisionFlags) & 0x01))
     title += " In Each Division";
   SectionTitle(title);
+  e.PrnQuarterLine();
   if (r.Get(rules::ScoresEnteredCopy) == 0) {
     RedLine(
         "*** No scores have been entered for this week. All teams will show forfeits until the "
@@ -140,6 +139,7 @@ void PrintPrizeFundItem() {
   TPrintEngine& e = PrintEngine();
   if (e.PrnSpaceLeft() < 0.75f) e.PrnStartNewPage(true);
   SectionTitle("Prize Fund Verification");
+  e.PrnQuarterLine();
   e.PrnHalfLine();
   TStyleRec s = FontStyle(10);
   s.Set(style::X, 0.5f);
@@ -167,6 +167,7 @@ int Separation(bool bySex, bool byDivision) {
 
 void PrintListItem(const std::string& title, int order, int who, int listStyle, int separation) {
   SectionTitle(title);
+  PrintEngine().PrnQuarterLine();
   BuildBowlerList(order, who, listStyle, false, false, false, 0, separation, title, 0);
 }
 
@@ -288,6 +289,7 @@ bool PrintItem(int code, const TStandingSheetNotes& notes) {
       break;
     case 28:
       SectionTitle("<< reserved item " + std::to_string(code) + " >>");
+      e.PrnQuarterLine();
       break;
     case 31:
       // The league's brackets are not kept yet: the title stands alone.
@@ -386,7 +388,6 @@ void PrintStandingSheet(std::uint8_t output, std::uint8_t, std::uint8_t startOpt
     e.SaveToFile = true;
     e.ReportFileName =
         StandingPageFileName(LeagueFilePath(), r.Get(rules::CurrentWeek), part).string();
-    e.NoticeOn = Bit(r.Get(rules::SheetFlags2), 3);
     const float pageLength = r.Get(rules::SheetPaperLength) == 14 ? 14.0f : 11.0f;
     const bool colour = !Bit(r.Get(rules::SheetFlags), 2);
     const std::string source =
