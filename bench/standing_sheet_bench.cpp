@@ -53,7 +53,8 @@ void BM_BuildStandingSheet(benchmark::State& state) {
   e.SetReportLog(&log);
   test::FakePaintDevice printer(300);
   e.SetPrinter(&printer);
-  // The sheet's font and graphics set is kept beside the league.
+  // The program's and the sheet's font and graphics sets are kept beside the league.
+  Program().SystemFolder = league.Folder();
   Program().FontGraphicsStem = league.Folder() / "nrx2k4";
   e.PrnDefaults();
   TFontSetRec fonts;
