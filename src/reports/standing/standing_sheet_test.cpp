@@ -200,6 +200,27 @@ TEST_F(StandingSheetTest, BuildOnlySavesTheWeeksPageFileAndShowsNothing) {
   for (const std::string& s : PrintEngine().Header.SubTitles) EXPECT_EQ("", s);
 }
 
+TEST_F(StandingSheetTest, BowlersWithoutASexAreWarnedAfterTheHighScores) {
+  CreateFourTeamLeague("Monday");
+  const std::string note =
+      "***** High scores, awards and some results may be wrong because the sex was not "
+      "indicated for 3 bowler(s) *****";
+  const std::string fix =
+      "***** To correct this, the person running NRX must insure a sex was entered for all "
+      "bowlers and vacancies *****";
+  for (int code : {7, 8}) {
+    OpenLeague().Rules.Set(rules::NoSexBowlers, std::int16_t{3});
+    SetOrder({code, 11});
+    Build();
+    const std::vector<std::string> t = Texts();
+    EXPECT_EQ(2, std::count(t.begin(), t.end(), note)) << code << ": the heading and the item";
+    EXPECT_EQ(1, std::count(t.begin(), t.end(), fix)) << code;
+    OpenLeague().Rules.Set(rules::NoSexBowlers, std::int16_t{0});
+    Build();
+    EXPECT_FALSE(Printed(fix)) << code;
+  }
+}
+
 TEST_F(StandingSheetTest, TheWalkStopsAtTheEndItemAndNeverPassesPosition26) {
   CreateFourTeamLeague("Monday");
   SetOrder({28, 11, 16});
