@@ -4,7 +4,6 @@
 // drawn straight on the picture, the floors under the engine's own work.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <array>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "foundation/message_dialog.h"
+#include "offscreen_bench_main.h"
 #include "print/engine/colours.h"
 #include "print/engine/print_engine.h"
 #include "print/ui/qt_paint_device.h"
@@ -221,11 +221,5 @@ BENCHMARK(BM_PlayBackEveryPageAt100)->Unit(benchmark::kMillisecond);
 }  // namespace nrx
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunOffscreenBenchmarks(argc, argv);
 }

@@ -572,6 +572,8 @@ std::string AwardFieldText(int code, int row) {
 
 // Codes that print their code in brackets: no text of their own.
 constexpr int kNoTextCodes[] = {125};
+// "½" after points that end in a half point.
+constexpr int kHalfPointMarkCode = 20;
 
 const TFieldRow* Find(std::span<const TFieldRow> rows, int code) {
   for (const TFieldRow& r : rows)
@@ -710,6 +712,21 @@ bool TLeagueStyleFields::LoadListRow() {
 }
 
 std::optional<std::string> TLeagueStyleFields::FieldText(int code, int row) {
+  // The half-point mark belongs to the points just before it, which a whole-number
+  // column shows without their decimals.
+  if (code == kHalfPointMarkCode) {
+    const std::string half = std::string(1, Locale().DecimalSeparator) + "5";
+    return LastText.size() >= half.size() &&
+                   LastText.compare(LastText.size() - half.size(), half.size(), half) == 0
+               ? "\xBD"
+               : "";
+  }
+  std::optional<std::string> text = RecordFieldText(code, row);
+  LastText = text.value_or(std::string());
+  return text;
+}
+
+std::optional<std::string> TLeagueStyleFields::RecordFieldText(int code, int row) {
   for (int c : kNoTextCodes)
     if (c == code) return std::nullopt;
   const TStyleReport& r = StyleReport();

@@ -29,12 +29,15 @@ class TLeagueStyleFields : public IStyleFieldSource {
   // Positions of the fields that step through a row: the game of last week's
   // handicap and scratch scores, the game of the bowler's week and the season part.
   int HdcpGame = 1, ScratchGame = 1, WeekGame = 1, SeasonPart = 0;
+  // The text of the last field asked for, which the half-point mark follows.
+  std::string LastText;
 
  private:
   bool LoadTeam(int number);
   bool LoadBowler(int id);
   const TBowlerRec* LoadCaptain();
   std::optional<std::string> SteppedText(int code);
+  std::optional<std::string> RecordFieldText(int code, int row);
   int LastRow = 0;
 };
 

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPageSize>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -23,12 +24,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "bowlers/ui/rosters_screen.h"
 #include "foundation/program_globals.h"
+#include "foundation/style_file.h"
 #include "foundation/ui/qt_text.h"
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
@@ -40,6 +43,14 @@
 #include "league/rosters/team_sides.h"
 #include "league/ui/league_commands.h"
 #include "league/ui/open_screen.h"
+#include "print/engine/print_engine.h"
+#include "print/ui/preview_screen.h"
+#include "print/ui/qt_report_printer.h"
+#include "print/ui/report_ports.h"
+#include "print/ui/report_screens.h"
+#include "reports/standing/report_heading.h"
+#include "reports/style_fields.h"
+#include "reports/ui/standing_sheet_commands.h"
 #include "screens/menu_commands.h"
 #include "settings/program_settings.h"
 #include "setup/ui/lane_assignments_screen.h"
@@ -49,6 +60,7 @@
 #include "support/four_team_league.h"
 #include "support/league_test_support.h"
 #include "support/screen_helpers.h"
+#include "support/standing_sheet_fixture.h"
 #include "weekly/score_entry.h"
 #include "weekly/ui/change_week_screen.h"
 #include "weekly/ui/score_entry_screen.h"
@@ -343,6 +355,42 @@ TEST_F(LeagueNightTest, AWeekFromANewLeagueToTheNextWeek) {
   }
   ExpectNoMessages();
   ExpectStandings("entered");
+
+  // The week's standing sheet from the Weekly Duties page: saved as the week's page file
+  // and printed from its preview into a PDF file.
+  {
+    TReportPorts ports;
+    TReportScreens screens;
+    screens.Printer().Printer().setPageSize(QPageSize(QPageSize::Letter));
+    TLeagueReportHeading heading(PrintEngine());
+    PrintEngine().SetReportHeading(&heading);
+    InstallLeagueStyleFields();
+    // No factory style file is installed here: the standings style is made in memory.
+    ReportStyles() = TReportStyles{};
+    ReportStyles().Loaded = true;
+    test::DefineStandingsStyle(41);
+    PutStandingSheetCommandsOnMenu();
+    const fs::path pdf = folder.Path() / "standing_sheet.pdf";
+    ModalScript script({{"nrx::TfrmPreview", [&](QDialog* d) {
+                           static_cast<TfrmPreview*>(d)->PrintReportToPdf(pdf.string());
+                           QTest::mouseClick(Ctl<QPushButton>(d, "btnDone"), Qt::LeftButton);
+                         }}});
+    RunMenuButton(kPageLeague, 7);
+    ASSERT_EQ(1u, script.StepsRun());
+    PrintEngine().SetReportHeading(nullptr);
+    SetStyleFieldSource(nullptr);
+    std::ifstream saved(Leagues() / "NIGHT__ss011.sss", std::ios::binary);
+    const std::string page((std::istreambuf_iterator<char>(saved)),
+                           std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, page.find("Thursday Night")) << "the heading";
+    EXPECT_NE(std::string::npos, page.find("Team Standings"));
+    ASSERT_TRUE(fs::exists(pdf));
+    std::ifstream in(pdf, std::ios::binary);
+    std::string start(4, '\0');
+    in.read(start.data(), 4);
+    EXPECT_EQ("%PDF", start);
+  }
+  ExpectNoMessages();
 
   // Week 2: the week left is archived.
   {

@@ -1,0 +1,22 @@
+#include "reports/ui/standing_sheet_commands.h"
+
+#include "print/preview/preview_paging.h"
+#include "reports/standing/standing_sheet.h"
+#include "screens/menu_commands.h"
+
+namespace nrx {
+
+void ShowStandingSheet() {
+  PreviewState().Flags = kPreviewLayout | kPreviewPrint;
+  PrintStandingSheet(1, 0, 1, 1, 0, 0, 1);
+}
+
+void PutStandingSheetCommandsOnMenu() {
+  SetMenuCommand(kPageLeague, 7,
+                 LeagueCommand("Standing Sheet", "Print this week's standing sheet", [] {
+                   ShowStandingSheet();
+                   return 0;
+                 }));
+}
+
+}  // namespace nrx
