@@ -77,9 +77,13 @@ int PrintAverageChart(TAverageChartSettings& s) {
   TabDefineColumn(1, "", "Average", 0, 0.8f, "Arial", 10, kBlue, 0, kAlignCentre);
   TabDefineColumn(2, "", "Handicap", -1, 0.8f, "Arial", 10, kBlue, 0, kAlignCentre);
   TabLayoutColumns(s.Columns, kSetGap);
+  // The handicap is right-aligned: the last row's "-   " and the last average run past
+  // the mark's column and would run into a left-aligned handicap.
   for (int c = 1; c <= 4; ++c)
     TabDefineSubColumn(c, 1, 1, 0, c == 1 ? 0.0f : -1.0f, 0.4f, "Arial", 10, kBlack, 0, 0,
-                       c == 4 ? kAlignCentre : kAlignLeft);
+                       c == 4   ? kAlignCentre
+                       : c == 3 ? kAlignRight
+                                : kAlignLeft);
   TabLayoutSubColumns(s.Columns, kSetGap);
   e.PrnNewLine();
   TabBeginReport(-1, 0);

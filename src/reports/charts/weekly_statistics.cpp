@@ -38,8 +38,6 @@ void FontSetText(int font, std::string_view text, int size, float x, float width
   s.Set(style::Width, width);
   s.Set(style::Align, align);
   s.Set(style::FontStyle, fontStyle);
-  s.Set(style::Effect, 0.0f);
-  s.Set(style::EffectKind, 0);
   if (colour != kNoFill) s.Set(style::Color, colour);
   e.PrnText(text, s);
 }
