@@ -1,6 +1,6 @@
-// The week's statistics with their lane graphs, and the average chart, printed for the
-// four-team league: the recorded items against reviewed texts and a page of each played
-// on a picture against a reviewed picture. The figures are worked out by hand below.
+// The week's statistics with their lane graphs, the average chart and a team sign-up
+// sheet, printed for the four-team league: the recorded items against reviewed texts and a page of
+// each played on a picture against a reviewed picture. The figures are worked out by hand below.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -22,6 +22,7 @@
 #include "print/ui/qt_paint_device.h"
 #include "reports/charts/average_chart.h"
 #include "reports/charts/weekly_statistics.h"
+#include "reports/forms/sign_up_sheet.h"
 #include "reports/standing/report_heading.h"
 #include "settings/program_settings.h"
 #include "support/fake_paint_device.h"
@@ -235,6 +236,13 @@ TEST_F(ChartsPrintTest, TheAverageChartMatchesTheReviewedPage) {
   EXPECT_EQ(nullptr, Find(items, "200"));
   test::ExpectMatchesGolden(RecordedText(), "reports/average_chart_defaults.txt");
   EXPECT_TRUE(test::MatchesGoldenImage(Page(1), "reports/average_chart_defaults.png",
+                                       test::PixelTolerance{48, 0.004}));
+}
+
+TEST_F(ChartsPrintTest, ATeamSignUpSheetMatchesTheReviewedPage) {
+  PrintSignUpSheet(1, true, kSignUpVerify, 11, "", false, 1);
+  test::ExpectMatchesGolden(RecordedText(), "reports/sign_up_sheet_team_1.txt");
+  EXPECT_TRUE(test::MatchesGoldenImage(Page(1), "reports/sign_up_sheet_team_1.png",
                                        test::PixelTolerance{48, 0.004}));
 }
 

@@ -49,9 +49,11 @@ TStyleRec StyleOf(const TFontSpec& font) {
   return s;
 }
 
+// A blank of a bowler block: its caption, then the rule to write on with the value on
+// it, all on one line so a filled block keeps to its 1.5 inches.
 void Blank(std::string_view caption, float x, float width, const std::string& value, bool filled) {
-  PrintEngine().PrnLineLabelField(CaptionFont(8), ValueFont(), caption, x, -1, width, value, 0,
-                                  filled);
+  PrintEngine().PrnLabelledBlank(CaptionFont(8), ReportFont(kDataFont, 10, kBlack), caption, x, -1,
+                                 width, value, filled);
 }
 
 void PrintSignUpHeading(const TTeamRec& team, bool filled, bool blankLeagueName, int kind) {
@@ -143,6 +145,8 @@ void PrintSignUpBowler(int n, std::int16_t id, bool filled, int kind) {
   e.PrnBox(kSideBarGrey, kSideBarGrey, kBlockLeft, top + 0.02f, 0.25f, barHeight, 0);
   e.PrnTextInFont("Bowler # " + std::to_string(n), "Arial", 12, 0.355f, fieldsTop + 1.0f, 1.5f,
                   kWhite, kFontBold, kAlignLeft, 90);
+  // The bar's caption is placed by itself: the fields go on from where they start.
+  e.PrnSetY(fieldsTop);
 
   auto endLine = [&] {
     e.PrnNewLine();
