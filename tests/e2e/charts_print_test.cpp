@@ -239,11 +239,20 @@ TEST_F(ChartsPrintTest, TheAverageChartMatchesTheReviewedPage) {
                                        test::PixelTolerance{48, 0.004}));
 }
 
-TEST_F(ChartsPrintTest, ATeamSignUpSheetMatchesTheReviewedPage) {
-  PrintSignUpSheet(1, true, kSignUpVerify, 11, "", false, 1);
-  test::ExpectMatchesGolden(RecordedText(), "reports/sign_up_sheet_team_1.txt");
-  EXPECT_TRUE(test::MatchesGoldenImage(Page(1), "reports/sign_up_sheet_team_1.png",
-                                       test::PixelTolerance{48, 0.004}));
+TEST_F(ChartsPrintTest, TeamSignUpSheetsMatchTheReviewedPages) {
+  struct Case {
+    int kind, team;
+    const char* golden;
+  };
+  const Case cases[] = {{kSignUpVerify, 1, "reports/sign_up_sheet_team_1"},
+                        {kSignUpNextSeason, 2, "reports/returning_sheet_team_2"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.golden);
+    PrintSignUpSheet(1, true, k.kind, 11, "", false, k.team);
+    test::ExpectMatchesGolden(RecordedText(), std::string(k.golden) + ".txt");
+    EXPECT_TRUE(test::MatchesGoldenImage(Page(1), std::string(k.golden) + ".png",
+                                         test::PixelTolerance{48, 0.004}));
+  }
 }
 
 }  // namespace
