@@ -16,6 +16,7 @@
 #include "reports/standing/report_heading.h"
 #include "reports/style_fields.h"
 #include "reports/ui/standing_sheet_commands.h"
+#include "reports/ui/chart_commands.h"
 #include "setup/ui/new_league_screens.h"
 #include "setup/ui/setup_commands.h"
 #include "shell/ui/program_application.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   nrx::PutWeekCycleCommandsOnMenu();
   nrx::PutAddressBookCommandsOnMenu();
   nrx::PutStandingSheetCommandsOnMenu();
+  nrx::PutChartCommandsOnMenu();
 
   nrx::TFyrKeepAliveTimer keepAlive;
   const int result = nrx::RunProgram(argc, argv, [&keepAlive] {

@@ -4,8 +4,10 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,8 @@
 #include "compute/ui/results_screen.h"
 #include "foundation/ui/qt_text.h"
 #include "league/ui/bowler_search_screen.h"
+#include "print/engine/print_engine.h"
+#include "support/fake_paint_device.h"
 #include "support/file_bytes.h"
 #include "support/results_league.h"
 #include "support/screen_helpers.h"
@@ -105,6 +109,45 @@ TEST_F(WeekStatisticsPageTest, TheStatsPageShowsTheWeekCountedByHand) {
   EXPECT_EQ("100s\t2$2$--$", line("100s"));
   EXPECT_EQ("below 100\t--$--$--$", line("below 100"));
   form.hide();
+  ExpectNoMessages();
+}
+
+// The page's print button prints the statistics (with the lane graphs) into the preview.
+TEST_F(WeekStatisticsPageTest, ThePrintButtonPrintsTheStatsPage) {
+  struct Preview final : IReportPreview {
+    int ShowReportPreview(char code) override {
+      shown = code;
+      return 0;
+    }
+    char shown = 0;
+  } preview;
+  ResetPrintEngine();
+  test::FakePaintDevice measure{96};
+  PrintEngine().SetTextMetrics(&measure);
+  PrintEngine().SetReportPreview(&preview);
+  TfrmResults& form = ResultsScreen();
+  form.show();
+  auto* print = test::Ctl<QPushButton>(&form, "btnPrintAwards");
+  EXPECT_FALSE(print->isVisible()) << "not on the Team page";
+  auto* list = test::Ctl<QListWidget>(&form, "ListBox1");
+  for (int i = 0; i < 4 && form.Page() != 8; ++i) QTest::keyClick(list, Qt::Key_PageDown);
+  ASSERT_EQ(8, form.Page());
+  ASSERT_TRUE(print->isVisible());
+  EXPECT_EQ("Print Stats", print->text());
+  QTest::mouseClick(print, Qt::LeftButton);
+  form.hide();
+  EXPECT_EQ(3, preview.shown);
+  TRecordFields reader;
+  std::vector<std::string> texts;
+  for (const std::string& line : PrintEngine().Recording.Items) {
+    TRecItem item;
+    DecodeRecItem(line, reader, item);
+    texts.push_back(item.Text);
+  }
+  for (const char* text :
+       {"This Week's Statistics", "How many people bowled", "Team Average vs Ave of Scores"})
+    EXPECT_NE(texts.end(), std::find(texts.begin(), texts.end(), text)) << text;
+  ResetPrintEngine();
   ExpectNoMessages();
 }
 

@@ -32,6 +32,7 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "print/ui/print_screen.h"
+#include "reports/charts/weekly_statistics.h"
 #include "screens/ui/clock_pane.h"
 #include "screens/ui/form_helpers.h"
 
@@ -339,6 +340,9 @@ TfrmResults::TfrmResults(QWidget* parent) : TScreenForm(parent, "Results_Screen"
   btnFAQ = MakeButton(this, "btnFAQ", "&FAQ", "Frequently asked questions (Ctrl+F1)");
   btnDone = MakeButton(this, "btnDone", "&Done", "Close the results (Esc)");
   btnPrintScreen = MakeButton(this, "btnPrintScreen", "Print Screen", "Print this screen");
+  btnPrintAwards = MakeButton(this, "btnPrintAwards", "Print Stats", "Print this page");
+  btnPrintAwards->hide();
+  connect(btnPrintAwards, &QPushButton::clicked, this, [this] { btnPrintAwardsClick(); });
   connect(btnPrintScreen, &QPushButton::clicked, this,
           [this] { ShowPrintScreen(this, "Results Screen"); });
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Results_Screen"); });
@@ -356,6 +360,7 @@ TfrmResults::TfrmResults(QWidget* parent) : TScreenForm(parent, "Results_Screen"
   filters->addWidget(cbStats);
   auto* tools = new QHBoxLayout;
   tools->addWidget(btnPrintScreen);
+  tools->addWidget(btnPrintAwards);
   tools->addWidget(btnHelp);
   tools->addWidget(btnFAQ);
   tools->addStretch();
@@ -455,6 +460,8 @@ void TfrmResults::ShowResultsPage(int page) {
   lblGrayNote->setVisible(bowler);
   cbStats->setVisible(page == 8);
   lblStatsNotes->setVisible(page == 8);
+  // The Birthdays page's printout comes with the general reports.
+  btnPrintAwards->setVisible(page == 8);
   std::string name;
   if (team || bowler) {
     ShowHeader(nullptr);
@@ -555,6 +562,10 @@ void TfrmResults::FillStats() {
     new QListWidgetItem(ToQString(line), ListBox1);
 }
 
+void TfrmResults::btnPrintAwardsClick() {
+  if (page_ == 8) PrintWeeklyStatistics(true, true, true, 11.0, false);
+}
+
 void TfrmResults::cbStatsClick() {
   // The grouping is the league's rule; its column count follows from it until the
   // statistics pass recounts the week.
@@ -582,8 +593,11 @@ bool TfrmResults::HandleKey(QKeyEvent* e) {
       if (mods == Qt::NoModifier) ShowScreenHelp();
       return true;
     case Qt::Key_F7:
-      // F7 alone is the page's print button; its printouts come with their reports.
-      if (mods != Qt::NoModifier) ShowPrintScreen(this, "Results Screen");
+      // F7 alone is the page's print button.
+      if (mods != Qt::NoModifier)
+        ShowPrintScreen(this, "Results Screen");
+      else if (btnPrintAwards->isVisible())
+        btnPrintAwardsClick();
       return true;
     case Qt::Key_F2:
       return true;

@@ -60,6 +60,7 @@ class TfrmResults : public TScreenForm {
   void FillBirthdays();
   void FillStats();
   void cbStatsClick();
+  void btnPrintAwardsClick();
   int SexButton() const;
   void GoToTab(int tab);
   bool HandleKey(QKeyEvent* event);
@@ -83,6 +84,7 @@ class TfrmResults : public TScreenForm {
   QPushButton* btnFAQ;
   QPushButton* btnDone;
   QPushButton* btnPrintScreen;
+  QPushButton* btnPrintAwards;  // the page's printout
   QLabel* lblHints;
   TClockPane* pnlClock;
 
