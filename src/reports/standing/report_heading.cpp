@@ -142,8 +142,21 @@ void TLeagueReportHeading::BuildReportHeading(std::string_view headingSource, in
   nrx::BuildReportHeading(engine_, headingSource, reportKind);
 }
 
+namespace {
+
+// Asks for the program's engine at each report start, so a heading installed again after
+// the engine was replaced never fills a dead one.
+class TProgramReportHeading final : public IReportHeading {
+ public:
+  void BuildReportHeading(std::string_view headingSource, int reportKind) override {
+    nrx::BuildReportHeading(PrintEngine(), headingSource, reportKind);
+  }
+};
+
+}  // namespace
+
 void InstallLeagueReportHeading() {
-  static TLeagueReportHeading heading(PrintEngine());
+  static TProgramReportHeading heading;
   PrintEngine().SetReportHeading(&heading);
 }
 

@@ -123,5 +123,18 @@ TEST_F(ReportHeadingTest, EngineAsksTheInstalledHeadingAtEveryStart) {
   engine().SetReportHeading(nullptr);
 }
 
+// The program installs its heading once more after the engine is replaced; the heading
+// must fill the new engine, not the one it first met.
+TEST_F(ReportHeadingTest, TheProgramHeadingFillsAReplacedEngine) {
+  InstallLeagueReportHeading();
+  ResetPrintEngine();
+  SetUp();
+  InstallLeagueReportHeading();
+  StartRecording();
+  EXPECT_EQ("Monday Mixed", H().Title);
+  EXPECT_EQ("10/05/2026   Week 5 of 30", H().LeftField);
+  engine().SetReportHeading(nullptr);
+}
+
 }  // namespace
 }  // namespace nrx
