@@ -66,6 +66,7 @@ void MakeLimitLeague() {
 void StartRecording(test::FakePaintDevice& metrics) {
   ResetPrintEngine();
   PrintEngine().SetTextMetrics(&metrics);
+  PrintEngine().SetPrinter(&metrics);
   PrintEngine().PrnDefaults();
   PrintEngine().PrnStartReport(false, true, "Bench", 0, 0, "", "---", 0, true, false, 0, false, 1,
                                false, true);
@@ -81,6 +82,15 @@ void BuildRows() {
   for (int p = 1; p <= kBowlers; ++p) AddListBowler(list[static_cast<std::size_t>(p)]);
 }
 
+// Name and average, three blocks across.
+void MakeListStyle() {
+  TReportStyle& s = ReportStyles().Styles[0];
+  s.Set(report_style::Items[0], std::uint8_t{1});
+  s.Set(report_style::Items[1], std::uint8_t{86});
+  s.Set(report_style::Across, std::int16_t{3});
+  ReportStyles().Loaded = true;
+}
+
 void BM_SelectHighAveragePlaces(benchmark::State& state) {
   MakeLimitLeague();
   for (auto _ : state)
@@ -94,11 +104,7 @@ void BM_BuildAndPrintRankedList(benchmark::State& state) {
   TBenchFields fields;
   SetStyleFieldSource(&fields);
   test::FakePaintDevice metrics{96};
-  TReportStyle& s = ReportStyles().Styles[0];
-  s.Set(report_style::Items[0], std::uint8_t{1});
-  s.Set(report_style::Items[1], std::uint8_t{86});
-  s.Set(report_style::Across, std::int16_t{3});
-  ReportStyles().Loaded = true;
+  MakeListStyle();
   for (auto _ : state) {
     StartRecording(metrics);
     BuildRows();
@@ -116,7 +122,7 @@ void BM_ExportRankedList(benchmark::State& state) {
   MakeLimitLeague();
   TBenchFields fields;
   SetStyleFieldSource(&fields);
-  ReportStyles().Loaded = true;
+  MakeListStyle();
   const auto path = std::filesystem::temp_directory_path() / "nrx_list_reports_bench.txt";
   BuildRows();
   for (auto _ : state)

@@ -277,6 +277,20 @@ std::string WhoTitleSuffix(int who) {
   }
 }
 
+int SheetListSeparation(bool bySex, bool byDivision) {
+  return (bySex ? 1 : 0) + (byDivision ? 8 : 0);
+}
+
+void PrintSubstituteList() {
+  const TLeagueRules& r = Rules();
+  static constexpr int kOrders[] = {0, 15, 9};
+  const int sort = r.Get(rules::SubListSort);
+  const unsigned flags = r.Get(rules::SheetFlags);
+  BuildBowlerList(kOrders[sort <= 2 ? sort : 0], 4, r.Get(rules::SubListStyle), false, false, false,
+                  0, SheetListSeparation((flags & 0x2000) != 0, (flags & 0x1000) != 0),
+                  "Temporary Substitutes", 0);
+}
+
 int BuildBowlerList(int order, int who, int style, bool, bool showPreview, bool newPagePerSection,
                     int sexes, int separation, std::string_view title, int division) {
   TPrintEngine& e = PrintEngine();

@@ -35,6 +35,12 @@ bool WhoTakes(int who, const TBowlerMarks& bowler);
 // The suffix a who code adds to the report's tag text.
 std::string WhoTitleSuffix(int who);
 
+// The separation code of a standing-sheet list: 1 by sex, 8 by division, 9 both.
+int SheetListSeparation(bool bySex, bool byDivision);
+// The standing sheet's list of temporary substitutes, in the order, style and sections
+// of the sheet's options. Its division switch works with or without the sex switch.
+void PrintSubstituteList();
+
 // Prints the list into the running report. With showPreview the report is closed into
 // the preview and its result returned (above 200: the user chose style result - 200);
 // otherwise 0.

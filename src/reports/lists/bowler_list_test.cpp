@@ -76,6 +76,42 @@ TEST_F(BowlerListTest, TemporarySubstitutesListOnlyStatusTOrS) {
   EXPECT_EQ((std::vector<std::string>{"Bo Baker", "Ed Evans"}), Listed());
 }
 
+TEST_F(BowlerListTest, TheSubstitutesDivisionSwitchWorksWithoutTheSexSwitch) {
+  TLeagueRules& r = OpenLeague().Rules;
+  r.Set(rules::NumBowlerDivisions, std::uint16_t{2});
+  r.Set(rules::BowlerDivisionNames[0], "Early");
+  r.Set(rules::BowlerDivisionNames[1], "Late");
+  Change(1, 2, [](TBowlerRec& b) {
+    b.Set(bowler::Status, 'T');
+    b.Set(bowler::Division, std::uint8_t{1});
+  });
+  Change(3, 1, [](TBowlerRec& b) {
+    b.Set(bowler::Status, 'S');
+    b.Set(bowler::Division, std::uint8_t{2});
+  });
+  const struct {
+    std::uint16_t flags;
+    int separation;
+  } cases[] = {{0, 0}, {0x2000, 1}, {0x1000, 8}, {0x3000, 9}};
+  for (const auto& c : cases)
+    EXPECT_EQ(c.separation, SheetListSeparation((c.flags & 0x2000) != 0, (c.flags & 0x1000) != 0))
+        << c.flags;
+  r.Set(rules::SheetFlags, std::uint16_t{0x1000});
+  StartReport("Subs by division");
+  PrintSubstituteList();
+  const auto texts = RecordedTexts();
+  auto at = [&](const std::string& t) {
+    return std::find(texts.begin(), texts.end(), t) - texts.begin();
+  };
+  const long end = static_cast<long>(texts.size());
+  // The list's title once, then each division's own title above its substitutes.
+  ASSERT_LT(at("Temporary Substitutes   Division 1: Early"), end);
+  ASSERT_LT(at("   Division 2: Late"), end);
+  EXPECT_LT(at("Temporary Substitutes   Division 1: Early"), at("Bo Baker"));
+  EXPECT_LT(at("Bo Baker"), at("   Division 2: Late"));
+  EXPECT_LT(at("   Division 2: Late"), at("Ed Evans"));
+}
+
 TEST_F(BowlerListTest, AReportMinimumSkipsBowlersWithFewerGames) {
   Change(2, 1, [](TBowlerRec& b) { b.Set(bowler::InBlock(11, bowler_block::Games), 6); });
   Change(2, 2, [](TBowlerRec& b) { b.Set(bowler::InBlock(11, bowler_block::Games), 9); });

@@ -9,6 +9,7 @@
 #include "print/styles/style_report.h"
 #include "reports/lists/bowler_list.h"
 #include "reports/lists/list_printing.h"
+#include "reports/standing/team_rosters.h"
 
 namespace nrx {
 
@@ -141,7 +142,17 @@ int PrintLeagueListReport(int report, bool show, bool colour, int kind, int head
   const int sexes = d.Get(report_def::Sexes);
   const bool pagePerSection = (d.Get(report_def::Options) & 1) == 0;
   int result = 0;
-  if (report >= 2) {
+  if (c.Separation == 3 || c.Separation == 10) {
+    // The team-roster and lane forms are the rosters section's.
+    const std::uint8_t o = d.Get(report_def::Options), o2 = d.Get(report_def::Options2);
+    const bool lane = c.Separation == 10;
+    const int second =
+        d.Get(report_def::IncludeSecondSection) != 0 ? d.Get(report_def::SecondStyle) : 0;
+    PrintTeamRostersSection(style, second, Rules().Get(rules::NumTeams), 0, 0,
+                            lane || (o & 0x08) != 0 ? 1 : 0, lane, (o & 0x10) != 0,
+                            !lane && (o & 0x20) != 0, !lane && (o2 & 0x04) != 0, title,
+                            report == 15 || report == 16, false);
+  } else if (report >= 2) {
     result = BuildBowlerList(c.Order, c.Who, style, false, false, pagePerSection, sexes,
                              c.Separation, builtIn != nullptr ? builtIn : title, c.Division);
   }
