@@ -121,6 +121,22 @@ TEST_F(BowlerListTest, AReportMinimumSkipsBowlersWithFewerGames) {
   EXPECT_EQ((std::vector<std::string>{"Dot Davis"}), Listed());
 }
 
+TEST_F(BowlerListTest, AListReportWithAMinimumSaysSoUnderEveryPage) {
+  Change(2, 1, [](TBowlerRec& b) { b.Set(bowler::InBlock(11, bowler_block::Games), 6); });
+  Change(2, 2, [](TBowlerRec& b) { b.Set(bowler::InBlock(11, bowler_block::Games), 9); });
+  TReportDef& d = ReportDefs().Defs[6];
+  d = FactoryReportDef(6, 0);
+  d.Set(report_def::FirstStyle, std::uint8_t{1});
+  d.Set(report_def::MinimumGames, std::uint8_t{9});
+  PrintLeagueListReport(6, false, true, kReportFromReportsScreen, 1, 0, 11.0f);
+  const auto texts = RecordedTexts();
+  EXPECT_NE(
+      std::find(texts.begin(), texts.end(), "* Bowlers listed must have a minimum of 9 games."),
+      texts.end());
+  EXPECT_EQ((std::vector<std::string>{"Dot Davis"}), Listed());
+  EXPECT_EQ("", PrintEngine().FooterText) << "the next report has a footer of its own";
+}
+
 TEST_F(BowlerListTest, AListBySexPrintsASectionPerClassTitledWithIt) {
   Change(1, 2, [](TBowlerRec& b) { b.Set(bowler::SexClass, std::uint8_t{2}); });
   Change(3, 2, [](TBowlerRec& b) { b.Set(bowler::SexClass, std::uint8_t{2}); });

@@ -125,6 +125,9 @@ int PrintLeagueListReport(int report, bool show, bool colour, int kind, int head
   const TListReportCodes c = TranslateReportDefinition(d);
   e.PrnStartReport(false, true, title, pageHeight, 8.5f, Rules().Get(rules::LeagueName), "",
                    256 + 4096, colour, false, 1, false, headings, false, true);
+  e.FooterText = s.MinimumGames > 0 ? "* Bowlers listed must have a minimum of " +
+                                          std::to_string(s.MinimumGames) + " games."
+                                    : std::string();
   if (!exporting) {
     e.PrnPageHeader();
   } else {
@@ -160,6 +163,7 @@ int PrintLeagueListReport(int report, bool show, bool colour, int kind, int head
     result = e.PrnCloseReportPreview(show, static_cast<char>(c.Separation != 0 ? 67 : 255));
   }
   s.SuggestedStyle = 0;
+  e.FooterText.clear();
   return result;
 }
 
