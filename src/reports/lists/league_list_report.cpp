@@ -9,7 +9,9 @@
 #include "print/styles/style_report.h"
 #include "reports/lists/bowler_list.h"
 #include "reports/lists/list_printing.h"
+#include "reports/lists/list_sections_internal.h"
 #include "reports/standing/team_rosters.h"
+#include "reports/standing/team_standings.h"
 
 namespace nrx {
 
@@ -177,6 +179,24 @@ void RunLeagueReport(int report, int kind) {
     if (result > 200 && result != kLayoutChanged)
       d.Set(report_def::FirstStyle, static_cast<std::uint8_t>(std::clamp(result - 200, 1, 160)));
   } while (result > 200);
+}
+
+int PrintLaneAssignments(int variant, bool colour) {
+  TPrintEngine& e = PrintEngine();
+  const TLeagueRules& r = Rules();
+  e.PrnStartReport(false, true, "Lane Assignments", e.PageSizeHi, 8.5f, r.Get(rules::LeagueName),
+                   "", 256 + 4096, colour, false, 1, false, 1, false, true);
+  e.PrnPageHeader();
+  e.PrnQuarterLine();
+  PrintSheetSectionTitle("Team Numbers");
+  e.PrnResetColumns();
+  PrintTeamRows(variant == 2 ? 154 : 141, 1, 0);
+  e.PrnQuarterLine();
+  PrintLaneGrid(1, r.Get(rules::NumWeeks), false);
+  e.PrnResetColumns();
+  ListReport().ReportNumber = 1;
+  ListReport().SuggestedStyle = 141;
+  return e.PrnCloseReportPreview(true, static_cast<char>(255));
 }
 
 }  // namespace nrx

@@ -25,4 +25,8 @@ int PrintLeagueListReport(int report, bool show, bool colour, int kind, int head
 // Runs the report again while the preview asks for it.
 void RunLeagueReport(int report, int kind);
 
+// The lane assignments report of the lane assignment screen: the teams by number, then
+// the lanes of every week of the season. Variant 2 lists the teams in its second style.
+int PrintLaneAssignments(int variant, bool colour);
+
 }  // namespace nrx
