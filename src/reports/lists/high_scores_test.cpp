@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "awards/awards_state.h"
 #include "league/records/rules_derived.h"
 #include "print/styles/style_report.h"
+#include "reports/lists/press_top_scores.h"
 #include "support/divisions_league.h"
 #include "support/list_reports_fixture.h"
 
@@ -121,6 +123,51 @@ TEST_F(HighScoresTest, TeamHighsPrintRowByRowWithoutTheirHandicapSwitch) {
   r.Set(rules::TeamHdcpAwards, std::uint8_t{0});
   PrintSeasonHighs();
   EXPECT_EQ(135, StyleReport().StyleNumber);
+}
+
+TEST_F(HighScoresTest, TeamHighsByDivisionNameEachDivisionInTurn) {
+  TLeagueRules& r = OpenLeague().Rules;
+  r.Set(rules::SeasonTeamPlaces, std::uint8_t{3});
+  r.Set(rules::SeasonBowlerPlaces, std::uint8_t{0});
+  r.Set(rules::DivisionFlags, static_cast<std::uint8_t>(r.Get(rules::DivisionFlags) | 0x02));
+  StartReport("Teams");
+  PrintSeasonHighs();
+  std::vector<std::string> divisions;
+  for (const std::string& t : RecordedTexts())
+    if (t.rfind("Team Division #", 0) == 0) divisions.push_back(t);
+  EXPECT_EQ((std::vector<std::string>{"Team Division #1 - North", "Team Division #2 - South",
+                                      "Team Division #3 - East", "Team Division #4 - West",
+                                      "Team Division #5 - Central"}),
+            divisions);
+  // Team 1 bowls in the first division, team 2 in the second: neither comes before its
+  // own division's heading.
+  const auto texts = RecordedTexts();
+  auto at = [&](const std::string& t) {
+    return std::find(texts.begin(), texts.end(), t) - texts.begin();
+  };
+  EXPECT_LT(at("Team Division #2 - South"), at("Team 2"));
+}
+
+TEST_F(HighScoresTest, TopScoresDownSplitFiveGamesIntoThreeRowsAndTwo) {
+  Awards().HighGameTable = {};
+  Awards().HighSeriesTable = {};
+  const int scores[] = {279, 268, 257, 251, 249};
+  for (std::size_t i = 0; i < 5; ++i) {
+    const auto id = static_cast<std::int16_t>(i + 1);
+    Awards().HighGameTable[1][i] = {static_cast<std::int16_t>(scores[i]), id};
+    Awards().HighSeriesTable[1][i] = {static_cast<std::int16_t>(3 * scores[i] - 100), id};
+  }
+  UseClasses(1);
+  TLeagueRules& r = OpenLeague().Rules;
+  r.Set(rules::PressPlaces, std::uint8_t{5});
+  r.Set(rules::PressSheetFlags, std::uint8_t{1});
+  r.Set(rules::ScoresEnteredCopy, std::uint8_t{1});
+  StartReport("Press");
+  PrintPressTopScores();
+  EXPECT_EQ(124, StyleReport().StyleNumber);
+  EXPECT_EQ(3, RowsHolding(" Bowler"));
+  EXPECT_EQ(0, StyleReport().Lists[0][3]) << "the first column holds three games";
+  EXPECT_EQ(4, StyleReport().Lists[1][0]) << "the fourth game heads the second column";
 }
 
 TEST(LastRowOfThree, MovesItsEntriesToTheRowsEnd) {
