@@ -388,7 +388,7 @@ void Output(std::string text, const TStyleColumn& c, int line) {
   }
   std::string& out = r.ExportLines[l];
   if (r.ExportKind <= 2) {
-    if (!out.empty()) out += ',';
+    if (r.ExportFields[l]++ > 0) out += ',';
     out += CsvField(TrimBlanks(text), r.ExportKind == 1);
     return;
   }
@@ -472,6 +472,7 @@ void BuildRow(int row, int block, bool sample) {
   TStyleReport& r = StyleReport();
   r.Lines = {};
   r.ExportLines = {};
+  r.ExportFields = {};
   int line = 1;
   std::size_t i = 0;
   if (r.Across > 1)

@@ -82,6 +82,8 @@ struct TStyleReport {
   // Export kind of the list export (0 printing; 1 quoted CSV, 2 CSV, 3+ fixed width).
   int ExportKind = 0;
   std::array<std::string, kMaxRowLines> ExportLines;
+  // Fields written to each export line, so an empty first field keeps its separator.
+  std::array<int, kMaxRowLines> ExportFields{};
 
   // StyleFieldText's memory: the last five codes asked for, newest first, and the
   // second-line marks.

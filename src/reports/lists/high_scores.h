@@ -14,4 +14,18 @@ void PrintMostImproved();
 void PrintLeastImproved();
 void PrintHighMatchPoints();
 
+// Whether list n (1 to 4) of the last selection prints, by its category and the
+// league's scratch and handicap switches of bowlers or teams.
+bool BowlerListEnabled(int n);
+bool TeamListEnabled(int n);
+// The leading rows of style list n that hold an entry, at most 100.
+int FilledRowCount(int n);
+
+// Entries per printed row of the high-average and match-point lists for N places.
+int PlaceEntriesPerRow(int places);
+
+// Rounds the rows of style list n up to whole rows of three; a part-filled last row
+// has its entries moved to the row's end. Returns the slots to print.
+int MoveLastRowToEnd(int n, int rows);
+
 }  // namespace nrx

@@ -1,0 +1,212 @@
+// The bowler-list builder over the four-team league: who is listed, the minimum games,
+// the sections of a separated list with their titles, and the definitions of the
+// general reports turned into the builder's codes.
+#include "reports/lists/bowler_list.h"
+
+#include <gtest/gtest.h>
+
+#include "league/files/bowler_file.h"
+#include "league/records/report_defs.h"
+#include "league/rosters/name_index.h"
+#include "reports/lists/league_list_report.h"
+#include "reports/lists/list_printing.h"
+#include "support/computed_league_events.h"
+#include "support/list_reports_fixture.h"
+#include "support/results_league.h"
+
+namespace nrx {
+namespace {
+
+class BowlerListTest : public test::ListReportsTest<test::ResultsLeagueTest> {
+ protected:
+  void SetUp() override {
+    ListReportsTest::SetUp();
+    InstallLeagueEvents(&computed);
+    BuildLeague();
+    MakeStyle(1, {1, 86});
+  }
+
+  // Sets a field of the bowler of team t, slot j and stores it.
+  template <class F>
+  void Change(int t, int j, F change) {
+    TBowlerRec b;
+    ASSERT_EQ(0, read_any_bowler(ids[t - 1][j - 1], b));
+    change(b);
+    ASSERT_EQ(0, WriteAnyBowler(ids[t - 1][j - 1], b));
+    SetNameIndexEntry(b);
+  }
+
+  std::vector<std::string> Listed() {
+    std::vector<std::string> names;
+    for (const std::string& t : RecordedTexts())
+      for (const auto& team : kNames)
+        for (const auto& name : team)
+          if (t == std::string(name[1]) + " " + name[0]) names.push_back(t);
+    return names;
+  }
+
+  test::TComputedLeagueEvents computed;
+};
+
+TEST(WhoCodes, TakeBowlersByStatusOfficesAndMarks) {
+  TBowlerMarks regular{' ', true}, temporary{'T'}, sub{'S'}, permanent{'P', true}, quit{'Q'},
+      other{'X'}, captain{' ', true, false, true};
+  const struct {
+    int who;
+    TBowlerMarks bowler;
+    bool taken;
+  } cases[] = {
+      {4, temporary, true}, {4, sub, true},       {4, regular, false},   {4, permanent, false},
+      {3, regular, true},   {3, permanent, true}, {3, temporary, false}, {5, quit, false},
+      {5, sub, true},       {6, quit, true},      {7, other, true},      {9, quit, true},
+      {9, other, false},    {2, captain, true},   {10, captain, true},   {10, regular, false},
+      {8, other, true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.taken, WhoTakes(c.who, c.bowler))
+        << "who " << c.who << " status " << c.bowler.Status;
+}
+
+TEST_F(BowlerListTest, TemporarySubstitutesListOnlyStatusTOrS) {
+  Change(1, 2, [](TBowlerRec& b) { b.Set(bowler::Status, 'T'); });
+  Change(3, 1, [](TBowlerRec& b) { b.Set(bowler::Status, 'S'); });
+  Change(4, 1, [](TBowlerRec& b) { b.Set(bowler::Status, 'P'); });
+  StartReport("Subs");
+  BuildBowlerList(0, 4, 1, false, false, false, 0, 0, "Temporary Substitutes", 0);
+  EXPECT_EQ((std::vector<std::string>{"Bo Baker", "Ed Evans"}), Listed());
+}
+
+TEST_F(BowlerListTest, TheSubstitutesDivisionSwitchWorksWithoutTheSexSwitch) {
+  TLeagueRules& r = OpenLeague().Rules;
+  r.Set(rules::NumBowlerDivisions, std::uint16_t{2});
+  r.Set(rules::BowlerDivisionNames[0], "Early");
+  r.Set(rules::BowlerDivisionNames[1], "Late");
+  Change(1, 2, [](TBowlerRec& b) {
+    b.Set(bowler::Status, 'T');
+    b.Set(bowler::Division, std::uint8_t{1});
+  });
+  Change(3, 1, [](TBowlerRec& b) {
+    b.Set(bowler::Status, 'S');
+    b.Set(bowler::Division, std::uint8_t{2});
+  });
+  const struct {
+    std::uint16_t flags;
+    int separation;
+  } cases[] = {{0, 0}, {0x2000, 1}, {0x1000, 8}, {0x3000, 9}};
+  for (const auto& c : cases)
+    EXPECT_EQ(c.separation, SheetListSeparation((c.flags & 0x2000) != 0, (c.flags & 0x1000) != 0))
+        << c.flags;
+  r.Set(rules::SheetFlags, std::uint16_t{0x1000});
+  StartReport("Subs by division");
+  PrintSubstituteList();
+  const auto texts = RecordedTexts();
+  auto at = [&](const std::string& t) {
+    return std::find(texts.begin(), texts.end(), t) - texts.begin();
+  };
+  const long end = static_cast<long>(texts.size());
+  // The list's title once, then each division's own title above its substitutes.
+  ASSERT_LT(at("Temporary Substitutes   Division 1: Early"), end);
+  ASSERT_LT(at("   Division 2: Late"), end);
+  EXPECT_LT(at("Temporary Substitutes   Division 1: Early"), at("Bo Baker"));
+  EXPECT_LT(at("Bo Baker"), at("   Division 2: Late"));
+  EXPECT_LT(at("   Division 2: Late"), at("Ed Evans"));
+}
+
+TEST_F(BowlerListTest, AReportMinimumSkipsBowlersWithFewerGames) {
+  Change(2, 1, [](TBowlerRec& b) { b.Set(bowler::InBlock(11, bowler_block::Games), 6); });
+  Change(2, 2, [](TBowlerRec& b) { b.Set(bowler::InBlock(11, bowler_block::Games), 9); });
+  ListReport().MinimumGames = 9;
+  StartReport("Minimum");
+  BuildBowlerList(0, 5, 1, false, false, false, 0, 0, "Bowlers", 0);
+  EXPECT_EQ((std::vector<std::string>{"Dot Davis"}), Listed());
+}
+
+TEST_F(BowlerListTest, AListReportWithAMinimumSaysSoUnderEveryPage) {
+  Change(2, 1, [](TBowlerRec& b) { b.Set(bowler::InBlock(11, bowler_block::Games), 6); });
+  Change(2, 2, [](TBowlerRec& b) { b.Set(bowler::InBlock(11, bowler_block::Games), 9); });
+  TReportDef& d = ReportDefs().Defs[6];
+  d = FactoryReportDef(6, 0);
+  d.Set(report_def::FirstStyle, std::uint8_t{1});
+  d.Set(report_def::MinimumGames, std::uint8_t{9});
+  PrintLeagueListReport(6, false, true, kReportFromReportsScreen, 1, 0, 11.0f);
+  const auto texts = RecordedTexts();
+  EXPECT_NE(
+      std::find(texts.begin(), texts.end(), "* Bowlers listed must have a minimum of 9 games."),
+      texts.end());
+  EXPECT_EQ((std::vector<std::string>{"Dot Davis"}), Listed());
+  EXPECT_EQ("", PrintEngine().FooterText) << "the next report has a footer of its own";
+}
+
+TEST_F(BowlerListTest, AListBySexPrintsASectionPerClassTitledWithIt) {
+  Change(1, 2, [](TBowlerRec& b) { b.Set(bowler::SexClass, std::uint8_t{2}); });
+  Change(3, 2, [](TBowlerRec& b) { b.Set(bowler::SexClass, std::uint8_t{2}); });
+  TLeagueRules& r = OpenLeague().Rules;
+  r.Set(rules::NumSexClasses, std::uint8_t{2});
+  r.Set(rules::SexClassList[0], std::uint8_t{1});
+  r.Set(rules::SexClassList[1], std::uint8_t{2});
+  RecomputeLeagueIfChanged();
+  StartReport("By sex");
+  BuildBowlerList(15, 5, 1, false, false, false, 0, 1, "Average List of All Members of This League",
+                  0);
+  const auto texts = RecordedTexts();
+  auto at = [&](const std::string& t) {
+    return std::find(texts.begin(), texts.end(), t) - texts.begin();
+  };
+  ASSERT_LT(at("Men"), static_cast<long>(texts.size()));
+  ASSERT_LT(at("Women"), static_cast<long>(texts.size()));
+  EXPECT_LT(at("Men"), at("Al Adams"));
+  EXPECT_LT(at("Al Adams"), at("Women"));
+  EXPECT_LT(at("Women"), at("Bo Baker"));
+  EXPECT_LT(at("Women"), at("Ann Adler"));
+}
+
+TEST_F(BowlerListTest, ListSectionsFollowTheSeparationAndSexes) {
+  TLeagueRules& r = OpenLeague().Rules;
+  r.Set(rules::NumSexClasses, std::uint8_t{2});
+  r.Set(rules::SexClassList[0], std::uint8_t{1});
+  r.Set(rules::SexClassList[1], std::uint8_t{2});
+  r.Set(rules::NumBowlerDivisions, std::uint16_t{3});
+  const struct {
+    int separation, sexes, division;
+    std::size_t sections;
+  } cases[] = {{0, 0, 0, 1}, {1, 0, 0, 2}, {1, 6, 0, 5}, {8, 0, 0, 3},
+               {8, 0, 2, 1}, {9, 0, 0, 6}, {2, 6, 0, 2}, {1, 5, 0, 2}};
+  for (const auto& c : cases)
+    EXPECT_EQ(c.sections, ListSections(c.separation, c.sexes, c.division).size())
+        << c.separation << "/" << c.sexes << "/" << c.division;
+}
+
+TEST_F(BowlerListTest, ReportDefinitionsBecomeTheBuildersCodes) {
+  OpenLeague().Rules.Set(rules::NumBowlerDivisions, std::uint16_t{2});
+  const struct {
+    int order, period, who, separation;
+    TListReportCodes codes;
+  } cases[] = {
+      {4, 1, 0, 0, {0, 5, 8, 0}},    // "This Week Only" with Handicap Series
+      {4, 0, 8, 0, {0, 14, 4, 0}},   // youth tournament qualifiers
+      {0, 1, 1, 4, {7, 3, 0, 0}},    // alphabetical stays alphabetical; by association
+      {6, 0, 2, 5, {8, 4, 15, 0}},   // high average by bowler division
+      {11, 1, 4, 6, {9, 9, 13, 0}},  // pins over game this week; sex and division
+      {7, 0, 6, 7, {10, 10, 9, 0}},  // match points by lane
+  };
+  for (const auto& c : cases) {
+    TReportDef d;
+    d.Set(report_def::Order, static_cast<std::uint8_t>(c.order));
+    d.Set(report_def::Period, static_cast<std::uint8_t>(c.period));
+    d.Set(report_def::Who, static_cast<std::uint8_t>(c.who));
+    d.Set(report_def::Separation, static_cast<std::uint8_t>(c.separation));
+    const TListReportCodes got = TranslateReportDefinition(d);
+    EXPECT_EQ(c.codes.Order, got.Order) << c.order << "/" << c.period;
+    EXPECT_EQ(c.codes.Who, got.Who) << c.who;
+    EXPECT_EQ(c.codes.Separation, got.Separation) << c.separation;
+  }
+  OpenLeague().Rules.Set(rules::NumBowlerDivisions, std::uint16_t{1});
+  TReportDef d;
+  d.Set(report_def::Separation, std::uint8_t{6});
+  d.Set(report_def::Division, std::uint8_t{2});
+  EXPECT_EQ(0, TranslateReportDefinition(d).Separation) << "one division: no division sections";
+  EXPECT_EQ(0, TranslateReportDefinition(d).Division);
+}
+
+}  // namespace
+}  // namespace nrx
