@@ -2,6 +2,7 @@
 // shared bowler database and the screens the data store calls up into), every screen's
 // commands on the page menu, then the whole run of the program.
 #include "awards/award_events.h"
+#include "awards/ui/award_commands.h"
 #include "bowlers/fyr_link.h"
 #include "bowlers/ui/fyr_commands.h"
 #include "bowlers/ui/fyr_keep_alive_timer.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   nrx::PutResultsCommandsOnMenu();
   nrx::PutWeekCycleCommandsOnMenu();
   nrx::PutAddressBookCommandsOnMenu();
+  nrx::PutAwardCommandsOnMenu();
 
   nrx::TFyrKeepAliveTimer keepAlive;
   const int result = nrx::RunProgram(argc, argv, [&keepAlive] {
