@@ -545,13 +545,17 @@ void TfrmAwardDef::RefreshProgressive() {
   filling_ = true;
   const char* headings[] = {"Average", "Score"};
   for (int r = 0; r < 2; ++r) {
-    auto* heading = new QTableWidgetItem(headings[r]);
-    heading->setFlags(Qt::ItemIsEnabled);
-    tblProgressive->setItem(r, 0, heading);
-    for (int c = 1; c <= kProgressiveColumns; ++c) {
+    for (int c = 0; c <= kProgressiveColumns; ++c) {
+      // Items are kept: the one just edited may be the one being committed.
+      QTableWidgetItem* item = tblProgressive->item(r, c);
+      if (item == nullptr) {
+        item = new QTableWidgetItem;
+        if (c == 0) item->setFlags(Qt::ItemIsEnabled);
+        tblProgressive->setItem(r, c, item);
+      }
       const std::size_t i = static_cast<std::size_t>(c);
       const int v = r == 0 ? d.Get(award_def::Averages[i]) : d.Get(award_def::Scores[i]);
-      tblProgressive->setItem(r, c, new QTableWidgetItem(QString::number(v)));
+      item->setText(c == 0 ? QString(headings[r]) : QString::number(v));
     }
   }
   filling_ = was;
