@@ -73,6 +73,8 @@ void PrintAwardRows(int rows) {
     PrintStyleRow(row, block, 0);
     PrintStyleLines(block);
   }
+  // What follows starts below the deepest column set.
+  TabEndTable();
 }
 
 void PrintWeekHeading(int week) {
@@ -81,7 +83,8 @@ void PrintWeekHeading(int week) {
   const std::string label = "Week " + std::to_string(week) + "  ";
   e.PrnTextAt(label, "Arial", 11, e.pageLM, -1, kWeekGreen, kFontBold | kFontItalic);
   const std::int32_t day = OpenLeague().Weeks[static_cast<std::size_t>(week)].Get(week::WeekDate);
-  const float x = e.pageLM + e.PrnMeasureText(label, "Arial", 11);
+  e.PrnMeasureText(label, "Arial", 11);
+  const float x = e.pageLM + e.TextWidthIn;
   e.PrnTextAt(FormatDateText(day, "mmm") + ". " + FormatDateText(day, "d"), "Arial", 11, x, -1,
               kBlack, kFontBold);
   e.PrnNewLine();

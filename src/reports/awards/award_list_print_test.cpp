@@ -56,7 +56,7 @@ class AwardListPrintTest : public test::HandAwardsTest {
     ReportStyles() = TReportStyles{};
     ReportStyles().Loaded = true;
     TReportStyle& s = ReportStyles().Styles[kAwardStyle - 1];
-    const std::uint8_t items[] = {45, 66, 67, 68};
+    const std::uint8_t items[] = {1, 66, 67, 68};
     for (std::size_t i = 0; i < std::size(items); ++i) s.Set(report_style::Items[i], items[i]);
     s.Set(report_style::Across, std::int16_t{1});
     for (int d : {13, 14})
