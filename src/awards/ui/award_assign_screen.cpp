@@ -20,6 +20,7 @@
 #include "awards/award_list.h"
 #include "awards/awards_state.h"
 #include "awards/manual_awards.h"
+#include "awards/ui/award_screen_keys.h"
 #include "foundation/help_calls.h"
 #include "foundation/text_numbers.h"
 #include "foundation/ui/qt_text.h"
@@ -378,7 +379,7 @@ void TfrmAwardAssign::btnCancelClick() {
   FillAssigned();
 }
 
-void TfrmAwardAssign::btnNoneClick() {
+void TfrmAwardAssign::ScoreDoesNotMatter() {
   if (tAwardObject* award = List().GetAward(SelectedAward())) {
     TAwardRec rec = award->Rec();
     ClearManualAwardGame(rec);
@@ -386,18 +387,16 @@ void TfrmAwardAssign::btnNoneClick() {
     List().SaveAwards();
   }
   ShowWhichScore(false);
+}
+
+void TfrmAwardAssign::btnNoneClick() {
+  ScoreDoesNotMatter();
   CloseScoreDialog();
 }
 
 void TfrmAwardAssign::cbNoneClick() {
   if (cbNone->isChecked()) {
-    if (tAwardObject* award = List().GetAward(SelectedAward())) {
-      TAwardRec rec = award->Rec();
-      ClearManualAwardGame(rec);
-      award->SetRec(rec);
-      List().SaveAwards();
-    }
-    ShowWhichScore(false);
+    ScoreDoesNotMatter();
   } else {
     ShowWhichScore(true);
     sgGames->setCurrentCell(0, 0);
@@ -494,16 +493,8 @@ void TfrmAwardAssign::keyPressEvent(QKeyEvent* e) {
     return;
   }
   if (e->key() == Qt::Key_F1) {
-    if (mods == (Qt::ShiftModifier | Qt::ControlModifier)) {
-      AskHintsOnOffGlobal();
-      ApplyHints(this);
-      return;
-    }
-    if (mods == (Qt::ShiftModifier | Qt::AltModifier)) {
-      AskSoundsOnOffGlobal();
-      return;
-    }
-    if (mods == Qt::ShiftModifier) return;
+    HandleAwardHelpKey(this, mods, [this] { ShowScreenHelp(); });
+    return;
   }
   TScreenForm::keyPressEvent(e);
 }

@@ -41,6 +41,8 @@ class TfrmAwardAssign : public TScreenForm {
   void SelectGame(int cell);
   void cbNoneClick();
   void btnNoneClick();
+  // The selected award is tied to no game.
+  void ScoreDoesNotMatter();
   void CloseScoreDialog();
   void btnCancelClick();
   void FillBowlers();

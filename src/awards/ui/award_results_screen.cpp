@@ -1,4 +1,5 @@
 #include "awards/ui/award_results_screen.h"
+#include "awards/ui/award_screen_keys.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -330,13 +331,7 @@ bool TfrmAwardRes::HandleKey(QKeyEvent* e) {
       reject();
       return true;
     case Qt::Key_F1:
-      if (mods == Qt::NoModifier) ShowScreenHelp();
-      if (mods == Qt::ControlModifier) ShowHelpFaq();
-      if (mods == (Qt::ShiftModifier | Qt::ControlModifier)) {
-        AskHintsOnOffGlobal();
-        ApplyHints(this);
-      }
-      if (mods == (Qt::ShiftModifier | Qt::AltModifier)) AskSoundsOnOffGlobal();
+      HandleAwardHelpKey(this, mods, [this] { ShowScreenHelp(); });
       return true;
     case Qt::Key_F7:
       if (mods == Qt::NoModifier) btnPrintAwardsClick();
