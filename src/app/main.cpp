@@ -2,6 +2,7 @@
 // shared bowler database and the screens the data store calls up into), every screen's
 // commands on the page menu, then the whole run of the program.
 #include "awards/award_events.h"
+#include "awards/ui/award_commands.h"
 #include "bowlers/fyr_link.h"
 #include "bowlers/ui/fyr_commands.h"
 #include "bowlers/ui/fyr_keep_alive_timer.h"
@@ -15,8 +16,8 @@
 #include "print/ui/report_ports.h"
 #include "reports/standing/report_heading.h"
 #include "reports/style_fields.h"
-#include "reports/ui/standing_sheet_commands.h"
 #include "reports/ui/chart_commands.h"
+#include "reports/ui/standing_sheet_commands.h"
 #include "setup/ui/new_league_screens.h"
 #include "setup/ui/setup_commands.h"
 #include "shell/ui/program_application.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
   nrx::PutAddressBookCommandsOnMenu();
   nrx::PutStandingSheetCommandsOnMenu();
   nrx::PutChartCommandsOnMenu();
+  nrx::PutAwardCommandsOnMenu();
 
   nrx::TFyrKeepAliveTimer keepAlive;
   const int result = nrx::RunProgram(argc, argv, [&keepAlive] {

@@ -7,6 +7,7 @@
 
 #include "awards/award_definitions.h"
 #include "awards/award_file_io_internal.h"
+#include "awards/award_kinds.h"
 #include "awards/awards_state.h"
 #include "foundation/message_dialog.h"
 #include "foundation/path_nocase.h"
@@ -241,6 +242,29 @@ int AwardGroupPosition(int group) {
   if (group >= 1 && group <= 3) return group;
   if (group >= 5 && group <= 10) return group - 1;
   return 0;
+}
+
+std::set<int> AwardGroupPositions(std::uint32_t groupNumbers) {
+  std::set<int> positions;
+  for (int group = 1; group <= kAwardGroups; ++group)
+    if ((groupNumbers >> group) & 1u)
+      if (const int p = AwardGroupPosition(group); p > 0) positions.insert(p);
+  return positions;
+}
+
+std::string AwardDescription(const TAwardRec& award) {
+  const std::int32_t definition = award.Get(award::Definition);
+  std::string text;
+  if (definition < 0) {
+    const TNameIndexEntry* e = NameIndexEntry(award.Get(award::Bowler));
+    text = GetAwardText(award.Get(award::Kind), e != nullptr ? e->SexClass : 0);
+  } else {
+    text = GetAwardDefName(definition);
+  }
+  const std::size_t group = award.Get(award::Group);
+  const auto& names = Awards().AwardGroupNames;
+  if (group < names.size()) text += " (" + names[group] + ")";
+  return text;
 }
 
 void BuildFilteredAwardList(const std::set<int>& groupSet, int bowlerFilter, int weekFilter) {

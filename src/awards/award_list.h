@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "awards/award_records.h"
@@ -88,6 +89,14 @@ std::filesystem::path LeagueAwardFile();
 // Group positions of the award lists: groups 1..3 keep their number, 5..10 become 4..9;
 // group 4 and anything else 0.
 int AwardGroupPosition(int group);
+// The positions of a set of group numbers (bit n for group n); groups without a
+// position are left out.
+std::set<int> AwardGroupPositions(std::uint32_t groupNumbers);
+
+// What an award is, as the award screens and lists word it: a built-in award's text for
+// the bowler's sex class (from the name index) or the definition's name, then " (", the
+// group's name and ")".
+std::string AwardDescription(const TAwardRec& award);
 
 // Fills FilteredAwards and FilteredAwardHeadings from the award list: the awards whose
 // group position is in `groupSet` (an empty set takes every group), of `bowlerFilter`

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <string_view>
 
-#include "awards/award_definitions.h"
 #include "awards/awards_state.h"
 #include "foundation/dates.h"
 #include "foundation/locale_values.h"
@@ -541,10 +540,7 @@ std::string AwardFieldText(int code, int row) {
   const TAwardRec& a = earned->Rec();
   switch (code) {
     case 107: {
-      std::string text = GetAwardDefName(a.Get(award::Definition));
-      const unsigned group = a.Get(award::Group);
-      if (group < awards.AwardGroupNames.size() && !awards.AwardGroupNames[group].empty())
-        text += " (" + awards.AwardGroupNames[group] + ")";
+      std::string text = AwardDescription(a);
       if (a.Get(award::PreviouslyEarned) != 0) text += " (previously earned)";
       return text;
     }

@@ -343,6 +343,25 @@ TEST_F(StyleFieldsTest, AwardFieldsOfTheFilteredAwardList) {
   awards.AwardDefs[1] = savedDef;
 }
 
+// A built-in award is named by its kind's text for the bowler's sex class.
+TEST_F(StyleFieldsTest, BuiltInAwardsAreNamedByTheirKind) {
+  TAwardsState& awards = Awards();
+  awards.AwardGroupNames[1] = "ABC Awards";
+  auto a = std::make_unique<tAwardObject>();
+  TAwardRec rec = a->Rec();
+  rec.Set(award::Kind, std::int32_t{57});
+  rec.Set(award::Definition, std::int32_t{-57});
+  rec.Set(award::Bowler, ids[0][0]);
+  rec.Set(award::Group, std::uint8_t{1});
+  a->SetRec(rec);
+  awards.AwardList.Add(std::move(a));
+  awards.FilteredAwards = {0};
+  EXPECT_EQ("200 High Game Recognition (ABC Awards)", StyleFieldText(107, 1));
+  awards.AwardList.Clear();
+  awards.FilteredAwards.clear();
+  awards.AwardGroupNames[1].clear();
+}
+
 TEST_F(StyleFieldsTest, TodaysDateFollowsTheClock) {
   const std::int32_t day = DateToDayNumber(2026, 3, 5);
   SetClock([day] { return static_cast<TDateTime>(day); });

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "awards/ui/award_assign_screen.h"
 #include "foundation/dates.h"
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
@@ -247,10 +248,13 @@ TfrmEnter::TfrmEnter(int mode, QWidget* parent) : TScreenForm(parent, "Score_Ent
 
   btnBowlerInfo = MakeToolButton(this, "btnBowlerInfo", "Bowler &Info",
                                  "The address and personal data of the bowler on the line picked");
+  btnAwards = MakeToolButton(this, "btnAwards", "&Awards",
+                             "Assign awards by hand to the bowlers of the line picked's team");
   btnHelp = MakeToolButton(this, "btnHelp", "&Help", "Help for this screen (F1)");
   btnFaq = MakeToolButton(this, "btnFaq", "&FAQ", "Frequently asked questions (Ctrl+F1)");
   btnDone = MakeToolButton(this, "btnDone", "&Done", "Save the scores and close (Esc)");
   connect(btnBowlerInfo, &QPushButton::clicked, this, [this] { btnBowlerInfoClick(); });
+  connect(btnAwards, &QPushButton::clicked, this, [this] { btnAwardsClick(); });
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Score_Entry"); });
   connect(btnFaq, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   connect(btnDone, &QPushButton::clicked, this, &QDialog::accept);
@@ -263,6 +267,7 @@ TfrmEnter::TfrmEnter(int mode, QWidget* parent) : TScreenForm(parent, "Score_Ent
   head->addWidget(lblLanes);
   auto* tools = new QHBoxLayout;
   tools->addWidget(btnBowlerInfo);
+  tools->addWidget(btnAwards);
   tools->addWidget(btnHelp);
   tools->addWidget(btnFaq);
   tools->addStretch();
@@ -298,6 +303,21 @@ void TfrmEnter::done(int result) {
   if (pair_ > 0) FinishScorePair();
   pair_ = 0;
   QDialog::done(result);
+}
+
+void TfrmEnter::btnAwardsClick() {
+  const int row = tblEnter->currentRow();
+  const int side = row >= 0 && row < static_cast<int>(rows_.size())
+                       ? rows_[static_cast<std::size_t>(row)].Side
+                       : 1;
+  const int team = TeamSides()[side == 2 ? 2 : 1].Team.Get(team::TeamNumber);
+  // The assignment screen reads teams into the sides: the pair is stored before it
+  // opens and read again after.
+  const int pair = pair_;
+  if (pair_ > 0) FinishScorePair();
+  pair_ = 0;
+  ShowAwardAssign(team > 0 ? team : 1);
+  ShowPair(pair);
 }
 
 void TfrmEnter::btnBowlerInfoClick() {

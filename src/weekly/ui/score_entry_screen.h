@@ -43,6 +43,8 @@ class TfrmEnter : public TScreenForm {
   void cmbPairChange(int index);
   // The bowler of the line picked, opened in the address book.
   void btnBowlerInfoClick();
+  // The hand-assigned awards of the line picked's team.
+  void btnAwardsClick();
 
   QComboBox* cmbPair = nullptr;
   QLabel* lblWeek = nullptr;
@@ -50,6 +52,7 @@ class TfrmEnter : public TScreenForm {
   QTableWidget* tblEnter = nullptr;
   QLabel* lblLineup = nullptr;
   QPushButton* btnBowlerInfo = nullptr;
+  QPushButton* btnAwards = nullptr;
   QPushButton* btnHelp = nullptr;
   QPushButton* btnFaq = nullptr;
   QPushButton* btnDone = nullptr;

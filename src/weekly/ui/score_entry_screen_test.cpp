@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -132,6 +133,31 @@ TEST_F(ScoreEntryScreenTest, BowlerInfoOpensTheAddressBookAtTheLinesBowler) {
   EXPECT_GT(opened[0], 100000);
   EXPECT_EQ("150", Text(tbl, "B11", 3).toStdString());
   ExpectNoMessages();
+  form.reject();
+}
+
+TEST_F(ScoreEntryScreenTest, AwardsOpenTheAssignmentOnTheLinesTeam) {
+  TfrmEnter form(0);
+  form.show();
+  auto* tbl = Ctl<QTableWidget>(&form, "tblEnter");
+  ASSERT_TRUE(TypeGame(tbl, "B21", 1, "190"));
+  const int row = RowOf(tbl, QStringLiteral("B21"));
+  ASSERT_GE(row, 0);
+  tbl->setCurrentCell(row, 0);
+  std::string title;
+  int team = -1;
+  QTimer::singleShot(0, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (w == nullptr) return;
+    title = FromQString(w->windowTitle());
+    if (auto* teams = w->findChild<QListWidget*>("lstTeamName")) team = teams->currentRow() + 1;
+    static_cast<QDialog*>(w)->reject();
+  });
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnAwards"), Qt::LeftButton);
+  EXPECT_EQ("Award Assignment", title);
+  EXPECT_EQ(2, team);
+  EXPECT_EQ("190", Text(tbl, "B21", 3).toStdString()) << "the pair is shown again";
+  messages.Take();  // the assignment screen's notes about definition files not installed here
   form.reject();
 }
 
