@@ -7,10 +7,17 @@
 #include <vector>
 
 #include "foundation/font_set_file.h"
+#include "foundation/style_file.h"
+#include "league/files/bowler_file.h"
+#include "league/files/team_file.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/records/week_record.h"
+#include "league/rosters/team_sides.h"
 #include "print/engine/print_engine.h"
+#include "print/styles/report_style.h"
+#include "print/styles/style_report.h"
+#include "support/four_team_league.h"
 #include "support/print_engine_fixture.h"
 
 namespace nrx {
@@ -150,6 +157,152 @@ TEST_F(LaneGridTest, AfterTheSeasonOnlyTheFarewell) {
       std::vector<std::string>{
           "Thanks for bowling! We hope you had a good time. See you next season!"},
       texts);
+}
+
+}  // namespace
+}  // namespace nrx
+
+namespace nrx {
+namespace {
+
+// The four-team league on disk with the print engine of the engine tests.
+class TeamRostersTest : public test::FourTeamLeagueTest {
+ protected:
+  void SetUp() override {
+    FourTeamLeagueTest::SetUp();
+    ResetPrintEngine();
+    engine().SetTextMetrics(&metrics);
+    engine().SetPrinter(&printer);
+    engine().SetReportLog(&log);
+    engine().PrnDefaults();
+    FontGraphics().LeagueSet = TFontGraphicsSet{};
+    ResetFontGraphicsSet(FontGraphics().LeagueSet, 1);
+    StyleReport() = TStyleReport{};
+    ReportStyles() = TReportStyles{};
+    ReportStyles().Loaded = true;
+    CreateFourTeamLeague("Rosters");
+    FillNumberedBowlers(false);
+    engine().PrnStartReport(false, true, "Test report", 0, 0, "", "---", 0, true, false, 0, false,
+                            1, false, true);
+  }
+  void TearDown() override {
+    ResetPrintEngine();
+    FourTeamLeagueTest::TearDown();
+  }
+  static TPrintEngine& engine() { return PrintEngine(); }
+
+  // Gives team t a name, a lane this week and the week's places.
+  static void SetTeam(int t, int lane, const std::vector<std::int16_t>& places) {
+    ASSERT_EQ(0, ReadTeam(1, t));
+    TTeamRec& team = TeamSides()[1].Team;
+    team.Set(team::Name, "Name " + std::to_string(t));
+    team.Set(team::NextLane, static_cast<std::uint8_t>(lane));
+    for (int p = 1; p <= kRosterSlots; ++p)
+      team.Set(team::NextLineupID[p], p <= static_cast<int>(places.size())
+                                          ? places[static_cast<std::size_t>(p - 1)]
+                                          : std::int16_t{0});
+    ASSERT_EQ(0, WriteTeam(1));
+  }
+  static void MarkWeekPlace(std::int16_t id) {
+    TBowlerRec b;
+    ASSERT_EQ(0, read_any_bowler(id, b));
+    b.Set(bowler::IsPendingNext, std::uint8_t{1});
+    ASSERT_EQ(0, WriteAnyBowler(id, b));
+  }
+
+  static std::vector<TRecItem> Items() {
+    std::vector<TRecItem> out;
+    TRecordFields reader;
+    for (const std::string& line : engine().Recording.Items) {
+      TRecItem item;
+      DecodeRecItem(line, reader, item);
+      if (item.Text.find_first_not_of(' ') != std::string::npos) out.push_back(item);
+    }
+    return out;
+  }
+  static const TRecItem* Find(const std::string& text) {
+    static std::vector<TRecItem> items;
+    items = Items();
+    for (const TRecItem& i : items)
+      if (i.Text == text) return &i;
+    return nullptr;
+  }
+
+  static void PrintRosters(int order, std::string_view title) {
+    PrintTeamRostersSection(1, 0, Rules().Get(rules::NumTeams), 0, 0, order, false, false, false,
+                            false, title, false, true);
+  }
+
+  test::FakePaintDevice metrics{96};
+  test::FakePaintDevice printer{300};
+  TReportLogLines log;
+};
+
+TEST_F(TeamRostersTest, RowsOfAPlaceAndItsWeekMark) {
+  const auto& b = ids;
+  SetTeam(1, 3, {b[0][0], b[0][1], b[1][0], b[1][1]});
+  SetTeam(2, 4, {b[2][0], b[2][1], b[3][0], b[3][1], b[0][0], b[1][0], b[2][0]});
+  MarkWeekPlace(b[0][1]);
+  PrintRosters(0, "");
+  // The team order is the printing order: team 1 first, then 2, 3, 4.
+  EXPECT_EQ(5, LoadRosterBowlers(1));
+  EXPECT_EQ(b[0][1], StyleReport().RowBowlers[1]);
+  EXPECT_EQ(b[0][1], StyleReport().RowBowlers[2]);
+  EXPECT_EQ(7, LoadRosterBowlers(2));
+  EXPECT_EQ(0, LoadRosterBowlers(5));
+}
+
+TEST_F(TeamRostersTest, EightTeamsTwoSetsAcrossReadDownTheColumns) {
+  Rules().Set(rules::NumTeams, std::uint16_t{8});
+  for (int t = 1; t <= 8; ++t) SetTeam(t, t, {ids[(t - 1) % 4][0]});
+  ReportStyles().Styles[0].Set(report_style::Across, std::int16_t{2});
+  PrintRosters(0, "");
+  ASSERT_NE(nullptr, Find("Team Rosters"));
+  std::vector<TRecItem> lines;
+  for (int t = 1; t <= 8; ++t) {
+    const TRecItem* line = Find(std::to_string(t) + " - Name " + std::to_string(t));
+    ASSERT_NE(nullptr, line) << t;
+    lines.push_back(*line);
+  }
+  for (std::size_t i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_FLOAT_EQ(i < 4 ? 0.0f : 4.0f, lines[i].X);
+    if (i != 0 && i != 4) {
+      EXPECT_GT(lines[i].Y, lines[i - 1].Y);
+    }
+    if (i >= 4) {
+      EXPECT_FLOAT_EQ(lines[i - 4].Y, lines[i].Y);
+    }
+  }
+}
+
+TEST_F(TeamRostersTest, TeamLineFormsAndTitles) {
+  for (int t = 1; t <= 4; ++t) SetTeam(t, 10 + t, {ids[t - 1][0]});
+  Rules().Set(rules::RosterFlags, std::uint8_t{0x02});  // the lane after the name
+  PrintRosters(0, "none");
+  EXPECT_EQ(nullptr, Find("Team Rosters"));
+  EXPECT_NE(nullptr, Find("1 - Name 1"));
+  EXPECT_NE(nullptr, Find(" Lane 11"));
+
+  engine().Recording.Items.clear();
+  engine().PrnStartReport(false, true, "Test report", 0, 0, "", "---", 0, true, false, 0, false, 1,
+                          false, true);
+  // In lane order the lane leads and is not repeated after the name.
+  PrintRosters(1, "");
+  EXPECT_NE(nullptr, Find("Team Rosters"));
+  EXPECT_NE(nullptr, Find("Lane 11 - "));
+  EXPECT_EQ(nullptr, Find(" Lane 11"));
+  const TRecItem* named = Find("1 - Name 1");
+  ASSERT_NE(nullptr, named);
+  EXPECT_NE(0, named->FontStyle & kFontItalic);
+}
+
+TEST_F(TeamRostersTest, LeagueSwitchLeavesRostersOff) {
+  Rules().Set(rules::LeagueFlags2,
+              static_cast<std::uint8_t>(Rules().Get(rules::LeagueFlags2) | 0x01));
+  const std::size_t before = engine().Recording.Items.size();
+  PrintRosters(0, "");
+  EXPECT_EQ(before, engine().Recording.Items.size());
 }
 
 }  // namespace
