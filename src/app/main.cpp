@@ -15,6 +15,7 @@
 #include "print/ui/report_ports.h"
 #include "reports/standing/report_heading.h"
 #include "reports/style_fields.h"
+#include "reports/ui/report_commands.h"
 #include "setup/ui/new_league_screens.h"
 #include "setup/ui/setup_commands.h"
 #include "shell/ui/program_application.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   nrx::PutResultsCommandsOnMenu();
   nrx::PutWeekCycleCommandsOnMenu();
   nrx::PutAddressBookCommandsOnMenu();
+  nrx::PutPastStandingsCommandOnMenu();
 
   nrx::TFyrKeepAliveTimer keepAlive;
   const int result = nrx::RunProgram(argc, argv, [&keepAlive] {

@@ -10,7 +10,10 @@
 #include "foundation/font_set_file.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
+#include "league/records/week_record.h"
+#include "league/rosters/week_lineups.h"
 #include "print/engine/print_engine.h"
+#include "support/four_team_league.h"
 #include "support/print_engine_fixture.h"
 #include "support/temp_folder.h"
 
@@ -181,6 +184,86 @@ TEST_F(SheetItemsTest, NoOfficersPrintNothing) {
   PrintPresidentsLine();
   PrintSecretaryLine();
   EXPECT_EQ(before, engine().Recording.Items.size());
+}
+
+}  // namespace
+}  // namespace nrx
+
+namespace nrx {
+namespace {
+
+// Officers are bowlers of the four-team league on disk.
+class OfficerLinesTest : public test::FourTeamLeagueTest {
+ protected:
+  void SetUp() override {
+    FourTeamLeagueTest::SetUp();
+    ResetPrintEngine();
+    PrintEngine().SetTextMetrics(&metrics);
+    PrintEngine().SetPrinter(&printer);
+    PrintEngine().SetReportLog(&log);
+    PrintEngine().PrnDefaults();
+    CreateFourTeamLeague("Officers");
+    FillNumberedBowlers(false);
+    // Team 1 bowls on lane 3 this week.
+    OpenLeague().Weeks[1].Set(week::Pairing[3], std::uint8_t{1});
+    OpenLeague().Weeks[1].Set(week::Pairing[1], std::uint8_t{3});
+    Rules().Set(rules::NextWeek, std::uint8_t{1});
+  }
+  void TearDown() override {
+    ResetPrintEngine();
+    FourTeamLeagueTest::TearDown();
+  }
+  std::vector<std::string> Lines(void (*print)()) {
+    PrintEngine().PrnStartReport(false, true, "Test report", 0, 0, "", "---", 0, true, false, 0,
+                                 false, 1, false, true);
+    print();
+    std::vector<std::string> out;
+    TRecordFields reader;
+    for (const std::string& line : PrintEngine().Recording.Items) {
+      TRecItem item;
+      DecodeRecItem(line, reader, item);
+      if (item.Text.find_first_not_of(' ') != std::string::npos) out.push_back(item.Text);
+    }
+    return out;
+  }
+  test::FakePaintDevice metrics{96};
+  test::FakePaintDevice printer{300};
+  TReportLogLines log;
+};
+
+TEST_F(OfficerLinesTest, OfficersWithTheirLanes) {
+  TLeagueRules& r = Rules();
+  // Without the officers' phone numbers.
+  r.Set(rules::SheetFlags2, static_cast<std::uint16_t>(r.Get(rules::SheetFlags2) & ~0x200u));
+  r.Set(rules::PresidentID, ids[0][0]);
+  r.Set(rules::VicePresidentID, ids[1][1]);
+  const std::string lane = " is on Lane " + std::to_string(LaneOfTeamInWeek(1));
+  EXPECT_EQ(
+      std::vector<std::string>{
+          "President: B11 Bowler" + lane + "       Vice President: B22 Bowler" +
+          (LaneOfTeamInWeek(2) > 0 ? " is on Lane " + std::to_string(LaneOfTeamInWeek(2))
+                                   : std::string())},
+      Lines(PrintPresidentsLine));
+
+  struct Case {
+    std::int16_t treasurer;
+    const char* start;
+    bool treasurerPart;
+  } cases[] = {
+      {0, "Secretary/Treasurer: B31 Bowler", false},
+      {ids[2][0], "Secretary/Treasurer: B31 Bowler", false},
+      {ids[3][0], "Secretary: B31 Bowler", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.treasurer);
+    r.Set(rules::SecretaryID, ids[2][0]);
+    r.Set(rules::TreasurerID, c.treasurer);
+    const std::vector<std::string> lines = Lines(PrintSecretaryLine);
+    ASSERT_EQ(1u, lines.size());
+    EXPECT_EQ(0u, lines[0].rfind(c.start, 0)) << lines[0];
+    EXPECT_EQ(c.treasurerPart, lines[0].find("Treasurer: B41 Bowler") != std::string::npos)
+        << lines[0];
+  }
 }
 
 }  // namespace
