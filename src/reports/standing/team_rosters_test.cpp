@@ -252,6 +252,22 @@ TEST_F(TeamRostersTest, RowsOfAPlaceAndItsWeekMark) {
   EXPECT_EQ(0, LoadRosterBowlers(5));
 }
 
+TEST_F(TeamRostersTest, RegularPlacesWithTheRosterMark) {
+  const auto& b = ids;
+  // This week team 1's first place is bowled by a bowler of team 3.
+  SetTeam(1, 3, {b[2][0], b[0][1]});
+  TBowlerRec regular;
+  ASSERT_EQ(0, read_any_bowler(b[0][0], regular));
+  regular.Set(bowler::PendingDiffsSet, std::uint8_t{1});
+  ASSERT_EQ(0, WriteAnyBowler(b[0][0], regular));
+  PrintTeamRostersSection(1, 0, 4, 0, 0, 0, false, false, false, false, "", false, false);
+  ASSERT_EQ(3, LoadRosterBowlers(1));
+  const auto& rows = StyleReport().RowBowlers;
+  EXPECT_EQ(b[0][0], rows[0]);
+  EXPECT_EQ(b[2][0], rows[1]);
+  EXPECT_EQ(b[0][1], rows[2]);
+}
+
 TEST_F(TeamRostersTest, EightTeamsTwoSetsAcrossReadDownTheColumns) {
   Rules().Set(rules::NumTeams, std::uint16_t{8});
   for (int t = 1; t <= 8; ++t) SetTeam(t, t, {ids[(t - 1) % 4][0]});
