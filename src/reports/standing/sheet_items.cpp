@@ -135,28 +135,35 @@ void PrintSanctionLine() {
   const std::string youth = r.Get(rules::YouthSanctionNumber);
   const std::string furtherName = TrimText(r.Get(rules::FourthAssocName));
   const std::string furtherNumber = r.Get(rules::FourthSanctionNumber);
+  // A blank sanction number prints nothing for its association.
+  const bool menSet = !men.empty();
+  const bool youthSet = !IsBlank(youth);
+  const bool furtherSet = !IsBlank(furtherNumber);
   std::string line;
   if (bodies == 1) {
-    if (a.Abc && a.Wibc)
-      line = "ABC/WIBC Sanction: " + r.Get(rules::MenSanctionNumber);
-    else if (a.Abc)
-      line = "ABC Sanction: " + men;
-    else if (a.Wibc)
-      line = "WIBC Sanction: " + men;
-    else if (a.Yaba)
-      line = "YABA Sanction: " + youth;
-    else
+    if (a.Abc && a.Wibc) {
+      if (menSet) line = "ABC/WIBC Sanction: " + r.Get(rules::MenSanctionNumber);
+    } else if (a.Abc) {
+      if (menSet) line = "ABC Sanction: " + men;
+    } else if (a.Wibc) {
+      if (menSet) line = "WIBC Sanction: " + men;
+    } else if (a.Yaba) {
+      if (youthSet) line = "YABA Sanction: " + youth;
+    } else if (furtherSet) {
       line = furtherName + " Sanction: " + furtherNumber;
+    }
   } else if (bodies > 1) {
     line = "Sanction Numbers:";
-    if (a.Abc && a.Wibc)
-      line += "   ABC/WIBC: " + men;
-    else if (a.Abc)
-      line += "   ABC: " + men;
-    else if (a.Wibc)
-      line += "   WIBC: " + men;
-    if (a.Yaba) line += "   YABA: " + youth;
-    if (a.Further) line += "   " + furtherName + ": " + TrimText(furtherNumber);
+    if (menSet) {
+      if (a.Abc && a.Wibc)
+        line += "   ABC/WIBC: " + men;
+      else if (a.Abc)
+        line += "   ABC: " + men;
+      else if (a.Wibc)
+        line += "   WIBC: " + men;
+    }
+    if (a.Yaba && youthSet) line += "   YABA: " + youth;
+    if (a.Further && furtherSet) line += "   " + furtherName + ": " + TrimText(furtherNumber);
   }
   const std::string certification = TrimText(r.Get(rules::LaneCertification));
   if (!certification.empty()) line += "    Lane Certification: " + certification;
@@ -331,7 +338,9 @@ void PrintMessageBox(int box) {
       const float boxBottom = e.CurYIn;
       e.PrnHalfLine();
       // Frame lines are placed below the page area's top, which is the box top; a Y of
-      // 0 would mean the current line.
+      // 0 would mean the current line. Placing them moves the position, which goes back
+      // below the box afterwards.
+      const std::int32_t below = e.CurY;
       const float top = std::max(boxTop - e.TopIn, 0.001f);
       const float height = boxBottom - boxTop;
       const float thickness = 5.0f;
@@ -340,6 +349,7 @@ void PrintMessageBox(int box) {
       e.PrnLine(false, left - 0.05f, top, height + 0.01f, thickness);
       e.PrnLine(false, left + boxWidth + 0.05f, top, height + 0.01f, thickness);
       PrintSidePictures(left, boxWidth, top, height);
+      e.PrnSetYPixels(below);
     }
   }
   e.PrnSetTopPixels(e.CurY);

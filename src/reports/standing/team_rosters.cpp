@@ -31,6 +31,10 @@ constexpr int kDataFont = 10;
 constexpr int kTeamNamesFont = 12;
 constexpr TColor kNavy = RGB(0, 0, 128);
 constexpr int kMaxWeek = 100;
+// Where the grid's first cell starts, right of the indent (the week label is 0.8 wide),
+// and the cells' width: wide enough that two-digit lane pairs ("11-12") keep apart.
+constexpr float kFirstCell = 0.85f;
+constexpr float kCellWidth = 0.5f;
 
 TStyleRec SectionStyle() {
   TStyleRec s;
@@ -97,8 +101,8 @@ void PrintLanePairHeader(const TLaneGrid& g) {
     const auto a = static_cast<std::size_t>(2 * p - 1);
     const std::string text = std::to_string(r.Get(rules::LaneTable[a])) + "-" +
                              std::to_string(r.Get(rules::LaneTable[a + 1]));
-    const float x = g.Indent + 0.85f + 0.4f * static_cast<float>(p - g.FirstPair);
-    e.PrnText(text, GridStyle(x, 0.4f, kAlignCentre, kNavy, 11));
+    const float x = g.Indent + kFirstCell + kCellWidth * static_cast<float>(p - g.FirstPair);
+    e.PrnText(text, GridStyle(x, kCellWidth, kAlignCentre, kNavy, 11));
   }
   e.PrnNewLine();
 }
@@ -147,8 +151,9 @@ void PrintLaneWeekRow(const TLaneGrid& g, int w, int block) {
       std::snprintf(cell, sizeof cell, "%2d-%2d",
                     week.Get(week::Pairing[static_cast<std::size_t>(first)]),
                     week.Get(week::Pairing[static_cast<std::size_t>(first + 1)]));
-      const float x = g.Indent + 0.8f + 0.4f * static_cast<float>(p - g.FirstPair);
-      e.PrnText(cell, GridStyle(x, 0.4f, kAlignCentre, colour, 11));
+      // Under the header's lane numbers, which start 0.85 inch right of the indent.
+      const float x = g.Indent + kFirstCell + kCellWidth * static_cast<float>(p - g.FirstPair);
+      e.PrnText(cell, GridStyle(x, kCellWidth, kAlignCentre, colour, 11));
     }
   }
   const int points = week.Get(week::PointsKind);

@@ -103,6 +103,13 @@ TEST_F(LaneGridTest, PairsPerBlockFollowTheLeagueSize) {
   EXPECT_TRUE(Printed("1-2"));
   EXPECT_TRUE(Printed("99-100"));
   EXPECT_TRUE(Printed(" 1- 2"));
+  // Each pair's teams stand under its lanes.
+  float header = -1, cell = -2;
+  for (const TRecItem& item : Items()) {
+    if (item.Text == "1-2") header = item.X;
+    if (item.Text == " 1- 2") cell = item.X;
+  }
+  EXPECT_FLOAT_EQ(header, cell);
 }
 
 TEST_F(LaneGridTest, TodayAndNextWeekLabels) {
