@@ -13,7 +13,7 @@
 #include "league/records/week_record.h"
 #include "league/rosters/week_lineups.h"
 #include "print/engine/print_engine.h"
-#include "support/four_team_league.h"
+#include "support/league_print_fixture.h"
 #include "support/print_engine_fixture.h"
 #include "support/temp_folder.h"
 
@@ -193,15 +193,10 @@ namespace nrx {
 namespace {
 
 // Officers are bowlers of the four-team league on disk.
-class OfficerLinesTest : public test::FourTeamLeagueTest {
+class OfficerLinesTest : public test::LeaguePrintTest {
  protected:
   void SetUp() override {
-    FourTeamLeagueTest::SetUp();
-    ResetPrintEngine();
-    PrintEngine().SetTextMetrics(&metrics);
-    PrintEngine().SetPrinter(&printer);
-    PrintEngine().SetReportLog(&log);
-    PrintEngine().PrnDefaults();
+    LeaguePrintTest::SetUp();
     CreateFourTeamLeague("Officers");
     FillNumberedBowlers(false);
     // Team 1 bowls on lane 3 this week.
@@ -209,26 +204,18 @@ class OfficerLinesTest : public test::FourTeamLeagueTest {
     OpenLeague().Weeks[1].Set(week::Pairing[1], std::uint8_t{3});
     Rules().Set(rules::NextWeek, std::uint8_t{1});
   }
-  void TearDown() override {
-    ResetPrintEngine();
-    FourTeamLeagueTest::TearDown();
-  }
   std::vector<std::string> Lines(void (*print)()) {
-    PrintEngine().PrnStartReport(false, true, "Test report", 0, 0, "", "---", 0, true, false, 0,
-                                 false, 1, false, true);
+    StartRecording();
     print();
     std::vector<std::string> out;
     TRecordFields reader;
-    for (const std::string& line : PrintEngine().Recording.Items) {
+    for (const std::string& line : engine().Recording.Items) {
       TRecItem item;
       DecodeRecItem(line, reader, item);
       if (item.Text.find_first_not_of(' ') != std::string::npos) out.push_back(item.Text);
     }
     return out;
   }
-  test::FakePaintDevice metrics{96};
-  test::FakePaintDevice printer{300};
-  TReportLogLines log;
 };
 
 TEST_F(OfficerLinesTest, OfficersWithTheirLanes) {

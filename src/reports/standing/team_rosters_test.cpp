@@ -17,7 +17,7 @@
 #include "print/engine/print_engine.h"
 #include "print/styles/report_style.h"
 #include "print/styles/style_report.h"
-#include "support/four_team_league.h"
+#include "support/league_print_fixture.h"
 #include "support/print_engine_fixture.h"
 
 namespace nrx {
@@ -172,31 +172,14 @@ TEST_F(LaneGridTest, AfterTheSeasonOnlyTheFarewell) {
 namespace nrx {
 namespace {
 
-// The four-team league on disk with the print engine of the engine tests.
-class TeamRostersTest : public test::FourTeamLeagueTest {
+class TeamRostersTest : public test::LeaguePrintTest {
  protected:
   void SetUp() override {
-    FourTeamLeagueTest::SetUp();
-    ResetPrintEngine();
-    engine().SetTextMetrics(&metrics);
-    engine().SetPrinter(&printer);
-    engine().SetReportLog(&log);
-    engine().PrnDefaults();
-    FontGraphics().LeagueSet = TFontGraphicsSet{};
-    ResetFontGraphicsSet(FontGraphics().LeagueSet, 1);
-    StyleReport() = TStyleReport{};
-    ReportStyles() = TReportStyles{};
-    ReportStyles().Loaded = true;
+    LeaguePrintTest::SetUp();
     CreateFourTeamLeague("Rosters");
     FillNumberedBowlers(false);
-    engine().PrnStartReport(false, true, "Test report", 0, 0, "", "---", 0, true, false, 0, false,
-                            1, false, true);
+    StartRecording();
   }
-  void TearDown() override {
-    ResetPrintEngine();
-    FourTeamLeagueTest::TearDown();
-  }
-  static TPrintEngine& engine() { return PrintEngine(); }
 
   // Gives team t a name, a lane this week and the week's places.
   static void SetTeam(int t, int lane, const std::vector<std::int16_t>& places) {
@@ -239,10 +222,6 @@ class TeamRostersTest : public test::FourTeamLeagueTest {
     PrintTeamRostersSection(1, 0, Rules().Get(rules::NumTeams), 0, 0, order, false, false, false,
                             false, title, false, true);
   }
-
-  test::FakePaintDevice metrics{96};
-  test::FakePaintDevice printer{300};
-  TReportLogLines log;
 };
 
 TEST_F(TeamRostersTest, RowsOfAPlaceAndItsWeekMark) {
@@ -308,8 +287,7 @@ TEST_F(TeamRostersTest, TeamLineFormsAndTitles) {
   EXPECT_NE(nullptr, Find(" Lane 11"));
 
   engine().Recording.Items.clear();
-  engine().PrnStartReport(false, true, "Test report", 0, 0, "", "---", 0, true, false, 0, false, 1,
-                          false, true);
+  StartRecording();
   // In lane order the lane leads and is not repeated after the name.
   PrintRosters(1, "");
   EXPECT_NE(nullptr, Find("Team Rosters"));

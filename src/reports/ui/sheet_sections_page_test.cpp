@@ -18,40 +18,24 @@
 #include "print/ui/report_fonts.h"
 #include "reports/standing/sheet_items.h"
 #include "reports/standing/team_rosters.h"
-#include "support/fake_paint_device.h"
-#include "support/four_team_league.h"
 #include "support/golden_file.h"
+#include "support/league_print_fixture.h"
 #include "support/qt_image_compare.h"
 
 namespace nrx {
 namespace {
 
-class SheetSectionsPage : public test::FourTeamLeagueTest {
+class SheetSectionsPage : public test::LeaguePrintTest {
  protected:
   void SetUp() override {
-    FourTeamLeagueTest::SetUp();
-    ResetPrintEngine();
-    PrintEngine().SetTextMetrics(&measure);
-    PrintEngine().SetPrinter(&printer);
-    PrintEngine().SetReportLog(&log);
-    PrintEngine().PrnDefaults();
-    FontGraphics().LeagueSet = TFontGraphicsSet{};
-    ResetFontGraphicsSet(FontGraphics().LeagueSet, 1);
-    PrintEngine().ApplyFontSet(FontGraphics().LeagueSet.Get(font_graphics::StyleTable));
-    ReportStyles() = TReportStyles{};
-    ReportStyles().Loaded = true;
-    StyleReport() = TStyleReport{};
+    LeaguePrintTest::SetUp();
+    engine().SetTextMetrics(&measure);
+    engine().ApplyFontSet(FontGraphics().LeagueSet.Get(font_graphics::StyleTable));
     CreateFourTeamLeague("Monday");
     FillNumberedBowlers(false);
   }
-  void TearDown() override {
-    ResetPrintEngine();
-    FourTeamLeagueTest::TearDown();
-  }
 
   TQtTextMetrics measure{96, 96};
-  test::FakePaintDevice printer{300};
-  TReportLogLines log;
 };
 
 TEST_F(SheetSectionsPage, ItemsLineUpOnThePage) {
