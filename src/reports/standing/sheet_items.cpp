@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -16,7 +15,9 @@
 #include "foundation/text_fields.h"
 #include "foundation/text_numbers.h"
 #include "league/files/bowler_file.h"
+#include "league/files/league_files.h"
 #include "league/lifecycle/open_league.h"
+#include "league/records/rules_derived.h"
 #include "league/records/rules_record.h"
 #include "league/rosters/name_index.h"
 #include "league/rosters/team_sides.h"
@@ -206,17 +207,8 @@ void PrintSecretaryLine() {
 namespace {
 
 std::filesystem::path MessageFileName(int box) {
-  std::filesystem::path p = OpenLeague().LeaguePath;
-  if (p.empty()) return p;
-  p += ".nm" + std::to_string(box);
-  return p;
-}
-
-void CreateDefaultMessageFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (path.empty() || std::filesystem::exists(path, ec)) return;
-  std::ofstream out(path, std::ios::binary);
-  out << "%Messages for the standing sheet!!!\r\n\x1A";
+  if (OpenLeague().Files.Stem.empty()) return {};
+  return LeagueFileName(".nm" + std::to_string(box));
 }
 
 struct TWrappedMessage {
@@ -300,7 +292,8 @@ void PrintMessageBox(int box) {
   if (r.Get(rules::MessageWidth) < 50 || r.Get(rules::MessageWidth) > 100)
     r.Set(rules::MessageWidth, std::uint8_t{75});
   const std::filesystem::path path = MessageFileName(box);
-  CreateDefaultMessageFile(path);
+  // A league without the file gets the default one, which prints nothing.
+  if (!path.empty()) CreateMessageFile(box);
   TStyleRec textStyle;
   StyleFromFontSet(kMessagesTextFont, textStyle);
   std::error_code ec;

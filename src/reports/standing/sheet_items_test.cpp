@@ -25,13 +25,13 @@ class SheetItemsTest : public test::PrintEngineTest {
   void SetUp() override {
     PrintEngineTest::SetUp();
     Rules().Clear();
-    OpenLeague().LeaguePath = folder.Path() / "Monday";
+    OpenLeague().Files.Stem = folder.Path() / "Monday";
     FontGraphics().LeagueSet = TFontGraphicsSet{};
     ResetFontGraphicsSet(FontGraphics().LeagueSet, 1);
     StartRecording();
   }
   void TearDown() override {
-    OpenLeague().LeaguePath.clear();
+    OpenLeague().Files.Stem.clear();
     PrintEngineTest::TearDown();
   }
 
@@ -121,7 +121,7 @@ TEST_F(SheetItemsTest, DefaultMessageFileIsCreatedAndPrintsNothing) {
   EXPECT_EQ(before, engine().Recording.Items.size());
   std::ifstream in(folder.Path() / "Monday.nm1", std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ("%Messages for the standing sheet!!!\r\n\x1A", bytes);
+  EXPECT_EQ("%Messages for the standing sheet!!!\r\n", bytes);
   // Printed again, the untouched file still prints nothing.
   PrintMessageBox(1);
   EXPECT_EQ(before, engine().Recording.Items.size());
