@@ -155,6 +155,25 @@ TEST_F(LaneGridTest, WeekNotesAndManualAssignments) {
   EXPECT_EQ(1, cells);
 }
 
+TEST_F(LaneGridTest, SecondLaneBlockOfTheNightGetsItsGamesRow) {
+  struct Case {
+    std::uint16_t games;
+    const char* label;
+  } cases[] = {{4, "Games 3 & 4"}, {6, "Games 4 - 6"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    MakeLeague(4);
+    Rules().Set(rules::OpponentsPerWeek, std::uint8_t{2});
+    Rules().Set(rules::GamesPerWeek, c.games);
+    engine().Recording.Items.clear();
+    StartRecording();
+    PrintLaneGrid(3, 4, true);
+    int rows = 0;
+    for (const TRecItem& item : Items()) rows += item.Text == c.label ? 1 : 0;
+    EXPECT_EQ(2, rows);
+  }
+}
+
 TEST_F(LaneGridTest, AfterTheSeasonOnlyTheFarewell) {
   MakeLeague(4);
   PrintLaneGrid(11, 12, true);
