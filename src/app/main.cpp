@@ -17,6 +17,7 @@
 #include "reports/standing/report_heading.h"
 #include "reports/style_fields.h"
 #include "reports/ui/chart_commands.h"
+#include "reports/ui/report_commands.h"
 #include "reports/ui/standing_sheet_commands.h"
 #include "setup/ui/new_league_screens.h"
 #include "setup/ui/setup_commands.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   nrx::PutStandingSheetCommandsOnMenu();
   nrx::PutChartCommandsOnMenu();
   nrx::PutAwardCommandsOnMenu();
+  nrx::PutPastStandingsCommandOnMenu();
 
   nrx::TFyrKeepAliveTimer keepAlive;
   const int result = nrx::RunProgram(argc, argv, [&keepAlive] {

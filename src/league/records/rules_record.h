@@ -388,6 +388,8 @@ inline constexpr TextArrayAt FundNames{6098, 13, 20};
 inline constexpr BytesAt FeeSlots{6371, 120};  // 6 fee slots of 20 bytes
 inline constexpr At<double> AgeDate{6491};
 inline constexpr BytesAt SheetOption6507{6507, 2};
+// Entry n (1..3): the first memo record of message box n's caption; 0 none.
+inline constexpr ArrayAt<std::int32_t> MessageCaptionMemo{6507, 4};
 inline constexpr BytesAt HistoryOptions{6509, 2};
 inline constexpr At<std::uint8_t> GameStatsRange{6527};
 inline constexpr At<std::uint8_t> SeriesStatsRange{6528};

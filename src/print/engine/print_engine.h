@@ -85,6 +85,8 @@ class TPrintEngine {
   void SetPrintProgress(IPrintProgress* progress);
   void SetReportPreview(IReportPreview* preview);
   IReportLog& ReportLog() { return *log_; }
+  // The installed preview, for screens that show a report loaded from its page file.
+  IReportPreview& ReportPreview() { return *preview_; }
 
   // ---- Page settings, kept between reports.
   float PageSizeWide = 8.5f;

@@ -14,7 +14,16 @@ void PrintTeamRostersSection(int style, int secondStyle, int numberOfTeams, int 
                              bool headingPerTeam, bool pagePerTeam, std::string_view title,
                              bool fees, bool weekSwitch);
 
-// The lane assignments of weeks first to last; highlight marks the report week.
+// Reads the team at position `teamIndex` of the section's order (1..) with the bowlers
+// of its places into the style generator's rows; the number of rows.
+int LoadRosterBowlers(int teamIndex);
+
+// The lane assignments of weeks first to last; highlight marks the report week. After
+// the season only the season's farewell prints.
 void PrintLaneGrid(int firstWeek, int lastWeek, bool highlight);
+// Pairs per block of the grid for a league of `teams` teams.
+int LanePairsPerBlock(int teams);
+// One block of the grid: the pairs first to last over the weeks first to last.
+void PrintLaneWeeks(int firstPair, int lastPair, int firstWeek, int lastWeek, bool highlight);
 
 }  // namespace nrx
