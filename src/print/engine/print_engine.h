@@ -452,6 +452,7 @@ class TPrintEngine {
 
   // ================= Printing recorded pages.
   void SetReportPrinter(IReportPrinter* printer) { reportPrinter_ = printer; }
+  IReportPrinter* ReportPrinter() const { return reportPrinter_; }
   // A caller may print without showing the dialog.
   bool SkipPrintDialog = false;
   // True while recorded pages go to a printer; a second print waits for it.
