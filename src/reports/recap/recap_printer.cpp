@@ -297,9 +297,10 @@ void TBlockPrinter::TeamHeading(float x0, float y0, int copy, int lane, int head
     }
     case 4:
       Text(d_.LeagueName, kData, 18, hx, hy, 0x008000);
-      if (d_.PrintTeamNames) {
+      {
+        // The right team's lane prints even without team names.
         const float y = Item(TRecapItem::TeamLine).Y + y0;
-        Text(Num(lane), kLane, 12, x0 + 7.15f, y, 0x000080);
+        if (d_.PrintTeamNames) Text(Num(lane), kLane, 12, x0 + 7.15f, y, 0x000080);
         Text(Num(lane + 1), kLane, 12, x0 + 7.15f, y + Item(TRecapItem::SecondTeamOffset).Y,
              0x000080);
       }
