@@ -43,6 +43,7 @@ class TfrmEnter : public TScreenForm {
   void cmbPairChange(int index);
   // The bowler of the line picked, opened in the address book.
   void btnBowlerInfoClick();
+  void btnReportClick();
 
   QComboBox* cmbPair = nullptr;
   QLabel* lblWeek = nullptr;
@@ -50,6 +51,7 @@ class TfrmEnter : public TScreenForm {
   QTableWidget* tblEnter = nullptr;
   QLabel* lblLineup = nullptr;
   QPushButton* btnBowlerInfo = nullptr;
+  QPushButton* btnReport = nullptr;
   QPushButton* btnHelp = nullptr;
   QPushButton* btnFaq = nullptr;
   QPushButton* btnDone = nullptr;
