@@ -287,6 +287,54 @@ void LoadRecapLanePair(int pair, int lane, int index) {
   }
 }
 
+void LoadLaneTeam(int position, int week, int side, bool fullRoster) {
+  TRecapData& d = RecapData();
+  const std::size_t pos = static_cast<std::size_t>(std::clamp(position, 1, 200));
+  const std::size_t w = static_cast<std::size_t>(std::clamp(week, 0, 100));
+  const int teamNumber = OpenLeague().Weeks[w].Get(week::Pairing[pos]);
+  if (fullRoster)
+    ReadTeamBowlers(side, teamNumber);
+  else
+    ReadTeamLineupBowlers(side, teamNumber);
+  const TTeamRec& rec = TeamSides()[side].Team;
+  TRecapTeamHeader& h = d.Teams[static_cast<std::size_t>(side)];
+  h = TRecapTeamHeader{};
+  h.Name = Cut(rec.Get(team::Name), 40);
+  h.Handicap = rec.Get(team::NextTeamHandicap);
+  h.SecondValue = static_cast<std::int16_t>(h.Handicap * d.GamesPerNight);
+  h.Average = rec.Get(team::NextAverage);
+  h.Number = teamNumber;
+  const int lane = Rules().Get(rules::LaneTable[pos]);
+  h.Lane = static_cast<std::int16_t>(lane);
+  h.Code = rec.Get(team::Division);
+
+  TPlayerRec& line = BlockPlayer(side, 0);
+  InitPlayerRecord(line);
+  const std::string number = "Team " + std::to_string(teamNumber);
+  line.Set(player::FullName, number + "  " + h.Name);
+  line.Set(player::FirstName, number);
+  line.Set(player::LastName, h.Name);
+  line.Set(player::BowlerId, teamNumber + 30000);
+  line.Set(player::Average, h.Average);
+  line.Set(player::Handicap, h.Handicap);
+  for (std::size_t g = 0; g < 6; ++g) line.Set(player::PreBowledCodes[g], ' ');
+  line.Set(player::Division, h.Code);
+  for (int g = 1; g <= 6; ++g) {
+    const std::size_t i = static_cast<std::size_t>(g - 1);
+    line.Set(player::WeekScores[i], rec.Get(team::ScratchScore[g]));
+    line.Set(player::WeekValues[i], rec.Get(team::HdcpScore[g]));
+    line.Set(player::WeekCodes[i], 'S');
+  }
+  line.Set(player::Stats13, rec.Get(team::RecapStatistics));
+
+  const bool nicknames = ((d.OptionWord >> 16) & 0x10) != 0;
+  for (int slot = 1; slot <= 12; ++slot) {
+    TPlayerRec& p = BlockPlayer(side, slot);
+    FillPlayerFromBowlerId(SlotBowler(side, slot).Get(bowler::ID), p, nicknames);
+    p.Set(player::Lane, static_cast<std::uint8_t>(lane));
+  }
+}
+
 int NextScoringRecapPair() {
   return 0;
 }

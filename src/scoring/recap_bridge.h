@@ -13,6 +13,10 @@ void SaveRecapOptions(const TRecapData& data);
 // Pair `pair` of the recap week (side 1 on `lane`, side 2 on the next) for game set
 // `index` (1 or 2).
 void LoadRecapLanePair(int pair, int lane, int index);
+// The team at `position` of week `week`'s pairing list into side 1 or 2 with its whole
+// roster (`fullRoster`) or its line-up: the side's team header, its team line (record 0
+// of the block) and its twelve bowler lines.
+void LoadLaneTeam(int position, int week, int side, bool fullRoster);
 // The next lane pair of the scoring system's squad list: none (0).
 int NextScoringRecapPair();
 

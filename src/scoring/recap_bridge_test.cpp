@@ -116,5 +116,18 @@ TEST_F(RecapBridge, LanePairLinesCarryTheLineUpAndCrossOutTheOtherOpponent) {
   EXPECT_EQ('X', p.Get(player::PreBowledCodes[3]));
 }
 
+TEST_F(RecapBridge, LaneTeamGivesTheTeamLineAndTheRoster) {
+  LoadRecapOptions(1);
+  LoadLaneTeam(3, 1, 2, true);
+  const TPlayerRec& line = BlockPlayer(2, 0);
+  EXPECT_EQ("Team 3  Team 3", line.Get(player::FullName));
+  EXPECT_EQ("Team 3", line.Get(player::FirstName));
+  EXPECT_EQ(30003, line.Get(player::BowlerId));
+  EXPECT_EQ('S', line.Get(player::WeekCodes[5]));
+  EXPECT_EQ(ids[2][1], BlockPlayer(2, 2).Get(player::BowlerId));
+  EXPECT_EQ(3, BlockPlayer(2, 2).Get(player::Lane));
+  EXPECT_EQ(3, RecapData().Teams[2].Number);
+}
+
 }  // namespace
 }  // namespace nrx
