@@ -80,6 +80,7 @@ class TPrintEngine {
   void SetTextMetrics(ITextMetrics* metrics) { metrics_ = metrics; }
   void SetPictureLoader(IPictureLoader* loader) { loader_ = loader; }
   void SetPrinter(IPaintDevice* printer) { printer_ = printer; }
+  IPaintDevice* Printer() const { return printer_; }
   void SetReportHeading(IReportHeading* heading);
   void SetReportLog(IReportLog* log);
   void SetPrintProgress(IPrintProgress* progress);

@@ -67,6 +67,7 @@ class TRecapRun {
   TRecapRunChoice choice_;
   int kind_;
   IPaintDevice* device_ = nullptr;
+  IPaintDevice* keptPrinter_ = nullptr;
   std::vector<TPairOnSheet> sheet_;
   bool anySheet_ = false;
   int result_ = 0;
@@ -96,6 +97,7 @@ bool TRecapRun::Start() {
     if (!error.empty()) ShowInfo(error);
     return false;
   }
+  keptPrinter_ = e_.Printer();
   e_.SetPrinter(device_);
   e_.ScaleToFit = false;
   e_.Landscape = false;
@@ -105,7 +107,7 @@ bool TRecapRun::Start() {
   e_.PageSizeHi = 11.0f;
   if (e_.PrnBeginReport(false, output_ == TRecapOutput::Test ? "" : kTitle, 0, 0, colour)) {
     printer->EndJob(true, error);
-    e_.SetPrinter(nullptr);
+    e_.SetPrinter(keptPrinter_);
     device_ = nullptr;
     return false;
   }
@@ -123,7 +125,7 @@ void TRecapRun::Finish() {
     e_.PrnEndReport();
     std::string error;
     if (!e_.ReportPrinter()->EndJob(false, error) && !error.empty()) ShowInfo(error);
-    e_.SetPrinter(nullptr);
+    e_.SetPrinter(keptPrinter_);
     e_.Scale = 1.0f;
   }
   e_.pageLM = e_.pageRM = e_.pageTM = 0.25f;

@@ -371,6 +371,7 @@ int RunReprintScores(const TReprintChoice& choice) {
   const int pairs = std::clamp<int>(r.Get(rules::NumTeams), 0, 200) / 2;
   const int perSheet = kLayouts[static_cast<std::size_t>(kind)].PairsPerSheet;
   int jobs = 0;
+  IPaintDevice* const kept = e.Printer();
   for (int copy = 1; copy <= copies; ++copy) {
     std::string error;
     IPaintDevice* device = printer->BeginJob("Scores Reprint", error);
@@ -387,7 +388,7 @@ int RunReprintScores(const TReprintChoice& choice) {
     e.PageSizeHi = 11.0f;
     if (e.PrnBeginReport(false, "Scores Reprint", 0, 0, colour)) {
       printer->EndJob(true, error);
-      e.SetPrinter(nullptr);
+      e.SetPrinter(kept);
       break;
     }
     e.Scale = scale;
@@ -425,7 +426,7 @@ int RunReprintScores(const TReprintChoice& choice) {
     }
     e.PrnEndReport();
     printer->EndJob(false, error);
-    e.SetPrinter(nullptr);
+    e.SetPrinter(kept);
     e.Scale = 1.0f;
     ++jobs;
   }

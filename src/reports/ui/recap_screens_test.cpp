@@ -112,6 +112,8 @@ TEST_F(RecapScreens, DeselectedPairsDoNotPrint) {
   EXPECT_TRUE(Drawn(page, "1-Team 1").empty());
   EXPECT_EQ(1u, Drawn(page, "3-Team 3").size());
   EXPECT_EQ(1u, Drawn(page, "4-Team 4").size());
+  // The printer installed before the job is installed again.
+  EXPECT_EQ(&metrics, PrintEngine().Printer());
 }
 
 TEST_F(RecapScreens, ThreePartFormsHideTheCopies) {
@@ -176,6 +178,7 @@ TEST_F(RecapScreens, ThreeCopiesAreThreeJobsWithTheSamePages) {
   }
   EXPECT_EQ(1u, Drawn(*printer.jobs[0].Device, "\"1-Team 1\"").size());
   EXPECT_EQ(1u, Drawn(*printer.jobs[0].Device, "\"4-Team 4\"").size());
+  EXPECT_EQ(&metrics, PrintEngine().Printer());
 }
 
 }  // namespace
