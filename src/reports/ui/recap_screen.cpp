@@ -27,6 +27,8 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "print/engine/print_engine.h"
+#include "print/ui/font_graphics_screen.h"
+#include "print/ui/print_screen.h"
 #include "reports/recap/recap_forms.h"
 #include "reports/recap/recap_lanes.h"
 #include "reports/recap/recap_run.h"
@@ -219,6 +221,10 @@ TfrmRecap2::TfrmRecap2(int mode, QWidget* parent) : TScreenForm(parent, "Recap_S
   btnPrint = button("btnPrint", " &Print", "F7 -- Print the recap sheets");
   btnPreview = button("btnPreview", "Preview", "Show the recap sheets before printing");
   btnAlignment = button("btnAlignment", " &Test", "Print a sample sheet to check the alignment");
+  btnfontsgraphics =
+      button("btnfontsgraphics", " Fonts/Graphics", "The fonts and pictures of the recap sheets");
+  btnPrintScreen = button("btnPrintScreen", "Print Screen",
+                          "Print this screen or make a file image of this screen.");
   btnHelp = button("btnHelp", "Help", "F1 -- Help on this screen");
   btnFAQ = button("btnFAQ", "FAQ", "Ctrl-F1 -- A list of frequently asked questions");
   btnDone = button("btnDone", "Close", "ESC -- Close this screen");
@@ -256,8 +262,9 @@ TfrmRecap2::TfrmRecap2(int mode, QWidget* parent) : TScreenForm(parent, "Recap_S
                                                     Label1, SpinEdit1})
     kindRow->addWidget(w);
   auto* tools = new QHBoxLayout;
-  for (QWidget* w : std::initializer_list<QWidget*>{btnPrint, btnPreview, btnAlignment, btnHelp,
-                                                    btnFAQ, lblWhatPrinter})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{btnPrint, btnPreview, btnAlignment, btnfontsgraphics,
+                                       btnPrintScreen, btnHelp, btnFAQ, lblWhatPrinter})
     tools->addWidget(w);
   tools->addStretch();
   tools->addWidget(btnDone);
@@ -347,6 +354,10 @@ TfrmRecap2::TfrmRecap2(int mode, QWidget* parent) : TScreenForm(parent, "Recap_S
   connect(btnPrint, &QPushButton::clicked, this, [this] { Print(0); });
   connect(btnPreview, &QPushButton::clicked, this, [this] { Print(1); });
   connect(btnAlignment, &QPushButton::clicked, this, [this] { Print(2); });
+  // Report class 5: the recap sheets.
+  connect(btnfontsgraphics, &QPushButton::clicked, this, [] { ShowFontGraphics(5); });
+  connect(btnPrintScreen, &QPushButton::clicked, this,
+          [this] { ShowPrintScreen(this, "Printing Recap Forms"); });
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Recap_Sheets"); });
   connect(btnFAQ, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   connect(btnDone, &QPushButton::clicked, this, [this] { done(1); });
@@ -504,8 +515,11 @@ void TfrmRecap2::keyPressEvent(QKeyEvent* e) {
     done(1);
     return;
   }
-  if (e->key() == Qt::Key_F7 && e->modifiers() == Qt::NoModifier) {
-    Print(0);
+  if (e->key() == Qt::Key_F7) {
+    if (e->modifiers() & Qt::ShiftModifier)
+      ShowPrintScreen(this, "Printing Recap Forms");
+    else
+      Print(0);
     return;
   }
   TScreenForm::keyPressEvent(e);

@@ -107,6 +107,8 @@ class TfrmRecap2 : public TScreenForm {
   QPushButton* btnPrint;
   QPushButton* btnPreview;
   QPushButton* btnAlignment;
+  QPushButton* btnfontsgraphics;
+  QPushButton* btnPrintScreen;
   QPushButton* btnHelp;
   QPushButton* btnFAQ;
   QPushButton* btnDone;
