@@ -80,6 +80,7 @@ class TPrintEngine {
   void SetTextMetrics(ITextMetrics* metrics) { metrics_ = metrics; }
   void SetPictureLoader(IPictureLoader* loader) { loader_ = loader; }
   void SetPrinter(IPaintDevice* printer) { printer_ = printer; }
+  IPaintDevice* Printer() const { return printer_; }
   void SetReportHeading(IReportHeading* heading);
   void SetReportLog(IReportLog* log);
   void SetPrintProgress(IPrintProgress* progress);
@@ -454,6 +455,7 @@ class TPrintEngine {
 
   // ================= Printing recorded pages.
   void SetReportPrinter(IReportPrinter* printer) { reportPrinter_ = printer; }
+  IReportPrinter* ReportPrinter() const { return reportPrinter_; }
   // A caller may print without showing the dialog.
   bool SkipPrintDialog = false;
   // True while recorded pages go to a printer; a second print waits for it.

@@ -35,6 +35,7 @@
 #include "league/rosters/bowler_info_link.h"
 #include "league/rosters/name_index.h"
 #include "league/rosters/team_sides.h"
+#include "reports/ui/reprint_screen.h"
 #include "screens/ui/form_helpers.h"
 #include "weekly/score_entry.h"
 
@@ -250,11 +251,13 @@ TfrmEnter::TfrmEnter(int mode, QWidget* parent) : TScreenForm(parent, "Score_Ent
                                  "The address and personal data of the bowler on the line picked");
   btnAwards = MakeToolButton(this, "btnAwards", "&Awards",
                              "Assign awards by hand to the bowlers of the line picked's team");
+  btnReport = MakeToolButton(this, "btnReport", "&Report", "Print a recap of the scores entered");
   btnHelp = MakeToolButton(this, "btnHelp", "&Help", "Help for this screen (F1)");
   btnFaq = MakeToolButton(this, "btnFaq", "&FAQ", "Frequently asked questions (Ctrl+F1)");
   btnDone = MakeToolButton(this, "btnDone", "&Done", "Save the scores and close (Esc)");
   connect(btnBowlerInfo, &QPushButton::clicked, this, [this] { btnBowlerInfoClick(); });
   connect(btnAwards, &QPushButton::clicked, this, [this] { btnAwardsClick(); });
+  connect(btnReport, &QPushButton::clicked, this, [this] { btnReportClick(); });
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Score_Entry"); });
   connect(btnFaq, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   connect(btnDone, &QPushButton::clicked, this, &QDialog::accept);
@@ -268,6 +271,7 @@ TfrmEnter::TfrmEnter(int mode, QWidget* parent) : TScreenForm(parent, "Score_Ent
   auto* tools = new QHBoxLayout;
   tools->addWidget(btnBowlerInfo);
   tools->addWidget(btnAwards);
+  tools->addWidget(btnReport);
   tools->addWidget(btnHelp);
   tools->addWidget(btnFaq);
   tools->addStretch();
@@ -334,6 +338,16 @@ void TfrmEnter::btnBowlerInfoClick() {
   if (pair_ > 0) FinishScorePair();
   pair_ = 0;
   ShowBowlerInAddressBook(id);
+  ShowPair(pair);
+}
+
+// The reprint reads the teams from the league: the pair is computed and stored first and
+// read again after.
+void TfrmEnter::btnReportClick() {
+  const int pair = pair_;
+  if (pair_ > 0) FinishScorePair();
+  pair_ = 0;
+  ShowReprintScores(0, pair);
   ShowPair(pair);
 }
 

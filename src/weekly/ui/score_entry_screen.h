@@ -45,6 +45,7 @@ class TfrmEnter : public TScreenForm {
   void btnBowlerInfoClick();
   // The hand-assigned awards of the line picked's team.
   void btnAwardsClick();
+  void btnReportClick();
 
   QComboBox* cmbPair = nullptr;
   QLabel* lblWeek = nullptr;
@@ -53,6 +54,7 @@ class TfrmEnter : public TScreenForm {
   QLabel* lblLineup = nullptr;
   QPushButton* btnBowlerInfo = nullptr;
   QPushButton* btnAwards = nullptr;
+  QPushButton* btnReport = nullptr;
   QPushButton* btnHelp = nullptr;
   QPushButton* btnFaq = nullptr;
   QPushButton* btnDone = nullptr;

@@ -158,6 +158,29 @@ TEST_F(ScoreEntryScreenTest, AwardsOpenTheAssignmentOnTheLinesTeam) {
   EXPECT_EQ(2, team);
   EXPECT_EQ("190", Text(tbl, "B21", 3).toStdString()) << "the pair is shown again";
   messages.Take();  // the assignment screen's notes about definition files not installed here
+}
+
+// The report button stores the pair, so the reprint reads the scores just typed, and
+// shows the pair again after.
+TEST_F(ScoreEntryScreenTest, ReportButtonOpensTheReprintWithTheScoresStored) {
+  TfrmEnter form(0);
+  form.show();
+  auto* tbl = Ctl<QTableWidget>(&form, "tblEnter");
+  ASSERT_TRUE(TypeGame(tbl, "B11", 1, "150"));
+  const std::int16_t id = SlotBowler(1, 1).Get(bowler::ID);
+  bool opened = false;
+  std::int16_t stored = 0;
+  QTimer::singleShot(0, [&] {
+    auto* reprint = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    opened = reprint && reprint->objectName() == QStringLiteral("TfrmReprintScores");
+    TBowlerRec b;
+    if (read_any_bowler(id, b) == 0) stored = b.Get(bowler::GameScore[1]);
+    if (reprint) reprint->reject();
+  });
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnReport"), Qt::LeftButton);
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(150, stored);
+  EXPECT_EQ("150", Text(tbl, "B11", 3).toStdString());
   form.reject();
 }
 
