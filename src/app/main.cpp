@@ -20,6 +20,7 @@
 #include "shell/ui/program_application.h"
 #include "shell/ui/splash_screen.h"
 #include "treasury/treasury_events.h"
+#include "treasury/ui/treasury_commands.h"
 #include "weekly/ui/score_entry_commands.h"
 #include "weekly/ui/week_cycle_commands.h"
 #include "weekly/week_archive_events.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   nrx::PutResultsCommandsOnMenu();
   nrx::PutWeekCycleCommandsOnMenu();
   nrx::PutAddressBookCommandsOnMenu();
+  nrx::PutTreasuryCommandsOnMenu();
 
   nrx::TFyrKeepAliveTimer keepAlive;
   const int result = nrx::RunProgram(argc, argv, [&keepAlive] {

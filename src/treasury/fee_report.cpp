@@ -20,12 +20,28 @@ constexpr TColor kNavy = RGB(0, 0, 128);
 constexpr TColor kMaroon = RGB(128, 0, 0);
 constexpr const char* kFont = "Arial";
 constexpr float kRow = 0.2f;
+// The report's title and the league's name on every page.
+constexpr std::uint16_t kHeader =
+    kHdrTitleFirst | kHdrTitleLater | kHdrSubTitlesFirst | kHdrSubTitlesLater;
+// The breakdown's money columns and its narrow bill and coin columns.
+constexpr float kMoneyWidth = 0.5f;
+constexpr float kCountWidth = 0.3f;
+constexpr int kCountSize = 8;
 
 std::size_t U(int i) {
   return static_cast<std::size_t>(i);
 }
 TPrintEngine& E() {
   return PrintEngine();
+}
+
+// The report's title over the league's name on every page, then the first page's heading.
+void Heading(const std::string& title) {
+  E().PrnSetPageHeaderTexts(
+      "", "", "$page$", "", "", "",
+      std::array<std::string, 5>{Rules().Get(rules::LeagueName), "", "", "", ""}, title, "", "", "",
+      0);
+  E().PrnPageHeader();
 }
 
 std::string Money(std::int64_t cents) {
@@ -103,20 +119,20 @@ void Headings(const std::array<float, 20>& col, int count, float y, bool first) 
     const char* flags[] = {"I", "S", "T", "B"};
     for (int k = 0; k < 4; ++k) Text(flags[k], 10, col[U(2 + k)], y, kBlack);
     Text("#", 10, col[6], y, kBlack);
-    Right("Trophy", 10, col[7], y - kRow, 0.5f, kBlack);
-    Right("Bdgt", 10, col[7], y, 0.5f, kBlack);
-    Right("Prize", 10, col[8] - 0.5f, y - kRow, 0.5f, kBlack);
-    Right("Amt", 10, col[8] - 0.5f, y, 0.5f, kBlack);
+    Right("Trophy", 10, col[7], y - kRow, kMoneyWidth, kBlack);
+    Right("Bdgt", 10, col[7], y, kMoneyWidth, kBlack);
+    Right("Prize", 10, col[8], y - kRow, kMoneyWidth, kBlack);
+    Right("Amt", 10, col[8], y, kMoneyWidth, kBlack);
   } else {
     Text("Places", 10, col[0], y, kBlack);
     Text("#", 10, col[6], y, kBlack);
-    Right("Bdgt", 10, col[7], y, 0.5f, kBlack);
-    Right("Amt", 10, col[8] - 0.5f, y, 0.5f, kBlack);
+    Right("Bdgt", 10, col[7], y, kMoneyWidth, kBlack);
+    Right("Amt", 10, col[8], y, kMoneyWidth, kBlack);
   }
   int n = 9;
   for (int j = 0; j <= 10; ++j)
     if (DenominationEnabled(f, j))
-      Right(DenominationHeading(j), 10, col[U(n++)] - 0.3f, y, 0.3f, kBlack);
+      Right(DenominationHeading(j), kCountSize, col[U(n++)], y, kCountWidth, kBlack);
 }
 
 float BreakdownTop(float y) {
@@ -136,7 +152,7 @@ float BreakdownTop(float y) {
   for (const auto& fig : figures) {
     y += kRow;
     Text(fig.label, 10, 1.0f, y, kBlack);
-    Figure(fig.value, 2.5f, y, 1.0f);
+    Figure(fig.value, 3.5f, y, 1.0f);
   }
   return y;
 }
@@ -267,7 +283,7 @@ float PrintPrizeFundBreakdown(float y, float x) {
     for (int j = 0; j <= 10; ++j) {
       if (!DenominationEnabled(f, j)) continue;
       if (int c = f.Get(counts[U(j)]); c > 0)
-        Right(std::to_string(c), 10, col[U(n)] - 0.3f, at, 0.3f, kNavy);
+        Right(std::to_string(c), kCountSize, col[U(n)], at, kCountWidth, kNavy);
       ++n;
     }
   };
@@ -288,8 +304,8 @@ float PrintPrizeFundBreakdown(float y, float x) {
     for (int k = 0; k < 4; ++k)
       if (f.Get(flags[k])) Text(letters[k], 10, col[U(2 + k)], y, kNavy);
     if (int t = f.Get(prize_row::Trophies(r))) Text(std::to_string(t), 10, col[6], y, kNavy);
-    Figure(f.Get(prize_row::TrophyBudget(r)), col[7], y, 0.5f);
-    Figure(f.Get(prize_row::Cash(r)), col[8] - 0.5f, y, 0.5f);
+    Figure(f.Get(prize_row::TrophyBudget(r)), col[7], y, kMoneyWidth);
+    Figure(f.Get(prize_row::Cash(r)), col[8], y, kMoneyWidth);
     denominations(prize_row::Counts(r), y);
   }
   y += 2 * kRow;
@@ -298,8 +314,8 @@ float PrintPrizeFundBreakdown(float y, float x) {
   Text("TOTALS:", 10, col[0] - 0.0f, y, kBlack);
   Text(std::to_string(FirstFreePrizeRow(f) - 1), 10, col[1], y, kNavy);
   Text(std::to_string(f.Get(prize_fund::TotalTrophies)), 10, col[6], y, kNavy);
-  Figure(f.Get(prize_fund::TotalTrophyBudget), col[7], y, 0.5f);
-  Figure(f.Get(prize_fund::TotalCash), col[8] - 0.5f, y, 0.5f);
+  Figure(f.Get(prize_fund::TotalTrophyBudget), col[7], y, kMoneyWidth);
+  Figure(f.Get(prize_fund::TotalCash), col[8], y, kMoneyWidth);
   denominations(prize_fund::CountTotals, y);
   return y;
 }
@@ -360,8 +376,10 @@ int PrintFeeReport(const TFeeCodeSet& codes, bool preview) {
   TPrintEngine& e = E();
   e.PrnPrepareRecording();
   e.ResetPageHeaderTexts();
-  e.PrnStartReport(true, true, "Fee Report", 11, 8.5f, "", "", 0, true, false, 0, false, 3, false,
+  const std::string title = "Fee Report";
+  e.PrnStartReport(true, true, title, 11, 8.5f, "", "", kHeader, true, false, 0, false, 3, false,
                    true);
+  Heading(title);
   const auto newPageIfPast = [&](float& y, float limit) {
     if (y > limit) {
       e.PrnStartNewPage(true);
@@ -386,8 +404,10 @@ int PrintPrizesReport(bool preview) {
   TPrintEngine& e = E();
   e.PrnPrepareRecording();
   e.ResetPageHeaderTexts();
-  e.PrnStartReport(true, true, "Prizes & Trophies Report", 11, 8.5f, "", "", 0, true, false, 0,
-                   false, 3, false, true);
+  const std::string title = "Prizes & Trophies Report";
+  e.PrnStartReport(true, true, title, 11, 8.5f, "", "", kHeader, true, false, 0, false, 3, false,
+                   true);
+  Heading(title);
   e.PrnHalfLine();
   PrintPrizeFundBreakdown(0, 0.5f);
   e.PrnResetColumns();
@@ -398,8 +418,10 @@ int PrintPointMoneyWinners(const std::vector<TPointMoneyLine>& lines, bool teams
   TPrintEngine& e = E();
   e.PrnPrepareRecording();
   e.ResetPageHeaderTexts();
-  e.PrnStartReport(true, true, "Team Point Money Winners", 11, 8.5f, "", "", 0, true, false, 0,
-                   false, 3, false, true);
+  const std::string title = "Team Point Money Winners";
+  e.PrnStartReport(true, true, title, 11, 8.5f, "", "", kHeader, true, false, 0, false, 3, false,
+                   true);
+  Heading(title);
   // One set of columns below 56 lines, else two side by side.
   const bool twoSets = lines.size() >= 56;
   const float setWidth = 0.25f + 2.0f + 0.5f + 0.15f + 0.75f + 0.5f;

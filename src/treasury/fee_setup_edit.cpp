@@ -343,14 +343,16 @@ std::int32_t LargestFeeOnLine(const TFeeCodeSet& codes, int line) {
   return most;
 }
 
+// The totals can be typed too: a fee's total puts what its lines leave on "General
+// Funds", a discount's total is checked against the regular fee.
 bool FeeCellEditable(int row, int column) {
   if (column == 1) return NameRow(row);
-  return column >= 2 && column <= 5 && LineRow(row);
+  return column >= 2 && column <= 5 && (row == 1 || LineRow(row));
 }
 
 bool DiscountCellEditable(int row, int column) {
   if (column == 1) return NameRow(row);
-  return column >= 2 && column <= 6 && LineRow(row);
+  return column >= 2 && column <= 6 && (row == 1 || LineRow(row));
 }
 
 bool TeamFeeCellEditable(int row, int column) {
