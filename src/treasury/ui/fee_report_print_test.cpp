@@ -106,6 +106,24 @@ TEST_F(FeeReportPrint, FeesDiscountsPrizesAndTheBudgetInTheirSections) {
   ExpectReport("fee_report", {{"_page", 1}, {"_budget_page", 2}});
 }
 
+TEST_F(FeeReportPrint, LongSectionsStartNewPagesBeforeTheDiscountsAndTheBudget) {
+  // Sanction fees with two associations, every fund line paid, sixteen places.
+  TLeagueRules& r = Rules();
+  r.Set(rules::LeagueFlags2, static_cast<std::uint8_t>(r.Get(rules::LeagueFlags2) | 0x04));
+  r.Set(rules::LeagueFlags1, static_cast<std::uint8_t>(r.Get(rules::LeagueFlags1) | 0x08 | 0x10));
+  r.Set(rules::PrepaidLastWeeks, std::uint8_t{2});
+  r.Set(rules::PrepaidByWeek, std::uint8_t{20});
+  for (int k = 1; k <= 12; ++k) Set(1, {{k, 100}});
+  Set(1, {{0, 1200}});
+  for (int k = 0; k < 12; ++k) AddPrize(PrizeFund(), "Place prize", 1);
+  ComputePrizeTotals(PrizeFund(), 360000, 20000);
+  ASSERT_EQ(0, SavePrizeFund());  // the report reads the prize file
+  PrintFeeReport(codes, false);
+  test::ExpectMatchesGolden(Items(), "treasury/fee_report_long.txt");
+  // Sanction fees and weekly fees; the discounts; the prizes; the budget.
+  EXPECT_EQ(4, PrintEngine().TotalPages);
+}
+
 TEST_F(FeeReportPrint, ThePrizesReportListsEveryPlaceWithItsBillsAndCoins) {
   PrintPrizesReport(false);
   ExpectReport("prizes_report", {{"_page", 1}});
