@@ -163,7 +163,8 @@ bool AddPrize(TPrizeFundRec& fund, const std::string& description, int places) {
 
 bool ChangePrize(TPrizeFundRec& fund, int& cursor, const std::string& description, int places,
                  int previous) {
-  if (places < 1 || cursor < 1 || cursor > kPrizeRows) return false;
+  // An empty row has no prize to change.
+  if (places < 1 || cursor < 1 || cursor > kPrizeRows || !Used(fund, cursor)) return false;
   const int used = FirstFreePrizeRow(fund) - 1;
   if (places > previous && used + (places - previous) > kPrizeRows) {
     RefuseTooMany();

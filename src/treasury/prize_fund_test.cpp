@@ -151,6 +151,10 @@ TEST_F(PrizeList, PrizesTakeOneRowPerPlaceAndKeepTheListContiguous) {
       Rows(f));
   EXPECT_TRUE(EmptyAfterList(f));
 
+  cursor = 7;  // an empty row: nothing to change
+  EXPECT_FALSE(ChangePrize(f, cursor, "Nameless", 2, 0));
+  EXPECT_EQ(6, FirstFreePrizeRow(f) - 1);
+
   cursor = 6;  // the last prize: the cursor goes to the new last row
   DeletePrize(f, cursor);
   EXPECT_EQ(5, cursor);

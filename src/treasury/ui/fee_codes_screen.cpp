@@ -84,13 +84,6 @@ bool BudgetEditable(int row, int column) {
   return column == 9 && row >= 3 && row <= 14;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  return b;
-}
-
 }  // namespace
 
 TCellView* TfrmFeeCodes::Table(TCellModel* cells, const char* name, QWidget* page) {
@@ -327,7 +320,7 @@ TfrmFeeCodes::TfrmFeeCodes(int week, QWidget* parent)
   tblBudget_->Hints[8] =
       "Change this column to reflect what you believe will actual League budget.";
   gv->addWidget(tblBudget_);
-  btnReset_ = Button(budget, "btnReset", "Reset");
+  btnReset_ = MakeToolButton(budget, "btnReset", "Reset", "");
   btnReset_->setEnabled(BudgetStored());
   connect(btnReset_, &QPushButton::clicked, this, [this] {
     if (ShowDialog("Are you sure that you want to reset your estimated budget?", kKindQuestion,

@@ -51,15 +51,8 @@ class FeeCodesScreen : public test::TreasuryFixture {
     view->setFocus();
     view->setCurrentIndex(view->model()->index(row - 1, column - 1));
     QTest::keyClick(view, Qt::Key_F2);
-    QLineEdit* editor = nullptr;
-    for (QLineEdit* e : view->viewport()->findChildren<QLineEdit*>())
-      if (!e->isHidden()) editor = e;
-    ASSERT_NE(nullptr, editor) << "no editor on " << row << "," << column;
-    editor->selectAll();
-    QTest::keyClicks(editor, QString::fromLatin1(text));
-    const QPointer<QLineEdit> open(editor);
-    QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !open || open->isHidden(); }));
+    EXPECT_TRUE(test::TypeIntoOpenEditor(view, QString::fromLatin1(text)))
+        << text << " into " << row << "," << column;
   }
   static std::string Cell(TCellView* view, int row, int column) {
     return view->model()->index(row - 1, column - 1).data().toString().toStdString();

@@ -111,13 +111,6 @@ std::vector<std::string> PrizeHeadings() {
   return h;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  return b;
-}
-
 void SetColour(QLabel* label, const QColor& colour) {
   QPalette p = label->palette();
   p.setColor(QPalette::WindowText, colour);
@@ -173,6 +166,13 @@ TfrmPrizes::TfrmPrizes(QWidget* parent)
   });
   LayOutDenominations();
   ShowFundFigures();
+  // The prize file is saved whenever the focus leaves the grid (its editors are inside it).
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    const auto inGrid = [this](QWidget* w) {
+      return w && (w == tbPrizeFund_ || tbPrizeFund_->isAncestorOf(w));
+    };
+    if (inGrid(old) && !inGrid(now)) SavePrizeFund();
+  });
 }
 
 void TfrmPrizes::BuildPrizesTab(QWidget* page) {
@@ -242,9 +242,9 @@ void TfrmPrizes::BuildPrizesTab(QWidget* page) {
   edtPlaces_->setMaxLength(3);
   edtPlaces_->setValidator(nullptr);
   e->addWidget(edtPlaces_, 1, 1);
-  auto* add = Button(edit, "btnNewPrize", "&New Prize");
-  auto* change = Button(edit, "btnChangePrize", "&Change Prize");
-  auto* remove = Button(edit, "btnDeletePrize", "&Delete Prize");
+  auto* add = MakeToolButton(edit, "btnNewPrize", "&New Prize", "");
+  auto* change = MakeToolButton(edit, "btnChangePrize", "&Change Prize", "");
+  auto* remove = MakeToolButton(edit, "btnDeletePrize", "&Delete Prize", "");
   e->addWidget(add, 2, 0);
   e->addWidget(change, 2, 1);
   e->addWidget(remove, 2, 2);
@@ -253,7 +253,7 @@ void TfrmPrizes::BuildPrizesTab(QWidget* page) {
   connect(remove, &QPushButton::clicked, this, [this] { DeletePrize(); });
   grid->addWidget(edit, 2, 2);
 
-  auto* select = Button(page, "btnDenominations", "Select Cash Denominations");
+  auto* select = MakeToolButton(page, "btnDenominations", "Select Cash Denominations", "");
   grid->addWidget(select, 2, 3);
 
   pnlDenominations_ = new QGroupBox(page);
@@ -287,7 +287,7 @@ void TfrmPrizes::BuildPrizesTab(QWidget* page) {
                           "\"fight it out\" over the odd amount and, if they want to, make change.",
                           pnlDenominations_),
                2, 0, 1, 11);
-  auto* done = Button(pnlDenominations_, "btnDenominationsDone", "OK");
+  auto* done = MakeToolButton(pnlDenominations_, "btnDenominationsDone", "OK", "");
   d->addWidget(done, 3, 10);
   connect(done, &QPushButton::clicked, this, [this] { CloseDenominations(); });
   connect(select, &QPushButton::clicked, this, [this] {
@@ -316,8 +316,8 @@ void TfrmPrizes::BuildPointMoneyTab(QWidget* page) {
   v->addWidget(lblMoneyPerPoint_);
 
   auto* kinds = new QHBoxLayout;
-  btnTeamPoints_ = Button(page, "btnTeamPoints", "Team Point $");
-  auto* match = Button(page, "btnMatchPoints", "Match Point $");
+  btnTeamPoints_ = MakeToolButton(page, "btnTeamPoints", "Team Point $", "");
+  auto* match = MakeToolButton(page, "btnMatchPoints", "Match Point $", "");
   btnTeamPoints_->setCheckable(true);
   match->setCheckable(true);
   btnTeamPoints_->setChecked(true);
@@ -363,8 +363,8 @@ void TfrmPrizes::BuildPointMoneyTab(QWidget* page) {
   }
   v->addWidget(tblPointMoneyCalc_);
 
-  auto* calc = Button(page, "btnCalculate", " Calculate Team Money");
-  auto* print = Button(page, "btnPrintWinnings", "Print Winnings");
+  auto* calc = MakeToolButton(page, "btnCalculate", " Calculate Team Money", "");
+  auto* print = MakeToolButton(page, "btnPrintWinnings", "Print Winnings", "");
   auto* row = new QHBoxLayout;
   row->addWidget(calc);
   row->addWidget(print);

@@ -52,18 +52,8 @@ class PrizeScreen : public test::TreasuryFixture {
     QTest::keyClick(e, Qt::Key_Delete);
     QTest::keyClicks(e, QString::fromLatin1(text));
   }
-  // Types into the open editor of the grid and ends it with Enter.
   static void TypeIntoEditor(TCellView* view, const char* text) {
-    QLineEdit* editor = nullptr;
-    for (QLineEdit* e : view->viewport()->findChildren<QLineEdit*>())
-      if (!e->isHidden()) editor = e;
-    ASSERT_NE(nullptr, editor);
-    editor->selectAll();
-    QTest::keyClicks(editor, QString::fromLatin1(text));
-    const QPointer<QLineEdit> open(editor);
-    QTest::keyClick(editor, Qt::Key_Return);
-    // The view takes the text once the editor has closed.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !open || open->isHidden(); }));
+    EXPECT_TRUE(test::TypeIntoOpenEditor(view, QString::fromLatin1(text))) << text;
   }
   static void AddPrizeByHand(QWidget* form, const char* name, const char* places) {
     Retype(form, "edtDescription", name);
