@@ -337,6 +337,22 @@ int ReplaceCopiesOfOldSet(const TFeeSetupEdit& edit) {
 
 }  // namespace
 
+void RebuildFeeMarks() {
+  for (int w = 0; w < 100; ++w) Rules().Set(rules::FeeSetupMarks[U(w)], std::uint8_t{0});
+  if (H().Get(treasury::SponsorFeeAmount) > 0)
+    MarkWeek(H().Get(treasury::SponsorFeeDueWeek), kMarkSponsor, true);
+  for (int k = 0; k < 3; ++k) {
+    const BytesAt team = treasury::TeamFeeSlot(k), bowler = treasury::BowlerFeeSlot(k);
+    if (H().Get(SlotField(team, fee_slot::Amount)) > 0)
+      MarkWeek(H().Get(SlotField(team, fee_slot::DueWeek)), kMarkTeamFee, true);
+    if (H().Get(SlotField(bowler, fee_slot::Amount)) > 0)
+      MarkWeek(H().Get(SlotField(bowler, fee_slot::DueWeek)), kMarkBowlerFee, true);
+  }
+  if (H().Get(treasury::LastWeeksPrepaid) != 0)
+    MarkWeek(H().Get(treasury::LastWeeksDueWeek), kMarkLastWeeks, true);
+  if (int grace = H().Get(treasury::VacancyGraceWeeks)) MarkWeek(grace, kMarkGrace, true);
+}
+
 std::int32_t LargestFeeOnLine(const TFeeCodeSet& codes, int line) {
   std::int32_t most = 0;
   for (int c = 1; c <= 4; ++c) most = std::max(most, Amount(codes[U(c)], line));

@@ -43,6 +43,10 @@ bool DiscountCellEditable(int row, int column);
 bool TeamFeeCellEditable(int row, int column);
 bool BowlerFeeCellEditable(int row, int column);
 
+// After a fee template was loaded: the rules' per-week fee marks from the due weeks of
+// the sponsor fee, the one-time fees, the last-weeks prepayment and the grace weeks.
+void RebuildFeeMarks();
+
 // The largest of the R, A, V and S amounts on fund line `line` (1..12).
 std::int32_t LargestFeeOnLine(const TFeeCodeSet& codes, int line);
 // Asks about every discount line above every fee; false when the treasurer answers No.

@@ -86,6 +86,15 @@ TEST_F(FeeSetupEdit, DueWeeksStayInTheSeasonAndTheirMarksFollowThem) {
   EXPECT_EQ(1, Treasury().Header.Get(SlotField(slot, fee_slot::DueWeek)));
   EXPECT_EQ(0, Treasury().Header.Get(SlotField(slot, fee_slot::FundLine)));
 
+  // A template loaded brings marks only for the fees it holds.
+  Rules().Set(rules::FeeSetupMarks[9], std::uint8_t{0xFF});
+  Treasury().Header.Set(treasury::VacancyGraceWeeks, std::uint8_t{2});
+  RebuildFeeMarks();
+  EXPECT_EQ(0, Mark(9));
+  EXPECT_EQ(0x08, Mark(6));  // the team fee of 10.00 still due in week 6
+  EXPECT_EQ(0x20, Mark(2));
+  EXPECT_EQ(0, Mark(7) & 0x08) << "the fee set to nothing";
+
   EXPECT_EQ(-1, CommitTeamFeeCell(3, 5, "maybe"));
   EXPECT_EQ(-1, CommitTeamFeeCell(3, 6, "13"));
   ExpectMessages({"Use \"Y\" for \"Yes\" or \"N\" for \"No\"",

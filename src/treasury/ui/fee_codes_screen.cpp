@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 
 #include "foundation/message_dialog.h"
 #include "foundation/money.h"
+#include "foundation/program_globals.h"
 #include "foundation/text_numbers.h"
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/open_league.h"
@@ -82,6 +84,19 @@ std::string BudgetText(const TFeeCodeSet& codes, int row, int column) {
 bool BudgetEditable(int row, int column) {
   if (row == kBudgetOtherRow) return column == 8 || column == 9;
   return column == 9 && row >= 3 && row <= 14;
+}
+
+// The fee template to save into or load from; empty when the treasurer cancels.
+std::filesystem::path ChooseTemplate(QWidget* parent, QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(parent, "Select Weekly Fees Destination Directory",
+                     ToQString(Program().SystemFolder.string()), "Weekly Fees (*.wfd)");
+  dialog.setObjectName("dlgFeeTemplate");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(mode);
+  dialog.setDefaultSuffix("wfd");
+  if (mode == QFileDialog::AcceptSave) dialog.selectFile("WklyFees.wfd");
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return std::filesystem::path(dialog.selectedFiles().front().toStdString());
 }
 
 }  // namespace
@@ -341,6 +356,12 @@ TfrmFeeCodes::TfrmFeeCodes(int week, QWidget* parent)
       this, "btnPrint", "Print",
       early ? "Print Report for Weekly Fees, Discounts, Budget, and Prizes."
             : "Print Report for Weekly Fees, Discounts, Budget, Current Funds, and Prizes.");
+  auto* save =
+      MakeToolButton(this, "btnSaveFees", "Save", "Save Weekly Codes as your system defaults");
+  auto* load =
+      MakeToolButton(this, "btnUDefaults", "Load", "Reset all Weekly Fee Codes to saved settings");
+  bar->addWidget(save);
+  bar->addWidget(load);
   bar->addWidget(factory);
   bar->addWidget(prizes);
   bar->addWidget(print);
@@ -358,6 +379,29 @@ TfrmFeeCodes::TfrmFeeCodes(int week, QWidget* parent)
       tabs_->setCurrentIndex(0);
       RefreshAll();
     }
+  });
+  connect(save, &QPushButton::clicked, this, [this] {
+    CommitAll();
+    if (ShowDialog("Save Weekly Codes as your system defaults?", kKindQuestion, kBtnYes | kBtnNo) !=
+        kResultYes)
+      return;
+    const std::filesystem::path path = ChooseTemplate(this, QFileDialog::AcceptSave);
+    if (!path.empty()) SaveFeeTemplate(edit_.Codes, 10, path);
+  });
+  connect(load, &QPushButton::clicked, this, [this] {
+    CommitAll();
+    if (ShowDialog("Reset all Weekly Fee Codes to a default settings?", kKindQuestion,
+                   kBtnYes | kBtnNo) != kResultYes)
+      return;
+    const std::filesystem::path path = ChooseTemplate(this, QFileDialog::AcceptOpen);
+    if (!path.empty() && std::filesystem::exists(path) && LoadFeeTemplate(edit_.Codes, 10, path)) {
+      ClearStoredBudget();
+      RebuildFeeMarks();
+      tabs_->setCurrentIndex(0);
+    }
+    ComputeOneTimeFeeIncome();
+    edtWksGrace_->setText(QString::number(Treasury().Header.Get(treasury::VacancyGraceWeeks)));
+    RefreshAll();
   });
   connect(prizes, &QPushButton::clicked, this, [this] {
     CommitAll();

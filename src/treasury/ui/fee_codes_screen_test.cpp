@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 #include "foundation/message_dialog.h"
+#include "foundation/program_globals.h"
 #include "league/lifecycle/open_league.h"
 #include "screens/menu_commands.h"
 #include "support/file_bytes.h"
@@ -135,6 +137,43 @@ TEST_F(FeeCodesScreen, OneTimeFeesStayInTheSeasonAndTheBudgetTabStoresTheBudget)
   messages.Answer(kResultYes);
   QTest::mouseClick(Ctl<QPushButton>(&form, "btnReset"), Qt::LeftButton);
   ExpectMessages({"Are you sure that you want to reset your estimated budget?"});
+  EXPECT_FALSE(BudgetStored());
+}
+
+// Answers the file dialog that the next click opens with `path`.
+void AnswerFileDialog(const std::filesystem::path& path) {
+  QTimer::singleShot(0, [path] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    // Typed into the dialog's file name box and taken with Enter.
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    if (!name) return dialog->reject();
+    name->setText(QString::fromStdString(path.string()));
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+}
+
+TEST_F(FeeCodesScreen, ASavedTemplateBringsTheFeesBackAndTheBudgetIsComputedAgain) {
+  TfrmFeeCodes form(1);
+  Show(&form);
+  auto* fees = Ctl<TCellView>(&form, "tblFeeSetup");
+  Type(fees, 3, 2, "2.00");
+  const std::filesystem::path file = Program().SystemFolder / "Monday.wfd";
+  messages.Answer(kResultYes);
+  AnswerFileDialog(file);
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnSaveFees"), Qt::LeftButton);
+  ExpectMessages(
+      {"Save Weekly Codes as your system defaults?", "Weekly Fee Codes have been saved."});
+  EXPECT_EQ(1920u, test::ReadBytes(file).size());
+
+  Type(fees, 3, 2, "5.00");
+  StoreBudgetIfNeeded(form.Edit().Codes);
+  messages.Answer(kResultYes);
+  AnswerFileDialog(file);
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnUDefaults"), Qt::LeftButton);
+  ExpectMessages({"Reset all Weekly Fee Codes to a default settings?"});
+  EXPECT_EQ("2.00", Cell(fees, 3, 2));
+  EXPECT_EQ("2.00", Cell(fees, 1, 2));
   EXPECT_FALSE(BudgetStored());
 }
 
