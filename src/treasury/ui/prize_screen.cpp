@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "foundation/message_dialog.h"
@@ -347,7 +348,10 @@ void TfrmPrizes::BuildPointMoneyTab(QWidget* page) {
   pointCells_->Editable = PointMoneyCellEditable;
   pointCells_->Commit = [this](int row, int column, const std::string& text) {
     const bool ok = CommitPointMoneyCell(row, column, text) == 0;
-    if (!ok) tblPointMoneyCalc_->EditCell(row, column);  // the editor stays on the cell
+    // A refused number: the editor opens on the cell again once the old one has closed.
+    if (!ok)
+      QTimer::singleShot(0, tblPointMoneyCalc_,
+                         [this, row, column] { tblPointMoneyCalc_->EditCell(row, column); });
     RefreshMoneyLabel();
     return ok;
   };

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include "foundation/message_dialog.h"
@@ -126,6 +127,33 @@ TEST_F(PrizeScreen, ABudgetAboveTheEstimateShowsTheDifferenceInWarningRed) {
   Click(grid, 1, kAmount);
   TypeIntoEditor(grid, "200");
   EXPECT_EQ(QColor(Qt::black), difference->palette().color(QPalette::WindowText));
+}
+
+TEST_F(PrizeScreen, ImpossibleTeamAndWeekCountsAreRefusedAndTheEditorStays) {
+  TfrmPrizes form;
+  Show(&form);
+  Ctl<QTabWidget>(&form, "pgPrizes")->setCurrentIndex(1);
+  auto* calc = Ctl<TCellView>(&form, "tblPointMoneyCalc");
+  const struct {
+    int row, column;
+    const char* text;
+    const char* message;
+  } cases[] = {{3, 2, "201", "NRX is limited to a maximum of 200 teams"},
+               {4, 1, "100", "NRX is limited to a 99 week season."}};
+  for (const auto& c : cases) {
+    calc->setFocus();
+    calc->setCurrentIndex(calc->model()->index(c.row - 1, c.column - 1));
+    QTest::keyClick(calc, Qt::Key_F2);
+    TypeIntoEditor(calc, c.text);
+    ExpectMessages({c.message});
+    NRX_WAIT_TRUE(QApplication::focusWidget() && calc->isAncestorOf(QApplication::focusWidget()) &&
+                  QApplication::focusWidget() != calc);
+    EXPECT_EQ(c.row, calc->CurrentRow());
+    EXPECT_EQ(c.column, calc->CurrentColumn());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  }
+  ASSERT_EQ(0, CommitPointMoneyCell(3, 2, "12"));
+  EXPECT_EQ("12", calc->model()->index(2, 1).data().toString().toStdString());
 }
 
 TEST_F(PrizeScreen, TheDividingUnitChosenSurvivesClosingAndOpening) {
