@@ -279,6 +279,17 @@ void SortPointMoneyLines(std::vector<TPointMoneyLine>& lines) {
       [](const TPointMoneyLine& a, const TPointMoneyLine& b) { return a.SortKey < b.SortKey; });
 }
 
+TPointsToDate TeamPointsToDate() {
+  std::int64_t won = 0, unearned = 0;
+  for (int t = 1; t <= R().Get(rules::HighestTeamNumber); ++t) {
+    if (ReadTeamByNumber(t) != 0) continue;
+    const TTeamRec& team = CurrentTeam().Team;
+    won += team.Get(team::InBlock(teamblock::Season, teamblock::PointsWon));
+    unearned += team.Get(team::InBlock(teamblock::Season, teamblock::PointsUnearned));
+  }
+  return {won / 100, unearned / 100};
+}
+
 std::vector<TPointMoneyLine> BuildTeamMoneyList() {
   std::vector<TPointMoneyLine> lines;
   const TPointMoney m = TeamPointMoney(true);

@@ -53,6 +53,13 @@ bool PointMoneyCellEditable(int row, int column);
 // stays on the cell.
 int CommitPointMoneyCell(int row, int column, const std::string& text);
 
+// The season's team points so far over the schedule's teams, in whole points.
+struct TPointsToDate {
+  std::int64_t Earned = 0;
+  std::int64_t Unearned = 0;
+};
+TPointsToDate TeamPointsToDate();
+
 // One line of the money list: sort key, name, whole points, the half mark, money.
 struct TPointMoneyLine {
   std::int64_t SortKey = 0;

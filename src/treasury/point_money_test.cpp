@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "league/files/team_file.h"
 #include "support/treasury_fixture.h"
 #include "treasury/prize_fund.h"
 
@@ -87,6 +88,42 @@ TEST_F(PointMoney, OverridesRecomputeTheirColumnAndImpossibleNumbersAreRefused) 
   EXPECT_EQ("$300.00", PointMoneyCellText(1, 3));
   ASSERT_EQ(0, CommitPointMoneyCell(5, 2, "127"));
   EXPECT_EQ("127", PointMoneyCellText(5, 2));
+}
+
+TEST_F(PointMoney, TeamsAreListedByPointsWonWithTheirMoney) {
+  TLeagueRules& r = Rules();
+  r.Set(rules::NumTeams, std::uint16_t{3});
+  r.Set(rules::HighestTeamNumber, std::uint16_t{3});
+  Treasury().Header.Set(treasury::HighestNumTeams, std::uint8_t{3});
+  const struct {
+    const char* name;
+    std::int32_t won, unearned;
+  } teams[] = {{"Nine", 900, 0}, {"Strikers", 12'350, 250}, {"Ninety", 9'050, 100}};
+  for (int t = 1; t <= 3; ++t) {
+    OpenLeague().Weeks[1].Set(week::TeamRecordOf[static_cast<std::size_t>(t)],
+                              static_cast<std::uint8_t>(t));
+    ReadTeam(1, t);  // a new league: the teams are made
+  }
+  messages.Reset();
+  for (int t = 1; t <= 3; ++t) {
+    ASSERT_EQ(0, ReadTeamByNumber(t));
+    TTeamRec& team = CurrentTeam().Team;
+    team.Set(team::Name, teams[t - 1].name);
+    team.Set(team::InBlock(teamblock::Season, teamblock::PointsWon), teams[t - 1].won);
+    team.Set(team::InBlock(teamblock::Season, teamblock::PointsUnearned), teams[t - 1].unearned);
+    ASSERT_EQ(0, WriteTeamByNumber());
+  }
+  const TPointsToDate sum = TeamPointsToDate();
+  EXPECT_EQ(223, sum.Earned);
+  EXPECT_EQ(3, sum.Unearned);
+
+  // Three teams make 8 x 3 x 30 / 2 = 360 points of the $1800.00: 500 cents a point.
+  const std::vector<TPointMoneyLine> list = BuildTeamMoneyList();
+  ASSERT_EQ(3u, list.size());
+  EXPECT_EQ("Strikers", list[0].Name);
+  EXPECT_EQ(61'750, list[0].Money);
+  EXPECT_EQ("Ninety", list[1].Name);
+  EXPECT_EQ("Nine", list[2].Name);
 }
 
 }  // namespace

@@ -316,6 +316,18 @@ void TfrmPrizes::BuildPointMoneyTab(QWidget* page) {
   lblMoneyPerPoint_->setWordWrap(true);
   v->addWidget(lblMoneyPerPoint_);
 
+  // The team points won so far.
+  const TPointsToDate sum = TeamPointsToDate();
+  auto* ytd = new QGroupBox("Team Pts YTD", page);
+  auto* yl = new QVBoxLayout(ytd);
+  auto* earned = new QLabel(QString("Earned: %1").arg(sum.Earned), ytd);
+  earned->setObjectName("lblTeamEarned");
+  auto* unearned = new QLabel(QString("Unearned: %1").arg(sum.Unearned), ytd);
+  unearned->setObjectName("lblTeamUnearned");
+  yl->addWidget(earned);
+  yl->addWidget(unearned);
+  v->addWidget(ytd);
+
   auto* kinds = new QHBoxLayout;
   btnTeamPoints_ = MakeToolButton(page, "btnTeamPoints", "Team Point $", "");
   auto* match = MakeToolButton(page, "btnMatchPoints", "Match Point $", "");
