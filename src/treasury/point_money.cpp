@@ -6,11 +6,14 @@
 
 #include "foundation/message_dialog.h"
 #include "foundation/money.h"
+#include "foundation/text_case.h"
 #include "foundation/text_numbers.h"
+#include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/team_record.h"
 #include "league/records/treasury_header.h"
+#include "league/rosters/name_index.h"
 #include "treasury/prize_fund.h"
 #include "treasury/treasury_files.h"
 
@@ -288,6 +291,51 @@ TPointsToDate TeamPointsToDate() {
     unearned += team.Get(team::InBlock(teamblock::Season, teamblock::PointsUnearned));
   }
   return {won / 100, unearned / 100};
+}
+
+namespace {
+
+bool UsedBowlerID(int id) {
+  const TNameIndexEntry* e = NameIndexEntry(id);
+  return e && UpperCaseText(e->FirstName) != "DELETED";
+}
+
+// Match points won and unearned of a bowler's season, in hundredths; false when unread.
+bool BowlerMatchPoints(int id, std::int64_t& won, std::int64_t& unearned) {
+  TBowlerRec b;
+  if (read_any_bowler(static_cast<std::int16_t>(id), b) != 0) return false;
+  won = b.Get(bowler::InBlock(11, bowler_block::PointsWon));
+  unearned = b.Get(bowler::InBlock(11, bowler_block::PointsUnearned));
+  return true;
+}
+
+}  // namespace
+
+TPointsToDate MatchPointsToDate() {
+  if (MatchPointsAddedToTeam()) return {};
+  std::int64_t won = 0, unearned = 0;
+  for (int id = 1; id < R().Get(rules::NextBowlerID); ++id) {
+    std::int64_t w = 0, u = 0;
+    if (UsedBowlerID(id) && BowlerMatchPoints(id, w, u)) {
+      won += w;
+      unearned += u;
+    }
+  }
+  return {won / 100, unearned / 100};
+}
+
+std::vector<TPointMoneyLine> BuildBowlerMoneyList() {
+  std::vector<TPointMoneyLine> lines;
+  const TPointMoney m = MatchPointMoney(true);
+  if (m.PerPoint <= 0) return lines;
+  for (int id = 1; id < R().Get(rules::NextBowlerID); ++id) {
+    std::int64_t won = 0, unearned = 0;
+    if (!UsedBowlerID(id) || !BowlerMatchPoints(id, won, unearned)) continue;
+    if (won <= 0 && UpperCaseText(NameIndexEntry(id)->FirstName) == "VACANT") continue;
+    lines.push_back(PointMoneyLine(BowlerNameById(id, false), won, m.PerPoint, m.Possible));
+  }
+  SortPointMoneyLines(lines);
+  return lines;
 }
 
 std::vector<TPointMoneyLine> BuildTeamMoneyList() {

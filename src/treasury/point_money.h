@@ -59,6 +59,9 @@ struct TPointsToDate {
   std::int64_t Unearned = 0;
 };
 TPointsToDate TeamPointsToDate();
+// The bowlers' match points so far where they are kept apart from the team points
+// (otherwise nothing), in whole points.
+TPointsToDate MatchPointsToDate();
 
 // One line of the money list: sort key, name, whole points, the half mark, money.
 struct TPointMoneyLine {
@@ -70,6 +73,8 @@ struct TPointMoneyLine {
 };
 // Teams 1..N of the league by points won, highest first.
 std::vector<TPointMoneyLine> BuildTeamMoneyList();
+// The league's bowlers by match points won (no deleted bowler, no vacancy without points).
+std::vector<TPointMoneyLine> BuildBowlerMoneyList();
 // The line of `hundredths` points won at `perPoint` cents a point (list and printout).
 TPointMoneyLine PointMoneyLine(std::string name, std::int64_t hundredths, std::int64_t perPoint,
                                std::int64_t possible);

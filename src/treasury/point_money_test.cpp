@@ -126,5 +126,35 @@ TEST_F(PointMoney, TeamsAreListedByPointsWonWithTheirMoney) {
   EXPECT_EQ("Nine", list[2].Name);
 }
 
+TEST_F(PointMoney, BowlersWithMatchPointsApartShareWhatTheTeamMoneyLeaves) {
+  TLeagueRules& r = Rules();
+  r.Set(rules::MatchPointsApart, static_cast<std::uint8_t>(r.Get(rules::MatchPointsApart) | 0x02));
+  r.Set(rules::MatchGamePoints[1], std::int16_t{1});
+  Treasury().Header.Set(treasury::HighestNumWeeks, std::uint8_t{30});
+  ASSERT_EQ(0, CommitPointMoneyCell(1, 2, "1,000.00"));  // $800.00 left for match points
+  const struct {
+    const char* first;
+    std::int32_t won;
+  } bowlers[] = {{"Ann", 12'350}, {"DELETED", 5'000}, {"Vacant", 0}, {"Bob", 20'000}};
+  for (const auto& b : bowlers) {
+    AddBowler({b.first, "Lee", 1, 2, ' '});
+    TBowlerRec& rec = SlotBowler(1, 0);
+    rec.Set(bowler::InBlock(11, bowler_block::PointsWon), b.won);
+    rec.Set(bowler::InBlock(11, bowler_block::PointsUnearned), std::int32_t{100});
+    ASSERT_EQ(0, WriteBowler(1, 0)) << b.first;
+  }
+  const TPointsToDate sum = MatchPointsToDate();
+  EXPECT_EQ(323, sum.Earned);  // Ann, the vacancy and Bob
+  EXPECT_EQ(3, sum.Unearned);
+
+  // 3 points a series x 10 teams x 30 weeks x 4 bowlers / 2 = 1800 points: 44 cents each.
+  const std::vector<TPointMoneyLine> list = BuildBowlerMoneyList();
+  ASSERT_EQ(2u, list.size());
+  EXPECT_EQ("Bob Lee", list[0].Name);
+  EXPECT_EQ(8'800, list[0].Money);
+  EXPECT_EQ("Ann Lee", list[1].Name);
+  EXPECT_EQ(5'434, list[1].Money);
+}
+
 }  // namespace
 }  // namespace nrx

@@ -326,7 +326,20 @@ void TfrmPrizes::BuildPointMoneyTab(QWidget* page) {
   unearned->setObjectName("lblTeamUnearned");
   yl->addWidget(earned);
   yl->addWidget(unearned);
-  v->addWidget(ytd);
+  auto* panels = new QHBoxLayout;
+  panels->addWidget(ytd);
+  const TPointsToDate matchSum = MatchPointsToDate();
+  auto* matchYtd = new QGroupBox("Match Pts YTD", page);
+  matchYtd->setObjectName("pnlMatchYtd");
+  auto* ml = new QVBoxLayout(matchYtd);
+  auto* matchEarned = new QLabel(QString("Earned: %1").arg(matchSum.Earned), matchYtd);
+  matchEarned->setObjectName("lblMatchEarned");
+  auto* matchUnearned = new QLabel(QString("Unearned: %1").arg(matchSum.Unearned), matchYtd);
+  matchUnearned->setObjectName("lblMatchUnearned");
+  ml->addWidget(matchEarned);
+  ml->addWidget(matchUnearned);
+  panels->addWidget(matchYtd);
+  v->addLayout(panels);
 
   auto* kinds = new QHBoxLayout;
   btnTeamPoints_ = MakeToolButton(page, "btnTeamPoints", "Team Point $", "");
@@ -342,6 +355,7 @@ void TfrmPrizes::BuildPointMoneyTab(QWidget* page) {
   if ((Rules().Get(rules::MatchPointsApart) & 0x02) == 0) {
     btnTeamPoints_->hide();
     match->hide();
+    matchYtd->hide();
   }
   connect(btnTeamPoints_, &QPushButton::toggled, this, [this] { RefreshMoneyLabel(); });
 
@@ -535,9 +549,11 @@ void TfrmPrizes::RefreshMoneyLabel() {
 }
 
 void TfrmPrizes::CalculateMoney() {
-  moneyLines_ = BuildTeamMoneyList();
+  const bool teams = btnTeamPoints_->isChecked();
+  moneyLines_ = teams ? BuildTeamMoneyList() : BuildBowlerMoneyList();
   lstPointMoney_->clear();
-  lstPointMoney_->setHorizontalHeaderLabels({"No.", "Team Name", "Pts Won", "$ Won"});
+  lstPointMoney_->setHorizontalHeaderLabels(
+      {"No.", teams ? "Team Name" : "Bowler Name", "Pts Won", "$ Won"});
   lstPointMoney_->setRowCount(static_cast<int>(moneyLines_.size()));
   for (std::size_t i = 0; i < moneyLines_.size(); ++i) {
     const TPointMoneyLine& l = moneyLines_[i];
