@@ -112,6 +112,19 @@ std::vector<std::string> PrizeHeadings() {
   return h;
 }
 
+// "Earned: " and "Unearned: " with the points so far; the labels are named after the panel.
+QGroupBox* PointsPanel(QWidget* parent, const char* title, const char* name, TPointsToDate sum) {
+  auto* box = new QGroupBox(title, parent);
+  box->setObjectName(name);
+  auto* layout = new QVBoxLayout(box);
+  const struct {
+    const char* caption;
+    std::int64_t points;
+  } lines[] = {{"Earned: %1", sum.Earned}, {"Unearned: %1", sum.Unearned}};
+  for (const auto& l : lines) layout->addWidget(new QLabel(QString(l.caption).arg(l.points), box));
+  return box;
+}
+
 void SetColour(QLabel* label, const QColor& colour) {
   QPalette p = label->palette();
   p.setColor(QPalette::WindowText, colour);
@@ -316,28 +329,10 @@ void TfrmPrizes::BuildPointMoneyTab(QWidget* page) {
   lblMoneyPerPoint_->setWordWrap(true);
   v->addWidget(lblMoneyPerPoint_);
 
-  // The team points won so far.
-  const TPointsToDate sum = TeamPointsToDate();
-  auto* ytd = new QGroupBox("Team Pts YTD", page);
-  auto* yl = new QVBoxLayout(ytd);
-  auto* earned = new QLabel(QString("Earned: %1").arg(sum.Earned), ytd);
-  earned->setObjectName("lblTeamEarned");
-  auto* unearned = new QLabel(QString("Unearned: %1").arg(sum.Unearned), ytd);
-  unearned->setObjectName("lblTeamUnearned");
-  yl->addWidget(earned);
-  yl->addWidget(unearned);
+  // The points won so far.
   auto* panels = new QHBoxLayout;
-  panels->addWidget(ytd);
-  const TPointsToDate matchSum = MatchPointsToDate();
-  auto* matchYtd = new QGroupBox("Match Pts YTD", page);
-  matchYtd->setObjectName("pnlMatchYtd");
-  auto* ml = new QVBoxLayout(matchYtd);
-  auto* matchEarned = new QLabel(QString("Earned: %1").arg(matchSum.Earned), matchYtd);
-  matchEarned->setObjectName("lblMatchEarned");
-  auto* matchUnearned = new QLabel(QString("Unearned: %1").arg(matchSum.Unearned), matchYtd);
-  matchUnearned->setObjectName("lblMatchUnearned");
-  ml->addWidget(matchEarned);
-  ml->addWidget(matchUnearned);
+  panels->addWidget(PointsPanel(page, "Team Pts YTD", "pnlTeamYtd", TeamPointsToDate()));
+  QGroupBox* matchYtd = PointsPanel(page, "Match Pts YTD", "pnlMatchYtd", MatchPointsToDate());
   panels->addWidget(matchYtd);
   v->addLayout(panels);
 
