@@ -417,7 +417,18 @@ bool TfrmPrizes::CommitPrizeCell(int row, int column, const std::string& typed) 
     f.Set(prize_row::TrophyBudget(row), MoneyToCents(text));
     CountTrophies(f, row, Bowlers());
   } else if (column == kAmount) {
+    const std::int32_t before = f.Get(prize_row::Cash(row));
     f.Set(prize_row::Cash(row), MoneyToCents(text));
+    // Counts of bills and coins are 16-bit: an amount they cannot make up is refused.
+    if (!SplitPrizeCash(f, row, Bowlers(), DivideAt())) {
+      f.Set(prize_row::Cash(row), before);
+      SplitPrizeCash(f, row, Bowlers(), DivideAt());
+      ShowDialog(
+          "This amount needs more bills and coins than a prize can count. Choose larger "
+          "cash denominations or a smaller amount.",
+          kKindInformation, kBtnOk);
+      return false;
+    }
   }
   SplitPrizeCash(f, row, Bowlers(), DivideAt());
   Totals();

@@ -126,6 +126,15 @@ TEST_F(PrizeScreen, ABudgetAboveTheEstimateShowsTheDifferenceInWarningRed) {
   EXPECT_EQ(kWarningRed, difference->palette().color(QPalette::WindowText));
   Click(grid, 1, kAmount);
   TypeIntoEditor(grid, "200");
+  // More dollar bills than a count holds (all larger bills switched off) is refused.
+  for (int j = 6; j <= 10; ++j)
+    PrizeFund().Set(prize_fund::Enabled[static_cast<std::size_t>(j)], std::uint8_t{0});
+  Click(grid, 1, kAmount);
+  TypeIntoEditor(grid, "40000");
+  ExpectMessages(
+      {"This amount needs more bills and coins than a prize can count. Choose larger "
+       "cash denominations or a smaller amount."});
+  EXPECT_EQ(20000, PrizeFund().Get(prize_row::Cash(1)));
   EXPECT_EQ(QColor(Qt::black), difference->palette().color(QPalette::WindowText));
 }
 
