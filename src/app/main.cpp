@@ -1,31 +1,20 @@
 // The program entry: the Qt application, the league events (the computation, the
 // shared bowler database and the screens the data store calls up into), every screen's
 // commands on the page menu, then the whole run of the program.
+#include "app/program_menu.h"
 #include "awards/award_events.h"
-#include "awards/ui/award_commands.h"
 #include "bowlers/fyr_link.h"
-#include "bowlers/ui/fyr_commands.h"
 #include "bowlers/ui/fyr_keep_alive_timer.h"
-#include "bowlers/ui/roster_commands.h"
 #include "compute/computation_events.h"
-#include "compute/ui/results_commands.h"
-#include "league/ui/league_commands.h"
-#include "league/ui/league_file_buttons.h"
 #include "league/ui/support_screen_events.h"
 #include "planner/ui/address_book_commands.h"
 #include "print/ui/report_ports.h"
 #include "reports/standing/report_heading.h"
 #include "reports/style_fields.h"
-#include "reports/ui/chart_commands.h"
-#include "reports/ui/report_commands.h"
-#include "reports/ui/standing_sheet_commands.h"
 #include "setup/ui/new_league_screens.h"
-#include "setup/ui/setup_commands.h"
 #include "shell/ui/program_application.h"
 #include "shell/ui/splash_screen.h"
 #include "treasury/treasury_events.h"
-#include "weekly/ui/score_entry_commands.h"
-#include "weekly/ui/week_cycle_commands.h"
 #include "weekly/week_archive_events.h"
 
 namespace {
@@ -50,19 +39,7 @@ int main(int argc, char** argv) {
   nrx::InstallLeagueStyleFields();
   nrx::InstallLeagueReportHeading();
 
-  nrx::PutLeagueCommandsOnMenu();
-  nrx::PutLeagueFileCommandsOnMenu();
-  nrx::PutSetupCommandsOnMenu();
-  nrx::PutRosterCommandsOnMenu();
-  nrx::PutFyrCommandsOnMenu();
-  nrx::PutScoreEntryCommandsOnMenu();
-  nrx::PutResultsCommandsOnMenu();
-  nrx::PutWeekCycleCommandsOnMenu();
-  nrx::PutAddressBookCommandsOnMenu();
-  nrx::PutStandingSheetCommandsOnMenu();
-  nrx::PutChartCommandsOnMenu();
-  nrx::PutAwardCommandsOnMenu();
-  nrx::PutPastStandingsCommandOnMenu();
+  nrx::PutProgramCommandsOnMenu();
 
   nrx::TFyrKeepAliveTimer keepAlive;
   const int result = nrx::RunProgram(argc, argv, [&keepAlive] {

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "foundation/message_dialog.h"
 #include "league/files/league_files.h"
@@ -13,6 +14,12 @@
 namespace nrx {
 
 namespace {
+
+// The pairs set again while they held a command, since the table was last cleared.
+std::vector<std::pair<int, int>>& Clashes() {
+  static std::vector<std::pair<int, int>> clashes;
+  return clashes;
+}
 
 std::map<std::pair<int, int>, TMenuCommand>& Table() {
   static std::map<std::pair<int, int>, TMenuCommand> table;
@@ -70,11 +77,18 @@ bool MenuPageAvailable(int page) {
 }
 
 void SetMenuCommand(int page, int button, TMenuCommand command) {
-  if (ValidPair(page, button)) Table()[{page, button}] = std::move(command);
+  if (!ValidPair(page, button)) return;
+  if (!Table().insert_or_assign({page, button}, std::move(command)).second)
+    Clashes().emplace_back(page, button);
 }
 
 void ClearMenuCommands() {
   Table().clear();
+  Clashes().clear();
+}
+
+std::vector<std::pair<int, int>> MenuCommandClashes() {
+  return Clashes();
 }
 
 const TMenuCommand* MenuCommandAt(int page, int button) {

@@ -7,6 +7,8 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "settings/program_settings.h"
 
@@ -53,6 +55,9 @@ bool MenuPageAvailable(int page);
 // Puts a command on the table (replacing one there); pages 1-9, buttons 1-13.
 void SetMenuCommand(int page, int button, TMenuCommand command);
 void ClearMenuCommands();
+// The pairs a command was put on while another one held them, since the last clear: two
+// parts of the program claiming one button, of which only the later shows.
+std::vector<std::pair<int, int>> MenuCommandClashes();
 // The command of the pair, nullptr when there is none.
 const TMenuCommand* MenuCommandAt(int page, int button);
 

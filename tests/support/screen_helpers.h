@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QObject>
 #include <QPointer>
@@ -32,6 +33,20 @@ inline bool TypeIntoCell(QTableWidget* t, int row, int column, const QString& te
     if (!e->isHidden()) editor = e;
   if (!editor) return false;
   editor->clear();
+  QTest::keyClicks(editor, text);
+  const QPointer<QLineEdit> open(editor);
+  QTest::keyClick(editor, Qt::Key_Return);
+  return QTest::qWaitFor([&] { return !open || open->isHidden(); });
+}
+
+// Types into the editor open on a table view's current cell and ends it with Enter, as
+// the user does. True once the editor has closed and the view has taken the text.
+inline bool TypeIntoOpenEditor(QAbstractItemView* view, const QString& text) {
+  QLineEdit* editor = nullptr;
+  for (QLineEdit* e : view->viewport()->findChildren<QLineEdit*>())
+    if (!e->isHidden()) editor = e;
+  if (!editor) return false;
+  editor->selectAll();
   QTest::keyClicks(editor, text);
   const QPointer<QLineEdit> open(editor);
   QTest::keyClick(editor, Qt::Key_Return);

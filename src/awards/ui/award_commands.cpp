@@ -16,13 +16,13 @@ constexpr std::uint32_t kListedGroups = 0x3CE;
 }  // namespace
 
 void PutAwardCommandsOnMenu() {
-  SetMenuCommand(kPageLeague, 7,
+  SetMenuCommand(kPageLeague, 9,
                  LeagueCommand("Awards Earned This Week",
                                "The awards of this week, the award lists and the award forms", [] {
                                  ShowAwardResults();
                                  return 0;
                                }));
-  SetMenuCommand(kPageSetup, 5,
+  SetMenuCommand(kPageSetup, 6,
                  Command("Award Definitions",
                          "The local association and bowling-center awards and their groups", [] {
                            ShowAwardDefinitions();

@@ -1,0 +1,198 @@
+#include "treasury/ui/fee_codes_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "foundation/message_dialog.h"
+#include "foundation/program_globals.h"
+#include "league/lifecycle/open_league.h"
+#include "screens/menu_commands.h"
+#include "support/file_bytes.h"
+#include "support/screen_helpers.h"
+#include "support/treasury_fixture.h"
+#include "treasury/fee_budget.h"
+#include "treasury/journal.h"
+#include "treasury/ui/cell_table.h"
+#include "treasury/ui/treasury_commands.h"
+
+namespace nrx {
+namespace {
+
+using test::Ctl;
+
+constexpr const char* kLineageDiscountQuestion =
+    "At least one of your discounts lines are higher than any payment types for that line, "
+    "\r\n(check item Lineage for discount type Senior Discount) \r\nDo you want to continue "
+    "anyway?";
+
+class FeeCodesScreen : public test::TreasuryFixture {
+ protected:
+  void SetUp() override {
+    TreasuryFixture::SetUp();
+    Rules().Set(rules::GamesPerWeek, std::uint16_t{3});
+    Rules().Set(rules::NumTeams, std::uint16_t{10});
+    Treasury().Header.Set(treasury::HighestBowlersPerTeam, std::uint8_t{4});
+    ASSERT_EQ(0, OpenTreasurerFiles(Stem()));
+    ASSERT_EQ(0, OpenJournalFiles(Stem()));
+  }
+  static void Show(QWidget* form) {
+    form->show();
+    QApplication::setActiveWindow(form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  }
+  // Types into a cell as the user does: the cursor on it, F2, the text, Enter.
+  static void Type(TCellView* view, int row, int column, const char* text) {
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(row - 1, column - 1));
+    QTest::keyClick(view, Qt::Key_F2);
+    EXPECT_TRUE(test::TypeIntoOpenEditor(view, QString::fromLatin1(text)))
+        << text << " into " << row << "," << column;
+  }
+  static std::string Cell(TCellView* view, int row, int column) {
+    return view->model()->index(row - 1, column - 1).data().toString().toStdString();
+  }
+};
+
+TEST_F(FeeCodesScreen, TypedFeesSplitOverTheFundLinesAndAreKeptWhenTheFormCloses) {
+  TfrmFeeCodes form(1);
+  Show(&form);
+  auto* fees = Ctl<TCellView>(&form, "tblFeeSetup");
+  EXPECT_EQ("Use this table to set fees before or during the first week of bowling.",
+            Ctl<QLabel>(&form, "lblNote")->text().toStdString());
+  Type(fees, 3, 2, "2.00");    // lineage
+  Type(fees, 14, 2, "10.00");  // general funds
+  EXPECT_EQ("12.00", Cell(fees, 1, 2));
+  Type(fees, 14, 2, "0");
+  Type(fees, 4, 2, "10.00");  // secretary fee: lines 1..11 now hold 12.00
+  Type(fees, 1, 2, "15.00");
+  EXPECT_EQ("15.00", Cell(fees, 1, 2));
+  EXPECT_EQ("3.00", Cell(fees, 14, 2));
+  Type(fees, 1, 2, "10.00");
+  ExpectMessages(
+      {"The total for this fee must be atleast $12.00. If you entered the new correct "
+       "amount for this fee, you will need to adjust the line items first."});
+  EXPECT_EQ("15.00", Cell(fees, 1, 2));
+
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnDone"), Qt::LeftButton);
+  EXPECT_FALSE(form.isVisible());
+  const test::Bytes t1 = test::ReadBytes(File(".t1"));
+  ASSERT_EQ(11u * 128, t1.size());
+  EXPECT_EQ(1500, test::Int32At(t1, 128 + 21));
+  EXPECT_EQ(300, test::Int32At(t1, 128 + 21 + 4 * 12));
+  EXPECT_TRUE(BudgetStored()) << "closing stores the budget";
+  ExpectNoMessages();
+}
+
+TEST_F(FeeCodesScreen, ADiscountAboveEveryFeeAsksBeforeClosingAndNoKeepsTheFormOpen) {
+  TfrmFeeCodes form(1);
+  Show(&form);
+  auto* fees = Ctl<TCellView>(&form, "tblFeeSetup");
+  auto* discounts = Ctl<TCellView>(&form, "tblDiscount");
+  Type(fees, 3, 2, "2.00");
+  Ctl<QTabWidget>(&form, "tabBasicSetup")->setCurrentIndex(1);
+  Type(discounts, 3, 2, "2.00");  // the senior discount on lineage
+  Type(discounts, 4, 2, "1.00");  // more than any fee pays on that line
+  ExpectMessages({"The discount for this line can not exceed the amount of $0.00"});
+  Ctl<QTabWidget>(&form, "tabBasicSetup")->setCurrentIndex(0);
+  Type(fees, 3, 2, "1.50");  // the fees now pay less than the discount
+
+  messages.Answer(kResultNo);
+  QTest::keyClick(&form, Qt::Key_Escape);
+  EXPECT_TRUE(form.isVisible());
+  ExpectMessages({kLineageDiscountQuestion});
+  messages.Answer(kResultYes);
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnDone"), Qt::LeftButton);
+  EXPECT_FALSE(form.isVisible());
+  ExpectMessages({kLineageDiscountQuestion});
+}
+
+TEST_F(FeeCodesScreen, OneTimeFeesStayInTheSeasonAndTheBudgetTabStoresTheBudget) {
+  Treasury().Header.Set(treasury::HighestNumWeeks, std::uint8_t{10});
+  TfrmFeeCodes form(1);
+  Show(&form);
+  auto* tabs = Ctl<QTabWidget>(&form, "tabBasicSetup");
+  tabs->setCurrentIndex(2);
+  auto* team = Ctl<TCellView>(&form, "tblUsrFee");
+  Type(team, 2, 2, "25.00");
+  Type(team, 2, 3, "12");
+  ExpectMessages({"This league only has 10 weeks."});
+  Type(team, 2, 3, "5");
+  EXPECT_EQ("5", Cell(team, 2, 3));
+
+  tabs->setCurrentIndex(4);
+  EXPECT_TRUE(BudgetStored());
+  EXPECT_TRUE(Ctl<QPushButton>(&form, "btnReset")->isEnabled());
+  auto* budget = Ctl<TCellView>(&form, "tblBudget");
+  Type(budget, 4, 9, "-5");
+  ExpectMessages({"Income must be postitive."});
+
+  messages.Answer(kResultYes);
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnReset"), Qt::LeftButton);
+  ExpectMessages({"Are you sure that you want to reset your estimated budget?"});
+  EXPECT_FALSE(BudgetStored());
+}
+
+// Answers the file dialog that the next click opens with `path`.
+void AnswerFileDialog(const std::filesystem::path& path) {
+  QTimer::singleShot(0, [path] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    // Typed into the dialog's file name box and taken with Enter.
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    if (!name) return dialog->reject();
+    name->setText(QString::fromStdString(path.string()));
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+}
+
+TEST_F(FeeCodesScreen, ASavedTemplateBringsTheFeesBackAndTheBudgetIsComputedAgain) {
+  TfrmFeeCodes form(1);
+  Show(&form);
+  auto* fees = Ctl<TCellView>(&form, "tblFeeSetup");
+  Type(fees, 3, 2, "2.00");
+  const std::filesystem::path file = Program().SystemFolder / "Monday.wfd";
+  messages.Answer(kResultYes);
+  AnswerFileDialog(file);
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnSaveFees"), Qt::LeftButton);
+  ExpectMessages(
+      {"Save Weekly Codes as your system defaults?", "Weekly Fee Codes have been saved."});
+  EXPECT_EQ(1920u, test::ReadBytes(file).size());
+
+  Type(fees, 3, 2, "5.00");
+  StoreBudgetIfNeeded(form.Edit().Codes);
+  messages.Answer(kResultYes);
+  AnswerFileDialog(file);
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnUDefaults"), Qt::LeftButton);
+  ExpectMessages({"Reset all Weekly Fee Codes to a default settings?"});
+  EXPECT_EQ("2.00", Cell(fees, 3, 2));
+  EXPECT_EQ("2.00", Cell(fees, 1, 2));
+  EXPECT_FALSE(BudgetStored());
+}
+
+TEST_F(FeeCodesScreen, TheSetupPageOpensTheFormForTheCurrentWeek) {
+  PutTreasuryCommandsOnMenu();
+  const TMenuCommand* command = MenuCommandAt(kPageSetup, 5);
+  ASSERT_NE(nullptr, command);
+  EXPECT_EQ("Weekly Fee Codes", command->Caption());
+  std::string title;
+  QTimer::singleShot(0, [&] {
+    QWidget* form = QApplication::activeModalWidget();
+    if (!form) return;
+    title = form->windowTitle().toStdString();
+    QTest::mouseClick(form->findChild<QPushButton*>("btnDone"), Qt::LeftButton);
+  });
+  command->Run();
+  EXPECT_EQ("Weekly Fee Codes", title);
+  ClearMenuCommands();
+}
+
+}  // namespace
+}  // namespace nrx
