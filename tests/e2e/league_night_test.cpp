@@ -32,6 +32,7 @@
 #include "bowlers/ui/rosters_screen.h"
 #include "foundation/program_globals.h"
 #include "foundation/style_file.h"
+#include "foundation/text_case.h"
 #include "foundation/ui/qt_text.h"
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
@@ -50,6 +51,7 @@
 #include "print/ui/report_screens.h"
 #include "reports/standing/report_heading.h"
 #include "reports/style_fields.h"
+#include "reports/ui/report_commands.h"
 #include "reports/ui/standing_sheet_commands.h"
 #include "screens/menu_commands.h"
 #include "settings/program_settings.h"
@@ -389,6 +391,43 @@ TEST_F(LeagueNightTest, AWeekFromANewLeagueToTheNextWeek) {
     std::string start(4, '\0');
     in.read(start.data(), 4);
     EXPECT_EQ("%PDF", start);
+  }
+  ExpectNoMessages();
+
+  // The past standing sheets list that week and show it again from its page file.
+  {
+    TReportPorts ports;
+    TReportScreens screens;
+    PutPastStandingsCommandOnMenu();
+    std::string entry;
+    bool previewed = false;
+    bool standings = false;
+    ModalScript script({{"nrx::TfrmStandings_Past", [&](QDialog* d) {
+                           auto* list = Ctl<QListWidget>(d, "lstStandings");
+                           if (list->count() == 1) entry = FromQString(list->item(0)->text());
+                           QTimer::singleShot(0, [&, d] {
+                             QWidget* modal = nullptr;
+                             if (QTest::qWaitFor([&] {
+                                   modal = QApplication::activeModalWidget();
+                                   return modal != nullptr && modal != d;
+                                 })) {
+                               previewed = dynamic_cast<TfrmPreview*>(modal) != nullptr;
+                               for (const std::string& line : PrintEngine().Recording.Items)
+                                 if (line.find("Team Standings") != std::string::npos)
+                                   standings = true;
+                               QTest::keyClick(modal, Qt::Key_Escape);
+                             }
+                           });
+                           QTest::mouseClick(Ctl<QPushButton>(d, "btnViewStandings"),
+                                             Qt::LeftButton);
+                           d->reject();
+                         }}});
+    RunMenuButton(kPageLeague, 8);
+    ASSERT_EQ(1u, script.StepsRun());
+    EXPECT_NE(std::string::npos, LowerCaseText(entry).find("night__ss011.sss")) << entry;
+    EXPECT_TRUE(previewed);
+    EXPECT_TRUE(standings) << "the saved sheet is shown again";
+    EXPECT_EQ(1, r.Get(rules::CurrentWeek)) << "the league stays in its week";
   }
   ExpectNoMessages();
 
