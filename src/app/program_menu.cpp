@@ -30,7 +30,7 @@ void PutProgramCommandsOnMenu() {
   PutStandingSheetCommandsOnMenu();
   PutChartCommandsOnMenu();
   PutAwardCommandsOnMenu();
-  PutPastStandingsCommandOnMenu();
+  PutReportCommandsOnMenu();
   PutTreasuryCommandsOnMenu();
 }
 

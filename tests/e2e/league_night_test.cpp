@@ -398,7 +398,7 @@ TEST_F(LeagueNightTest, AWeekFromANewLeagueToTheNextWeek) {
   {
     TReportPorts ports;
     TReportScreens screens;
-    PutPastStandingsCommandOnMenu();
+    PutReportCommandsOnMenu();
     std::string entry;
     bool previewed = false;
     bool standings = false;

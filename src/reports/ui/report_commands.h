@@ -3,6 +3,7 @@
 
 namespace nrx {
 
-void PutPastStandingsCommandOnMenu();
+// The past standing sheets and the recap sheets on the Weekly Duties page.
+void PutReportCommandsOnMenu();
 
 }  // namespace nrx
