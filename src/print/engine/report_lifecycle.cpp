@@ -18,6 +18,16 @@ namespace nrx {
 
 namespace {
 
+// A contact block whose person has no name, number, address or e-mail would print only
+// its separators under the contact line.
+bool HasContactDetails(const TContactBlock& c) {
+  for (const std::string* t : {&c.FirstName, &c.LastName, &c.Address1, &c.Address2, &c.City,
+                               &c.State, &c.Zip, &c.EMail, &c.Phones[0], &c.Phones[1],
+                               &c.Phones[2]})
+    if (!IsBlank(*t)) return true;
+  return false;
+}
+
 std::string Cut(std::string_view s, std::size_t cap) {
   return std::string(s.substr(0, std::min(s.size(), cap)));
 }
@@ -351,7 +361,7 @@ void TPrintEngine::HeaderBlock(bool logo, bool title, bool fields, bool subTitle
   if (contact) {
     const float below = static_cast<float>(LastPicture.Y + LastPicture.Height);
     if (below > CurYIn) PrnSetY(below);
-    if (!IsBlank(Contact.ContactLine)) PrnContactBlock();
+    if (!IsBlank(Contact.ContactLine) && HasContactDetails(Contact)) PrnContactBlock();
   }
   if (note && !IsBlank(Header.NoteLine)) {
     PrnHalfLine();
@@ -400,7 +410,8 @@ bool TPrintEngine::PrnHeaderField(std::string_view text, const TStyleRec& styleI
 
 void TPrintEngine::PrnContactBlock() {
   const float top = CurYIn;
-  PrnTextAt(Contact.ContactLine, "Arial", 10, 0, 0, kRed, kFontBold | kFontItalic);
+  // Inside the box, whose left edge would otherwise cross the text.
+  PrnTextAt(Contact.ContactLine, "Arial", 10, 0.35f, 0, kRed, kFontBold | kFontItalic);
   PrnNewLine();
   PrnHalfLine();
   std::string name = Contact.FirstName;

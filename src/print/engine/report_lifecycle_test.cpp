@@ -218,6 +218,32 @@ TEST_F(HeaderFooter, ExpandedHeadersPrintEverythingOrBriefLaterPages) {
   }
 }
 
+// The contact block prints inside its box, and not at all for a contact without any
+// detail, whose line would be only its separators.
+TEST_F(HeaderFooter, TheContactBlockSitsInItsBoxAndNeedsSomeoneToContact) {
+  for (const bool someone : {true, false}) {
+    TPrintEngine& e = engine();
+    StartRecording(kHdrContact);
+    e.PrnSetHeaderInfo("If you have questions, please contact", someone ? "Pat Keller" : "", "", "",
+                       "", "", "", "", "", "", "", "");
+    e.PrnPageHeader();
+    const auto& items = e.Recording.Items;
+    int line = -1;
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (Item(static_cast<int>(i)).Text == "If you have questions, please contact")
+        line = static_cast<int>(i);
+    EXPECT_EQ(someone, line >= 0);
+    if (line >= 0) {
+      EXPECT_GT(Item(line).X, 0.3f) << "right of the box's left edge";
+    }
+    const std::vector<std::string> texts = PageTexts(1);
+    EXPECT_EQ(someone, std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+                return t.find("Pat Keller") != std::string::npos;
+              }));
+    e.PrnCloseReportPreview(false, 'B');
+  }
+}
+
 TEST_F(HeaderFooter, AnEmptyPageKeepsItsPlaceInThePageTable) {
   ProgramSettings().TimeStamp = false;
   StartRecording();
