@@ -160,10 +160,10 @@ void PrintPrizeFundItem() {
   e.PrnHalfLine();
 }
 
-// Separation of the bowler lists: 1 by sex, 8 by division, 9 both.
-int Separation(bool bySex, bool byDivision) {
-  return (bySex ? 1 : 0) + (byDivision ? 8 : 0);
-}
+// The bowler-list orders of the sheet's lists.
+constexpr int kOrderAlphabetical = 0;
+constexpr int kOrderMatchPoints = 9;
+constexpr int kOrderHighAverage = 15;
 
 void PrintListItem(const std::string& title, int order, int who, int listStyle, int separation) {
   SectionTitle(title);
@@ -227,9 +227,7 @@ bool PrintItem(int code, const TStandingSheetNotes& notes) {
                               r.Get(rules::RosterHeading) != 0, false, "", false, true);
       break;
     case 10:
-      BuildBowlerList(r.Get(rules::SubListSort), 4, r.Get(rules::SubListStyle), false, false, false,
-                      0, Bit(flags, 13) ? Separation(true, Bit(flags, 12)) : 0,
-                      "Temporary Substitutes", 0);
+      PrintSubstituteList();
       break;
     case 11:
       return false;
@@ -251,20 +249,20 @@ bool PrintItem(int code, const TStandingSheetNotes& notes) {
     case 17:
       PrintListItem(Bit(flags, 5) ? "Alphabetical List of Regular Team Members"
                                   : "Alphabetical List of All Members of This League",
-                    0, Bit(flags, 5) ? 3 : 5, r.Get(rules::AlphaListStyle),
-                    Separation(Bit(flags, 11), Bit(flags, 8)));
+                    kOrderAlphabetical, Bit(flags, 5) ? 3 : 5, r.Get(rules::AlphaListStyle),
+                    SheetListSeparation(Bit(flags, 11), Bit(flags, 8)));
       break;
     case 18:
       PrintListItem(Bit(flags, 3) ? "Average List of Regular Team Members"
                                   : "Average List of All Members of This League",
-                    1, Bit(flags, 3) ? 3 : 5, r.Get(rules::AverageListStyle),
-                    Separation(Bit(flags, 9), Bit(flags, 6)));
+                    kOrderHighAverage, Bit(flags, 3) ? 3 : 5, r.Get(rules::AverageListStyle),
+                    SheetListSeparation(Bit(flags, 9), Bit(flags, 6)));
       break;
     case 19:
       PrintListItem(Bit(flags, 4) ? "High Match Points: Regular Team Members"
                                   : "High match Points: All Members of This League",
-                    2, Bit(flags, 4) ? 3 : 5, r.Get(rules::MatchPointListStyle),
-                    Separation(Bit(flags, 10), Bit(flags, 7)));
+                    kOrderMatchPoints, Bit(flags, 4) ? 3 : 5, r.Get(rules::MatchPointListStyle),
+                    SheetListSeparation(Bit(flags, 10), Bit(flags, 7)));
       break;
     case 20:
       if (Bit(flags2, 10))
