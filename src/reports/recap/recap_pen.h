@@ -91,6 +91,20 @@ class TRecapPen {
   void VLine(float x, float y1, float y2, float thickness) {
     e_.PrnLine(false, x, y1, y2 - y1, thickness);
   }
+  // The rules of a plain-paper form: 14 lines a quarter inch apart, heavy at the top two,
+  // the totals line and the bottom, the last four from the divider on, and the divider
+  // beside the totals. Returns the totals line's Y.
+  float FormRules(float left, float top, float width, float divider) {
+    for (int n = 1; n <= 14; ++n) {
+      const float y = top + 0.25f * static_cast<float>(n - 1);
+      const bool heavy = n == 1 || n == 2 || n == 11 || n == 14;
+      const float from = n >= 11 ? divider : left;
+      HLine(from, y, left + width - from, heavy ? kHeavy : kThin);
+    }
+    const float totals = top + 2.5f;
+    VLine(divider, totals, totals + 0.75f, kHeavy);
+    return totals;
+  }
 
   TPrintEngine& e_;
 };

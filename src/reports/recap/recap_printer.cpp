@@ -97,14 +97,7 @@ void TBlockPrinter::PlainForm(int team, int slot, int copy) {
   const float top = y0 + (plainHalf ? 0.94f : 1.2f);
   const float width = plainHalf ? 3.835f : 7.71f;
   const float divider = x0 + (plainHalf ? 0.9f : 1.3f);
-  for (int n = 1; n <= 14; ++n) {
-    const float y = top + 0.25f * static_cast<float>(n - 1);
-    const bool heavy = n == 1 || n == 2 || n == 11 || n == 14;
-    const float from = n >= 11 ? divider : left;
-    HLine(from, y, left + width - from, heavy ? kHeavy : kThin);
-  }
-  const float rule11 = top + 2.5f;
-  VLine(divider, rule11, rule11 + 0.75f, kHeavy);
+  const float rule11 = FormRules(left, top, width, divider);
 
   // Row labels below the bowler lines.
   const float labelX = divider + 0.05f;

@@ -165,14 +165,7 @@ void TReprintPrinter::Form(float x0, float y0, int team) {
   const float top = y0 + (half ? 0.94f : 1.2f);
   const float width = half ? 3.875f : 7.8f;
   const float divider = x0 + (half ? 0.9f : 1.3f);
-  for (int n = 1; n <= 14; ++n) {
-    const float y = top + 0.25f * static_cast<float>(n - 1);
-    const bool heavy = n == 1 || n == 2 || n == 11 || n == 14;
-    const float from = n >= 11 ? divider : left;
-    HLine(from, y, left + width - from, heavy ? kHeavy : kThin);
-  }
-  const float rule11 = top + 2.5f;
-  VLine(divider, rule11, rule11 + 0.75f, kHeavy);
+  const float rule11 = FormRules(left, top, width, divider);
   const float fieldWidth = half ? 0.75f : 1.0f;
   WithRule("Won:  " + Points(team_->Get(team::WeekPointsWon)), kLabels, 9, x0 + 0.1f,
            rule11 + 0.15f, fieldWidth, kBlack);
