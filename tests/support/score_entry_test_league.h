@@ -13,6 +13,7 @@
 #include "league/rosters/team_sides.h"
 #include "support/computed_league_events.h"
 #include "support/four_team_league.h"
+#include "weekly/score_entry.h"
 
 namespace nrx::test {
 
@@ -20,6 +21,8 @@ class ScoreLeagueTest : public FourTeamLeagueTest {
  protected:
   void SetUp() override {
     FourTeamLeagueTest::SetUp();
+    // The pair shown last is kept over the evening; each case starts at the first.
+    ScoreEntryState() = TScoreEntryState{};
     InstallLeagueEvents(&computed);
     BuildLeague();
   }
