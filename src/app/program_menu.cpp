@@ -31,6 +31,7 @@ void PutProgramCommandsOnMenu() {
   PutChartCommandsOnMenu();
   PutAwardCommandsOnMenu();
   PutPastStandingsCommandOnMenu();
+  PutGeneralReportsCommandOnMenu();
   PutTreasuryCommandsOnMenu();
 }
 

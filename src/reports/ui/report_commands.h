@@ -4,5 +4,7 @@
 namespace nrx {
 
 void PutPastStandingsCommandOnMenu();
+// The general reports screen on the reports page.
+void PutGeneralReportsCommandOnMenu();
 
 }  // namespace nrx
