@@ -4,10 +4,13 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/dates.h"
 #include "foundation/file_names.h"
 #include "foundation/program_globals.h"
 #include "league/lifecycle/open_league.h"
+#include "league/records/owner_record.h"
 #include "league/records/rules_record.h"
+#include "print/engine/chart_plotter.h"
 #include "print/engine/colours.h"
 #include "print/engine/paint_device.h"
 #include "print/engine/print_engine.h"
@@ -148,6 +151,59 @@ int PrintLeagueList(const TLeagueList& list, const TLeagueListState& state) {
     }
   }
   PrnPrintedBy(e, 3.25f, std::max(e.CurYIn - e.TopIn, 0.01f));
+  return e.PrnCloseReportPreview(true, static_cast<char>(255));
+}
+
+int PrintLeagueSchedule(const TLeagueList& list, const TLeagueListState& state,
+                        const std::vector<std::filesystem::path>& searchResult) {
+  TPrintEngine& e = PrintEngine();
+  CommonStart(e);
+  e.PrnStartReport(false, true, "Current League Schedule", 11.0f, 8.5f, "", "", 1111, true, false,
+                   0, false, 1, false, true);
+  e.HeaderOptions = static_cast<std::uint16_t>((e.HeaderOptions & ~0x1000u) | 0x0828u);
+  std::string centre = OwnerRecord().Get(owner::Organisation);
+  if (centre.size() > 128) centre.resize(128);
+  e.Header.SecondText = centre;
+  for (int r = 1; r <= 7; ++r) {
+    // Day r after 30 Dec 1899 (a Saturday) is weekday r, Sunday first.
+    const double day = r;
+    e.Header.Title = FormatDateTime("dddd", day) + " League Schedule";
+    e.PrnPageHeader();
+    e.PrnNewLine();
+    TChartRec chart;
+    InitChart(chart);
+    SetupTimeChart(chart, std::max(1, state.HighestLane), 0.2, 0.4, 4.0, 7.6, 8.0 / 24, 3.0 / 24);
+    e.PrnSetY(5.0f);
+    Headings(e);
+    const std::string shortName = FormatDateTime("ddd", day);
+    for (int s = 0; s < list.Count(); ++s) {
+      const TLeagueListEntry& entry = list.Stored(s);
+      if (Weekday(entry) != shortName) continue;
+      if (state.SearchScope > 0) Program().CurrentFolder = EntryFolder(entry, state, searchResult);
+      bool previous = false;
+      std::string text;
+      LeagueHeaderInfo(StripFileExt(entry.Field(kListFile)), previous, text);
+      const TLeagueRules& rules = Rules();
+      const int teams = std::clamp<int>(rules.Get(rules::NumTeams), 1, 200);
+      const int first = rules.Get(rules::LaneTable[1]);
+      const int last = rules.Get(rules::LaneTable[static_cast<std::size_t>(teams)]);
+      // The chart draws at its own place; the rows go on below the headings.
+      const float rowY = e.CurYIn;
+      ChartTimeBar(chart, first, std::max(1, last - first + 1), kBlack, kLightYellow,
+                   entry.Field(kListTitle), rules.Get(rules::BowlingTime),
+                   rules.Get(rules::EndingTime));
+      e.PrnSetY(rowY);
+      DataRow(e, entry);
+      e.PrnNewLine();
+      if (e.PrnSpaceLeft() < 0.5f) {
+        e.PrnStartNewPage(true);
+        e.PrnNewLine();
+        Headings(e);
+      }
+    }
+    PrnPrintedBy(e, 3.25f, std::max(e.CurYIn - e.TopIn, 0.01f));
+    if (r < 7) e.PrnEjectPage(true);
+  }
   return e.PrnCloseReportPreview(true, static_cast<char>(255));
 }
 

@@ -12,5 +12,10 @@ namespace nrx {
 
 // The preview's result.
 int PrintLeagueList(const TLeagueList& list, const TLeagueListState& state);
+// One page a weekday, Sunday first: each league of that day a bar over its lanes from
+// its starting to its ending time, then its row. Reads each league's header (in a
+// search, from the league's own folder, which becomes current).
+int PrintLeagueSchedule(const TLeagueList& list, const TLeagueListState& state,
+                        const std::vector<std::filesystem::path>& searchResult);
 
 }  // namespace nrx

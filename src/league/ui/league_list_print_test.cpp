@@ -9,6 +9,8 @@
 #include "print/engine/recorded_format.h"
 #include "print/ui/page_pictures.h"
 #include "print/ui/report_fonts.h"
+#include "support/fake_paint_device.h"
+#include "support/four_team_league.h"
 #include "support/golden_file.h"
 #include "support/print_engine_fixture.h"
 #include "support/qt_image_compare.h"
@@ -134,6 +136,59 @@ TEST_F(LeagueListPrint, OnlyLetterCodesOfTheCodeSystemPrint) {
   const std::vector<std::string> other = Texts();
   EXPECT_EQ(other.end(), std::find(other.begin(), other.end(), "ID Code"));
   EXPECT_EQ(other.end(), std::find(other.begin(), other.end(), "A1"));
+}
+
+// The four-team league on its Tuesday evening, drawn on the schedule's lane chart.
+class LeagueSchedulePrint : public test::FourTeamLeagueTest {
+ protected:
+  void SetUp() override {
+    FourTeamLeagueTest::SetUp();
+    ResetPrintEngine();
+    PrintEngine().SetTextMetrics(&measure);
+    PrintEngine().SetPrinter(&printer);
+    PrintEngine().SetReportLog(&log);
+    PrintEngine().PrnDefaults();
+    CreateFourTeamLeague("fourteam");
+    TLeagueRules& r = OpenLeague().Rules;
+    r.Set(rules::StartDate, 46266.0);      // Tuesday 1 September 2026
+    r.Set(rules::BowlingTime, 19.0 / 24);  // 7:00 PM
+    r.Set(rules::EndingTime, 21.5 / 24);   // 9:30 PM
+    for (std::size_t t = 1; t <= 4; ++t)
+      r.Set(rules::LaneTable[t], static_cast<std::uint8_t>(t + 2));
+    ASSERT_EQ(0, WriteLeagueRules());
+    ClearOpenLeague();
+    TLeagueList filled;
+    state.SortColumn = 2;
+    state.WhatToShow = 0;
+    FillLeagueListFromFolder(filled, state, folder.Path(),
+                             LeagueFolderListing(folder.Path(), "*.nxr"), kNow);
+    ASSERT_EQ(1, filled.Count());
+    TLeagueListEntry entry = filled.Stored(0);
+    entry.Fields[kListAccessed] = "03/15/2024";  // the file's own time would change every run
+    list.Add(entry);
+  }
+  void TearDown() override {
+    ResetPrintEngine();
+    FourTeamLeagueTest::TearDown();
+  }
+
+  TQtTextMetrics measure{96, 96};
+  test::FakePaintDevice printer{300};
+  TReportLogLines log;
+  TLeagueList list;
+  TLeagueListState state;
+};
+
+TEST_F(LeagueSchedulePrint, ScheduleChartMatchesTheReviewedPage) {
+  PrintLeagueSchedule(list, state, {});
+  EXPECT_EQ(7, PrintEngine().TotalPages);
+  std::string items;
+  for (const std::string& line : PrintEngine().Recording.Items) items += line + "\n";
+  test::ExpectMatchesGolden(items, "league/league_schedule.txt");
+  // Tuesday's page holds the league.
+  EXPECT_TRUE(test::MatchesGoldenImage(RenderPreviewPage(3, 1.0f),
+                                       "league/league_schedule_page.png",
+                                       test::PixelTolerance{64, 0.01}));
 }
 
 }  // namespace

@@ -215,8 +215,6 @@ TfrmOpenfile::TfrmOpenfile(int mode, QWidget* parent)
   // The ZIP backup (and so the e-mail attachment) comes with the backup subsystem.
   btnBackup->setVisible(false);
   btnEmail->setVisible(false);
-  // The week's schedule chart is not printed yet.
-  btnReport->setVisible(false);
   if (mode == kOpenCopy) {
     ShowNew->setVisible(false);
     ShowOldNew->setVisible(false);
@@ -224,6 +222,13 @@ TfrmOpenfile::TfrmOpenfile(int mode, QWidget* parent)
 
   connect(btnOpen, &QPushButton::clicked, this, &TfrmOpenfile::btnOpenClick);
   connect(btnPrint, &QPushButton::clicked, this, [this] { PrintLeagueList(list_, state_); });
+  connect(btnReport, &QPushButton::clicked, this, [this] {
+    // The schedule goes day by day: the list is sorted by day first.
+    state_.SortColumn = 2;
+    state_.SortDescending = false;
+    Refill();
+    PrintLeagueSchedule(list_, state_, searchResult_);
+  });
   connect(btnNew, &QPushButton::clicked, this, [this] {
     if (StartNewLeague() == 1)
       accept();
