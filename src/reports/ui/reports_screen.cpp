@@ -269,6 +269,9 @@ TfrmReports::TfrmReports(int tag, QWidget* parent)
         break;
       }
     lstReports->setEnabled(false);
+    // Only the report being changed stands out in the disabled list.
+    for (int i = 0; i < lstReports->count(); ++i)
+      if (i != lstReports->currentRow()) lstReports->item(i)->setForeground(QColor(Qt::lightGray));
     lblListPanel->setText(QStringLiteral("Changing Setup for the Previewed Report"));
     ShowReportOptions();
   }
