@@ -11,6 +11,7 @@
 #include "print/ui/report_ports.h"
 #include "reports/standing/report_heading.h"
 #include "reports/style_fields.h"
+#include "reports/ui/report_preview_commands.h"
 #include "setup/ui/new_league_screens.h"
 #include "shell/ui/program_application.h"
 #include "shell/ui/splash_screen.h"
@@ -34,6 +35,7 @@ class TProgramLeagueEvents final : public nrx::TComputationEvents,
 int main(int argc, char** argv) {
   nrx::TProgramApplication app(argc, argv);
   nrx::TReportPorts reportPorts;
+  nrx::TReportPreviewCommands previewCommands;
   TProgramLeagueEvents events;
   nrx::InstallLeagueEvents(&events);
   nrx::InstallLeagueStyleFields();

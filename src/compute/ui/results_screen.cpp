@@ -33,6 +33,8 @@
 #include "league/records/rules_record.h"
 #include "print/ui/print_screen.h"
 #include "reports/charts/weekly_statistics.h"
+#include "reports/lists/league_list_report.h"
+#include "reports/lists/list_printing.h"
 #include "screens/ui/clock_pane.h"
 #include "screens/ui/form_helpers.h"
 
@@ -460,8 +462,8 @@ void TfrmResults::ShowResultsPage(int page) {
   lblGrayNote->setVisible(bowler);
   cbStats->setVisible(page == 8);
   lblStatsNotes->setVisible(page == 8);
-  // The Birthdays page's printout comes with the general reports.
-  btnPrintAwards->setVisible(page == 8);
+  btnPrintAwards->setVisible(page == 7 || page == 8);
+  btnPrintAwards->setText(page == 7 ? QStringLiteral("Birthdays") : QStringLiteral("Print Stats"));
   std::string name;
   if (team || bowler) {
     ShowHeader(nullptr);
@@ -563,6 +565,7 @@ void TfrmResults::FillStats() {
 }
 
 void TfrmResults::btnPrintAwardsClick() {
+  if (page_ == 7) RunLeagueReport(11, kReportFromOtherScreen);
   if (page_ == 8) PrintWeeklyStatistics(true, true, true, 11.0, false);
 }
 

@@ -38,6 +38,7 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/ui/league_file_buttons.h"
+#include "league/ui/league_list_print.h"
 #include "league/ui/new_league_name_screen.h"
 #include "print/ui/print_screen.h"
 #include "screens/menu_commands.h"
@@ -214,15 +215,20 @@ TfrmOpenfile::TfrmOpenfile(int mode, QWidget* parent)
   // The ZIP backup (and so the e-mail attachment) comes with the backup subsystem.
   btnBackup->setVisible(false);
   btnEmail->setVisible(false);
-  // The printed league lists come with the report engine.
-  btnPrint->setVisible(false);
-  btnReport->setVisible(false);
   if (mode == kOpenCopy) {
     ShowNew->setVisible(false);
     ShowOldNew->setVisible(false);
   }
 
   connect(btnOpen, &QPushButton::clicked, this, &TfrmOpenfile::btnOpenClick);
+  connect(btnPrint, &QPushButton::clicked, this, [this] { PrintLeagueList(list_, state_); });
+  connect(btnReport, &QPushButton::clicked, this, [this] {
+    // The schedule goes day by day: the list is sorted by day first.
+    state_.SortColumn = 2;
+    state_.SortDescending = false;
+    Refill();
+    PrintLeagueSchedule(list_, state_, searchResult_);
+  });
   connect(btnNew, &QPushButton::clicked, this, [this] {
     if (StartNewLeague() == 1)
       accept();
@@ -754,6 +760,10 @@ void TfrmOpenfile::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
   if (e->key() == Qt::Key_F7 && (e->modifiers() & Qt::ShiftModifier)) {
     ShowPrintScreen(this, "Open League");
+    return;
+  }
+  if (e->key() == Qt::Key_F7 && e->modifiers() == Qt::NoModifier) {
+    PrintLeagueList(list_, state_);
     return;
   }
   TScreenForm::keyPressEvent(e);

@@ -24,6 +24,7 @@
 #include "foundation/screen_scale.h"
 #include "foundation/ui/qt_text.h"
 #include "print/engine/print_engine.h"
+#include "print/preview/preview_commands.h"
 #include "print/preview/preview_paging.h"
 #include "print/ui/page_pictures.h"
 #include "print/ui/print_screen.h"
@@ -139,7 +140,12 @@ TfrmPreview::TfrmPreview(TQtReportPrinter& printer, QWidget* parent)
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Print_Preview_Screen"); });
   connect(btnFAQ, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   connect(btnDone, &QPushButton::clicked, this, [this] { done(1); });
-  connect(btnExport, &QPushButton::clicked, this, [this] { done(1); });
+  connect(btnExport, &QPushButton::clicked, this,
+          [this] { done(PreviewCommands().ExportPreviewText(0)); });
+  connect(btnLayout, &QPushButton::clicked, this, [this] {
+    const int result = PreviewCommands().ChangeReportLayout();
+    if (result != 0) done(result);
+  });
 }
 
 int TfrmPreview::ShowReportPreview(char flags) {

@@ -3,6 +3,7 @@
 #include "league/lifecycle/league_open.h"
 #include "reports/ui/past_standings_screen.h"
 #include "reports/ui/recap_screen.h"
+#include "reports/ui/reports_screen.h"
 #include "screens/menu_commands.h"
 
 namespace nrx {
@@ -21,6 +22,12 @@ void PutReportCommandsOnMenu() {
                                "Print the recap sheets the bowlers score on, by lane range", [] {
                                  RecomputeLeagueIfChanged();
                                  ShowRecap(1);
+                                 return 0;
+                               }));
+  SetMenuCommand(kPageReports, 1,
+                 LeagueCommand("General Reports",
+                               "Print, preview or export any of the league's list reports", [] {
+                                 ShowReportsScreen(0);
                                  return 0;
                                }));
 }

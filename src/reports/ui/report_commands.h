@@ -3,7 +3,8 @@
 
 namespace nrx {
 
-// The past standing sheets and the recap sheets on the Weekly Duties page.
+// The past standing sheets and the recap sheets on the Weekly Duties page, the general
+// reports screen on the reports page.
 void PutReportCommandsOnMenu();
 
 }  // namespace nrx

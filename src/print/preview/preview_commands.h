@@ -1,0 +1,22 @@
+// The preview's Layout and Export buttons belong to the report that is shown, which
+// lives above the print library; the preview reaches it through this port, installed
+// once by the program (and by tests that press those buttons).
+#pragma once
+
+namespace nrx {
+
+class PreviewCommandsPort {
+ public:
+  virtual ~PreviewCommandsPort() = default;
+  // The Layout button: non-zero closes the preview with that result; 200 plus a style
+  // number asks the report to run again.
+  virtual int ChangeReportLayout() = 0;
+  // The Export button: the preview's result.
+  virtual int ExportPreviewText(int report) = 0;
+};
+
+// nullptr uninstalls; a button pressed with nothing installed throws std::logic_error.
+void InstallPreviewCommands(PreviewCommandsPort* port);
+PreviewCommandsPort& PreviewCommands();
+
+}  // namespace nrx

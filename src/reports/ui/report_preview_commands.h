@@ -1,0 +1,25 @@
+// The preview's Layout and Export buttons for the league reports: the layout step of
+// the general reports screen, or another style for a standing-sheet section.
+#pragma once
+
+#include "print/preview/preview_commands.h"
+
+namespace nrx {
+
+// The Layout button for the running report (its number and kind are the list reports').
+int ChangeReportLayout();
+// The Export button; 1.
+int ExportPreviewText(int report);
+
+class TReportPreviewCommands final : public PreviewCommandsPort {
+ public:
+  TReportPreviewCommands() { InstallPreviewCommands(this); }
+  ~TReportPreviewCommands() override { InstallPreviewCommands(nullptr); }
+  TReportPreviewCommands(const TReportPreviewCommands&) = delete;
+  TReportPreviewCommands& operator=(const TReportPreviewCommands&) = delete;
+
+  int ChangeReportLayout() override { return nrx::ChangeReportLayout(); }
+  int ExportPreviewText(int report) override { return nrx::ExportPreviewText(report); }
+};
+
+}  // namespace nrx
