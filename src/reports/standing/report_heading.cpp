@@ -84,6 +84,9 @@ void BuildReportHeading(TPrintEngine& e, std::string_view source, int kind) {
     h.Title = Held(std::string(first));
     titleCopy = std::string(first) + "  " + std::string(second);
   }
+  // With no league open (the league lists of the open screen) the report's own title
+  // heads the page.
+  if (IsBlank(h.Title)) h.Title = titleCopy = Held(e.RepTitle);
   PreviewState().PrintManagerTitle = Held(titleCopy);
 
   UseClassSetPictures(e, set);

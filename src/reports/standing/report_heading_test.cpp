@@ -123,6 +123,15 @@ TEST_F(ReportHeadingTest, EngineAsksTheInstalledHeadingAtEveryStart) {
   engine().SetReportHeading(nullptr);
 }
 
+TEST_F(ReportHeadingTest, WithoutALeagueNameTheReportsTitleHeadsThePage) {
+  Rules().Set(rules::LeagueName, "");
+  TLeagueReportHeading heading(engine());
+  engine().SetReportHeading(&heading);
+  StartRecording();
+  EXPECT_EQ("Test report", H().Title);
+  engine().SetReportHeading(nullptr);
+}
+
 // The program installs its heading once more after the engine is replaced; the heading
 // must fill the new engine, not the one it first met.
 TEST_F(ReportHeadingTest, TheProgramHeadingFillsAReplacedEngine) {
