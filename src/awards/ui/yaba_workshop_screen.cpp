@@ -28,6 +28,7 @@
 #include <string>
 #include <utility>
 
+#include "awards/award_print_list.h"
 #include "awards/youth_list.h"
 #include "awards/youth_qualifiers.h"
 #include "awards/youth_settings.h"
@@ -37,8 +38,10 @@
 #include "foundation/text_numbers.h"
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/open_league.h"
+#include "league/records/report_defs.h"
 #include "league/records/rules_record.h"
 #include "print/ui/print_screen.h"
+#include "reports/lists/league_list_report.h"
 #include "screens/calculator.h"
 #include "screens/ui/form_helpers.h"
 
@@ -54,6 +57,7 @@ constexpr int kReportsPage = 6;
 constexpr int kDivisions = 6;
 constexpr std::uint8_t kPrebowledBit = 0x80;
 constexpr std::uint8_t kBlackInkBit = 0x01;
+constexpr int kQualifierListReport = 19;
 constexpr const char* kListHint = "Select a bowler by clicking on the bowler";
 
 // Column starts in average character widths.
@@ -631,9 +635,33 @@ void TfrmYABA::FormChoiceChanged() {
   if (cbDivision->isEnabled() && cbDivision->currentIndex() < 0) cbDivision->setCurrentIndex(0);
 }
 
+TWorksheetChoice TfrmYABA::WorksheetChoice() const {
+  return {cbPeriod1->isChecked(), cbPeriod2->isChecked(),
+          rbOneDivision->isChecked() ? cbDivision->currentIndex() + 1 : 0};
+}
+
 void TfrmYABA::PreviewSelectedForm() {
-  // The application forms, the worksheet and the address list print through reports
-  // this screen does not hold yet.
+  ReportDefs().Defs[kQualifierListReport].Set(report_def::Title, "19 YABA Pepsi Qualifiers");
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool blank = cbBlank->isChecked();
+  switch (cbForm->currentIndex()) {
+    case 0:
+      // The filled application prints the collected awards; the application forms
+      // themselves are printed by the forms library.
+      if (!blank) CollectYabaApplicationAwards();
+      break;
+    case 1:
+      PrintYouthChampionshipForm(true, !blank, true, 11.0f, WorksheetChoice());
+      break;
+    case 2:
+      if (blank) break;
+      ReportDefs().Defs[kQualifierListReport].Set(report_def::Sexes, std::uint8_t{6});
+      RunLeagueReport(kQualifierListReport, 4);
+      break;
+    default:
+      break;
+  }
+  QApplication::restoreOverrideCursor();
 }
 
 void TfrmYABA::keyPressEvent(QKeyEvent* e) {

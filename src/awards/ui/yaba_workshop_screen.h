@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "reports/awards/youth_worksheet.h"
 #include "screens/ui/screen_frame.h"
 
 class QCheckBox;
@@ -37,6 +38,8 @@ class TfrmYABA : public TScreenForm {
   void ShowYouthList(int mode);
   // The period the selected line answers for.
   int CurrentYouthPeriod() const;
+  // The periods and division the reports page chose for a filled worksheet.
+  TWorksheetChoice WorksheetChoice() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

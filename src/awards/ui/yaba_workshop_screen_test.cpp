@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -18,6 +19,8 @@
 
 #include "awards/youth_settings.h"
 #include "foundation/ui/qt_text.h"
+#include "league/records/report_defs.h"
+#include "print/engine/print_engine.h"
 #include "support/screen_helpers.h"
 #include "support/youth_league_fixture.h"
 
@@ -29,6 +32,7 @@ using test::Ctl;
 constexpr int kRulesPage = 1;
 constexpr int kAllBowlersPage = 3;
 constexpr int kFirstPeriodPage = 4;
+constexpr int kReportsPage = 6;
 
 class YabaWorkshopTest : public test::YouthLeagueTest {
  protected:
@@ -165,6 +169,24 @@ TEST_F(YabaWorkshopTest, TheSecondLineOfABowlerAnswersForTheSecondPeriod) {
   ExpectMessages({test::kDidNotQualify});
   EXPECT_EQ(0x21, StoredFlags(Amy()));
   EXPECT_EQ(1, list->currentRow());
+}
+
+TEST_F(YabaWorkshopTest, ABlankQualifierAddressListPrintsNothing) {
+  Open();
+  GoToPage(kReportsPage);
+  auto* choice = C<QComboBox>("cbForm");
+  EXPECT_EQ("Pepsi League Worksheet", choice->currentText().toStdString());
+  choice->setFocus();
+  QTest::keyClick(choice, Qt::Key_Down);
+  ASSERT_EQ("Address List of Pepsi Tournament Qualifiers", choice->currentText().toStdString());
+  EXPECT_FALSE(C<QCheckBox>("cbPeriod1")->isEnabled());
+  auto* blank = C<QCheckBox>("cbBlank");
+  blank->setFocus();
+  QTest::keyClick(blank, Qt::Key_Space);
+  ASSERT_TRUE(blank->isChecked());
+  Click("btnPreviewForm");
+  EXPECT_EQ("19 YABA Pepsi Qualifiers", ReportDefs().Defs[19].Get(report_def::Title));
+  EXPECT_TRUE(PrintEngine().Recording.Items.empty());
 }
 
 }  // namespace
