@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -61,8 +62,8 @@ constexpr int kQualifierListReport = 19;
 constexpr const char* kListHint = "Select a bowler by clicking on the bowler";
 
 // Column starts in average character widths.
-constexpr std::array<int, 8> kSummaryColumns = {0, 18, 28, 33, 45, 58, 67, 76};
-constexpr std::array<int, 12> kBowlerColumns = {0, 22, 27, 31, 35, 39, 44, 49, 55, 60, 66, 74};
+constexpr std::array<int, 8> kSummaryColumns = {0, 18, 28, 33, 53, 73, 84, 95};
+constexpr std::array<int, 12> kBowlerColumns = {0, 22, 27, 33, 37, 41, 46, 52, 60, 66, 73, 84};
 constexpr std::size_t kAcceptField = 11;
 
 QFont ListFont() {
@@ -154,7 +155,7 @@ class THeaderBar : public QWidget {
  public:
   THeaderBar(QWidget* parent, bool bowlerList, QStringList captions)
       : QWidget(parent), bowlerList_(bowlerList), captions_(std::move(captions)) {
-    setMinimumHeight(QFontMetrics(ListFont()).height() + 4);
+    setFixedHeight(QFontMetrics(ListFont()).height() + 4);
   }
 
  protected:
@@ -218,7 +219,7 @@ TfrmYABA::TfrmYABA(QWidget* parent) : TScreenForm(parent, "YABA_Setup") {
                             "First Period Pepsi Tournament ", "Second Period Pepsi Tournament "})
     pcYABA->addTab(new QWidget(pcYABA), title);
   pcYABA->addTab(BuildReportsPage(), "Reports for Awards and Pepsi Tournament ");
-  layout->addWidget(pcYABA);
+  layout->addWidget(pcYABA, 1);
   BuildListParts();
   layout->addWidget(hdrSummary);
   layout->addWidget(hdrBowlers);
@@ -352,6 +353,9 @@ QWidget* TfrmYABA::BuildRulesPage() {
   sgAdvance->item(0, 1)->setText("Advancement Ratio");
   sgAdvance->item(0, 2)->setText("Advancement Fee");
   sgAdvance->resizeColumnsToContents();
+  // Every division's row in view.
+  sgAdvance->setMinimumHeight(sgAdvance->rowHeight(0) * (kDivisions + 1) +
+                              2 * sgAdvance->frameWidth() + 2);
   g->addWidget(sgAdvance, 4, 0, 1, 3);
 
   connect(cbRounding, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -488,6 +492,10 @@ void TfrmYABA::BuildListParts() {
 }
 
 void TfrmYABA::PageChanged(int page) {
+  // The list pages show the shared list under the tabs alone.
+  const bool listPage = page >= kSummaryPage && page < kReportsPage;
+  pcYABA->setMaximumHeight(listPage ? pcYABA->tabBar()->sizeHint().height() : QWIDGETSIZE_MAX);
+  layout()->activate();
   if (page <= 1)
     RefreshWorkshopPage(page);
   else if (page < kReportsPage)
