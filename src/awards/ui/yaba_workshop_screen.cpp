@@ -40,6 +40,7 @@
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/report_defs.h"
+#include "league/records/rules_derived.h"
 #include "league/records/rules_record.h"
 #include "print/ui/print_screen.h"
 #include "reports/lists/league_list_report.h"
@@ -516,6 +517,7 @@ void TfrmYABA::RefreshWorkshopPage(int mode) {
   if (mode == 0) {
     cbYabaId->setCurrentIndex(RepairedYouthIdOption());
     cbRounding->setCurrentIndex(RepairedYouthRounding());
+    SetSanctionOrgFlags();
     setWindowTitle(ToQString("Week " + std::to_string(r.Get(rules::CurrentWeek)) + " of " +
                              std::to_string(r.Get(rules::NumWeeks)) + "   " +
                              r.Get(rules::LeagueName)));
