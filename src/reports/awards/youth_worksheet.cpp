@@ -193,6 +193,13 @@ std::string AcceptMark(const TAwardWorkEntry& e, int p, TColor& colour) {
   return "";
 }
 
+// Every page is laid out from its top edge, as the first.
+void NewWorksheetPage() {
+  E().PrnStartNewPage(false);
+  E().PrnSetTopPixels(0);
+  E().PrnSetY(0);
+}
+
 }  // namespace
 
 void PrintWorksheetHeading(int page, int division, int period, bool filled, bool withLeague) {
@@ -275,7 +282,7 @@ int PrintYouthChampionshipForm(bool preview, bool filled, bool withLeague, float
       if (p == 2) RankYouthList(2);
       for (int d = firstDivision; d <= lastDivision; ++d) {
         if (Count(rules::YouthRanked, p, d) == 0) continue;
-        if (printed) e.PrnStartNewPage(false);
+        if (printed) NewWorksheetPage();
         printed = true;
         int page = 1;
         PrintWorksheetHeading(page, d, p, true, withLeague);
@@ -283,7 +290,7 @@ int PrintYouthChampionshipForm(bool preview, bool filled, bool withLeague, float
         int onPage = 0;
         for (int n = ranks.First; ranks.First > 0 && n <= ranks.Last; ++n) {
           if (onPage == kRowsPerPage) {
-            e.PrnStartNewPage(false);
+            NewWorksheetPage();
             PrintWorksheetHeading(++page, d, p, true, withLeague);
             onPage = 0;
           }
