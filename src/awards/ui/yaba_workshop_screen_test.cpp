@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -75,6 +76,20 @@ class YabaWorkshopTest : public test::YouthLeagueTest {
 
   std::unique_ptr<TfrmYABA> form;
 };
+
+TEST_F(YabaWorkshopTest, TheWorkshopRunsModallyAndMarksTheLeagueForARecompute) {
+  Rules().Set(rules::NeedsRecompute, std::uint8_t{0});
+  QString title;
+  QTimer::singleShot(0, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (w == nullptr) return;
+    title = w->windowTitle();
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  ShowYABAWorkshop();
+  EXPECT_EQ("Week 1 of 10   The Name of the league", FromQString(title));
+  EXPECT_EQ(1, Rules().Get(rules::NeedsRecompute));
+}
 
 TEST_F(YabaWorkshopTest, ChoicesOutOfRangeAreShownAndStoredAsTheFirst) {
   Rules().Set(rules::YouthQualifyRounding, std::uint8_t{5});
