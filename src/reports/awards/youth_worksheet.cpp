@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -174,7 +175,8 @@ void PrintSummary(int division, int period, bool filled) {
       "1 - " + std::to_string(R().Get(rules::YouthQualifierRatio[U(division - 1)])),
       std::to_string(accepted),
       CentsToDecimal(fee),
-      CentsToDecimal(fee * accepted)};
+      CentsToDecimal(static_cast<std::int32_t>(
+          std::min<std::int64_t>(std::int64_t{fee} * accepted, INT32_MAX)))};
   for (int i = 0; i < 6; ++i)
     Centred(values[U(i)], 8, 0, kLeft + 1.3f * static_cast<float>(i), 9.8f, 1.3f, kBlue);
 }
