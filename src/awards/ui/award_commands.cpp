@@ -2,6 +2,7 @@
 
 #include "awards/ui/award_def_screen.h"
 #include "awards/ui/award_results_screen.h"
+#include "awards/ui/yaba_workshop_screen.h"
 #include "reports/awards/award_list_print.h"
 #include "screens/menu_commands.h"
 
@@ -28,6 +29,12 @@ void PutAwardCommandsOnMenu() {
                            ShowAwardDefinitions();
                            return 0;
                          }));
+  SetMenuCommand(kPageSetup, 11,
+                 LeagueCommand("YABA Workshop",
+                               "Youth awards, the Pepsi Tournament qualifying and its reports", [] {
+                                 ShowYABAWorkshop();
+                                 return 0;
+                               }));
   SetMenuCommand(
       kPageReports, 12,
       LeagueCommand("Award List", "This week's awards of every group but the press sheet's", [] {

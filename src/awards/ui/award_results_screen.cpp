@@ -1,4 +1,5 @@
 #include "awards/ui/award_results_screen.h"
+
 #include "awards/ui/award_screen_keys.h"
 
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include "awards/awards_state.h"
 #include "awards/manual_awards.h"
 #include "awards/ui/award_print_screen.h"
+#include "awards/ui/award_reports_screen.h"
 #include "awards/weekly_awards.h"
 #include "controls/ui/grid_widget.h"
 #include "foundation/help_calls.h"
@@ -319,7 +321,14 @@ void TfrmAwardRes::btnPrintAwardsClick() {
 }
 
 void TfrmAwardRes::btnPrintFormsClick() {
-  // The association award reports dialog comes with the association forms.
+  // The ABC, WIBC and youth tabs open their association's forms.
+  const int tab = tabGroup->currentIndex();
+  if (tab == 1)
+    ShowAwardReports(3);
+  else if (tab == 2)
+    ShowAwardReports(6);
+  else if (tab == 3)
+    ShowAwardReports(0);
   Refresh();
 }
 

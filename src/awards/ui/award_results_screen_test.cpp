@@ -143,5 +143,28 @@ TEST_F(AwardResultsScreenTest, ShowAwardResultsRunsModallyAndEscapeCloses) {
   EXPECT_TRUE(seen);
 }
 
+TEST_F(AwardResultsScreenTest, PrintFormsOpensTheFormsOfTheTabsAssociation) {
+  TfrmAwardRes form;
+  Activate(&form);
+  auto* tabs = Ctl<QTabBar>(&form, "tabGroup");
+  const std::pair<int, const char*> cases[] = {
+      {1, "Print ABC Reports and Applications"},
+      {2, "Print WIBC Reports and Applications"},
+      {3, "Print YABA Reports and Applications"},
+  };
+  for (const auto& [tab, title] : cases) {
+    tabs->setCurrentIndex(tab);
+    QString seen;
+    QTimer::singleShot(0, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (w == nullptr) return;
+      seen = w->windowTitle();
+      QTest::keyClick(w, Qt::Key_Escape);
+    });
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnPrintForms"), Qt::LeftButton);
+    EXPECT_EQ(title, FromQString(seen)) << tab;
+  }
+}
+
 }  // namespace
 }  // namespace nrx

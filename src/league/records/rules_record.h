@@ -351,13 +351,17 @@ inline constexpr At<std::uint8_t> TeamSexRule{5264};
 inline constexpr At<std::uint8_t> HighAverageGames{5265};
 inline constexpr At<std::uint8_t> ScoringOptionByte{5266};
 inline constexpr At<std::int32_t> LeagueFlags7{5267};  // bit 17 from the scoring settings
+// The youth tournament advancement fee of division d (at d-1), in dollars as stored.
+inline constexpr ArrayAt<float> YouthAdvancementFee{5271, 6};
 inline constexpr At<std::uint8_t> AwardOption5294{5294};
 inline constexpr At<std::uint8_t> YouthQualifyRounding{5295};
 inline constexpr At<std::uint8_t> YouthBookAverage{5296};
 inline constexpr At<std::int16_t> Value5297{5297};
 inline constexpr At<std::uint8_t> PrintBlack{5349};
 inline constexpr At<std::uint8_t> YouthAwardOffice{5350};
-inline constexpr BytesAt YouthTournamentOptions{5351, 5};
+// Where the youth tournament forms are mailed: 0..2 as YouthAwardOffice, 3 the
+// tournament director or another association.
+inline constexpr At<std::uint8_t> YouthTournamentMailTo{5351};
 // Youth tournaments p = 1, 2 and divisions d = 1..6, each at 6(p-1) + (d-1).
 inline constexpr ArrayAt<std::uint8_t> YouthRanked{5301, 12};
 inline constexpr ArrayAt<std::uint8_t> YouthQualifiers{5313, 12};

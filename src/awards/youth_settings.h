@@ -1,0 +1,19 @@
+// The youth association settings of the rules record as the workshop edits them: the
+// advancement fee of a division in cents (the record keeps dollars as a float), and
+// the repairs of out-of-range choices.
+#pragma once
+
+#include <cstdint>
+
+namespace nrx {
+
+// Division d (1..6): the stored fee rounded once to cents; 0 for a fee that is no number
+// or out of range.
+std::int32_t YouthAdvancementFeeCents(int d);
+void SetYouthAdvancementFeeCents(int d, std::int32_t cents);
+
+// The ID option above 1 and the rounding choice above 2 become 0 in the record.
+int RepairedYouthIdOption();
+int RepairedYouthRounding();
+
+}  // namespace nrx
