@@ -17,9 +17,15 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
+#include "foundation/file_groups.h"
 #include "foundation/font_set_file.h"
+#include "foundation/message_dialog.h"
+#include "foundation/program_globals.h"
 #include "foundation/text_numbers.h"
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/league_open.h"
@@ -30,6 +36,7 @@
 #include "print/preview/preview_paging.h"
 #include "print/ui/qt_paint_device.h"
 #include "print/ui/report_styles_screen.h"
+#include "reports/standing/sheet_templates.h"
 #include "reports/standing/standing_items.h"
 #include "reports/standing/standing_sheet.h"
 
@@ -184,6 +191,8 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   optionsBox->addStretch();
   PageControl1->addTab(optionsTab, "  Options, Logo, Watermark  ");
 
+  BuildTemplatesTab();
+
   auto* bar = new QHBoxLayout;
   btnOK = MakeToolButton(this, "btnOK", "OK", "ESC -- Exit and return back to previous screen.");
   btnPrint = MakeToolButton(this, "btnPrint", "Print", "Print the standing sheet");
@@ -234,11 +243,8 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
     StoreSheetItemStyle(code, ShowReportStyles(Number(edStyleNum)));
     ShowItemOptions();
   });
-  connect(edDescription, &QLineEdit::textEdited, this, [](const QString& text) {
-    std::string name = TrimText(FromQString(text));
-    if (name.size() > 31) name.resize(31);
-    Rules().Set(rules::SheetLayoutName, name);
-  });
+  connect(edDescription, &QLineEdit::textEdited, this,
+          [this](const QString& text) { NameChanged(text, edDescription2); });
   connect(ckBriefHeadings, &QCheckBox::clicked, this, [](bool on) {
     TLeagueRules& r = Rules();
     const std::uint16_t flags = r.Get(rules::SheetFlags2);
@@ -265,6 +271,109 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   RedrawSample();
 }
 
+void TfrmStanding::NameChanged(const QString& text, QLineEdit* other) {
+  if (filling_) return;
+  std::string name = TrimText(FromQString(text));
+  if (name.size() > 31) name.resize(31);
+  Rules().Set(rules::SheetLayoutName, name);
+  other->setText(ToQString(name));
+}
+
+void TfrmStanding::BuildTemplatesTab() {
+  auto* tab = new QWidget;
+  auto* grid = new QGridLayout(tab);
+  auto* existing = new QGroupBox(" Existing Templates ", tab);
+  auto* existingBox = new QVBoxLayout(existing);
+  lstStandingTemplates = new QListWidget(existing);
+  lstStandingTemplates->setObjectName("lstStandingTemplates");
+  edFilename = Edit(existing, "edFilename", 255);
+  edFilename->setText("*.sst");
+  existingBox->addWidget(lstStandingTemplates);
+  existingBox->addWidget(edFilename);
+  existingBox->addWidget(new QLabel(
+      "Select a template to load then click the \"Load\" button (below to the right) or click "
+      "\"Delete\" to remove it from your hard drive."));
+  const char* hint = "Load and save standing sheet designs as reusable templates";
+  btnDeleteTemplate =
+      MakeToolButton(existing, "btnDeleteTemplate", "Delete the selected\r\ntemplate file", hint);
+  existingBox->addWidget(btnDeleteTemplate);
+  grid->addWidget(existing, 0, 0, 2, 1);
+
+  auto* load = new QGroupBox(" Template Selected to Load ", tab);
+  auto* loadBox = new QVBoxLayout(load);
+  btnReadP = MakeToolButton(load, "btnReadP", "Load Template\r\nto Printed setup", hint);
+  btnReadW = MakeToolButton(load, "btnReadW", "Load Template\r\nto WEB setup", hint);
+  btnReadPS = MakeToolButton(load, "btnReadPS", "Load Template\r\nto Press Sheet", hint);
+  for (QPushButton* b : {btnReadP, btnReadW, btnReadPS}) loadBox->addWidget(b);
+  grid->addWidget(load, 0, 1);
+
+  GroupBox5 = new QGroupBox(tab);
+  GroupBox5->setObjectName("GroupBox5");
+  auto* saveBox = new QVBoxLayout(GroupBox5);
+  edDescription2 = Edit(GroupBox5, "edDescription2", 31);
+  edDescription2->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[A-Za-z0-9 _]*")), edDescription2));
+  btn = MakeToolButton(GroupBox5, "btn", "Savethe Selected Layoutt\r\nto a Template File", hint);
+  saveBox->addWidget(edDescription2);
+  saveBox->addWidget(btn);
+  grid->addWidget(GroupBox5, 1, 1);
+  PageControl1->addTab(tab, " Load/Save Layout as Template ");
+
+  connect(edDescription2, &QLineEdit::textEdited, this,
+          [this](const QString& text) { NameChanged(text, edDescription); });
+  connect(lstStandingTemplates, &QListWidget::currentRowChanged, this, [this](int row) {
+    const bool selected = row >= 0;
+    if (selected) edFilename->setText(lstStandingTemplates->item(row)->text());
+    for (QPushButton* b : {btnReadP, btnReadW, btnReadPS, btnDeleteTemplate})
+      b->setEnabled(selected);
+  });
+  connect(btn, &QPushButton::clicked, this, [this] {
+    StoreLayout();
+    if (SaveLayoutTemplate() == 0) ReadTemplateList();
+  });
+  const std::pair<QPushButton*, int> reads[] = {{btnReadP, 1}, {btnReadW, 2}, {btnReadPS, 3}};
+  for (const auto& [button, layout] : reads) {
+    connect(button, &QPushButton::clicked, this, [this, n = layout] {
+      const std::string typed =
+          lstStandingTemplates->currentRow() < 0 ? std::string() : FromQString(edFilename->text());
+      StoreLayout();
+      if (LoadLayoutTemplate(n, typed) != 0) return;
+      FillItemLists();
+      RedrawSample();
+    });
+  }
+  connect(btnDeleteTemplate, &QPushButton::clicked, this, [this] {
+    std::filesystem::path file;
+    if (lstStandingTemplates->currentRow() < 0 ||
+        !ResolveStandingTemplate(FromQString(edFilename->text()), file)) {
+      ShowInfo("You must select a template to delete");
+      return;
+    }
+    if (ShowDialog("Are you sure you want to delete the template?", kKindQuestion,
+                   kBtnYes | kBtnNo) != kResultYes)
+      return;
+    DeleteFileChecked(file, false);
+    ReadTemplateList();
+  });
+  ReadTemplateList();
+}
+
+void TfrmStanding::ReadTemplateList() {
+  lstStandingTemplates->clear();
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(Program().StandingSheetTemplatesFolder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file(ec) && name.size() > 4 &&
+        QString::fromStdString(name).endsWith(".sst", Qt::CaseInsensitive))
+      names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) lstStandingTemplates->addItem(ToQString(name));
+  for (QPushButton* b : {btnReadP, btnReadW, btnReadPS, btnDeleteTemplate}) b->setEnabled(false);
+}
+
 int TfrmStanding::SelectedCode() const {
   const int row = std::max(sListBox->currentRow(), 0);
   return row < static_cast<int>(lists_.Ordered.size()) ? lists_.Ordered[std::size_t(row)] : 0;
@@ -281,6 +390,11 @@ void TfrmStanding::FillItemLists() {
     buttons[i]->setPalette(p);
   }
   edDescription->setText(ToQString(Rules().Get(rules::SheetLayoutName)));
+  edDescription2->setText(edDescription->text());
+  const int shown = std::clamp(layout, 1, 3);
+  GroupBox5->setTitle(shown == 3   ? " Save Press Sheet layout "
+                      : shown == 2 ? " Save WEB layout to template "
+                                   : " Save PRINTED layout to template ");
   lists_ = ReadSheetItemLists();
   FillList(sListBox, lists_.Ordered);
   FillList(sRawList, lists_.Available);

@@ -38,6 +38,10 @@ class TfrmStanding final : public TScreenForm {
   QLineEdit *edAboveG, *edAboveS, *edHighScores, *edPlaces, *edAve;
   QCheckBox *ckPressDown, *ckPressByDiv, *ckPressBySex;
   QCheckBox *ckBriefHeadings, *ckForceDefaults;
+  QListWidget* lstStandingTemplates;
+  QLineEdit *edFilename, *edDescription2;
+  QGroupBox* GroupBox5;
+  QPushButton *btnDeleteTemplate, *btnReadP, *btnReadW, *btnReadPS, *btn;
   QLabel *Image1, *lblHints;
   QPushButton *btnOK, *btnPreview, *btnPrint, *btnUser, *btnWeb, *btnPressSheet;
 
@@ -57,6 +61,9 @@ class TfrmStanding final : public TScreenForm {
   void RedrawSample();
   int SelectedCode() const;
   void Leave();
+  void BuildTemplatesTab();
+  void ReadTemplateList();
+  void NameChanged(const QString& text, QLineEdit* other);
 
   int mode_;
   bool filling_ = false;

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "foundation/dates.h"
+#include "foundation/message_dialog.h"
+#include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
@@ -181,6 +183,33 @@ TEST_F(StandingSetupScreen, PreviewFromTheSheetsPreviewOnlyClosesTheScreen) {
   EXPECT_EQ(QDialog::Accepted, form.result());
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(items, PrintEngine().Recording.ItemCount());
+}
+
+TEST_F(StandingSetupScreen, ALayoutSavedAsTemplateLoadsIntoThePressSheet) {
+  Program().StandingSheetTemplatesFolder = OpenLeague().Files.Stem.parent_path() / "Templates";
+  std::filesystem::create_directories(Program().StandingSheetTemplatesFolder);
+  auto form = Open();
+  QTest::mouseClick(form->btnWeb, Qt::LeftButton);
+  form->sListBox->setCurrentRow(0);
+  QTest::mouseClick(form->btnDelItem, Qt::LeftButton);
+  const std::vector<std::string> web = Rows(form->sListBox);
+  form->PageControl1->setCurrentIndex(2);
+  Retype(form->edDescription2, "Club web!");  // the "!" is not taken
+  EXPECT_EQ("Club web", form->edDescription->text().toStdString());
+  QTest::mouseClick(form->btn, Qt::LeftButton);
+  ExpectMessages({"Template has been saved"});
+  ASSERT_EQ(1, form->lstStandingTemplates->count());
+  EXPECT_FALSE(form->btnReadPS->isEnabled());
+  form->lstStandingTemplates->setCurrentRow(0);
+  EXPECT_EQ("n2k4_Club web.sst", form->edFilename->text().toStdString());
+  messages.Answer(kResultYes);
+  QTest::mouseClick(form->btnReadPS, Qt::LeftButton);
+  ExpectMessages(
+      {"Are you sure you want to load the template? It will replace your existing "
+       "Press Sheet setup.",
+       "Template has been loaded"});
+  EXPECT_EQ(3, Rules().Get(rules::SheetLayout));
+  EXPECT_EQ(web, Rows(form->sListBox));
 }
 
 }  // namespace
