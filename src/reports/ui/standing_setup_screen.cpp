@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
@@ -36,6 +37,8 @@
 #include "print/preview/preview_paging.h"
 #include "print/ui/qt_paint_device.h"
 #include "print/ui/report_styles_screen.h"
+#include "reports/standing/sheet_items.h"
+#include "reports/standing/sheet_messages.h"
 #include "reports/standing/sheet_templates.h"
 #include "reports/standing/standing_items.h"
 #include "reports/standing/standing_sheet.h"
@@ -191,6 +194,7 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   optionsBox->addStretch();
   PageControl1->addTab(optionsTab, "  Options, Logo, Watermark  ");
 
+  BuildMessagesTab();
   BuildTemplatesTab();
 
   auto* bar = new QHBoxLayout;
@@ -277,6 +281,54 @@ void TfrmStanding::NameChanged(const QString& text, QLineEdit* other) {
   if (name.size() > 31) name.resize(31);
   Rules().Set(rules::SheetLayoutName, name);
   other->setText(ToQString(name));
+}
+
+void TfrmStanding::BuildMessagesTab() {
+  auto* tab = new QWidget;
+  auto* box = new QVBoxLayout(tab);
+  auto* buttons = new QHBoxLayout;
+  btnMsg1 = MakeToolButton(tab, "btnMsg1", "Message #1", "Edit message box 1");
+  btnMsg2 = MakeToolButton(tab, "btnMsg2", "Message #2", "Edit message box 2");
+  btnMsg3 = MakeToolButton(tab, "btnMsg3", "Message #3", "Edit message box 3");
+  int tag = 1;
+  for (QPushButton* b : {btnMsg1, btnMsg2, btnMsg3}) {
+    buttons->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [this, n = tag++] {
+      SaveMessageEdits();
+      ChooseMessage(n, true);
+    });
+  }
+  box->addLayout(buttons);
+  box->addWidget(new QLabel("Caption for Message Box"));
+  edMsgCaption = Edit(tab, "edMsgCaption", 255);
+  box->addWidget(edMsgCaption);
+  Label1 = new QLabel("UNTITLED", tab);
+  Label1->setObjectName("Label1");
+  box->addWidget(Label1);
+  Editor1 = new QPlainTextEdit(tab);
+  Editor1->setObjectName("Editor1");
+  box->addWidget(Editor1, 1);
+  PageControl1->addTab(tab, "   Edit Messages  ");
+  // The league store made box 1's file when the league was opened.
+  ChooseMessage(1, false);
+}
+
+void TfrmStanding::ChooseMessage(int box, bool create) {
+  message_ = box;
+  const std::filesystem::path file = MessageFileName(box);
+  Editor1->setPlainText(ToQString(LoadMessageText(box, create)));
+  Editor1->document()->setModified(false);
+  Label1->setText(ToQString(file.string()));
+  edMsgCaption->setText(ToQString(MessageCaption(box)));
+}
+
+void TfrmStanding::SaveMessageEdits() {
+  StoreMessageCaption(message_, FromQString(edMsgCaption->text()));
+  if (!Editor1->document()->isModified()) return;
+  if (ShowDialogHelp("Standing sheet message has been modified, save changes?", kKindQuestion,
+                     kBtnYes | kBtnNo, "Special_Messages") == kResultYes)
+    SaveMessageText(message_, FromQString(Editor1->toPlainText().replace('\n', "\r\n")));
+  Editor1->document()->setModified(false);
 }
 
 void TfrmStanding::BuildTemplatesTab() {
@@ -491,6 +543,7 @@ void TfrmStanding::StorePressOptions() {
 }
 
 void TfrmStanding::StoreLayout() {
+  SaveMessageEdits();
   StoreSheetItemOrder(lists_);
   StoreStandingSetup(Rules().Get(rules::SheetLayout));
 }

@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -38,6 +39,10 @@ class TfrmStanding final : public TScreenForm {
   QLineEdit *edAboveG, *edAboveS, *edHighScores, *edPlaces, *edAve;
   QCheckBox *ckPressDown, *ckPressByDiv, *ckPressBySex;
   QCheckBox *ckBriefHeadings, *ckForceDefaults;
+  QPushButton *btnMsg1, *btnMsg2, *btnMsg3;
+  QLineEdit* edMsgCaption;
+  QPlainTextEdit* Editor1;
+  QLabel* Label1;
   QListWidget* lstStandingTemplates;
   QLineEdit *edFilename, *edDescription2;
   QGroupBox* GroupBox5;
@@ -62,12 +67,17 @@ class TfrmStanding final : public TScreenForm {
   int SelectedCode() const;
   void Leave();
   void BuildTemplatesTab();
+  void BuildMessagesTab();
+  void ChooseMessage(int box, bool create);
+  // Stores the caption and, when the user wants it, the changed text of the box.
+  void SaveMessageEdits();
   void ReadTemplateList();
   void NameChanged(const QString& text, QLineEdit* other);
 
   int mode_;
   bool filling_ = false;
   bool left_ = false;
+  int message_ = 1;
   TSheetItemLists lists_;
   QImage sample_;
 };

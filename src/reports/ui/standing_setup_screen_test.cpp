@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -24,6 +25,8 @@
 #include "league/records/standing_setups.h"
 #include "league/records/week_record.h"
 #include "print/ui/report_fonts.h"
+#include "reports/standing/sheet_items.h"
+#include "reports/standing/sheet_messages.h"
 #include "support/qt_image_compare.h"
 #include "support/standing_sheet_fixture.h"
 
@@ -193,7 +196,7 @@ TEST_F(StandingSetupScreen, ALayoutSavedAsTemplateLoadsIntoThePressSheet) {
   form->sListBox->setCurrentRow(0);
   QTest::mouseClick(form->btnDelItem, Qt::LeftButton);
   const std::vector<std::string> web = Rows(form->sListBox);
-  form->PageControl1->setCurrentIndex(2);
+  form->PageControl1->setCurrentIndex(3);
   Retype(form->edDescription2, "Club web!");  // the "!" is not taken
   EXPECT_EQ("Club web", form->edDescription->text().toStdString());
   QTest::mouseClick(form->btn, Qt::LeftButton);
@@ -210,6 +213,29 @@ TEST_F(StandingSetupScreen, ALayoutSavedAsTemplateLoadsIntoThePressSheet) {
        "Template has been loaded"});
   EXPECT_EQ(3, Rules().Get(rules::SheetLayout));
   EXPECT_EQ(web, Rows(form->sListBox));
+}
+
+TEST_F(StandingSetupScreen, AMessageBoxFileIsRecreatedAndItsEditsKept) {
+  const std::filesystem::path second = MessageFileName(2);
+  std::filesystem::remove(second);
+  auto form = Open();
+  form->PageControl1->setCurrentIndex(2);
+  QTest::mouseClick(form->btnMsg2, Qt::LeftButton);
+  ASSERT_TRUE(std::filesystem::exists(second));
+  EXPECT_EQ("%Messages for the standing sheet!!!\n", form->Editor1->toPlainText().toStdString());
+  EXPECT_EQ("Important Messages", form->edMsgCaption->text().toStdString());
+
+  Retype(form->edMsgCaption, "Banquet");
+  form->Editor1->setFocus();
+  form->Editor1->selectAll();
+  QTest::keyClicks(form->Editor1, "Dinner at six");
+  messages.Answer(kResultYes);
+  QTest::mouseClick(form->btnMsg1, Qt::LeftButton);
+  ExpectMessages({"Standing sheet message has been modified, save changes?"});
+  QTest::mouseClick(form->btnMsg2, Qt::LeftButton);
+  EXPECT_EQ("Dinner at six", form->Editor1->toPlainText().toStdString());
+  EXPECT_EQ("Banquet", form->edMsgCaption->text().toStdString());
+  EXPECT_EQ("Banquet", MessageCaption(2));
 }
 
 }  // namespace
