@@ -18,11 +18,13 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "controls/ui/orv_band.h"
 #include "foundation/file_groups.h"
 #include "foundation/font_set_file.h"
 #include "foundation/message_dialog.h"
@@ -35,6 +37,7 @@
 #include "league/records/standing_setups.h"
 #include "print/engine/print_engine.h"
 #include "print/preview/preview_paging.h"
+#include "print/ui/image_selector.h"
 #include "print/ui/qt_paint_device.h"
 #include "print/ui/report_styles_screen.h"
 #include "reports/standing/sheet_items.h"
@@ -195,6 +198,7 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   PageControl1->addTab(optionsTab, "  Options, Logo, Watermark  ");
 
   BuildMessagesTab();
+  BuildDesignerTab();
   BuildTemplatesTab();
 
   auto* bar = new QHBoxLayout;
@@ -261,6 +265,7 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
     StoreLayout();
     RedrawSample();
+    if (OnDesigner()) ShowDesignerPage(1);
   });
   connect(btnUser, &QPushButton::clicked, this, [this] { SwitchLayoutKind(1); });
   connect(btnWeb, &QPushButton::clicked, this, [this] { SwitchLayoutKind(2); });
@@ -329,6 +334,201 @@ void TfrmStanding::SaveMessageEdits() {
                      kBtnYes | kBtnNo, "Special_Messages") == kResultYes)
     SaveMessageText(message_, FromQString(Editor1->toPlainText().replace('\n', "\r\n")));
   Editor1->document()->setModified(false);
+}
+
+bool TfrmStanding::OnDesigner() const {
+  return PageControl1->currentWidget() == ScrollBox1->parentWidget();
+}
+
+void TfrmStanding::BuildDesignerTab() {
+  auto* tab = new QWidget;
+  auto* grid = new QGridLayout(tab);
+  ScrollBox1 = new QScrollArea(tab);
+  ScrollBox1->setObjectName("ScrollBox1");
+  pnlDesigner = new QWidget;
+  Image3 = new QLabel(pnlDesigner);
+  Image3->setObjectName("Image3");
+  Image3->setAttribute(Qt::WA_TransparentForMouseEvents);
+  ScrollBox1->setWidget(pnlDesigner);
+  OrvBand = new TOrvBand(pnlDesigner);
+  OrvBand->setObjectName("OrvBand");
+  OrvBand->SetMenuOptions(MenuBit(moRestore) | MenuBit(moHalfSize) | MenuBit(moDoubleSize) |
+                          MenuBit(moSetProportional) | MenuBit(moProperties));
+  OrvBand->SetSizingRectSize(5);
+  OrvBand->hide();
+  grid->addWidget(ScrollBox1, 0, 0, 6, 1);
+  lblPreview = new QLabel(tab);
+  lblPreview->setObjectName("lblPreview");
+  grid->addWidget(lblPreview, 6, 0);
+
+  auto* pages = new QHBoxLayout;
+  btnPage1 = MakeToolButton(tab, "btnPage1", "First Page", "Place pictures on the first page");
+  btnMiddle =
+      MakeToolButton(tab, "btnMiddle", "Middle Pages", "Place pictures on the middle pages");
+  SpeedButton2 =
+      MakeToolButton(tab, "SpeedButton2", "Last Page", "Place pictures on the last page");
+  int tag = 1;
+  for (QPushButton* b : {btnPage1, btnMiddle, SpeedButton2}) {
+    pages->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [this, n = tag++] {
+      StorePagePictures();
+      ShowDesignerPage(n);
+    });
+  }
+  grid->addLayout(pages, 0, 1);
+  grid->addWidget(new QLabel("Include graphics on:"), 1, 1);
+  ckPrinted = Check(tab, "ckPrinted", "Printed Standing Sheet");
+  ckWeb = Check(tab, "ckWeb", "WEB Standing Sheet");
+  ckPress = Check(tab, "ckPress", "Press Sheet");
+  auto* includes = new QVBoxLayout;
+  const std::pair<QCheckBox*, unsigned> bits[] = {{ckPrinted, 13}, {ckWeb, 14}, {ckPress, 15}};
+  for (const auto& [check, bit] : bits) {
+    includes->addWidget(check);
+    const std::uint8_t mask = static_cast<std::uint8_t>(1u << (bit - 8));
+    // Bits 13-15 of the word at 850 are bits 5-7 of its high byte.
+    check->setChecked((Rules().Get(rules::LeagueFlags5) & mask) != 0);
+    connect(check, &QCheckBox::clicked, this, [mask](bool on) {
+      const std::uint8_t b = Rules().Get(rules::LeagueFlags5);
+      Rules().Set(rules::LeagueFlags5, static_cast<std::uint8_t>(on ? b | mask : b & ~mask));
+    });
+  }
+  grid->addLayout(includes, 2, 1);
+  lstGraphics = new QListWidget(tab);
+  lstGraphics->setObjectName("lstGraphics");
+  grid->addWidget(lstGraphics, 3, 1);
+  auto* commands = new QGridLayout;
+  btnAddNew = MakeToolButton(tab, "btnAddNew", "Add Graphic", "Add a picture to this page");
+  btnDelete = MakeToolButton(tab, "btnDelete", "Delete Graphic", "Remove the framed picture");
+  btnZoomIn = MakeToolButton(tab, "btnZoomIn", "Zoom IN", "Show the page larger");
+  btnZoomOut = MakeToolButton(tab, "btnZoomOut", "Zoom Out", "Show the page smaller");
+  commands->addWidget(btnAddNew, 0, 0);
+  commands->addWidget(btnDelete, 0, 1);
+  commands->addWidget(btnZoomIn, 1, 0);
+  commands->addWidget(btnZoomOut, 1, 1);
+  grid->addLayout(commands, 4, 1);
+  PageControl1->addTab(tab, "Graphics && Pictures");
+
+  OrvBand->OnChange = [this](QObject*) {
+    const auto found = std::find(images_.begin(), images_.end(), OrvBand->Control());
+    if (found == images_.end()) return;
+    const QRect g = (*found)->geometry();
+    const TDesignerPage page{96, 96, designerScale_, PrintEngine().pageLM, PrintEngine().pageTM};
+    PlacePicture(pictures_[std::size_t(found - images_.begin())],
+                 {g.x(), g.y(), g.width(), g.height()}, page);
+    StorePagePictures();
+  };
+  connect(lstGraphics, &QListWidget::currentRowChanged, this,
+          [this](int row) { FramePicture(row); });
+  connect(btnAddNew, &QPushButton::clicked, this, [this] {
+    if (!RoomForPicture(static_cast<int>(pictures_.size()))) return;
+    TPlacedPicture p;
+    p.Effects.Set(picture_effects::BlendColour,
+                  static_cast<std::int32_t>(picture_effects::kNewBlendColour));
+    std::string chosen;
+    if (!PickImageFile("", p.Effects, chosen) || chosen.empty()) return;
+    p.File = chosen;
+    p.Left = 0;
+    p.Top = 0;
+    AddPicture(p);
+    StorePagePictures();
+  });
+  connect(btnDelete, &QPushButton::clicked, this, [this] {
+    const auto found = std::find(images_.begin(), images_.end(), OrvBand->Control());
+    if (found == images_.end()) return;
+    const auto i = std::size_t(found - images_.begin());
+    OrvBand->SetControl(nullptr);
+    OrvBand->hide();
+    delete images_[i];
+    images_.erase(images_.begin() + std::ptrdiff_t(i));
+    pictures_.erase(pictures_.begin() + std::ptrdiff_t(i));
+    delete lstGraphics->takeItem(int(i));
+    StorePagePictures();
+  });
+  connect(btnZoomIn, &QPushButton::clicked, this, [this] {
+    StorePagePictures();
+    designerScale_ = ZoomedIn(designerScale_);
+    ShowDesignerPage(pageKind_);
+  });
+  connect(btnZoomOut, &QPushButton::clicked, this, [this] {
+    StorePagePictures();
+    designerScale_ = ZoomedOut(designerScale_);
+    ShowDesignerPage(pageKind_);
+  });
+}
+
+void TfrmStanding::ShowDesignerPage(int pageKind) {
+  TPrintEngine& e = PrintEngine();
+  pageKind_ = pageKind;
+  const int pages = std::max(1, int(e.TotalPages));
+  const int shown = pageKind == 3 ? pages : std::min(pageKind, pages);
+  const int ppi = 96;
+  const float length = Rules().Get(rules::SheetPaperLength) == 14 ? 14.0f : 11.0f;
+  QImage page(std::max(1, int(8.5f * ppi * designerScale_)),
+              std::max(1, int(length * ppi * designerScale_)), QImage::Format_RGB32);
+  page.setDotsPerMeterX(int(ppi / 0.0254 + 0.5));
+  page.setDotsPerMeterY(int(ppi / 0.0254 + 0.5));
+  page.fill(Qt::white);
+  if (auto device = PaintOnImage(page)) {
+    const float keptScale = e.Scale;
+    e.PrnRenderPageTo(shown, *device, designerScale_);
+    e.Scale = keptScale;
+  }
+  Image3->setPixmap(QPixmap::fromImage(page));
+  Image3->resize(page.size());
+  pnlDesigner->resize(page.size());
+  btnMiddle->setVisible(pages > 2);
+  btnZoomIn->setEnabled(designerScale_ < 0.91f);
+  btnZoomOut->setEnabled(designerScale_ > 0.3f);
+  lblPreview->setText(QString("Page %1 of %2     Scale=%3%")
+                          .arg(shown)
+                          .arg(pages)
+                          .arg(int(std::lround(designerScale_ * 100))));
+  LoadPagePictures();
+}
+
+void TfrmStanding::LoadPagePictures() {
+  OrvBand->SetControl(nullptr);
+  OrvBand->hide();
+  for (QLabel* image : images_) delete image;
+  images_.clear();
+  lstGraphics->clear();
+  const std::vector<TPlacedPicture> loaded = LoadPageSlots(
+      FontGraphics().LeagueSet, pageKind_,
+      TDesignerPage{96, 96, designerScale_, PrintEngine().pageLM, PrintEngine().pageTM});
+  pictures_.clear();
+  for (const TPlacedPicture& p : loaded) AddPicture(p);
+}
+
+void TfrmStanding::AddPicture(const TPlacedPicture& picture) {
+  TPrintEngine& e = PrintEngine();
+  const TDesignerPage page{96, 96, designerScale_, e.pageLM, e.pageTM};
+  auto* image = new QLabel(pnlDesigner);
+  image->setScaledContents(true);
+  image->setPixmap(QPixmap(ToQString(picture.File)));
+  image->setToolTip(ToQString(picture.File));
+  const TPixelRect r = PictureOnPage(picture, page);
+  image->setGeometry(r.Left, r.Top, std::max(r.Width, 1), std::max(r.Height, 1));
+  image->setAttribute(Qt::WA_TransparentForMouseEvents);
+  image->show();
+  OrvBand->raise();
+  images_.push_back(image);
+  pictures_.push_back(picture);
+  lstGraphics->addItem(ToQString(std::filesystem::path(picture.File).filename().string()));
+}
+
+void TfrmStanding::FramePicture(int index) {
+  if (index < 0 || index >= static_cast<int>(images_.size())) {
+    OrvBand->hide();
+    return;
+  }
+  OrvBand->SetControl(images_[std::size_t(index)]);
+  OrvBand->Activate();
+}
+
+void TfrmStanding::StorePagePictures() {
+  if (!pnlDesigner) return;
+  StorePageSlots(FontGraphics().LeagueSet, pageKind_, pictures_);
+  SaveFontGraphicsSet(1, Program().FontGraphicsStem);
 }
 
 void TfrmStanding::BuildTemplatesTab() {

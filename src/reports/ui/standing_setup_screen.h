@@ -5,7 +5,10 @@
 
 #include <QImage>
 
+#include <vector>
+
 #include "reports/standing/sheet_item_lists.h"
+#include "reports/standing/sheet_pictures.h"
 #include "screens/ui/screen_frame.h"
 
 class QCheckBox;
@@ -16,8 +19,11 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QScrollArea;
 
 namespace nrx {
+
+class TOrvBand;
 
 class TfrmStanding final : public TScreenForm {
   Q_OBJECT
@@ -44,6 +50,17 @@ class TfrmStanding final : public TScreenForm {
   QPlainTextEdit* Editor1;
   QLabel* Label1;
   QListWidget* lstStandingTemplates;
+  QScrollArea* ScrollBox1;
+  QWidget* pnlDesigner;  // the page and its pictures inside the scroll box
+  QLabel *Image3, *lblPreview;
+  TOrvBand* OrvBand;
+  QListWidget* lstGraphics;
+  QPushButton *btnAddNew, *btnDelete, *btnZoomIn, *btnZoomOut, *btnPage1, *btnMiddle, *SpeedButton2;
+  QCheckBox *ckPrinted, *ckWeb, *ckPress;
+  // The pictures of the page kind the designer shows, back to front, and their images.
+  const std::vector<TPlacedPicture>& Pictures() const { return pictures_; }
+  const std::vector<QLabel*>& PictureImages() const { return images_; }
+  float DesignerScale() const { return designerScale_; }
   QLineEdit *edFilename, *edDescription2;
   QGroupBox* GroupBox5;
   QPushButton *btnDeleteTemplate, *btnReadP, *btnReadW, *btnReadPS, *btn;
@@ -73,11 +90,22 @@ class TfrmStanding final : public TScreenForm {
   void SaveMessageEdits();
   void ReadTemplateList();
   void NameChanged(const QString& text, QLineEdit* other);
+  void BuildDesignerTab();
+  void ShowDesignerPage(int pageKind);
+  void LoadPagePictures();
+  void StorePagePictures();
+  void FramePicture(int index);
+  void AddPicture(const TPlacedPicture& picture);
+  bool OnDesigner() const;
 
   int mode_;
   bool filling_ = false;
   bool left_ = false;
   int message_ = 1;
+  int pageKind_ = 1;
+  float designerScale_ = 0.45f;
+  std::vector<TPlacedPicture> pictures_;
+  std::vector<QLabel*> images_;
   TSheetItemLists lists_;
   QImage sample_;
 };

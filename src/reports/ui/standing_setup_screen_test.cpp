@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "controls/ui/orv_band.h"
 #include "foundation/dates.h"
+#include "foundation/font_set_file.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
@@ -27,6 +29,7 @@
 #include "print/ui/report_fonts.h"
 #include "reports/standing/sheet_items.h"
 #include "reports/standing/sheet_messages.h"
+#include "reports/standing/sheet_pictures.h"
 #include "support/qt_image_compare.h"
 #include "support/standing_sheet_fixture.h"
 
@@ -196,7 +199,7 @@ TEST_F(StandingSetupScreen, ALayoutSavedAsTemplateLoadsIntoThePressSheet) {
   form->sListBox->setCurrentRow(0);
   QTest::mouseClick(form->btnDelItem, Qt::LeftButton);
   const std::vector<std::string> web = Rows(form->sListBox);
-  form->PageControl1->setCurrentIndex(3);
+  form->PageControl1->setCurrentIndex(4);
   Retype(form->edDescription2, "Club web!");  // the "!" is not taken
   EXPECT_EQ("Club web", form->edDescription->text().toStdString());
   QTest::mouseClick(form->btn, Qt::LeftButton);
@@ -236,6 +239,79 @@ TEST_F(StandingSetupScreen, AMessageBoxFileIsRecreatedAndItsEditsKept) {
   EXPECT_EQ("Dinner at six", form->Editor1->toPlainText().toStdString());
   EXPECT_EQ("Banquet", form->edMsgCaption->text().toStdString());
   EXPECT_EQ("Banquet", MessageCaption(2));
+}
+
+class StandingSetupDesigner : public StandingSetupScreen {
+ protected:
+  void SetUp() override {
+    StandingSetupScreen::SetUp();
+    const std::filesystem::path leagueFolder = OpenLeague().Files.Stem.parent_path();
+    Program().FontGraphicsStem = leagueFolder / "nrx2k4";
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    std::vector<TPlacedPicture> placed;
+    for (int i = 0; i < 4; ++i) {
+      const std::filesystem::path file = leagueFolder / ("pic" + std::to_string(i) + ".png");
+      ASSERT_TRUE(picture.save(QString::fromStdString(file.string())));
+      TPlacedPicture p;
+      p.File = file.string();
+      p.Left = 0.5f + float(i);
+      p.Top = 1.0f + 0.5f * float(i);
+      p.Width = 1.25f;
+      p.Height = 0.75f;
+      placed.push_back(p);
+    }
+    StorePageSlots(FontGraphics().LeagueSet, 1, placed);
+    ASSERT_TRUE(SaveFontGraphicsSet(1, Program().FontGraphicsStem));
+  }
+  static std::vector<std::uint8_t> Slots() {
+    const auto& b = FontGraphics().LeagueSet.bytes;
+    const std::size_t from = 1022 + 79 * 4;
+    return {b.begin() + std::ptrdiff_t(from), b.begin() + std::ptrdiff_t(from + 79 * 4)};
+  }
+};
+
+TEST_F(StandingSetupDesigner, TheFirstPageShowsItsFourPicturesAndRefusesAFifth) {
+  auto form = Open();
+  form->PageControl1->setCurrentIndex(3);
+  ASSERT_EQ(4u, form->PictureImages().size());
+  EXPECT_EQ(4, form->lstGraphics->count());
+  QTest::mouseClick(form->btnAddNew, Qt::LeftButton);
+  ExpectMessages({"Graphics are limited to 4 per page"});
+  EXPECT_EQ(4u, form->Pictures().size());
+}
+
+TEST_F(StandingSetupDesigner, ZoomingAndLeavingTheTabKeepEverySlot) {
+  auto form = Open();
+  const std::vector<std::uint8_t> before = Slots();
+  form->PageControl1->setCurrentIndex(3);
+  const QRect small = form->PictureImages().at(0)->geometry();
+  QTest::mouseClick(form->btnZoomIn, Qt::LeftButton);
+  QTest::mouseClick(form->btnZoomIn, Qt::LeftButton);
+  EXPECT_NEAR(0.65f, form->DesignerScale(), 1e-5);
+  EXPECT_GT(form->PictureImages().at(0)->width(), small.width());
+  QTest::mouseClick(form->btnZoomOut, Qt::LeftButton);
+  QTest::mouseClick(form->btnZoomOut, Qt::LeftButton);
+  EXPECT_EQ(small, form->PictureImages().at(0)->geometry());
+  form->PageControl1->setCurrentIndex(0);
+  EXPECT_EQ(before, Slots());
+}
+
+TEST_F(StandingSetupDesigner, APictureDraggedWithTheBandMovesOnThePage) {
+  auto form = Open();
+  form->PageControl1->setCurrentIndex(3);
+  form->lstGraphics->setCurrentRow(1);
+  ASSERT_TRUE(form->OrvBand->Active());
+  ASSERT_EQ(form->PictureImages().at(1), form->OrvBand->Control());
+  // 43.2 pixels an inch at the designer's scale: one inch to the right.
+  const QPoint from = form->OrvBand->rect().center();
+  QTest::mousePress(form->OrvBand, Qt::LeftButton, {}, from);
+  QTest::mouseMove(form->OrvBand, from + QPoint(43, 0));
+  QTest::mouseRelease(form->OrvBand, Qt::LeftButton, {}, from + QPoint(43, 0));
+  const int e = PictureSlotEntry(1, 2);
+  EXPECT_NEAR(2.5f, FontGraphics().LeagueSet.Get(picture_slot::Left(e)), 0.03f);
+  EXPECT_NEAR(1.5f, FontGraphics().LeagueSet.Get(picture_slot::Top(e)), 0.03f);
+  EXPECT_NEAR(1.25f, FontGraphics().LeagueSet.Get(picture_slot::Width(e)), 0.03f);
 }
 
 }  // namespace
