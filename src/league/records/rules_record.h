@@ -274,6 +274,11 @@ inline constexpr At<std::uint8_t> PressPlaces{3381};
 inline constexpr At<std::uint8_t> StandingsTopTeams{3383};  // 0 all teams
 inline constexpr At<std::int16_t> PressGameAbove{3384};
 inline constexpr At<std::int16_t> PressSeriesAbove{3386};
+// The press-sheet panel's trial options, carried with each layout.
+inline constexpr At<std::uint8_t> PressByDivision{3379};
+inline constexpr At<std::uint8_t> PressBySex{3380};
+inline constexpr At<std::int16_t> PressTopPlaces{3388};
+inline constexpr At<std::int16_t> PressTopAverages{3390};
 // The standing sheet's own names for fields above.
 inline constexpr At<std::uint8_t> SheetLayout = CurrentStandingSetup;  // 1 printed, 2 web, 3 press
 inline constexpr ArrayAt<std::uint8_t> SheetItemOrder = ColumnOrder;

@@ -26,6 +26,7 @@
 #include "print/setup/font_graphics_record.h"
 #include "print/setup/picture_effects.h"
 #include "print/styles/style_report.h"
+#include "reports/standing/sheet_messages.h"
 
 namespace nrx {
 
@@ -204,12 +205,12 @@ void PrintSecretaryLine() {
   PrintLine(line, 150, SubHeadingStyle(false));
 }
 
-namespace {
-
 std::filesystem::path MessageFileName(int box) {
   if (OpenLeague().Files.Stem.empty()) return {};
   return LeagueFileName(".nm" + std::to_string(box));
 }
+
+namespace {
 
 struct TWrappedMessage {
   std::vector<std::string> Lines;
@@ -306,8 +307,7 @@ void PrintMessageBox(int box) {
       e.PrnHalfLine();
       e.PrnSetTopPixels(e.CurY);
       const float boxTop = e.CurYIn;
-      const std::int32_t memo = r.Get(rules::MessageCaptionMemo[static_cast<std::size_t>(box)]);
-      const std::string caption = memo != 0 ? MemoLoad(memo) : "Important Messages";
+      const std::string caption = MessageCaption(box);
       if (!IsBlank(caption)) {
         TStyleRec s;
         StyleFromFontSet(kMessagesHeadingFont, s);

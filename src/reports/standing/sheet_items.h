@@ -3,6 +3,7 @@
 // and ends with a new line; an item with nothing to say prints nothing.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace nrx {
@@ -17,5 +18,7 @@ void PrintSecretaryLine();
 
 // Message box n, 1 to 3.
 void PrintMessageBox(int box);
+// The text file of message box n beside the league; empty with no league open.
+std::filesystem::path MessageFileName(int box);
 
 }  // namespace nrx

@@ -335,7 +335,16 @@ std::filesystem::path LeagueFilePath() {
   return file;
 }
 
+IPaintDevice*& SampleDevice() {
+  static IPaintDevice* device = nullptr;
+  return device;
+}
+
 }  // namespace
+
+void SetStandingSampleDevice(IPaintDevice* device) {
+  SampleDevice() = device;
+}
 
 void SetStandingSetupReopen(TStandingSetupReopen reopen) {
   Reopen() = std::move(reopen);
@@ -414,6 +423,7 @@ void PrintStandingSheet(std::uint8_t output, std::uint8_t, std::uint8_t startOpt
       e.Closing = false;
       ClearHeadingNotes();
       if (output == 0 && show != 0 && buildOnly == 0) e.PrnPrintReport();
+      if (show == 0 && SampleDevice()) e.PrnRenderPageTo(1, *SampleDevice(), kStandingSampleScale);
       return;
     }
     const int result = e.PrnCloseReportPreview(true, static_cast<char>(PreviewState().Flags));

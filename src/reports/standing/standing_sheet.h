@@ -11,6 +11,8 @@
 
 namespace nrx {
 
+class IPaintDevice;
+
 // The preview's answer to Change Layout for the standing sheet's report class.
 inline constexpr int kStandingChangeLayout = 7;
 
@@ -19,6 +21,11 @@ inline constexpr int kStandingChangeLayout = 7;
 // nothing installed Change Layout simply ends the build.
 using TStandingSetupReopen = std::function<bool()>;
 void SetStandingSetupReopen(TStandingSetupReopen reopen);
+
+// Where a sample build (show 0) draws its page 1, at kStandingSampleScale: the setup
+// screen's live sample while it is open; nothing is drawn while none is installed.
+inline constexpr float kStandingSampleScale = 0.45f;
+void SetStandingSampleDevice(IPaintDevice* device);
 
 // The notes the builder puts into the page heading, kept while the sheet is built.
 struct TStandingSheetNotes {

@@ -2,6 +2,7 @@
 
 #include "print/preview/preview_paging.h"
 #include "reports/standing/standing_sheet.h"
+#include "reports/ui/standing_setup_screen.h"
 #include "screens/menu_commands.h"
 
 namespace nrx {
@@ -12,6 +13,7 @@ void ShowStandingSheet() {
 }
 
 void PutStandingSheetCommandsOnMenu() {
+  InstallStandingSheetSetup();
   SetMenuCommand(kPageLeague, 7,
                  LeagueCommand("Standing Sheet", "Print this week's standing sheet", [] {
                    ShowStandingSheet();

@@ -1,0 +1,120 @@
+// The standing-sheet setup: which items the sheet prints and in what order for the
+// layout being edited (printed sheet, web page, press sheet), each item's places and
+// style, the sheet's switches and a live sample of page 1 as the builder draws it.
+#pragma once
+
+#include <QImage>
+
+#include <vector>
+
+#include "reports/standing/sheet_item_lists.h"
+#include "reports/standing/sheet_pictures.h"
+#include "screens/ui/screen_frame.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QScrollArea;
+
+namespace nrx {
+
+class TOrvBand;
+
+class TfrmStanding final : public TScreenForm {
+  Q_OBJECT
+
+ public:
+  // mode 2: opened from the standing sheet's preview, where Preview only closes.
+  TfrmStanding(int mode, QWidget* parent = nullptr);
+
+  // The sample of page 1 drawn last.
+  const QImage& Sample() const { return sample_; }
+
+  QTabWidget* PageControl1;
+  QListWidget *sRawList, *sListBox;
+  QPushButton *btnAddItem, *btnDelItem, *btnMoveUP, *btnMoveDown, *btnStyle;
+  QGroupBox* GroupBox3;
+  QWidget *pnlPlaces, *pnlMisc;
+  QLineEdit *edTeamPlaces, *edBlrPlaces, *edPOAplaces, *edStyleNum, *edDescription;
+  QCheckBox *chkTeam_AD, *chkBlr_AD;
+  QLineEdit *edAboveG, *edAboveS, *edHighScores, *edPlaces, *edAve;
+  QCheckBox *ckPressDown, *ckPressByDiv, *ckPressBySex;
+  QCheckBox *ckBriefHeadings, *ckForceDefaults;
+  QPushButton *btnMsg1, *btnMsg2, *btnMsg3;
+  QLineEdit* edMsgCaption;
+  QPlainTextEdit* Editor1;
+  QLabel* Label1;
+  QListWidget* lstStandingTemplates;
+  QScrollArea* ScrollBox1;
+  QWidget* pnlDesigner;  // the page and its pictures inside the scroll box
+  QLabel *Image3, *lblPreview;
+  TOrvBand* OrvBand;
+  QListWidget* lstGraphics;
+  QPushButton *btnAddNew, *btnDelete, *btnZoomIn, *btnZoomOut, *btnPage1, *btnMiddle, *SpeedButton2;
+  QCheckBox *ckPrinted, *ckWeb, *ckPress;
+  // The pictures of the page kind the designer shows, back to front, and their images.
+  const std::vector<TPlacedPicture>& Pictures() const { return pictures_; }
+  const std::vector<QLabel*>& PictureImages() const { return images_; }
+  float DesignerScale() const { return designerScale_; }
+  QLineEdit *edFilename, *edDescription2;
+  QGroupBox* GroupBox5;
+  QPushButton *btnDeleteTemplate, *btnReadP, *btnReadW, *btnReadPS, *btn;
+  QLabel *Image1, *lblHints;
+  QPushButton *btnOK, *btnPreview, *btnPrint, *btnUser, *btnWeb, *btnPressSheet;
+
+ protected:
+  // Every way out stores the layout and writes the league's rules.
+  void done(int result) override;
+
+ private:
+  void FillItemLists();
+  void ListsChanged(int orderedRow, int availableRow);
+  void ShowItemOptions();
+  void StoreItemOptions();
+  void StorePressOptions();
+  void SwitchLayoutKind(int layout);
+  void StoreLayout();
+  void PreviewOrPrint(bool preview);
+  void RedrawSample();
+  int SelectedCode() const;
+  void Leave();
+  void BuildTemplatesTab();
+  void BuildMessagesTab();
+  void ChooseMessage(int box, bool create);
+  // Stores the caption and, when the user wants it, the changed text of the box.
+  void SaveMessageEdits();
+  void ReadTemplateList();
+  void NameChanged(const QString& text, QLineEdit* other);
+  void BuildDesignerTab();
+  void ShowDesignerPage(int pageKind);
+  void LoadPagePictures();
+  void StorePagePictures();
+  void FramePicture(int index);
+  void AddPicture(const TPlacedPicture& picture);
+  bool OnDesigner() const;
+
+  int mode_;
+  bool filling_ = false;
+  bool left_ = false;
+  int message_ = 1;
+  int pageKind_ = 1;
+  float designerScale_ = 0.45f;
+  std::vector<TPlacedPicture> pictures_;
+  std::vector<QLabel*> images_;
+  TSheetItemLists lists_;
+  QImage sample_;
+};
+
+// Opens the setup on the layout the caller loaded (LoadStandingSetup) and answers the
+// modal result.
+int ShowStandingSheetSetup(int mode);
+
+// The standing sheet's Change Layout opens the setup in mode 2 and builds again.
+void InstallStandingSheetSetup();
+
+}  // namespace nrx

@@ -1,0 +1,318 @@
+// The standing-sheet setup driven as the secretary uses it: the item lists of a new
+// league, moves that reach the stored order, the places and press-sheet options kept
+// per layout, and the live sample of page 1 drawn by the sheet's builder.
+#include "reports/ui/standing_setup_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "controls/ui/orv_band.h"
+#include "foundation/dates.h"
+#include "foundation/font_set_file.h"
+#include "foundation/message_dialog.h"
+#include "foundation/program_globals.h"
+#include "foundation/ui/qt_text.h"
+#include "league/lifecycle/league_open.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
+#include "league/records/standing_setups.h"
+#include "league/records/week_record.h"
+#include "print/ui/report_fonts.h"
+#include "reports/standing/sheet_items.h"
+#include "reports/standing/sheet_messages.h"
+#include "reports/standing/sheet_pictures.h"
+#include "support/qt_image_compare.h"
+#include "support/standing_sheet_fixture.h"
+
+namespace nrx {
+namespace {
+
+std::vector<std::string> Rows(const QListWidget* list) {
+  std::vector<std::string> rows;
+  for (int i = 0; i < list->count(); ++i) rows.push_back(FromQString(list->item(i)->text()));
+  return rows;
+}
+
+std::vector<int> StoredOrder() {
+  std::vector<int> order;
+  for (std::size_t i = 1; i <= 31; ++i) order.push_back(Rules().Get(rules::SheetItemOrder[i]));
+  return order;
+}
+
+class StandingSetupScreen : public test::StandingSheetFixture {
+ protected:
+  void SetUp() override {
+    sheetMetrics = &measure;
+    StandingSheetFixture::SetUp();
+    CreateFourTeamLeague("Monday");
+    FillNumberedBowlers(true);
+    OpenLeague().Rules.Set(rules::NeedsRecompute, std::uint8_t{255});
+    RecomputeLeagueIfChanged();
+    TLeagueRules& r = Rules();
+    r.Set(rules::LeagueName, "Monday Night Mixed");
+    r.Set(rules::CenterName, "Riverside Lanes");
+    const std::int32_t first = DateToDayNumber(2026, 9, 7);
+    r.Set(rules::StartDate, static_cast<double>(first));
+    for (std::size_t w = 1; w < OpenLeague().Weeks.size(); ++w)
+      OpenLeague().Weeks[w].Set(week::WeekDate,
+                                static_cast<std::int32_t>(first + 7 * static_cast<int>(w - 1)));
+    r.Set(rules::StandingsStyle, std::uint8_t{41});
+  }
+
+  std::unique_ptr<TfrmStanding> Open() {
+    auto form = std::make_unique<TfrmStanding>(3);
+    form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    return form;
+  }
+
+  static void Select(QListWidget* list, const std::string& row) {
+    const auto found = list->findItems(ToQString(row), Qt::MatchExactly);
+    ASSERT_EQ(1, found.size()) << row;
+    list->setCurrentItem(found.front());
+  }
+
+  static void Retype(QLineEdit* edit, const char* text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+  }
+
+  TQtTextMetrics measure{96, 96};
+};
+
+TEST_F(StandingSetupScreen, ANewLeagueListsItemsOneToTenAndTwelveOnWithElevenHidden) {
+  auto form = Open();
+  const std::vector<std::string> ordered = Rows(form->sListBox);
+  ASSERT_EQ(10u, ordered.size());
+  EXPECT_EQ(" Sanction & Lane Certification", ordered.front());
+  EXPECT_EQ(" Temporary Substitutes", ordered.back());
+  const std::vector<std::string> available = Rows(form->sRawList);
+  ASSERT_EQ(20u, available.size());
+  EXPECT_EQ(" High Averages", available.front());
+  for (const auto* list : {form->sListBox, form->sRawList})
+    EXPECT_TRUE(list->findItems(" --- Items below NOT printed", Qt::MatchExactly).isEmpty());
+}
+
+TEST_F(StandingSetupScreen, ListButtonsStoreTheOrderAtOnce) {
+  auto form = Open();
+  Select(form->sListBox, " Team Standings");
+  QTest::mouseClick(form->btnMoveUP, Qt::LeftButton);
+  EXPECT_EQ(" Team Standings", Rows(form->sListBox)[3]);
+  Select(form->sRawList, " Awards Earned");
+  QTest::mouseClick(form->btnAddItem, Qt::LeftButton);
+  form->sListBox->setCurrentRow(0);
+  QTest::mouseClick(form->btnDelItem, Qt::LeftButton);
+  const std::vector<int> order = StoredOrder();
+  EXPECT_EQ((std::vector<int>{2, 3, 5, 4, 6, 7, 8, 9, 10, 20, 11, 1, 12}),
+            std::vector<int>(order.begin(), order.begin() + 13));
+}
+
+TEST_F(StandingSetupScreen, EachLayoutKeepsItsOwnOrderAndPressOptions) {
+  auto form = Open();
+  form->sListBox->setCurrentRow(0);
+  QTest::mouseClick(form->btnDelItem, Qt::LeftButton);  // printed: without item 1
+  QTest::mouseClick(form->btnPressSheet, Qt::LeftButton);
+  Select(form->sRawList, " Press Sheet Scores");
+  QTest::mouseClick(form->btnAddItem, Qt::LeftButton);
+  Select(form->sListBox, " Press Sheet Scores");
+  ASSERT_TRUE(form->pnlMisc->isVisible());
+  Retype(form->edPlaces, "7");
+  Retype(form->edAve, "12");
+  QTest::mouseClick(form->ckPressBySex, Qt::LeftButton);
+  const std::vector<std::string> press = Rows(form->sListBox);
+
+  QTest::mouseClick(form->btnUser, Qt::LeftButton);
+  EXPECT_EQ(" President & Vice President", Rows(form->sListBox).front());
+  QTest::mouseClick(form->btnWeb, Qt::LeftButton);
+  EXPECT_EQ(" Sanction & Lane Certification", Rows(form->sListBox).front());
+  QTest::mouseClick(form->btnPressSheet, Qt::LeftButton);
+  EXPECT_EQ(press, Rows(form->sListBox));
+  Select(form->sListBox, " Press Sheet Scores");
+  EXPECT_EQ("7", form->edPlaces->text().toStdString());
+  EXPECT_EQ("12", form->edAve->text().toStdString());
+  EXPECT_TRUE(form->ckPressBySex->isChecked());
+  EXPECT_FALSE(form->ckPressByDiv->isChecked());
+  // The printed layout does not share the press sheet's values.
+  QTest::mouseClick(form->btnUser, Qt::LeftButton);
+  EXPECT_EQ(0, Rules().Get(rules::PressTopPlaces));
+}
+
+TEST_F(StandingSetupScreen, BowlerPlacesShowTheDownSwitchOnlyForMultiplesOfThree) {
+  auto form = Open();
+  Select(form->sListBox, " Season High Scores");
+  struct Case {
+    const char* typed;
+    int stored;
+    bool down;
+  } cases[] = {{"5", 5, false}, {"6", 6, true}, {"0", 0, false}};
+  for (const Case& c : cases) {
+    Retype(form->edBlrPlaces, c.typed);
+    EXPECT_EQ(c.stored, Rules().Get(rules::SeasonBowlerPlaces)) << c.typed;
+    EXPECT_EQ(c.down, form->chkBlr_AD->isVisible()) << c.typed;
+  }
+}
+
+TEST_F(StandingSetupScreen, TheSampleIsPageOneOfTheLayoutAsTheBuilderDrawsIt) {
+  // Only the standings and the prize fund line, so the sample shows their rows.
+  TSheetItemLists lists{{5, 16}, {}};
+  for (int c = 1; c <= 31; ++c)
+    if (c != 5 && c != 16 && c != 11) lists.Available.push_back(c);
+  StoreSheetItemOrder(lists);
+  StoreStandingSetup(1);
+  auto form = Open();
+  // Switching away and back draws the printed layout again.
+  QTest::mouseClick(form->btnWeb, Qt::LeftButton);
+  QTest::mouseClick(form->btnUser, Qt::LeftButton);
+  const QImage& sample = form->Sample();
+  EXPECT_EQ(QSize(367, 475), sample.size());
+  EXPECT_TRUE(test::MatchesGoldenImage(sample, "reports/standing_setup_sample_four_teams.png",
+                                       test::PixelTolerance{64, 0.01}));
+}
+
+TEST_F(StandingSetupScreen, PreviewFromTheSheetsPreviewOnlyClosesTheScreen) {
+  TfrmStanding form(2);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const std::int32_t items = PrintEngine().Recording.ItemCount();
+  QTest::mouseClick(form.btnPreview, Qt::LeftButton);
+  EXPECT_EQ(QDialog::Accepted, form.result());
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(items, PrintEngine().Recording.ItemCount());
+}
+
+TEST_F(StandingSetupScreen, ALayoutSavedAsTemplateLoadsIntoThePressSheet) {
+  Program().StandingSheetTemplatesFolder = OpenLeague().Files.Stem.parent_path() / "Templates";
+  std::filesystem::create_directories(Program().StandingSheetTemplatesFolder);
+  auto form = Open();
+  QTest::mouseClick(form->btnWeb, Qt::LeftButton);
+  form->sListBox->setCurrentRow(0);
+  QTest::mouseClick(form->btnDelItem, Qt::LeftButton);
+  const std::vector<std::string> web = Rows(form->sListBox);
+  form->PageControl1->setCurrentIndex(4);
+  Retype(form->edDescription2, "Club web!");  // the "!" is not taken
+  EXPECT_EQ("Club web", form->edDescription->text().toStdString());
+  QTest::mouseClick(form->btn, Qt::LeftButton);
+  ExpectMessages({"Template has been saved"});
+  ASSERT_EQ(1, form->lstStandingTemplates->count());
+  EXPECT_FALSE(form->btnReadPS->isEnabled());
+  form->lstStandingTemplates->setCurrentRow(0);
+  EXPECT_EQ("n2k4_Club web.sst", form->edFilename->text().toStdString());
+  messages.Answer(kResultYes);
+  QTest::mouseClick(form->btnReadPS, Qt::LeftButton);
+  ExpectMessages(
+      {"Are you sure you want to load the template? It will replace your existing "
+       "Press Sheet setup.",
+       "Template has been loaded"});
+  EXPECT_EQ(3, Rules().Get(rules::SheetLayout));
+  EXPECT_EQ(web, Rows(form->sListBox));
+}
+
+TEST_F(StandingSetupScreen, AMessageBoxFileIsRecreatedAndItsEditsKept) {
+  const std::filesystem::path second = MessageFileName(2);
+  std::filesystem::remove(second);
+  auto form = Open();
+  form->PageControl1->setCurrentIndex(2);
+  QTest::mouseClick(form->btnMsg2, Qt::LeftButton);
+  ASSERT_TRUE(std::filesystem::exists(second));
+  EXPECT_EQ("%Messages for the standing sheet!!!\n", form->Editor1->toPlainText().toStdString());
+  EXPECT_EQ("Important Messages", form->edMsgCaption->text().toStdString());
+
+  Retype(form->edMsgCaption, "Banquet");
+  form->Editor1->setFocus();
+  form->Editor1->selectAll();
+  QTest::keyClicks(form->Editor1, "Dinner at six");
+  messages.Answer(kResultYes);
+  QTest::mouseClick(form->btnMsg1, Qt::LeftButton);
+  ExpectMessages({"Standing sheet message has been modified, save changes?"});
+  QTest::mouseClick(form->btnMsg2, Qt::LeftButton);
+  EXPECT_EQ("Dinner at six", form->Editor1->toPlainText().toStdString());
+  EXPECT_EQ("Banquet", form->edMsgCaption->text().toStdString());
+  EXPECT_EQ("Banquet", MessageCaption(2));
+}
+
+class StandingSetupDesigner : public StandingSetupScreen {
+ protected:
+  void SetUp() override {
+    StandingSetupScreen::SetUp();
+    const std::filesystem::path leagueFolder = OpenLeague().Files.Stem.parent_path();
+    Program().FontGraphicsStem = leagueFolder / "nrx2k4";
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    std::vector<TPlacedPicture> placed;
+    for (int i = 0; i < 4; ++i) {
+      const std::filesystem::path file = leagueFolder / ("pic" + std::to_string(i) + ".png");
+      ASSERT_TRUE(picture.save(QString::fromStdString(file.string())));
+      TPlacedPicture p;
+      p.File = file.string();
+      p.Left = 0.5f + float(i);
+      p.Top = 1.0f + 0.5f * float(i);
+      p.Width = 1.25f;
+      p.Height = 0.75f;
+      placed.push_back(p);
+    }
+    StorePageSlots(FontGraphics().LeagueSet, 1, placed);
+    ASSERT_TRUE(SaveFontGraphicsSet(1, Program().FontGraphicsStem));
+  }
+  static std::vector<std::uint8_t> Slots() {
+    const auto& b = FontGraphics().LeagueSet.bytes;
+    const std::size_t from = 1022 + 79 * 4;
+    return {b.begin() + std::ptrdiff_t(from), b.begin() + std::ptrdiff_t(from + 79 * 4)};
+  }
+};
+
+TEST_F(StandingSetupDesigner, TheFirstPageShowsItsFourPicturesAndRefusesAFifth) {
+  auto form = Open();
+  form->PageControl1->setCurrentIndex(3);
+  ASSERT_EQ(4u, form->PictureImages().size());
+  EXPECT_EQ(4, form->lstGraphics->count());
+  QTest::mouseClick(form->btnAddNew, Qt::LeftButton);
+  ExpectMessages({"Graphics are limited to 4 per page"});
+  EXPECT_EQ(4u, form->Pictures().size());
+}
+
+TEST_F(StandingSetupDesigner, ZoomingAndLeavingTheTabKeepEverySlot) {
+  auto form = Open();
+  const std::vector<std::uint8_t> before = Slots();
+  form->PageControl1->setCurrentIndex(3);
+  const QRect small = form->PictureImages().at(0)->geometry();
+  QTest::mouseClick(form->btnZoomIn, Qt::LeftButton);
+  QTest::mouseClick(form->btnZoomIn, Qt::LeftButton);
+  EXPECT_NEAR(0.65f, form->DesignerScale(), 1e-5);
+  EXPECT_GT(form->PictureImages().at(0)->width(), small.width());
+  QTest::mouseClick(form->btnZoomOut, Qt::LeftButton);
+  QTest::mouseClick(form->btnZoomOut, Qt::LeftButton);
+  EXPECT_EQ(small, form->PictureImages().at(0)->geometry());
+  form->PageControl1->setCurrentIndex(0);
+  EXPECT_EQ(before, Slots());
+}
+
+TEST_F(StandingSetupDesigner, APictureDraggedWithTheBandMovesOnThePage) {
+  auto form = Open();
+  form->PageControl1->setCurrentIndex(3);
+  form->lstGraphics->setCurrentRow(1);
+  ASSERT_TRUE(form->OrvBand->Active());
+  ASSERT_EQ(form->PictureImages().at(1), form->OrvBand->Control());
+  // 43.2 pixels an inch at the designer's scale: one inch to the right.
+  const QPoint from = form->OrvBand->rect().center();
+  QTest::mousePress(form->OrvBand, Qt::LeftButton, {}, from);
+  QTest::mouseMove(form->OrvBand, from + QPoint(43, 0));
+  QTest::mouseRelease(form->OrvBand, Qt::LeftButton, {}, from + QPoint(43, 0));
+  const int e = PictureSlotEntry(1, 2);
+  EXPECT_NEAR(2.5f, FontGraphics().LeagueSet.Get(picture_slot::Left(e)), 0.03f);
+  EXPECT_NEAR(1.5f, FontGraphics().LeagueSet.Get(picture_slot::Top(e)), 0.03f);
+  EXPECT_NEAR(1.25f, FontGraphics().LeagueSet.Get(picture_slot::Width(e)), 0.03f);
+}
+
+}  // namespace
+}  // namespace nrx
