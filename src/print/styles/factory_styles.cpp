@@ -31,7 +31,8 @@ struct TFactoryStyle {
 //            104 Team ave  105 Total pins  106 HDCP  107 Lane  108 Place  118/119 High 10 & 30
 //            120/121 Points won/lost  122 Unearned  123 %Won  124/125 Last week won/lost
 //            133/134 Last week's series  139 Lane next week  175/176 Games won/lost
-//   lists    144 Order value and name (order heading)  145 High ave and name
+//   lists    141 Name of the list (on its first row)  144 Order value and name (order heading)  145
+//   High ave and name
 //            147 Order value and team (order heading)  148 Order value and name (short)
 //            149 High ave and name (short)  150 Most improved entry
 //            183/184 Season pins over average  181/182 Weekly pins over average
@@ -72,11 +73,11 @@ constexpr TFactoryStyle kStyles[] = {
     // side by side, "lists" styles print the same place of several lists.
     {121, "Most Improved, 3 a Row", 1, {150, 152, 150, 152, 150, 152}},
     {122, "Most Improved, 2 Lists", 1, {150, 151, 150}},
-    {123, "Bowler Highs, 3 a Row", 1, {144, 152, 144, 152, 144, 152}},
+    {123, "Bowler Highs, 3 a Row", 1, {141, 144, 152, 144, 152, 144, 152}},
     {124, "Bowler Highs, 4 Lists", 1, {148, 151, 148, 151, 148, 151, 148}},
     {126, "High Averages, 3 a Row", 1, {149, 152, 149, 152, 149, 152}},
     {127, "Team Highs, 4 Lists", 1, {147, 151, 147, 151, 147, 151, 147}},
-    {128, "Team Highs, 3 a Row", 1, {147, 152, 147, 152, 147, 152}},
+    {128, "Team Highs, 3 a Row", 1, {141, 147, 152, 147, 152, 147, 152}},
     {129, "Most Improved, 2 a Row", 1, {150, 152, 150, 152}},
     {130, "High Averages, 2 Lists", 1, {145, 151, 145}},
     {131, "Match Points, 3 a Row", 1, {144, 152, 144, 152, 144, 152}},
