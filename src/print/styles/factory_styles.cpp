@@ -40,7 +40,7 @@ struct TFactoryStyle {
 constexpr TFactoryStyle kStyles[] = {
     // Rosters and bowler lists (the first group is the user's to change).
     {1, "Team Roster", 1, {1, 86, 5, 17, 16, 7, 8, 9, 10}},
-    {2, "Roster, Two Across", 2, {3, 86, 5, 17}},
+    {2, "Roster, Two Across", 2, {3, 86, 5, 17, 16}},
     {3, "Roster with ID Numbers", 1, {83, 1, 86, 5, 17, 16, 7, 8}},
     {4, "Roster with Officers", 1, {4, 86, 5, 17, 16, 7, 8}},
     {5, "Roster with Phone Numbers", 1, {1, 86, 5, 17, 27}},
