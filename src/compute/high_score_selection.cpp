@@ -1,6 +1,7 @@
 #include "compute/high_score_selection.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 
@@ -134,6 +135,11 @@ std::array<std::array<int, 4>, 4> PriorityTable(int setting, int raise) {
   return table;
 }
 
+std::int16_t ListValue(int column, double key) {
+  if (!HighScoreColumnHasValue(column)) return 0;
+  return static_cast<std::int16_t>(std::clamp(std::lround(key), -32768L, 32767L));
+}
+
 void EmptyList(THighScoreResultList& list) {
   list.IDs.fill(0);
   list.Values.fill(0);
@@ -151,6 +157,7 @@ int FillTeamList(THighScoreResultList& list, int c, int division, int count) {
     if (filled + 1 > count && !tied) break;
     if (filled >= kHighScoreListLength) break;
     list.IDs[static_cast<std::size_t>(++filled)] = static_cast<std::int16_t>(team);
+    list.Values[static_cast<std::size_t>(filled)] = ListValue(c, TeamKey(team, c));
     any = true;
     previous = TeamKey(team, c);
     if (c == 9 && filled > count) break;
@@ -208,8 +215,10 @@ int FillBowlerList(THighScoreResultList& list, int c, int count, int division, i
     } else if (filled >= count && !tied) {
       break;
     }
-    if (filled < kHighScoreListLength)
+    if (filled < kHighScoreListLength) {
       list.IDs[static_cast<std::size_t>(++filled)] = static_cast<std::int16_t>(id);
+      list.Values[static_cast<std::size_t>(filled)] = ListValue(c, key);
+    }
     any = true;
     previous = key;
     if (c > 8 && filled > count) break;
@@ -222,6 +231,10 @@ int FillBowlerList(THighScoreResultList& list, int c, int count, int division, i
 THighScoreResultLists& HighScoreResultLists() {
   static THighScoreResultLists lists;
   return lists;
+}
+
+bool HighScoreColumnHasValue(int column) {
+  return (column >= 1 && column <= 8) || (column >= 11 && column <= 14);
 }
 
 std::array<int, 4> AwardPriorityColumns(int setting) {

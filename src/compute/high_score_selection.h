@@ -24,6 +24,9 @@ struct THighScoreResultList {
 using THighScoreResultLists = std::array<THighScoreResultList, 4>;
 
 THighScoreResultLists& HighScoreResultLists();
+// Whether the lists of a column keep the score that placed each entry (the game and
+// series columns and the pins over average); the others keep 0.
+bool HighScoreColumnHasValue(int column);
 
 // The four columns (1 SG, 2 HG, 3 SS, 4 HS) of award-priority setting 0..10; all 0
 // for setting 0 or an unknown one.

@@ -64,13 +64,16 @@ class HighScoreSelectionTest : public test::PortsTest {
     for (int c = 1; c <= 15; ++c) SortBowlerColumn(c, false);
   }
 
-  static std::vector<int> List(int k) {
-    std::vector<int> ids;
+  // The entries of list k, or the scores kept beside them.
+  static std::vector<int> Entries(int k, bool scores) {
+    std::vector<int> out;
     const THighScoreResultList& l = HighScoreResultLists()[static_cast<std::size_t>(k - 1)];
-    for (int p = 1; p <= kHighScoreListLength && l.IDs[static_cast<std::size_t>(p)] != 0; ++p)
-      ids.push_back(l.IDs[static_cast<std::size_t>(p)]);
-    return ids;
+    for (std::size_t p = 1; p <= kHighScoreListLength && l.IDs[p] != 0; ++p)
+      out.push_back(scores ? l.Values[p] : l.IDs[p]);
+    return out;
   }
+  static std::vector<int> List(int k) { return Entries(k, false); }
+  static std::vector<int> Scores(int k) { return Entries(k, true); }
 
   static int SelectBowlers(int count, int c1, int c2, int c3, int c4, std::uint8_t priority) {
     return SelectHighScoreEntries(count, 0, 0, c1, c2, c3, c4, false, priority, true, true, true);
@@ -138,6 +141,7 @@ TEST_F(HighScoreSelectionTest, TiesAtTheLastPlaceExtendTheList) {
   R().Set(rules::BowlerTieRule, std::uint8_t{1});
   EXPECT_EQ(3, SelectBowlers(2, 1, 9, -1, 0, 0));
   EXPECT_EQ((std::vector<int>{1, 2, 3}), List(1)) << "game: every tied bowler";
+  EXPECT_EQ((std::vector<int>{250, 240, 240}), Scores(1));
   EXPECT_EQ((std::vector<int>{1, 2, 3}), List(2)) << "points: one tie beyond the count";
   EXPECT_EQ(std::vector<int>{}, List(3));
 }
@@ -180,6 +184,7 @@ TEST_F(HighScoreSelectionTest, LeastChangeListRunsUpColumnTen) {
   SetBowlers({{{{10, 500}}}, {{{10, -200}}}, {{{10, 100}}}, {{{10, -32760}}}});
   SelectBowlers(3, 16, 0, 0, 0, 0);
   EXPECT_EQ((std::vector<int>{2, 3, 1}), List(1));
+  EXPECT_EQ((std::vector<int>{0, 0, 0}), Scores(1)) << "an improvement is no score";
   // When every bowler has an entering average the list starts with column 10's last.
   SetBowlers({{{{10, 500}}}, {{{10, -200}}}, {{{10, 100}}}});
   SelectBowlers(1, 16, 0, 0, 0, 0);
@@ -199,6 +204,7 @@ TEST_F(HighScoreSelectionTest, TeamListsTakeTiesAndSkipOtherDivisions) {
   RankTeamStandings(false);
   EXPECT_EQ(3, SelectHighScoreEntries(2, 0, 0, 1, -1, -1, -1, true, 0, false, false, false));
   EXPECT_EQ((std::vector<int>{1, 2, 3}), List(1));
+  EXPECT_EQ((std::vector<int>{250, 240, 240}), Scores(1));
   SelectHighScoreEntries(2, 1, 0, 1, -1, -1, -1, true, 0, false, false, false);
   EXPECT_EQ((std::vector<int>{1, 2}), List(1)) << "division 1";
 }

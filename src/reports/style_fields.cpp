@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "awards/awards_state.h"
+#include "compute/high_score_selection.h"
 #include "foundation/dates.h"
 #include "foundation/locale_values.h"
 #include "foundation/person_format.h"
@@ -430,6 +431,7 @@ const TFieldRow kBowlerFields[] = {
      }},
     {53, [](const TFieldContext& c) { return Blank(c.Bowler.Get(bowler::AgeNow), ""); }},
     {68, [](const TFieldContext& c) { return NameWithOffices(c.Bowler); }},
+    {69, [](const TFieldContext& c) { return Name(c.Bowler); }},
     {72,
      [](const TFieldContext& c) {
        const int grade = c.Bowler.Get(bowler::SchoolGrade);
@@ -571,6 +573,18 @@ constexpr int kNoTextCodes[] = {125};
 // "½" after points that end in a half point.
 constexpr int kHalfPointMarkCode = 20;
 
+// The value that placed an entry in the current high-score list. The entry is found by
+// its number, as the across layouts move entries to other slots of the list.
+std::string ListValueText(int entry) {
+  if (entry <= 0) return " ";
+  const int list = std::clamp(StyleReport().CurrentList, 1, kStyleLists);
+  const THighScoreResultList& l = HighScoreResultLists()[static_cast<std::size_t>(list - 1)];
+  if (!HighScoreColumnHasValue(l.Column)) return "----";
+  for (std::size_t row = 1; row < l.IDs.size(); ++row)
+    if (l.IDs[row] == entry) return Number(l.Values[row]);
+  return "----";
+}
+
 const TFieldRow* Find(std::span<const TFieldRow> rows, int code) {
   for (const TFieldRow& r : rows)
     if (r.Code == code) return &r;
@@ -686,6 +700,10 @@ std::optional<std::string> TLeagueStyleFields::SteppedText(int code) {
     case 161:
     case 162:
       return WeekGameText(Bowler, nextGame(WeekGame, code == 161));
+    case 65:
+      return ListValueText(BowlerID);
+    case 66:
+      return ListValueText(TeamNumber);
     default:
       return std::nullopt;
   }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "awards/awards_state.h"
+#include "compute/high_score_selection.h"
 #include "foundation/dates.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
@@ -107,6 +108,49 @@ TEST_F(StyleFieldsTest, ListRowsAreLoadedFromTheListTables) {
   StyleReport().CurrentListRow = 2;
   EXPECT_FALSE(LoadStyleRowRecord());
   EXPECT_EQ("", StyleFieldText(3, 1));
+}
+
+// The score that placed an entry is found by the entry's number, also where the across
+// layouts moved the entry to another slot; lists without a score show "----".
+TEST_F(StyleFieldsTest, ListRowsShowTheScoreThatPlacedThem) {
+  THighScoreResultLists& results = HighScoreResultLists();
+  results = {};
+  results[0].Column = 1;  // scratch game
+  results[0].IDs[1] = 3;
+  results[0].Values[1] = 340;
+  results[0].IDs[2] = 2;
+  results[0].Values[2] = 330;
+  results[1].Column = 9;  // points: no score kept
+  results[1].IDs[1] = 2;
+  StyleReport().ListRows = true;
+  StyleReport().TeamMode = true;
+  StyleReport().Lists[0][0] = 3;
+  StyleReport().Lists[0][2] = 2;  // moved from the second slot
+  StyleReport().Lists[1][0] = 2;
+  struct Case {
+    int list, row;
+    const char* text;
+  } cases[] = {{1, 1, "340"}, {1, 3, "330"}, {1, 2, ""}, {2, 1, "----"}};
+  for (const Case& c : cases) {
+    StyleReport().CurrentList = c.list;
+    StyleReport().CurrentListRow = c.row;
+    LoadStyleRowRecord();
+    EXPECT_EQ(c.text, StyleFieldText(66, 1)) << "list " << c.list << " slot " << c.row;
+  }
+  // Bowler lists: the score and the bowler's name.
+  StyleReport().TeamMode = false;
+  results[2].Column = 3;  // scratch series
+  results[2].IDs[1] = ids[0][1];
+  results[2].Values[1] = 480;
+  StyleReport().Lists[2][0] = ids[0][1];
+  StyleReport().CurrentList = 3;
+  StyleReport().CurrentListRow = 1;
+  ASSERT_TRUE(LoadStyleRowRecord());
+  EXPECT_EQ("480", StyleFieldText(65, 1));
+  TBowlerRec b;
+  ASSERT_EQ(0, read_any_bowler(ids[0][1], b));
+  EXPECT_EQ(b.Get(bowler::FirstName) + " " + b.Get(bowler::LastName), StyleFieldText(69, 1));
+  results = {};
 }
 
 // Row 1's team and bowler as loaded, changed in memory case by case.

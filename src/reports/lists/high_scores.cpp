@@ -110,6 +110,8 @@ void PrintTeamHighs(const THighsItem& item, int places) {
     // Across needs all four lists; with a switch off the remaining lists go row by row.
     if (places % 3 == 0 && R().Get(item.TeamDown) == 0 && Scratch(true) != 0 &&
         Handicap(true) != 0) {
+      // The lists are named on their rows; no one list's name heads the columns.
+      StyleReport().OrderKind = 0;
       BeginSheetStyle(128);
       for (int n = 1; n <= 4; ++n)
         if (TeamListEnabled(n)) PrintListAcross(n, MoveLastRowToEnd(n, FilledRowCount(n)) / 3, 128);
@@ -149,6 +151,7 @@ void PrintBowlerHighs(const THighsItem& item, int places, bool teamsPrinted) {
       const int rows = SelectHighs(places, division, sex, c, false, kind);
       CopySelectionToStyleLists(false);
       if (across) {
+        StyleReport().OrderKind = 0;
         BeginSheetStyle(123);
         if (rows > 0) {
           if (!namePrinted && division > 0) PrintDivisionName(division);
