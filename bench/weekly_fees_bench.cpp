@@ -94,7 +94,7 @@ class FeesLeague {
     h.Set(treasury::HighestBowlersPerTeam, static_cast<std::uint8_t>(kBowlers));
     StoreSeason();
     WeeklyFeesSet().Work.ShownWeek = kWeek;
-    BuildFeeTeamList(kWeek);
+    BuildReportTeamOrder(kWeek);
     WeeklyFeesSet().Entry = 1;
     LoadTeamMoney(1, WeeklyFeesSet().Teams[0].Record);
     LayoutFeeGrids();
