@@ -1,0 +1,204 @@
+#include "treasury/ui/weekly_fees_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "foundation/message_dialog.h"
+#include "support/screen_helpers.h"
+#include "support/weekly_fees_fixture.h"
+#include "treasury/fee_entry.h"
+#include "treasury/ui/cell_table.h"
+#include "treasury/weekly_fees_session.h"
+
+namespace nrx {
+namespace {
+
+using test::Ctl;
+
+// Model columns of the bowler grid count from 1; the grid's own from 0.
+constexpr int kCode = kColCode + 1, kPaid = kColPaid + 1;
+
+class WeeklyFeesScreen : public test::WeeklyFeesFixture {
+ protected:
+  void SetUp() override {
+    WeeklyFeesFixture::SetUp();
+    // Opening the treasurer files brings the treasurer to the league's week.
+    OpenLeague().Rules.Set(rules::CurrentWeek, std::int16_t{kTreasurerWeek});
+    WriteWeekOneCodes();
+    ASSERT_EQ(0, WriteTreasuryHeader(Stem()));
+    messages.Reset();
+  }
+  // Week 1's fee codes on file, as the fee setup leaves them.
+  static void WriteWeekOneCodes() {
+    TTreasuryFiles& f = TreasuryFiles();
+    if (f.FeeCodeFile.IsOpen) RecFileClose(f.FeeCodeFile);
+    RecFileInit(f.FeeCodeFile, sizeof(TFeeCodeRec), FeeCodeFileName(Stem(), 1));
+    ASSERT_EQ(0, WriteFeeCodes(f.FeeCodesByWeek[1]));
+  }
+  // The screen as ShowWeeklyFees opens it, shown without a modal loop.
+  std::unique_ptr<TfrmWeeklyFees> Open(int team) {
+    EXPECT_EQ(0, OpenWeeklyFeesFiles());
+    EXPECT_TRUE(CheckWeeklyFeesSetup());
+    auto form = std::make_unique<TfrmWeeklyFees>(team);
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    return form;
+  }
+  static void StartTyping(TCellView* view, int row, int column, const char* text) {
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(row - 1, column - 1));
+    QTest::keyClick(view, Qt::Key_F2);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : view->viewport()->findChildren<QLineEdit*>())
+      if (!e->isHidden()) editor = e;
+    ASSERT_NE(nullptr, editor) << row << "," << column;
+    editor->selectAll();
+    QTest::keyClicks(editor, QString::fromLatin1(text));
+  }
+  static void Click(QWidget* form, const char* name) {
+    QTest::mouseClick(Ctl<QPushButton>(form, name), Qt::LeftButton);
+  }
+};
+
+// Typing a payment and Tab moves on to the next cell that can be entered; Close writes
+// the transaction, the weekly fee line, the summaries and the header.
+TEST_F(WeeklyFeesScreen, APaymentTypedAndClosedIsOnTheFiles) {
+  auto form = Open(1);
+  ExpectNoMessages();
+  EXPECT_EQ("1 - Team 1", Ctl<QComboBox>(form.get(), "cbTeam")->itemText(0).toStdString());
+  EXPECT_EQ(4, Ctl<QComboBox>(form.get(), "cbTeam")->count());
+  EXPECT_EQ(kTreasurerWeek - 1, Ctl<QComboBox>(form.get(), "cbWeek")->currentIndex());
+  auto* grid = Ctl<TCellView>(form.get(), "tblBlrFees");
+  StartTyping(grid, 1, kCode, "R");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  int next = kCode + 1;
+  while (next <= kBowlerGridColumns &&
+         (grid->isColumnHidden(next - 1) || !grid->Cells()->CanEdit(1, next)))
+    ++next;
+  NRX_WAIT_EQ(next, grid->CurrentColumn());
+  StartTyping(grid, 1, kPaid, "10.00");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  NRX_WAIT_TRUE(grid->CurrentColumn() > kPaid);
+  EXPECT_EQ(1, grid->CurrentRow());
+  EXPECT_EQ(1000, RowWeek(1, kTreasurerWeek).Paid);
+  const auto py3Before =
+      std::filesystem::exists(File(".py3")) ? std::filesystem::file_size(File(".py3")) : 0;
+
+  Click(form.get(), "btnDone");
+  EXPECT_FALSE(form->isVisible());
+  ExpectNoMessages();
+  EXPECT_GT(std::filesystem::file_size(File(".py3")), py3Before) << "the transaction";
+  Treasury() = TTreasuryState{};
+  ASSERT_TRUE(LoadTreasurerHeader(Stem()));
+  EXPECT_EQ(1, Treasury().Header.Get(treasury::BowlerTransactionCount));
+  EXPECT_EQ(1, Treasury().Header.Get(treasury::JournalCount)) << "the weekly fee line";
+  TreasuryFiles().SummariesLoaded = false;
+  TreasuryFiles().Summary = {};
+  ASSERT_EQ(0, LoadWeeklySummaries());
+  EXPECT_NE(TMoneySummaryRec{}.bytes, TreasuryFiles().Summary[kTreasurerWeek].bytes);
+}
+
+// A refused fee code keeps its cell, and holds the tab, the view and the screen.
+TEST_F(WeeklyFeesScreen, ARefusedEntryHoldsTheScreenUntilItIsMended) {
+  auto form = Open(1);
+  auto* grid = Ctl<TCellView>(form.get(), "tblBlrFees");
+  StartTyping(grid, 1, kCode, "Z");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  NRX_WAIT_TRUE(!messages.Shown().empty());
+  ExpectMessages({"Code Z is invalid."});
+  NRX_WAIT_TRUE(grid->CurrentColumn() == kCode);
+  EXPECT_EQ(1, grid->CurrentRow());
+
+  auto* tabs = Ctl<QTabWidget>(form.get(), "tabFinance");
+  tabs->setCurrentIndex(1);
+  EXPECT_EQ(0, tabs->currentIndex());
+  Click(form.get(), "btnSummary");
+  EXPECT_FALSE(S().SummaryView);
+  Click(form.get(), "btnDone");
+  EXPECT_TRUE(form->isVisible());
+  const std::vector<TDialogRequest> said = messages.Take();
+  EXPECT_FALSE(said.empty());
+  for (const TDialogRequest& r : said)
+    EXPECT_EQ("Code Z is invalid.", r.Message) << "each try says why";
+
+  StartTyping(grid, 1, kCode, "R");
+  Click(form.get(), "btnDone");
+  EXPECT_FALSE(form->isVisible());
+  ExpectNoMessages();
+}
+
+// The team list, the week moves and the options through the controls.
+TEST_F(WeeklyFeesScreen, TheCombosTheNameOptionsAndEnterScores) {
+  Treasury().Header.Set(treasury::HighestNumWeeks, std::uint8_t{30});
+  auto form = Open(2);
+  auto* week = Ctl<QComboBox>(form.get(), "cbWeek");
+  EXPECT_EQ(1, Ctl<QComboBox>(form.get(), "cbTeam")->currentIndex());
+  week->setCurrentIndex(6);  // week 7: two beyond the treasurer's week 5
+  ExpectMessages(
+      {"Going more than one week beyond your current week of bowling may cause problems and "
+       "isn't allowed."});
+  EXPECT_EQ(4, week->currentIndex());
+  week->setCurrentIndex(5);
+  EXPECT_EQ(6, S().Work.ShownWeek);
+  QTest::keyClick(form.get(), Qt::Key_PageDown);
+  EXPECT_EQ(3, S().Entry);
+
+  auto* first = Ctl<QCheckBox>(form.get(), "ckFirst");
+  auto* nick = Ctl<QCheckBox>(form.get(), "ckNickname");
+  ASSERT_TRUE(first->isChecked());
+  nick->setChecked(false);
+  QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(4, first->height() / 2));
+  EXPECT_FALSE(first->isChecked());
+  EXPECT_TRUE(nick->isChecked()) << "a name shows a first name or a nickname";
+  QTest::mouseClick(nick, Qt::LeftButton, {}, QPoint(4, nick->height() / 2));
+  EXPECT_TRUE(first->isChecked());
+
+  Click(form.get(), "btnEnterScores");  // opened for team 2 from score entry: back there
+  EXPECT_FALSE(form->isVisible());
+  ExpectNoMessages();
+}
+
+// No regular fee in week 1: the fee codes form opens; NO to going on shows no screen.
+TEST_F(WeeklyFeesScreen, WithoutARegularFeeGivingUpShowsNoScreen) {
+  for (int code : {1, 4, 5})
+    TreasuryFiles().FeeCodesByWeek[1][static_cast<std::size_t>(code)].Set(fee_code::Amount[0], 0);
+  WriteWeekOneCodes();
+  std::vector<std::string> opened;
+  QTimer::singleShot(0, [&] {
+    QWidget* form = QApplication::activeModalWidget();
+    if (!form) return;
+    opened.push_back(form->objectName().toStdString() + ":" + form->windowTitle().toStdString());
+    // Week 1's regular fee cleared on the form, so the setup stays undone.
+    QTest::mouseClick(form->findChild<QPushButton*>("btnDone"), Qt::LeftButton);
+  });
+  for (int answer : {kResultOk, kResultNo, kResultOk}) messages.Answer(answer);
+  ShowWeeklyFees(1);
+  EXPECT_EQ(std::vector<std::string>{"Weekly Fee Codes"}, [&] {
+    std::vector<std::string> titles;
+    for (const std::string& o : opened) titles.push_back(o.substr(o.find(':') + 1));
+    return titles;
+  }());
+  std::vector<std::string> said;
+  for (const TDialogRequest& r : messages.Take()) said.push_back(r.Message);
+  EXPECT_EQ((std::vector<std::string>{
+                "You haven't set up weekly fees yet. You must set these up before entering fees.",
+                "Regular Fees are still not set up. They must be set in order to enter Weekly "
+                "Fees. Do you want to continue with setup?",
+                "Fees must be set up before you can start to enter Weekly Fees."}),
+            said);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_EQ(nullptr, qobject_cast<TfrmWeeklyFees*>(w));
+}
+
+}  // namespace
+}  // namespace nrx
