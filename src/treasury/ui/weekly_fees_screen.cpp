@@ -31,6 +31,7 @@
 #include "treasury/treasury_files.h"
 #include "treasury/ui/cell_table.h"
 #include "treasury/ui/fee_codes_screen.h"
+#include "treasury/ui/quick_pay_screen.h"
 #include "treasury/weekly_fees_session.h"
 #include "treasury/weekly_fees_set.h"
 #include "weekly/ui/score_entry_screen.h"
@@ -249,9 +250,12 @@ TfrmWeeklyFees::TfrmWeeklyFees(int team, QWidget* parent)
   tblBlrFees->HintPane = lblHints;
   bottom->addWidget(lblHints, 1);
   auto* btnOptions = button("btnOptions", "Options", "Display weekly fee entry screen options");
+  auto* btnQuikPay =
+      button("btnQuikPay", "Quick Pay", "Use Quick Pay Screen to charge Bowling Fees.");
   auto* btnEnterScores = button("btnEnterScores", "Enter Scores", "Enter Scores");
   auto* btnDone = button("btnDone", "Close", "Close");
   bottom->addWidget(btnOptions);
+  bottom->addWidget(btnQuikPay);
   bottom->addWidget(btnEnterScores);
   bottom->addWidget(btnDone);
   outer->addLayout(bottom);
@@ -264,6 +268,13 @@ TfrmWeeklyFees::TfrmWeeklyFees(int team, QWidget* parent)
   connect(btnNextWeek, &QPushButton::clicked, this, [this] { StepWeek(1); });
   connect(tabFinance, &QTabWidget::currentChanged, this, &TfrmWeeklyFees::TabChanged);
   connect(btnDone, &QPushButton::clicked, this, &TfrmWeeklyFees::reject);
+  connect(btnQuikPay, &QPushButton::clicked, this, [this] {
+    if (!GridsAccept()) return;
+    SaveTeamMoney();
+    ShowQuickPay(S().Work.ShownWeek);
+    RecomputeTeamWeek(S().Entry);
+    RefreshGrids();
+  });
   connect(btnEnterScores, &QPushButton::clicked, this, &TfrmWeeklyFees::EnterScores);
   connect(btnOptions, &QPushButton::clicked, this, [this] {
     LoadOptionBoxes();
@@ -474,7 +485,7 @@ void TfrmWeeklyFees::TabChanged(int index) {
   if (index == 0 && lastTab_ != 0) RecomputeTeamWeek(S().Entry);
   lastTab_ = index;
   const bool fees = index == 0;
-  for (const char* name : {"btnOptions"}) findChild<QWidget*>(name)->setEnabled(fees);
+  for (const char* name : {"btnOptions", "btnQuikPay"}) findChild<QWidget*>(name)->setEnabled(fees);
   RefreshGrids();
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -166,6 +167,32 @@ TEST_F(WeeklyFeesScreen, TheCombosTheNameOptionsAndEnterScores) {
   Click(form.get(), "btnEnterScores");  // opened for team 2 from score entry: back there
   EXPECT_FALSE(form->isVisible());
   ExpectNoMessages();
+}
+
+// Quick pay from the screen: Abort on Close keeps the dialog with its marks, NO closes it
+// without charging.
+TEST_F(WeeklyFeesScreen, QuickPayClosedWithNoChargesNothing) {
+  auto form = Open(1);
+  bool keptOpen = false, marked = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    auto* list = dialog->findChild<QListWidget*>("zlstTeam");
+    list->item(0)->setCheckState(Qt::Checked);
+    messages.Answer(kResultAbort);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btnDone"), Qt::LeftButton);
+    keptOpen = dialog->isVisible();
+    marked = list->item(0)->checkState() == Qt::Checked;
+    messages.Answer(kResultNo);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btnDone"), Qt::LeftButton);
+  });
+  Click(form.get(), "btnQuikPay");
+  EXPECT_TRUE(keptOpen);
+  EXPECT_TRUE(marked);
+  const char* question = "Do you wish to charge the marked teams before closing?";
+  ExpectMessages({question, question});
+  EXPECT_EQ(0, S().Work.TeamWeeks[kTreasurerWeek].Paid);
+  EXPECT_EQ(0, S().Work.TeamWeeks[kTreasurerWeek].Due);
 }
 
 // No regular fee in week 1: the fee codes form opens; NO to going on shows no screen.
