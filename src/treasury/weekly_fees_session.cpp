@@ -9,6 +9,7 @@
 #include "treasury/team_money.h"
 #include "treasury/transactions.h"
 #include "treasury/treasury_files.h"
+#include "treasury/verify_funds.h"
 #include "treasury/weekly_fees_set.h"
 
 namespace nrx {
@@ -33,6 +34,7 @@ int SaveWeeklyFeesOnClose() {
   TLeagueChange change;
   int rc = SaveTeamMoney();
   if (rc == 0) rc = FlushWeekFeesLine(WeeklyFeesSet().Work.Pending, -1);
+  if (rc == 0) rc = VerifyChangedWeeks(FeeTreasurerWeek());
   if (rc == 0) rc = SaveWeeklySummaries();
   if (rc == 0 && WriteTreasuryHeader(OpenLeague().Files.Stem) != 0) rc = -1;
   return change.Finish(rc);

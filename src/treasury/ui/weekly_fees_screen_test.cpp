@@ -102,11 +102,26 @@ TEST_F(WeeklyFeesScreen, APaymentTypedAndClosedIsOnTheFiles) {
   Treasury() = TTreasuryState{};
   ASSERT_TRUE(LoadTreasurerHeader(Stem()));
   EXPECT_EQ(1, Treasury().Header.Get(treasury::BowlerTransactionCount));
-  EXPECT_EQ(1, Treasury().Header.Get(treasury::JournalCount)) << "the weekly fee line";
+  // The verify on closing empties the line the save wrote and posts the week afresh.
+  ASSERT_EQ(2, Treasury().Header.Get(treasury::JournalCount));
+  ASSERT_EQ(0, OpenJournalFiles(Stem()));
+  TPaymentRec cleared, line;
+  ReadPaymentJournal(cleared, 1);
+  ReadPaymentJournal(line, 2);
+  EXPECT_EQ("Weekly Fees - Cleared", cleared.Get(payment::Description));
+  EXPECT_EQ(0, cleared.Get(payment::Type));
+  EXPECT_EQ(0, cleared.Get(payment::Income));
+  EXPECT_EQ(payment::kWeeklyFee, line.Get(payment::Type));
+  EXPECT_EQ(1000, line.Get(payment::Income));
   TreasuryFiles().SummariesLoaded = false;
   TreasuryFiles().Summary = {};
   ASSERT_EQ(0, LoadWeeklySummaries());
-  EXPECT_NE(TMoneySummaryRec{}.bytes, TreasuryFiles().Summary[kTreasurerWeek].bytes);
+  std::int64_t income = 0;
+  for (std::size_t i = 0; i < kLineItems; ++i)
+    income += TreasuryFiles().Summary[kTreasurerWeek].Get(summary::WeekIncome[i]);
+  std::int64_t posted = 0;
+  for (std::size_t i = 0; i < kLineItems; ++i) posted += line.Get(payment::Items[i]);
+  EXPECT_EQ(posted, income) << "counted once";
 }
 
 // A refused fee code keeps its cell, and holds the tab, the view and the screen.

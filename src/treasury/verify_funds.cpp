@@ -1,0 +1,167 @@
+#include "treasury/verify_funds.h"
+
+#include <algorithm>
+#include <string>
+
+#include "foundation/message_dialog.h"
+#include "foundation/program_globals.h"
+#include "league/files/league_change.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/treasury_header.h"
+#include "treasury/journal.h"
+#include "treasury/team_money.h"
+#include "treasury/treasury_files.h"
+#include "treasury/week_money.h"
+#include "treasury/weekly_fee_line.h"
+#include "treasury/weekly_fees_set.h"
+
+namespace nrx {
+
+namespace {
+
+bool GoOn() {
+  const int level = Program().ExpertiseLevel;
+  if (level < 3 &&
+      ShowDialog("This will go through all of your Payment records and refigure your "
+                 "balances.You may lose some payment information in this process. Are you sure "
+                 "you want to continue?",
+                 kKindWarning, kBtnYes | kBtnNo) != kResultYes)
+    return false;
+  if (level < 2 &&
+      ShowDialog("This will completely recreate payment records. Are you sure you want to do this?",
+                 kKindWarning, kBtnYes | kBtnNo | kBtnAbort) != kResultYes)
+    return false;
+  return true;
+}
+
+// Saves what loading every team of the list leaves pending, and posts it.
+int SavePendingOfEveryTeam() {
+  TWeeklyFeesSet& S = WeeklyFeesSet();
+  int rc = SaveTeamMoney();
+  for (int e = 1; rc == 0 && e <= static_cast<int>(S.Teams.size()); ++e) {
+    if (ReloadTeamAt(e) != 0) continue;
+    rc = SaveTeamMoney();
+  }
+  if (rc == 0) rc = FlushWeekFeesLine(S.Work.Pending, -1);
+  return rc;
+}
+
+void ClearWeekSummary(int week) {
+  using namespace summary;
+  TTreasuryFiles& f = TreasuryFiles();
+  TMoneySummaryRec& s = f.Summary[static_cast<std::size_t>(week)];
+  for (std::size_t i = 0; i < kLineItems; ++i) {
+    s.Set(WeekIncome[i], 0);
+    s.Set(WeekPayments[i], 0);
+  }
+  s.Set(SanctionCollected, 0);
+  s.Set(SanctionPaidOut, 0);
+  for (std::size_t i = 0; i < kLineageCounts; ++i) s.Set(Lineage[i], std::int16_t{0});
+  s.Set(BankBalance, f.Summary[static_cast<std::size_t>(week - 1)].Get(BankBalance));
+  s.Set(ChangedFlag, std::uint8_t{1});
+}
+
+// The week's journal: weekly fee lines emptied, every other live line posted again. The
+// first line of the week, or 0.
+std::int32_t RepostJournalWeek(int week) {
+  const std::int32_t count = Treasury().Header.Get(treasury::JournalCount);
+  std::int32_t first = 0;
+  for (std::int32_t n = 1; n <= count; ++n) {
+    TPaymentRec line;
+    ReadPaymentJournal(line, n);
+    if (line.Get(payment::Week) != week) continue;
+    const std::uint8_t type = line.Get(payment::Type);
+    if (type == 0) continue;
+    if (first == 0) first = n;
+    if (type == payment::kWeeklyFee) {
+      TPaymentRec cleared;
+      ClearJournalRec(cleared);
+      cleared.Set(payment::LineNumber, n);
+      cleared.Set(payment::Week, line.Get(payment::Week));
+      cleared.Set(payment::Date, line.Get(payment::Date));
+      cleared.Set(payment::WeekDate, line.Get(payment::WeekDate));
+      cleared.Set(payment::BankBalance, line.Get(payment::BankBalance));
+      cleared.Set(payment::Description, "Weekly Fees - Cleared");
+      cleared.Set(payment::Type, std::uint8_t{0});
+      WritePaymentJournal(cleared, n);
+    } else {
+      PostJournalToSummary(line);
+      UpdateJournalBalance(line, week);
+    }
+  }
+  return first;
+}
+
+// Full snapshots of every team's (and bowler's) money of the week, posted into one new
+// weekly fee line. The snapshots only post: the loads below never save them.
+int PostEveryTeamWeek(int week) {
+  TWeeklyFeesSet& S = WeeklyFeesSet();
+  TWeeklyFeesWork& W = S.Work;
+  W.Pending = TWeekFeesLine{};
+  for (int e = 1; e <= static_cast<int>(S.Teams.size()); ++e) {
+    if (ReloadTeamAt(e) != 0) continue;
+    TTeamWeekMoney& m = W.TeamWeeks[static_cast<std::size_t>(week)];
+    TTeamPayRec& t = W.TeamPays[static_cast<std::size_t>(week)];
+    BuildTeamTransaction(m, t);
+    if (PostTeamPayment(W.Pending, m, t) != 0) return -1;
+    if (FeesByTeamOnly()) continue;
+    for (int line = 1; line < kFeeLines; ++line) {
+      if (W.Bowlers[static_cast<std::size_t>(line)].BowlerID <= 0) continue;
+      TBowlerWeekMoney& b = W.Line(week, line);
+      TBowlerPayRec& p = W.LinePay(week, line);
+      BuildBowlerTransaction(b, p);
+      if (PostBowlerPayment(W.Pending, b, p) != 0) return -1;
+    }
+  }
+  return FlushWeekFeesLine(W.Pending, -1);
+}
+
+}  // namespace
+
+int VerifyWeek(int week, bool ask) {
+  if (week < 1 || week >= kSummaryWeeks) return 0;
+  if (ask && !GoOn()) return 1;
+  TWeeklyFeesSet& S = WeeklyFeesSet();
+  const int shownWeek = S.Work.ShownWeek;
+  const int entry = S.Entry;
+  const bool busy = S.Busy;
+  TLeagueChange change;
+  S.Work.ShownWeek = week;
+  int rc = SavePendingOfEveryTeam();
+  std::int32_t first = 0;
+  if (rc == 0) {
+    ClearWeekSummary(week);
+    CarrySummariesForward(week);
+    first = RepostJournalWeek(week);
+    S.Busy = true;
+    rc = PostEveryTeamWeek(week);
+  }
+  if (rc == 0 && first > 0) rc = RebalanceJournalFrom(first);
+  if (rc == 0) rc = SaveWeeklySummaries();
+  // The shown team again, its snapshots dropped.
+  S.Busy = true;
+  S.Work.ShownWeek = shownWeek;
+  if (entry >= 1) ReloadTeamAt(entry);
+  S.Busy = busy;
+  rc = change.Finish(rc);
+  if (rc == 0 && ask) ShowInfo("Recalculation is now complete for week " + std::to_string(week));
+  return rc;
+}
+
+int VerifyChangedWeeks(int lastWeek) {
+  TWeeklyFeesSet& S = WeeklyFeesSet();
+  if (!S.MoneyChanged) return 0;
+  const int last = std::clamp(lastWeek, 0, kSummaryWeeks - 1);
+  // A change carries its balances into every later week: from the first week changed on.
+  int from = S.Work.ShownWeek >= 1 ? S.Work.ShownWeek : last + 1;
+  for (int w = 1; w < from && w <= last; ++w)
+    if (TreasuryFiles().Summary[static_cast<std::size_t>(w)].Get(summary::ChangedFlag) != 0)
+      from = w;
+  int rc = 0;
+  for (int w = from; rc == 0 && w <= last; ++w) rc = VerifyWeek(w, false);
+  if (rc == 0) rc = SaveWeeklySummaries();
+  if (rc == 0) S.MoneyChanged = false;
+  return rc;
+}
+
+}  // namespace nrx
