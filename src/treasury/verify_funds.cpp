@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
@@ -61,15 +62,16 @@ void ClearWeekSummary(int week) {
   s.Set(ChangedFlag, std::uint8_t{1});
 }
 
-// The week's journal: weekly fee lines emptied, every other live line posted again. The
-// first line of the week, or 0.
-std::int32_t RepostJournalWeek(int week) {
+// The journal of weeks from..to: weekly fee lines emptied, every other live line posted
+// again. The first line of those weeks, or 0.
+std::int32_t RepostJournalWeeks(int from, int to) {
   const std::int32_t count = Treasury().Header.Get(treasury::JournalCount);
   std::int32_t first = 0;
   for (std::int32_t n = 1; n <= count; ++n) {
     TPaymentRec line;
     ReadPaymentJournal(line, n);
-    if (line.Get(payment::Week) != week) continue;
+    const int week = line.Get(payment::Week);
+    if (week < from || week > to) continue;
     const std::uint8_t type = line.Get(payment::Type);
     if (type == 0) continue;
     if (first == 0) first = n;
@@ -92,49 +94,51 @@ std::int32_t RepostJournalWeek(int week) {
   return first;
 }
 
-// Full snapshots of every team's (and bowler's) money of the week, posted into one new
-// weekly fee line. The snapshots only post: the loads below never save them.
-int PostEveryTeamWeek(int week) {
+// Full snapshots of every team's (and bowler's) money of weeks from..to, posted into one
+// new weekly fee line a week; each team is loaded once. The snapshots only post: the
+// loads below never save them.
+int PostEveryTeamWeek(int from, int to) {
   TWeeklyFeesSet& S = WeeklyFeesSet();
   TWeeklyFeesWork& W = S.Work;
-  W.Pending = TWeekFeesLine{};
+  std::vector<TWeekFeesLine> lines(static_cast<std::size_t>(to - from + 1));
   for (int e = 1; e <= static_cast<int>(S.Teams.size()); ++e) {
     if (ReloadTeamAt(e) != 0) continue;
-    TTeamWeekMoney& m = W.TeamWeeks[static_cast<std::size_t>(week)];
-    TTeamPayRec& t = W.TeamPays[static_cast<std::size_t>(week)];
-    BuildTeamTransaction(m, t);
-    if (PostTeamPayment(W.Pending, m, t) != 0) return -1;
-    if (FeesByTeamOnly()) continue;
-    for (int line = 1; line < kFeeLines; ++line) {
-      if (W.Bowlers[static_cast<std::size_t>(line)].BowlerID <= 0) continue;
-      TBowlerWeekMoney& b = W.Line(week, line);
-      TBowlerPayRec& p = W.LinePay(week, line);
-      BuildBowlerTransaction(b, p);
-      if (PostBowlerPayment(W.Pending, b, p) != 0) return -1;
+    for (int week = from; week <= to; ++week) {
+      TWeekFeesLine& pending = lines[static_cast<std::size_t>(week - from)];
+      TTeamWeekMoney& m = W.TeamWeeks[static_cast<std::size_t>(week)];
+      TTeamPayRec& t = W.TeamPays[static_cast<std::size_t>(week)];
+      BuildTeamTransaction(m, t);
+      if (PostTeamPayment(pending, m, t) != 0) return -1;
+      if (FeesByTeamOnly()) continue;
+      for (int line = 1; line < kFeeLines; ++line) {
+        if (W.Bowlers[static_cast<std::size_t>(line)].BowlerID <= 0) continue;
+        TBowlerWeekMoney& b = W.Line(week, line);
+        TBowlerPayRec& p = W.LinePay(week, line);
+        BuildBowlerTransaction(b, p);
+        if (PostBowlerPayment(pending, b, p) != 0) return -1;
+      }
     }
   }
-  return FlushWeekFeesLine(W.Pending, -1);
+  for (TWeekFeesLine& pending : lines)
+    if (FlushWeekFeesLine(pending, -1) != 0) return -1;
+  return 0;
 }
 
-}  // namespace
-
-int VerifyWeek(int week, bool ask) {
-  if (week < 1 || week >= kSummaryWeeks) return 0;
-  if (ask && !GoOn()) return 1;
+// Weeks from..to rebuilt, after the pending changes are saved and posted.
+int VerifyWeeks(int from, int to) {
   TWeeklyFeesSet& S = WeeklyFeesSet();
   const int shownWeek = S.Work.ShownWeek;
   const int entry = S.Entry;
   const bool busy = S.Busy;
   TLeagueChange change;
-  S.Work.ShownWeek = week;
   int rc = SavePendingOfEveryTeam();
   std::int32_t first = 0;
   if (rc == 0) {
-    ClearWeekSummary(week);
-    CarrySummariesForward(week);
-    first = RepostJournalWeek(week);
+    for (int w = from; w <= to; ++w) ClearWeekSummary(w);
+    CarrySummariesForward(from);
+    first = RepostJournalWeeks(from, to);
     S.Busy = true;
-    rc = PostEveryTeamWeek(week);
+    rc = PostEveryTeamWeek(from, to);
   }
   if (rc == 0 && first > 0) rc = RebalanceJournalFrom(first);
   if (rc == 0) rc = SaveWeeklySummaries();
@@ -143,7 +147,15 @@ int VerifyWeek(int week, bool ask) {
   S.Work.ShownWeek = shownWeek;
   if (entry >= 1) ReloadTeamAt(entry);
   S.Busy = busy;
-  rc = change.Finish(rc);
+  return change.Finish(rc);
+}
+
+}  // namespace
+
+int VerifyWeek(int week, bool ask) {
+  if (week < 1 || week >= kSummaryWeeks) return 0;
+  if (ask && !GoOn()) return 1;
+  const int rc = VerifyWeeks(week, week);
   if (rc == 0 && ask) ShowInfo("Recalculation is now complete for week " + std::to_string(week));
   return rc;
 }
@@ -157,8 +169,7 @@ int VerifyChangedWeeks(int lastWeek) {
   for (int w = 1; w < from && w <= last; ++w)
     if (TreasuryFiles().Summary[static_cast<std::size_t>(w)].Get(summary::ChangedFlag) != 0)
       from = w;
-  int rc = 0;
-  for (int w = from; rc == 0 && w <= last; ++w) rc = VerifyWeek(w, false);
+  int rc = from <= last ? VerifyWeeks(from, last) : 0;
   if (rc == 0) rc = SaveWeeklySummaries();
   if (rc == 0) S.MoneyChanged = false;
   return rc;

@@ -42,6 +42,9 @@ TEST_F(VerifyFundsTest, AVerifiedWeekCountsEveryPaymentOnce) {
     EXPECT_EQ(saved, WeekIncome(kTreasurerWeek)) << "round " << round;
     EXPECT_EQ(1 + round, Lines()) << "one new line, the old one cleared, round " << round;
   }
+  S().MoneyChanged = false;
+  ASSERT_EQ(0, VerifyChangedWeeks(kTreasurerWeek));
+  EXPECT_EQ(3, Lines()) << "nothing changed: nothing verified";
   ExpectNoMessages();
 }
 
