@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -18,7 +19,9 @@
 #include <string>
 
 #include "foundation/message_dialog.h"
+#include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
+#include "league/lifecycle/league_maintenance.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "treasury/fee_codes.h"
@@ -26,12 +29,14 @@
 #include "treasury/fee_grids.h"
 #include "treasury/fee_rules.h"
 #include "treasury/fee_week_moves.h"
+#include "treasury/finance_reset.h"
 #include "treasury/journal.h"
 #include "treasury/team_money.h"
 #include "treasury/treasury_files.h"
 #include "treasury/ui/cell_table.h"
 #include "treasury/ui/fee_codes_screen.h"
 #include "treasury/ui/quick_pay_screen.h"
+#include "treasury/verify_funds.h"
 #include "treasury/weekly_fees_session.h"
 #include "treasury/weekly_fees_set.h"
 #include "weekly/ui/score_entry_screen.h"
@@ -144,6 +149,7 @@ TfrmWeeklyFees::TfrmWeeklyFees(int team, QWidget* parent)
   auto* tsWklyFees = new QWidget;
   tsWklyFees->setObjectName("tsWklyFees");
   tabFinance->addTab(tsWklyFees, "Weekly Fees");
+  QWidget* tsReports = nullptr;
   for (auto [name, caption] : {std::pair{"tsLeagueFunds", "League Funds"},
                                {"tsSummary", "Transaction Summary"},
                                {"tsFeesSummary", "Team Payment Summary"},
@@ -152,7 +158,9 @@ TfrmWeeklyFees::TfrmWeeklyFees(int team, QWidget* parent)
     auto* page = new QWidget;
     page->setObjectName(name);
     tabFinance->addTab(page, QString::fromLatin1(caption));
+    tsReports = page;
   }
+  MakeResetGroup(tsReports);
   outer->addWidget(tabFinance, 1);
 
   auto* fees = new QGridLayout(tsWklyFees);
@@ -298,6 +306,98 @@ TfrmWeeklyFees::TfrmWeeklyFees(int team, QWidget* parent)
   FillControls();
 }
 
+void TfrmWeeklyFees::MakeResetGroup(QWidget* page) {
+  auto* layout = new QVBoxLayout(page);
+  auto* btnRecompute = new QPushButton("Verify League Funds", page);
+  btnRecompute->setObjectName("btnRecompute");
+  auto* btnReset = new QPushButton("Verify or Reset Fees", page);
+  btnReset->setObjectName("btnReset");
+  gbFeesReset = new QGroupBox("Reset Fees Information", page);
+  gbFeesReset->setObjectName("gbFeesReset");
+  auto* group = new QVBoxLayout(gbFeesReset);
+  chVerify = Box(gbFeesReset, "chVerify", "");
+  chReset = Box(gbFeesReset, "chReset", "Completely Reset Treasurer");
+  chDelete = Box(gbFeesReset, "chDelete", "");
+  btnFeesReset = new QPushButton("Reset These Items", gbFeesReset);
+  btnFeesReset->setObjectName("btnFeesReset");
+  for (QWidget* w : std::initializer_list<QWidget*>{chVerify, chReset, chDelete, btnFeesReset})
+    group->addWidget(w);
+  for (QPushButton* b : {btnRecompute, btnReset, btnFeesReset}) b->setAutoDefault(false);
+  layout->addWidget(btnRecompute);
+  layout->addWidget(btnReset);
+  layout->addWidget(gbFeesReset);
+  layout->addStretch();
+  gbFeesReset->hide();
+
+  connect(btnRecompute, &QPushButton::clicked, this, [this] {
+    VerifyWeek(S().Work.ShownWeek, true);
+    RecomputeTeamWeek(S().Entry);
+    RefreshGrids();
+  });
+  connect(btnReset, &QPushButton::clicked, this, [this] {
+    if (gbFeesReset->isVisible()) {
+      gbFeesReset->hide();
+      return;
+    }
+    const int level = Program().ExpertiseLevel;
+    if (level < 3) {
+      if (ShowDialog("The options shown will allow you to reset your Weekly Fees information. ",
+                     kKindWarning, kBtnContinue | kBtnAbort) != kResultOk)
+        return;
+      if (level < 2) {
+        if (ShowDialog(
+                "You normally will not need to use these. Are you sure you want to continue?",
+                kKindWarning, kBtnYes | kBtnNo | kBtnAbort) != kResultYes)
+          return;
+        ShowInfo("You have been warned.");
+      }
+    }
+    ResetGroupInit();
+    gbFeesReset->show();
+  });
+  for (QCheckBox* b : {chVerify, chReset, chDelete})
+    connect(b, &QCheckBox::clicked, this, [this] {
+      btnFeesReset->setEnabled(chVerify->isChecked() || chReset->isChecked() ||
+                               chDelete->isChecked());
+    });
+  connect(btnFeesReset, &QPushButton::clicked, this, [this] {
+    if (Program().ExpertiseLevel <= 2 &&
+        ShowDialog("What you are about to do has no way to undo. Unless you Abort now, you may "
+                   "have to re-enter information.",
+                   kKindWarning, kBtnContinue | kBtnAbort) != kResultOk)
+      return;
+    const int week = S().Work.ShownWeek;
+    if (chVerify->isChecked()) {
+      VerifyWeek(week, true);
+      chVerify->setChecked(false);
+    }
+    if (chReset->isChecked()) {
+      ResetTreasurer(false);
+      chReset->setChecked(false);
+    }
+    if (chDelete->isChecked()) {
+      DeleteFutureFinance(week + 1, OpenLeague().Files.Stem);
+      chDelete->setChecked(false);
+    }
+    // What the resets left on the files is what the screen shows from now on.
+    TreasuryFiles().SummariesLoaded = false;
+    LoadWeeklySummaries();
+    RecomputeTeamWeek(S().Entry);
+    RefreshGrids();
+    ShowInfo("Finished with resets.");
+    gbFeesReset->hide();
+  });
+}
+
+void TfrmWeeklyFees::ResetGroupInit() {
+  const int w = S().Work.ShownWeek;
+  for (QCheckBox* b : {chVerify, chReset, chDelete}) b->setChecked(false);
+  chVerify->setText(ToQString("Verify Fees for week " + std::to_string(w)));
+  chDelete->setText(
+      ToQString("Clear Treasury info for week " + std::to_string(w + 1) + " and later."));
+  btnFeesReset->setEnabled(false);
+}
+
 void TfrmWeeklyFees::FillControls() {
   TWeeklyFeesSet& s = S();
   TOpenLeague& league = OpenLeague();
@@ -441,6 +541,7 @@ void TfrmWeeklyFees::TeamChanged(int index) {
 void TfrmWeeklyFees::ShowWeekInControls() {
   const QSignalBlocker block(cbWeek);
   cbWeek->setCurrentIndex(S().Work.ShownWeek - 1);
+  if (gbFeesReset->isVisible()) ResetGroupInit();
   RefreshGrids();
 }
 

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -36,6 +37,8 @@ class TfrmWeeklyFees : public TScreenForm {
   void showEvent(QShowEvent* e) override;
 
  private:
+  void MakeResetGroup(QWidget* page);
+  void ResetGroupInit();
   void FillControls();
   void LoadOptionBoxes();
   void Relayout();
@@ -86,6 +89,11 @@ class TfrmWeeklyFees : public TScreenForm {
   QCheckBox* ckLastFirst = nullptr;
   QCheckBox* ckAlways = nullptr;
   QCheckBox* ckLonger = nullptr;
+  QGroupBox* gbFeesReset = nullptr;
+  QCheckBox* chVerify = nullptr;
+  QCheckBox* chReset = nullptr;
+  QCheckBox* chDelete = nullptr;
+  QPushButton* btnFeesReset = nullptr;
 };
 
 // The fee setup is complete: week 1 has a regular fee (the fee codes form is opened

@@ -210,6 +210,30 @@ TEST_F(WeeklyFeesScreen, QuickPayClosedWithNoChargesNothing) {
   EXPECT_EQ(0, S().Work.TeamWeeks[kTreasurerWeek].Due);
 }
 
+// At expertise level 3 the reset group shows without a question and hides again; its
+// button waits for a box.
+TEST_F(WeeklyFeesScreen, TheResetGroupShowsUnaskedForAnExpert) {
+  auto form = Open(1);
+  Ctl<QTabWidget>(form.get(), "tabFinance")->setCurrentIndex(5);
+  auto* group = Ctl<QWidget>(form.get(), "gbFeesReset");
+  EXPECT_FALSE(group->isVisible());
+  Click(form.get(), "btnReset");
+  ExpectNoMessages();
+  ASSERT_TRUE(group->isVisible());
+  EXPECT_EQ("Verify Fees for week 5", Ctl<QCheckBox>(form.get(), "chVerify")->text().toStdString());
+  EXPECT_EQ("Clear Treasury info for week 6 and later.",
+            Ctl<QCheckBox>(form.get(), "chDelete")->text().toStdString());
+  auto* reset = Ctl<QPushButton>(form.get(), "btnFeesReset");
+  EXPECT_FALSE(reset->isEnabled());
+  auto* verify = Ctl<QCheckBox>(form.get(), "chVerify");
+  QTest::mouseClick(verify, Qt::LeftButton, {}, QPoint(4, verify->height() / 2));
+  EXPECT_TRUE(reset->isEnabled());
+  QTest::mouseClick(verify, Qt::LeftButton, {}, QPoint(4, verify->height() / 2));
+  EXPECT_FALSE(reset->isEnabled());
+  Click(form.get(), "btnReset");
+  EXPECT_FALSE(group->isVisible());
+}
+
 // No regular fee in week 1: the fee codes form opens; NO to going on shows no screen.
 TEST_F(WeeklyFeesScreen, WithoutARegularFeeGivingUpShowsNoScreen) {
   for (int code : {1, 4, 5})
