@@ -683,9 +683,42 @@ void TfrmWeeklyFees::keyPressEvent(QKeyEvent* e) {
         (FeesByTeamOnly() ? static_cast<QWidget*>(tblTeam) : tblBlrFees)->setFocus();
       return;
     }
+    case Qt::Key_End:
+    case Qt::Key_Home:
+      if (tabFinance->currentIndex() == 0 && GridsAccept()) CycleView(e->key() == Qt::Key_End);
+      return;
     default:
       TScreenForm::keyPressEvent(e);
   }
+}
+
+void TfrmWeeklyFees::CycleView(bool forward) {
+  TWeeklyFeesSet& s = S();
+  if (FeesByTeamOnly()) {
+    s.OtherFees = !s.OtherFees;
+  } else {
+    // End: Detail, Other, Summary; Home the other way round.
+    enum {
+      kDetail,
+      kOther,
+      kSummary
+    } view = s.SummaryView ? kSummary
+             : s.OtherFees ? kOther
+                           : kDetail;
+    view = forward ? (view == kDetail  ? kOther
+                      : view == kOther ? kSummary
+                                       : kDetail)
+                   : (view == kDetail    ? kSummary
+                      : view == kSummary ? kOther
+                                         : kDetail);
+    s.SummaryView = view == kSummary;
+    s.OtherFees = view == kOther;
+    TLeagueRules& rules = OpenLeague().Rules;
+    rules.Set(rules::TreasuryOptions,
+              WithBit(rules.Get(rules::TreasuryOptions), kSummaryBit, s.SummaryView));
+  }
+  Relayout();
+  (FeesByTeamOnly() ? static_cast<QWidget*>(tblTeam) : tblBlrFees)->setFocus();
 }
 
 void TfrmWeeklyFees::reject() {

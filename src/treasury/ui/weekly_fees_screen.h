@@ -54,6 +54,7 @@ class TfrmWeeklyFees : public TScreenForm {
   void ViewClicked(bool summary);
   void FeesKindClicked(bool other);
   void EnterScores();
+  void CycleView(bool forward);
   void ShowWeekInControls();
 
   int tag_;

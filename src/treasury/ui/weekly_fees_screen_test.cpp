@@ -179,6 +179,22 @@ TEST_F(WeeklyFeesScreen, TheCombosTheNameOptionsAndEnterScores) {
   QTest::mouseClick(nick, Qt::LeftButton, {}, QPoint(4, nick->height() / 2));
   EXPECT_TRUE(first->isChecked());
 
+  // End cycles the views Detail, Other, Summary; Home goes the other way.
+  const struct {
+    Qt::Key key;
+    bool other, summary;
+  } views[] = {{Qt::Key_End, true, false},
+               {Qt::Key_End, false, true},
+               {Qt::Key_End, false, false},
+               {Qt::Key_Home, false, true},
+               {Qt::Key_Home, true, false}};
+  for (const auto& v : views) {
+    QTest::keyClick(form.get(), v.key);
+    EXPECT_EQ(v.other, S().OtherFees);
+    EXPECT_EQ(v.summary, S().SummaryView);
+    EXPECT_EQ(v.summary, Ctl<QPushButton>(form.get(), "btnSummary")->isChecked());
+  }
+
   Click(form.get(), "btnEnterScores");  // opened for team 2 from score entry: back there
   EXPECT_FALSE(form->isVisible());
   ExpectNoMessages();
