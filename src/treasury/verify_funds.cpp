@@ -1,16 +1,21 @@
 #include "treasury/verify_funds.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
+#include "league/files/bowler_file.h"
 #include "league/files/league_change.h"
 #include "league/lifecycle/open_league.h"
+#include "league/records/bowler_record.h"
+#include "league/records/rules_record.h"
 #include "league/records/treasury_header.h"
 #include "treasury/journal.h"
 #include "treasury/team_money.h"
+#include "treasury/transactions.h"
 #include "treasury/treasury_files.h"
 #include "treasury/week_money.h"
 #include "treasury/weekly_fee_line.h"
@@ -157,6 +162,50 @@ int VerifyWeek(int week, bool ask) {
   if (ask && !GoOn()) return 1;
   const int rc = VerifyWeeks(week, week);
   if (rc == 0 && ask) ShowInfo("Recalculation is now complete for week " + std::to_string(week));
+  return rc;
+}
+
+int RelinkBowlerPayments() {
+  const std::int32_t count = Treasury().Header.Get(treasury::BowlerTransactionCount);
+  const int bowlers = OpenLeague().Rules.Get(rules::NextBowlerID);
+  TLeagueChange change;
+  int rc = 0;
+  for (int id = 1; rc == 0 && id < bowlers && id <= INT16_MAX; ++id) {
+    TBowlerRec bowler;
+    if (read_any_bowler(static_cast<std::int16_t>(id), bowler) != 0) continue;
+    const std::int32_t head = bowler.Get(bowler::FeeChainHead);
+    if (head <= 0 || head > count) continue;
+    TBowlerPayRec a;
+    ReadBowlerTransaction(a, head);
+    const std::int32_t next = std::min(a.Get(bowler_pay::Next), count + 1);
+    for (std::int32_t j = head + 1; j < next; ++j) {
+      TBowlerPayRec b;
+      ReadBowlerTransaction(b, j);
+      const int owner = b.Get(bowler_pay::BowlerID);
+      if (b.Get(bowler_pay::Previous) != head || (owner != id && owner != -id && owner != 0))
+        continue;
+      a.Set(bowler_pay::Next, j);
+      if (WriteBowlerTransaction(a, head) < 0) rc = -1;
+      if (rc == 0 && owner <= 0) {
+        b.Set(bowler_pay::BowlerID, static_cast<std::int16_t>(id));
+        if (WriteBowlerTransaction(b, j) < 0) rc = -1;
+        // The records after it that were cut off too.
+        std::int32_t k = b.Get(bowler_pay::Next), from = j;
+        while (rc == 0 && k > from && k >= 1 && k <= count) {
+          TBowlerPayRec c;
+          ReadBowlerTransaction(c, k);
+          if (c.Get(bowler_pay::BowlerID) != -id) break;
+          c.Set(bowler_pay::BowlerID, static_cast<std::int16_t>(id));
+          if (WriteBowlerTransaction(c, k) < 0) rc = -1;
+          from = k;
+          k = c.Get(bowler_pay::Next);
+        }
+      }
+      break;
+    }
+  }
+  rc = change.Finish(rc);
+  if (rc == 0) ShowInfo("Relinking finished. Records restored to prior state.");
   return rc;
 }
 

@@ -16,4 +16,10 @@ int VerifyWeek(int week, bool ask);
 // summaries and clears the flag. 0, or -1 (reported).
 int VerifyChangedWeeks(int lastWeek);
 
+// Repairs the first link of every bowler's transaction chain: a head whose next skips
+// records links to the first skipped record that names the head as its previous, and
+// records cut off from their bowler (a negated or blank ID) get the bowler back. Ends
+// with "Relinking finished. Records restored to prior state." 0, or -1 (reported).
+int RelinkBowlerPayments();
+
 }  // namespace nrx

@@ -48,5 +48,47 @@ TEST_F(VerifyFundsTest, AVerifiedWeekCountsEveryPaymentOnce) {
   ExpectNoMessages();
 }
 
+// A head whose next skips the record that follows it, cut off from its bowler with the
+// record after it: the head links to it again and both get the bowler back. A chain that
+// is whole is left as it is.
+TEST_F(VerifyFundsTest, RelinkingMendsTheFirstLinkOfABrokenChain) {
+  const std::int16_t mary = ids[1], other = ids[2];
+  for (int w = 1; w <= 3; ++w) StoreBowlerPay(mary, 1, w, kRegularFee, kRegularFee);
+  for (int w = 1; w <= 2; ++w) StoreBowlerPay(other, 2, w, kRegularFee, kRegularFee);
+  TBowlerRec b;
+  ASSERT_EQ(0, read_any_bowler(mary, b));
+  const std::int32_t head = b.Get(bowler::FeeChainHead);
+  TBowlerPayRec a, second, third;
+  ReadBowlerTransaction(a, head);
+  const std::int32_t n2 = a.Get(bowler_pay::Next);
+  ReadBowlerTransaction(second, n2);
+  const std::int32_t n3 = second.Get(bowler_pay::Next);
+  ASSERT_GT(n2, head);
+  ASSERT_GT(n3, n2);
+  a.Set(bowler_pay::Next, n3 + 1);  // skips past both
+  ASSERT_GE(WriteBowlerTransaction(a, head), 0);
+  second.Set(bowler_pay::BowlerID, static_cast<std::int16_t>(-mary));
+  ASSERT_GE(WriteBowlerTransaction(second, n2), 0);
+  ReadBowlerTransaction(third, n3);
+  third.Set(bowler_pay::BowlerID, static_cast<std::int16_t>(-mary));
+  ASSERT_GE(WriteBowlerTransaction(third, n3), 0);
+  ASSERT_EQ(0, read_any_bowler(other, b));
+  TBowlerPayRec whole;
+  ReadBowlerTransaction(whole, b.Get(bowler::FeeChainHead));
+  messages.Reset();
+
+  ASSERT_EQ(0, RelinkBowlerPayments());
+  ExpectMessages({"Relinking finished. Records restored to prior state."});
+  ReadBowlerTransaction(a, head);
+  ReadBowlerTransaction(second, n2);
+  ReadBowlerTransaction(third, n3);
+  EXPECT_EQ(n2, a.Get(bowler_pay::Next));
+  EXPECT_EQ(mary, second.Get(bowler_pay::BowlerID));
+  EXPECT_EQ(mary, third.Get(bowler_pay::BowlerID));
+  TBowlerPayRec after;
+  ReadBowlerTransaction(after, b.Get(bowler::FeeChainHead));
+  EXPECT_EQ(whole.bytes, after.bytes);
+}
+
 }  // namespace
 }  // namespace nrx
