@@ -1,6 +1,7 @@
 // Leaving one team of the weekly fees for another (the shown team saved with a payment
-// typed, the next one loaded) in week 36 of a league of 40 teams of 6 bowlers whose
-// season so far is stored as fee transactions: one a bowler and one a team each week.
+// typed, the next one loaded), and closing the screen after a payment in week 1, in week 36 of a
+// league of 40 teams of 6 bowlers whose season so far is stored as fee transactions: one a bowler
+// and one a team each week.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "treasury/team_money.h"
 #include "treasury/transactions.h"
 #include "treasury/treasury_files.h"
+#include "treasury/weekly_fees_session.h"
 #include "treasury/weekly_fees_set.h"
 
 namespace nrx {
@@ -94,7 +96,7 @@ class FeesLeague {
     h.Set(treasury::HighestBowlersPerTeam, static_cast<std::uint8_t>(kBowlers));
     StoreSeason();
     WeeklyFeesSet().Work.ShownWeek = kWeek;
-    BuildFeeTeamList(kWeek);
+    BuildReportTeamOrder(kWeek);
     WeeklyFeesSet().Entry = 1;
     LoadTeamMoney(1, WeeklyFeesSet().Teams[0].Record);
     LayoutFeeGrids();
@@ -195,6 +197,23 @@ void BM_LeaveOneTeamForAnother(benchmark::State& state) {
   state.counters["week35paid"] = WeeklyFeesSet().Work.WeekTotals[kWeek - 1].Paid;
 }
 BENCHMARK(BM_LeaveOneTeamForAnother)->Unit(benchmark::kMillisecond);
+
+// Closing the screen after one payment typed in week 1: the save, the weekly fee line,
+// and the verify that posts every week from 1 to the treasurer's week 36 again.
+void BM_CloseAfterAPaymentInWeekOne(benchmark::State& state) {
+  FeesLeague league;
+  for (auto _ : state) {
+    state.PauseTiming();
+    WeeklyFeesSet().Work.ShownWeek = 1;
+    ReloadTeamAt(1);
+    TypeBowlerCell(1, kColPaid, "12.00");
+    ValidateBowlerCell();
+    state.ResumeTiming();
+    if (SaveWeeklyFeesOnClose() != 0) state.SkipWithError("the close was refused");
+  }
+  state.counters["journal"] = Treasury().Header.Get(treasury::JournalCount);
+}
+BENCHMARK(BM_CloseAfterAPaymentInWeekOne)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace nrx

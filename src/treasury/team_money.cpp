@@ -407,22 +407,53 @@ void GatherBowlerIds(int last) {
 
 }  // namespace
 
-void BuildFeeTeamList(int shownWeek) {
+int BuildReportTeamOrder(int week) {
   TWeeklyFeesSet& S = WeeklyFeesSet();
   S.Teams.clear();
-  const int teams = OpenLeague().Rules.Get(rules::NumTeams);
-  for (int n = 1; n <= teams && n <= 200; ++n) {
+  week = std::clamp(week, 1, kFeeWeeks - 1);
+  std::array<int, kHighestTeamNumber + 1> first{}, last{};
+  int met = 0;
+  for (int w = 1; w <= week; ++w)
+    for (int place = 1; place <= kHighestTeamNumber; ++place) {
+      const int rec = TeamAtOrderPosition(place, w);
+      if (rec == 0 && place > 1) break;  // beyond the week's team count
+      if (rec < 1 || rec > kHighestTeamNumber) continue;
+      const auto r = static_cast<std::size_t>(rec);
+      if (first[r] == 0) {
+        first[r] = w;
+        ++met;
+      }
+      last[r] = w;
+    }
+  std::array<bool, kHighestTeamNumber + 1> listed{};
+  const int teams = std::clamp<int>(OpenLeague().Rules.Get(rules::NumTeams), 0, kHighestTeamNumber);
+  for (int n = 1; n <= teams; ++n) {
     TFeeTeamEntry e;
     e.Number = n;
     e.Record = TeamRecordNumber(n, kOutOfRangeTeamRecord);
     e.Name = OpenLeague().TeamNames[static_cast<std::size_t>(n)];
-    for (int w = 1; w <= std::max(shownWeek, 1) && w < kFeeWeeks; ++w) {
-      if (TeamOrderPosition(e.Record, w) <= 0) continue;
-      if (e.FirstWeek == 0) e.FirstWeek = w;
-      e.LastWeek = w;
+    if (e.Record >= 1 && e.Record <= kHighestTeamNumber) {
+      const auto r = static_cast<std::size_t>(e.Record);
+      e.FirstWeek = first[r];
+      e.LastWeek = last[r];
+      listed[r] = true;
     }
     S.Teams.push_back(e);
   }
+  // Teams met in earlier weeks but no longer in the order follow, by record.
+  for (int rec = 1; rec <= kHighestTeamNumber; ++rec) {
+    const auto r = static_cast<std::size_t>(rec);
+    if (first[r] == 0 || listed[r]) continue;
+    TFeeTeamEntry e;
+    e.Number = TeamOrderIndex(rec, last[r]);
+    e.Record = rec;
+    e.Name = TeamNameAtRecord(rec);
+    e.FirstWeek = first[r];
+    e.LastWeek = last[r];
+    e.Old = true;
+    S.Teams.push_back(e);
+  }
+  return met;
 }
 
 void SyncTeamRosterWeek(int week, int rec, int t) {

@@ -9,9 +9,11 @@
 
 namespace nrx {
 
-// The team list of the working set: the league's teams, each with the first and last
-// week up to `shownWeek` in which it is in the week's team order.
-void BuildFeeTeamList(int shownWeek);
+// The team list of the working set: the league's teams, then the teams met in the team
+// orders of weeks 1..`week` that are no longer the league's (marked old), each with the
+// first and last week up to `week` in which it is in a week's team order. The number of
+// teams met in those weeks.
+int BuildReportTeamOrder(int week);
 
 // Loads team `t` (team record `rec`) into the working set. 0, or -1 when the team could
 // not be read (reported; the working set is empty).

@@ -158,7 +158,7 @@ TEST_F(TeamMoneyTest, UndoShowsTheStoredFiguresAndSavesNothing) {
 // and the records' account lines as the save works them out.
 TEST_F(TeamMoneyTest, AWeekOfPaymentsComesBackAsItWasSaved) {
   StoreBowlerPay(ids[1], 1, 4, kRegularFee, 0);  // Mary owes 10.00 from week 4
-  BuildFeeTeamList(kTreasurerWeek);
+  BuildReportTeamOrder(kTreasurerWeek);
   S().Entry = 1;
   ASSERT_EQ(0, ReloadTeamAt(1));
   LayoutFeeGrids();

@@ -38,6 +38,8 @@ struct TTreasuryFiles {
   bool TreasurerFilesOpen = false;
   std::int32_t SanctionCount = 0;  // lines in use in the sanction file
   TSanctionFeeSchedule SanctionFees;
+  // Weeks whose incomplete treasurer information was pointed out since the league opened.
+  std::array<bool, kSummaryWeeks> IncompleteWeekShown{};
 };
 
 TTreasuryFiles& TreasuryFiles();

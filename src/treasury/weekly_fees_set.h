@@ -30,6 +30,7 @@ struct TFeeTeamEntry {
   std::string Name;
   int FirstWeek = 0;
   int LastWeek = 0;
+  bool Old = false;  // met in an earlier week, no longer in the order
 };
 
 // A grid column as the screen lays it out; widths in the screen's pixels.

@@ -92,7 +92,7 @@ class WeeklyFeesFixture : public TreasuryFixture {
   // The team as the screen shows it: the team list, the team loaded, the grids laid out.
   void Show(int t) {
     TWeeklyFeesSet& S = WeeklyFeesSet();
-    BuildFeeTeamList(S.Work.ShownWeek);
+    BuildReportTeamOrder(S.Work.ShownWeek);
     S.Entry = t;
     ASSERT_EQ(0, LoadTeamMoney(t, TeamRecordNumber(t, kOutOfRangeTeamRecord)));
     LayoutFeeGrids();

@@ -539,4 +539,12 @@ int TeamAtOrderPosition(int place, int week) {
   return w->Get(week::TeamRecordOf[static_cast<std::size_t>(place)]);
 }
 
+std::string TeamNameAtRecord(int recordNumber) {
+  if (recordNumber < 0 || recordNumber > kHighestTeamNumber || NoLeagueOpen()) return {};
+  if (OpenTeamFile() != 0) return {};
+  TTeamRec t;
+  if (RecFileRead(TeamFile(), t.data(), recordNumber, 1) != 0) return {};
+  return t.Get(team::Name);
+}
+
 }  // namespace nrx

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "league/records/team_record.h"
 
@@ -71,5 +72,8 @@ int TeamOrderIndex(int recordNumber, int week);
 int TeamOrderPosition(int recordNumber, int week);
 // The record of place `place`; 0 beyond the week's team count.
 int TeamAtOrderPosition(int place, int week);
+// The name stored in team record `recordNumber` (0..200), read without touching the
+// sides; blank when it cannot be read.
+std::string TeamNameAtRecord(int recordNumber);
 
 }  // namespace nrx

@@ -3,6 +3,7 @@
 #include "league/lifecycle/open_league.h"
 #include "screens/menu_commands.h"
 #include "treasury/ui/fee_codes_screen.h"
+#include "treasury/ui/weekly_fees_screen.h"
 
 namespace nrx {
 
@@ -13,6 +14,12 @@ void PutTreasuryCommandsOnMenu() {
                                  ShowWeeklyFeeCodes(Rules().Get(rules::CurrentWeek));
                                  return 0;
                                }));
+  SetMenuCommand(
+      kPageLeague, 10,
+      LeagueCommand("Weekly Fees", "Enter the week's fees and payments of every team", [] {
+        ShowWeeklyFees(0);
+        return 0;
+      }));
 }
 
 }  // namespace nrx

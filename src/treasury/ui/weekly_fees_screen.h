@@ -1,0 +1,109 @@
+// "Weekly Fees": the treasurer's screen for one team and one week. The "Weekly Fees"
+// tab holds the team grid (the team's weeks) and the bowler grid (its bowler lines);
+// the team and week combos move between teams and weeks; closing writes the team's
+// money, the weekly fee line, the summaries and the treasurer header.
+#pragma once
+
+#include <string>
+
+#include "screens/ui/screen_frame.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+namespace nrx {
+
+class TCellModel;
+class TCellView;
+
+class TfrmWeeklyFees : public TScreenForm {
+  Q_OBJECT
+
+ public:
+  // `team`: the team to show first; below 1 the screen was opened from the menu.
+  explicit TfrmWeeklyFees(int team, QWidget* parent = nullptr);
+
+ public slots:
+  void reject() override;  // "Close" and Esc
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void MakeResetGroup(QWidget* page);
+  void ResetGroupInit();
+  void FillControls();
+  void LoadOptionBoxes();
+  void Relayout();
+  void RefreshGrids();
+  bool GridsAccept();
+  void TeamChanged(int index);
+  void WeekChanged(int index);
+  void StepTeam(int by);
+  void StepWeek(int by);
+  void TabChanged(int index);
+  void OptionClicked(QCheckBox* box);
+  void TeamOnlyClicked(bool teamOnly);
+  void ViewClicked(bool summary);
+  void FeesKindClicked(bool other);
+  void EnterScores();
+  void CycleView(bool forward);
+  void ShowWeekInControls();
+
+  int tag_;
+  bool shown_ = false;
+  bool closing_ = false;
+  // The last entry refused, until its cell takes an entry: every move checks it again.
+  struct TRefusedEntry {
+    TCellView* View = nullptr;
+    int Row = 0, Column = 0;
+    std::string Text;
+  } refused_;
+  int commits_ = 0;
+  int lastTab_ = 0;
+  QTabWidget* tabFinance = nullptr;
+  QComboBox* cbTeam = nullptr;
+  QComboBox* cbWeek = nullptr;
+  TCellModel* teamCells_ = nullptr;
+  TCellModel* bowlerCells_ = nullptr;
+  TCellView* tblTeam = nullptr;
+  TCellView* tblBlrFees = nullptr;
+  QWidget* pnlOptions = nullptr;
+  QLabel* lblHints = nullptr;
+  QPushButton* btnRegFees = nullptr;
+  QPushButton* btnOtherFees = nullptr;
+  QPushButton* btnSummary = nullptr;
+  QPushButton* btnDetail = nullptr;
+  QCheckBox* ckTeam = nullptr;
+  QCheckBox* ckIndividual = nullptr;
+  QCheckBox* ckFirst = nullptr;
+  QCheckBox* ckNickname = nullptr;
+  QCheckBox* ckMiddle = nullptr;
+  QCheckBox* ckJr = nullptr;
+  QCheckBox* ckLastFirst = nullptr;
+  QCheckBox* ckAlways = nullptr;
+  QCheckBox* ckLonger = nullptr;
+  QGroupBox* gbFeesReset = nullptr;
+  QCheckBox* chVerify = nullptr;
+  QCheckBox* chReset = nullptr;
+  QCheckBox* chDelete = nullptr;
+  QPushButton* btnFeesReset = nullptr;
+};
+
+// The fee setup is complete: week 1 has a regular fee (the fee codes form is opened
+// until it has one or the treasurer gives up), and the shown week has its fee codes.
+bool CheckWeeklyFeesSetup();
+
+// Opens the screen modally for team `team` (below 1: from the menu); returns when it is
+// closed. Nothing is shown when the league's finance files cannot be opened or the fee
+// setup is not complete.
+void ShowWeeklyFees(int team);
+
+}  // namespace nrx

@@ -1,0 +1,286 @@
+#include "treasury/ui/weekly_fees_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "foundation/message_dialog.h"
+#include "support/screen_helpers.h"
+#include "support/weekly_fees_fixture.h"
+#include "treasury/fee_entry.h"
+#include "treasury/ui/cell_table.h"
+#include "treasury/weekly_fees_session.h"
+
+namespace nrx {
+namespace {
+
+using test::Ctl;
+
+// Model columns of the bowler grid count from 1; the grid's own from 0.
+constexpr int kCode = kColCode + 1, kPaid = kColPaid + 1;
+
+class WeeklyFeesScreen : public test::WeeklyFeesFixture {
+ protected:
+  void SetUp() override {
+    WeeklyFeesFixture::SetUp();
+    // Opening the treasurer files brings the treasurer to the league's week.
+    OpenLeague().Rules.Set(rules::CurrentWeek, std::int16_t{kTreasurerWeek});
+    WriteWeekOneCodes();
+    ASSERT_EQ(0, WriteTreasuryHeader(Stem()));
+    messages.Reset();
+  }
+  // Week 1's fee codes on file, as the fee setup leaves them.
+  static void WriteWeekOneCodes() {
+    TTreasuryFiles& f = TreasuryFiles();
+    if (f.FeeCodeFile.IsOpen) RecFileClose(f.FeeCodeFile);
+    RecFileInit(f.FeeCodeFile, sizeof(TFeeCodeRec), FeeCodeFileName(Stem(), 1));
+    ASSERT_EQ(0, WriteFeeCodes(f.FeeCodesByWeek[1]));
+  }
+  // The screen as ShowWeeklyFees opens it, shown without a modal loop.
+  std::unique_ptr<TfrmWeeklyFees> Open(int team) {
+    EXPECT_EQ(0, OpenWeeklyFeesFiles());
+    EXPECT_TRUE(CheckWeeklyFeesSetup());
+    auto form = std::make_unique<TfrmWeeklyFees>(team);
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    return form;
+  }
+  static void StartTyping(TCellView* view, int row, int column, const char* text) {
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(row - 1, column - 1));
+    QTest::keyClick(view, Qt::Key_F2);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : view->viewport()->findChildren<QLineEdit*>())
+      if (!e->isHidden()) editor = e;
+    ASSERT_NE(nullptr, editor) << row << "," << column;
+    editor->selectAll();
+    QTest::keyClicks(editor, QString::fromLatin1(text));
+  }
+  static void Click(QWidget* form, const char* name) {
+    QTest::mouseClick(Ctl<QPushButton>(form, name), Qt::LeftButton);
+  }
+};
+
+// Typing a payment and Tab moves on to the next cell that can be entered; Close writes
+// the transaction, the weekly fee line, the summaries and the header.
+TEST_F(WeeklyFeesScreen, APaymentTypedAndClosedIsOnTheFiles) {
+  auto form = Open(1);
+  ExpectNoMessages();
+  EXPECT_EQ("1 - Team 1", Ctl<QComboBox>(form.get(), "cbTeam")->itemText(0).toStdString());
+  EXPECT_EQ(4, Ctl<QComboBox>(form.get(), "cbTeam")->count());
+  EXPECT_EQ(kTreasurerWeek - 1, Ctl<QComboBox>(form.get(), "cbWeek")->currentIndex());
+  auto* grid = Ctl<TCellView>(form.get(), "tblBlrFees");
+  StartTyping(grid, 1, kCode, "R");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  int next = kCode + 1;
+  while (next <= kBowlerGridColumns &&
+         (grid->isColumnHidden(next - 1) || !grid->Cells()->CanEdit(1, next)))
+    ++next;
+  NRX_WAIT_EQ(next, grid->CurrentColumn());
+  StartTyping(grid, 1, kPaid, "10.00");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  NRX_WAIT_TRUE(grid->CurrentColumn() > kPaid);
+  EXPECT_EQ(1, grid->CurrentRow());
+  EXPECT_EQ(1000, RowWeek(1, kTreasurerWeek).Paid);
+  const auto py3Before =
+      std::filesystem::exists(File(".py3")) ? std::filesystem::file_size(File(".py3")) : 0;
+
+  Click(form.get(), "btnDone");
+  EXPECT_FALSE(form->isVisible());
+  ExpectNoMessages();
+  EXPECT_GT(std::filesystem::file_size(File(".py3")), py3Before) << "the transaction";
+  Treasury() = TTreasuryState{};
+  ASSERT_TRUE(LoadTreasurerHeader(Stem()));
+  EXPECT_EQ(1, Treasury().Header.Get(treasury::BowlerTransactionCount));
+  // The verify on closing empties the line the save wrote and posts the week afresh.
+  ASSERT_EQ(2, Treasury().Header.Get(treasury::JournalCount));
+  ASSERT_EQ(0, OpenJournalFiles(Stem()));
+  TPaymentRec cleared, line;
+  ReadPaymentJournal(cleared, 1);
+  ReadPaymentJournal(line, 2);
+  EXPECT_EQ("Weekly Fees - Cleared", cleared.Get(payment::Description));
+  EXPECT_EQ(0, cleared.Get(payment::Type));
+  EXPECT_EQ(0, cleared.Get(payment::Income));
+  EXPECT_EQ(payment::kWeeklyFee, line.Get(payment::Type));
+  EXPECT_EQ(1000, line.Get(payment::Income));
+  TreasuryFiles().SummariesLoaded = false;
+  TreasuryFiles().Summary = {};
+  ASSERT_EQ(0, LoadWeeklySummaries());
+  std::int64_t income = 0;
+  for (std::size_t i = 0; i < kLineItems; ++i)
+    income += TreasuryFiles().Summary[kTreasurerWeek].Get(summary::WeekIncome[i]);
+  std::int64_t posted = 0;
+  for (std::size_t i = 0; i < kLineItems; ++i) posted += line.Get(payment::Items[i]);
+  EXPECT_EQ(posted, income) << "counted once";
+}
+
+// A refused fee code keeps its cell, and holds the tab, the view and the screen.
+TEST_F(WeeklyFeesScreen, ARefusedEntryHoldsTheScreenUntilItIsMended) {
+  auto form = Open(1);
+  auto* grid = Ctl<TCellView>(form.get(), "tblBlrFees");
+  StartTyping(grid, 1, kCode, "Z");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  NRX_WAIT_TRUE(!messages.Shown().empty());
+  ExpectMessages({"Code Z is invalid."});
+  NRX_WAIT_TRUE(grid->CurrentColumn() == kCode);
+  EXPECT_EQ(1, grid->CurrentRow());
+
+  auto* tabs = Ctl<QTabWidget>(form.get(), "tabFinance");
+  tabs->setCurrentIndex(1);
+  EXPECT_EQ(0, tabs->currentIndex());
+  Click(form.get(), "btnSummary");
+  EXPECT_FALSE(S().SummaryView);
+  Click(form.get(), "btnDone");
+  EXPECT_TRUE(form->isVisible());
+  const std::vector<TDialogRequest> said = messages.Take();
+  EXPECT_FALSE(said.empty());
+  for (const TDialogRequest& r : said)
+    EXPECT_EQ("Code Z is invalid.", r.Message) << "each try says why";
+
+  StartTyping(grid, 1, kCode, "R");
+  Click(form.get(), "btnDone");
+  EXPECT_FALSE(form->isVisible());
+  ExpectNoMessages();
+}
+
+// The team list, the week moves and the options through the controls.
+TEST_F(WeeklyFeesScreen, TheCombosTheNameOptionsAndEnterScores) {
+  Treasury().Header.Set(treasury::HighestNumWeeks, std::uint8_t{30});
+  auto form = Open(2);
+  auto* week = Ctl<QComboBox>(form.get(), "cbWeek");
+  EXPECT_EQ(1, Ctl<QComboBox>(form.get(), "cbTeam")->currentIndex());
+  week->setCurrentIndex(6);  // week 7: two beyond the treasurer's week 5
+  ExpectMessages(
+      {"Going more than one week beyond your current week of bowling may cause problems and "
+       "isn't allowed."});
+  EXPECT_EQ(4, week->currentIndex());
+  week->setCurrentIndex(5);
+  EXPECT_EQ(6, S().Work.ShownWeek);
+  QTest::keyClick(form.get(), Qt::Key_PageDown);
+  EXPECT_EQ(3, S().Entry);
+
+  auto* first = Ctl<QCheckBox>(form.get(), "ckFirst");
+  auto* nick = Ctl<QCheckBox>(form.get(), "ckNickname");
+  ASSERT_TRUE(first->isChecked());
+  nick->setChecked(false);
+  QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(4, first->height() / 2));
+  EXPECT_FALSE(first->isChecked());
+  EXPECT_TRUE(nick->isChecked()) << "a name shows a first name or a nickname";
+  QTest::mouseClick(nick, Qt::LeftButton, {}, QPoint(4, nick->height() / 2));
+  EXPECT_TRUE(first->isChecked());
+
+  // End cycles the views Detail, Other, Summary; Home goes the other way.
+  const struct {
+    Qt::Key key;
+    bool other, summary;
+  } views[] = {{Qt::Key_End, true, false},
+               {Qt::Key_End, false, true},
+               {Qt::Key_End, false, false},
+               {Qt::Key_Home, false, true},
+               {Qt::Key_Home, true, false}};
+  for (const auto& v : views) {
+    QTest::keyClick(form.get(), v.key);
+    EXPECT_EQ(v.other, S().OtherFees);
+    EXPECT_EQ(v.summary, S().SummaryView);
+    EXPECT_EQ(v.summary, Ctl<QPushButton>(form.get(), "btnSummary")->isChecked());
+  }
+
+  Click(form.get(), "btnEnterScores");  // opened for team 2 from score entry: back there
+  EXPECT_FALSE(form->isVisible());
+  ExpectNoMessages();
+}
+
+// Quick pay from the screen: Abort on Close keeps the dialog with its marks, NO closes it
+// without charging.
+TEST_F(WeeklyFeesScreen, QuickPayClosedWithNoChargesNothing) {
+  auto form = Open(1);
+  bool keptOpen = false, marked = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    auto* list = dialog->findChild<QListWidget*>("zlstTeam");
+    list->item(0)->setCheckState(Qt::Checked);
+    messages.Answer(kResultAbort);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btnDone"), Qt::LeftButton);
+    keptOpen = dialog->isVisible();
+    marked = list->item(0)->checkState() == Qt::Checked;
+    messages.Answer(kResultNo);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btnDone"), Qt::LeftButton);
+  });
+  Click(form.get(), "btnQuikPay");
+  EXPECT_TRUE(keptOpen);
+  EXPECT_TRUE(marked);
+  const char* question = "Do you wish to charge the marked teams before closing?";
+  ExpectMessages({question, question});
+  EXPECT_EQ(0, S().Work.TeamWeeks[kTreasurerWeek].Paid);
+  EXPECT_EQ(0, S().Work.TeamWeeks[kTreasurerWeek].Due);
+}
+
+// At expertise level 3 the reset group shows without a question and hides again; its
+// button waits for a box.
+TEST_F(WeeklyFeesScreen, TheResetGroupShowsUnaskedForAnExpert) {
+  auto form = Open(1);
+  Ctl<QTabWidget>(form.get(), "tabFinance")->setCurrentIndex(5);
+  auto* group = Ctl<QWidget>(form.get(), "gbFeesReset");
+  EXPECT_FALSE(group->isVisible());
+  Click(form.get(), "btnReset");
+  ExpectNoMessages();
+  ASSERT_TRUE(group->isVisible());
+  EXPECT_EQ("Verify Fees for week 5", Ctl<QCheckBox>(form.get(), "chVerify")->text().toStdString());
+  EXPECT_EQ("Clear Treasury info for week 6 and later.",
+            Ctl<QCheckBox>(form.get(), "chDelete")->text().toStdString());
+  auto* reset = Ctl<QPushButton>(form.get(), "btnFeesReset");
+  EXPECT_FALSE(reset->isEnabled());
+  auto* verify = Ctl<QCheckBox>(form.get(), "chVerify");
+  QTest::mouseClick(verify, Qt::LeftButton, {}, QPoint(4, verify->height() / 2));
+  EXPECT_TRUE(reset->isEnabled());
+  QTest::mouseClick(verify, Qt::LeftButton, {}, QPoint(4, verify->height() / 2));
+  EXPECT_FALSE(reset->isEnabled());
+  Click(form.get(), "btnReset");
+  EXPECT_FALSE(group->isVisible());
+}
+
+// No regular fee in week 1: the fee codes form opens; NO to going on shows no screen.
+TEST_F(WeeklyFeesScreen, WithoutARegularFeeGivingUpShowsNoScreen) {
+  for (int code : {1, 4, 5})
+    TreasuryFiles().FeeCodesByWeek[1][static_cast<std::size_t>(code)].Set(fee_code::Amount[0], 0);
+  WriteWeekOneCodes();
+  std::vector<std::string> opened;
+  QTimer::singleShot(0, [&] {
+    QWidget* form = QApplication::activeModalWidget();
+    if (!form) return;
+    opened.push_back(form->objectName().toStdString() + ":" + form->windowTitle().toStdString());
+    // Week 1's regular fee cleared on the form, so the setup stays undone.
+    QTest::mouseClick(form->findChild<QPushButton*>("btnDone"), Qt::LeftButton);
+  });
+  for (int answer : {kResultOk, kResultNo, kResultOk}) messages.Answer(answer);
+  ShowWeeklyFees(1);
+  EXPECT_EQ(std::vector<std::string>{"Weekly Fee Codes"}, [&] {
+    std::vector<std::string> titles;
+    for (const std::string& o : opened) titles.push_back(o.substr(o.find(':') + 1));
+    return titles;
+  }());
+  std::vector<std::string> said;
+  for (const TDialogRequest& r : messages.Take()) said.push_back(r.Message);
+  EXPECT_EQ((std::vector<std::string>{
+                "You haven't set up weekly fees yet. You must set these up before entering fees.",
+                "Regular Fees are still not set up. They must be set in order to enter Weekly "
+                "Fees. Do you want to continue with setup?",
+                "Fees must be set up before you can start to enter Weekly Fees."}),
+            said);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_EQ(nullptr, qobject_cast<TfrmWeeklyFees*>(w));
+}
+
+}  // namespace
+}  // namespace nrx
