@@ -392,6 +392,8 @@ void PrintTeamRostersSection(int style, int secondStyle, int numberOfTeams, int 
   const std::uint8_t handicap = (r.Get(rules::LeagueFlags1) & 0x01) != 0 ? 1 : 0;
   if (!laneForm && (r.Get(rules::LeagueFlags2) & 0x01) != 0) return;
   BeginStyleReport(style, 0, handicap, -1.0, -1.0);
+  // The rows are the teams' bowlers, not the list tables a section before may have used.
+  StyleReport().ListRows = false;
   const std::uint8_t savedWeek = r.Get(rules::NextWeek);
   if (laneForm) r.Set(rules::NextWeek, static_cast<std::uint8_t>(r.Get(rules::CurrentWeek)));
 
@@ -489,6 +491,11 @@ void PrintTeamRostersSection(int style, int secondStyle, int numberOfTeams, int 
       lowest = rowTop;
     }
     e.PrnSetY(rowTop);
+    // Each team's rows run down its own set from under its team line: the column
+    // layout's set is the team's, so moving to the next row does not jump to the top of
+    // the page area.
+    e.DataLayout.CurrentSet = static_cast<std::int16_t>(set);
+    e.DataLayout.CurrentRow = 1;
     const int rows = LoadRosterBowlers(i + 1);
     if (run.Teams[static_cast<std::size_t>(i)] < 1) continue;
     PrintTeamLine(f, setWidth * static_cast<float>(set - 1), setWidth);

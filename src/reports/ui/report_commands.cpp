@@ -17,7 +17,7 @@ void PutReportCommandsOnMenu() {
                                }));
   // The recap sheets show this week's line-ups, so the computation is brought up to date
   // first.
-  SetMenuCommand(kPageLeague, 10,
+  SetMenuCommand(kPageLeague, 11,
                  LeagueCommand("Recap Sheets",
                                "Print the recap sheets the bowlers score on, by lane range", [] {
                                  RecomputeLeagueIfChanged();
