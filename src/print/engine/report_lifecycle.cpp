@@ -21,9 +21,9 @@ namespace {
 // A contact block whose person has no name, number, address or e-mail would print only
 // its separators under the contact line.
 bool HasContactDetails(const TContactBlock& c) {
-  for (const std::string* t : {&c.FirstName, &c.LastName, &c.Address1, &c.Address2, &c.City,
-                               &c.State, &c.Zip, &c.EMail, &c.Phones[0], &c.Phones[1],
-                               &c.Phones[2]})
+  for (const std::string* t :
+       {&c.FirstName, &c.LastName, &c.Address1, &c.Address2, &c.City, &c.State, &c.Zip, &c.EMail,
+        &c.Phones[0], &c.Phones[1], &c.Phones[2]})
     if (!IsBlank(*t)) return true;
   return false;
 }
