@@ -16,6 +16,7 @@
 #include "shell/ui/program_application.h"
 #include "shell/ui/splash_screen.h"
 #include "treasury/treasury_events.h"
+#include "treasury/ui/treasury_commands.h"
 #include "weekly/week_archive_events.h"
 
 namespace {
@@ -28,6 +29,7 @@ class TProgramLeagueEvents final : public nrx::TComputationEvents,
                                    public nrx::TSupportScreenEvents,
                                    public nrx::TWeekArchiveEvents,
                                    public nrx::TTreasuryEvents,
+                                   public nrx::TTreasuryScreens,
                                    public nrx::TAddressBookScreens {};
 
 }  // namespace

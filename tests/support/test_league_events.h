@@ -65,6 +65,7 @@ class TTestOtherEvents : public virtual TLeagueEvents {
   std::function<void(int mode)> OnShowNewLeagueLanes;
   std::function<void(int mode)> OnShowSupportLeagueScreen;
   std::function<int(int tag, int team)> OnShowBowlerInfo;
+  std::function<void(int team)> OnShowWeeklyFees;
   std::function<void(int firstWeek, const std::filesystem::path& stem)> OnDeleteFutureFinance;
   std::function<int(const std::filesystem::path& stem, bool withSanctions, bool clearAssociations)>
       OnResetFinanceFiles;
@@ -79,6 +80,7 @@ class TTestOtherEvents : public virtual TLeagueEvents {
   int ShowBowlerInfo(int tag, int team) override {
     return OnShowBowlerInfo ? OnShowBowlerInfo(tag, team) : 0;
   }
+  void ShowWeeklyFees(int team) override { RunIfSet(OnShowWeeklyFees, team); }
   void DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) override {
     RunIfSet(OnDeleteFutureFinance, firstWeek, stem);
   }

@@ -19,6 +19,7 @@
 #include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
 #include "league/files/team_file.h"
+#include "league/lifecycle/league_events.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/bowler_record.h"
@@ -113,6 +114,7 @@ TfrmRosters2::TfrmRosters2(int mode, int teamNumber, QWidget* parent)
                          "Send the loaned bowler picked back to his own team");
   btnBowlerInfo = makeButton("btnBowlerInfo", "Bowler &Info",
                              "The address and personal data of the bowler picked");
+  btnFees = makeButton("btnFees", "Weekly Fee&s", "The weekly fees and payments of this team");
   btnHelp = makeButton("btnHelp", "&Help", "Help for this screen (F1)");
   btnFaq = makeButton("btnFaq", "&FAQ", "Frequently asked questions (Ctrl+F1)");
   btnDone = makeButton("btnDone", "D&one", "Store the rosters and close (Esc)");
@@ -129,6 +131,7 @@ TfrmRosters2::TfrmRosters2(int mode, int teamNumber, QWidget* parent)
   connect(btnDrop, &QPushButton::clicked, this, [this] { btnDropClick(); });
   connect(btnReturn, &QPushButton::clicked, this, [this] { btnDropClick(); });
   connect(btnBowlerInfo, &QPushButton::clicked, this, [this] { btnBowlerInfoClick(); });
+  connect(btnFees, &QPushButton::clicked, this, [this] { btnFeesClick(); });
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Team_Rosters"); });
   connect(btnFaq, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   connect(btnDone, &QPushButton::clicked, this, &QDialog::accept);
@@ -145,6 +148,7 @@ TfrmRosters2::TfrmRosters2(int mode, int teamNumber, QWidget* parent)
   changes->addWidget(btnDrop);
   changes->addWidget(btnReturn);
   changes->addWidget(btnBowlerInfo);
+  changes->addWidget(btnFees);
   changes->addStretch();
   auto* right = new QVBoxLayout;
   right->addLayout(nameForm);
@@ -317,6 +321,16 @@ void TfrmRosters2::btnBowlerInfoClick() {
   // again after.
   StoreShownTeam();
   ShowBowlerInAddressBook(id);
+  ReadTeamBowlers(1, shown_);
+  Fill();
+}
+
+void TfrmRosters2::btnFeesClick() {
+  if (shown_ <= 0) return;
+  // The fees screen reads the team's roster: the team is stored first and read again
+  // after.
+  StoreShownTeam();
+  LeagueEvents().ShowWeeklyFees(shown_);
   ReadTeamBowlers(1, shown_);
   Fill();
 }

@@ -43,6 +43,8 @@ class TfrmRosters2 : public TScreenForm {
   void btnVacancyClick();
   void btnDropClick();
   void btnBowlerInfoClick();
+  // The weekly fees of the team shown.
+  void btnFeesClick();
 
   int shown_ = 0;
   bool filling_ = false;
@@ -57,6 +59,7 @@ class TfrmRosters2 : public TScreenForm {
   QPushButton* btnVacancy;
   QPushButton* btnDrop;
   QPushButton* btnReturn;
+  QPushButton* btnFees = nullptr;
   QPushButton* btnBowlerInfo;
   QPushButton* btnHelp;
   QPushButton* btnFaq;

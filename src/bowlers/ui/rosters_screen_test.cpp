@@ -236,6 +236,21 @@ TEST_F(RostersScreenTest, BowlerInfoOpensTheAddressBookAtThePickedBowler) {
   form.reject();
 }
 
+// "Weekly Fees" opens the fees of the team shown, with its roster stored first.
+TEST_F(RostersScreenTest, WeeklyFeesOpenOnTheTeamShown) {
+  std::vector<int> opened;
+  events.OnShowWeeklyFees = [this, &opened](int team) {
+    opened.push_back(team);
+    EXPECT_EQ("Team 1 Pals", StoredTeam(1).Get(team::Name));
+  };
+  TfrmRosters2 form(0, 1);
+  form.show();
+  QTest::keyClicks(Ctl<QLineEdit>(&form, "edTeamName"), QStringLiteral(" Pals"));
+  Click(&form, "btnFees");
+  EXPECT_EQ(std::vector<int>{1}, opened);
+  form.reject();
+}
+
 // Add with nothing typed picks the bowler from the Bowler Search window; a cancelled
 // search adds nobody.
 TEST_F(RostersScreenTest, AddWithNothingTypedPicksFromBowlerSearch) {

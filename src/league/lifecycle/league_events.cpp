@@ -30,6 +30,7 @@ class TNothingInstalledEvents final : public TLeagueEvents {
   void ShowNewLeagueLanes(int) override { NothingInstalled("ShowNewLeagueLanes"); }
   void ShowSupportLeagueScreen(int) override { NothingInstalled("ShowSupportLeagueScreen"); }
   int ShowBowlerInfo(int, int) override { NothingInstalled("ShowBowlerInfo"); }
+  void ShowWeeklyFees(int) override { NothingInstalled("ShowWeeklyFees"); }
   void DeleteFutureFinance(int, const std::filesystem::path&) override {
     NothingInstalled("DeleteFutureFinance");
   }

@@ -57,6 +57,8 @@ class TLeagueEvents {
   // The address book opened at `tag` (a Bowler Search position, an important address,
   // or 0) with team `team` in its roster panel; the bowler chosen there, or 0.
   virtual int ShowBowlerInfo(int tag, int team) = 0;
+  // The weekly fees screen opened on team `team` (score entry, the rosters screen).
+  virtual void ShowWeeklyFees(int team) = 0;
 
   // The treasury: erases its data of `firstWeek` and later weeks of the league `stem`.
   virtual void DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) = 0;

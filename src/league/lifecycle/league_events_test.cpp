@@ -50,6 +50,7 @@ TEST(LeagueEventsTest, EveryEntryFailsNamingItselfWithNothingInstalled) {
       {"ShowNewLeagueLanes", [] { LeagueEvents().ShowNewLeagueLanes(1); }},
       {"ShowSupportLeagueScreen", [] { LeagueEvents().ShowSupportLeagueScreen(6); }},
       {"ShowBowlerInfo", [] { LeagueEvents().ShowBowlerInfo(0, 0); }},
+      {"ShowWeeklyFees", [] { LeagueEvents().ShowWeeklyFees(1); }},
       {"DeleteFutureFinance", [] { LeagueEvents().DeleteFutureFinance(2, "MONDAY"); }},
       {"ResetFinanceFiles", [] { LeagueEvents().ResetFinanceFiles("MONDAY", false, false); }},
       {"ComputeLeagueStats", [] { LeagueEvents().ComputeLeagueStats(0); }},

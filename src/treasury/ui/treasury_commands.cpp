@@ -22,4 +22,8 @@ void PutTreasuryCommandsOnMenu() {
       }));
 }
 
+void TTreasuryScreens::ShowWeeklyFees(int team) {
+  nrx::ShowWeeklyFees(team);
+}
+
 }  // namespace nrx

@@ -27,6 +27,7 @@
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
 #include "foundation/ui/qt_text.h"
+#include "league/lifecycle/league_events.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/bowler_record.h"
 #include "league/records/rules_record.h"
@@ -252,12 +253,15 @@ TfrmEnter::TfrmEnter(int mode, QWidget* parent) : TScreenForm(parent, "Score_Ent
   btnAwards = MakeToolButton(this, "btnAwards", "&Awards",
                              "Assign awards by hand to the bowlers of the line picked's team");
   btnReport = MakeToolButton(this, "btnReport", "&Report", "Print a recap of the scores entered");
+  btnFees = MakeToolButton(this, "btnFees", "Weekly Fee&s",
+                           "The weekly fees and payments of the line picked's team");
   btnHelp = MakeToolButton(this, "btnHelp", "&Help", "Help for this screen (F1)");
   btnFaq = MakeToolButton(this, "btnFaq", "&FAQ", "Frequently asked questions (Ctrl+F1)");
   btnDone = MakeToolButton(this, "btnDone", "&Done", "Save the scores and close (Esc)");
   connect(btnBowlerInfo, &QPushButton::clicked, this, [this] { btnBowlerInfoClick(); });
   connect(btnAwards, &QPushButton::clicked, this, [this] { btnAwardsClick(); });
   connect(btnReport, &QPushButton::clicked, this, [this] { btnReportClick(); });
+  connect(btnFees, &QPushButton::clicked, this, [this] { btnFeesClick(); });
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Score_Entry"); });
   connect(btnFaq, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   connect(btnDone, &QPushButton::clicked, this, &QDialog::accept);
@@ -272,6 +276,7 @@ TfrmEnter::TfrmEnter(int mode, QWidget* parent) : TScreenForm(parent, "Score_Ent
   tools->addWidget(btnBowlerInfo);
   tools->addWidget(btnAwards);
   tools->addWidget(btnReport);
+  tools->addWidget(btnFees);
   tools->addWidget(btnHelp);
   tools->addWidget(btnFaq);
   tools->addStretch();
@@ -309,19 +314,27 @@ void TfrmEnter::done(int result) {
   QDialog::done(result);
 }
 
-void TfrmEnter::btnAwardsClick() {
+void TfrmEnter::OpenForLineTeam(const std::function<void(int team)>& open) {
   const int row = tblEnter->currentRow();
   const int side = row >= 0 && row < static_cast<int>(rows_.size())
                        ? rows_[static_cast<std::size_t>(row)].Side
                        : 1;
   const int team = TeamSides()[side == 2 ? 2 : 1].Team.Get(team::TeamNumber);
-  // The assignment screen reads teams into the sides: the pair is stored before it
+  // The screens opened here read teams into the sides: the pair is stored before one
   // opens and read again after.
   const int pair = pair_;
   if (pair_ > 0) FinishScorePair();
   pair_ = 0;
-  ShowAwardAssign(team > 0 ? team : 1);
+  open(team > 0 ? team : 1);
   ShowPair(pair);
+}
+
+void TfrmEnter::btnAwardsClick() {
+  OpenForLineTeam([](int team) { ShowAwardAssign(team); });
+}
+
+void TfrmEnter::btnFeesClick() {
+  OpenForLineTeam([](int team) { LeagueEvents().ShowWeeklyFees(team); });
 }
 
 void TfrmEnter::btnBowlerInfoClick() {

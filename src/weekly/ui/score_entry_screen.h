@@ -2,6 +2,7 @@
 // games typed into one grid, each side's totals and points following the typing.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "screens/ui/screen_frame.h"
@@ -45,6 +46,10 @@ class TfrmEnter : public TScreenForm {
   void btnBowlerInfoClick();
   // The hand-assigned awards of the line picked's team.
   void btnAwardsClick();
+  // The weekly fees of the line picked's team.
+  void btnFeesClick();
+  // Opens a screen on the line picked's team with the pair stored around it.
+  void OpenForLineTeam(const std::function<void(int team)>& open);
   void btnReportClick();
 
   QComboBox* cmbPair = nullptr;
@@ -55,6 +60,7 @@ class TfrmEnter : public TScreenForm {
   QPushButton* btnBowlerInfo = nullptr;
   QPushButton* btnAwards = nullptr;
   QPushButton* btnReport = nullptr;
+  QPushButton* btnFees = nullptr;
   QPushButton* btnHelp = nullptr;
   QPushButton* btnFaq = nullptr;
   QPushButton* btnDone = nullptr;

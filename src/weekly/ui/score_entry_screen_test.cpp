@@ -160,6 +160,29 @@ TEST_F(ScoreEntryScreenTest, AwardsOpenTheAssignmentOnTheLinesTeam) {
   messages.Take();  // the assignment screen's notes about definition files not installed here
 }
 
+// "Weekly Fees" opens the fees of the line picked's team, with the scores typed stored
+// first and the pair shown again after.
+TEST_F(ScoreEntryScreenTest, WeeklyFeesOpenOnTheLinesTeamWithTheScoresStored) {
+  TfrmEnter form(0);
+  form.show();
+  auto* tbl = Ctl<QTableWidget>(&form, "tblEnter");
+  ASSERT_TRUE(TypeGame(tbl, "B21", 1, "190"));
+  const std::int16_t id = SlotBowler(2, 1).Get(bowler::ID);
+  std::vector<int> opened;
+  computed.OnShowWeeklyFees = [&](int team) {
+    opened.push_back(team);
+    TBowlerRec stored;
+    EXPECT_EQ(0, read_any_bowler(id, stored));
+    EXPECT_EQ(190, stored.Get(bowler::GameScore[1])) << "stored before the fees open";
+  };
+  const int row = RowOf(tbl, QStringLiteral("B21"));
+  ASSERT_GE(row, 0);
+  tbl->setCurrentCell(row, 0);
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnFees"), Qt::LeftButton);
+  EXPECT_EQ(std::vector<int>{2}, opened);
+  EXPECT_EQ("190", Text(tbl, "B21", 3).toStdString()) << "the pair is shown again";
+}
+
 // The report button stores the pair, so the reprint reads the scores just typed, and
 // shows the pair again after.
 TEST_F(ScoreEntryScreenTest, ReportButtonOpensTheReprintWithTheScoresStored) {
