@@ -1,4 +1,4 @@
-// Label forms: the factory file as the design lays it out byte by byte, a form saved
+// Label forms: the factory file laid out byte by byte, a form saved
 // and read back, which labels a range of pages prints, and a forms file whose factory
 // records can be neither read nor written.
 #include "print/setup/label_forms.h"
