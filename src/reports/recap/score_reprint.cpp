@@ -18,6 +18,7 @@
 #include "print/engine/print_engine.h"
 #include "reports/recap/recap_forms.h"
 #include "reports/recap/recap_pen.h"
+#include "reports/recap/recap_printer.h"
 
 namespace nrx {
 
@@ -31,26 +32,10 @@ std::string ReprintFormName(int kind) {
 }
 
 std::string ReprintCodeLetter(char code) {
-  switch (code) {
-    case 'A':
-      return "a";
-    case 'D':
-      return "d";
-    case 'I':
-      return "i";
-    case 'V':
-      return "v";
-    case 'Y':
-      return "y";
-    case 'X':
-      return "x";
-    case 'K':
-      return "k";
-    case 'P':
-      return "p";
-    default:
-      return "";
-  }
+  // The reprint also marks the codes the recap sheet leaves unmarked.
+  if (code == 'X' || code == 'K' || code == 'P')
+    return std::string(1, static_cast<char>(code - 'A' + 'a'));
+  return ScoreCodeLetter(code);
 }
 
 namespace {
