@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/recap/score_reprint.h"
 #include "scoring/player_record.h"
 #include "scoring/recap_data.h"
 #include "support/print_engine_fixture.h"
@@ -158,6 +159,10 @@ TEST(RecapCodeLetters, LettersOfTheScoreCodes) {
   const std::pair<char, const char*> cases[] = {{'A', "a"}, {'D', "d"}, {'I', "i"}, {'V', "v"},
                                                 {'Y', "y"}, {'S', ""},  {'P', ""},  {' ', ""}};
   for (const auto& [code, letter] : cases) EXPECT_EQ(letter, ScoreCodeLetter(code)) << code;
+  // The reprint marks the same codes and X, K and P as well.
+  const std::pair<char, const char*> reprint[] = {{'A', "a"}, {'Y', "y"}, {'X', "x"},
+                                                  {'K', "k"}, {'P', "p"}, {'S', ""}};
+  for (const auto& [code, letter] : reprint) EXPECT_EQ(letter, ReprintCodeLetter(code)) << code;
 }
 
 }  // namespace
