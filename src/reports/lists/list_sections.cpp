@@ -114,7 +114,13 @@ void PrintListRows(int rows, int style, bool headings) {
 
 void PrintSheetSectionTitle(std::string_view title) {
   TPrintEngine& e = PrintEngine();
-  e.PrnSectionTitle(title, SectionStyle());
+  // The font set's own placement of section headings (their box and indent), as the
+  // sheet's other sections print theirs.
+  TStyleRec s;
+  StyleFromFontSet(kSectionTitleFont, s);
+  s.Set(style::X, 0.0f);
+  s.Set(style::Y, 0.0f);
+  e.PrnSectionTitle(title, s);
   e.PrnQuarterLine();
 }
 

@@ -444,8 +444,8 @@ void PrintTeamRostersSection(int style, int secondStyle, int numberOfTeams, int 
                             e.PixelsToInchesY(50) + headingLine +
                             (f.Spacing ? e.PixelsToInchesY(16) : 0);
   if (e.CurYIn + firstHeight > e.BottomLimit) {
-    e.PrnStartNewPage(true);
-    e.PrnHalfLine();
+    // The page header and its half line; the rosters print their own heading lines.
+    e.PrnStartNewPageTitled(true, false, "");
     if (!noTitle) e.PrnSectionTitle("Team Rosters", SectionStyle());
     e.PrnQuarterLine();
     if (!headingPerTeam) e.PrnHeadingLines();
@@ -475,8 +475,7 @@ void PrintTeamRostersSection(int style, int secondStyle, int numberOfTeams, int 
       if (i > 0) {
         e.PrnSetY(lowest);
         if (lowest + height > e.BottomLimit || pagePerTeam) {
-          e.PrnStartNewPage(true);
-          e.PrnHalfLine();
+          e.PrnStartNewPageTitled(true, false, "");
           if (!(headingPerTeam && !laneForm)) e.PrnHeadingLines();
         } else {
           e.PrnHalfLine();
