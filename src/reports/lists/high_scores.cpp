@@ -156,8 +156,9 @@ void PrintBowlerHighs(const THighsItem& item, int places, bool teamsPrinted) {
         if (rows > 0) {
           if (!namePrinted && division > 0) PrintDivisionName(division);
           namePrinted = true;
+          // Each list across heads itself, so the new page repeats no headings.
           if (e.PrnSpaceLeft() < 4 * LineHeight())
-            e.PrnStartNewPageTitled(true, true, item.Continued);
+            e.PrnStartNewPageTitled(true, false, item.Continued);
           for (int n = 1; n <= 4; ++n)
             if (BowlerListEnabled(n))
               PrintListAcross(n, MoveLastRowToEnd(n, FilledRowCount(n)) / 3, 123);
