@@ -56,6 +56,8 @@ class FourTeamLeagueTest : public LeagueTest {
     g.ProgramFolder = folder.Path() / "program";
     g.SystemFolder = g.ProgramFolder / "system_files";
     g.ReportDefinitionFile = g.SystemFolder / "nrx2k4.rpt";
+    // The font and graphics sets of its own, never those of a test running beside it.
+    g.FontGraphicsStem = g.SystemFolder / "nrx2k4";
     g.CenterLanes = 40;
     std::filesystem::create_directories(g.SystemFolder);
   }

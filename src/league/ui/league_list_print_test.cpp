@@ -14,6 +14,7 @@
 #include "support/golden_file.h"
 #include "support/print_engine_fixture.h"
 #include "support/qt_image_compare.h"
+#include "support/temp_folder.h"
 
 namespace nrx {
 namespace {
@@ -47,6 +48,10 @@ class LeagueListPrint : public test::PrintEngineTest {
  protected:
   void SetUp() override {
     PrintEngineTest::SetUp();
+    // The report's font set file of its own, never one another test is writing.
+    saved = Program();
+    Program().SystemFolder = dir.Path();
+    Program().FontGraphicsStem = dir.Path() / "nrx2k4";
     engine().SetTextMetrics(&measure);
     Program().LeagueDefaults.ScoringSystem = 8;
     state.SortColumn = 0;
@@ -67,9 +72,11 @@ class LeagueListPrint : public test::PrintEngineTest {
     }
   }
   void TearDown() override {
-    Program().LeagueDefaults.ScoringSystem = 0;
+    Program() = saved;
     PrintEngineTest::TearDown();
   }
+  test::TempFolder dir;
+  TProgramGlobals saved;
 
   // The texts of the recorded items, in order.
   static std::vector<std::string> Texts() {
