@@ -6,10 +6,18 @@
 // Header-only.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "foundation/dates.h"
 #include "foundation/style_file.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
+#include "league/records/week_record.h"
 #include "print/engine/print_engine.h"
+#include "print/engine/recorded_format.h"
 #include "print/styles/style_report.h"
 #include "reports/standing/report_heading.h"
 #include "reports/standing/standing_sheet.h"
@@ -58,6 +66,38 @@ class StandingSheetFixture : public DivisionsLeagueTest {
     SetStyleFieldSource(nullptr);
     ResetPrintEngine();
     DivisionsLeagueTest::TearDown();
+  }
+
+  // The heading's league: its name, center, night and week dates.
+  static void NameSheetLeague(const std::string& name) {
+    TLeagueRules& r = OpenLeague().Rules;
+    r.Set(rules::LeagueName, name);
+    r.Set(rules::CenterName, "Riverside Lanes");
+    const std::int32_t first = DateToDayNumber(2026, 9, 7);
+    r.Set(rules::StartDate, static_cast<double>(first));
+    r.Set(rules::BowlingTime, 19.0 / 24.0);
+    for (std::size_t w = 1; w < OpenLeague().Weeks.size(); ++w)
+      OpenLeague().Weeks[w].Set(week::WeekDate,
+                                static_cast<std::int32_t>(first + 7 * static_cast<int>(w - 1)));
+  }
+
+  static std::string RecordedText() {
+    std::string text;
+    for (const std::string& item : PrintEngine().Recording.Items) text += item + "\n";
+    return text;
+  }
+
+  // The texts of the recorded items of a page, line by line (items of one Y together).
+  static std::map<float, std::vector<std::string>> PageLines(int page) {
+    const TRecordedReport& rec = PrintEngine().Recording;
+    std::map<float, std::vector<std::string>> lines;
+    TRecordFields reader;
+    for (std::int32_t n = rec.PageFirst(page); n < rec.PageEnd(page); ++n) {
+      TRecItem item;
+      DecodeRecItem(rec.Items[static_cast<std::size_t>(n)], reader, item);
+      if (!item.Text.empty()) lines[item.Y].push_back(item.Text);
+    }
+    return lines;
   }
 
   FakePaintDevice fakeMetrics{96};

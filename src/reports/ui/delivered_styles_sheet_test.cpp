@@ -38,23 +38,9 @@ class DeliveredStylesSheet : public test::StandingSheetFixture {
 
   // The sheet as a new league prints it: the default order and style choices.
   static void PrintSheet(const std::string& league) {
-    TLeagueRules& r = OpenLeague().Rules;
-    r.Set(rules::LeagueName, league);
-    r.Set(rules::CenterName, "Riverside Lanes");
-    const std::int32_t first = DateToDayNumber(2026, 9, 7);
-    r.Set(rules::StartDate, static_cast<double>(first));
-    r.Set(rules::BowlingTime, 19.0 / 24.0);
-    for (std::size_t w = 1; w < OpenLeague().Weeks.size(); ++w)
-      OpenLeague().Weeks[w].Set(week::WeekDate,
-                                static_cast<std::int32_t>(first + 7 * static_cast<int>(w - 1)));
+    NameSheetLeague(league);
     StoreStandingSetup(1);
     PrintStandingSheet(1, 0, 1, 1, 1, 0, 11);
-  }
-
-  static std::string RecordedText() {
-    std::string text;
-    for (const std::string& item : PrintEngine().Recording.Items) text += item + "\n";
-    return text;
   }
 
   static int PageCount() {
@@ -77,18 +63,9 @@ class DeliveredStylesSheet : public test::StandingSheetFixture {
 
   // The texts of the recorded items of all pages, line by line (items of one Y together).
   static std::vector<std::vector<std::string>> Lines() {
-    const TRecordedReport& rec = PrintEngine().Recording;
     std::vector<std::vector<std::string>> out;
-    for (int p = 1; p <= PageCount(); ++p) {
-      std::map<float, std::vector<std::string>> lines;
-      TRecordFields reader;
-      for (std::int32_t n = rec.PageFirst(p); n < rec.PageEnd(p); ++n) {
-        TRecItem item;
-        DecodeRecItem(rec.Items[static_cast<std::size_t>(n)], reader, item);
-        if (!item.Text.empty()) lines[item.Y].push_back(item.Text);
-      }
-      for (auto& [y, texts] : lines) out.push_back(texts);
-    }
+    for (int p = 1; p <= PageCount(); ++p)
+      for (auto& [y, texts] : PageLines(p)) out.push_back(texts);
     return out;
   }
 

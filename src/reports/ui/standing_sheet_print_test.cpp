@@ -54,38 +54,6 @@ class StandingSheetPrint : public test::StandingSheetFixture {
     PrintStandingSheet(1, 0, 1, 1, 1, 0, 11);
   }
 
-  // The heading's league: its name, center, night and week dates.
-  static void NameLeague(const std::string& name) {
-    TLeagueRules& r = OpenLeague().Rules;
-    r.Set(rules::LeagueName, name);
-    r.Set(rules::CenterName, "Riverside Lanes");
-    const std::int32_t first = DateToDayNumber(2026, 9, 7);
-    r.Set(rules::StartDate, static_cast<double>(first));
-    r.Set(rules::BowlingTime, 19.0 / 24.0);
-    for (std::size_t w = 1; w < OpenLeague().Weeks.size(); ++w)
-      OpenLeague().Weeks[w].Set(week::WeekDate,
-                                static_cast<std::int32_t>(first + 7 * static_cast<int>(w - 1)));
-  }
-
-  static std::string RecordedText() {
-    std::string text;
-    for (const std::string& item : PrintEngine().Recording.Items) text += item + "\n";
-    return text;
-  }
-
-  // The texts of the recorded items of page 1, line by line (items of one Y together).
-  static std::map<float, std::vector<std::string>> PageLines() {
-    const TRecordedReport& rec = PrintEngine().Recording;
-    std::map<float, std::vector<std::string>> lines;
-    TRecordFields reader;
-    for (std::int32_t n = rec.PageFirst(1); n < rec.PageEnd(1); ++n) {
-      TRecItem item;
-      DecodeRecItem(rec.Items[static_cast<std::size_t>(n)], reader, item);
-      if (!item.Text.empty()) lines[item.Y].push_back(item.Text);
-    }
-    return lines;
-  }
-
   // Prints the recorded sheet into a PDF file through the toolkit's printer; its first
   // page is rendered beside it when pdftoppm is installed, for looking at.
   static void PrintToPdf(const fs::path& pdf) {
@@ -125,7 +93,7 @@ TEST_F(StandingSheetPrint, FourTeamsAfterTheHandWorkedWeek) {
   FillNumberedBowlers(true);
   OpenLeague().Rules.Set(rules::NeedsRecompute, std::uint8_t{255});
   RecomputeLeagueIfChanged();
-  NameLeague("Monday Night Mixed");
+  NameSheetLeague("Monday Night Mixed");
   // The week was worked out as scratch; a handicap league's standings also show the
   // handicaps the week gives for the next one.
   OpenLeague().Rules.Set(rules::LeagueFlags1, static_cast<std::uint8_t>(
@@ -142,7 +110,7 @@ TEST_F(StandingSheetPrint, FourTeamsAfterTheHandWorkedWeek) {
   // half-point mark), and the sums of its bowlers' averages and next handicaps, as
   // worked out by hand.
   std::vector<std::string> rows;
-  for (const auto& [y, texts] : PageLines()) {
+  for (const auto& [y, texts] : PageLines(1)) {
     if (texts.size() < 3 || texts[2].rfind("Team ", 0) != 0 || texts[2] == "Team Name") continue;
     std::string row;
     for (const std::string& t : texts) row += (row.empty() ? "" : "|") + t;
@@ -164,7 +132,7 @@ TEST_F(StandingSheetPrint, FourTeamsAfterTheHandWorkedWeek) {
 
 TEST_F(StandingSheetPrint, ThirtyTwoTeamsInFiveDivisions) {
   CreateDivisionsLeague("Divisions");
-  NameLeague("Tuesday Five Divisions");
+  NameSheetLeague("Tuesday Five Divisions");
   BuildSheet();
   test::ExpectMatchesGolden(RecordedText(), "reports/standing_sheet_divisions.txt");
   EXPECT_TRUE(test::MatchesGoldenImage(RenderPreviewPage(1, 1.0f),
