@@ -58,12 +58,6 @@ bool FileExists(const std::string& path) {
   return !path.empty() && std::filesystem::exists(path, ec);
 }
 
-QCheckBox* Box(QWidget* parent, const char* name, const char* caption) {
-  auto* b = new QCheckBox(QString::fromLatin1(caption), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  return b;
-}
-
 QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
   auto* b = new QPushButton(QString::fromLatin1(caption), parent);
   b->setObjectName(QString::fromLatin1(name));
@@ -94,11 +88,12 @@ TfrmGraphics::TfrmGraphics(int reportClass, QWidget* parent)
     it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
   }
   ckUseWhichSet->setMaximumHeight(70);
-  CheckBox1 = Box(this, "CheckBox1", "Use Standing Sheet fonts for all reports in this class");
-  CheckBox2 = Box(this, "CheckBox2",
-                  "All pages after page 1 shall have a compact, abbreviated page heading");
-  ckForceDefaults =
-      Box(this, "ckForceDefaults", "Use MY default settings for all report classes in all files");
+  CheckBox1 =
+      MakeCheckBox(this, "CheckBox1", "Use Standing Sheet fonts for all reports in this class");
+  CheckBox2 = MakeCheckBox(this, "CheckBox2",
+                           "All pages after page 1 shall have a compact, abbreviated page heading");
+  ckForceDefaults = MakeCheckBox(this, "ckForceDefaults",
+                                 "Use MY default settings for all report classes in all files");
   for (QWidget* w :
        std::initializer_list<QWidget*>{lblDefaultSet, lblSelectClass, cbReportClass, lblOverride,
                                        ckUseWhichSet, CheckBox1, CheckBox2, ckForceDefaults})
@@ -124,14 +119,14 @@ TfrmGraphics::TfrmGraphics(int reportClass, QWidget* parent)
 
   auto* pics = new QWidget(pages);
   auto* pl = new QGridLayout(pics);
-  ckLogo = Box(pics, "ckLogo", "Print Logo at Top/Left of Heading");
-  ckOmit_Center = Box(pics, "ckOmit_Center", "Omit Bowling Center's name");
+  ckLogo = MakeCheckBox(pics, "ckLogo", "Print Logo at Top/Left of Heading");
+  ckOmit_Center = MakeCheckBox(pics, "ckOmit_Center", "Omit Bowling Center's name");
   ckOmit_Center->hide();
-  ckWaterMark = Box(pics, "ckWaterMark", "Print watermark on page 1");
-  ckWaterMark2 = Box(pics, "ckWaterMark2", "Print watermark on subsequent pages");
-  ckMessageIcon = Box(pics, "ckMessageIcon", "Print icon to Left of Messages");
-  ckMirror = Box(pics, "ckMirror", "Mirror image to right of messages");
-  ckFlip = Box(pics, "ckFlip", "Flip icons left-for-right");
+  ckWaterMark = MakeCheckBox(pics, "ckWaterMark", "Print watermark on page 1");
+  ckWaterMark2 = MakeCheckBox(pics, "ckWaterMark2", "Print watermark on subsequent pages");
+  ckMessageIcon = MakeCheckBox(pics, "ckMessageIcon", "Print icon to Left of Messages");
+  ckMirror = MakeCheckBox(pics, "ckMirror", "Mirror image to right of messages");
+  ckFlip = MakeCheckBox(pics, "ckFlip", "Flip icons left-for-right");
   const auto nameBox = [pics](const char* name) {
     auto* e = new QLineEdit(pics);
     e->setObjectName(QString::fromLatin1(name));

@@ -46,12 +46,6 @@ QComboBox* Choices(QWidget* parent, const char* name, const std::array<const cha
   return box;
 }
 
-QCheckBox* Check(QWidget* parent, const char* name, const char* caption) {
-  auto* box = new QCheckBox(ToQString(caption), parent);
-  box->setObjectName(QString::fromLatin1(name));
-  return box;
-}
-
 void SetIndex(QComboBox* box, int index) {
   box->setCurrentIndex(index >= 0 && index < box->count() ? index : 0);
 }
@@ -93,25 +87,26 @@ TfrmReports::TfrmReports(int tag, QWidget* parent)
   btnViewSuggested =
       MakeToolButton(this, "btnViewSuggested", "View Suggested", "Show the suggested style");
 
-  chkBlackInk = Check(this, "chkBlackInk", "Black Ink Only");
-  chkRep14inch = Check(this, "chkRep14inch", "14\" Paper");
-  chkNewPage = Check(this, "chkNewPage", "Start each part on a new page");
-  chkHighScores = Check(this, "chkHighScores", "Include high score statistics");
-  chkMoreSpace = Check(this, "chkMoreSpace", "More space between lines");
-  chkNickname = Check(this, "chkNickname", "Use nickname");
-  chkSpaceEvery5 = Check(this, "chkSpaceEvery5", "Extra space after every 5 names");
+  chkBlackInk = MakeCheckBox(this, "chkBlackInk", "Black Ink Only");
+  chkRep14inch = MakeCheckBox(this, "chkRep14inch", "14\" Paper");
+  chkNewPage = MakeCheckBox(this, "chkNewPage", "Start each part on a new page");
+  chkHighScores = MakeCheckBox(this, "chkHighScores", "Include high score statistics");
+  chkMoreSpace = MakeCheckBox(this, "chkMoreSpace", "More space between lines");
+  chkNickname = MakeCheckBox(this, "chkNickname", "Use nickname");
+  chkSpaceEvery5 = MakeCheckBox(this, "chkSpaceEvery5", "Extra space after every 5 names");
 
   RosterOptionGroup = new QGroupBox(QStringLiteral(" Team Roster Options "), this);
   RosterOptionGroup->setObjectName(QStringLiteral("RosterOptionGroup"));
   chkNicknameWithName =
-      Check(RosterOptionGroup, "chkNicknameWithName", "Include nickname with proper name");
+      MakeCheckBox(RosterOptionGroup, "chkNicknameWithName", "Include nickname with proper name");
   chkLaneOrder =
-      Check(RosterOptionGroup, "chkLaneOrder", "List in order of next week's lane number");
-  chkTeamSpace = Check(RosterOptionGroup, "chkTeamSpace", "Put extra space between teams");
+      MakeCheckBox(RosterOptionGroup, "chkLaneOrder", "List in order of next week's lane number");
+  chkTeamSpace = MakeCheckBox(RosterOptionGroup, "chkTeamSpace", "Put extra space between teams");
   chkRosterHeading =
-      Check(RosterOptionGroup, "chkRosterHeading", "Print heading above each team roster");
-  chkPagePerTeam = Check(RosterOptionGroup, "chkPagePerTeam", "Separate page for each team");
-  chkSecondSection = Check(RosterOptionGroup, "chkSecondSection", "include 2nd report section");
+      MakeCheckBox(RosterOptionGroup, "chkRosterHeading", "Print heading above each team roster");
+  chkPagePerTeam = MakeCheckBox(RosterOptionGroup, "chkPagePerTeam", "Separate page for each team");
+  chkSecondSection =
+      MakeCheckBox(RosterOptionGroup, "chkSecondSection", "include 2nd report section");
   seSecondStyle = new QSpinBox(RosterOptionGroup);
   seSecondStyle->setObjectName(QStringLiteral("seSecondStyle"));
   seSecondStyle->setRange(1, 160);

@@ -59,12 +59,6 @@ QLineEdit* Edit(QWidget* parent, const char* name, int maxLength) {
   return e;
 }
 
-QCheckBox* Check(QWidget* parent, const char* name, const char* caption) {
-  auto* c = new QCheckBox(QString::fromLatin1(caption), parent);
-  c->setObjectName(name);
-  return c;
-}
-
 int Number(const QLineEdit* e) {
   bool ok = false;
   const int v = e->text().trimmed().toInt(&ok);
@@ -121,8 +115,8 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   edTeamPlaces = Edit(pnlPlaces, "edTeamPlaces", 2);
   edBlrPlaces = Edit(pnlPlaces, "edBlrPlaces", 2);
   edPOAplaces = Edit(pnlPlaces, "edPOAplaces", 2);
-  chkTeam_AD = Check(pnlPlaces, "chkTeam_AD", "Down");
-  chkBlr_AD = Check(pnlPlaces, "chkBlr_AD", "Down");
+  chkTeam_AD = MakeCheckBox(pnlPlaces, "chkTeam_AD", "Down");
+  chkBlr_AD = MakeCheckBox(pnlPlaces, "chkBlr_AD", "Down");
   places->addWidget(new QLabel("Team Places"), 0, 0);
   places->addWidget(edTeamPlaces, 0, 1);
   places->addWidget(chkTeam_AD, 0, 2);
@@ -141,9 +135,9 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   edHighScores = Edit(pnlMisc, "edHighScores", 2);
   edPlaces = Edit(pnlMisc, "edPlaces", 2);
   edAve = Edit(pnlMisc, "edAve", 2);
-  ckPressDown = Check(pnlMisc, "ckPressDown", "Down");
-  ckPressByDiv = Check(pnlMisc, "ckPressByDiv", "Separate individual highs by division");
-  ckPressBySex = Check(pnlMisc, "ckPressBySex", "Separate individual highs by sex");
+  ckPressDown = MakeCheckBox(pnlMisc, "ckPressDown", "Down");
+  ckPressByDiv = MakeCheckBox(pnlMisc, "ckPressByDiv", "Separate individual highs by division");
+  ckPressBySex = MakeCheckBox(pnlMisc, "ckPressBySex", "Separate individual highs by sex");
   const std::pair<const char*, QWidget*> miscRows[] = {
       {"Scratch Game Above", edAboveG},
       {"Scratch Series Above", edAboveS},
@@ -189,9 +183,9 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   // Options tab: the heading and font switches.
   auto* optionsTab = new QWidget;
   auto* optionsBox = new QVBoxLayout(optionsTab);
-  ckBriefHeadings =
-      Check(optionsTab, "ckBriefHeadings", "All pages after page 1 will have a brief page heading");
-  ckForceDefaults = Check(optionsTab, "ckForceDefaults", "Use My Default Fonts & Graphics");
+  ckBriefHeadings = MakeCheckBox(optionsTab, "ckBriefHeadings",
+                                 "All pages after page 1 will have a brief page heading");
+  ckForceDefaults = MakeCheckBox(optionsTab, "ckForceDefaults", "Use My Default Fonts & Graphics");
   optionsBox->addWidget(ckBriefHeadings);
   optionsBox->addWidget(ckForceDefaults);
   optionsBox->addStretch();
@@ -377,9 +371,9 @@ void TfrmStanding::BuildDesignerTab() {
   }
   grid->addLayout(pages, 0, 1);
   grid->addWidget(new QLabel("Include graphics on:"), 1, 1);
-  ckPrinted = Check(tab, "ckPrinted", "Printed Standing Sheet");
-  ckWeb = Check(tab, "ckWeb", "WEB Standing Sheet");
-  ckPress = Check(tab, "ckPress", "Press Sheet");
+  ckPrinted = MakeCheckBox(tab, "ckPrinted", "Printed Standing Sheet");
+  ckWeb = MakeCheckBox(tab, "ckWeb", "WEB Standing Sheet");
+  ckPress = MakeCheckBox(tab, "ckPress", "Press Sheet");
   auto* includes = new QVBoxLayout;
   const std::pair<QCheckBox*, unsigned> bits[] = {{ckPrinted, 13}, {ckWeb, 14}, {ckPress, 15}};
   for (const auto& [check, bit] : bits) {

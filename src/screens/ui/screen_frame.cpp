@@ -1,5 +1,6 @@
 #include "screens/ui/screen_frame.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -68,6 +69,13 @@ QPushButton* MakeToolButton(QWidget* parent, const QString& name, const QString&
   b->setStatusTip(hint);
   b->setAutoDefault(false);  // Enter and Esc are the screens' own keys
   return b;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption, const char* hint) {
+  auto* box = new QCheckBox(ToQString(caption), parent);
+  box->setObjectName(ToQString(name));
+  if (*hint != '\0') box->setStatusTip(ToQString(hint));
+  return box;
 }
 
 }  // namespace nrx

@@ -9,6 +9,7 @@
 #include <utility>
 
 class QLabel;
+class QCheckBox;
 class QPushButton;
 
 namespace nrx {
@@ -57,5 +58,8 @@ QPushButton* MakeToolButton(QWidget* parent, const char* name, const char* capti
                             const char* hint);
 QPushButton* MakeToolButton(QWidget* parent, const QString& name, const QString& caption,
                             const QString& hint);
+// A check box with its object name, and its hint as the status tip.
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption,
+                        const char* hint = "");
 
 }  // namespace nrx

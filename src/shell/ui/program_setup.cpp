@@ -54,13 +54,6 @@ std::string MaskOfReadableFormat(const std::string& readable) {
   return mask + ";0;_";
 }
 
-QCheckBox* Check(QWidget* parent, const char* name, const char* caption, const char* hint) {
-  auto* ck = new QCheckBox(ToQString(caption), parent);
-  ck->setObjectName(ToQString(name));
-  ck->setStatusTip(ToQString(hint));
-  return ck;
-}
-
 }  // namespace
 
 TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : TScreenForm(parent, "Program_Setup") {
@@ -74,9 +67,9 @@ TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : TScreenForm(parent, "Progr
                           QStringLiteral("Expert in all areas")});
   cmbExpertise->setStatusTip(
       QStringLiteral("The more you know, the fewer confirmations the program asks"));
-  ckHints =
-      Check(this, "ckHints", "Pop-up hints ON", "Show a hint when the mouse rests on a control");
-  ckSounds = Check(this, "ckSounds", "Sounds ON", "Play the program's sounds");
+  ckHints = MakeCheckBox(this, "ckHints", "Pop-up hints ON",
+                         "Show a hint when the mouse rests on a control");
+  ckSounds = MakeCheckBox(this, "ckSounds", "Sounds ON", "Play the program's sounds");
 
   cmbPhoneFormat = new QComboBox(this);
   cmbPhoneFormat->setObjectName(QStringLiteral("cmbPhoneFormat"));
@@ -95,27 +88,31 @@ TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : TScreenForm(parent, "Progr
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
   edAreaCode->setStatusTip(
       QStringLiteral("Your own area code: local numbers are shown without it"));
-  ckPrintAreaCode =
-      Check(this, "ckPrintAreaCode", "print area code", "Print the area code of local numbers too");
+  ckPrintAreaCode = MakeCheckBox(this, "ckPrintAreaCode", "print area code",
+                                 "Print the area code of local numbers too");
 
-  ckBackupReminder =
-      Check(this, "ckBackupReminder", "Remind me to backup each league when a league is closed",
-            "Ask for a backup each time a league is closed");
-  ckStartInMyMenu = Check(this, "ckStartInMyMenu", "Start in My Menu when a league is opened",
-                          "Show My Menu instead of the Weekly Duties page after opening a league");
+  ckBackupReminder = MakeCheckBox(this, "ckBackupReminder",
+                                  "Remind me to backup each league when a league is closed",
+                                  "Ask for a backup each time a league is closed");
+  ckStartInMyMenu =
+      MakeCheckBox(this, "ckStartInMyMenu", "Start in My Menu when a league is opened",
+                   "Show My Menu instead of the Weekly Duties page after opening a league");
 
-  ckTimeStamp = Check(this, "ckTimeStamp", "Print the date and page number at the foot of reports",
-                      "The time stamp line of printed reports");
-  ckTextEffects =
-      Check(this, "ckTextEffects", "Enable Text Effects", "Shadows and outlines of report texts");
-  ckNeverDoColor = Check(this, "ckNeverDoColor", "Never Do Color", "Print everything in black");
-  ckA4Paper = Check(this, "ckA4Paper", "A4 paper", "Reports are laid out for A4 paper");
-  ckDefaultFonts =
-      Check(this, "ckDefaultFonts", "Use MY default settings for all report classes in all files",
-            "Every report uses the program's default fonts and graphics");
-  ckInitialFonts = Check(this, "ckInitialFonts", "New report classes start from the factory styles",
-                         "A report class set up for the first time starts from the factory "
-                         "styles, not from your default set");
+  ckTimeStamp =
+      MakeCheckBox(this, "ckTimeStamp", "Print the date and page number at the foot of reports",
+                   "The time stamp line of printed reports");
+  ckTextEffects = MakeCheckBox(this, "ckTextEffects", "Enable Text Effects",
+                               "Shadows and outlines of report texts");
+  ckNeverDoColor =
+      MakeCheckBox(this, "ckNeverDoColor", "Never Do Color", "Print everything in black");
+  ckA4Paper = MakeCheckBox(this, "ckA4Paper", "A4 paper", "Reports are laid out for A4 paper");
+  ckDefaultFonts = MakeCheckBox(this, "ckDefaultFonts",
+                                "Use MY default settings for all report classes in all files",
+                                "Every report uses the program's default fonts and graphics");
+  ckInitialFonts =
+      MakeCheckBox(this, "ckInitialFonts", "New report classes start from the factory styles",
+                   "A report class set up for the first time starts from the factory "
+                   "styles, not from your default set");
 
   edDateTimeFormat = new QLineEdit(this);
   edDateTimeFormat->setObjectName(QStringLiteral("edDateTimeFormat"));
@@ -132,8 +129,8 @@ TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : TScreenForm(parent, "Progr
   lblDateFormats->setObjectName(QStringLiteral("lblDateFormats"));
   lblDateFormats->setStatusTip(QStringLiteral("How dates and times are shown in the program"));
 
-  ckKioskExport = Check(this, "ckKioskExport", "Export to the kiosk",
-                        "Copy the league's standings to the kiosk before league time");
+  ckKioskExport = MakeCheckBox(this, "ckKioskExport", "Export to the kiosk",
+                               "Copy the league's standings to the kiosk before league time");
   spnKioskMinutes = new QSpinBox(this);
   spnKioskMinutes->setObjectName(QStringLiteral("spnKioskMinutes"));
   spnKioskMinutes->setRange(0, 600);

@@ -70,12 +70,6 @@ QColor ToColour(std::uint32_t rgb) {
                 static_cast<int>(rgb & 0xFF));
 }
 
-QCheckBox* Box(QWidget* parent, const char* name, const char* caption) {
-  auto* b = new QCheckBox(QString::fromLatin1(caption), parent);
-  b->setObjectName(name);
-  return b;
-}
-
 std::int32_t RegularTotal(int week) {
   return TreasuryFiles().FeeCodesByWeek[static_cast<std::size_t>(week)][1].Get(fee_code::Amount[0]);
 }
@@ -234,15 +228,15 @@ TfrmWeeklyFees::TfrmWeeklyFees(int team, QWidget* parent)
   pnlOptions = new QWidget(this);
   pnlOptions->setObjectName("pnlOptions");
   auto* options = new QVBoxLayout(pnlOptions);
-  ckTeam = Box(pnlOptions, "ckTeam", "Show Team Only");
-  ckIndividual = Box(pnlOptions, "ckIndividual", "Show Individual Records");
-  ckFirst = Box(pnlOptions, "ckFirst", "Show First Names");
-  ckNickname = Box(pnlOptions, "ckNickname", "Show Nickname");
-  ckMiddle = Box(pnlOptions, "ckMiddle", "Show Middle Initial");
-  ckJr = Box(pnlOptions, "ckJr", "Show Jr/Sr/III");
-  ckLastFirst = Box(pnlOptions, "ckLastFirst", "Show Last Name First");
-  ckAlways = Box(pnlOptions, "ckAlways", "Always show options");
-  ckLonger = Box(pnlOptions, "ckLonger", "Show Longer List");
+  ckTeam = MakeCheckBox(pnlOptions, "ckTeam", "Show Team Only");
+  ckIndividual = MakeCheckBox(pnlOptions, "ckIndividual", "Show Individual Records");
+  ckFirst = MakeCheckBox(pnlOptions, "ckFirst", "Show First Names");
+  ckNickname = MakeCheckBox(pnlOptions, "ckNickname", "Show Nickname");
+  ckMiddle = MakeCheckBox(pnlOptions, "ckMiddle", "Show Middle Initial");
+  ckJr = MakeCheckBox(pnlOptions, "ckJr", "Show Jr/Sr/III");
+  ckLastFirst = MakeCheckBox(pnlOptions, "ckLastFirst", "Show Last Name First");
+  ckAlways = MakeCheckBox(pnlOptions, "ckAlways", "Always show options");
+  ckLonger = MakeCheckBox(pnlOptions, "ckLonger", "Show Longer List");
   for (QCheckBox* b :
        {ckTeam, ckIndividual, ckFirst, ckNickname, ckMiddle, ckJr, ckLastFirst, ckAlways, ckLonger})
     options->addWidget(b);
@@ -315,9 +309,9 @@ void TfrmWeeklyFees::MakeResetGroup(QWidget* page) {
   gbFeesReset = new QGroupBox("Reset Fees Information", page);
   gbFeesReset->setObjectName("gbFeesReset");
   auto* group = new QVBoxLayout(gbFeesReset);
-  chVerify = Box(gbFeesReset, "chVerify", "");
-  chReset = Box(gbFeesReset, "chReset", "Completely Reset Treasurer");
-  chDelete = Box(gbFeesReset, "chDelete", "");
+  chVerify = MakeCheckBox(gbFeesReset, "chVerify", "");
+  chReset = MakeCheckBox(gbFeesReset, "chReset", "Completely Reset Treasurer");
+  chDelete = MakeCheckBox(gbFeesReset, "chDelete", "");
   btnFeesReset = new QPushButton("Reset These Items", gbFeesReset);
   btnFeesReset->setObjectName("btnFeesReset");
   for (QWidget* w : std::initializer_list<QWidget*>{chVerify, chReset, chDelete, btnFeesReset})
