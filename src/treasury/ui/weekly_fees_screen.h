@@ -37,6 +37,14 @@ class TfrmWeeklyFees : public TScreenForm {
   void showEvent(QShowEvent* e) override;
 
  private:
+  // The league account: starts a deposit (1), withdrawal (2), transfer (3) or bank
+  // adjustment (4) on the transaction panel; deletes the selected journal line by
+  // reversal.
+  void StartAccountTransaction(int kind);
+  void DeleteSelectedJournalLine();
+  // The transaction summary list shown by date (1), week (2) or type (3).
+  void FilterTransactionList(int mode);
+
   void MakeResetGroup(QWidget* page);
   void ResetGroupInit();
   void FillControls();

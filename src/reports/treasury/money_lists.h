@@ -1,0 +1,30 @@
+// The treasurer's printed lists of the league's money: the fees-due block of a team,
+// the arrears lists, the payment histories, the bank deposit, the bowler sanction
+// information and the sanction fees worksheet. Each prints into the report that is
+// open in the report engine, from its current position.
+#pragma once
+
+#include <string>
+
+namespace nrx {
+
+// The fees-due block of one team (also the standing sheet roster's fees switch).
+void PrintTeamFeesDue(int team, bool showAmounts, bool headings);
+
+void PrintTeamsInArrears();
+void PrintBowlersInArrears(bool byTeam);
+
+// Activity histories; with a team position above 0 only that team's transactions.
+void PrintTeamActivityHistory(int teamPosition);
+void PrintBowlerActivityHistory(int bowlerId, int teamPosition, const std::string& name);
+// The tabular histories over the weeks up to `weeks`.
+void PrintTeamPaymentTable(int teamPosition, int weeks, bool spacing);
+void PrintBowlerPaymentTable(int bowlerLine, int weeks, bool spacing);
+// Negates the bowler ID of every bowler transaction holding it (written back).
+void HideBowlerPayments(int bowlerId);
+
+void PrintBankDeposit(int week, bool includeSanctions, bool includeBankDeposits);
+void PrintBowlerSanctionInfo();
+void PrintSanctionWorksheet(bool showAverages, bool showPinsAndGames, bool showPayments);
+
+}  // namespace nrx
