@@ -7,4 +7,6 @@ void TfrmWeeklyFees::StartAccountTransaction(int) {}
 
 void TfrmWeeklyFees::DeleteSelectedJournalLine() {}
 
+void TfrmWeeklyFees::StartFeePayment(bool) {}
+
 }  // namespace nrx

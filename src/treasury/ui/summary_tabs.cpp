@@ -6,4 +6,6 @@ namespace nrx {
 
 void TfrmWeeklyFees::FilterTransactionList(int) {}
 
+void TfrmWeeklyFees::EnableAccountButtons(bool) {}
+
 }  // namespace nrx

@@ -42,6 +42,11 @@ class TfrmWeeklyFees : public TScreenForm {
   // reversal.
   void StartAccountTransaction(int kind);
   void DeleteSelectedJournalLine();
+  // Opens the lineage (false) or sanction (true) fees panel.
+  void StartFeePayment(bool sanctions);
+  // The ten account buttons of the League Funds and Transaction Summary tabs; off while
+  // a payment panel is open.
+  void EnableAccountButtons(bool on);
   // The transaction summary list shown by date (1), week (2) or type (3).
   void FilterTransactionList(int mode);
 
