@@ -5,6 +5,7 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/records/treasury_header.h"
+#include "treasury/journal.h"
 
 namespace nrx {
 
@@ -27,6 +28,7 @@ TOneTimeFee SlotFee(std::size_t off) {
 
 TWeeklyFeesSet::TWeeklyFeesSet() {
   LineTable.fill(-1);
+  ClearJournalRec(SelectedLine);
 }
 
 TWeeklyFeesSet& WeeklyFeesSet() {

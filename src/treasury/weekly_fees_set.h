@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "treasury/money_records.h"
 #include "treasury/weekly_fees_work.h"
 
 namespace nrx {
@@ -99,6 +100,10 @@ struct TWeeklyFeesSet {
   bool Stay = false;
   TFeeEntry BowlerEntry;
   TFeeEntry TeamEntry;
+
+  // The journal line selected on the Transaction Summary tab, which the account
+  // commands (delete, note) act on; cleared (week 255) when none is selected.
+  TPaymentRec SelectedLine{};
 
   // While a report has moved the treasurer's week: the week it came from, and the
   // summaries a save worked out for the report's week, by team number and bowler ID.
