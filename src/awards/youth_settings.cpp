@@ -1,10 +1,12 @@
 #include "awards/youth_settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
 #include "foundation/money.h"
 #include "league/lifecycle/open_league.h"
+#include "league/records/owner_record.h"
 #include "league/records/rules_record.h"
 
 namespace nrx {
@@ -44,6 +46,29 @@ int RepairedYouthRounding() {
   TLeagueRules& r = OpenLeague().Rules;
   if (r.Get(rules::YouthQualifyRounding) > 2) r.Set(rules::YouthQualifyRounding, std::uint8_t{0});
   return r.Get(rules::YouthQualifyRounding);
+}
+
+namespace {
+
+TAddressEntry YouthOffice(int mailTo) {
+  return OwnerRecord().EntryAt(owner::kYouthNationalOffice + std::clamp(mailTo, 0, 3));
+}
+
+}  // namespace
+
+int YouthOfficeBookEntry(int mailTo) {
+  return owner::kYouthNationalOffice + std::clamp(mailTo, 0, 3) + owner::kBookEntriesBefore;
+}
+
+std::string YouthOfficeAddressText(int mailTo) {
+  const TAddressEntry e = YouthOffice(mailTo);
+  return e.Get(address_entry::Company) + "\n" + e.Get(address_entry::Street) + "\n" +
+         e.Get(address_entry::City) + ", " + e.Get(address_entry::State) + "  " +
+         e.Get(address_entry::Zip);
+}
+
+std::string LocalYouthAssociationName() {
+  return YouthOffice(2).Get(address_entry::Company);
 }
 
 }  // namespace nrx

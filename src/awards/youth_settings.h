@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace nrx {
 
@@ -15,5 +16,13 @@ void SetYouthAdvancementFeeCents(int d, std::int32_t cents);
 // The ID option above 1 and the rounding choice above 2 become 0 in the record.
 int RepairedYouthIdOption();
 int RepairedYouthRounding();
+
+// The youth association office of mail-to choice n (0 national, 1 state, 2 local,
+// 3 tournament director or other association): its place in the address book, and its
+// address as the workshop shows it (name, street, "city, state  ZIP", a line each).
+int YouthOfficeBookEntry(int mailTo);
+std::string YouthOfficeAddressText(int mailTo);
+// The local association's name.
+std::string LocalYouthAssociationName();
 
 }  // namespace nrx

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "foundation/person_format.h"
+#include "league/records/owner_record.h"
 
 namespace nrx {
 
@@ -15,7 +16,7 @@ namespace nrx {
 using TImportantAddress = TAddressEntry;
 
 inline constexpr int kImportantAddresses = 13;
-inline constexpr int kLeagueAddresses = 3;  // entries 1..3 live in the rules record
+inline constexpr int kLeagueAddresses = owner::kBookEntriesBefore;  // in the rules record
 
 // The entry's row on the tab ("This Belongs to...", ...); empty outside 1..13.
 std::string ImportantAddressTitle(int entry);

@@ -11,6 +11,7 @@
 #include "awards/awards_state.h"
 #include "awards/youth_list.h"
 #include "league/files/bowler_file.h"
+#include "league/records/owner_record.h"
 #include "league/rosters/award_work_table.h"
 #include "league/rosters/name_index.h"
 #include "support/four_team_league.h"
@@ -46,12 +47,26 @@ class YouthLeagueTest : public FourTeamLeagueTest {
     Add(Dora(), 2, 15, {0, 360, 0, 0}, 0x00, 0, 0);
     RankYouthList(1);
     RankYouthList(2);
+    // The youth association offices, all complete, so the forms have their addresses.
+    for (int n = 0; n < 4; ++n) SetYouthOffice(n, "Youth Office " + std::to_string(n), "53129");
     ExpectNoMessages();
   }
   void TearDown() override {
+    SetDefaultOwnerRecord(OwnerRecord());
     AwardWorkTable() = TAwardWorkTable{};
     Awards() = TAwardsState{};
     FourTeamLeagueTest::TearDown();
+  }
+
+  // Youth office n (0 national .. 3 other) of the owner record.
+  static void SetYouthOffice(int n, const std::string& name, const std::string& zip) {
+    TAddressEntry e = OwnerRecord().EntryAt(owner::kYouthNationalOffice + n);
+    e.Set(address_entry::Company, name);
+    e.Set(address_entry::Street, std::to_string(100 + n) + " Main St");
+    e.Set(address_entry::City, "Greendale");
+    e.Set(address_entry::State, "WI");
+    e.Set(address_entry::Zip, zip);
+    OwnerRecord().SetEntry(owner::kYouthNationalOffice + n, e);
   }
 
   std::int16_t Amy() const { return ids[0][0]; }

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -38,12 +39,14 @@
 #include "foundation/text_case.h"
 #include "foundation/text_numbers.h"
 #include "foundation/ui/qt_text.h"
+#include "league/lifecycle/league_events.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/report_defs.h"
 #include "league/records/rules_derived.h"
 #include "league/records/rules_record.h"
 #include "print/ui/print_screen.h"
 #include "reports/lists/league_list_report.h"
+#include "reports/lists/list_printing.h"
 #include "screens/calculator.h"
 #include "screens/ui/form_helpers.h"
 
@@ -235,7 +238,9 @@ TfrmYABA::TfrmYABA(QWidget* parent) : TScreenForm(parent, "YABA_Setup") {
       MakeToolButton(this, "btnCalculator", "Calculator", "F11 -- Calculator");
   QPushButton* btnHelp = MakeToolButton(this, "btnHelp", "Help", "F1 -- Help on this screen");
   QPushButton* btnFaq = MakeToolButton(this, "btnFaq", "FAQ", "Ctrl-F1 -- Frequently asked");
-  for (QPushButton* b : {btnClose, btnPrintScreen, btnCalculator, btnHelp, btnFaq})
+  QPushButton* btnBowlerInfo =
+      MakeToolButton(this, "btnBowlerInfo", "Bowler Info", "F10 -- Bowler information maintenance");
+  for (QPushButton* b : {btnClose, btnPrintScreen, btnCalculator, btnHelp, btnFaq, btnBowlerInfo})
     bar->addWidget(b);
   layout->addLayout(bar);
   layout->addWidget(MakeStatusPane("pnlHelp"));
@@ -245,6 +250,7 @@ TfrmYABA::TfrmYABA(QWidget* parent) : TScreenForm(parent, "YABA_Setup") {
   connect(btnCalculator, &QPushButton::clicked, this, [] { StartCalculator(); });
   connect(btnHelp, &QPushButton::clicked, this, [this] { ShowScreenHelp(); });
   connect(btnFaq, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
+  connect(btnBowlerInfo, &QPushButton::clicked, this, [this] { ChangeAddress(0); });
 
   pcYABA->setCurrentIndex(0);
   RefreshWorkshopPage(0);
@@ -279,6 +285,24 @@ QWidget* TfrmYABA::BuildAwardsPage() {
   cbAwardsMailTo->addItems({"National YABA Office in Greendale, WI", "State YABA Association",
                             "Local YABA Association"});
   g->addWidget(cbAwardsMailTo, 3, 1);
+  lblAwardsAddress = new QLabel(page);
+  lblAwardsAddress->setObjectName("lblAwardsAddress");
+  lblAwardsAddress->setFrameShape(QFrame::StyledPanel);
+  g->addWidget(lblAwardsAddress, 4, 1);
+  QPushButton* btnAwardsAddress = AddressButton(page, "btnAwardsAddress");
+  g->addWidget(btnAwardsAddress, 4, 2, Qt::AlignTop);
+  g->addWidget(new QLabel("Local YABA Association:", page), 5, 0);
+  lblLocalAssoc = new QLabel(page);
+  lblLocalAssoc->setObjectName("lblLocalAssoc");
+  lblLocalAssoc->setFrameShape(QFrame::StyledPanel);
+  g->addWidget(lblLocalAssoc, 5, 1);
+  QPushButton* btnLocalAssoc = AddressButton(page, "btnLocalAssoc");
+  g->addWidget(btnLocalAssoc, 5, 2);
+  g->setRowStretch(6, 1);
+  connect(btnAwardsAddress, &QPushButton::clicked, this,
+          [this] { ChangeAddress(YouthOfficeBookEntry(cbAwardsMailTo->currentIndex())); });
+  connect(btnLocalAssoc, &QPushButton::clicked, this,
+          [this] { ChangeAddress(YouthOfficeBookEntry(2)); });
 
   connect(cbYabaId, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (!filling_) R().Set(rules::YouthIdOption, static_cast<std::uint8_t>(std::max(i, 0)));
@@ -332,6 +356,14 @@ QWidget* TfrmYABA::BuildRulesPage() {
   cbTournamentMailTo->addItems({"National YABA Office in Greendale, WI", "State YABA Association",
                                 "Local YABA Association", "Tournament Director / Other Assoc."});
   g->addWidget(cbTournamentMailTo, 3, 1, 1, 2);
+  lblTournamentAddress = new QLabel(page);
+  lblTournamentAddress->setObjectName("lblTournamentAddress");
+  lblTournamentAddress->setFrameShape(QFrame::StyledPanel);
+  g->addWidget(lblTournamentAddress, 4, 1, 1, 2);
+  QPushButton* btnTournamentAddress = AddressButton(page, "btnTournamentAddress");
+  g->addWidget(btnTournamentAddress, 4, 3, Qt::AlignTop);
+  connect(btnTournamentAddress, &QPushButton::clicked, this,
+          [this] { ChangeAddress(YouthOfficeBookEntry(cbTournamentMailTo->currentIndex())); });
 
   sgAdvance = new QTableWidget(kDivisions + 1, 3, page);
   sgAdvance->setObjectName("sgAdvance");
@@ -357,7 +389,7 @@ QWidget* TfrmYABA::BuildRulesPage() {
   // Every division's row in view.
   sgAdvance->setMinimumHeight(sgAdvance->rowHeight(0) * (kDivisions + 1) +
                               2 * sgAdvance->frameWidth() + 2);
-  g->addWidget(sgAdvance, 4, 0, 1, 3);
+  g->addWidget(sgAdvance, 5, 0, 1, 4);
 
   connect(cbRounding, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (!filling_) R().Set(rules::YouthQualifyRounding, static_cast<std::uint8_t>(std::max(i, 0)));
@@ -365,6 +397,7 @@ QWidget* TfrmYABA::BuildRulesPage() {
   connect(cbTournamentMailTo, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (filling_) return;
     R().Set(rules::YouthTournamentMailTo, static_cast<std::uint8_t>(std::max(i, 0)));
+    RefreshWorkshopPage(0);
   });
   connect(sgAdvance, &QTableWidget::itemChanged, this,
           [this](QTableWidgetItem* item) { AdvanceCellChanged(item); });
@@ -524,6 +557,10 @@ void TfrmYABA::RefreshWorkshopPage(int mode) {
     (r.Get(rules::YouthBookAverage) == 1 ? rbBookYes : rbBookNo)->setChecked(true);
     cbPrebowled->setChecked((r.Get(rules::PrintBlack) & kPrebowledBit) != 0);
     cbAwardsMailTo->setCurrentIndex(std::min<int>(r.Get(rules::YouthAwardOffice), 2));
+    lblLocalAssoc->setText(ToQString(LocalYouthAssociationName()));
+    lblAwardsAddress->setText(ToQString(YouthOfficeAddressText(cbAwardsMailTo->currentIndex())));
+    lblTournamentAddress->setText(
+        ToQString(YouthOfficeAddressText(std::min<int>(r.Get(rules::YouthTournamentMailTo), 3))));
   } else if (mode == 1) {
     cbTournamentMailTo->setCurrentIndex(std::min<int>(r.Get(rules::YouthTournamentMailTo), 3));
     const int weeks = std::clamp<int>(r.Get(rules::NumWeeks), 0, 99);
@@ -666,12 +703,23 @@ void TfrmYABA::PreviewSelectedForm() {
     case 2:
       if (blank) break;
       ReportDefs().Defs[kQualifierListReport].Set(report_def::Sexes, std::uint8_t{6});
+      ListReport().YouthFilter = kAcceptedEitherPeriod;
       RunLeagueReport(kQualifierListReport, 4);
       break;
     default:
       break;
   }
   QApplication::restoreOverrideCursor();
+}
+
+QPushButton* TfrmYABA::AddressButton(QWidget* page, const char* name) {
+  return MakeToolButton(page, name, "Change", "Click here to chance the address");
+}
+
+void TfrmYABA::ChangeAddress(int bookEntry) {
+  LeagueEvents().ShowBowlerInfo(bookEntry, 0);
+  if (pcYABA->currentIndex() <= 1) RefreshWorkshopPage(0);
+  ApplyHints(this);
 }
 
 void TfrmYABA::keyPressEvent(QKeyEvent* e) {
@@ -702,6 +750,9 @@ void TfrmYABA::keyPressEvent(QKeyEvent* e) {
         ShowPrintScreen(this, "YABA Setup");
       else if (mods == Qt::NoModifier)
         PreviewSelectedForm();
+      return;
+    case Qt::Key_F10:
+      if (mods == Qt::NoModifier) ChangeAddress(0);
       return;
     case Qt::Key_F11:
       StartCalculator();

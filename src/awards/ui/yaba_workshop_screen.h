@@ -59,6 +59,9 @@ class TfrmYABA : public TScreenForm {
   int SelectedEntry() const;
   void FormChoiceChanged();
   void PreviewSelectedForm();
+  // The address book at an entry (0 the bowler list), then the addresses shown again.
+  void ChangeAddress(int bookEntry);
+  QPushButton* AddressButton(QWidget* page, const char* name);
 
   QTabWidget* pcYABA;
   QComboBox* cbYabaId;
@@ -67,6 +70,9 @@ class TfrmYABA : public TScreenForm {
   QCheckBox* cbPrebowled;
   QComboBox* cbAwardsMailTo;
   QComboBox* cbTournamentMailTo;
+  QLabel* lblLocalAssoc;
+  QLabel* lblAwardsAddress;
+  QLabel* lblTournamentAddress;
   QComboBox* cbRounding;
   std::array<QSpinBox*, 4> edWeeks{};
   QTableWidget* sgAdvance;

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "awards/youth_settings.h"
 #include "foundation/ui/qt_text.h"
@@ -184,6 +185,32 @@ TEST_F(YabaWorkshopTest, TheSecondLineOfABowlerAnswersForTheSecondPeriod) {
   ExpectMessages({test::kDidNotQualify});
   EXPECT_EQ(0x21, StoredFlags(Amy()));
   EXPECT_EQ(1, list->currentRow());
+}
+
+TEST_F(YabaWorkshopTest, TheAddressButtonsOpenTheBookAtTheChosenOfficeAndShowItsChanges) {
+  std::vector<int> opened;
+  events.OnShowBowlerInfo = [&](int tag, int) {
+    opened.push_back(tag);
+    SetYouthOffice(1, "State Youth Association", "53130");
+    return 0;
+  };
+  Open();
+  C<QComboBox>("cbAwardsMailTo")->setCurrentIndex(1);
+  EXPECT_EQ("Youth Office 1\n101 Main St\nGreendale, WI  53129",
+            C<QLabel>("lblAwardsAddress")->text().toStdString());
+  EXPECT_EQ("Youth Office 2", C<QLabel>("lblLocalAssoc")->text().toStdString());
+  Click("btnAwardsAddress");
+  EXPECT_EQ("State Youth Association\n101 Main St\nGreendale, WI  53130",
+            C<QLabel>("lblAwardsAddress")->text().toStdString());
+  Click("btnLocalAssoc");
+  QTest::keyClick(form.get(), Qt::Key_F10);
+  GoToPage(kRulesPage);
+  C<QComboBox>("cbTournamentMailTo")->setCurrentIndex(3);
+  EXPECT_EQ("Youth Office 3\n103 Main St\nGreendale, WI  53129",
+            C<QLabel>("lblTournamentAddress")->text().toStdString());
+  Click("btnTournamentAddress");
+  // The book lists the league's three addresses before the national office (7).
+  EXPECT_EQ((std::vector<int>{11, 12, 0, 13}), opened);
 }
 
 TEST_F(YabaWorkshopTest, ABlankQualifierAddressListPrintsNothing) {

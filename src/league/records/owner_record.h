@@ -32,6 +32,12 @@ inline constexpr TextAt DefaultAreaCode{129, 3};
 inline constexpr std::size_t kEntryTable = 218;
 inline constexpr std::size_t kEntrySize = 217;
 inline constexpr int kEntryCount = 11;
+// The YABA national office; its state and local associations and the other association
+// follow, in the order of the youth mail-to choices.
+inline constexpr int kYouthNationalOffice = 7;
+// The address book lists the league's three own addresses (in the rules record) first:
+// entry k is the book's important address k + 3.
+inline constexpr int kBookEntriesBefore = 3;
 constexpr BytesAt Entry(int k) {
   return BytesAt{kEntryTable + kEntrySize * static_cast<std::size_t>(k), kEntrySize};
 }

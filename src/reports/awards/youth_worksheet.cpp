@@ -14,8 +14,10 @@
 #include "foundation/money.h"
 #include "league/files/bowler_file.h"
 #include "league/lifecycle/open_league.h"
+#include "league/records/owner_record.h"
 #include "league/records/rules_record.h"
 #include "league/records/week_record.h"
+#include "league/rosters/officer_texts.h"
 #include "league/rosters/team_sides.h"
 #include "print/engine/colours.h"
 #include "print/engine/print_engine.h"
@@ -266,6 +268,11 @@ void PrintWorksheetBowler(int n, float top, int period) {
 
 int PrintYouthChampionshipForm(bool preview, bool filled, bool withLeague, float pageLength,
                                const TWorksheetChoice& choice) {
+  // Only warns: the form prints without the address as well.
+  if (filled || withLeague) {
+    const int mailTo = std::min<int>(Rules().Get(rules::YouthTournamentMailTo), 3);
+    CheckAwardAddresses(OwnerRecord().EntryAt(owner::kYouthNationalOffice + mailTo));
+  }
   TPrintEngine& e = E();
   e.PrnPrepareRecording();
   e.ResetPageHeaderTexts();

@@ -100,8 +100,8 @@ TBowlerMarks MarksOf(const TBowlerRec& b) {
   m.Officer = b.Get(bowler::Officer) != 0;
   m.Captain = b.Get(bowler::Captain) != 0;
   m.LabelsNeeded = (b.Get(bowler::MailingFlags) & 1) != 0;
-  m.Qualifier =
-      b.Get(bowler::YouthQualifierMark[0]) != 0 || b.Get(bowler::YouthQualifierMark[1]) != 0;
+  m.YouthFlags = b.Get(bowler::YouthFlags);
+  m.YouthFilter = ListReport().YouthFilter;
   return m;
 }
 
@@ -240,7 +240,7 @@ bool WhoTakes(int who, const TBowlerMarks& b) {
     case 10:
       return b.Officer || b.Captain;
     case 14:
-      return b.Qualifier;
+      return (b.YouthFlags & b.YouthFilter) != 0;
     default:
       return false;
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,10 @@ struct TBowlerMarks {
   bool Officer = false;
   bool Captain = false;
   bool LabelsNeeded = false;
-  bool Qualifier = false;
+  // The youth tournament flags (declined, accepted by period) and the filter they are
+  // matched with for who code 14.
+  std::uint8_t YouthFlags = 0;
+  std::uint8_t YouthFilter = 0;
 };
 bool WhoTakes(int who, const TBowlerMarks& bowler);
 // The suffix a who code adds to the report's tag text.

@@ -51,16 +51,26 @@ class BowlerListTest : public test::ListReportsTest<test::ResultsLeagueTest> {
 TEST(WhoCodes, TakeBowlersByStatusOfficesAndMarks) {
   TBowlerMarks regular{' ', true}, temporary{'T'}, sub{'S'}, permanent{'P', true}, quit{'Q'},
       other{'X'}, captain{' ', true, false, true};
+  // Youth flags against the filter: accepted in period 1 or 2, declined, no youth bowler.
+  auto youth = [](std::uint8_t flags, std::uint8_t filter = kAcceptedEitherPeriod) {
+    return TBowlerMarks{' ', true, false, false, false, flags, filter};
+  };
   const struct {
     int who;
     TBowlerMarks bowler;
     bool taken;
   } cases[] = {
-      {4, temporary, true}, {4, sub, true},       {4, regular, false},   {4, permanent, false},
-      {3, regular, true},   {3, permanent, true}, {3, temporary, false}, {5, quit, false},
-      {5, sub, true},       {6, quit, true},      {7, other, true},      {9, quit, true},
-      {9, other, false},    {2, captain, true},   {10, captain, true},   {10, regular, false},
-      {8, other, true},
+      {4, temporary, true},     {4, sub, true},
+      {4, regular, false},      {4, permanent, false},
+      {3, regular, true},       {3, permanent, true},
+      {3, temporary, false},    {5, quit, false},
+      {5, sub, true},           {6, quit, true},
+      {7, other, true},         {9, quit, true},
+      {9, other, false},        {2, captain, true},
+      {10, captain, true},      {10, regular, false},
+      {8, other, true},         {14, youth(0x10), true},
+      {14, youth(0x20), true},  {14, youth(0x04), false},
+      {14, youth(0x03), false}, {14, youth(0x20, 0x10), false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(c.taken, WhoTakes(c.who, c.bowler))

@@ -179,6 +179,7 @@ void RunLeagueReport(int report, int kind) {
     if (result > 200 && result != kLayoutChanged)
       d.Set(report_def::FirstStyle, static_cast<std::uint8_t>(std::clamp(result - 200, 1, 160)));
   } while (result > 200);
+  ListReport().YouthFilter = kAcceptedEitherPeriod;
 }
 
 int PrintLaneAssignments(int variant, bool colour) {

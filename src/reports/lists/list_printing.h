@@ -16,6 +16,9 @@ inline constexpr int kReportFromReportsScreen = 3;
 inline constexpr int kReportFromOtherScreen = 4;
 inline constexpr int kReportSheetSection = 5;
 
+// The youth flags of the children who accepted in tournament period 1 or 2.
+inline constexpr std::uint8_t kAcceptedEitherPeriod = 0x30;
+
 // What the list reports share while one runs. The rows themselves are the style
 // generator's row table (StyleReport().RowBowlers), numbered from 1.
 struct TListReportState {
@@ -38,6 +41,9 @@ struct TListReportState {
   int Separation = 0;
   int DivisionFilter = 0;
   int MinimumGames = 0;
+  // Who code 14 takes the bowlers whose youth flags share a bit with this byte: the
+  // children who accepted in either period unless a caller asks otherwise for one run.
+  std::uint8_t YouthFilter = kAcceptedEitherPeriod;
   // Sex classes 0 (none) to 4 selected for the section.
   std::array<bool, 5> SectionSexes{};
   int SectionDivision = 0;

@@ -70,6 +70,21 @@ TEST_F(YouthWorksheetPrint, AFilledRequestWithNoPeriodPrintsOneBlankWorksheet) {
   test::ExpectMatchesGolden(Items(), "reports/youth_worksheet_blank.txt");
 }
 
+TEST_F(YouthWorksheetPrint, AnIncompleteTournamentAddressWarnsAndTheFormStillPrints) {
+  Rules().Set(rules::YouthTournamentMailTo, std::uint8_t{3});
+  SetYouthOffice(3, "Tournament Director", "");
+  Print(true, {false, false, 0});
+  EXPECT_EQ(1, PrintEngine().TotalPages);
+  ExpectMessages(
+      {"Either you failed to enter your association address, the return address or you failed "
+       "to indicate which address to use (if YABA).\r\nGo to bowler maintenance, Sanctioning or "
+       "YABA screen to fill in the required addresses."});
+  // The blank form names no league, so it needs no address.
+  PrintYouthChampionshipForm(false, false, false, 11.0f, {});
+  EXPECT_EQ(1, PrintEngine().TotalPages);
+  ExpectNoMessages();
+}
+
 TEST_F(YouthWorksheetPrint, AFilledDivisionShowsItsBowlersAndTheFeesInCents) {
   // Cora accepted: one advancer at 12.50.
   YouthEntry(EntryOf(Cora())).YouthFlags |= kYouthAccepted[0];
