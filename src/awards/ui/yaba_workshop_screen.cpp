@@ -252,6 +252,36 @@ TfrmYABA::TfrmYABA(QWidget* parent) : TScreenForm(parent, "YABA_Setup") {
   connect(btnFaq, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   connect(btnBowlerInfo, &QPushButton::clicked, this, [this] { ChangeAddress(0); });
 
+  // What the status pane says while the mouse is over a control.
+  for (auto [name, hint] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"cbYabaId", "What the award form prints in its YABA ID Number column"},
+           {"rbBookYes", "Use the book average for YABA awards during the first 3 sessions"},
+           {"rbBookNo", "Use the league average for YABA awards from the start"},
+           {"cbPrebowled", "Leave pre-bowled and post-bowled scores out of the qualifying"},
+           {"cbAwardsMailTo", "Where the YABA award application is mailed"},
+           {"cbTournamentMailTo", "Where the tournament forms are mailed"},
+           {"cbRounding", "How a part of a qualifier is rounded"},
+           {"cbForm", "The form or list to preview"},
+           {"cbPeriod1", "Print the first qualifying period"},
+           {"cbPeriod2", "Print the second qualifying period"},
+           {"rbAllDivisions", "Print every division"},
+           {"rbOneDivision", "Print the division chosen in the list"},
+           {"cbBlank", "Print the form without any bowlers on it"},
+           {"cbBlackInk", "Print the reports in black only"},
+           {"btnClear", "Clear the selected bowler's answer"},
+           {"btnDeclines", "The selected bowler declines the tournament"},
+           {"btnAccepts", "The selected bowler accepts the tournament"},
+           {"btnScratch", "The selected bowler bowls in the scratch division"},
+           {"btnHandicap", "The selected bowler bowls in the handicap division"},
+           {"sbBoys", "Show the boys"},
+           {"sbGirls", "Show the girls"},
+           {"sbUnder12", "Show the children of 11 and under"},
+           {"sb12Up", "Show the children of 12 and up"},
+           {"sbScratch", "Show the scratch division"},
+           {"sbHandicap", "Show the handicap division"}})
+    if (auto* w = findChild<QWidget*>(QString::fromLatin1(name)); w && w->statusTip().isEmpty())
+      w->setStatusTip(QString::fromLatin1(hint));
+
   pcYABA->setCurrentIndex(0);
   RefreshWorkshopPage(0);
   connect(pcYABA, &QTabWidget::currentChanged, this, [this](int page) { PageChanged(page); });
