@@ -155,5 +155,30 @@ TEST_F(AccountPanelScreen, AFilledBoxPaysItsCentsUntilTypedOver) {
   EXPECT_EQ(ToQString(CentsToMoney(1250)), edit.text());
 }
 
+// A league sanctioned with WIBC and YABA opens on WIBC; what is typed in the box is paid
+// to the association shown.
+TEST_F(AccountPanelScreen, TheSanctionPanelPaysTheAssociationShown) {
+  OpenLeague().Rules.Set(rules::LeagueFlags1, std::uint8_t{0x10 | 0x20});
+  TSanctionPanel panel(&form);
+  panel.Open(3);
+  EXPECT_EQ(QPoint(97, 30), panel.pos());
+  EXPECT_FALSE(Ctl<QPushButton>(&panel, "btnABC")->isEnabled());
+  EXPECT_TRUE(Ctl<QPushButton>(&panel, "btnWIBC")->isChecked());
+  EXPECT_EQ(2, panel.Association());
+  EXPECT_EQ("WIBC Sanctions Collected", Ctl<QLabel>(&panel, "lblSanctionCaption")->text());
+  QLineEdit* amount = Ctl<QLineEdit>(&panel, "edtSanction");
+  EXPECT_EQ(ToQString(CentsToMoney(0)), amount->text());
+  Click(&panel, "btnYABA");
+  EXPECT_EQ(3, panel.Association());
+  Type(amount, "25.00");
+  Click(&panel, "btnSancDone");
+  ExpectMessages({"Payment of " + CentsToMoney(2500) + " made to YABA"});
+  EXPECT_FALSE(panel.isVisible());
+  const TPaymentRec line = Stored(1);
+  EXPECT_EQ(payment::kSanctionPayment, line.Get(payment::Type));
+  EXPECT_EQ(2500, line.Get(payment::Payment));
+  EXPECT_EQ(3, line.Get(payment::Week));
+}
+
 }  // namespace
 }  // namespace nrx
