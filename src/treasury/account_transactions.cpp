@@ -12,6 +12,7 @@
 #include "league/records/treasury_header.h"
 #include "treasury/journal.h"
 #include "treasury/treasury_files.h"
+#include "treasury/weekly_fees_set.h"
 
 namespace nrx {
 
@@ -249,7 +250,7 @@ bool CheckTransferTarget(TAccountTransaction& t, int k, bool checked) {
 }
 
 int AccountTransactionWeek(std::int32_t date, std::int32_t& weekDate) {
-  const int weeks = SeasonWeeks();
+  const int weeks = FeeSeasonWeeks();
   int week = 101;
   for (int i = 1; i <= weeks; ++i)
     if (WeekDateOf(i) > date) {
@@ -266,7 +267,7 @@ void PickTransactionDate(TPaymentRec& line, std::int32_t day, bool filling) {
   line.Set(payment::Date, std::min(day, TodayDay()));
   if (filling) return;
   const std::int32_t date = line.Get(payment::Date);
-  const int weeks = Treasury().Header.Get(treasury::HighestNumWeeks);
+  const int weeks = FeeSeasonWeeks();
   for (int i = 0; i < weeks; ++i)
     if (date < WeekDateOf(i + 1)) {
       line.Set(payment::Week, static_cast<std::int8_t>(i));
