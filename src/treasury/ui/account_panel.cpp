@@ -585,8 +585,9 @@ void TfrmWeeklyFees::StartAccountTransaction(int kind) {
 }
 
 void TfrmWeeklyFees::DeleteSelectedJournalLine() {
-  const std::int32_t n = WeeklyFeesSet().SelectedLine.Get(payment::LineNumber);
-  if (n < 1 ||
+  const TPaymentRec& selected = WeeklyFeesSet().SelectedLine;
+  const std::int32_t n = selected.Get(payment::LineNumber);
+  if (n < 1 || !JournalTypeDeletable(selected.Get(payment::Type)) ||
       ShowDialog("This will permanently remove this transaction and adjust the League funds "
                  "accordingly. Are you sure you want to do this?",
                  kKindWarning, kBtnYes | kBtnNo) != kResultYes)
