@@ -245,13 +245,20 @@ int RebuildSanctionJournal() {
 }
 
 int PaySanctionsFromPanel(std::string& amountText, int assoc, int week) {
-  const std::int32_t a = MoneyToCents(amountText);
+  std::int32_t a = MoneyToCents(amountText);
+  const int rc = PaySanctionAmount(a, assoc, week);
+  if (rc == 1) amountText = CentsToMoney(a);
+  return rc;
+}
+
+int PaySanctionAmount(std::int32_t& amount, int assoc, int week) {
+  const std::int32_t a = amount;
   if (a == 0) return 0;
   if (a < 0 && Program().ExpertiseLevel < 2 &&
       ShowDialog("Entering a negative number will show that you are refunding a Sanction "
                  "Payment. Is this what you want to do?",
                  kKindWarning, kBtnYes | kBtnNo) != kResultYes) {
-    amountText = CentsToMoney(a == INT32_MIN ? INT32_MAX : -a);
+    amount = a == INT32_MIN ? INT32_MAX : -a;
     return 1;
   }
   if (assoc < 1 || assoc > 4 || a == INT32_MIN) return 0;

@@ -49,6 +49,9 @@ int RebuildSanctionJournal();
 // `amountText`). One journal line and the association's and all associations' totals
 // paid. 0 done or nothing to do, 1 declined, -1 not kept (reported).
 int PaySanctionsFromPanel(std::string& amountText, int assoc, int week);
+// The same for an amount in cents (a box the program filled pays exactly what it was
+// filled with); declined, `amount` is the positive amount to show.
+int PaySanctionAmount(std::int32_t& amount, int assoc, int week);
 
 // The League Funds figures of a week: the bank balance at its end and its net deposit
 // (income less payments, with the sanction fees collected and paid out).

@@ -19,6 +19,9 @@ class QWidget;
 
 namespace nrx {
 
+class TAccountPanel;
+class TLineagePanel;
+class TSanctionPanel;
 class TCellModel;
 class TCellView;
 
@@ -108,6 +111,10 @@ class TfrmWeeklyFees : public TScreenForm {
   QCheckBox* chReset = nullptr;
   QCheckBox* chDelete = nullptr;
   QPushButton* btnFeesReset = nullptr;
+  // The league account's panels, made when first opened.
+  TAccountPanel* pnlTransactions = nullptr;
+  TLineagePanel* pnlLineage = nullptr;
+  TSanctionPanel* pnlSanctions = nullptr;
 };
 
 // The fee setup is complete: week 1 has a regular fee (the fee codes form is opened
