@@ -354,6 +354,7 @@ int BuildBowlerList(int order, int who, int style, bool, bool showPreview, bool 
           : std::vector<std::uint32_t>{};
   r.TagText = std::string(title) + WhoTitleSuffix(who);
   bool printedAny = false;
+  int categoriesPrinted = 0;  // the groups without winners take no marker
   for (std::size_t i = 0; i < sections.size(); ++i) {
     const TListSection& section = sections[i];
     CollectRows(ids, section, earned);
@@ -365,7 +366,7 @@ int BuildBowlerList(int order, int who, int style, bool, bool showPreview, bool 
     if (!IsBlank(heading) && (!quietRepeat || !printedAny)) PrintSectionHeading(heading);
     if (ByAwardCategory(separation))
       PrintListSectionTitleText(
-          static_cast<int>(i) + 1,
+          ++categoriesPrinted,
           Awards().AwardGroupNames[static_cast<std::size_t>(section.AwardGroup)]);
     else if (sections.size() > 1)
       PrintListSectionTitle(static_cast<int>(i) + 1);
