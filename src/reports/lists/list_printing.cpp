@@ -59,8 +59,6 @@ int FittedRowsPerColumn(int rows, int across, bool headings) {
   return e.CurYIn + height <= e.BottomLimit ? perColumn : 0;
 }
 
-// Rows first to last, in list mode or from the row table, each built by the generator
-// and printed in the next place of its block, or added to the export lines.
 // Where the rows of labels and cards go: each column starts at Top and its rows follow
 // one Step apart (no top position: below the last line printed; no step: line by line).
 struct TRowPlacement {
@@ -78,6 +76,8 @@ void NextListPage(bool placed) {
     e.PrnStartNewPage(true);
 }
 
+// Rows first to last, in list mode or from the row table, each built by the generator
+// and printed in the next place of its block, or added to the export lines.
 void PrintRows(bool listMode, int first, int last, int style, int rowsPerColumn, bool withHeadings,
                const TRowPlacement& place = {}) {
   TPrintEngine& e = PrintEngine();
