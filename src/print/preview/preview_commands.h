@@ -1,4 +1,4 @@
-// The preview's Layout and Export buttons belong to the report that is shown, which
+// The preview's Layout, Export and label buttons belong to the report that is shown, which
 // lives above the print library; the preview reaches it through this port, installed
 // once by the program (and by tests that press those buttons).
 #pragma once
@@ -13,6 +13,8 @@ class PreviewCommandsPort {
   virtual int ChangeReportLayout() = 0;
   // The Export button: the preview's result.
   virtual int ExportPreviewText(int report) = 0;
+  // The Labels (0), Cards (1) and Coupons (2) buttons; the preview stays open.
+  virtual void PrintLabelsFromPreview(int kind) = 0;
 };
 
 // nullptr uninstalls; a button pressed with nothing installed throws std::logic_error.

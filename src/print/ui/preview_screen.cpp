@@ -140,6 +140,12 @@ TfrmPreview::TfrmPreview(TQtReportPrinter& printer, QWidget* parent)
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Print_Preview_Screen"); });
   connect(btnFAQ, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   connect(btnDone, &QPushButton::clicked, this, [this] { done(1); });
+  connect(btnLabels, &QPushButton::clicked, this,
+          [] { PreviewCommands().PrintLabelsFromPreview(0); });
+  connect(btnCards, &QPushButton::clicked, this,
+          [] { PreviewCommands().PrintLabelsFromPreview(1); });
+  connect(btnCoupons, &QPushButton::clicked, this,
+          [] { PreviewCommands().PrintLabelsFromPreview(2); });
   connect(btnExport, &QPushButton::clicked, this,
           [this] { done(PreviewCommands().ExportPreviewText(0)); });
   connect(btnLayout, &QPushButton::clicked, this, [this] {

@@ -15,7 +15,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
+#include "print/preview/preview_commands.h"
 #include "print/preview/preview_paging.h"
 #include "print/preview/print_screen_layout.h"
 #include "print/ui/page_pictures.h"
@@ -98,6 +100,31 @@ TEST_F(PreviewScreen, AOnePageReportHasNoPagePartAndNoLivePageButtons) {
     QTest::keyClick(&p, Qt::Key_Escape);
   });
   EXPECT_EQ(result, 1) << "Esc closes with result 1";
+}
+
+// The report above the preview, as far as its label buttons reach it.
+class LabelCommands final : public PreviewCommandsPort {
+ public:
+  LabelCommands() { InstallPreviewCommands(this); }
+  ~LabelCommands() override { InstallPreviewCommands(nullptr); }
+  int ChangeReportLayout() override { return 0; }
+  int ExportPreviewText(int) override { return 0; }
+  void PrintLabelsFromPreview(int kind) override { kinds.push_back(kind); }
+  std::vector<int> kinds;
+};
+
+TEST_F(PreviewScreen, TheLabelButtonsPrintLabelsCardsAndCouponsAndThePreviewStaysOpen) {
+  RecordPages(1);
+  LabelCommands commands;
+  bool stillShown = false;
+  const int result = WhilePreviewShows([&](TfrmPreview& p) {
+    for (QPushButton* b : {p.btnLabels, p.btnCards, p.btnCoupons})
+      QTest::mouseClick(b, Qt::LeftButton);
+    stillShown = p.isVisible();
+  });
+  EXPECT_EQ((std::vector<int>{0, 1, 2}), commands.kinds);
+  EXPECT_TRUE(stillShown);
+  EXPECT_EQ(0, result);
 }
 
 TEST_F(PreviewScreen, KeysZoomAndPageThroughTheReport) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "awards/award_list.h"
+#include "awards/award_records.h"
 #include "awards/awards_state.h"
 #include "awards/weekly_awards.h"
 #include "compute/standings_ranking.h"
@@ -24,6 +26,12 @@ namespace nrx {
 namespace {
 
 constexpr int kSeasonBlock = 11;
+constexpr int kOrderAssociationAwards = 17;
+constexpr int kPressSheetGroup = 5;
+
+bool ByAwardCategory(int separation) {
+  return separation >= 4 && separation <= 6;
+}
 
 int BowlerDivisionCount() {
   return std::clamp<int>(Rules().Get(rules::NumBowlerDivisions), 0, 16);
@@ -105,8 +113,14 @@ TBowlerMarks MarksOf(const TBowlerRec& b) {
   return m;
 }
 
-void CollectRows(const std::vector<int>& ids, const TListSection& section) {
+void CollectRows(const std::vector<int>& ids, const TListSection& section,
+                 const std::vector<std::uint32_t>& earned) {
   TListReportState& s = ListReport();
+  const auto earnedOf = [&earned](int id) {
+    return id >= 0 && static_cast<std::size_t>(id) < earned.size()
+               ? earned[static_cast<std::size_t>(id)]
+               : 0u;
+  };
   ClearListRows();
   s.SectionSexes = section.Sexes;
   s.SectionDivision = section.Division;
@@ -120,6 +134,9 @@ void CollectRows(const std::vector<int>& ids, const TListSection& section) {
       if (!Awards().AssociationFlags[static_cast<std::size_t>(section.Association)]) continue;
     }
     if (!WhoTakes(s.Who, MarksOf(b))) continue;
+    if (s.Order == kOrderAssociationAwards && (earnedOf(id) & kAssociationAwardGroups) == 0)
+      continue;
+    if (section.AwardGroup > 0 && (earnedOf(id) & (1u << section.AwardGroup)) == 0) continue;
     AddListBowler(id);
   }
 }
@@ -179,6 +196,18 @@ std::vector<TListSection> ListSections(int separation, int sexes, int division) 
           base.push_back(s);
       break;
     }
+    case 4:
+    case 5:
+    case 6:
+      // One section per award group; those without winners are left out when printing.
+      for (int g = 1; g <= kAwardGroups; ++g)
+        if (g != kPressSheetGroup) {
+          TListSection s;
+          s.Sexes = selected;
+          s.AwardGroup = g;
+          base.push_back(s);
+        }
+      break;
     case 7:
       for (int a = 1; a <= 4; ++a)
         if (LeagueInAssociation(a)) {
@@ -188,7 +217,7 @@ std::vector<TListSection> ListSections(int separation, int sexes, int division) 
           base.push_back(s);
         }
       // A league of no association still lists its bowlers, in one section.
-      if (base.empty()) base.push_back({selected, 0, 0});
+      if (base.empty()) base.push_back({selected, 0, 0, 0});
       break;
     default: {
       TListSection s;
@@ -211,6 +240,22 @@ std::vector<TListSection> ListSections(int separation, int sexes, int division) 
     }
   }
   return out;
+}
+
+std::vector<std::uint32_t> EarnedAwardGroups() {
+  std::vector<std::uint32_t> earned(kAwardBowlers, 0);
+  tAwardList& list = Awards().AwardList;
+  list.LoadAllAwards();
+  for (int i = 0; i < list.Count(); ++i) {
+    const tAwardObject* a = list.GetAward(i);
+    if (a == nullptr) continue;
+    TAwardRec r;
+    a->GetRec(r);
+    const int id = r.Get(award::Bowler), group = r.Get(award::Group);
+    if (id >= 0 && id < kAwardBowlers && group >= 1 && group <= kAwardGroups)
+      earned[static_cast<std::size_t>(id)] |= 1u << group;
+  }
+  return earned;
 }
 
 bool WhoTakes(int who, const TBowlerMarks& b) {
@@ -303,18 +348,28 @@ int BuildBowlerList(int order, int who, int style, bool, bool showPreview, bool 
   const std::vector<TListSection> sections = ListSections(separation, sexes, division);
   const std::array<bool, 5> all = SelectedSexes(sexes);
   const std::vector<int> ids = SourceIDs(order);
+  const std::vector<std::uint32_t> earned =
+      order == kOrderAssociationAwards || ByAwardCategory(separation)
+          ? EarnedAwardGroups()
+          : std::vector<std::uint32_t>{};
   r.TagText = std::string(title) + WhoTitleSuffix(who);
   bool printedAny = false;
+  int categoriesPrinted = 0;  // the groups without winners take no marker
   for (std::size_t i = 0; i < sections.size(); ++i) {
     const TListSection& section = sections[i];
-    CollectRows(ids, section);
+    CollectRows(ids, section, earned);
     if (s.RowCount == 0 && (sections.size() > 1 || printedAny)) continue;
     if (s.SummaryWanted) PrintSeasonSummary(std::max(1, section.Association), s.SummaryFilled);
     const std::string heading = SectionHeading(separation, section, title, i, sections.size(), all);
     const bool quietRepeat =
         separation == 4 || separation == 5 || std::string_view(title) == "Temporary Substitutes";
     if (!IsBlank(heading) && (!quietRepeat || !printedAny)) PrintSectionHeading(heading);
-    if (sections.size() > 1) PrintListSectionTitle(static_cast<int>(i) + 1);
+    if (ByAwardCategory(separation))
+      PrintListSectionTitleText(
+          ++categoriesPrinted,
+          Awards().AwardGroupNames[static_cast<std::size_t>(section.AwardGroup)]);
+    else if (sections.size() > 1)
+      PrintListSectionTitle(static_cast<int>(i) + 1);
     BeginStyleReportDefault(style, 0, handicap);
     PrintStyleRowSection(1, s.RowCount, style, 0, true);
     e.PrnResetHeadingColumns();

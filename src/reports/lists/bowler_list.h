@@ -17,7 +17,17 @@ struct TListSection {
   std::array<bool, 5> Sexes{};
   int Division = 0;
   int Association = 0;
+  // Lists by award category: the award group (1 to 10) whose winners the section lists.
+  int AwardGroup = 0;
 };
+
+// The national association award groups (ABC, WIBC, YABA: bits 1 to 3), as the award
+// lists number groups (bit n for group n).
+inline constexpr std::uint32_t kAssociationAwardGroups = (1u << 1) | (1u << 2) | (1u << 3);
+
+// The award groups (bit n for group n) each bowler ID earned an award in this season,
+// from the league's award file.
+std::vector<std::uint32_t> EarnedAwardGroups();
 
 // The sections of a list for its separation and sexes codes, for the division given
 // (0 every division when the list is by division).

@@ -7,6 +7,7 @@
 #include "league/records/rules_record.h"
 #include "print/engine/print_engine.h"
 #include "print/styles/style_report.h"
+#include "reports/awards/award_list_print.h"
 #include "reports/lists/bowler_list.h"
 #include "reports/lists/list_printing.h"
 #include "reports/lists/list_sections_internal.h"
@@ -18,6 +19,19 @@ namespace nrx {
 namespace {
 
 constexpr int kFinalAverageReport = 5;
+// The award list reports and the award groups each lists (bit n for group n): the
+// national associations', the press sheet's and the local and bowling center ones.
+constexpr int kAssociationAwardsReport = 13;
+constexpr int kLocalAwardsReport = 14;
+constexpr int kAwardListReport = 18;
+constexpr std::uint32_t kPressGroups = 32;
+constexpr std::uint32_t kLocalGroups = 960;
+
+// An award list inside the running report, in the definition's style.
+void PrintAwardListInReport(std::uint32_t groups, int style) {
+  PrepareAwardList(groups, false);
+  PrintAwardListBlock(true, false, false, style);
+}
 constexpr int kLayoutChanged = 999;
 
 int BuilderSeparation(int value) {
@@ -157,6 +171,12 @@ int PrintLeagueListReport(int report, bool show, bool colour, int kind, int head
                             lane || (o & 0x08) != 0 ? 1 : 0, lane, (o & 0x10) != 0,
                             !lane && (o & 0x20) != 0, !lane && (o2 & 0x04) != 0, title,
                             report == 15 || report == 16, false);
+  } else if (report == kAssociationAwardsReport || report == kLocalAwardsReport) {
+    s.ExtraSpaceEvery5 = true;
+    PrintAwardListInReport(
+        report == kAssociationAwardsReport ? kAssociationAwardGroups : kPressGroups, style);
+  } else if (report == kAwardListReport) {
+    PrintAwardListInReport(kAssociationAwardGroups, style);
   } else if (report >= 2) {
     result = BuildBowlerList(c.Order, c.Who, style, false, false, pagePerSection, sexes,
                              c.Separation, builtIn != nullptr ? builtIn : title, c.Division);
@@ -170,6 +190,14 @@ int PrintLeagueListReport(int report, bool show, bool colour, int kind, int head
 }
 
 void RunLeagueReport(int report, int kind) {
+  if (report == kAssociationAwardsReport || report == kLocalAwardsReport) {
+    // The award lists are reports of their own, with their own preview.
+    ListReport().ReportNumber = report;
+    ListReport().ReportKind = kind;
+    PrintAwardList(report == kAssociationAwardsReport ? kAssociationAwardGroups : kLocalGroups,
+                   false, false, false);
+    return;
+  }
   int result = 0;
   do {
     TReportDef& d = ReportDefs().Defs[static_cast<std::size_t>(std::clamp(report, 0, 31))];

@@ -59,10 +59,27 @@ int FittedRowsPerColumn(int rows, int across, bool headings) {
   return e.CurYIn + height <= e.BottomLimit ? perColumn : 0;
 }
 
+// Where the rows of labels and cards go: each column starts at Top and its rows follow
+// one Step apart (no top position: below the last line printed; no step: line by line).
+struct TRowPlacement {
+  float Top = -1.0f;
+  float Step = 0.0f;
+};
+
+// The next page of a run. Sheets of labels get neither footer nor page header: the
+// stamp would print over the last row and the header over the first.
+void NextListPage(bool placed) {
+  TPrintEngine& e = PrintEngine();
+  if (placed)
+    e.PrnEjectPage(false);
+  else
+    e.PrnStartNewPage(true);
+}
+
 // Rows first to last, in list mode or from the row table, each built by the generator
 // and printed in the next place of its block, or added to the export lines.
-void PrintRows(bool listMode, int first, int last, int style, int rowsPerColumn,
-               bool withHeadings) {
+void PrintRows(bool listMode, int first, int last, int style, int rowsPerColumn, bool withHeadings,
+               const TRowPlacement& place = {}) {
   TPrintEngine& e = PrintEngine();
   TStyleReport& r = StyleReport();
   TListReportState& s = ListReport();
@@ -93,17 +110,30 @@ void PrintRows(bool listMode, int first, int last, int style, int rowsPerColumn,
   d.CurrentSet = 1;
   d.CurrentRow = 1;
   int block = 1, inColumn = 0;
+  const bool placed = place.Top >= 0;
+  const bool stepped = placed && place.Step > 0;
+  // The across blocks start where the first one does.
+  const auto toTop = [&] {
+    e.PrnSetY(place.Top);
+    e.PrnSetTopPixels(e.CurY);
+  };
+  if (placed && !s.Exporting) toTop();
   float deepest = e.CurYIn;
   std::size_t blockFirstLine = s.ExportLines.size();
   for (int row = first; row <= last; ++row) {
     if (!s.Exporting) {
-      const bool pageFull = e.CurYIn + 1.5f * RowHeight() > e.BottomLimit;
+      const float at = stepped ? place.Top + place.Step * static_cast<float>(inColumn) : e.CurYIn;
+      const bool pageFull = at + 1.5f * RowHeight() > e.BottomLimit && (!stepped || inColumn > 0);
       if (pageFull || (perColumn > 0 && inColumn >= perColumn)) {
         if (block < blocks) {
           ++block;
-          e.PrnSetYPixels(e.TopPx);
+          if (placed)
+            e.PrnSetY(place.Top);
+          else
+            e.PrnSetYPixels(e.TopPx);
         } else {
-          e.PrnStartNewPage(true);
+          NextListPage(placed);
+          if (placed) toTop();
           block = 1;
           deepest = e.CurYIn;
           if (rowsPerColumn <= 0)
@@ -111,6 +141,7 @@ void PrintRows(bool listMode, int first, int last, int style, int rowsPerColumn,
         }
         inColumn = 0;
       }
+      if (stepped) e.PrnSetY(place.Top + place.Step * static_cast<float>(inColumn));
     } else if (perColumn > 0 && inColumn >= perColumn && block < blocks) {
       ++block;
       inColumn = 0;
@@ -152,12 +183,34 @@ constexpr TFixedColumn kFinalAverageLayout[] = {
     {28, 81, 10, 64}, {46, 91, 6, 0},  {45, 97, 2, 65},
 };
 
+// The bowlers' week lists the week's games 1 to 4: the field of the first game, then
+// the one that steps to the next game (codes 163 and 164 of the layout have no text).
+constexpr std::int16_t kNextWeekGame = 162;
+
 constexpr TFixedColumn kBowlerWeekLayout[] = {
-    {84, -1, 21, 0}, {21, -1, 4, 65},  {23, -1, 3, 65},  {81, -1, 30, 0},  {30, -1, 5, 65},
-    {31, -1, 3, 65}, {33, -1, 3, 65},  {44, -1, 3, 65},  {32, -1, 6, 67},  {34, -1, 3, 65},
-    {37, -1, 3, 65}, {38, -1, 4, 65},  {39, -1, 3, 65},  {40, -1, 4, 65},  {45, -1, 2, 65},
-    {46, -1, 8, 0},  {161, -1, 3, 65}, {162, -1, 3, 65}, {163, -1, 3, 65}, {164, -1, 3, 65},
-    {48, -1, 4, 65}, {49, -1, 4, 65},  {246, -1, 30, 0},
+    {84, -1, 21, 0},
+    {21, -1, 4, 65},
+    {23, -1, 3, 65},
+    {81, -1, 30, 0},
+    {30, -1, 5, 65},
+    {31, -1, 3, 65},
+    {33, -1, 3, 65},
+    {44, -1, 3, 65},
+    {32, -1, 6, 67},
+    {34, -1, 3, 65},
+    {37, -1, 3, 65},
+    {38, -1, 4, 65},
+    {39, -1, 3, 65},
+    {40, -1, 4, 65},
+    {45, -1, 2, 65},
+    {46, -1, 8, 0},
+    {161, -1, 3, 65},
+    {162, -1, 3, 65},
+    {kNextWeekGame, -1, 3, 65},
+    {kNextWeekGame, -1, 3, 65},
+    {48, -1, 4, 65},
+    {49, -1, 4, 65},
+    {246, -1, 30, 0},
 };
 
 constexpr TFixedColumn kTeamWeekLayout[] = {
@@ -280,7 +333,10 @@ std::string ListSectionTitle(int) {
 }
 
 void PrintListSectionTitle(int section) {
-  const std::string title = ListSectionTitle(section);
+  PrintListSectionTitleText(section, ListSectionTitle(section));
+}
+
+void PrintListSectionTitleText(int section, const std::string& title) {
   if (IsBlank(title)) return;
   TPrintEngine& e = PrintEngine();
   static const char kMarkers[] = {'z', '"', ']', '>'};
@@ -313,6 +369,52 @@ void PrintStyleRowSection(int first, int last, int style, int rowsPerColumn, boo
   TListReportState& s = ListReport();
   if (last < 1 || last > s.RowCount) last = s.RowCount;
   PrintRows(false, first, last, style, rowsPerColumn, withHeadings);
+}
+
+void PrintStyledListReport(bool startReport, bool finishReport, int first, int last, int style,
+                           std::string_view title, int rowsPerColumn, float topPosition,
+                           float rowStep, float leftX, float setSpacing, bool noHeadings,
+                           bool largePrint) {
+  TPrintEngine& e = PrintEngine();
+  TStyleReport& r = StyleReport();
+  TListReportState& s = ListReport();
+  r.ListRows = false;
+  if (last < 1 || last > s.RowCount) last = s.RowCount;
+  if (first < 1 || first > last) first = 1;
+  const bool placed = topPosition >= 0;
+  if (startReport) {
+    // The caller's print scale (larger print for mailing labels) outlives the start.
+    const float scale = e.FontScaleFactor;
+    e.PrnStartReport(false, !e.DirectMode, title, e.PageSizeHi, 8.5f,
+                     Rules().Get(rules::LeagueName), "", 256, e.Enable_Color, false, 1, false,
+                     kReportFromOtherScreen, false, true);
+    e.FontScaleFactor = scale;
+  }
+  const std::uint8_t handicap = (Rules().Get(rules::LeagueFlags1) & 1) != 0 ? 1 : 0;
+  BeginStyleReport(style, largePrint ? 1 : 0, handicap, leftX, setSpacing);
+  const bool headings = !noHeadings && !placed;
+  const float headingHeight =
+      noHeadings ? 0.0f : static_cast<float>(e.HeadingLayout.LinesPerRow) * RowHeight();
+  if (!s.Exporting) {
+    if (e.CurYIn + (headingHeight + RowHeight()) * 2.2f > e.BottomLimit) {
+      NextListPage(placed);
+    } else if (!placed && startReport) {
+      e.PrnPageHeader();
+      e.PrnHalfLine();
+    }
+  }
+  TRowPlacement place;
+  place.Top = topPosition;
+  place.Step = rowStep;
+  PrintRows(false, first, last, style, rowsPerColumn, headings, place);
+  if (finishReport && !s.Exporting) e.PrnCloseReport(!placed, false, 0);
+}
+
+void PrintNameLabels(bool startReport, bool finishReport, int firstLabel, int lastLabel, int style,
+                     std::string_view title, int itemsDown, float topMargin, float spacingDown,
+                     float leftMargin, float spacingAcross, bool noHeadings, bool largePrint) {
+  PrintStyledListReport(startReport, finishReport, firstLabel, lastLabel, style, title, itemsDown,
+                        topMargin, spacingDown, leftMargin, spacingAcross, noHeadings, largePrint);
 }
 
 bool ExportListReportToText(int first, int last, int style, bool askBeforeOverwriting,

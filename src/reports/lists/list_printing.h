@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nrx {
@@ -66,6 +67,8 @@ bool AddListBowler(int id);
 std::string ListSectionTitle(int section);
 // Prints the section's title with its marker, then a half line.
 void PrintListSectionTitle(int section);
+// The same for a title of the caller's (an award category's name).
+void PrintListSectionTitleText(int section, const std::string& title);
 
 // Rows a column takes when `rows` rows are shared by `across` blocks: rounded up, at
 // most 500.
@@ -76,6 +79,23 @@ int ListRowsPerColumn(int rows, int across);
 void PrintStyleListSection(int first, int last, int style, int rowsPerColumn, bool withHeadings);
 // The same for the row table, which the rows of a list report are.
 void PrintStyleRowSection(int first, int last, int style, int rowsPerColumn, bool withHeadings);
+
+// Prints rows first to last of the row table with a style, starting and finishing the
+// report when asked. Labels and cards give their geometry: each column starts at
+// `topPosition` (negative: below the headings) with its rows `rowStep` apart (0: line
+// by line), `rowsPerColumn` rows to a column; the across blocks start at `leftX` and
+// `setSpacing` apart (both as BeginStyleReport takes them). A run with a top position
+// prints no page header, headings or footer on its pages. In direct mode the pages go
+// straight to the printer.
+void PrintStyledListReport(bool startReport, bool finishReport, int first, int last, int style,
+                           std::string_view title, int rowsPerColumn, float topPosition,
+                           float rowStep, float leftX, float setSpacing, bool noHeadings,
+                           bool largePrint);
+// A run of mailing labels, cards or certificates: labels first to last with the form's
+// geometry (inches, from the corner of the printable area).
+void PrintNameLabels(bool startReport, bool finishReport, int firstLabel, int lastLabel, int style,
+                     std::string_view title, int itemsDown, float topMargin, float spacingDown,
+                     float leftMargin, float spacingAcross, bool noHeadings, bool largePrint);
 
 // Export kinds: 1 comma separated with quotes, 2 comma separated, 3 fixed fields of the
 // style, 4 the association final average format, 5 the bowlers' week, 6 the teams' week.

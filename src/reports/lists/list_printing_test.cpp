@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "foundation/message_dialog.h"
+#include "foundation/text_numbers.h"
 #include "league/files/bowler_file.h"
 #include "league/rosters/name_index.h"
 #include "print/styles/column_report.h"
@@ -79,6 +82,29 @@ TEST_F(ListPrintingTest, SevenRowsOverTwoBlocksPrintFourThenThree) {
   EXPECT_EQ(4, perBlock.begin()->second);
   EXPECT_EQ(3, perBlock.rbegin()->second);
   EXPECT_EQ(firstY, fifthY) << "the second block starts at the top of the first";
+}
+
+TEST_F(ListPrintingTest, LabelsFillTheirColumnsAtTheFormsStepsThenTheNextSheet) {
+  MakeStyle(120, {1}, 2);
+  PrintEngine().PrnDefaults();
+  // Two across, two down: four a sheet, each column from 0.5 inch, 1.5 inches apart.
+  PrintStyledListReport(true, true, 1, 7, 120, "Mailing Labels", 2, 0.5f, 1.5f, 0.25f, 4.0f, false,
+                        false);
+  const TRecordedReport& rec = PrintEngine().Recording;
+  std::vector<std::string> placed;
+  const std::vector<TRecItem> items = RecordedItems();
+  for (int page = 1; page <= 2; ++page)
+    for (int i = rec.PageFirst(page); i < rec.PageEnd(page); ++i) {
+      const TRecItem& item = items[static_cast<std::size_t>(i)];
+      if (IsBlank(item.Text)) continue;
+      EXPECT_TRUE(IsName(item.Text)) << "a sheet of labels has no header or footer: " << item.Text;
+      placed.push_back(fmt::format("{} {:.2f} {:.2f} {}", page, item.X, item.Y, item.Text));
+    }
+  const std::vector<std::string> expected = {"1 0.25 0.50 Al Adams",  "1 0.25 2.00 Bo Baker",
+                                             "1 4.25 0.50 Cy Carter", "1 4.25 2.00 Dot Davis",
+                                             "2 0.25 0.50 Ed Evans",  "2 0.25 2.00 Ann Adler",
+                                             "2 4.25 0.50 Yul Young"};
+  EXPECT_EQ(expected, placed);
 }
 
 TEST_F(ListPrintingTest, EveryExportKindWritesItsReviewedFile) {

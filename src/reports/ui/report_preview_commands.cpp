@@ -7,6 +7,7 @@
 #include "print/engine/print_engine.h"
 #include "print/ui/report_styles_screen.h"
 #include "reports/lists/list_printing.h"
+#include "reports/ui/print_labels_screen.h"
 #include "reports/ui/reports_screen.h"
 
 namespace nrx {
@@ -58,6 +59,10 @@ int ExportPreviewText(int) {
   // The rows go to the data export dialog, which comes with the internet subsystem;
   // until then the button only closes the preview.
   return 1;
+}
+
+void TReportPreviewCommands::PrintLabelsFromPreview(int kind) {
+  nrx::PrintLabelsFromPreview(kind);
 }
 
 }  // namespace nrx

@@ -1,4 +1,4 @@
-// The preview's Layout and Export buttons for the league reports: the layout step of
+// The preview's Layout, Export and label buttons for the league reports: the layout step of
 // the general reports screen, or another style for a standing-sheet section.
 #pragma once
 
@@ -20,6 +20,7 @@ class TReportPreviewCommands final : public PreviewCommandsPort {
 
   int ChangeReportLayout() override { return nrx::ChangeReportLayout(); }
   int ExportPreviewText(int report) override { return nrx::ExportPreviewText(report); }
+  void PrintLabelsFromPreview(int kind) override;
 };
 
 }  // namespace nrx

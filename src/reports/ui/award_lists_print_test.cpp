@@ -1,0 +1,66 @@
+// The lists that read the earned awards, drawn with the report fonts: a list split by
+// award category and the award list report 18, against reviewed texts and pages.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <string>
+
+#include "league/records/report_defs.h"
+#include "print/engine/print_engine.h"
+#include "print/ui/page_pictures.h"
+#include "print/ui/report_fonts.h"
+#include "reports/lists/bowler_list.h"
+#include "reports/lists/league_list_report.h"
+#include "reports/lists/list_printing.h"
+#include "support/golden_file.h"
+#include "support/hand_awards_fixture.h"
+#include "support/list_reports_fixture.h"
+#include "support/qt_image_compare.h"
+
+namespace nrx {
+namespace {
+
+class AwardListsPrint : public test::ListReportsTest<test::HandAwardsTest> {
+ protected:
+  void SetUp() override {
+    ListReportsTest::SetUp();
+    PrintEngine().SetTextMetrics(&qt);
+    MakeStyle(1, {1, 12});
+    MakeStyle(20, {1, 66});
+    ReportDefs().Defs[18].Set(report_def::FirstStyle, std::uint8_t{20});
+    WriteAwards({
+        {1, ids[0][0], 6, kSplitId, 160},
+        {1, ids[1][0], 7, kCleanId, 200},
+        {2, ids[1][1], 1, -60, 610},
+        {3, ids[2][0], 7, kCleanId, 210},
+        {3, ids[3][1], 1, -60, 620},
+        {3, ids[0][1], 2, -60, 630},
+    });
+  }
+
+  static void ExpectPageMatches(const std::string& stem) {
+    EXPECT_TRUE(test::MatchesGoldenImage(RenderPreviewPage(1, 1.0f), "reports/" + stem + ".png",
+                                         test::PixelTolerance{64, 0.01}));
+  }
+
+  TQtTextMetrics qt{96, 96};
+};
+
+TEST_F(AwardListsPrint, AListByAwardCategory) {
+  StartReport("Award Winners");
+  PrintEngine().PrnPageHeader();
+  BuildBowlerList(0, 5, 1, false, false, false, 0, 4, "Award Winners", 0);
+  PrintEngine().PrnCloseReportPreview(false, 0);
+  test::ExpectMatchesGolden(RecordedText(), "reports/award_category_list.txt");
+  ExpectPageMatches("award_category_list_page1");
+}
+
+TEST_F(AwardListsPrint, TheAwardListReport) {
+  PrintLeagueListReport(18, false, true, kReportFromReportsScreen, 1, 0, 11.0f);
+  test::ExpectMatchesGolden(RecordedText(), "reports/award_list_report_18.txt");
+  ExpectPageMatches("award_list_report_18_page1");
+}
+
+}  // namespace
+}  // namespace nrx
