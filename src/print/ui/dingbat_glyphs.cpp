@@ -18,7 +18,7 @@ namespace {
 // a number in a circle.
 constexpr const char* kCircledNumbers = "1234567890!@#$%^";
 // The characters drawn as shapes of their own.
-constexpr const char* kShapes = "yY;RMVm`LzZWNPFTS[+}{";
+constexpr const char* kShapes = "yY;RMVm`LzZWNPFTS[+}{\"]>?";
 
 int CircledNumber(char c) {
   const char* at = std::strchr(kCircledNumbers, c);
@@ -190,14 +190,22 @@ void DrawDingbatGlyph(QPainter& p, char c, QPointF origin, int emPixels, const Q
     case 'N':  // an empty diamond
       p.drawPolygon(Points(box, {{0.5, 0.05}, {0.95, 0.5}, {0.5, 0.95}, {0.05, 0.5}}));
       break;
+    case ']':  // the third section's marker
     case 'P':  // a filled diamond
       FilledShape(p, ink, Points(box, {{0.5, 0.05}, {0.95, 0.5}, {0.5, 0.95}, {0.05, 0.5}}));
       break;
+    case '"':  // the second section's marker
     case 'F':  // a filled square
       FilledShape(p, ink, Points(box, {{0.15, 0.15}, {0.85, 0.15}, {0.85, 0.85}, {0.15, 0.85}}));
       break;
     case 'T':  // a filled triangle
       FilledShape(p, ink, Points(box, {{0.5, 0.08}, {0.95, 0.92}, {0.05, 0.92}}));
+      break;
+    case '>':  // the fourth section's marker: a triangle pointing right
+      FilledShape(p, ink, Points(box, {{0.1, 0.08}, {0.92, 0.5}, {0.1, 0.92}}));
+      break;
+    case '?':  // the marker of any later section: an empty square
+      EmptyBox(p, box, line);
       break;
     case 'S':
       p.setPen(Qt::NoPen);

@@ -343,7 +343,11 @@ void PrintListSectionTitleText(int section, const std::string& title) {
   const char marker = section >= 1 && section <= 4 ? kMarkers[section - 1] : '?';
   TStyleRec markerStyle = e.CurrentStyle;
   StyleFromFontSet(kMarkerFont, markerStyle);
-  markerStyle.Set(style::X, 0.0f);
+  // The marker is a glyph of the program's dingbat face in the labels' size and colour;
+  // in the labels' own face it would print as a plain letter.
+  markerStyle.Set(style::FontName, kDingbatFace);
+  // Clear of the section bar's left rule.
+  markerStyle.Set(style::X, 0.02f);
   markerStyle.Set(style::Y, 0.0f);
   markerStyle.Set(style::Width, 0.0f);
   e.PrnText(std::string(1, marker) + " ", markerStyle);
