@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
 
 #include "foundation/dates.h"
 #include "foundation/memo_store.h"
@@ -218,16 +219,33 @@ TSummaryTabs::TSummaryTabs(TfrmWeeklyFees* form, QHBoxLayout* top) : QObject(for
   MakePaymentSummary(form->findChild<QWidget*>("tsFeesSummary"));
 }
 
-QPushButton* TSummaryTabs::AccountButton(QWidget* page, const char* name, const char* caption,
-                                         int kind) {
-  auto* b = new QPushButton(QString::fromLatin1(caption), page);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  b->setProperty("Tag", kind);
-  accountButtons_.push_back(b);
-  if (kind > 0)
-    connect(b, &QPushButton::clicked, this, [this, kind] { form_->StartAccountTransaction(kind); });
-  return b;
+// The four transaction buttons of a tab (their kind in their tag) and its pay button.
+QHBoxLayout* TSummaryTabs::AccountButtonRow(QWidget* page, bool sanctions) {
+  auto* row = new QHBoxLayout;
+  const std::string suffix = sanctions ? "2" : "";
+  auto add = [this, page, row](const std::string& name, const char* caption) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), page);
+    b->setObjectName(ToQString(name));
+    b->setAutoDefault(false);
+    accountButtons_.push_back(b);
+    row->addWidget(b);
+    return b;
+  };
+  for (auto [kind, name, caption] : {std::tuple{1, "btnDeposit", "&Deposit"},
+                                     {2, "btnWithdrawal", "&Withdrawal"},
+                                     {3, "btnTransfer", "&Transfer"},
+                                     {4, "btnAdjust", "&Adjust Bank"}}) {
+    QPushButton* b = add(name + suffix, caption);
+    b->setProperty("Tag", kind);
+    connect(b, &QPushButton::clicked, this,
+            [this, k = kind] { form_->StartAccountTransaction(k); });
+  }
+  QPushButton* pay =
+      sanctions ? add("btnPaySanc", "Pay &Sanctions") : add("btnLineage", "Pay &Lineage");
+  connect(pay, &QPushButton::clicked, this,
+          [this, sanctions] { form_->StartFeePayment(sanctions); });
+  (sanctions ? btnPaySanc : btnLineage) = pay;
+  return row;
 }
 
 void TSummaryTabs::MakeLeagueFunds(QWidget* page) {
@@ -285,14 +303,7 @@ void TSummaryTabs::MakeLeagueFunds(QWidget* page) {
   bank->addWidget(edtBankDeposit, 0, 3);
   layout->addLayout(bank);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(AccountButton(page, "btnDeposit", "&Deposit", 1));
-  buttons->addWidget(AccountButton(page, "btnWithdrawal", "&Withdrawal", 2));
-  buttons->addWidget(AccountButton(page, "btnTransfer", "&Transfer", 3));
-  buttons->addWidget(AccountButton(page, "btnAdjust", "&Adjust Bank", 4));
-  btnLineage = AccountButton(page, "btnLineage", "Pay &Lineage", 0);
-  connect(btnLineage, &QPushButton::clicked, this, [this] { form_->StartFeePayment(false); });
-  buttons->addWidget(btnLineage);
+  QHBoxLayout* buttons = AccountButtonRow(page, false);
   buttons->addStretch();
   layout->addLayout(buttons);
   layout->addStretch();
@@ -380,14 +391,7 @@ void TSummaryTabs::MakeTransactionSummary(QWidget* page) {
   note->addWidget(memMessage, 1);
   layout->addLayout(note);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(AccountButton(page, "btnDeposit2", "&Deposit", 1));
-  buttons->addWidget(AccountButton(page, "btnWithdrawal2", "&Withdrawal", 2));
-  buttons->addWidget(AccountButton(page, "btnTransfer2", "&Transfer", 3));
-  buttons->addWidget(AccountButton(page, "btnAdjust2", "&Adjust Bank", 4));
-  btnPaySanc = AccountButton(page, "btnPaySanc", "Pay &Sanctions", 0);
-  connect(btnPaySanc, &QPushButton::clicked, this, [this] { form_->StartFeePayment(true); });
-  buttons->addWidget(btnPaySanc);
+  QHBoxLayout* buttons = AccountButtonRow(page, true);
   btnDelTrans = new QPushButton("De&lete ", page);
   btnDelTrans->setObjectName("btnDelTrans");
   btnDelTrans->setAutoDefault(false);

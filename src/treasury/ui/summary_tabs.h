@@ -47,7 +47,7 @@ class TSummaryTabs : public QObject {
  private:
   void MakeLeagueFunds(QWidget* page);
   void MakeTransactionSummary(QWidget* page);
-  QPushButton* AccountButton(QWidget* page, const char* name, const char* caption, int kind);
+  QHBoxLayout* AccountButtonRow(QWidget* page, bool sanctions);
   void ShowLeagueFunds();
   void ShowWeekDoneState(int week);
   void WeekDoneClicked();
