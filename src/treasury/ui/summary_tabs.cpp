@@ -22,8 +22,10 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "foundation/dates.h"
 #include "foundation/memo_store.h"
@@ -72,18 +74,17 @@ std::string NoteFromBox(const QString& text) {
 
 }  // namespace
 
-// The shown entries of the transaction summary: item i is the full entry behind it.
-class TTransListModel : public QAbstractListModel {
+// A list box's items, given by the tab: their count and the text of each.
+class TTextListModel : public QAbstractListModel {
  public:
-  TTransListModel(const TTransactionList& list, QObject* parent)
-      : QAbstractListModel(parent), list_(list) {}
+  TTextListModel(std::function<int()> count, std::function<std::string(int)> item, QObject* parent)
+      : QAbstractListModel(parent), count_(std::move(count)), item_(std::move(item)) {}
   int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : static_cast<int>(list_.Shown.size());
+    return parent.isValid() ? 0 : count_();
   }
   QVariant data(const QModelIndex& index, int role) const override {
     if (role != Qt::DisplayRole) return {};
-    const int full = TransListLineIndex(list_, index.row());
-    return full < 0 ? QString() : ToQString(list_.Full[static_cast<std::size_t>(full)]);
+    return ToQString(item_(index.row()));
   }
   void Reset() {
     beginResetModel();
@@ -91,7 +92,8 @@ class TTransListModel : public QAbstractListModel {
   }
 
  private:
-  const TTransactionList& list_;
+  std::function<int()> count_;
+  std::function<std::string(int)> item_;
 };
 
 namespace {
@@ -180,28 +182,6 @@ class TPayItemDelegate : public QStyledItemDelegate {
 };
 
 }  // namespace
-
-class TPayListModel : public QAbstractListModel {
- public:
-  TPayListModel(const TPaymentSummary& summary, QObject* parent)
-      : QAbstractListModel(parent), summary_(summary) {}
-  int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() || !built ? 0 : PaymentSummaryItems(summary_);
-  }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole) return {};
-    return ToQString(PaymentSummaryItem(summary_, index.row()));
-  }
-  void Reset() {
-    built = true;
-    beginResetModel();
-    endResetModel();
-  }
-  bool built = false;
-
- private:
-  const TPaymentSummary& summary_;
-};
 
 TSummaryTabs::TSummaryTabs(TfrmWeeklyFees* form, QHBoxLayout* top) : QObject(form), form_(form) {
   btnWkDone =
@@ -362,7 +342,13 @@ void TSummaryTabs::MakeTransactionSummary(QWidget* page) {
   btnHeader2->setFixedWidth(601);
   layout->addWidget(btnHeader2);
 
-  transModel_ = new TTransListModel(trans_, this);
+  transModel_ = new TTextListModel([this] { return static_cast<int>(trans_.Shown.size()); },
+                                   [this](int i) {
+                                     const int full = TransListLineIndex(trans_, i);
+                                     return full < 0 ? std::string()
+                                                     : trans_.Full[static_cast<std::size_t>(full)];
+                                   },
+                                   this);
   lstTransSummary = new QListView(page);
   lstTransSummary->setObjectName("lstTransSummary");
   lstTransSummary->setModel(transModel_);
@@ -636,7 +622,8 @@ void TSummaryTabs::MakePaymentSummary(QWidget* page) {
   btnHeader1->setStretchLastSection(false);
   btnHeader1->setMinimumSectionSize(5);
   for (int s = 2; s < kPaymentSummarySections; ++s) btnHeader1->resizeSection(s, 56);
-  payModel_ = new TPayListModel(pay_, this);
+  payModel_ = new TTextListModel([this] { return payBuilt_ ? PaymentSummaryItems(pay_) : 0; },
+                                 [this](int i) { return PaymentSummaryItem(pay_, i); }, this);
   lstPymntSummary = new QListView(page);
   lstPymntSummary->setObjectName("lstPymntSummary");
   lstPymntSummary->setModel(payModel_);
@@ -722,6 +709,7 @@ void TSummaryTabs::BuildPaymentSummary() {
   SetWeekControls(byWeek);
   lstPymntSummary->setVerticalScrollBarPolicy(
       PaymentSummaryItems(pay_) > 22 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  payBuilt_ = true;
   payModel_->Reset();
 }
 

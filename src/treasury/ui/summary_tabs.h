@@ -24,8 +24,7 @@ namespace nrx {
 class TCellModel;
 class TCellView;
 class TfrmWeeklyFees;
-class TTransListModel;
-class TPayListModel;
+class TTextListModel;
 
 class TSummaryTabs : public QObject {
   Q_OBJECT
@@ -82,7 +81,7 @@ class TSummaryTabs : public QObject {
   QLineEdit* edtBankDeposit = nullptr;
   QPushButton* btnLineage = nullptr;
   // Transaction Summary.
-  TTransListModel* transModel_ = nullptr;
+  TTextListModel* transModel_ = nullptr;
   QHeaderView* btnHeader2 = nullptr;
   QListView* lstTransSummary = nullptr;
   QPushButton* btnSortDate = nullptr;
@@ -97,7 +96,8 @@ class TSummaryTabs : public QObject {
   std::vector<QPushButton*> accountButtons_;  // the ten the payment panels switch off
   // Team Payment Summary.
   TPaymentSummary pay_;
-  TPayListModel* payModel_ = nullptr;
+  TTextListModel* payModel_ = nullptr;
+  bool payBuilt_ = false;
   QLabel* lblPymntCaption = nullptr;
   QHeaderView* btnHeader1 = nullptr;
   QListView* lstPymntSummary = nullptr;

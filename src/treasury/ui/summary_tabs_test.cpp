@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -211,6 +212,36 @@ TEST_F(SummaryTabs, LeagueFundsShowTheWeekAndTheBank) {
        {"btnDeposit", "btnWithdrawal", "btnTransfer", "btnAdjust", "btnLineage", "btnDeposit2",
         "btnWithdrawal2", "btnTransfer2", "btnAdjust2", "btnPaySanc"})
     EXPECT_FALSE(Ctl<QPushButton>(form.get(), name)->isEnabled()) << name;
+  ExpectNoMessages();
+}
+
+TEST_F(SummaryTabs, ThePaymentSummaryByWeekAndByTeam) {
+  auto form = Open();
+  StoreBowlerPay(ids[0], 1, kTreasurerWeek, 1000, 1000);
+  StoreBowlerPay(ids[2], 2, kTreasurerWeek, 1000, 800);
+  Ctl<QTabWidget>(form.get(), "tabFinance")->setCurrentIndex(3);
+  auto* list = Ctl<QListView>(form.get(), "lstPymntSummary");
+  ASSERT_EQ(4 + 2, list->model()->rowCount());
+  auto field = [list](int row, int n) {
+    return TransField(FromQString(list->model()->index(row, 0).data().toString()), n);
+  };
+  EXPECT_EQ(CentsToMoney(1000), field(0, 3));
+  EXPECT_EQ("TOTAL", field(5, 2));
+  EXPECT_EQ(CentsToMoney(1800), field(5, 3));
+  EXPECT_FALSE(Ctl<QWidget>(form.get(), "cbTeam")->isEnabled());
+  EXPECT_TRUE(Ctl<QWidget>(form.get(), "cbWeek")->isEnabled());
+
+  Click(form.get(), "btnTeam");
+  EXPECT_EQ(30 + 2, list->model()->rowCount());
+  EXPECT_EQ("Week " + std::to_string(kTreasurerWeek), field(kTreasurerWeek - 1, 2));
+  EXPECT_EQ(CentsToMoney(1000), field(kTreasurerWeek - 1, 3));
+  EXPECT_TRUE(Ctl<QWidget>(form.get(), "cbTeam")->isEnabled());
+  EXPECT_FALSE(Ctl<QWidget>(form.get(), "cbWeek")->isEnabled());
+  // Another team: the summary follows it.
+  Click(form.get(), "btnNextTeam");
+  EXPECT_EQ(CentsToMoney(800), field(kTreasurerWeek - 1, 3));
+  EXPECT_EQ("Payments Summary by Week for Team 2",
+            Ctl<QLabel>(form.get(), "lblPymntCaption")->text().toStdString());
   ExpectNoMessages();
 }
 
