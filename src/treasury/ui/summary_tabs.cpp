@@ -72,6 +72,13 @@ std::string NoteFromBox(const QString& text) {
   return out;
 }
 
+// The list headers: the lists' font, captions wrapped onto two lines where they need it.
+void SetHeaderLook(QHeaderView* header) {
+  header->setFont(QFont("MS Sans Serif", 8));
+  header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+  header->setFixedHeight(32);
+}
+
 }  // namespace
 
 // A list box's items, given by the tab: their count and the text of each.
@@ -337,8 +344,9 @@ void TSummaryTabs::MakeTransactionSummary(QWidget* page) {
   btnHeader2->setModel(headings);
   btnHeader2->setSectionsClickable(false);
   btnHeader2->setStretchLastSection(false);
-  const std::array<int, 9> widths = {44, 64, 36, 150, 110, 62, 62, 64, 5};
+  const std::array<int, 9> widths = {50, 64, 38, 136, 104, 62, 62, 80, 5};
   for (int s = 0; s < 9; ++s) btnHeader2->resizeSection(s, widths[static_cast<std::size_t>(s)]);
+  SetHeaderLook(btnHeader2);
   btnHeader2->setFixedWidth(601);
   layout->addWidget(btnHeader2);
 
@@ -355,6 +363,7 @@ void TSummaryTabs::MakeTransactionSummary(QWidget* page) {
   lstTransSummary->setItemDelegate(new TTransItemDelegate(btnHeader2, lstTransSummary));
   lstTransSummary->setSelectionMode(QAbstractItemView::SingleSelection);
   lstTransSummary->setUniformItemSizes(true);
+  lstTransSummary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   layout->addWidget(lstTransSummary);
   connect(btnHeader2, &QHeaderView::sectionResized, lstTransSummary->viewport(),
           qOverload<>(&QWidget::update));
@@ -621,7 +630,8 @@ void TSummaryTabs::MakePaymentSummary(QWidget* page) {
   btnHeader1->setSectionsClickable(false);
   btnHeader1->setStretchLastSection(false);
   btnHeader1->setMinimumSectionSize(5);
-  for (int s = 2; s < kPaymentSummarySections; ++s) btnHeader1->resizeSection(s, 56);
+  for (int s = 2; s < kPaymentSummarySections; ++s) btnHeader1->resizeSection(s, 50);
+  SetHeaderLook(btnHeader1);
   payModel_ = new TTextListModel([this] { return payBuilt_ ? PaymentSummaryItems(pay_) : 0; },
                                  [this](int i) { return PaymentSummaryItem(pay_, i); }, this);
   lstPymntSummary = new QListView(page);
