@@ -428,7 +428,7 @@ void TSummaryTabs::TabEntered(int index) {
       cboFilterType->setEnabled(btnFilter->isChecked());
       btnDelTrans->setEnabled(false);
       ClearJournalRec(S().SelectedLine);
-      BuildTransactionList();
+      BuildTransactionList(2);
       break;
     case kTabFeesSummary:
       ShowPaymentSummaryHeader(S().Work.ShownWeek);
@@ -529,10 +529,10 @@ void TSummaryTabs::WeekDoneClicked() {
 
 // ---- Transaction Summary
 
-void TSummaryTabs::BuildTransactionList() {
+void TSummaryTabs::BuildTransactionList(int mode) {
   BuildTransactionEntries(trans_);
   selectedItem_ = -1;
-  FilterTransactionList(2);
+  FilterTransactionList(mode);
 }
 
 int TSummaryTabs::SortMode() const {
@@ -727,8 +727,10 @@ void TSummaryTabs::EnableAccountButtons(bool on) {
   for (QPushButton* b : accountButtons_) b->setEnabled(on);
 }
 
+// The account commands call this after they changed the journal, so the journal is
+// read again before the list is sorted.
 void TfrmWeeklyFees::FilterTransactionList(int mode) {
-  summaryTabs_->FilterTransactionList(mode);
+  summaryTabs_->BuildTransactionList(mode);
 }
 
 void TfrmWeeklyFees::EnableAccountButtons(bool on) {

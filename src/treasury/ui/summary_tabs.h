@@ -38,6 +38,8 @@ class TSummaryTabs : public QObject {
   void WeekShown();
 
   void FilterTransactionList(int mode);
+  // The list read again from the journal, then shown by `mode`.
+  void BuildTransactionList(int mode);
   void EnableAccountButtons(bool on);
 
  protected:
@@ -50,7 +52,6 @@ class TSummaryTabs : public QObject {
   void ShowLeagueFunds();
   void ShowWeekDoneState(int week);
   void WeekDoneClicked();
-  void BuildTransactionList();
   void RefreshTransactionList();
   int SortMode() const;
   void FilterClicked();
