@@ -48,9 +48,9 @@ class TransactionListTest : public test::TreasuryFixture {
     std::vector<std::pair<int, int>> out;
     for (int i = 0; i < static_cast<int>(list.Shown.size()); ++i) {
       const int index = TransListLineIndex(list, i);
-      out.emplace_back(TransLineType(list, index),
-                       std::stoi(TransField(list.Full[static_cast<std::size_t>(index)],
-                                            kTransWeek)));
+      out.emplace_back(
+          TransLineType(list, index),
+          std::stoi(TransField(list.Full[static_cast<std::size_t>(index)], kTransWeek)));
     }
     return out;
   }
@@ -92,7 +92,8 @@ TEST_F(TransactionListTest, ClearedLinesAreLeftOutAndItemsCountShownLines) {
   ASSERT_EQ(2u, list.Full.size());
   FilterTransactionEntries(list, 2, {});
   EXPECT_EQ((std::vector<std::pair<int, int>>{{2, 1}, {1, 2}}), Shown(list));
-  EXPECT_EQ(3, TransEntryLineNumber(list.Full[static_cast<std::size_t>(TransListLineIndex(list, 1))]));
+  EXPECT_EQ(3,
+            TransEntryLineNumber(list.Full[static_cast<std::size_t>(TransListLineIndex(list, 1))]));
   EXPECT_EQ(-1, TransListLineIndex(list, 2));
   EXPECT_EQ(-1, TransLineType(list, -1));
   EXPECT_EQ(-1, TransLineType(list, 2));
@@ -140,8 +141,7 @@ TEST_F(TransactionListTest, TheListHasAScrollBarFrom18Items) {
 
 TEST_F(TransactionListTest, OnlyLinesThatCanBeReversedMayBeDeleted) {
   for (int type = -1; type <= 10; ++type)
-    EXPECT_EQ(type == 0 || (type >= 2 && type <= 6) || type == 8, TransTypeDeletable(type))
-        << type;
+    EXPECT_EQ(type == 0 || (type >= 2 && type <= 6) || type == 8, TransTypeDeletable(type)) << type;
 }
 
 // A first note writes the journal line once, with the note's number; a later edit only
