@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -21,6 +22,7 @@
 #include "support/screen_helpers.h"
 #include "support/weekly_fees_fixture.h"
 #include "treasury/journal.h"
+#include "treasury/transactions.h"
 #include "treasury/ui/cell_table.h"
 #include "treasury/ui/weekly_fees_screen.h"
 #include "treasury/week_done.h"
@@ -243,6 +245,37 @@ TEST_F(SummaryTabs, ThePaymentSummaryByWeekAndByTeam) {
   EXPECT_EQ("Payments Summary by Week for Team 2",
             Ctl<QLabel>(form.get(), "lblPymntCaption")->text().toStdString());
   ExpectNoMessages();
+}
+
+// Arrears owed are drawn in the owed colour, but not on the selected line.
+TEST_F(SummaryTabs, OwedArrearsShowInRedUnlessSelected) {
+  auto form = Open();
+  TTeamPayRec t;
+  ClearTeamTransaction(t);
+  t.Set(team_pay::TeamNumber, std::uint16_t{1});
+  t.Set(team_pay::Week, static_cast<std::uint8_t>(kTreasurerWeek));
+  t.Set(team_pay::Arrears, -2500);
+  ASSERT_GT(AppendTeamTransaction(t, 0), 0);
+  Ctl<QTabWidget>(form.get(), "tabFinance")->setCurrentIndex(3);
+  auto* list = Ctl<QListView>(form.get(), "lstPymntSummary");
+  ASSERT_EQ(CentsToMoney(-2500),
+            TransField(FromQString(list->model()->index(0, 0).data().toString()), 15));
+  auto redIn = [list](int row) {
+    QApplication::processEvents();
+    const QImage shot = list->viewport()->grab().toImage();
+    const QRect r = list->visualRect(list->model()->index(row, 0)).intersected(shot.rect());
+    int red = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QColor c = shot.pixelColor(x, y);
+        red += c.red() > 150 && c.green() < 90 && c.blue() < 90;
+      }
+    return red;
+  };
+  EXPECT_GT(redIn(0), 0);
+  EXPECT_EQ(0, redIn(1)) << "a team that owes nothing";
+  ClickItem(list, 0);
+  EXPECT_EQ(0, redIn(0)) << "selected";
 }
 
 }  // namespace
