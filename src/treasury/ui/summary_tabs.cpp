@@ -46,7 +46,7 @@ namespace nrx {
 
 namespace {
 
-enum { kTabLeagueFunds = 1, kTabSummary = 2, kTabFeesSummary = 3 };
+enum { kTabLeagueFunds = 1, kTabSummary = 2, kTabFeesSummary = 3, kTabFines = 4 };
 
 const QColor kListGreen{0x18, 0x96, 0x12};
 
@@ -399,7 +399,10 @@ void TSummaryTabs::MakeTransactionSummary(QWidget* page) {
 }
 
 bool TSummaryTabs::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == memMessage && event->type() == QEvent::FocusOut) SaveNoteIfChanged();
+  // Leaving the box saves the note; so does its tab or the screen closing (Esc closes
+  // without moving the focus).
+  if (watched == memMessage && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide))
+    SaveNoteIfChanged();
   return QObject::eventFilter(watched, event);
 }
 
@@ -433,9 +436,9 @@ void TSummaryTabs::TabEntered(int index) {
     case kTabFeesSummary:
       ShowPaymentSummaryHeader(S().Work.ShownWeek);
       break;
-    default:
+    default:  // Weekly Fees, Fines and Reports move between teams; Fines keeps its week
       SetTeamControls(true);
-      SetWeekControls(true);
+      SetWeekControls(index != kTabFines);
       break;
   }
   WeekShown();

@@ -194,6 +194,14 @@ TEST_F(SummaryTabs, AFirstNoteIsWrittenToItsLine) {
   EXPECT_TRUE(note->toPlainText().isEmpty());
   ClickItem(list, 0);
   EXPECT_EQ("Raffle cash\nand 50/50", note->toPlainText().toStdString());
+
+  // A note typed and the screen closed with Esc is kept too.
+  note->setFocus();
+  QTest::keyClick(note, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(note, " sold");
+  QTest::keyClick(form.get(), Qt::Key_Escape);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ("Raffle cash\r\nand 50/50 sold", MemoLoad(number));
   ExpectNoMessages();
 }
 
