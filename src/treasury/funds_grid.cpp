@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "foundation/money.h"
 #include "league/records/treasury_header.h"
@@ -112,6 +113,36 @@ std::string FundsCellText(int row, int column, int week) {
 TFundsLayout LayoutLeagueFundsGrid() {
   if (LastWeeks() > 0) return {};
   return {false, 336, 384};
+}
+
+std::array<TFundsCount, kFundsCounts> FundsCountCaptions(int week) {
+  const auto& summaries = TreasuryFiles().Summary;
+  const TMoneySummaryRec& s = summaries[static_cast<std::size_t>(
+      week >= 0 && static_cast<std::size_t>(week) < summaries.size() ? week : 0)];
+  // Lineage counts: groups all, regular, absent, vacant, substitute of six (all, then
+  // the five discounts).
+  auto count = [&s](std::size_t group, std::size_t k) {
+    return static_cast<int>(s.Get(summary::Lineage[group * 6 + k]));
+  };
+  std::array<TFundsCount, kFundsCounts> out;
+  const std::array<std::pair<int, const char*>, 9> items = {{
+      {count(1, 0), " Regular bowlers"},
+      {count(2, 0), " Absent bowlers"},
+      {count(3, 0), " Vacant positions"},
+      {count(4, 0), " Substitute bowlers"},
+      {count(0, 1), " Senior discounts"},
+      {count(0, 2), " Child discounts"},
+      {count(0, 3), " Employee discounts"},
+      {count(0, 4), " Type 1 discounts"},
+      {count(0, 5), " Type 2 discounts"},
+  }};
+  bool discounts = false;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    out[i] = {std::to_string(items[i].first) + items[i].second, i == 0 || items[i].first > 0};
+    if (i >= 4 && items[i].first > 0) discounts = true;
+  }
+  out[9] = {"Discounts were:", discounts};
+  return out;
 }
 
 TFundsColours FundsCellColours(int row, int column) {

@@ -2,6 +2,7 @@
 // credits and debits and the current funds, read from the weekly summaries.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,15 @@ struct TFundsLayout {
   int BankTop = 402;  // the bank labels; their boxes 2 pixels higher
 };
 TFundsLayout LayoutLeagueFundsGrid();
+
+// The week's fee counts under the grid: the Regular count always, the others and
+// "Discounts were:" only when there are any.
+struct TFundsCount {
+  std::string Text;
+  bool Shown = true;
+};
+inline constexpr int kFundsCounts = 10;  // "Discounts were:" last
+std::array<TFundsCount, kFundsCounts> FundsCountCaptions(int week);
 
 struct TFundsColours {
   std::uint32_t Background = 0;

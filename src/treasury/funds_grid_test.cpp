@@ -106,6 +106,26 @@ TEST_F(FundsGridTest, WithoutLastWeeksTheirRowIsHiddenAndTheBankFiguresMoveUp) {
   EXPECT_EQ(402, some.BankTop);
 }
 
+TEST_F(FundsGridTest, CountsShowWhenThereAreAny) {
+  TMoneySummaryRec& s = Week(4);
+  s.Set(summary::Lineage[6], std::int16_t{40});  // regular, all
+  s.Set(summary::Lineage[24], std::int16_t{2});  // substitute, all
+  s.Set(summary::Lineage[1], std::int16_t{6});   // every kind, senior
+  const auto counts = FundsCountCaptions(4);
+  EXPECT_EQ("40 Regular bowlers", counts[0].Text);
+  EXPECT_TRUE(counts[0].Shown);
+  EXPECT_FALSE(counts[1].Shown) << counts[1].Text;
+  EXPECT_EQ("2 Substitute bowlers", counts[3].Text);
+  EXPECT_TRUE(counts[3].Shown);
+  EXPECT_EQ("6 Senior discounts", counts[4].Text);
+  EXPECT_FALSE(counts[5].Shown);
+  EXPECT_TRUE(counts[9].Shown);
+  const auto none = FundsCountCaptions(5);
+  EXPECT_EQ("0 Regular bowlers", none[0].Text);
+  EXPECT_TRUE(none[0].Shown);
+  EXPECT_FALSE(none[9].Shown) << "Discounts were:";
+}
+
 TEST_F(FundsGridTest, SpacersAreGreenWithYellowTextTheCellsPale) {
   for (int r : {2, 4, 19}) EXPECT_EQ(0x189612u, FundsCellColours(r, 5).Background) << r;
   for (int c : {3, 7, 11}) {

@@ -290,6 +290,20 @@ void TSummaryTabs::MakeLeagueFunds(QWidget* page) {
   bank->addWidget(edtBankDeposit, 0, 3);
   layout->addLayout(bank);
 
+  auto* counts = new QGridLayout;
+  for (int i = 0; i < kFundsCounts; ++i) {
+    auto* label = new QLabel(page);
+    label->setObjectName(ToQString("lblFundsCount" + std::to_string(i)));
+    fundsCounts_[static_cast<std::size_t>(i)] = label;
+  }
+  // The fee kinds on the left, "Discounts were:" and the discounts on the right.
+  for (int i = 0; i < 4; ++i) counts->addWidget(fundsCounts_[static_cast<std::size_t>(i)], i, 0);
+  counts->addWidget(fundsCounts_[9], 0, 1);
+  for (int i = 4; i < 9; ++i)
+    counts->addWidget(fundsCounts_[static_cast<std::size_t>(i)], i - 3, 1);
+  counts->setColumnStretch(2, 1);
+  layout->addLayout(counts);
+
   QHBoxLayout* buttons = AccountButtonRow(page, false);
   buttons->addStretch();
   layout->addLayout(buttons);
@@ -498,6 +512,11 @@ void TSummaryTabs::ShowLeagueFunds() {
   };
   show(edtBankFunds, bank.Balance);
   show(edtBankDeposit, bank.NetDeposit);
+  const auto counts = FundsCountCaptions(week);
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    fundsCounts_[i]->setText(ToQString(counts[i].Text));
+    fundsCounts_[i]->setVisible(counts[i].Shown);
+  }
   fundsCells_->Refresh();
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "treasury/funds_grid.h"
 #include "treasury/payment_summary.h"
 #include "treasury/transaction_list.h"
 
@@ -81,6 +82,7 @@ class TSummaryTabs : public QObject {
   QLineEdit* edtBankFunds = nullptr;
   QLineEdit* edtBankDeposit = nullptr;
   QPushButton* btnLineage = nullptr;
+  std::array<QLabel*, kFundsCounts> fundsCounts_{};
   // Transaction Summary.
   TTextListModel* transModel_ = nullptr;
   QHeaderView* btnHeader2 = nullptr;

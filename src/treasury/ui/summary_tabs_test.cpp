@@ -216,6 +216,9 @@ TEST_F(SummaryTabs, LeagueFundsShowTheWeekAndTheBank) {
   EXPECT_EQ(CentsToMoney(2500), grid->model()->index(0, 4).data().toString().toStdString());
   EXPECT_EQ(CentsToMoney(2500), Ctl<QLineEdit>(form.get(), "edtBankDeposit")->text().toStdString());
   EXPECT_FALSE(Ctl<QWidget>(form.get(), "cbTeam")->isEnabled());
+  EXPECT_EQ("0 Regular bowlers", Ctl<QLabel>(form.get(), "lblFundsCount0")->text().toStdString());
+  EXPECT_TRUE(Ctl<QLabel>(form.get(), "lblFundsCount0")->isVisible());
+  EXPECT_FALSE(Ctl<QLabel>(form.get(), "lblFundsCount9")->isVisible()) << "Discounts were:";
   // The payment panels switch the ten account buttons off.
   form->findChild<TSummaryTabs*>()->EnableAccountButtons(false);
   for (const char* name :
