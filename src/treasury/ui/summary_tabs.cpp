@@ -609,7 +609,9 @@ void TSummaryTabs::TransactionSelected(int item) {
   }
   const std::string& entry = trans_.Full[static_cast<std::size_t>(index)];
   const std::int32_t line = TransEntryLineNumber(entry);
-  if (line != S().SelectedLine.Get(payment::LineNumber) || line == 0)
+  if (line <= 0)
+    ClearJournalRec(S().SelectedLine);  // never the journal's header record
+  else if (line != S().SelectedLine.Get(payment::LineNumber))
     ReadPaymentJournal(S().SelectedLine, line);
   ShowJournalNote(S().SelectedLine.Get(payment::NoteNumber));
 }
