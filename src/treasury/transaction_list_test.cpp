@@ -29,20 +29,6 @@ class TransactionListTest : public test::TreasuryFixture {
     TreasuryFixture::TearDown();
   }
 
-  // Adds a journal line of `type` in `week`; its line number.
-  static int Add(int week, std::uint8_t type, std::int32_t income = 0, std::int32_t paid = 0,
-                 const std::string& description = "") {
-    TPaymentRec l;
-    ClearJournalRec(l);
-    l.Set(payment::Week, static_cast<std::int8_t>(week));
-    l.Set(payment::Type, type);
-    l.Set(payment::Date, kStartDay + 7 * (week - 1));
-    l.Set(payment::Income, income);
-    l.Set(payment::Payment, paid);
-    l.Set(payment::Items[0], income - paid);
-    l.Set(payment::Description, description);
-    return AddJournalLine(l);
-  }
   // The type and week of each shown item, in list order.
   static std::vector<std::pair<int, int>> Shown(const TTransactionList& list) {
     std::vector<std::pair<int, int>> out;
@@ -79,9 +65,9 @@ TEST_F(TransactionListTest, AnEntryHoldsItsKeysAndTextsBetweenTabs) {
 // A cleared line (type 0) is not listed; the shown items count from 1 whatever the
 // journal line numbers are.
 TEST_F(TransactionListTest, ClearedLinesAreLeftOutAndItemsCountShownLines) {
-  Add(1, payment::kDeposit, 1000);
-  const int cleared = Add(1, payment::kWithdrawal, 0, 300);
-  Add(2, payment::kWeeklyFee, 2000);
+  AddTestJournalLine(1, payment::kDeposit, 1000);
+  const int cleared = AddTestJournalLine(1, payment::kWithdrawal, 0, 300);
+  AddTestJournalLine(2, payment::kWeeklyFee, 2000);
   TPaymentRec l;
   ReadPaymentJournal(l, cleared);
   l.Set(payment::Type, std::uint8_t{0});
@@ -100,11 +86,11 @@ TEST_F(TransactionListTest, ClearedLinesAreLeftOutAndItemsCountShownLines) {
 }
 
 TEST_F(TransactionListTest, SortsAndFiltersByDateWeekAndType) {
-  Add(3, payment::kSanctionRefund, 0, 100);
-  Add(2, payment::kDeposit, 500);
-  Add(1, payment::kSanctionPayment, 0, 200);
-  Add(3, payment::kDeposit, 700);
-  Add(1, payment::kWeeklyFee, 900);
+  AddTestJournalLine(3, payment::kSanctionRefund, 0, 100);
+  AddTestJournalLine(2, payment::kDeposit, 500);
+  AddTestJournalLine(1, payment::kSanctionPayment, 0, 200);
+  AddTestJournalLine(3, payment::kDeposit, 700);
+  AddTestJournalLine(1, payment::kWeeklyFee, 900);
   TTransactionList list;
   BuildTransactionEntries(list);
   using TRows = std::vector<std::pair<int, int>>;
@@ -147,7 +133,7 @@ TEST_F(TransactionListTest, OnlyLinesThatCanBeReversedMayBeDeleted) {
 // A first note writes the journal line once, with the note's number; a later edit only
 // rewrites the note.
 TEST_F(TransactionListTest, AFirstNoteWritesTheLineAndALaterOneOnlyTheNote) {
-  const int n = Add(2, payment::kDeposit, 500);
+  const int n = AddTestJournalLine(2, payment::kDeposit, 500);
   TTransactionList list;
   BuildTransactionEntries(list);
   TPaymentRec line;

@@ -79,6 +79,16 @@ void SetHeaderLook(QHeaderView* header) {
   header->setFixedHeight(32);
 }
 
+// Both lists' items: green when selected, else white, in the lists' font. Saves the
+// painter (the item restores it); true for the selected item.
+bool BeginItem(QPainter* painter, const QStyleOptionViewItem& option) {
+  const bool selected = option.state & QStyle::State_Selected;
+  painter->save();
+  painter->fillRect(option.rect, selected ? kListGreen : QColor(Qt::white));
+  painter->setFont(QFont("MS Sans Serif", 8));
+  return selected;
+}
+
 }  // namespace
 
 // A list box's items, given by the tab: their count and the text of each.
@@ -115,10 +125,7 @@ class TTransItemDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
-    const bool selected = option.state & QStyle::State_Selected;
-    painter->save();
-    painter->fillRect(option.rect, selected ? kListGreen : QColor(Qt::white));
-    painter->setFont(QFont("MS Sans Serif", 8));
+    const bool selected = BeginItem(painter, option);
     painter->setPen(selected ? QColor(Qt::yellow) : QColor(Qt::black));
     const std::string entry = FromQString(index.data().toString());
     const std::array<std::string, 8> texts = {
@@ -155,10 +162,7 @@ class TPayItemDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
-    const bool selected = option.state & QStyle::State_Selected;
-    painter->save();
-    painter->fillRect(option.rect, selected ? kListGreen : QColor(Qt::white));
-    painter->setFont(QFont("MS Sans Serif", 8));
+    const bool selected = BeginItem(painter, option);
     const std::string item = FromQString(index.data().toString());
     const int shift = summary_.ByWeek ? 0 : 5;
     for (int j = 1; j <= 19 && j - 1 < header_->count(); ++j) {

@@ -61,17 +61,6 @@ class SummaryTabs : public test::WeeklyFeesFixture {
     messages.Take();  // the opening's notice of an incomplete week (the screen's own tests)
     return form;
   }
-  // A journal line of `type` in week w; its line number.
-  static int Add(int w, std::uint8_t type, std::int32_t income = 0) {
-    TPaymentRec l;
-    ClearJournalRec(l);
-    l.Set(payment::Week, static_cast<std::int8_t>(w));
-    l.Set(payment::Type, type);
-    l.Set(payment::Date, kStartDay + 7 * (w - 1));
-    l.Set(payment::Income, income);
-    l.Set(payment::Items[0], income);
-    return AddJournalLine(l);
-  }
   static void Click(QWidget* form, const char* name) {
     auto* b = Ctl<QPushButton>(form, name);
     ASSERT_TRUE(b->isEnabled()) << name;
@@ -111,10 +100,10 @@ TEST_F(SummaryTabs, WeekDoneTogglesWithoutAQuestionForAnExpert) {
 
 TEST_F(SummaryTabs, TheListSortsFiltersAndSwitchesDeleteByType) {
   auto form = Open();
-  Add(kTreasurerWeek, payment::kSanctionRefund);
-  Add(kTreasurerWeek, payment::kWeeklyFee, 2000);
-  Add(2, payment::kDeposit, 1500);
-  const int cleared = Add(2, payment::kDeposit, 100);
+  AddTestJournalLine(kTreasurerWeek, payment::kSanctionRefund);
+  AddTestJournalLine(kTreasurerWeek, payment::kWeeklyFee, 2000);
+  AddTestJournalLine(2, payment::kDeposit, 1500);
+  const int cleared = AddTestJournalLine(2, payment::kDeposit, 100);
   TPaymentRec l;
   ReadPaymentJournal(l, cleared);
   l.Set(payment::Type, std::uint8_t{0});
@@ -154,7 +143,7 @@ TEST_F(SummaryTabs, TheListSortsFiltersAndSwitchesDeleteByType) {
 
 TEST_F(SummaryTabs, TheListWidensForAScrollBarAt18Items) {
   auto form = Open();
-  for (int i = 0; i < 17; ++i) Add(2, payment::kDeposit, 100);
+  for (int i = 0; i < 17; ++i) AddTestJournalLine(2, payment::kDeposit, 100);
   auto* tabs = Ctl<QTabWidget>(form.get(), "tabFinance");
   tabs->setCurrentIndex(2);
   auto* list = Ctl<QListView>(form.get(), "lstTransSummary");
@@ -162,7 +151,7 @@ TEST_F(SummaryTabs, TheListWidensForAScrollBarAt18Items) {
   EXPECT_EQ(601, list->width());
   EXPECT_EQ(Qt::ScrollBarAlwaysOff, list->verticalScrollBarPolicy());
   tabs->setCurrentIndex(1);
-  Add(2, payment::kDeposit, 100);
+  AddTestJournalLine(2, payment::kDeposit, 100);
   tabs->setCurrentIndex(2);
   EXPECT_EQ(18, list->model()->rowCount());
   EXPECT_EQ(616, list->width());
@@ -172,7 +161,7 @@ TEST_F(SummaryTabs, TheListWidensForAScrollBarAt18Items) {
 // Typing a first note on a line and leaving the box writes the line's note number once.
 TEST_F(SummaryTabs, AFirstNoteIsWrittenToItsLine) {
   auto form = Open();
-  const int n = Add(2, payment::kDeposit, 1500);
+  const int n = AddTestJournalLine(2, payment::kDeposit, 1500);
   Ctl<QTabWidget>(form.get(), "tabFinance")->setCurrentIndex(2);
   auto* list = Ctl<QListView>(form.get(), "lstTransSummary");
   ClickItem(list, 0);
@@ -208,7 +197,7 @@ TEST_F(SummaryTabs, AFirstNoteIsWrittenToItsLine) {
 TEST_F(SummaryTabs, LeagueFundsShowTheWeekAndTheBank) {
   Treasury().Header.Set(treasury::LastWeeksPrepaid, std::uint8_t{0});
   auto form = Open();
-  Add(kTreasurerWeek, payment::kDeposit, 2500);
+  AddTestJournalLine(kTreasurerWeek, payment::kDeposit, 2500);
   Ctl<QTabWidget>(form.get(), "tabFinance")->setCurrentIndex(1);
   auto* grid = Ctl<TCellView>(form.get(), "tblLeagFunds");
   EXPECT_TRUE(grid->isRowHidden(17));
