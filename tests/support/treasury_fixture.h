@@ -4,11 +4,14 @@
 // Header-only, so that it links with the treasury library of the test that uses it.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "league/records/treasury_header.h"
 #include "support/league_fixture.h"
 #include "treasury/fee_codes.h"
+#include "treasury/journal.h"
 #include "treasury/treasury_files.h"
 
 namespace nrx::test {
@@ -32,6 +35,22 @@ class TreasuryFixture : public LeagueFixture {
   void TearDown() override {
     ResetTreasuryFiles();
     LeagueFixture::TearDown();
+  }
+
+  // Adds a journal line of `type` dated on week w's day, its net in item 0; the line
+  // number, or -1.
+  static int AddTestJournalLine(int w, std::uint8_t type, std::int32_t income = 0,
+                                std::int32_t paid = 0, const std::string& description = "") {
+    TPaymentRec l;
+    ClearJournalRec(l);
+    l.Set(payment::Week, static_cast<std::int8_t>(w));
+    l.Set(payment::Type, type);
+    l.Set(payment::Date, kStartDay + 7 * (w - 1));
+    l.Set(payment::Income, income);
+    l.Set(payment::Payment, paid);
+    l.Set(payment::Items[0], income - paid);
+    l.Set(payment::Description, description);
+    return AddJournalLine(l);
   }
 
   static std::filesystem::path Stem() { return OpenLeague().Files.Stem; }

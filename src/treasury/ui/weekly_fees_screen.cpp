@@ -36,6 +36,7 @@
 #include "treasury/ui/cell_table.h"
 #include "treasury/ui/fee_codes_screen.h"
 #include "treasury/ui/quick_pay_screen.h"
+#include "treasury/ui/summary_tabs.h"
 #include "treasury/verify_funds.h"
 #include "treasury/weekly_fees_session.h"
 #include "treasury/weekly_fees_set.h"
@@ -156,6 +157,7 @@ TfrmWeeklyFees::TfrmWeeklyFees(int team, QWidget* parent)
   }
   MakeResetGroup(tsReports);
   outer->addWidget(tabFinance, 1);
+  summaryTabs_ = new TSummaryTabs(this, top);
 
   auto* fees = new QGridLayout(tsWklyFees);
   teamCells_ = new TCellModel(kMaxTeamRows, kTeamGridColumns, this);
@@ -433,6 +435,7 @@ void TfrmWeeklyFees::FillControls() {
   Relayout();
   pnlOptions->setVisible(!Bit(league.Rules.Get(rules::LeagueFlags4), kOptionsHiddenBit));
   s.Validating = false;
+  summaryTabs_->WeekShown();
 }
 
 void TfrmWeeklyFees::showEvent(QShowEvent* e) {
@@ -530,6 +533,7 @@ void TfrmWeeklyFees::TeamChanged(int index) {
   }
   RecomputeTeamWeek(index + 1);
   RefreshGrids();
+  summaryTabs_->WeekShown();
 }
 
 void TfrmWeeklyFees::ShowWeekInControls() {
@@ -537,6 +541,7 @@ void TfrmWeeklyFees::ShowWeekInControls() {
   cbWeek->setCurrentIndex(S().Work.ShownWeek - 1);
   if (gbFeesReset->isVisible()) ResetGroupInit();
   RefreshGrids();
+  summaryTabs_->WeekShown();
 }
 
 void TfrmWeeklyFees::WeekChanged(int index) {
@@ -555,6 +560,7 @@ void TfrmWeeklyFees::StepTeam(int by) {
   }
   RecomputeTeamWeek(entry);  // also when the combo could not move
   RefreshGrids();
+  summaryTabs_->WeekShown();
 }
 
 void TfrmWeeklyFees::StepWeek(int by) {
@@ -582,6 +588,7 @@ void TfrmWeeklyFees::TabChanged(int index) {
   const bool fees = index == 0;
   for (const char* name : {"btnOptions", "btnQuikPay"}) findChild<QWidget*>(name)->setEnabled(fees);
   RefreshGrids();
+  summaryTabs_->TabEntered(index);
 }
 
 void TfrmWeeklyFees::OptionClicked(QCheckBox* box) {

@@ -24,6 +24,7 @@ class TLineagePanel;
 class TSanctionPanel;
 class TCellModel;
 class TCellView;
+class TSummaryTabs;
 
 class TfrmWeeklyFees : public TScreenForm {
   Q_OBJECT
@@ -52,6 +53,11 @@ class TfrmWeeklyFees : public TScreenForm {
   void EnableAccountButtons(bool on);
   // The transaction summary list shown by date (1), week (2) or type (3).
   void FilterTransactionList(int mode);
+
+  // The League Funds, Transaction Summary and Team Payment Summary tabs and the week
+  // done button live in their own part of the screen.
+  friend class TSummaryTabs;
+  TSummaryTabs* summaryTabs_ = nullptr;  // a child of the form
 
   void MakeResetGroup(QWidget* page);
   void ResetGroupInit();
