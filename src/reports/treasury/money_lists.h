@@ -4,6 +4,7 @@
 // open in the report engine, from its current position.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace nrx {
@@ -23,8 +24,17 @@ void PrintBowlerPaymentTable(int bowlerLine, int weeks, bool spacing);
 // Negates the bowler ID of every bowler transaction holding it (written back).
 void HideBowlerPayments(int bowlerId);
 
+// Starts its own report and ends in the preview, as the sanction information does.
 void PrintBankDeposit(int week, bool includeSanctions, bool includeBankDeposits);
+// Moves the text before the first TAB of `line` into `field`, keeping the rest after the
+// TAB in `line`; without a TAB all of it goes to `field`.
+void TakeTabField(std::string& line, std::string& field);
 void PrintBowlerSanctionInfo();
 void PrintSanctionWorksheet(bool showAverages, bool showPinsAndGames, bool showPayments);
+// The number as text, or `count` underscores for 0.
+std::string NumberOrUnderscores(int number, int count);
+// The date (short date format) of the first paid line of the chain from `first` whose
+// association is `assoc` (any with -1); "" when none.
+std::string FirstSanctionPaymentDate(std::int32_t first, int assoc);
 
 }  // namespace nrx
