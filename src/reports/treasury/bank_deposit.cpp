@@ -248,6 +248,7 @@ void PrintBankDeposit(int week, bool includeSanctions, bool includeBankDeposits)
     e.PrnNewLine();
     e.PrnNewLine();
     Rule(3.0f, Here(), 1.5f, kBlack);
+    e.PrnHalfLine();  // the totals start under the rule
   }
   if (d.Checks + d.Credit > 0) {
     const auto total = [&](const char* label, std::int64_t v) {

@@ -212,6 +212,7 @@ std::string FirstSanctionPaymentDate(std::int32_t first, int assoc) {
 void PrintBowlerSanctionInfo() {
   TPrintEngine& e = E();
   StartMoneyReport("Bowler Sanction Information");
+  e.PrnNewLine();
   e.PrnHalfLine();
   SanctionInfoHeadings();
   const char* assocNames[] = {"ABC", "WIBC", "YABA", "NABA"};
