@@ -228,6 +228,7 @@ void EndAt(float y) {
 }  // namespace
 
 void PrintBowlersInArrears(bool byTeam) {
+  const TKeepTeamSide keep(1);
   const TArrearsLayout l = ArrearsLayout(true, 0);
   float y = std::max(Here(), 0.0f) + 0.1f;
   PrintBowlersArrearsTitle(y, false, l);

@@ -69,6 +69,7 @@ std::string MoneyBlankZero(std::int64_t cents) {
 }
 
 void AddTeams(TDeposit& d, int week) {
+  const TKeepTeamSide keep(1);
   const bool teamOnly = FeesByTeamOnly();
   const auto& order = WeeklyFeesSet().Teams;
   for (std::size_t i = 0; i < order.size() && i < 200; ++i) {

@@ -131,6 +131,7 @@ std::array<std::int32_t, kFeesDueColumns + 1> FeesDueAmounts(int slot, int q) {
 void PrintTeamFeesDue(int team, bool showAmounts, bool headings) {
   const int q = FeeTreasurerWeek() + 1;
   if (q > FeeSeasonWeeks() || q >= kFeeWeeks) return;
+  const TKeepTeamSide keep(2);
   if (ReadTeamBowlers(2, team) != 0) return;
   TTeamSide& side = TeamSides()[2];
   if (UpperCaseText(TrimText(side.Team.Get(team::Name))) == "BYE") return;

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "league/rosters/team_sides.h"
 #include "print/engine/colours.h"
 #include "print/engine/print_engine.h"
 
@@ -46,6 +48,21 @@ inline void Centred(std::string_view text, int size, float x, float y, float wid
 inline void Rule(float x, float y, float length, TColor colour = kNavy) {
   E().PrnColorLine(true, colour, x, y, length, 1);
 }
+
+// The lists read teams into a side that a screen may hold its shown team in (the weekly
+// fees screen saves its team's summaries through side 1): the side comes back as it was.
+class TKeepTeamSide {
+ public:
+  explicit TKeepTeamSide(int side)
+      : side_(side), saved_(std::make_unique<TTeamSide>(TeamSides()[side])) {}
+  ~TKeepTeamSide() { TeamSides()[side_] = *saved_; }
+  TKeepTeamSide(const TKeepTeamSide&) = delete;
+  TKeepTeamSide& operator=(const TKeepTeamSide&) = delete;
+
+ private:
+  int side_;
+  std::unique_ptr<TTeamSide> saved_;
+};
 
 // Starts a report of its own: letter paper, the title over the league's name on every
 // page, and the first page header.

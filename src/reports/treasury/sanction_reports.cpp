@@ -243,6 +243,7 @@ void PrintBowlerSanctionInfo() {
 void PrintSanctionWorksheet(bool showAverages, bool showPinsAndGames, bool showPayments) {
   TPrintEngine& e = E();
   const TWorksheet w = SanctionWorksheetColumns(showAverages, showPinsAndGames, showPayments);
+  const TKeepTeamSide keep(1);
   PrintSanctionWorksheetHeading(w);
   const int teams = std::clamp<int>(Rules().Get(rules::NumTeams), 0, kHighestTeamNumber);
   for (int t = 1; t <= teams; ++t) {

@@ -257,6 +257,22 @@ TEST_F(ArrearsPrint, BowlersAlphabeticallyByLastThenFirstName) {
   EXPECT_LT(IndexOf("Zed Smith"), IndexOf("Carl Young"));
 }
 
+// While a report has moved the treasurer's week the lists read that week's lines from the
+// working set, not the records' own.
+TEST_F(ArrearsPrint, AnotherWeeksListReadsTheWorkingSetsLines) {
+  TAccountLines lines{};
+  lines[5] = 0xD2;  // line 0 owed: 1234 cents
+  lines[6] = 0x04;
+  S().ReportMode = true;
+  S().ReportBowlerLines[ids[1]] = lines;
+  S().ReportBowlerLines[ids[0]] = TAccountLines{};
+  Start("Arrears Reports");
+  PrintBowlersInArrears(false);
+  S().ReportMode = false;
+  EXPECT_EQ("$12.34", RowOf("Mary Jones").back());
+  EXPECT_EQ(-1, IndexOf("John Smith")) << "owes nothing in that week";
+}
+
 TEST_F(ArrearsPrint, TeamsInArrears) {
   Start("Arrears Reports");
   PrintTeamsInArrears();
@@ -371,6 +387,17 @@ TEST_F(BankDepositPrint, CashByCategoryChecksOnceAndOtherMethodsNowhere) {
   EXPECT_EQ((std::vector<std::string>{"Adams, Bud", "2", "1234", "$10.00"}), check);
   EXPECT_EQ((std::vector<std::string>{"Total Income", "$98.00"}), RowOf("Total Income"))
       << "53.00 + 25.00 cash, 10.00 by check, 10.00 by card; Ann's other payment nowhere";
+}
+
+// The screen's shown team stays in side 1, where a save of its money writes its summaries.
+TEST_F(BankDepositPrint, TheShownTeamStaysWhereTheScreenKeepsIt) {
+  Show(2);
+  PrintBankDeposit(5, true, true);
+  EXPECT_EQ("Team 2", TeamSides()[1].Team.Get(team::Name));
+  ASSERT_EQ(0, SaveTeamMoney());
+  ASSERT_EQ(0, ReadTeam(1, 4));
+  EXPECT_EQ("Team 4", TeamSides()[1].Team.Get(team::Name));
+  ExpectNoMessages();
 }
 
 TEST_F(BankDepositPrint, WithoutTheOptionsAndWithoutPayments) {
