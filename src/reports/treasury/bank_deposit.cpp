@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "foundation/money.h"
+#include "foundation/text_case.h"
+#include "foundation/text_numbers.h"
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
 #include "league/lifecycle/open_league.h"
@@ -97,8 +99,8 @@ void AddTeams(TDeposit& d, int week) {
       const std::int64_t lastWeeks = std::max(b.LastWeeksMovement, 0);
       const std::int64_t amount = std::int64_t{b.Paid} + b.FinePaid + lastWeeks + b.OneTimePaid[0];
       if (amount <= 0) continue;
-      const std::string& method = b.PayMethod;
-      if (method.empty() || method == " " || method == "C" || method == "C ") {
+      const std::string method = UpperCaseText(TrimText(b.PayMethod));
+      if (method.empty() || method == "C") {
         d.Cash[1] += b.Paid;
         d.Cash[2] += b.FinePaid;
         d.Cash[3] += lastWeeks;

@@ -283,8 +283,11 @@ void PrintBowlerActivityHistory(int bowlerId, int teamPosition, const std::strin
   for (std::int32_t n = 1; n <= BowlerCount(); ++n) {
     TBowlerPayRec t;
     ReadBowlerTransaction(t, n);
-    const bool branch = first > 0 && t.Get(bowler_pay::Previous) == first;
-    if (t.Get(bowler_pay::BowlerID) != bowlerId && !branch) continue;
+    // A record of another bowler that links back here is that bowler's, not a branch.
+    const int owner = t.Get(bowler_pay::BowlerID);
+    const bool branch = first > 0 && t.Get(bowler_pay::Previous) == first &&
+                        (owner == bowlerId || owner == -bowlerId);
+    if (owner != bowlerId && !branch) continue;
     if (number > 0 && t.Get(bowler_pay::TeamIndex) != number) {
       // On the chain, but made for another team: the chain goes on past it.
       if (first > 0 && n == expected) expected = t.Get(bowler_pay::Next);
