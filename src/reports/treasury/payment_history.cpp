@@ -198,7 +198,7 @@ void PrintActivityEntries(const std::map<std::string, TEntry>& entries, const st
     }
     if (entry.Week != lastWeek) {
       if (lastWeek >= 0) {
-        Rule(x, y + 0.02f, 4.0f, kBlack);
+        Rule(x, y + 0.02f, 3.5f, kBlack);  // within the right column too
         y += kStep;
       }
       Right(std::to_string(entry.Week), 10, x + 0.1f, y, 0.35f, kBlack);

@@ -319,6 +319,27 @@ TEST_F(MoneyListsPrint, TeamAndBowlerHistoriesOfTheWorkingSet) {
   EXPECT_NE(-1, IndexOf("$5.00 paid for weekly fees."));
 }
 
+TEST_F(MoneyListsPrint, ALongTeamHistoryFillsTheRightColumnBeforeANewPage) {
+  ASSERT_EQ(0, ReadTeam(1, 3));
+  for (int i = 0; i < 40; ++i) {
+    TTeamPayRec p;
+    ClearTeamTransaction(p);
+    p.Set(team_pay::TeamNumber, std::uint16_t{3});
+    p.Set(team_pay::Week, static_cast<std::uint8_t>(6 + i));
+    p.Set(team_pay::FineLevied, 100);
+    ASSERT_GT(AppendTeamTransaction(p, 0), 0);
+  }
+  Start("Team Payment History");
+  PrintTeamActivityHistory(3);
+  Finish();
+  ExpectReport("team_history_two_columns");
+  bool right = false;
+  for (const TItem& i : DecodedItems())
+    if (i.Page == 1 && i.Text == "$1.00 charged for fine." && std::stof(i.X) > 4.0f) right = true;
+  EXPECT_TRUE(right) << "the right column of page 1 is used";
+  EXPECT_EQ(2, PrintEngine().TotalPages);
+}
+
 TEST_F(MoneyListsPrint, AHiddenBowlersPaymentsBelongToNobody) {
   HideBowlerPayments(ids[0]);
   const std::int32_t count = Treasury().Header.Get(treasury::BowlerTransactionCount);
