@@ -340,6 +340,32 @@ TEST_F(MoneyListsPrint, ALongTeamHistoryFillsTheRightColumnBeforeANewPage) {
   EXPECT_EQ(2, PrintEngine().TotalPages);
 }
 
+// A second branch from the first record of a bowler's chain no longer counts: it is
+// hidden and not printed.
+TEST_F(MoneyListsPrint, ASecondBranchOfABowlersChainIsHidden) {
+  const std::int16_t hal = AddBowler({"Hal", "Hist", 0, 1, ' '});
+  StoreBowlerPay(hal, 1, 1, 1000, 0);
+  StoreBowlerPay(hal, 1, 2, 1100, 0);
+  StoreBowlerPay(hal, 1, 3, 1300, 0);
+  const std::int32_t first = Bowler(hal).Get(bowler::FeeChainHead);
+  TBowlerPayRec a, b, c;
+  ReadBowlerTransaction(a, first);
+  const std::int32_t second = a.Get(bowler_pay::Next);
+  ReadBowlerTransaction(b, second);
+  const std::int32_t third = b.Get(bowler_pay::Next);
+  b.Set(bowler_pay::Next, 0);
+  ASSERT_EQ(second, WriteBowlerTransaction(b, second));
+  ReadBowlerTransaction(c, third);
+  c.Set(bowler_pay::Previous, first);
+  ASSERT_EQ(third, WriteBowlerTransaction(c, third));
+  Start("Bowler Payment History");
+  PrintBowlerActivityHistory(hal, -1, "Hal Hist");
+  EXPECT_NE(-1, IndexOf("$11.00 charged for weekly fees."));
+  EXPECT_EQ(-1, IndexOf("$13.00 charged for weekly fees."));
+  ReadBowlerTransaction(c, third);
+  EXPECT_EQ(-hal, c.Get(bowler_pay::BowlerID));
+}
+
 TEST_F(MoneyListsPrint, AHiddenBowlersPaymentsBelongToNobody) {
   HideBowlerPayments(ids[0]);
   const std::int32_t count = Treasury().Header.Get(treasury::BowlerTransactionCount);
