@@ -1,7 +1,8 @@
 // The treasurer's printed lists of the league's money: the fees-due block of a team,
 // the arrears lists, the payment histories, the bank deposit, the bowler sanction
 // information and the sanction fees worksheet. Each prints into the report that is
-// open in the report engine, from its current position.
+// open in the report engine, from its current position, but the bank deposit and the
+// sanction information, which start a report of their own and end in its preview.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +25,6 @@ void PrintBowlerPaymentTable(int bowlerLine, int weeks, bool spacing);
 // Negates the bowler ID of every bowler transaction holding it (written back).
 void HideBowlerPayments(int bowlerId);
 
-// Starts its own report and ends in the preview, as the sanction information does.
 void PrintBankDeposit(int week, bool includeSanctions, bool includeBankDeposits);
 // Moves the text before the first TAB of `line` into `field`, keeping the rest after the
 // TAB in `line`; without a TAB all of it goes to `field`.
