@@ -257,6 +257,20 @@ TEST_F(ArrearsPrint, BowlersAlphabeticallyByLastThenFirstName) {
   EXPECT_LT(IndexOf("Zed Smith"), IndexOf("Carl Young"));
 }
 
+TEST_F(MoneyListsPrint, WhenNobodyOwesOnlyTheTitleAndHeadingsPrint) {
+  for (const std::int16_t id : ids) {
+    TBowlerRec b = Bowler(id);
+    b.Set(bowler::AccountLineOwed[0], 0);
+    Keep(id, b);
+  }
+  Start("Arrears Reports");
+  PrintBowlersInArrears(false);
+  EXPECT_NE(-1, IndexOf("Bowlers in Arrears for Week 5"));
+  EXPECT_EQ(-1, IndexOf("John Smith"));
+  EXPECT_EQ(-1, IndexOf("Carl Young"));
+  EXPECT_NE(-1, IndexOf("Arrears"));
+}
+
 // While a report has moved the treasurer's week the lists read that week's lines from the
 // working set, not the records' own.
 TEST_F(ArrearsPrint, AnotherWeeksListReadsTheWorkingSetsLines) {
