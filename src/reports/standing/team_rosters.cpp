@@ -21,6 +21,7 @@
 #include "print/engine/print_engine.h"
 #include "print/styles/column_report.h"
 #include "print/styles/style_report.h"
+#include "reports/treasury/money_lists.h"
 
 namespace nrx {
 
@@ -385,7 +386,6 @@ void PrintTeamRostersSection(int style, int secondStyle, int numberOfTeams, int 
                              int secondTeam, int order, bool laneForm, bool extraSpace,
                              bool headingPerTeam, bool pagePerTeam, std::string_view title,
                              bool fees, bool weekSwitch) {
-  (void)fees;  // the team's fees-due block comes with the treasury's reports
   TPrintEngine& e = PrintEngine();
   TLeagueRules& r = Rules();
   if (style < 1 || style > 120) style = 1;
@@ -504,6 +504,10 @@ void PrintTeamRostersSection(int style, int secondStyle, int numberOfTeams, int 
       BeginStyleReport(secondStyle, 0, handicap, -1.0, -1.0);
       PrintTeamRows(LoadRosterBowlers(i + 1), set, false);
       BeginStyleReport(style, 0, handicap, -1.0, -1.0);
+    }
+    if (fees) {
+      e.PrnNewLine();
+      PrintTeamFeesDue(run.Teams[static_cast<std::size_t>(i)], true, true);
     }
     if (rows == 0) e.PrnHalfLine();
     lowest = std::max(lowest, e.CurYIn);

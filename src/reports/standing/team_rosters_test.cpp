@@ -12,6 +12,7 @@
 #include "league/files/team_file.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
+#include "league/records/treasury_header.h"
 #include "league/records/week_record.h"
 #include "league/rosters/team_sides.h"
 #include "print/engine/print_engine.h"
@@ -315,6 +316,22 @@ TEST_F(TeamRostersTest, TeamLineFormsAndTitles) {
   const TRecItem* named = Find("1 - Name 1");
   ASSERT_NE(nullptr, named);
   EXPECT_NE(0, named->FontStyle & kFontItalic);
+}
+
+// With the fees switch each team's block of fees due follows its rows.
+TEST_F(TeamRostersTest, FeesSwitchAddsEachTeamsFeesDue) {
+  for (int t = 1; t <= 4; ++t) SetTeam(t, 10 + t, {ids[t - 1][0]});
+  Treasury().Header.Set(treasury::TreasurerWeek, std::uint8_t{2});
+  Treasury().Header.Set(treasury::HighestNumWeeks, std::uint8_t{10});
+  PrintTeamRostersSection(1, 0, 4, 0, 0, 0, false, false, false, false, "", true, true);
+  const std::vector<TRecItem> items = Items();
+  std::vector<std::string> order;
+  const std::string fees = "Fees Due Week 3";
+  for (const TRecItem& i : items)
+    if (i.Text == fees || i.Text.find(" - Name ") != std::string::npos) order.push_back(i.Text);
+  EXPECT_EQ((std::vector<std::string>{"1 - Name 1", fees, "2 - Name 2", fees, "3 - Name 3", fees,
+                                      "4 - Name 4", fees}),
+            order);
 }
 
 TEST_F(TeamRostersTest, LeagueSwitchLeavesRostersOff) {

@@ -1,9 +1,11 @@
 // The treasurer's printed lists of the league's money: the fees-due block of a team,
 // the arrears lists, the payment histories, the bank deposit, the bowler sanction
 // information and the sanction fees worksheet. Each prints into the report that is
-// open in the report engine, from its current position.
+// open in the report engine, from its current position, but the bank deposit and the
+// sanction information, which start a report of their own and end in its preview.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace nrx {
@@ -24,7 +26,15 @@ void PrintBowlerPaymentTable(int bowlerLine, int weeks, bool spacing);
 void HideBowlerPayments(int bowlerId);
 
 void PrintBankDeposit(int week, bool includeSanctions, bool includeBankDeposits);
+// Moves the text before the first TAB of `line` into `field`, keeping the rest after the
+// TAB in `line`; without a TAB all of it goes to `field`.
+void TakeTabField(std::string& line, std::string& field);
 void PrintBowlerSanctionInfo();
 void PrintSanctionWorksheet(bool showAverages, bool showPinsAndGames, bool showPayments);
+// The number as text, or `count` underscores for 0.
+std::string NumberOrUnderscores(int number, int count);
+// The date (short date format) of the first paid line of the chain from `first` whose
+// association is `assoc` (any with -1); "" when none.
+std::string FirstSanctionPaymentDate(std::int32_t first, int assoc);
 
 }  // namespace nrx
