@@ -21,6 +21,7 @@ namespace nrx {
 
 class TCellModel;
 class TCellView;
+class TFinesTab;
 
 class TfrmWeeklyFees : public TScreenForm {
   Q_OBJECT
@@ -108,6 +109,9 @@ class TfrmWeeklyFees : public TScreenForm {
   QCheckBox* chReset = nullptr;
   QCheckBox* chDelete = nullptr;
   QPushButton* btnFeesReset = nullptr;
+  // The Fines tab (its own widget) and the treasurer inspector on Shift+Ctrl+F12.
+  TFinesTab* finesTab_ = nullptr;
+  void OpenTreasurerDebug();
 };
 
 // The fee setup is complete: week 1 has a regular fee (the fee codes form is opened
