@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -161,7 +162,7 @@ TfrmWeeklyFeesDebug::TfrmWeeklyFeesDebug(QWidget* owner, std::function<void()> r
   auto* top = new QHBoxLayout;
   auto* lblClock = new QLabel(this);
   lblClock->setObjectName("lblClock");
-  auto* lblHints = new QLabel(WatchHereText(), this);
+  lblHints = new QLabel(WatchHereText(), this);
   lblHints->setObjectName("lblHints");
   lblHints->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   auto* btnPrintScreen = Button(this, "btnPrintScreen", "Print", "Print this screen");
@@ -171,11 +172,7 @@ TfrmWeeklyFeesDebug::TfrmWeeklyFeesDebug(QWidget* owner, std::function<void()> r
       Button(this, "btnLeagueFunds", "League Funds", "Reset all payment records to 0.");
   top->addWidget(lblClock);
   top->addWidget(lblHints, 1);
-  for (QPushButton* b : {btnPrintScreen, btnClose, btnPayments, btnLeagueFunds}) {
-    top->addWidget(b);
-    connect(b, &QPushButton::pressed, lblHints,
-            [lblHints, b] { lblHints->setText(b->statusTip()); });
-  }
+  for (QPushButton* b : {btnPrintScreen, btnClose, btnPayments, btnLeagueFunds}) top->addWidget(b);
   outer->addLayout(top);
   auto* clock = new QTimer(this);
   auto tick = [lblClock] {
@@ -877,6 +874,15 @@ void TfrmWeeklyFeesDebug::LineageGroup(int group) {
       lstLeagueFunds->setColumnHidden(section, g != group);
       if (g == group) lstLeagueFunds->header()->resizeSection(section, 60);
     }
+}
+
+bool TfrmWeeklyFeesDebug::event(QEvent* e) {
+  if (e->type() == QEvent::StatusTip) {  // the hint of the control under the mouse
+    const QString tip = static_cast<QStatusTipEvent*>(e)->tip();
+    lblHints->setText(tip.isEmpty() ? WatchHereText() : tip);
+    return true;
+  }
+  return QWidget::event(e);
 }
 
 void TfrmWeeklyFeesDebug::keyPressEvent(QKeyEvent* e) {

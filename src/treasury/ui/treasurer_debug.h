@@ -32,6 +32,7 @@ class TfrmWeeklyFeesDebug : public QWidget {
   void Refresh(int week);
 
  protected:
+  bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
@@ -62,6 +63,7 @@ class TfrmWeeklyFeesDebug : public QWidget {
   bool teams_ = false;
   std::vector<std::string> transactions_;
   QTabWidget* tabDebug = nullptr;
+  QLabel* lblHints = nullptr;
   QLabel* lblSummary = nullptr;
   QLabel* lblPayments = nullptr;
   QLabel* lblSelected = nullptr;

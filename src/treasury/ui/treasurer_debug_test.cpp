@@ -4,13 +4,18 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTreeWidget>
 
 #include "league/files/bowler_file.h"
+#include "league/files/team_file.h"
+#include "league/rosters/team_sides.h"
 #include "support/weekly_fees_screen_fixture.h"
 #include "treasury/fines.h"
 #include "treasury/journal.h"
 #include "treasury/transactions.h"
 #include "treasury/ui/cell_table.h"
+#include "treasury/weekly_fee_line.h"
 
 namespace nrx {
 namespace {
@@ -20,7 +25,9 @@ using test::Ctl;
 class TreasurerDebug : public test::WeeklyFeesScreenFixture {
  protected:
   TfrmWeeklyFeesDebug* OpenInspector(QWidget* form) {
-    QTest::keyClick(form, Qt::Key_F12, Qt::ShiftModifier | Qt::ControlModifier);
+    // From wherever the focus is: the screen opens with an editor on the bowler grid.
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : form, Qt::Key_F12, Qt::ShiftModifier | Qt::ControlModifier);
     auto* w = form->findChild<TfrmWeeklyFeesDebug*>();
     EXPECT_NE(nullptr, w);
     if (w) {
@@ -76,8 +83,14 @@ TEST_F(TreasurerDebug, OpensOnTheShownWeekAndFollowsTheScreen) {
   EXPECT_EQ("BOWLER SUMMARY RECORDS FOR WEEK #6", Caption(w));
   Click(w, "btnClose");
   EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(w, OpenInspector(form.get())) << "shown again, not made again";
   Click(form.get(), "btnDone");
   ExpectNoMessages();
+  // The window goes with the screen.
+  const QPointer<QWidget> inspector(w);
+  form.reset();
+  EXPECT_TRUE(inspector.isNull());
+  RefreshTreasurerDebug(3);
 }
 
 TEST_F(TreasurerDebug, ALoadedTransactionIsChangedAndSavedAtItsOwnNumber) {
@@ -132,6 +145,13 @@ TEST_F(TreasurerDebug, ALoadedTransactionIsChangedAndSavedAtItsOwnNumber) {
 // with the fine heads; "Payments" the transaction counts with the chain heads.
 TEST_F(TreasurerDebug, TheCleanUpToolsKeepTheBudgetAndLeaveNoHeadBehind) {
   StoreBowlerPay(ids[0], 1, 2, kRegularFee, 0);
+  ASSERT_EQ(0, ReadTeam(1, 1));
+  TTeamPayRec teamPay;
+  ClearTeamTransaction(teamPay);
+  teamPay.Set(team_pay::TeamNumber, std::uint16_t{1});
+  teamPay.Set(team_pay::Week, std::uint8_t{2});
+  teamPay.Set(team_pay::Due, 100);
+  ASSERT_GT(AppendTeamTransaction(teamPay, 0), 0);
   TFineRec work;
   ClearFineRec(work);
   auto form = Open(1);
@@ -164,18 +184,88 @@ TEST_F(TreasurerDebug, TheCleanUpToolsKeepTheBudgetAndLeaveNoHeadBehind) {
   TBowlerRec b;
   ASSERT_EQ(0, read_any_bowler(ids[0], b));
   ASSERT_GT(b.Get(bowler::FeeChainHead), 0);
+  ASSERT_EQ(0, ReadTeam(2, 1));
+  ASSERT_GT(TeamSides()[2].Team.Get(team::FeeChainHead), 0);
   messages.Answer(kResultYes);
   Click(w, "btnPayments");
   EXPECT_EQ(0, Treasury().Header.Get(treasury::BowlerTransactionCount));
   EXPECT_EQ(0, Treasury().Header.Get(treasury::TeamTransactionCount));
   ASSERT_EQ(0, read_any_bowler(ids[0], b));
   EXPECT_EQ(0, b.Get(bowler::FeeChainHead));
+  ASSERT_EQ(0, ReadTeam(2, 1));
+  EXPECT_EQ(0, TeamSides()[2].Team.Get(team::FeeChainHead));
   EXPECT_EQ(0, S().Work.Line(2, 1).Due);
   ExpectMessages({"Do you wish to permenantly clear ALL League Fund & Transaction records?",
                   "Do you wish to permenantly clear ALL League Fund & Transaction records?",
                   "Do you wish to permenantly clear ALL payment records for ALL bowlers?"});
   Click(form.get(), "btnDone");
-  messages.Take();  // what closing a season's funds emptied says is the close's own
+  ExpectNoMessages();
+}
+
+// "Get Transactions" lists the journal, one text per line; "Line Items" shows those
+// sections only.
+TEST_F(TreasurerDebug, TheJournalIsListedLineByLine) {
+  auto form = Open(1);
+  for (int k = 1; k <= 2; ++k) {
+    TPaymentRec line;
+    ClearJournalRec(line);
+    StartJournalLine(line, "Deposit " + std::to_string(k), payment::kDeposit, 3);
+    line.Set(payment::Income, 1500 * k);
+    line.Set(payment::Items[0], 1500 * k);
+    line.Set(payment::Items[13], 1500 * k);
+    ASSERT_GT(AddJournalLine(line), 0);
+  }
+  auto* w = OpenInspector(form.get());
+  ASSERT_NE(nullptr, w);
+  auto* list = Ctl<QTreeWidget>(w, "lstTransactions");
+  EXPECT_EQ(0, list->topLevelItemCount());
+  Click(w, "btnGetTransactions");
+  ASSERT_EQ(2, list->topLevelItemCount());
+  const QTreeWidgetItem* second = list->topLevelItem(1);
+  EXPECT_EQ("2", second->text(0).toStdString());
+  EXPECT_EQ("3", second->text(1).toStdString());
+  EXPECT_EQ("Deposit 2", second->text(2).toStdString());
+  EXPECT_EQ("$30.00", second->text(5).toStdString());  // income
+  EXPECT_EQ("$30.00", second->text(8 + 13).toStdString());
+  EXPECT_EQ("", second->text(8 + 1).toStdString()) << "an empty line item is blank";
+  EXPECT_FALSE(list->isColumnHidden(5));
+  EXPECT_TRUE(list->isColumnHidden(8));
+  Click(w, "btnView1");  // "Line Items"
+  EXPECT_TRUE(list->isColumnHidden(5));
+  EXPECT_FALSE(list->isColumnHidden(8));
+  EXPECT_FALSE(list->isColumnHidden(2)) << "the description stays";
+  Click(form.get(), "btnDone");
+  ExpectNoMessages();
+}
+
+TEST_F(TreasurerDebug, RemoveAllRecordsForgetsTheSelectedBowlersTransactions) {
+  StoreBowlerPay(ids[1], 1, 2, kRegularFee, 0);
+  auto form = Open(1);
+  auto* w = OpenInspector(form.get());
+  ASSERT_NE(nullptr, w);
+  int line = 0;
+  for (int j = 1; j < kFeeLines && line == 0; ++j)
+    if (S().Work.Bowlers[static_cast<std::size_t>(j)].BowlerID == ids[1]) line = j;
+  ASSERT_GT(line, 0);
+  ASSERT_GT(S().Work.Bowlers[static_cast<std::size_t>(line)].FeeHead, 0);
+  auto* grid = Ctl<TCellView>(w, "tblFinBlr");
+  grid->setCurrentIndex(grid->model()->index(line - 1, 0));
+  messages.Answer(kResultNo);
+  Click(w, "btnRemoveAll");
+  EXPECT_GT(S().Work.Bowlers[static_cast<std::size_t>(line)].FeeHead, 0);
+  messages.Answer(kResultYes);
+  Click(w, "btnRemoveAll");
+  EXPECT_EQ(0, S().Work.Bowlers[static_cast<std::size_t>(line)].FeeHead);
+  EXPECT_EQ(0, S().Work.Line(2, line).Due);
+  TBowlerRec b;
+  ASSERT_EQ(0, read_any_bowler(ids[1], b));
+  EXPECT_EQ(0, b.Get(bowler::FeeChainHead));
+  const std::string question =
+      "This will remove all of the selected bowlers payment records. Are you sure you want to "
+      "do this?";
+  ExpectMessages({question, question});
+  Click(form.get(), "btnDone");
+  ExpectNoMessages();
 }
 
 }  // namespace
