@@ -311,6 +311,25 @@ TfrmWeeklyFeesDebug::TfrmWeeklyFeesDebug(QWidget* owner, std::function<void()> r
            (h == "Rec Num" || h == "Team" || h == "Fine Amnt");
   };
 
+  // A click opens the editor on the nearest cell that can be changed: in the clicked row
+  // at or after the column, else before it, else in the rows below, else above.
+  connect(tblSelected, &QAbstractItemView::clicked, this, [this](const QModelIndex& at) {
+    const int rows = selectedCells_->Rows(), columns = selectedCells_->Columns();
+    const int r0 = at.row() + 1, c0 = at.column() + 1;
+    auto open = [&](int r, int c) {
+      if (tblSelected->isColumnHidden(c - 1) || !selectedCells_->CanEdit(r, c)) return false;
+      tblSelected->EditCell(r, c);
+      return true;
+    };
+    for (int c = c0; c <= columns; ++c)
+      if (open(r0, c)) return;
+    for (int c = c0 - 1; c >= 1; --c)
+      if (open(r0, c)) return;
+    for (int r : {1, -1})
+      for (int row = r0 + r; row >= 1 && row <= rows; row += r)
+        for (int c = 1; c <= columns; ++c)
+          if (open(row, c)) return;
+  });
   connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
   connect(btnPrintScreen, &QPushButton::clicked, this,
           [this] { ShowPrintScreen(this, "Treasurer Debug"); });

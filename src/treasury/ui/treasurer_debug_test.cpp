@@ -111,6 +111,12 @@ TEST_F(TreasurerDebug, ALoadedTransactionIsChangedAndSavedAtItsOwnNumber) {
   EXPECT_EQ(std::to_string(ids[0]),
             selected->Cells()->Text(1, Column(selected->Cells(), "Blr ID")));
 
+  // A click on a cell that cannot be changed opens the nearest one that can.
+  const QModelIndex blrId = selected->model()->index(0, Column(selected->Cells(), "Blr ID") - 1);
+  QTest::mouseClick(selected->viewport(), Qt::LeftButton, {}, selected->visualRect(blrId).center());
+  EXPECT_EQ(Column(selected->Cells(), "Team"), selected->CurrentColumn());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
   const std::string warning =
       "Warning, changing this record will not change the file unless you save it.\r\nAre you "
       "sure you want to do this?";
