@@ -90,9 +90,33 @@ std::int32_t Plus(std::int32_t total, std::int64_t by) {
                                std::numeric_limits<std::int32_t>::max()));
 }
 
+// What memory holds of the fine count and the heads, put back unless Done: a change of
+// the files that is undone must not leave memory pointing at what it wrote.
+class THeadsKept {
+ public:
+  explicit THeadsKept(const TFineOwner& owner)
+      : owner_(owner), treasury_(Treasury()), head_(FineChainHead(owner)) {}
+  ~THeadsKept() {
+    if (done_) return;
+    Treasury() = treasury_;
+    if (!owner_.Team && owner_.Line > 0 && owner_.Line < kFeeLines)
+      WeeklyFeesSet().Work.Bowlers[static_cast<std::size_t>(owner_.Line)].FineHead = head_;
+  }
+  THeadsKept(const THeadsKept&) = delete;
+  THeadsKept& operator=(const THeadsKept&) = delete;
+  void Done() { done_ = true; }
+
+ private:
+  TFineOwner owner_;
+  TTreasuryState treasury_;
+  std::int32_t head_;
+  bool done_ = false;
+};
+
 // A new fine after the owner's last one; the fine, the link or head reaching it and the
 // header's count are one change. The new number, or -1.
 int AppendFine(const TFineOwner& owner, TFineRec& f, std::int32_t last) {
+  THeadsKept kept(owner);
   TLeagueChange change;
   f.Set(fine::Previous, last > 0 ? last : -1);
   f.Set(fine::Number, 0);
@@ -107,7 +131,9 @@ int AppendFine(const TFineOwner& owner, TFineRec& f, std::int32_t last) {
   } else if (SetFineChainHead(owner, n) != 0) {
     return -1;
   }
-  return change.Commit() == 0 ? n : -1;
+  if (change.Commit() != 0) return -1;
+  kept.Done();
+  return n;
 }
 
 }  // namespace
@@ -262,6 +288,7 @@ void RemoveFineLine(const TFineOwner& owner, const std::vector<std::string>& lin
   std::int32_t next = -1;
   const bool ours = f.Get(fine::Number) == number && number > 0 && OwnedBy(f, owner);
   if (ours) next = f.Get(fine::Next);
+  THeadsKept kept(owner);
   TLeagueChange change;
   std::int32_t predecessor = 0;
   if (line > 0) {
@@ -282,6 +309,7 @@ void RemoveFineLine(const TFineOwner& owner, const std::vector<std::string>& lin
     if (WriteFineRec(after, next) != next) return;
   }
   if (change.Commit() != 0) return;
+  kept.Done();
   if (ours) {
     TFineRec taken = f;
     taken.Set(fine::Amount, -f.Get(fine::Amount));

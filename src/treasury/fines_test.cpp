@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "league/files/bowler_file.h"
+#include "league/files/league_change.h"
+#include "support/file_bytes.h"
+#include "support/kill_points.h"
 #include "support/weekly_fees_fixture.h"
 #include "treasury/team_money.h"
 #include "treasury/transactions.h"
@@ -170,6 +173,48 @@ TEST_F(Fines, TheWalkEndsAtALinkThatDoesNotGrowOrLeavesTheOwner) {
   EXPECT_EQ(-1, Stored(b).Get(fine::Next));
   EXPECT_EQ(300, S().Work.Line(5, line).FineLevied);
   ExpectNoMessages();
+}
+
+// Every crash while a fine is added or removed leaves the fine file, the chain's links,
+// the head and the count as they were or as the change made them.
+TEST_F(Fines, AKilledFineChangeLeavesTheOldChainOrTheNew) {
+  const TFineOwner owner = BowlerFineOwner(line);
+  ASSERT_GT(Add(owner, 100), 0);
+  auto add = [&] {
+    TFineRec work;
+    ClearFineRec(work);
+    return SaveFine(owner, work, 1, 200, 5, FineListLines(owner)) ? 0 : -1;
+  };
+  auto removeFirst = [&] {
+    RemoveFineLine(owner, FineListLines(owner), 0);
+    return 0;
+  };
+  for (const std::function<int()>& change : {std::function<int()>(add), {removeFirst}}) {
+    const test::LeagueFileSet before = test::ReadLeagueFiles(Stem());
+    const TTreasuryState header = Treasury();
+    const auto bowlers = S().Work.Bowlers;
+    auto reset = [&] {
+      test::LayLeagueFiles(Stem(), before);
+      Treasury() = header;
+      S().Work.Bowlers = bowlers;
+      CloseFinanceFiles();
+      ASSERT_EQ(0, OpenPaymentFiles(Stem()));
+    };
+    ASSERT_EQ(0, change());
+    const test::LeagueFileSet after = test::ReadLeagueFiles(Stem());
+    ASSERT_NE(before, after);
+    const int kills = test::ForEachKillPoint(reset, change, [&](int n) {
+      ASSERT_GE(RecoverLeagueChange(), 0) << "write " << n;
+      const test::LeagueFileSet now = test::ReadLeagueFiles(Stem());
+      EXPECT_TRUE(now == before || now == after) << "killed after write " << n;
+    });
+    EXPECT_GT(kills, 0);
+    // The next case starts from what this one made.
+    reset();
+    ASSERT_EQ(0, change());
+    ASSERT_EQ(after, test::ReadLeagueFiles(Stem()));
+  }
+  messages.Reset();
 }
 
 TEST(FineReasons, AReasonBeyondTheListIsOther) {

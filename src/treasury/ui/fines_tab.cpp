@@ -160,7 +160,7 @@ void TFinesTab::FillBowlerList() {
   filling_ = true;
   lstBowler->clear();
   lstBowler->addItem(ToQString("Team fined\t" + std::to_string(S.Entry)));
-  for (int r = 1; r < kFeeLines; ++r) {
+  for (int r = 1; r <= S.RowCount && r < kFeeLines; ++r) {
     const int line = S.LineTable[static_cast<std::size_t>(r)];
     if (line <= 0 || line >= kFeeLines) continue;
     const tFinanceBowler& b = S.Work.Bowlers[static_cast<std::size_t>(line)];
