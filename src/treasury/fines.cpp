@@ -325,6 +325,7 @@ void PostFineToMoneyRecords(const TFineRec& f, std::int32_t oldAmount, bool hasF
   const std::int64_t by = std::int64_t{f.Get(fine::Amount)} - oldAmount;
   const std::uint8_t mark = hasFines ? 1 : 0;
   if (f.Get(fine::OfTeam) != 0) {
+    if (f.Get(fine::Who) != S.Entry) return;  // another team's money is not loaded
     TTeamWeekMoney& m = W.TeamWeeks[static_cast<std::size_t>(week)];
     TTeamPayRec& P = W.TeamPays[static_cast<std::size_t>(week)];
     const std::int32_t total = Plus(m.FineLevied, by);

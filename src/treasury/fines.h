@@ -60,7 +60,8 @@ void RemoveFineLine(const TFineOwner& owner, const std::vector<std::string>& lin
 
 // Moves the fine's amount less `oldAmount` into the open team's money records of the
 // fine's week and owner, and sets the owner's has-fines mark of that week to `hasFines`.
-// A bowler without a line in the working set is left alone.
+// A bowler without a line in the working set, or a team other than the loaded one, is
+// left alone.
 void PostFineToMoneyRecords(const TFineRec& f, std::int32_t oldAmount, bool hasFines);
 
 }  // namespace nrx

@@ -217,6 +217,20 @@ TEST_F(Fines, AKilledFineChangeLeavesTheOldChainOrTheNew) {
   messages.Reset();
 }
 
+TEST_F(Fines, AnotherTeamsFineIsNotPostedIntoTheLoadedTeam) {
+  TFineRec f;
+  ClearFineRec(f);
+  f.Set(fine::OfTeam, std::uint8_t{1});
+  f.Set(fine::Who, 2);
+  f.Set(fine::Week, std::uint8_t{5});
+  f.Set(fine::Amount, 400);
+  PostFineToMoneyRecords(f, 0, true);
+  EXPECT_EQ(0, S().Work.TeamWeeks[5].FineLevied);
+  f.Set(fine::Who, 1);
+  PostFineToMoneyRecords(f, 0, true);
+  EXPECT_EQ(400, S().Work.TeamWeeks[5].FineLevied);
+}
+
 TEST(FineReasons, AReasonBeyondTheListIsOther) {
   EXPECT_EQ("Abuse of Bowling Alley Equipment", FineReasonText(0));
   EXPECT_EQ("Whinny and Annoying", FineReasonText(23));
