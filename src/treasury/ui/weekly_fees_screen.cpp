@@ -35,8 +35,10 @@
 #include "treasury/treasury_files.h"
 #include "treasury/ui/cell_table.h"
 #include "treasury/ui/fee_codes_screen.h"
+#include "treasury/ui/fines_tab.h"
 #include "treasury/ui/quick_pay_screen.h"
 #include "treasury/ui/summary_tabs.h"
+#include "treasury/ui/treasurer_debug.h"
 #include "treasury/verify_funds.h"
 #include "treasury/weekly_fees_session.h"
 #include "treasury/weekly_fees_set.h"
@@ -158,6 +160,11 @@ TfrmWeeklyFees::TfrmWeeklyFees(int team, QWidget* parent)
   MakeResetGroup(tsReports);
   outer->addWidget(tabFinance, 1);
   summaryTabs_ = new TSummaryTabs(this, top);
+  {
+    auto* tsFines = tabFinance->findChild<QWidget*>("tsFines");
+    finesTab_ = new TFinesTab(cbTeam, cbWeek, tsFines);
+    (new QVBoxLayout(tsFines))->addWidget(finesTab_);
+  }
 
   auto* fees = new QGridLayout(tsWklyFees);
   teamCells_ = new TCellModel(kMaxTeamRows, kTeamGridColumns, this);
@@ -511,6 +518,15 @@ void TfrmWeeklyFees::Relayout() {
 void TfrmWeeklyFees::RefreshGrids() {
   teamCells_->Refresh();
   bowlerCells_->Refresh();
+  if (finesTab_) finesTab_->Sync();
+  RefreshTreasurerDebug(S().Work.ShownWeek);
+}
+
+void TfrmWeeklyFees::OpenTreasurerDebug() {
+  ShowTreasurerDebug(S().Work.ShownWeek, this, [this] {
+    RecomputeTeamWeek(S().Entry);
+    RefreshGrids();
+  });
 }
 
 bool TfrmWeeklyFees::GridsAccept() {
@@ -684,6 +700,13 @@ void TfrmWeeklyFees::keyPressEvent(QKeyEvent* e) {
         (FeesByTeamOnly() ? static_cast<QWidget*>(tblTeam) : tblBlrFees)->setFocus();
       return;
     }
+    case Qt::Key_F12:
+      if (e->modifiers() == (Qt::ShiftModifier | Qt::ControlModifier)) {
+        OpenTreasurerDebug();
+        return;
+      }
+      TScreenForm::keyPressEvent(e);
+      return;
     case Qt::Key_End:
     case Qt::Key_Home:
       if (tabFinance->currentIndex() == 0 && GridsAccept()) CycleView(e->key() == Qt::Key_End);

@@ -25,6 +25,7 @@ class TSanctionPanel;
 class TCellModel;
 class TCellView;
 class TSummaryTabs;
+class TFinesTab;
 
 class TfrmWeeklyFees : public TScreenForm {
   Q_OBJECT
@@ -121,6 +122,9 @@ class TfrmWeeklyFees : public TScreenForm {
   TAccountPanel* pnlTransactions = nullptr;
   TLineagePanel* pnlLineage = nullptr;
   TSanctionPanel* pnlSanctions = nullptr;
+  // The Fines tab (its own widget) and the treasurer inspector on Shift+Ctrl+F12.
+  TFinesTab* finesTab_ = nullptr;
+  void OpenTreasurerDebug();
 };
 
 // The fee setup is complete: week 1 has a regular fee (the fee codes form is opened
