@@ -369,6 +369,7 @@ void TeamAndBowlerTables(int team) {
 }  // namespace
 
 int PrintWorksheet(int week, int destination, bool payments) {
+  const TPrintingScope printing;
   StartTreasuryReport("Financial Work Sheet");
   E().PrnHalfLine();
   WorksheetBody(week, payments);

@@ -24,6 +24,9 @@
 namespace nrx {
 namespace {
 
+constexpr const char* kNoStyles =
+    "The default style file is missing: \r\n   nrx2k4.def\r\n To prevent problems, you must "
+    "re-install your software.";
 constexpr std::uint8_t kEnvelope = 8, kReceipts = 16, kFunds = 32;
 
 class TreasurerReportPrint : public test::WeeklyFeesFixture {
@@ -250,6 +253,22 @@ TEST_F(TreasurerReportPrint, ASeasonOf33WeeksEndsWithTheBlockOfItsLastThreeWeeks
   EXPECT_TRUE(Lines("\tWeek 34\t").empty()) << Items();
   // The last block once for each of the four teams.
   EXPECT_EQ(4u, Lines("\tWeek 31\t").size());
+}
+
+TEST_F(TreasurerReportPrint, EnvelopesForAnotherWeekLeaveBothCurrentWeeksAsTheyWere) {
+  EnterWeek();
+  S().Work.ShownWeek = 3;
+  Show(2);
+  PrintTeamPayEnvelopes();
+  EXPECT_EQ(6, Rules().Get(rules::CurrentWeek));
+  EXPECT_EQ(kTreasurerWeek, Treasury().Header.Get(treasury::TreasurerWeek));
+  EXPECT_FALSE(S().ReportMode);
+  EXPECT_FALSE(S().Printing);
+  EXPECT_EQ(2, S().Entry) << "the shown team is loaded again";
+  EXPECT_EQ(3, S().Work.ShownWeek);
+  // The league report's styles are not installed in this folder.
+  ResetPrintEngine();
+  ExpectMessages({kNoStyles});
 }
 
 }  // namespace
