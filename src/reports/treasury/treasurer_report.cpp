@@ -6,6 +6,7 @@
 
 #include "league/files/team_file.h"
 #include "league/lifecycle/open_league.h"
+#include "league/records/bowler_record.h"
 #include "league/records/report_defs.h"
 #include "league/records/rules_record.h"
 #include "league/records/team_record.h"
@@ -108,6 +109,20 @@ std::array<std::int64_t, 11> EnvelopeRow(const TTeamWeekMoney& t, const TBowlerW
   return v;
 }
 
+// Team t and its bowlers in side 2; while a report has moved the treasurer's week, with
+// the account lines the working set holds for that week in place of the stored ones.
+void ReadTeamForReport(int t) {
+  ReadTeamBowlers(2, t);
+  TTeamSide& side = TeamSides()[2];
+  const auto overlay = [](auto& bytes, std::size_t off, const TAccountLines* lines) {
+    if (lines) std::copy(lines->begin(), lines->end(), bytes.begin() + static_cast<long>(off));
+  };
+  overlay(side.Team.bytes, team::AccountLineFlag.off, ReportTeamAccountLines(t));
+  for (TBowlerRec& b : side.Slots)
+    if (b.Get(bowler::ID) > 0)
+      overlay(b.bytes, bowler::AccountLineFlag.off, ReportBowlerAccountLines(b.Get(bowler::ID)));
+}
+
 void EnvelopeCell(std::int64_t value, int column, float x, float y, bool toWeek) {
   if (value == 0 || (toWeek && value < 1)) {
     Right(kBlankCell, 10, x, y, 0.6f, kNavy);
@@ -157,7 +172,7 @@ void PayEnvelope(int week, bool toWeek) {
       margin = 0.21f;
       heading(true);
     }
-    ReadTeamBowlers(2, t);
+    ReadTeamForReport(t);
     std::int64_t sanctions = 0;
     if (c.Visible[kSanctions]) {
       for (int w = toWeek ? 1 : week; w <= week; ++w) sanctions += SanctionReceivedOfTeam(2, w);

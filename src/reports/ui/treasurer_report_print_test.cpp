@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "foundation/style_file.h"
 #include "print/engine/print_engine.h"
 #include "print/engine/print_ports.h"
 #include "print/ui/page_pictures.h"
@@ -24,9 +25,6 @@
 namespace nrx {
 namespace {
 
-constexpr const char* kNoStyles =
-    "The default style file is missing: \r\n   nrx2k4.def\r\n To prevent problems, you must "
-    "re-install your software.";
 constexpr std::uint8_t kEnvelope = 8, kReceipts = 16, kFunds = 32;
 
 class TreasurerReportPrint : public test::WeeklyFeesFixture {
@@ -40,6 +38,9 @@ class TreasurerReportPrint : public test::WeeklyFeesFixture {
     PrintEngine().SetPrinter(&printer);
     PrintEngine().SetReportLog(&log);
     PrintEngine().PrnDefaults();
+    // The report styles count as read: the roster and list sections print with none.
+    ReportStyles() = TReportStyles{};
+    ReportStyles().Loaded = true;
     Rules().Set(rules::LeagueName, "Monday Mixers");
     Rules().Set(rules::NumTeams, std::uint16_t{4});
     Treasury().Header.Set(treasury::ReportOptions,
@@ -114,10 +115,6 @@ TEST_F(TreasurerReportPrint, TheYearToDateReportSumsTheSeason) {
   EnterWeek();
   PrintTreasurerReportToWeek(false, kTreasurerWeek);
   EXPECT_TRUE(Has("Treasurer Report - YTD"));
-  // The fees due section's roster styles are not installed in this folder.
-  ExpectMessages(
-      {"The default style file is missing: \r\n   nrx2k4.def\r\n To prevent "
-       "problems, you must re-install your software."});
   ExpectReport("treasurer_report_ytd", {{"_envelopes", 1}, {"_receipts", 2}});
   ExpectNoMessages();
 }
@@ -255,6 +252,24 @@ TEST_F(TreasurerReportPrint, ASeasonOf33WeeksEndsWithTheBlockOfItsLastThreeWeeks
   EXPECT_EQ(4u, Lines("\tWeek 31\t").size());
 }
 
+// The envelopes of an earlier week, the teams saved in the working set's report mode as
+// the Print button does: the arrears are that week's, not the treasurer's week's.
+TEST_F(TreasurerReportPrint, AnEarlierWeeksEnvelopesShowThatWeeksArrears) {
+  EnterWeek();
+  StartSection();
+  PrintPayEnvelope(kTreasurerWeek);
+  ASSERT_EQ(2u, Lines("$5.00").size()) << "team 2 and the total owe 5.00 in week 5";
+  S().Work.ShownWeek = kTreasurerWeek - 1;
+  BeginReportWeek(kTreasurerWeek - 1);
+  for (int e = 1; e <= 4; ++e) ASSERT_EQ(0, ReloadTeamAt(e));
+  ASSERT_EQ(0, SaveTeamMoney());
+  StartSection();
+  PrintPayEnvelope(kTreasurerWeek - 1);
+  EndReportWeek();
+  EXPECT_TRUE(Lines("$5.00").empty()) << Items();
+  ExpectNoMessages();
+}
+
 TEST_F(TreasurerReportPrint, EnvelopesForAnotherWeekLeaveBothCurrentWeeksAsTheyWere) {
   EnterWeek();
   S().Work.ShownWeek = 3;
@@ -266,9 +281,6 @@ TEST_F(TreasurerReportPrint, EnvelopesForAnotherWeekLeaveBothCurrentWeeksAsTheyW
   EXPECT_FALSE(S().Printing);
   EXPECT_EQ(2, S().Entry) << "the shown team is loaded again";
   EXPECT_EQ(3, S().Work.ShownWeek);
-  // The league report's styles are not installed in this folder.
-  ResetPrintEngine();
-  ExpectMessages({kNoStyles});
 }
 
 }  // namespace
