@@ -232,6 +232,14 @@ TEST_F(TreasurerReportPrint, TheBlankWorksheetLeavesEveryFigureButTheBalanceToTh
   EXPECT_EQ(2u, Lines("$5.00").size()) << Items();
 }
 
+TEST_F(TreasurerReportPrint, ThePaymentsWorksheetShowsTheWeeksFigures) {
+  EnterWeek();
+  Show(1);
+  PrintWorksheet(kTreasurerWeek, 0, true);
+  ExpectReport("worksheet_payments", {{"_page", 1}});
+  EXPECT_EQ(1, S().Entry) << "the shown team is loaded again";
+}
+
 TEST_F(TreasurerReportPrint, TheWorksheetsFiveColumnsStandWhereTheFormHasThem) {
   Show(1);
   PrintWorksheet(kTreasurerWeek, 0, false);
