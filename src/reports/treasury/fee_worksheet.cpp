@@ -370,6 +370,7 @@ void TeamAndBowlerTables(int team) {
 
 int PrintWorksheet(int week, int destination, bool payments) {
   const TPrintingScope printing;
+  week = std::clamp(week, 1, kFeeWeeks - 1);  // "next week" of the season's last week
   StartTreasuryReport("Financial Work Sheet");
   E().PrnHalfLine();
   WorksheetBody(week, payments);

@@ -163,7 +163,9 @@ void PayEnvelope(int week, bool toWeek) {
     y = PrintPayEnvelopeHeadings(y + 0.3f, c.X, c.Visible);
   };
   for (int t = 1; t <= std::min(teamCount, kWorkRecords - 1); ++t) {
-    const std::size_t i = wr.Get(week::TeamRecordOf[static_cast<std::size_t>(t)]);
+    // A file index past the work records (a damaged week) uses record 0, as index 0 does.
+    std::size_t i = wr.Get(week::TeamRecordOf[static_cast<std::size_t>(t)]);
+    if (i >= static_cast<std::size_t>(kWorkRecords)) i = 0;
     if (t == 1) {
       heading(false);
     } else if (y + margin > BodyBottom()) {

@@ -278,6 +278,18 @@ TEST_F(TreasurerReportPrint, AnEarlierWeeksEnvelopesShowThatWeeksArrears) {
   ExpectNoMessages();
 }
 
+// A week whose team order names a team record past the report's work records: the team
+// prints from record 0 and the rest of the week as it is.
+TEST_F(TreasurerReportPrint, ADamagedTeamIndexOfTheWeekPrintsBlanksForThatTeam) {
+  EnterWeek();
+  OpenLeague().Weeks[kTreasurerWeek].Set(week::TeamRecordOf[2], std::uint8_t{250});
+  StartSection();
+  PrintPayEnvelope(kTreasurerWeek);
+  EXPECT_TRUE(Lines("$15.00").empty()) << Items();
+  EXPECT_EQ(4u, Lines("$20.00").size()) << "team 1's fees and total, and the totals\n" << Items();
+  ExpectNoMessages();
+}
+
 TEST_F(TreasurerReportPrint, EnvelopesForAnotherWeekLeaveBothCurrentWeeksAsTheyWere) {
   EnterWeek();
   S().Work.ShownWeek = 3;
