@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -138,6 +139,10 @@ void TfrmWeeklyFees::MakeReportsTab(QWidget* page, QHBoxLayout* toolBar) {
   connect(btnPrint2, &QPushButton::clicked, this, &TfrmWeeklyFees::btnPrint2Click);
   connect(btnPrint3, &QPushButton::clicked, this, &TfrmWeeklyFees::btnPrint3Click);
   connect(tabFinance, &QTabWidget::currentChanged, this, [this] { FillTeamBowlerList(); });
+  // After the team combo's own handler has loaded the team.
+  connect(
+      cbTeam, &QComboBox::currentIndexChanged, this, [this] { FillTeamBowlerList(); },
+      Qt::QueuedConnection);
   ShowReportOptions(1);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -147,6 +148,12 @@ TEST_F(ReportsTab, EachReportShowsItsOwnOptions) {
   EXPECT_EQ("Team 1\t1", people->item(0)->text().toStdString());
   EXPECT_EQ("\t" + std::to_string(ids[0]), people->item(1)->text().toStdString().substr(
                                                people->item(1)->text().toStdString().find('\t')));
+  // Another team shown: its list.
+  auto* teams = Ctl<QComboBox>(form.get(), "cbTeam");
+  teams->setFocus();
+  QTest::keyClick(teams, Qt::Key_Down);
+  NRX_WAIT_EQ(std::string("Team 2\t2"), people->item(0)->text().toStdString());
+  ExpectNoMessages();
 }
 
 TEST_F(ReportsTab, TheChoicesAreKeptForTheirReport) {
