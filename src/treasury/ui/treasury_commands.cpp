@@ -3,6 +3,7 @@
 #include "league/lifecycle/open_league.h"
 #include "screens/menu_commands.h"
 #include "treasury/ui/fee_codes_screen.h"
+#include "treasury/ui/treasurer_prints.h"
 #include "treasury/ui/weekly_fees_screen.h"
 
 namespace nrx {
@@ -20,6 +21,11 @@ void PutTreasuryCommandsOnMenu() {
         ShowWeeklyFees(0);
         return 0;
       }));
+  SetMenuCommand(kPageYearToDate, 3,
+                 LeagueCommand("Treasurer Report", "Print the year-to-date treasurer report", [] {
+                   PrintTreasurerReportYTD(true, 0);
+                   return 0;
+                 }));
 }
 
 void TTreasuryScreens::ShowWeeklyFees(int team) {

@@ -268,6 +268,7 @@ TfrmWeeklyFees::TfrmWeeklyFees(int team, QWidget* parent)
   bottom->addWidget(btnOptions);
   bottom->addWidget(btnQuikPay);
   bottom->addWidget(btnEnterScores);
+  MakeReportsTab(tsReports, bottom);
   bottom->addWidget(btnDone);
   outer->addLayout(bottom);
 

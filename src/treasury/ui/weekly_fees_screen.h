@@ -4,6 +4,7 @@
 // money, the weekly fee line, the summaries and the treasurer header.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "screens/ui/screen_frame.h"
@@ -11,8 +12,11 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
+class QListWidget;
+class QRadioButton;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -125,6 +129,32 @@ class TfrmWeeklyFees : public TScreenForm {
   // The Fines tab (its own widget) and the treasurer inspector on Shift+Ctrl+F12.
   TFinesTab* finesTab_ = nullptr;
   void OpenTreasurerDebug();
+
+  // The Reports tab and the print buttons of the tool bar (reports_tab.cpp).
+  void MakeReportsTab(QWidget* page, QHBoxLayout* toolBar);
+  void ShowReportOptions(int report);
+  void chOb1Click();
+  void rbOb4Click();
+  void btnPrintReportClick();
+  void btnPrintClick();
+  void btnPrint2Click();
+  void btnPrint3Click();
+  void FillTeamBowlerList();
+  QListWidget* lstReports = nullptr;
+  QGroupBox* gbReportOptions = nullptr;
+  std::array<QCheckBox*, 6> chOb{};
+  std::array<QRadioButton*, 4> rbOb{};
+  QLabel* lblTmBowler = nullptr;
+  QListWidget* lstTmBowler = nullptr;
+  struct TReportChoices {
+    bool WorksheetThisWeek = false;
+    bool EnvelopeDetail = true;
+    int Arrears = 1;
+    int History = 1;
+    int Record = 1;
+    bool BankDeposits = true;
+  } reportChoices_;
+  bool fillingReports_ = false;
 };
 
 // The fee setup is complete: week 1 has a regular fee (the fee codes form is opened
