@@ -260,6 +260,7 @@ TfrmWeeklyFees::TfrmWeeklyFees(int team, QWidget* parent)
   bottom->addWidget(btnQuikPay);
   bottom->addWidget(btnEnterScores);
   bottom->addWidget(btnDone);
+  MakeCommandButtons(bottom);
   outer->addLayout(bottom);
 
   connect(cbTeam, &QComboBox::currentIndexChanged, this, &TfrmWeeklyFees::TeamChanged);
@@ -502,12 +503,14 @@ void TfrmWeeklyFees::Relayout() {
   btnDetail->setVisible(!s.TeamOnlyView);
   emit teamCells_->headerDataChanged(Qt::Horizontal, 0, kTeamGridColumns - 1);
   emit bowlerCells_->headerDataChanged(Qt::Horizontal, 0, kBowlerGridColumns - 1);
+  SetColumnHints();
   RefreshGrids();
 }
 
 void TfrmWeeklyFees::RefreshGrids() {
   teamCells_->Refresh();
   bowlerCells_->Refresh();
+  if (btnCancel) btnCancel->setVisible(S().UndoShown);
 }
 
 bool TfrmWeeklyFees::GridsAccept() {

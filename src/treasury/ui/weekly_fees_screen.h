@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -108,6 +109,19 @@ class TfrmWeeklyFees : public TScreenForm {
   QCheckBox* chReset = nullptr;
   QCheckBox* chDelete = nullptr;
   QPushButton* btnFeesReset = nullptr;
+
+  // The bottom bar's help, print screen, calculator, fee setup and Un-Do, and the keys the
+  // screen takes before a grid's editor sees them (weekly_fees_commands.cpp).
+ protected:
+  void ShowScreenHelp() override;  // the help topic of the tab in front
+
+ private:
+  void MakeCommandButtons(QHBoxLayout* bar);
+  bool PreviewKey(QKeyEvent* e);
+  void GoToFeeSetup();
+  void UndoTeam();
+  void SetColumnHints();
+  QPushButton* btnCancel = nullptr;
 };
 
 // The fee setup is complete: week 1 has a regular fee (the fee codes form is opened
