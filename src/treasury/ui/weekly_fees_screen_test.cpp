@@ -338,6 +338,51 @@ TEST_F(WeeklyFeesScreen, TheFeeSetupButtonSavesFirstAndReadsTheNewFees) {
   ExpectNoMessages();
 }
 
+// The team list draws its own lines: the chosen one navy with yellow text, the others
+// white; the check box still takes a click.
+TEST_F(WeeklyFeesScreen, QuickPayDrawsTheChosenTeamNavyAndTakesCheckMarks) {
+  auto form = Open(1);
+  QColor chosen, other;
+  bool yellowText = false;
+  Qt::CheckState afterClick = Qt::Unchecked;
+  std::string text, pane;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    pane = dialog->findChild<QLabel*>("lblHints")->text().toStdString();
+    auto* list = dialog->findChild<QListWidget*>("zlstTeam");
+    text = list->item(0)->text().toStdString();
+    list->setCurrentRow(0);
+    const QImage shot = list->viewport()->grab().toImage();
+    const QRect first = list->visualItemRect(list->item(0));
+    const QRect second = list->visualItemRect(list->item(1));
+    chosen = shot.pixelColor(first.right() - 3, first.center().y());
+    other = shot.pixelColor(second.right() - 3, second.center().y());
+    for (int x = first.left(); x < first.right() && !yellowText; ++x)
+      for (int y = first.top(); y <= first.bottom() && !yellowText; ++y) {
+        const QColor c = shot.pixelColor(x, y);
+        yellowText = c.red() > 200 && c.green() > 200 && c.blue() < 100;
+      }
+    QStyleOptionViewItem opt;
+    opt.initFrom(list);
+    opt.rect = second;
+    opt.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box =
+        list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+    afterClick = list->item(1)->checkState();
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
+  });
+  Click(form.get(), "btnQuikPay");
+  EXPECT_EQ("Watch this space for HELP", pane);
+  EXPECT_EQ("1\tTeam 1\t", text);
+  EXPECT_EQ(QColor(0, 0, 128), chosen);
+  EXPECT_EQ(QColor(Qt::white), other);
+  EXPECT_TRUE(yellowText);
+  EXPECT_EQ(Qt::Checked, afterClick);
+  ExpectNoMessages();
+}
+
 // At expertise level 3 the reset group shows without a question and hides again; its
 // button waits for a box.
 TEST_F(WeeklyFeesScreen, TheResetGroupShowsUnaskedForAnExpert) {
