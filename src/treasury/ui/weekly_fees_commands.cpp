@@ -1,6 +1,7 @@
 // The weekly fees screen's bottom-bar commands (help, print screen, calculator, the fee
 // setup, Un-Do), the help lines of the grids' columns, and the keys the screen takes
 // before the grids' editors.
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -87,10 +88,17 @@ bool TfrmWeeklyFees::PreviewKey(QKeyEvent* e) {
   const Qt::KeyboardModifiers shiftCtrl = Qt::ShiftModifier | Qt::ControlModifier;
   switch (e->key()) {
     case Qt::Key_End:
-    case Qt::Key_Home:
-      // The views switch also while a grid's editor has the focus.
+    case Qt::Key_Home: {
+      // The views switch also from a grid or its open editor, which would move their
+      // cursor instead; elsewhere the keys go on to the screen as they are.
+      QWidget* focus = QApplication::focusWidget();
+      const auto inGrid = [focus](QWidget* grid) {
+        return focus && (focus == grid || grid->isAncestorOf(focus));
+      };
+      if (!inGrid(tblTeam) && !inGrid(tblBlrFees)) return false;
       if (tabFinance->currentIndex() == 0 && GridsAccept()) CycleView(e->key() == Qt::Key_End);
       return true;
+    }
     case Qt::Key_F1:
       HandleHelpKey(e, [this] { ShowScreenHelp(); });
       return true;

@@ -250,6 +250,11 @@ TEST_F(WeeklyFeesScreen, TheScreensKeysWorkWhileAGridEditorIsOpen) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
   EXPECT_FALSE(S().OtherFees);
   EXPECT_FALSE(S().SummaryView) << "Other, then back to Detail";
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_Home);
+  EXPECT_TRUE(S().SummaryView) << "Home from the grid itself: Detail, then Summary";
+  QTest::keyClick(grid, Qt::Key_End);
+  EXPECT_FALSE(S().SummaryView);
 
   grid->setCurrentIndex(grid->model()->index(0, kColCode));
   EXPECT_EQ("Enter payment type: R= Regular, A= Absent, V= Vacant, S= Substitue, T= Team Paid.",
