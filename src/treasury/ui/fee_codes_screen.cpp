@@ -2,14 +2,21 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "foundation/debug_trace.h"
+#include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
 #include "foundation/money.h"
 #include "foundation/program_globals.h"
@@ -17,11 +24,14 @@
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/treasury_header.h"
+#include "screens/ui/form_helpers.h"
+#include "screens/ui/print_screen_port.h"
 #include "treasury/fee_budget.h"
 #include "treasury/fee_codes.h"
 #include "treasury/fee_report.h"
 #include "treasury/journal.h"
 #include "treasury/ui/cell_table.h"
+#include "treasury/ui/key_preview.h"
 #include "treasury/ui/prize_screen.h"
 #include "treasury/week_money.h"
 
@@ -99,11 +109,57 @@ std::filesystem::path ChooseTemplate(QWidget* parent, QFileDialog::AcceptMode mo
   return std::filesystem::path(dialog.selectedFiles().front().toStdString());
 }
 
+constexpr const char* kTabTopics[] = {"Financial_Setup_Weekly_bowler_fees",
+                                      "Financial_Setup-Discounts", "Financial_Setup-One_Time_Fees",
+                                      "Financial_Setup-Additional_Fee_Information",
+                                      "Financial_Setup-Estimated_Budget"};
+
+// The fund a one-time fee goes into, chosen from " Not Specified" and the fund lines'
+// names; the table's commit takes the line's number.
+class TFundComboDelegate : public QStyledItemDelegate {
+ public:
+  TFundComboDelegate(int column, QObject* parent) : QStyledItemDelegate(parent), column_(column) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    if (index.column() + 1 != column_)
+      return QStyledItemDelegate::createEditor(parent, option, index);
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName("cbFund");
+    combo->addItem(" Not Specified");
+    for (int line = 1; line <= 12; ++line)
+      combo->addItem(ToQString(" " + Treasury().Header.Get(treasury::FundNames[U(line)])));
+    return combo;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    if (!combo) return QStyledItemDelegate::setEditorData(editor, index);
+    const QString shown = index.data().toString().trimmed();
+    int line = 0;
+    for (int k = 1; k < combo->count() && line == 0; ++k)
+      if (combo->itemText(k).trimmed() == shown) line = k;
+    combo->setCurrentIndex(line);
+    combo->setProperty("lineShown", line);
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override {
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    if (!combo) return QStyledItemDelegate::setModelData(editor, model, index);
+    // Two funds may share a name: only a choice made here is committed.
+    if (combo->currentIndex() == combo->property("lineShown").toInt()) return;
+    model->setData(index, QString::number(combo->currentIndex()));
+  }
+
+ private:
+  int column_;
+};
+
 }  // namespace
 
 TCellView* TfrmFeeCodes::Table(TCellModel* cells, const char* name, QWidget* page) {
   auto* view = new TCellView(cells, name, page);
   view->HintPane = StatusPane();
+  view->viewport()->installEventFilter(this);
   views_.push_back(view);
   return view;
 }
@@ -114,6 +170,7 @@ TfrmFeeCodes::TfrmFeeCodes(int week, QWidget* parent)
   setWindowTitle("Weekly Fee Codes");
   edit_.ShownWeek = week;
   const int shown = std::abs(week);
+  if (Program().DebugMode) DebugTrace("Weekly Fees Setup " + OpenLeague().Files.Stem.string());
   LoadFeeCodesForWeek(shown);
   edit_.Codes = TreasuryFiles().FeeCodes;
   if (edit_.Codes[1].Get(fee_code::Code) != "R") {
@@ -189,6 +246,7 @@ TfrmFeeCodes::TfrmFeeCodes(int week, QWidget* parent)
     switches->addWidget(new QLabel(switchLabels[k], basic));
     auto* sw = new QCheckBox(basic);
     sw->setObjectName(switchNames[k]);
+    sw->setStatusTip(ToQString(std::string("Automatically Fill Payments For: ") + switchLabels[k]));
     TFeeCodeRec& code = edit_.Codes[U(k + 1)];
     sw->setChecked(code.Get(fee_code::NoAutoFill) != 0);
     sw->setText(sw->isChecked() ? "No" : "Yes");
@@ -273,6 +331,9 @@ TfrmFeeCodes::TfrmFeeCodes(int week, QWidget* parent)
       "'N' if payment of this fee is optional, 'Y' if all regular bowlers must pay fee.",
       "Select the fund that this fee will be added to."};
   ov->addWidget(tblBlrFees);
+  tblUsrFee->setItemDelegate(new TFundComboDelegate(kTeamFeeColumns, tblUsrFee));
+  tblBlrFees->setItemDelegate(new TFundComboDelegate(kBowlerFeeColumns, tblBlrFees));
+  MakeWarningBoxes(oneTime, ov);
 
   // Additional fee information.
   auto* more = new QWidget(tabs_);
@@ -285,6 +346,8 @@ TfrmFeeCodes::TfrmFeeCodes(int week, QWidget* parent)
   edtWksGrace_ = new QLineEdit(more);
   edtWksGrace_->setObjectName("edtWksGrace");
   edtWksGrace_->setMaxLength(2);
+  edtWksGrace_->setStatusTip(
+      "Grace period (weeks) for vacancies in a team at the start of a season:");
   edtWksGrace_->setText(QString::number(Treasury().Header.Get(treasury::VacancyGraceWeeks)));
   connect(edtWksGrace_, &QLineEdit::editingFinished, this, [this] {
     if (CommitGraceWeeks(FromQString(edtWksGrace_->text())) != 0)
@@ -294,6 +357,7 @@ TfrmFeeCodes::TfrmFeeCodes(int week, QWidget* parent)
   auto* ckbTeam =
       new QCheckBox("I will record payments as a team only (not by individual bowlers).", more);
   ckbTeam->setObjectName("ckbTeam");
+  ckbTeam->setStatusTip(ckbTeam->text());
   ckbTeam->setChecked((Rules().Get(rules::TreasuryOptions) & 0x01) != 0);
   connect(ckbTeam, &QCheckBox::toggled, this, [](bool on) {
     const std::uint8_t o = Rules().Get(rules::TreasuryOptions);
@@ -304,6 +368,7 @@ TfrmFeeCodes::TfrmFeeCodes(int week, QWidget* parent)
   auto* ckSancMoney = new QCheckBox(
       "It will be required that I enter financial data for each bowler sanction.", more);
   ckSancMoney->setObjectName("ckSancMoney");
+  ckSancMoney->setStatusTip(ckSancMoney->text());
   ckSancMoney->setChecked((Rules().Get(rules::LeagueFlags2) & 0x04) != 0);
   connect(ckSancMoney, &QCheckBox::toggled, this, [](bool on) {
     const std::uint8_t o = Rules().Get(rules::LeagueFlags2);
@@ -365,7 +430,10 @@ TfrmFeeCodes::TfrmFeeCodes(int week, QWidget* parent)
   bar->addWidget(factory);
   bar->addWidget(prizes);
   bar->addWidget(print);
+  auto* help = MakeToolButton(this, "btnHelp", "Help", "Help");
+  connect(help, &QPushButton::clicked, this, [this] { ShowScreenHelp(); });
   bar->addStretch();
+  bar->addWidget(help);
   bar->addWidget(done);
   connect(done, &QPushButton::clicked, this, [this] { reject(); });
   connect(factory, &QPushButton::clicked, this, [this] {
@@ -418,6 +486,92 @@ TfrmFeeCodes::TfrmFeeCodes(int week, QWidget* parent)
   });
   tabs_->setCurrentIndex(0);
   tblFeeSetup->setFocus();
+  new TKeyPreview(this, [this](QKeyEvent* e) { return PreviewKey(e); });
+  ApplyHints(this);
+}
+
+void TfrmFeeCodes::MakeWarningBoxes(QWidget* page, QBoxLayout* layout) {
+  // Which fee reminders were already shown, for the program's own trace runs only.
+  const char* captions[] = {"Team Sponser", "User 1", "User 2", "User 3",
+                            "Last Weeks",   "User 1", "User 2", "User 3"};
+  auto* row = new QHBoxLayout;
+  for (int box = 0; box < 2; ++box) {
+    auto* group = new QGroupBox(box == 0 ? " Team Warnings " : " Bowler Warnings ", page);
+    group->setObjectName(box == 0 ? "gbTeamWarnings" : "gbBowlerWarnings");
+    group->setVisible(Program().DebugMode);
+    auto* v = new QVBoxLayout(group);
+    for (int k = 0; k < 4; ++k) {
+      const int bit = box * 4 + k;
+      auto* ck = new QCheckBox(captions[bit], group);
+      ck->setObjectName(QString("ckWarning%1").arg(bit));
+      const auto mask = static_cast<std::uint8_t>(1u << bit);
+      ck->setChecked((Rules().Get(rules::FeeRemindersShown) & mask) != 0);
+      connect(ck, &QCheckBox::toggled, this, [mask](bool on) {
+        const std::uint8_t o = Rules().Get(rules::FeeRemindersShown);
+        Rules().Set(rules::FeeRemindersShown, static_cast<std::uint8_t>(on ? o | mask : o & ~mask));
+      });
+      v->addWidget(ck);
+    }
+    row->addWidget(group);
+  }
+  row->addStretch();
+  layout->addLayout(row);
+}
+
+void TfrmFeeCodes::ShowScreenHelp() {
+  const int tab = tabs_->currentIndex();
+  ShowHelpTopic(tab >= 0 && tab < 5 ? kTabTopics[tab] : HelpTopic());
+}
+
+bool TfrmFeeCodes::PreviewKey(QKeyEvent* e) {
+  const Qt::KeyboardModifiers mods =
+      e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  switch (e->key()) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_F12:
+      return true;  // the tables keep their place
+    case Qt::Key_F1:
+      HandleHelpKey(e, [this] { ShowScreenHelp(); });
+      return true;
+    case Qt::Key_F7:
+      if (mods != Qt::ShiftModifier) return false;
+      PrintScreenService().ShowPrintScreen(this, "Weekly Fee Codes");
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TfrmFeeCodes::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress)
+    for (TCellView* view : views_)
+      if (watched == view->viewport() && view->Cells()->Editable) {
+        ClickTable(view, static_cast<QMouseEvent*>(event)->position().toPoint());
+        return true;
+      }
+  return TScreenForm::eventFilter(watched, event);
+}
+
+void TfrmFeeCodes::ClickTable(TCellView* view, const QPoint& at) {
+  // The clicked cell, or the first one that can be edited from there on (from the top
+  // when the click was beside the cells).
+  const QModelIndex i = view->indexAt(at);
+  TCellModel* cells = view->Cells();
+  const int rows = cells->Rows(), columns = cells->Columns();
+  int r = i.isValid() ? i.row() + 1 : 1, c = i.isValid() ? i.column() + 1 : 1;
+  for (int step = 0; step < rows * columns; ++step) {
+    if (!view->isRowHidden(r - 1) && !view->isColumnHidden(c - 1) && cells->CanEdit(r, c)) {
+      view->setFocus();
+      view->EditCell(r, c);
+      return;
+    }
+    if (++c > columns) {
+      c = 1;
+      r = r % rows + 1;
+    }
+  }
+  view->setFocus();
 }
 
 void TfrmFeeCodes::EnterBudget() {

@@ -7,6 +7,8 @@
 #include "treasury/fee_setup_edit.h"
 
 class QCheckBox;
+class QKeyEvent;
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,7 +31,14 @@ class TfrmFeeCodes : public TScreenForm {
  public slots:
   void reject() override;  // Close and Esc: commits, checks the discounts, writes it all
 
+ protected:
+  void ShowScreenHelp() override;  // the help topic of the tab in front
+
  private:
+  bool PreviewKey(QKeyEvent* e);
+  void MakeWarningBoxes(QWidget* page, QBoxLayout* layout);
+  void ClickTable(TCellView* view, const QPoint& at);
+  bool eventFilter(QObject* watched, QEvent* event) override;
   TCellView* Table(TCellModel* cells, const char* name, QWidget* page);
   void CommitAll();
   void RefreshAll();

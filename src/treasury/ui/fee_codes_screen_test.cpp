@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,11 +14,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include "foundation/debug_trace.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "league/lifecycle/open_league.h"
 #include "screens/menu_commands.h"
 #include "support/file_bytes.h"
+#include "support/recorded_print_screen.h"
 #include "support/screen_helpers.h"
 #include "support/treasury_fixture.h"
 #include "treasury/fee_budget.h"
@@ -175,6 +180,112 @@ TEST_F(FeeCodesScreen, ASavedTemplateBringsTheFeesBackAndTheBudgetIsComputedAgai
   EXPECT_EQ("2.00", Cell(fees, 3, 2));
   EXPECT_EQ("2.00", Cell(fees, 1, 2));
   EXPECT_FALSE(BudgetStored());
+}
+
+TEST_F(FeeCodesScreen, KeysReachTheFormEvenWhileACellIsBeingTyped) {
+  Program().HelpFile = folder.Write("help/help.chm");
+  Program().FaqHelpFile = folder.Write("help/faq.chm");
+  test::RecordedPrintScreen prints;
+  TfrmFeeCodes form(1);
+  Show(&form);
+  auto* tabs = Ctl<QTabWidget>(&form, "tabBasicSetup");
+  auto* fees = Ctl<TCellView>(&form, "tblFeeSetup");
+  fees->setFocus();
+  fees->setCurrentIndex(fees->model()->index(2, 1));
+  QTest::keyClick(fees, Qt::Key_F2);  // an editor open on the lineage line
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_TRUE(editor && fees->isAncestorOf(editor));
+  for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_F12})
+    QTest::keyClick(editor, key);
+  EXPECT_EQ(0, tabs->currentIndex());
+  EXPECT_EQ(3, fees->CurrentRow()) << "Page keys are swallowed";
+  QTest::keyClick(editor, Qt::Key_F1, Qt::ShiftModifier);  // nothing
+  QTest::keyClick(editor, Qt::Key_F1);
+  QTest::keyClick(editor, Qt::Key_F1, Qt::ControlModifier);
+  QTest::keyClick(editor, Qt::Key_F7, Qt::ShiftModifier);
+  ASSERT_EQ(2u, help.shown.size());
+  EXPECT_EQ("Financial_Setup_Weekly_bowler_fees.htm", help.shown[0].Topic);
+  EXPECT_EQ(Program().FaqHelpFile, help.shown[1].File);
+  EXPECT_EQ(std::vector<std::string>{"Weekly Fee Codes"}, prints.titles);
+
+  // Each tab its own help page.
+  const char* topics[] = {"Financial_Setup-Discounts.htm", "Financial_Setup-One_Time_Fees.htm",
+                          "Financial_Setup-Additional_Fee_Information.htm",
+                          "Financial_Setup-Estimated_Budget.htm"};
+  for (int tab = 1; tab <= 4; ++tab) {
+    tabs->setCurrentIndex(tab);
+    QTest::keyClick(&form, Qt::Key_F1);
+    EXPECT_EQ(topics[tab - 1], help.shown.back().Topic) << tab;
+  }
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnHelp"), Qt::LeftButton);
+  EXPECT_EQ("Financial_Setup-Estimated_Budget.htm", help.shown.back().Topic);
+
+  Program().HintsOn = false;
+  messages.Answer(kResultOk);  // ON
+  QTest::keyClick(&form, Qt::Key_F1, Qt::ShiftModifier | Qt::ControlModifier);
+  ExpectMessages({"Do you want the pop-up hints ON or OFF?"});
+  EXPECT_TRUE(Program().HintsOn);
+  EXPECT_EQ(Ctl<QPushButton>(&form, "btnDone")->statusTip(),
+            Ctl<QPushButton>(&form, "btnDone")->toolTip());
+  EXPECT_EQ(7u, help.shown.size()) << "the hints key opens no help";
+}
+
+TEST_F(FeeCodesScreen, AOneTimeFeeTakesItsFundFromTheListOfFunds) {
+  TfrmFeeCodes form(1);
+  Show(&form);
+  Ctl<QTabWidget>(&form, "tabBasicSetup")->setCurrentIndex(2);
+  auto* team = Ctl<TCellView>(&form, "tblUsrFee");
+  Type(team, 2, 2, "25.00");
+  EXPECT_EQ("Not Specified", Cell(team, 2, 6));
+  // A click on "Due By Date", which follows the week, lands on the next cell to type.
+  QTest::mouseClick(team->viewport(), Qt::LeftButton, {},
+                    team->visualRect(team->model()->index(1, 3)).center());
+  EXPECT_EQ(5, team->CurrentColumn());
+  QTest::mouseClick(team->viewport(), Qt::LeftButton, {},
+                    team->visualRect(team->model()->index(1, 5)).center());
+  auto* combo = team->viewport()->findChild<QComboBox*>("cbFund");
+  ASSERT_NE(nullptr, combo);
+  ASSERT_EQ(13, combo->count());
+  EXPECT_EQ(" Not Specified", combo->itemText(0).toStdString());
+  const std::string second = Treasury().Header.Get(treasury::FundNames[2]);
+  EXPECT_EQ(" " + second, combo->itemText(2).toStdString());
+  QTest::keyClick(combo, Qt::Key_Down);
+  QTest::keyClick(combo, Qt::Key_Down);
+  QTest::keyClick(combo, Qt::Key_Return);
+  NRX_WAIT_TRUE(team->viewport()->findChild<QComboBox*>("cbFund") == nullptr);
+  EXPECT_EQ(second, Cell(team, 2, 6));
+  ExpectNoMessages();
+}
+
+class RecordedTrace final : public DebugTracePort {
+ public:
+  void Add(std::string_view line) override { lines.emplace_back(line); }
+  std::vector<std::string> lines;
+};
+
+TEST_F(FeeCodesScreen, TheReminderMarksAreOfferedOnlyInATraceRun) {
+  {
+    TfrmFeeCodes form(1);
+    EXPECT_TRUE(Ctl<QGroupBox>(&form, "gbTeamWarnings")->isHidden());
+    EXPECT_TRUE(Ctl<QGroupBox>(&form, "gbBowlerWarnings")->isHidden());
+  }
+  RecordedTrace trace;
+  SetDebugTracePort(&trace);
+  Program().DebugMode = true;
+  Rules().Set(rules::FeeRemindersShown, std::uint8_t{0x01});
+  TfrmFeeCodes form(1);
+  Show(&form);
+  EXPECT_EQ(std::vector<std::string>{"Weekly Fees Setup " + Stem().string()}, trace.lines);
+  Ctl<QTabWidget>(&form, "tabBasicSetup")->setCurrentIndex(2);
+  EXPECT_TRUE(Ctl<QGroupBox>(&form, "gbBowlerWarnings")->isVisible());
+  auto* sponsor = Ctl<QCheckBox>(&form, "ckWarning0");
+  auto* lastWeeks = Ctl<QCheckBox>(&form, "ckWarning4");
+  EXPECT_EQ("Team Sponser", sponsor->text().toStdString());
+  EXPECT_TRUE(sponsor->isChecked());
+  QTest::mouseClick(lastWeeks, Qt::LeftButton);
+  QTest::mouseClick(sponsor, Qt::LeftButton);
+  EXPECT_EQ(0x10, Rules().Get(rules::FeeRemindersShown));
+  SetDebugTracePort(nullptr);
 }
 
 TEST_F(FeeCodesScreen, TheSetupPageOpensTheFormForTheCurrentWeek) {

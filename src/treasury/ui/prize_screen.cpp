@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -125,6 +126,49 @@ QGroupBox* PointsPanel(QWidget* parent, const char* title, const char* name, TPo
   return box;
 }
 
+// The row numbers, "Prize" and "Place" stay in place while the grid scrolls sideways: a
+// view of those columns alone lies over the grid's left edge and scrolls up and down
+// with it.
+constexpr int kFixedColumns = kPlace;
+constexpr int kRowHeadingWidth = 36;
+
+QTableView* FixColumns(QTableView* view) {
+  auto* fixed = new QTableView(view);
+  fixed->setObjectName(view->objectName() + "Fixed");
+  fixed->setModel(view->model());
+  fixed->setFocusPolicy(Qt::NoFocus);
+  fixed->setSelectionMode(QAbstractItemView::NoSelection);
+  fixed->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  fixed->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  fixed->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  fixed->setFrameShape(QFrame::NoFrame);
+  fixed->horizontalHeader()->setVisible(!view->horizontalHeader()->isHidden());
+  fixed->verticalHeader()->setFixedWidth(kRowHeadingWidth);
+  view->verticalHeader()->setFixedWidth(kRowHeadingWidth);
+  view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  for (int c = kFixedColumns; c < view->model()->columnCount(); ++c)
+    fixed->setColumnHidden(c, true);
+  QObject::connect(view->verticalScrollBar(), &QScrollBar::valueChanged, fixed->verticalScrollBar(),
+                   &QScrollBar::setValue);
+  return fixed;
+}
+
+void PlaceFixedColumns(QTableView* view, QTableView* fixed) {
+  // The row headings' own width may not be laid out yet: they have a fixed one.
+  int width = kRowHeadingWidth;
+  for (int c = 0; c < kFixedColumns; ++c) {
+    fixed->setColumnWidth(c, view->columnWidth(c));
+    width += view->columnWidth(c);
+  }
+  for (int r = 0; r < view->model()->rowCount(); ++r) fixed->setRowHeight(r, view->rowHeight(r));
+  fixed->horizontalHeader()->setFixedHeight(view->horizontalHeader()->height());
+  const int top = view->frameWidth();
+  fixed->setGeometry(view->frameWidth(), top, width,
+                     view->viewport()->height() + view->horizontalHeader()->height());
+  fixed->verticalScrollBar()->setValue(view->verticalScrollBar()->value());
+  fixed->raise();
+}
+
 void SetColour(QLabel* label, const QColor& colour) {
   QPalette p = label->palette();
   p.setColor(QPalette::WindowText, colour);
@@ -171,8 +215,9 @@ TfrmPrizes::TfrmPrizes(QWidget* parent)
   connect(print, &QPushButton::clicked, this, [this] { PrintPrizes(); });
   connect(close, &QPushButton::clicked, this, [this] { reject(); });
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) {
-    if (lstPointMoney_) lstPointMoney_->hide();
+    if (pnlPointMoney_) pnlPointMoney_->hide();
     if (page == 0) {
+      tbPrizeFund_->horizontalScrollBar()->setValue(0);  // "I" first after the fixed columns
       Totals();
       totalCells_->Refresh();
       ShowFundFigures();
@@ -217,14 +262,50 @@ void TfrmPrizes::BuildPrizesTab(QWidget* page) {
             if (StatusPane())
               StatusPane()->setText(ToQString(tbPrizeFund_->Hints[U(now.column())]));
           });
-  grid->addWidget(tbPrizeFund_, 0, 0, 1, 4);
+  // "Trophies" over the trophy columns and "Cash Prizes" over the cash, following the
+  // columns as they scroll and as denominations come and go.
+  pnlBand_ = new QWidget(page);
+  pnlBand_->setObjectName("pnlBand");
+  pnlBand_->setFixedHeight(20);
+  lblTrophies_ = new QLabel("Trophies", pnlBand_);
+  lblTrophies_->setObjectName("lblTrophies");
+  lblCashPrizes_ = new QLabel("Cash Prizes", pnlBand_);
+  lblCashPrizes_->setObjectName("lblCashPrizes");
+  for (QLabel* l : {lblTrophies_, lblCashPrizes_}) {
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameShape(QFrame::Box);
+  }
+  auto* banded = new QVBoxLayout;
+  banded->setSpacing(0);
+  banded->addWidget(pnlBand_);
+  banded->addWidget(tbPrizeFund_);
+  grid->addLayout(banded, 0, 0, 1, 4);
+  tbPrizeFund_->installEventFilter(this);
 
   totalCells_ = new TCellModel(1, kPrizeColumns, this);
   totalCells_->Text = [](int, int column) { return TotalCellText(column); };
   totalCells_->Background = [](int, int) { return QColor(0xBE, 0xE6, 0xBE); };
   tbPrizeTotals_ = new TCellView(totalCells_, "tbPrizeTotals", page);
   tbPrizeTotals_->setMaximumHeight(60);
+  totalCells_->RowHeadings = {""};
+  tbPrizeTotals_->horizontalHeader()->hide();
+  // As wide a view as the grid's beside its scroll bar, so that the columns line up.
+  tbPrizeTotals_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  tbPrizeTotals_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grid->addWidget(tbPrizeTotals_, 1, 0, 1, 4);
+  fixedPrizes_ = FixColumns(tbPrizeFund_);
+  fixedPrizes_->viewport()->installEventFilter(this);
+  fixedTotals_ = FixColumns(tbPrizeTotals_);
+  // Either grid scrolled sideways scrolls the other.
+  QScrollBar* prizeBar = tbPrizeFund_->horizontalScrollBar();
+  QScrollBar* totalBar = tbPrizeTotals_->horizontalScrollBar();
+  connect(prizeBar, &QScrollBar::valueChanged, totalBar, &QScrollBar::setValue);
+  connect(totalBar, &QScrollBar::valueChanged, prizeBar, &QScrollBar::setValue);
+  connect(totalBar, &QScrollBar::rangeChanged, this,
+          [totalBar, prizeBar] { totalBar->setValue(prizeBar->value()); });
+  connect(prizeBar, &QScrollBar::valueChanged, this, [this] { LayOutBand(); });
+  connect(tbPrizeFund_->horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this] { LayOutBand(); });
 
   const char* names[] = {"lblEstPrize",  "lblBudPrize",  "lblDifPrize",
                          "lblEstTrophy", "lblBudTrophy", "lblDifTrophy"};
@@ -394,10 +475,34 @@ void TfrmPrizes::BuildPointMoneyTab(QWidget* page) {
   row->addWidget(calc);
   row->addWidget(print);
   v->addLayout(row);
-  lstPointMoney_ = new QTableWidget(0, 4, page);
+  auto* panel = new QGroupBox("Team Point Money", page);
+  panel->setObjectName("pnlPointMoney");
+  pnlPointMoney_ = panel;
+  auto* pv = new QVBoxLayout(panel);
+  lstPointMoney_ = new QTableWidget(0, 4, panel);
   lstPointMoney_->setObjectName("lstPointMoney");
-  lstPointMoney_->hide();
-  v->addWidget(lstPointMoney_);
+  lstPointMoney_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lstPointMoney_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  lstPointMoney_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lstPointMoney_->verticalHeader()->hide();
+  lstPointMoney_->setShowGrid(false);
+  lstPointMoney_->setFont(QFont("MS Sans Serif", 8));
+  // The chosen line yellow on green, the others navy on white.
+  QPalette colours = lstPointMoney_->palette();
+  for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    colours.setColor(g, QPalette::Highlight, QColor(0, 128, 0));
+    colours.setColor(g, QPalette::HighlightedText, QColor(255, 255, 0));
+    colours.setColor(g, QPalette::Text, QColor(0, 0, 128));
+    colours.setColor(g, QPalette::Base, Qt::white);
+  }
+  lstPointMoney_->setPalette(colours);
+  lstPointMoney_->installEventFilter(this);
+  pv->addWidget(lstPointMoney_);
+  auto* ok = MakeToolButton(panel, "btnPointMoneyOk", "OK", "");
+  pv->addWidget(ok, 0, Qt::AlignRight);
+  connect(ok, &QPushButton::clicked, panel, &QWidget::hide);
+  panel->hide();
+  v->addWidget(panel);
   connect(calc, &QPushButton::clicked, this, [this] { CalculateMoney(); });
   connect(print, &QPushButton::clicked, this, [this] {
     CalculateMoney();
@@ -438,17 +543,74 @@ bool TfrmPrizes::CommitPrizeCell(int row, int column, const std::string& typed) 
 }
 
 bool TfrmPrizes::eventFilter(QObject* watched, QEvent* event) {
+  // The grid sizes its columns to their texts as it paints: the band and the fixed
+  // columns follow whenever that changed something.
+  if (fixedTotals_ && watched == tbPrizeFund_->viewport() && event->type() == QEvent::Paint) {
+    std::vector<int> now = {tbPrizeFund_->horizontalScrollBar()->value(),
+                            tbPrizeFund_->viewport()->width(), tbPrizeFund_->viewport()->height()};
+    for (int c = 0; c < kPrizeColumns; ++c) now.push_back(tbPrizeFund_->columnWidth(c));
+    if (now != laidOut_) {
+      laidOut_ = std::move(now);
+      QTimer::singleShot(0, this, [this] { LayOutBand(); });
+    }
+    return false;
+  }
   if (watched == tbPrizeFund_->viewport() && event->type() == QEvent::MouseButtonPress) {
     ClickPrizeGrid(static_cast<QMouseEvent*>(event)->position().toPoint());
     return true;
   }
+  if (fixedPrizes_ && watched == fixedPrizes_->viewport() &&
+      event->type() == QEvent::MouseButtonPress) {
+    const QModelIndex i =
+        fixedPrizes_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    ClickPrizeCell(i.isValid() ? i.row() + 1 : 1, i.isValid() ? i.column() + 1 : 1);
+    return true;
+  }
+  if (lstPointMoney_ && watched == lstPointMoney_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    pnlPointMoney_->hide();  // Esc on the list closes the list, not the screen
+    return true;
+  }
+  if (fixedTotals_ && watched == tbPrizeFund_ &&
+      (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    QTimer::singleShot(0, this, [this] { LayOutBand(); });
   return TScreenForm::eventFilter(watched, event);
+}
+
+void TfrmPrizes::LayOutBand() {
+  QTableView* views[] = {tbPrizeFund_, tbPrizeTotals_};
+  for (int c = 0; c < kPrizeColumns; ++c)
+    tbPrizeTotals_->setColumnWidth(c, tbPrizeFund_->columnWidth(c));
+  PlaceFixedColumns(tbPrizeFund_, fixedPrizes_);
+  PlaceFixedColumns(tbPrizeTotals_, fixedTotals_);
+  for (QTableView* v : views) v->viewport()->update();
+  const int origin = tbPrizeFund_->frameWidth() + kRowHeadingWidth;
+  const int left = fixedPrizes_->geometry().right() + 1;
+  const int right = origin + tbPrizeFund_->viewport()->width();
+  // From the left edge of the first column to the right edge of the last one shown.
+  const auto span = [&](int first, int last, QLabel* label) {
+    int from = -1, to = -1;
+    for (int c = first; c <= last; ++c) {
+      if (tbPrizeFund_->isColumnHidden(c - 1)) continue;
+      const int x = origin + tbPrizeFund_->columnViewportPosition(c - 1);
+      if (from < 0) from = x;
+      to = x + tbPrizeFund_->columnWidth(c - 1);
+    }
+    from = std::max(from, left);
+    to = std::min(to, right);
+    label->setVisible(to > from);
+    if (to > from) label->setGeometry(from, 0, to - from, pnlBand_->height());
+  };
+  span(kI, kBudget, lblTrophies_);
+  span(kAmount, kPrizeColumns, lblCashPrizes_);
 }
 
 void TfrmPrizes::ClickPrizeGrid(const QPoint& at) {
   const QModelIndex i = tbPrizeFund_->indexAt(at);
-  const int row = i.isValid() ? i.row() + 1 : 1;
-  const int clicked = i.isValid() ? i.column() + 1 : 1;
+  ClickPrizeCell(i.isValid() ? i.row() + 1 : 1, i.isValid() ? i.column() + 1 : 1);
+}
+
+void TfrmPrizes::ClickPrizeCell(int row, int clicked) {
   // The last editable cell at or after the clicked column, else the first one before it.
   int target = 0;
   for (int c = clicked; c <= kPrizeColumns; ++c)
@@ -489,6 +651,7 @@ void TfrmPrizes::LayOutDenominations() {
     tbPrizeFund_->setColumnHidden(column, !DenominationEnabled(F(), j));
     tbPrizeTotals_->setColumnHidden(column, !DenominationEnabled(F(), j));
   }
+  LayOutBand();
 }
 
 void TfrmPrizes::CloseDenominations() {
@@ -564,16 +727,18 @@ void TfrmPrizes::CalculateMoney() {
   for (std::size_t i = 0; i < moneyLines_.size(); ++i) {
     const TPointMoneyLine& l = moneyLines_[i];
     const int r = static_cast<int>(i);
-    lstPointMoney_->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
-    lstPointMoney_->setItem(r, 1, new QTableWidgetItem(ToQString(l.Name)));
-    lstPointMoney_->setItem(
-        r, 2, new QTableWidgetItem(ToQString(std::to_string(l.Points) + (l.Half ? "\xBD" : ""))));
-    lstPointMoney_->setItem(
-        r, 3,
-        new QTableWidgetItem(ToQString(CentsToMoneyBlankZero(
-            static_cast<std::int32_t>(std::clamp<std::int64_t>(l.Money, INT32_MIN, INT32_MAX))))));
+    const QString texts[] = {QString::number(r + 1), ToQString(l.Name),
+                             ToQString(std::to_string(l.Points) + (l.Half ? "\xBD" : "")),
+                             ToQString(CentsToMoneyBlankZero(static_cast<std::int32_t>(
+                                 std::clamp<std::int64_t>(l.Money, INT32_MIN, INT32_MAX))))};
+    for (int c = 0; c < 4; ++c) {
+      auto* item = new QTableWidgetItem(texts[c]);
+      item->setTextAlignment(Qt::AlignVCenter | (c == 1 ? Qt::AlignLeft : Qt::AlignRight));
+      lstPointMoney_->setItem(r, c, item);
+    }
   }
-  lstPointMoney_->show();
+  pnlPointMoney_->show();
+  lstPointMoney_->setFocus();
 }
 
 void TfrmPrizes::PrintPrizes() {

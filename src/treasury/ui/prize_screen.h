@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableView;
 class QTableWidget;
 class QTabWidget;
 class QWidget;
@@ -43,6 +44,8 @@ class TfrmPrizes : public TScreenForm {
   void BuildPointMoneyTab(QWidget* page);
   bool CommitPrizeCell(int row, int column, const std::string& text);
   void ClickPrizeGrid(const QPoint& at);
+  void ClickPrizeCell(int row, int clicked);
+  void LayOutBand();
   void ShowFundFigures();
   void LayOutDenominations();
   void CloseDenominations();
@@ -69,6 +72,13 @@ class TfrmPrizes : public TScreenForm {
   QLabel* lblMoneyPerPoint_ = nullptr;
   QPushButton* btnTeamPoints_ = nullptr;
   QTableWidget* lstPointMoney_ = nullptr;
+  QWidget* pnlPointMoney_ = nullptr;
+  QWidget* pnlBand_ = nullptr;
+  QLabel* lblTrophies_ = nullptr;
+  QLabel* lblCashPrizes_ = nullptr;
+  QTableView* fixedPrizes_ = nullptr;
+  QTableView* fixedTotals_ = nullptr;
+  std::vector<int> laidOut_;  // the column widths, scroll and width the band was laid out for
   std::vector<TPointMoneyLine> moneyLines_;
   int cursor_ = 1;
   int previousPlaces_ = 0;

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include "foundation/message_dialog.h"
@@ -111,6 +115,87 @@ TEST_F(PrizeScreen, AClickPutsTheCursorOnTheNearestCellThatCanBeEdited) {
   TypeIntoEditor(grid, "yes please");
   EXPECT_EQ(1, PrizeFund().Get(prize_row::Sponsor(1)));
   EXPECT_EQ(0, PrizeFund().Get(prize_row::Individual(1)));
+}
+
+TEST_F(PrizeScreen, NamesAndPlacesStayWhileTheBillsScrollUnderTheirBand) {
+  TfrmPrizes form;
+  auto* grid = Ctl<TCellView>(&form, "tbPrizeFund");
+  for (const char* name : {"tbPrizeFund", "tbPrizeTotals"})
+    Ctl<QWidget>(&form, name)->setMaximumWidth(500);  // a screen too small for every bill
+  Show(&form);
+  AddPrizeByHand(&form, "Champions", "2");
+  auto* totals = Ctl<TCellView>(&form, "tbPrizeTotals");
+  auto* fixed = Ctl<QTableView>(&form, "tbPrizeFundFixed");
+  auto* trophies = Ctl<QLabel>(&form, "lblTrophies");
+  auto* cash = Ctl<QLabel>(&form, "lblCashPrizes");
+  QApplication::processEvents();
+  EXPECT_FALSE(fixed->isColumnHidden(0));
+  EXPECT_FALSE(fixed->isColumnHidden(1));
+  EXPECT_TRUE(fixed->isColumnHidden(2));
+  const int origin = grid->frameWidth() + grid->verticalHeader()->width();
+  const auto columnLeft = [&](int c) { return origin + grid->columnViewportPosition(c - 1); };
+  EXPECT_EQ(fixed->geometry().right() + 1, columnLeft(kI)) << "I comes right after Place";
+  EXPECT_EQ(columnLeft(kI), trophies->x());
+  EXPECT_EQ(columnLeft(kAmount), trophies->x() + trophies->width()) << "Trophy# and Budget in";
+  EXPECT_EQ(columnLeft(kAmount), cash->x());
+  for (int c = 1; c <= kDollar; ++c)
+    EXPECT_EQ(grid->columnWidth(c - 1), totals->columnWidth(c - 1));
+
+  // Sideways: the totals follow, the fixed columns do not move, the band keeps off them.
+  QScrollBar* bar = grid->horizontalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "the bills need more room than the screen has";
+  bar->setValue(bar->maximum());
+  QApplication::processEvents();
+  EXPECT_EQ(bar->maximum(), totals->horizontalScrollBar()->value());
+  EXPECT_EQ(grid->frameWidth(), fixed->x());
+  EXPECT_GE(cash->x(), fixed->geometry().right() + 1);
+  EXPECT_TRUE(trophies->isHidden() || trophies->x() >= fixed->geometry().right() + 1);
+  // A click on the fixed "Prize" of a used row: the last cell to type at or after it.
+  QTest::mouseClick(fixed->viewport(), Qt::LeftButton, {},
+                    fixed->visualRect(fixed->model()->index(0, 0)).center());
+  EXPECT_EQ(1, grid->CurrentRow());
+  EXPECT_EQ(kAmount, grid->CurrentColumn());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+  // Fewer bills: the cash band ends where the last bill shown ends.
+  bar->setValue(0);
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnDenominations"), Qt::LeftButton);
+  auto* fives = Ctl<QCheckBox>(&form, "ckDenomination6");
+  EXPECT_EQ("$5", fives->text().toStdString());
+  QTest::mouseClick(fives, Qt::LeftButton);
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnDenominationsDone"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(grid->isColumnHidden(kAmount + 6)) << "$5";
+  bar->setValue(bar->maximum());
+  QApplication::processEvents();
+  const int last = kAmount + 11;  // $100
+  EXPECT_EQ(
+      std::min(origin + grid->viewport()->width(), columnLeft(last) + grid->columnWidth(last - 1)),
+      cash->x() + cash->width());
+}
+
+TEST_F(PrizeScreen, ThePointMoneyListClosesWithOkOrEscAndKeepsTheScreen) {
+  TfrmPrizes form;
+  Show(&form);
+  Ctl<QTabWidget>(&form, "pgPrizes")->setCurrentIndex(1);
+  auto* panel = Ctl<QWidget>(&form, "pnlPointMoney");
+  auto* list = Ctl<QTableWidget>(&form, "lstPointMoney");
+  EXPECT_EQ(QColor(0, 128, 0), list->palette().color(QPalette::Highlight));
+  EXPECT_EQ(QColor(255, 255, 0), list->palette().color(QPalette::HighlightedText));
+  EXPECT_EQ(QColor(0, 0, 128), list->palette().color(QPalette::Text));
+  EXPECT_EQ(QColor(Qt::white), list->palette().color(QPalette::Base));
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnCalculate"), Qt::LeftButton);
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ("Team Name", list->horizontalHeaderItem(1)->text().toStdString());
+  QTest::keyClick(list, Qt::Key_Escape);
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_TRUE(form.isVisible());
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnCalculate"), Qt::LeftButton);
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnPointMoneyOk"), Qt::LeftButton);
+  EXPECT_FALSE(panel->isVisible());
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnCalculate"), Qt::LeftButton);
+  Ctl<QTabWidget>(&form, "pgPrizes")->setCurrentIndex(0);
+  EXPECT_TRUE(panel->isHidden()) << "leaving the tab closes the list";
 }
 
 TEST_F(PrizeScreen, ABudgetAboveTheEstimateShowsTheDifferenceInWarningRed) {

@@ -270,6 +270,7 @@ TfrmWeeklyFees::TfrmWeeklyFees(int team, QWidget* parent)
   bottom->addWidget(btnEnterScores);
   MakeReportsTab(tsReports, bottom);
   bottom->addWidget(btnDone);
+  MakeCommandButtons(bottom);
   outer->addLayout(bottom);
 
   connect(cbTeam, &QComboBox::currentIndexChanged, this, &TfrmWeeklyFees::TeamChanged);
@@ -513,6 +514,7 @@ void TfrmWeeklyFees::Relayout() {
   btnDetail->setVisible(!s.TeamOnlyView);
   emit teamCells_->headerDataChanged(Qt::Horizontal, 0, kTeamGridColumns - 1);
   emit bowlerCells_->headerDataChanged(Qt::Horizontal, 0, kBowlerGridColumns - 1);
+  SetColumnHints();
   RefreshGrids();
 }
 
@@ -521,6 +523,7 @@ void TfrmWeeklyFees::RefreshGrids() {
   bowlerCells_->Refresh();
   if (finesTab_) finesTab_->Sync();
   RefreshTreasurerDebug(S().Work.ShownWeek);
+  if (btnCancel) btnCancel->setVisible(S().UndoShown);
 }
 
 void TfrmWeeklyFees::OpenTreasurerDebug() {

@@ -155,6 +155,19 @@ class TfrmWeeklyFees : public TScreenForm {
     bool BankDeposits = true;
   } reportChoices_;
   bool fillingReports_ = false;
+
+  // The bottom bar's help, print screen, calculator, fee setup and Un-Do, and the keys the
+  // screen takes before a grid's editor sees them (weekly_fees_commands.cpp).
+ protected:
+  void ShowScreenHelp() override;  // the help topic of the tab in front
+
+ private:
+  void MakeCommandButtons(QHBoxLayout* bar);
+  bool PreviewKey(QKeyEvent* e);
+  void GoToFeeSetup();
+  void UndoTeam();
+  void SetColumnHints();
+  QPushButton* btnCancel = nullptr;
 };
 
 // The fee setup is complete: week 1 has a regular fee (the fee codes form is opened

@@ -5,15 +5,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "foundation/message_dialog.h"
+#include "support/recorded_print_screen.h"
 #include "support/screen_helpers.h"
 #include "support/weekly_fees_fixture.h"
 #include "treasury/fee_entry.h"
@@ -224,6 +228,164 @@ TEST_F(WeeklyFeesScreen, QuickPayClosedWithNoChargesNothing) {
   ExpectMessages({question, question});
   EXPECT_EQ(0, S().Work.TeamWeeks[kTreasurerWeek].Paid);
   EXPECT_EQ(0, S().Work.TeamWeeks[kTreasurerWeek].Due);
+}
+
+// A grid's open editor does not keep the screen's keys: End and Home switch the view,
+// F1 opens the tab's help, Shift+F7 prints the screen, F11 starts the calculator.
+TEST_F(WeeklyFeesScreen, TheScreensKeysWorkWhileAGridEditorIsOpen) {
+  Program().HelpFile = folder.Write("help/help.chm");
+  Program().FaqHelpFile = folder.Write("help/faq.chm");
+  test::RecordedPrintScreen prints;
+  auto form = Open(1);
+  auto* grid = Ctl<TCellView>(form.get(), "tblBlrFees");
+  auto* hints = Ctl<QLabel>(form.get(), "lblHints");
+  grid->setFocus();
+  grid->setCurrentIndex(grid->model()->index(0, kColPaid));
+  EXPECT_EQ("Amount of weekly fees payment from this bowler.", hints->text().toStdString());
+  QTest::keyClick(grid, Qt::Key_F2);
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_TRUE(editor && grid->isAncestorOf(editor));
+  QTest::keyClick(editor, Qt::Key_End);
+  EXPECT_TRUE(S().OtherFees) << "Detail, then Other";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+  EXPECT_FALSE(S().OtherFees);
+  EXPECT_FALSE(S().SummaryView) << "Other, then back to Detail";
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_Home);
+  EXPECT_TRUE(S().SummaryView) << "Home from the grid itself: Detail, then Summary";
+  QTest::keyClick(grid, Qt::Key_End);
+  EXPECT_FALSE(S().SummaryView);
+
+  grid->setCurrentIndex(grid->model()->index(0, kColCode));
+  EXPECT_EQ("Enter payment type: R= Regular, A= Absent, V= Vacant, S= Substitue, T= Team Paid.",
+            hints->text().toStdString());
+  QTest::keyClick(grid, Qt::Key_F2);
+  editor = QApplication::focusWidget();
+  QTest::keyClick(editor, Qt::Key_F1, Qt::ShiftModifier);  // nothing
+  QTest::keyClick(editor, Qt::Key_F1);
+  QTest::keyClick(editor, Qt::Key_F1, Qt::ControlModifier);
+  QTest::keyClick(editor, Qt::Key_F7, Qt::ShiftModifier);
+  ASSERT_EQ(2u, help.shown.size());
+  EXPECT_EQ("Treasurer_Weekly_Fees.htm", help.shown[0].Topic);
+  EXPECT_EQ(Program().FaqHelpFile, help.shown[1].File);
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", "", 1);
+  QTest::keyClick(editor, Qt::Key_F11);
+  setenv("PATH", path.c_str(), 1);
+  ExpectMessages({"No calculator program was found on this computer."});
+
+  Ctl<QTabWidget>(form.get(), "tabFinance")->setCurrentIndex(5);
+  QTest::keyClick(form.get(), Qt::Key_F1);
+  EXPECT_EQ("Financial_Summary_Stats_Reports.htm", help.shown.back().Topic);
+  Click(form.get(), "btnPrintScreen");
+  EXPECT_EQ((std::vector<std::string>{"Treasurer: Weekly Fees", "Treasurer: Reports"}),
+            prints.titles);
+  Click(form.get(), "btnDone");
+}
+
+// "Un-Do" shows once something was typed and brings the stored figures back.
+TEST_F(WeeklyFeesScreen, UnDoForgetsWhatWasTyped) {
+  auto form = Open(1);
+  auto* undo = Ctl<QPushButton>(form.get(), "btnCancel");
+  EXPECT_FALSE(undo->isVisible());
+  auto* grid = Ctl<TCellView>(form.get(), "tblBlrFees");
+  StartTyping(grid, 1, kPaid, "10.00");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  NRX_WAIT_TRUE(undo->isVisible());
+  EXPECT_EQ(1000, RowWeek(1, kTreasurerWeek).Paid);
+  Click(form.get(), "btnCancel");
+  EXPECT_EQ(0, RowWeek(1, kTreasurerWeek).Paid);
+  EXPECT_FALSE(undo->isVisible());
+  EXPECT_EQ(Ctl<QPushButton>(form.get(), "btnDone"), QApplication::focusWidget());
+  Click(form.get(), "btnDone");
+  EXPECT_FALSE(form->isVisible());
+  Treasury() = TTreasuryState{};
+  ASSERT_TRUE(LoadTreasurerHeader(Stem()));
+  EXPECT_EQ(0, Treasury().Header.Get(treasury::BowlerTransactionCount)) << "nothing saved";
+  ExpectNoMessages();
+}
+
+// The fee setup button keeps what was typed first, and the screen goes on with the fees
+// the form left.
+TEST_F(WeeklyFeesScreen, TheFeeSetupButtonSavesFirstAndReadsTheNewFees) {
+  auto form = Open(1);
+  auto* grid = Ctl<TCellView>(form.get(), "tblBlrFees");
+  StartTyping(grid, 1, kPaid, "10.00");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  NRX_WAIT_EQ(1000, RowWeek(1, kTreasurerWeek).Paid);
+  const std::int32_t before =
+      TreasuryFiles().FeeCodesByWeek[kTreasurerWeek][1].Get(fee_code::Amount[0]);
+  int savedTransactions = -1;
+  std::string title;
+  QTimer::singleShot(0, [&] {
+    QWidget* fees = QApplication::activeModalWidget();
+    if (!fees) return;
+    title = fees->windowTitle().toStdString();
+    TTreasuryState onFile;
+    std::swap(onFile, Treasury());
+    if (LoadTreasurerHeader(Stem()))
+      savedTransactions = Treasury().Header.Get(treasury::BowlerTransactionCount);
+    std::swap(onFile, Treasury());
+    auto* table = fees->findChild<TCellView*>("tblFeeSetup");
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(13, 1));  // general funds, regular fee
+    QTest::keyClick(table, Qt::Key_F2);
+    test::TypeIntoOpenEditor(table, "5.00");
+    QTest::mouseClick(fees->findChild<QPushButton*>("btnDone"), Qt::LeftButton);
+  });
+  Click(form.get(), "btnChgCodes");
+  EXPECT_EQ("Weekly Fee Codes", title);
+  EXPECT_EQ(1, savedTransactions) << "the payment was on file before the form opened";
+  EXPECT_NE(before, TreasuryFiles().FeeCodesByWeek[kTreasurerWeek][1].Get(fee_code::Amount[0]));
+  EXPECT_EQ(1000, RowWeek(1, kTreasurerWeek).Paid) << "the team shown again";
+  Click(form.get(), "btnDone");
+  EXPECT_FALSE(form->isVisible());
+  ExpectNoMessages();
+}
+
+// The team list draws its own lines: the chosen one navy with yellow text, the others
+// white; the check box still takes a click.
+TEST_F(WeeklyFeesScreen, QuickPayDrawsTheChosenTeamNavyAndTakesCheckMarks) {
+  auto form = Open(1);
+  QColor chosen, other;
+  bool yellowText = false;
+  Qt::CheckState afterClick = Qt::Unchecked;
+  std::string text, pane;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    pane = dialog->findChild<QLabel*>("lblHints")->text().toStdString();
+    auto* list = dialog->findChild<QListWidget*>("zlstTeam");
+    text = list->item(0)->text().toStdString();
+    list->setCurrentRow(0);
+    const QImage shot = list->viewport()->grab().toImage();
+    const QRect first = list->visualItemRect(list->item(0));
+    const QRect second = list->visualItemRect(list->item(1));
+    chosen = shot.pixelColor(first.right() - 3, first.center().y());
+    other = shot.pixelColor(second.right() - 3, second.center().y());
+    for (int x = first.left(); x < first.right() && !yellowText; ++x)
+      for (int y = first.top(); y <= first.bottom() && !yellowText; ++y) {
+        const QColor c = shot.pixelColor(x, y);
+        yellowText = c.red() > 200 && c.green() > 200 && c.blue() < 100;
+      }
+    QStyleOptionViewItem opt;
+    opt.initFrom(list);
+    opt.rect = second;
+    opt.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box =
+        list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+    afterClick = list->item(1)->checkState();
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
+  });
+  Click(form.get(), "btnQuikPay");
+  EXPECT_EQ("Watch this space for HELP", pane);
+  EXPECT_EQ("1\tTeam 1\t", text);
+  EXPECT_EQ(QColor(0, 0, 128), chosen);
+  EXPECT_EQ(QColor(Qt::white), other);
+  EXPECT_TRUE(yellowText);
+  EXPECT_EQ(Qt::Checked, afterClick);
+  ExpectNoMessages();
 }
 
 // At expertise level 3 the reset group shows without a question and hides again; its
