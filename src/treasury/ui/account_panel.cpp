@@ -151,26 +151,6 @@ void ShowEntries(QListWidget* list, const std::vector<std::string>& entries) {
   for (const std::string& e : entries) list->addItem(ToQString(e));
 }
 
-// The League Funds tab's bank figures of `week`, where the tab has them.
-void ShowBankFigures(QWidget* form, int week) {
-  const TBankFigures f = BankFigures(week);
-  for (auto [name, cents] :
-       {std::pair{"edtBankFunds", f.Balance}, {"edtBankDeposit", f.NetDeposit}})
-    if (auto* e = form->findChild<QLineEdit*>(name)) {
-      e->setText(Money(cents));
-      e->setStyleSheet(cents < 0 ? "color: red" : "color: black");
-    }
-}
-
-// The sort the Transaction Summary's pressed button asks for: Date 1, Week 2, else Type 3.
-int PressedSortMode(QWidget* form) {
-  auto down = [&](const char* name) {
-    auto* b = form->findChild<QAbstractButton*>(name);
-    return b != nullptr && b->isChecked();
-  };
-  return down("btnSortDate") ? 1 : down("btnSortWeek") ? 2 : 3;
-}
-
 }  // namespace
 
 class TFeesDueList : public QListWidget {
@@ -576,10 +556,7 @@ void TfrmWeeklyFees::StartAccountTransaction(int kind) {
     return;
   if (pnlTransactions == nullptr) {
     pnlTransactions = new TAccountPanel(this);
-    connect(pnlTransactions, &TAccountPanel::Saved, this, [this] {
-      ShowBankFigures(this, WeeklyFeesSet().Work.ShownWeek);
-      FilterTransactionList(PressedSortMode(this));
-    });
+    connect(pnlTransactions, &TAccountPanel::Saved, this, [this] { AccountChanged(); });
   }
   pnlTransactions->Start(kind, WeeklyFeesSet().Work.ShownWeek);
 }
@@ -593,8 +570,7 @@ void TfrmWeeklyFees::DeleteSelectedJournalLine() {
                  kKindWarning, kBtnYes | kBtnNo) != kResultYes)
     return;
   if (DeleteJournalLine(n) != 0) return;
-  ShowBankFigures(this, WeeklyFeesSet().Work.ShownWeek);
-  FilterTransactionList(PressedSortMode(this));
+  AccountChanged();
   if (auto* del = findChild<QAbstractButton*>("btnDelTrans"))
     del->setEnabled(JournalTypeDeletable(WeeklyFeesSet().SelectedLine.Get(payment::Type)));
 }
@@ -603,8 +579,7 @@ void TfrmWeeklyFees::StartFeePayment(bool sanctions) {
   const int week = WeeklyFeesSet().Work.ShownWeek;
   auto done = [this] {
     EnableAccountButtons(true);
-    ShowBankFigures(this, WeeklyFeesSet().Work.ShownWeek);
-    FilterTransactionList(PressedSortMode(this));
+    AccountChanged();
   };
   if (sanctions) {
     if (pnlSanctions != nullptr && pnlSanctions->isVisible()) return;

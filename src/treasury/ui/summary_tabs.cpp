@@ -765,4 +765,9 @@ void TfrmWeeklyFees::EnableAccountButtons(bool on) {
   summaryTabs_->EnableAccountButtons(on);
 }
 
+void TfrmWeeklyFees::AccountChanged() {
+  summaryTabs_->ShowLeagueFunds();
+  summaryTabs_->BuildTransactionList(summaryTabs_->SortMode());
+}
+
 }  // namespace nrx

@@ -42,6 +42,10 @@ class TSummaryTabs : public QObject {
   // The list read again from the journal, then shown by `mode`.
   void BuildTransactionList(int mode);
   void EnableAccountButtons(bool on);
+  // The League Funds tab for the shown week; the sort the pressed button asks for (date 1,
+  // week 2, type 3).
+  void ShowLeagueFunds();
+  int SortMode() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,11 +54,9 @@ class TSummaryTabs : public QObject {
   void MakeLeagueFunds(QWidget* page);
   void MakeTransactionSummary(QWidget* page);
   QHBoxLayout* AccountButtonRow(QWidget* page, bool sanctions);
-  void ShowLeagueFunds();
   void ShowWeekDoneState(int week);
   void WeekDoneClicked();
   void RefreshTransactionList();
-  int SortMode() const;
   void FilterClicked();
   void TransactionSelected(int item);
   void ShowJournalNote(std::int32_t note);

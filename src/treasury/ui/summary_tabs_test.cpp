@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -23,6 +24,7 @@
 #include "support/weekly_fees_fixture.h"
 #include "treasury/journal.h"
 #include "treasury/transactions.h"
+#include "treasury/ui/account_panel.h"
 #include "treasury/ui/cell_table.h"
 #include "treasury/ui/weekly_fees_screen.h"
 #include "treasury/week_done.h"
@@ -215,6 +217,38 @@ TEST_F(SummaryTabs, LeagueFundsShowTheWeekAndTheBank) {
         "btnWithdrawal2", "btnTransfer2", "btnAdjust2", "btnPaySanc"})
     EXPECT_FALSE(Ctl<QPushButton>(form.get(), name)->isEnabled()) << name;
   ExpectNoMessages();
+}
+
+TEST_F(SummaryTabs, ADepositFromTheFundsTabShowsInTheBankAndTheListAndIsDeletedThere) {
+  auto form = Open();
+  auto* tabs = Ctl<QTabWidget>(form.get(), "tabFinance");
+  tabs->setCurrentIndex(1);
+  Click(form.get(), "btnDeposit");
+  auto* panel = form->findChild<TAccountPanel*>();
+  ASSERT_TRUE(panel != nullptr && panel->isVisible());
+  auto* from = Ctl<QListWidget>(panel, "clbLinesFrom");
+  const QRect prize = from->visualItemRect(from->item(2));
+  QTest::mouseClick(from->viewport(), Qt::LeftButton, {}, prize.center());
+  auto* amount = Ctl<QLineEdit>(panel, "edtLineAmount");
+  amount->selectAll();
+  QTest::keyClicks(amount, "12.50");
+  QTest::keyClick(amount, Qt::Key_Return);
+  Click(panel, "btnTADone");
+  EXPECT_EQ(CentsToMoney(1250), Ctl<QLineEdit>(form.get(), "edtBankDeposit")->text().toStdString());
+
+  tabs->setCurrentIndex(2);
+  auto* list = Ctl<QListView>(form.get(), "lstTransSummary");
+  ASSERT_EQ(1, list->model()->rowCount());
+  ASSERT_EQ("Deposit", ItemType(list, 0));
+  ClickItem(list, 0);
+  messages.Answer(kResultYes);
+  Click(form.get(), "btnDelTrans");
+  ExpectMessages(
+      {"This will permanently remove this transaction and adjust the League funds "
+       "accordingly. Are you sure you want to do this?"});
+  EXPECT_EQ(0, list->model()->rowCount());  // a cleared line is not listed
+  tabs->setCurrentIndex(1);
+  EXPECT_EQ(CentsToMoney(0), Ctl<QLineEdit>(form.get(), "edtBankDeposit")->text().toStdString());
 }
 
 TEST_F(SummaryTabs, ThePaymentSummaryByWeekAndByTeam) {

@@ -56,6 +56,8 @@ class TfrmWeeklyFees : public TScreenForm {
   // The ten account buttons of the League Funds and Transaction Summary tabs; off while
   // a payment panel is open.
   void EnableAccountButtons(bool on);
+  // After an account change: the bank figures and the transaction list shown again.
+  void AccountChanged();
   // The transaction summary list shown by date (1), week (2) or type (3).
   void FilterTransactionList(int mode);
 
