@@ -232,7 +232,21 @@ TfrmWeeklyFees::TfrmWeeklyFees(int team, QWidget* parent)
   fees->addWidget(btnOtherFees, 1, 1);
   fees->addWidget(btnSummary, 1, 2);
   fees->addWidget(btnDetail, 1, 3);
-  fees->addWidget(tblBlrFees, 2, 0, 1, 4);
+  // The bowler grid's caption: one label per view, as the view buttons choose.
+  auto* captions = new QHBoxLayout;
+  for (auto [label, name] : {std::pair{&lblBlrInfo, "lblBlrInfo"},
+                             {&lblBlrInfo2, "lblBlrInfo2"},
+                             {&lblBlrInfo3, "lblBlrInfo3"}}) {
+    *label = new QLabel(tsWklyFees);
+    (*label)->setObjectName(name);
+    QFont bold = (*label)->font();
+    bold.setBold(true);
+    (*label)->setFont(bold);
+    captions->addWidget(*label);
+  }
+  captions->addStretch();
+  fees->addLayout(captions, 2, 0, 1, 4);
+  fees->addWidget(tblBlrFees, 3, 0, 1, 4);
 
   pnlOptions = new QWidget(this);
   pnlOptions->setObjectName("pnlOptions");
@@ -253,7 +267,7 @@ TfrmWeeklyFees::TfrmWeeklyFees(int team, QWidget* parent)
   btnHideOptions->setObjectName("btnHideOptions");
   btnHideOptions->setAutoDefault(false);
   options->addWidget(btnHideOptions);
-  fees->addWidget(pnlOptions, 0, 4, 3, 1);
+  fees->addWidget(pnlOptions, 0, 4, 4, 1);
 
   auto* bottom = new QHBoxLayout;
   lblHints = MakeStatusPane("lblHints");
@@ -518,7 +532,22 @@ void TfrmWeeklyFees::Relayout() {
   RefreshGrids();
 }
 
+void TfrmWeeklyFees::SetBowlerGridCaptions() {
+  const QString team = cbTeam->currentText();
+  const qsizetype dash = team.indexOf(QLatin1Char('-'));
+  const std::string teamText = FromQString(dash < 0 ? team : team.mid(dash + 1));
+  const std::string week = std::to_string(S().Work.ShownWeek);
+  lblBlrInfo->setText(ToQString("INDIVIDUAL PAYMENT RECORD FOR WEEK #" + week));
+  lblBlrInfo2->setText(ToQString("PAYMENT SUMMARY FOR INDIVIDUALS ON " + teamText));
+  lblBlrInfo3->setText(ToQString("BOWLER FINES & FEES FOR WEEK #" + week));
+  const TWeeklyFeesSet& s = S();
+  lblBlrInfo->setVisible(!s.TeamOnlyView && !s.OtherFees && !s.SummaryView);
+  lblBlrInfo2->setVisible(!s.TeamOnlyView && !s.OtherFees && s.SummaryView);
+  lblBlrInfo3->setVisible(!s.TeamOnlyView && s.OtherFees);
+}
+
 void TfrmWeeklyFees::RefreshGrids() {
+  SetBowlerGridCaptions();
   teamCells_->Refresh();
   bowlerCells_->Refresh();
   if (finesTab_) finesTab_->Sync();

@@ -72,6 +72,8 @@ class TfrmWeeklyFees : public TScreenForm {
   void LoadOptionBoxes();
   void Relayout();
   void RefreshGrids();
+  // The caption over the bowler grid for its view, the team shown and the week.
+  void SetBowlerGridCaptions();
   bool GridsAccept();
   void TeamChanged(int index);
   void WeekChanged(int index);
@@ -106,6 +108,9 @@ class TfrmWeeklyFees : public TScreenForm {
   TCellView* tblBlrFees = nullptr;
   QWidget* pnlOptions = nullptr;
   QLabel* lblHints = nullptr;
+  QLabel* lblBlrInfo = nullptr;
+  QLabel* lblBlrInfo2 = nullptr;
+  QLabel* lblBlrInfo3 = nullptr;
   QPushButton* btnRegFees = nullptr;
   QPushButton* btnOtherFees = nullptr;
   QPushButton* btnSummary = nullptr;

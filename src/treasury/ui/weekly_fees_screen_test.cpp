@@ -187,16 +187,23 @@ TEST_F(WeeklyFeesScreen, TheCombosTheNameOptionsAndEnterScores) {
   const struct {
     Qt::Key key;
     bool other, summary;
-  } views[] = {{Qt::Key_End, true, false},
-               {Qt::Key_End, false, true},
-               {Qt::Key_End, false, false},
-               {Qt::Key_Home, false, true},
-               {Qt::Key_Home, true, false}};
+    const char* caption;  // the bowler grid's caption in view, with its text
+    const char* text;
+  } views[] = {{Qt::Key_End, true, false, "lblBlrInfo3", "BOWLER FINES & FEES FOR WEEK #6"},
+               {Qt::Key_End, false, true, "lblBlrInfo2", "PAYMENT SUMMARY FOR INDIVIDUALS ON "},
+               {Qt::Key_End, false, false, "lblBlrInfo", "INDIVIDUAL PAYMENT RECORD FOR WEEK #6"},
+               {Qt::Key_Home, false, true, "lblBlrInfo2", "PAYMENT SUMMARY FOR INDIVIDUALS ON "},
+               {Qt::Key_Home, true, false, "lblBlrInfo3", "BOWLER FINES & FEES FOR WEEK #6"}};
   for (const auto& v : views) {
     QTest::keyClick(form.get(), v.key);
     EXPECT_EQ(v.other, S().OtherFees);
     EXPECT_EQ(v.summary, S().SummaryView);
     EXPECT_EQ(v.summary, Ctl<QPushButton>(form.get(), "btnSummary")->isChecked());
+    for (const char* label : {"lblBlrInfo", "lblBlrInfo2", "lblBlrInfo3"})
+      EXPECT_EQ(std::string(label) == v.caption,
+                Ctl<QLabel>(form.get(), label)->isVisibleTo(form.get()))
+          << label;
+    EXPECT_TRUE(Ctl<QLabel>(form.get(), v.caption)->text().startsWith(v.text)) << v.caption;
   }
 
   Click(form.get(), "btnEnterScores");  // opened for team 2 from score entry: back there
