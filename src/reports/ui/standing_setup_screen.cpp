@@ -6,9 +6,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,6 +29,7 @@
 #include "controls/ui/orv_band.h"
 #include "foundation/file_groups.h"
 #include "foundation/font_set_file.h"
+#include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/text_numbers.h"
@@ -38,6 +41,7 @@
 #include "print/engine/print_engine.h"
 #include "print/preview/preview_paging.h"
 #include "print/ui/image_selector.h"
+#include "print/ui/print_screen.h"
 #include "print/ui/qt_paint_device.h"
 #include "print/ui/report_styles_screen.h"
 #include "reports/standing/sheet_items.h"
@@ -45,6 +49,7 @@
 #include "reports/standing/sheet_templates.h"
 #include "reports/standing/standing_items.h"
 #include "reports/standing/standing_sheet.h"
+#include "screens/ui/form_helpers.h"
 
 namespace nrx {
 
@@ -155,6 +160,7 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   }
   misc->addWidget(new QLabel("This option is still in the testing stages!"), row, 0, 1, 2);
   options->addWidget(pnlMisc);
+  BuildItemPanels(options);
 
   auto* style = new QHBoxLayout;
   style->addWidget(new QLabel("Current Style"));
@@ -188,6 +194,7 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   ckForceDefaults = MakeCheckBox(optionsTab, "ckForceDefaults", "Use My Default Fonts & Graphics");
   optionsBox->addWidget(ckBriefHeadings);
   optionsBox->addWidget(ckForceDefaults);
+  BuildOptionsTab(optionsBox);
   optionsBox->addStretch();
   PageControl1->addTab(optionsTab, "  Options, Logo, Watermark  ");
 
@@ -203,7 +210,12 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   btnWeb = MakeToolButton(this, "btnWeb", "WEB\r\nVersion", "Edit the web page layout");
   btnPressSheet =
       MakeToolButton(this, "btnPressSheet", "Press\r\nSheet", "Edit the press sheet layout");
-  for (QPushButton* b : {btnOK, btnPrint, btnPreview, btnUser, btnWeb, btnPressSheet})
+  btnHelp = MakeToolButton(this, "btnHelp", "Help", "F1 -- Help on this screen");
+  btnFAQ = MakeToolButton(this, "btnFAQ", "FAQ", "Ctrl-F1 -- A list of frequently asked questions");
+  btnPrintScreen = MakeToolButton(this, "btnPrintScreen", "Print Screen",
+                                  "Print this screen or make a file image of this screen.");
+  for (QPushButton* b : {btnOK, btnPrint, btnPreview, btnUser, btnWeb, btnPressSheet, btnHelp,
+                         btnFAQ, btnPrintScreen})
     bar->addWidget(b);
   lblHints = MakeStatusPane("lblHints");
   bar->addWidget(lblHints, 1);
@@ -267,6 +279,16 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   connect(btnPreview, &QPushButton::clicked, this, [this] { PreviewOrPrint(true); });
   connect(btnPrint, &QPushButton::clicked, this, [this] { PreviewOrPrint(false); });
   connect(btnOK, &QPushButton::clicked, this, [this] { reject(); });
+  connect(btnHelp, &QPushButton::clicked, this, [this] {
+    SaveMessageEdits();
+    ShowTabHelp();
+  });
+  connect(btnFAQ, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
+  connect(btnPrintScreen, &QPushButton::clicked, this, [this] {
+    SaveMessageEdits();
+    ShowPrintScreen(this, "Standing Sheet Setup");
+  });
+  for (QListWidget* list : {sListBox, sRawList}) list->viewport()->installEventFilter(this);
 
   ckBriefHeadings->setChecked((Rules().Get(rules::SheetFlags2) & kBriefHeadingsBit) != 0);
   ckForceDefaults->setChecked(FontGraphics().UseDefaultFonts);
@@ -690,6 +712,7 @@ void TfrmStanding::ShowItemOptions() {
     chkBlr_AD->setChecked(p.BowlerDown);
   }
   pnlMisc->setVisible(item.Panel == TItemPanel::PressSheet);
+  ShowItemPanel(code, item.Panel);
   const TLeagueRules& r = Rules();
   SetNumber(edAboveG, r.Get(rules::PressGameAbove));
   SetNumber(edAboveS, r.Get(rules::PressSeriesAbove));
@@ -799,6 +822,72 @@ void TfrmStanding::Leave() {
   left_ = true;
   StoreLayout();
   WriteLeagueRules();
+}
+
+// The help of the tab shown; the Options and template tabs have none of their own.
+void TfrmStanding::ShowTabHelp() {
+  const int tab = PageControl1->currentIndex();
+  const char* topic = tab == 0       ? "Standing_Sheet_Setup"
+                      : tab == 2     ? "Special_Messages"
+                      : OnDesigner() ? "IDH_Graphics_Layout"
+                                     : nullptr;
+  if (topic) ShowHelpTopic(topic);
+}
+
+void TfrmStanding::keyPressEvent(QKeyEvent* e) {
+  if (e->key() != Qt::Key_F1) {
+    TScreenForm::keyPressEvent(e);
+    return;
+  }
+  const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+  if (mods == Qt::NoModifier)
+    ShowHelpTopic("Standing_Sheet_Setup");
+  else if (mods == Qt::ControlModifier)
+    ShowHelpFaq();
+  else if (mods == (Qt::ControlModifier | Qt::ShiftModifier))
+    AskHintsOnOffGlobal();
+}
+
+bool TfrmStanding::eventFilter(QObject* watched, QEvent* e) {
+  const bool ordered = watched == sListBox->viewport();
+  if (!ordered && watched != sRawList->viewport()) return TScreenForm::eventFilter(watched, e);
+  QListWidget* list = ordered ? sListBox : sRawList;
+  if (e->type() == QEvent::MouseButtonPress) {
+    const auto* m = static_cast<QMouseEvent*>(e);
+    const QModelIndex index = list->indexAt(m->position().toPoint());
+    dragFrom_ = index.isValid() && m->button() == Qt::LeftButton ? list : nullptr;
+    dragRow_ = index.isValid() ? index.row() : -1;
+  } else if (e->type() == QEvent::MouseButtonRelease && dragFrom_) {
+    // The release comes to the list pressed on; the drop goes to the list under it.
+    const QPoint global =
+        list->viewport()->mapToGlobal(static_cast<QMouseEvent*>(e)->position().toPoint());
+    for (QListWidget* target : {sListBox, sRawList}) {
+      const QPoint at = target->viewport()->mapFromGlobal(global);
+      if (target->viewport()->rect().contains(at)) {
+        DropRow(target, at);
+        break;
+      }
+    }
+    dragFrom_ = nullptr;
+    dragRow_ = -1;
+  }
+  return TScreenForm::eventFilter(watched, e);
+}
+
+void TfrmStanding::DropRow(QListWidget* target, const QPoint& at) {
+  const bool fromOrdered = dragFrom_ == sListBox;
+  const QModelIndex under = target->indexAt(at);
+  // A click, not a drag: released on the row pressed.
+  if (target == dragFrom_ && under.isValid() && under.row() == dragRow_) return;
+  if (target == sListBox) {
+    const int row = under.isValid() ? under.row() : sListBox->count();
+    DropOnOrderedList(lists_, fromOrdered, dragRow_, row);
+    ListsChanged(std::min(row, static_cast<int>(lists_.Ordered.size()) - 1), 0);
+  } else {
+    if (!fromOrdered) return;
+    DropOnAvailableList(lists_, true, dragRow_);
+    ListsChanged(lists_.Ordered.empty() ? -1 : 0, 0);
+  }
 }
 
 void TfrmStanding::done(int result) {

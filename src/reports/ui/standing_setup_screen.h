@@ -5,13 +5,17 @@
 
 #include <QImage>
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "foundation/record_image.h"
 #include "reports/standing/sheet_item_lists.h"
 #include "reports/standing/sheet_pictures.h"
 #include "screens/ui/screen_frame.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -20,10 +24,12 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QScrollArea;
+class QVBoxLayout;
 
 namespace nrx {
 
 class TOrvBand;
+enum class TItemPanel;
 
 class TfrmStanding final : public TScreenForm {
   Q_OBJECT
@@ -66,10 +72,23 @@ class TfrmStanding final : public TScreenForm {
   QPushButton *btnDeleteTemplate, *btnReadP, *btnReadW, *btnReadPS, *btn;
   QLabel *Image1, *lblHints;
   QPushButton *btnOK, *btnPreview, *btnPrint, *btnUser, *btnWeb, *btnPressSheet;
+  // The option panels of the selected item and the switches of the Options tab.
+  QWidget *pnlMessages, *pnlTeamStandings, *pnlRosters, *pnlBlrList, *pnlAwards;
+  QListWidget* lstTeamPlaces;
+  QCheckBox *ckTeamLane, *ckTeamHDCP, *ckTeamAve, *ckRheading, *ckRspace;
+  QComboBox *cbRosterOrder, *cbSortBy, *cbStats;
+  QCheckBox *ckByDivision, *ckBySex, *ckSeparateSubs;
+  QCheckBox *ckNational, *ckLocal, *ckSortAwards, *ckAwardStyle, *ckAwardAge;
+  QCheckBox *ckDate, *ckColor, *ckPaperSize, *ckStats, *chkUseWeb, *chkUsePrinted;
+  QPushButton *LMDShapeLabelButton1, *LMDShapeLabelButton2;
+  QPushButton *btnHelp, *btnFAQ, *btnPrintScreen;
 
  protected:
   // Every way out stores the layout and writes the league's rules.
   void done(int result) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  // Rows dragged between and within the two item lists.
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void FillItemLists();
@@ -97,6 +116,25 @@ class TfrmStanding final : public TScreenForm {
   void FramePicture(int index);
   void AddPicture(const TPlacedPicture& picture);
   bool OnDesigner() const;
+  // The option panels and the Options tab (standing_setup_options.cpp).
+  struct TSheetSwitch {
+    QCheckBox* Box;
+    std::function<bool()> Get;
+    std::function<void(bool)> Set;
+    bool Reshow = false;  // the item options are shown again after a click
+  };
+  void BuildItemPanels(QVBoxLayout* options);
+  void BuildOptionsTab(QVBoxLayout* box);
+  void AddSwitch(QCheckBox* box, std::function<bool()> get, std::function<void(bool)> set,
+                 bool reshow = false);
+  void AddWordSwitch(QCheckBox* box, At<std::uint16_t> field, unsigned bit, bool reshow = false);
+  void ShowSwitches();
+  void ShowItemPanel(int code, TItemPanel kind);
+  std::vector<TSheetSwitch> switches_;
+  void DropRow(QListWidget* target, const QPoint& at);
+  void ShowTabHelp();
+  QListWidget* dragFrom_ = nullptr;
+  int dragRow_ = -1;
 
   int mode_;
   bool filling_ = false;

@@ -1,0 +1,284 @@
+// The standing-sheet setup's option panels of the selected item (messages, team
+// standings, rosters, bowler lists, awards) and the switches of its Options tab. Each
+// control stores into the live options of the league's rules at once.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "foundation/font_set_file.h"
+#include "foundation/program_globals.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
+#include "print/ui/font_graphics_screen.h"
+#include "print/ui/font_set_screen.h"
+#include "reports/standing/standing_items.h"
+#include "reports/ui/standing_setup_screen.h"
+
+namespace nrx {
+
+namespace {
+
+// The standing sheet's report class.
+constexpr int kSheetClass = 1;
+
+template <class T>
+bool BitOf(At<T> field, unsigned mask) {
+  return (Rules().Get(field) & mask) != 0;
+}
+
+template <class T>
+void SetBitOf(At<T> field, unsigned mask, bool on) {
+  const T v = Rules().Get(field);
+  Rules().Set(field, static_cast<T>(on ? v | mask : v & ~mask));
+}
+
+// The three check boxes of a bowler list: SheetFlags bits for regular members only,
+// by division and by sex (-1: the item has none).
+struct TListBits {
+  int code;
+  int regular, division, sex;
+};
+constexpr TListBits kListBits[] = {{10, -1, 12, 13}, {17, 5, 8, 11}, {18, 3, 6, 9}, {19, 4, 7, 10}};
+
+const TListBits* ListBits(int code) {
+  for (const TListBits& b : kListBits)
+    if (b.code == code) return &b;
+  return nullptr;
+}
+
+}  // namespace
+
+void TfrmStanding::AddSwitch(QCheckBox* box, std::function<bool()> get,
+                             std::function<void(bool)> set, bool reshow) {
+  switches_.push_back({box, std::move(get), std::move(set), reshow});
+  connect(box, &QCheckBox::clicked, this, [this, i = switches_.size() - 1](bool on) {
+    if (filling_) return;
+    switches_[i].Set(on);
+    if (switches_[i].Reshow) ShowItemOptions();
+  });
+}
+
+void TfrmStanding::AddWordSwitch(QCheckBox* box, At<std::uint16_t> field, unsigned bit,
+                                 bool reshow) {
+  AddSwitch(
+      box, [field, bit] { return BitOf(field, 1u << bit); },
+      [field, bit](bool on) { SetBitOf(field, 1u << bit, on); }, reshow);
+}
+
+void TfrmStanding::BuildItemPanels(QVBoxLayout* options) {
+  auto panel = [this, options](QWidget*& w, const char* name) {
+    w = new QWidget(GroupBox3);
+    w->setObjectName(name);
+    options->addWidget(w);
+    return w;
+  };
+  auto* messages = new QVBoxLayout(panel(pnlMessages, "pnlMessages"));
+  auto* note = new QLabel(
+      "To edit or enter a special message, click on the next tab labeled \"Edit Messages\" and "
+      "enter or edit your desired message.",
+      pnlMessages);
+  note->setWordWrap(true);
+  messages->addWidget(note);
+
+  auto* standings = new QVBoxLayout(panel(pnlTeamStandings, "pnlTeamStandings"));
+  lstTeamPlaces = new QListWidget(pnlTeamStandings);
+  lstTeamPlaces->setObjectName("lstTeamPlaces");
+  lstTeamPlaces->addItem("No limit - Print All Teams");
+  lstTeamPlaces->addItem("Top Team");
+  for (int n = 2; n <= 10; ++n) lstTeamPlaces->addItem(QString("Top %1 Teams").arg(n));
+  standings->addWidget(lstTeamPlaces);
+  connect(lstTeamPlaces, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!filling_ && row >= 0)
+      Rules().Set(rules::StandingsTopTeams, static_cast<std::uint8_t>(row));
+  });
+
+  auto* rosters = new QVBoxLayout(panel(pnlRosters, "pnlRosters"));
+  ckTeamLane = MakeCheckBox(pnlRosters, "ckTeamLane", "Include lane number");
+  ckTeamHDCP = MakeCheckBox(pnlRosters, "ckTeamHDCP", "Include team handicap");
+  ckTeamAve = MakeCheckBox(pnlRosters, "ckTeamAve", "Include team average");
+  ckRheading = MakeCheckBox(pnlRosters, "ckRheading", "Print heading above each team roster");
+  ckRspace = MakeCheckBox(pnlRosters, "ckRspace",
+                          "Put a little extra space between teams in the team rosters");
+  cbRosterOrder = new QComboBox(pnlRosters);
+  cbRosterOrder->setObjectName("cbRosterOrder");
+  cbRosterOrder->addItems(
+      {"Ordered by Team Number", "In Lane Order - Low to High", "In order of First to Last place"});
+  for (QWidget* w : std::initializer_list<QWidget*>{ckTeamLane, ckTeamHDCP, ckTeamAve, ckRheading,
+                                                    ckRspace, cbRosterOrder})
+    rosters->addWidget(w);
+  const std::pair<QCheckBox*, unsigned> rosterBits[] = {
+      {ckTeamLane, 0x02}, {ckTeamHDCP, 0x04}, {ckTeamAve, 0x10}};
+  for (const auto& [box, mask] : rosterBits)
+    AddSwitch(
+        box, [m = mask] { return BitOf(rules::RosterFlags, m); },
+        [m = mask](bool on) { SetBitOf(rules::RosterFlags, m, on); });
+  AddSwitch(
+      ckRheading, [] { return Rules().Get(rules::RosterHeading) != 0; },
+      [](bool on) { Rules().Set(rules::RosterHeading, static_cast<std::uint8_t>(on ? 255 : 0)); });
+  AddWordSwitch(ckRspace, rules::SheetFlags, 1);
+  connect(cbRosterOrder, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (!filling_ && i >= 0) Rules().Set(rules::RosterOrder, static_cast<std::uint8_t>(i));
+  });
+
+  auto* lists = new QVBoxLayout(panel(pnlBlrList, "pnlBlrList"));
+  ckByDivision = MakeCheckBox(pnlBlrList, "ckByDivision", "Separate by division");
+  ckBySex = MakeCheckBox(pnlBlrList, "ckBySex", "Separate by sex");
+  ckSeparateSubs = MakeCheckBox(pnlBlrList, "ckSeparateSubs",
+                                "Regular team members only - exclude substitutes from list");
+  cbSortBy = new QComboBox(pnlBlrList);
+  cbSortBy->setObjectName("cbSortBy");
+  cbSortBy->addItems(
+      {"Alphabetical Order", "Sort High to Low Average", "Sort High to Low Match Points"});
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{ckByDivision, ckBySex, ckSeparateSubs, cbSortBy})
+    lists->addWidget(w);
+  // The bit of the selected list; -1 when it has none.
+  const auto listBit = [this](int TListBits::*which) {
+    const TListBits* b = ListBits(SelectedCode());
+    return b ? b->*which : -1;
+  };
+  const std::pair<QCheckBox*, int TListBits::*> listBoxes[] = {
+      {ckSeparateSubs, &TListBits::regular},
+      {ckByDivision, &TListBits::division},
+      {ckBySex, &TListBits::sex}};
+  for (const auto& [box, which] : listBoxes)
+    AddSwitch(
+        box,
+        [listBit, w = which] {
+          const int bit = listBit(w);
+          return bit >= 0 && BitOf(rules::SheetFlags, 1u << bit);
+        },
+        [listBit, w = which](bool on) {
+          const int bit = listBit(w);
+          if (bit >= 0) SetBitOf(rules::SheetFlags, 1u << bit, on);
+        });
+  connect(cbSortBy, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (!filling_ && i >= 0) Rules().Set(rules::SubListSort, static_cast<std::uint8_t>(i));
+  });
+
+  auto* awards = new QVBoxLayout(panel(pnlAwards, "pnlAwards"));
+  ckNational = MakeCheckBox(pnlAwards, "ckNational", "National ABC/WIBC/YABA Awards");
+  ckLocal = MakeCheckBox(pnlAwards, "ckLocal", "Bowling Center and Local Awards");
+  ckSortAwards = MakeCheckBox(pnlAwards, "ckSortAwards", "Sort the awards list by award");
+  ckAwardStyle = MakeCheckBox(pnlAwards, "ckAwardStyle", "Brief award listing");
+  ckAwardAge = MakeCheckBox(pnlAwards, "ckAwardAge", "Bowler age");
+  const std::pair<QCheckBox*, unsigned> awardBits[] = {
+      {ckNational, 10}, {ckLocal, 11}, {ckSortAwards, 12}, {ckAwardStyle, 13}, {ckAwardAge, 14}};
+  for (const auto& [box, bit] : awardBits) {
+    awards->addWidget(box);
+    AddWordSwitch(box, rules::SheetFlags2, bit);
+  }
+}
+
+void TfrmStanding::BuildOptionsTab(QVBoxLayout* box) {
+  auto add = [this, box](const char* name, const char* caption) {
+    QCheckBox* c = MakeCheckBox(box->parentWidget(), name, caption);
+    box->addWidget(c);
+    return c;
+  };
+  ckDate = add("ckDate", "Print next week's date instead of this week's");
+  AddSwitch(
+      ckDate, [] { return Rules().Get(rules::SheetNextWeekDate) != 0; },
+      [](bool on) { Rules().Set(rules::SheetNextWeekDate, std::uint8_t{on}); });
+  AddWordSwitch(add("ckAllSpace", "Put a little extra space between all areas"), rules::SheetFlags,
+                0);
+  ckColor = add("ckColor", "Print in color or black only (ticked: color)");
+  AddSwitch(
+      ckColor, [] { return !BitOf(rules::SheetFlags, 0x04); },
+      [](bool on) { SetBitOf(rules::SheetFlags, 0x04, !on); });
+  ckPaperSize = add("ckPaperSize", "Paper Length 14\" (not ticked: 11\")");
+  AddSwitch(
+      ckPaperSize, [] { return Rules().Get(rules::SheetPaperLength) == 14; },
+      [](bool on) {
+        Rules().Set(rules::SheetPaperLength, static_cast<std::int16_t>(on ? 14 : 11));
+      });
+  AddWordSwitch(add("ckBigFont", "Enlarge font size for weekly/season highs, MIA, Hi-Ave"),
+                rules::SheetFlags, 15, true);
+  AddWordSwitch(add("ckGraph", "Include lane graph page"), rules::SheetFlags2, 1, true);
+  AddWordSwitch(add("ckBrackets", "Include bracket results"), rules::SheetFlags2, 2, true);
+  AddWordSwitch(add("ckNotes", "Indicate bowlers with pending notes"), rules::SheetFlags2, 3);
+  ckStats = add("ckStats", "Include score statistics page based on");
+  cbStats = new QComboBox(box->parentWidget());
+  cbStats->setObjectName("cbStats");
+  cbStats->addItems({"Stats By Sex", "Right/Left hand", "M/W + R/L Hand"});
+  box->addWidget(cbStats);
+  AddWordSwitch(ckStats, rules::SheetFlags2, 0, true);
+  connect(ckStats, &QCheckBox::toggled, cbStats, &QWidget::setEnabled);
+  connect(cbStats, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (!filling_ && i >= 0) Rules().Set(rules::StatsGrouping, static_cast<std::uint8_t>(i));
+  });
+  AddWordSwitch(add("ckResults", "Brief recap of last week's results after Team Standings"),
+                rules::SheetFlags, 14);
+  AddSwitch(
+      add("ckDateToday", "\"Today\" & \"Next Week\"  or dates on lanes assignments"),
+      [] { return BitOf(rules::RosterFlags, 0x08); },
+      [](bool on) { SetBitOf(rules::RosterFlags, 0x08, on); });
+  AddWordSwitch(add("ckPhone", "Include officers' phone numbers"), rules::SheetFlags2, 9);
+  chkUseWeb = add("chkUseWeb", "Use WEB setup for Printed");
+  AddSwitch(
+      chkUseWeb, [] { return BitOf(rules::LeagueFlags4, 0x01); },
+      [](bool on) { SetBitOf(rules::LeagueFlags4, 0x01, on); });
+  chkUsePrinted =
+      add("chkUsePrinted", "Use Printed setup for both printed standing sheet and WEB upload");
+  AddSwitch(
+      chkUsePrinted, [] { return BitOf(rules::LeagueFlags4, 0x02); },
+      [](bool on) { SetBitOf(rules::LeagueFlags4, 0x02, on); });
+
+  LMDShapeLabelButton1 = MakeToolButton(
+      box->parentWidget(), "LMDShapeLabelButton1",
+      "To examine or change\r\n  your custom set of fonts\r\n    or load a different set...",
+      "The fonts of the standing sheet");
+  LMDShapeLabelButton2 = MakeToolButton(
+      box->parentWidget(), "LMDShapeLabelButton2",
+      "To examine or change\r\n  your DEFAULT fonts,\r\n    logos and watermarks....",
+      "The program's default fonts, logos and watermarks");
+  box->addWidget(LMDShapeLabelButton1);
+  box->addWidget(LMDShapeLabelButton2);
+  connect(LMDShapeLabelButton1, &QPushButton::clicked, this, [] {
+    SelectFontGraphicsSet(kSheetClass, false);
+    ShowFontSet();
+    SaveFontGraphicsSet(kSheetClass, Program().FontGraphicsStem);
+  });
+  connect(LMDShapeLabelButton2, &QPushButton::clicked, this, [this] {
+    ShowFontGraphics(0);
+    ckForceDefaults->setChecked(FontGraphics().UseDefaultFonts);
+    SelectFontGraphicsSet(kSheetClass, false);
+  });
+}
+
+// Every switch shows its field; the statistics basis and the layout's team places too.
+void TfrmStanding::ShowSwitches() {
+  const bool was = filling_;
+  filling_ = true;
+  for (const TSheetSwitch& s : switches_) s.Box->setChecked(s.Get());
+  cbStats->setCurrentIndex(std::clamp<int>(Rules().Get(rules::StatsGrouping), 0, 2));
+  cbStats->setEnabled(ckStats->isChecked());
+  lstTeamPlaces->setCurrentRow(std::clamp<int>(Rules().Get(rules::StandingsTopTeams), 0, 10));
+  cbRosterOrder->setCurrentIndex(std::clamp<int>(Rules().Get(rules::RosterOrder), 0, 2));
+  cbSortBy->setCurrentIndex(std::clamp<int>(Rules().Get(rules::SubListSort), 0, 2));
+  filling_ = was;
+}
+
+// The panel of the item's kind; the bowler-list panel hides what the item lacks.
+void TfrmStanding::ShowItemPanel(int code, TItemPanel kind) {
+  pnlMessages->setVisible(kind == TItemPanel::Message);
+  pnlTeamStandings->setVisible(kind == TItemPanel::TeamStandings);
+  pnlRosters->setVisible(kind == TItemPanel::Rosters);
+  pnlBlrList->setVisible(kind == TItemPanel::BowlerList);
+  pnlAwards->setVisible(kind == TItemPanel::Awards);
+  const TListBits* bits = ListBits(code);
+  ckSeparateSubs->setVisible(bits && bits->regular >= 0);
+  cbSortBy->setVisible(code == 10);
+  ShowSwitches();
+}
+
+}  // namespace nrx
