@@ -5,12 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -20,17 +27,21 @@
 #include "foundation/font_set_file.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
+#include "foundation/style_file.h"
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/records/standing_setups.h"
 #include "league/records/week_record.h"
+#include "print/styles/style_item_list.h"
 #include "print/ui/report_fonts.h"
+#include "print/ui/report_styles_screen.h"
 #include "reports/standing/sheet_items.h"
 #include "reports/standing/sheet_messages.h"
 #include "reports/standing/sheet_pictures.h"
 #include "support/qt_image_compare.h"
+#include "support/screen_helpers.h"
 #include "support/standing_sheet_fixture.h"
 
 namespace nrx {
@@ -312,6 +323,207 @@ TEST_F(StandingSetupDesigner, APictureDraggedWithTheBandMovesOnThePage) {
   EXPECT_NEAR(2.5f, FontGraphics().LeagueSet.Get(picture_slot::Left(e)), 0.03f);
   EXPECT_NEAR(1.5f, FontGraphics().LeagueSet.Get(picture_slot::Top(e)), 0.03f);
   EXPECT_NEAR(1.25f, FontGraphics().LeagueSet.Get(picture_slot::Width(e)), 0.03f);
+}
+
+// ---------------------------------------------------------------- options and dragging
+
+class StandingSetupOptions : public StandingSetupScreen {
+ protected:
+  // A row pressed in one list and released over a row (or past the end) of another.
+  static void Drag(QListWidget* from, int row, QListWidget* to, int atRow) {
+    const QPoint start = from->visualItemRect(from->item(row)).center();
+    const QPoint end = atRow < to->count() ? to->visualItemRect(to->item(atRow)).center()
+                                           : QPoint(10, to->viewport()->height() - 2);
+    QTest::mousePress(from->viewport(), Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseRelease(to->viewport(), Qt::LeftButton, Qt::NoModifier, end);
+  }
+  static void PageControlTo(TfrmStanding& form, int tab) {
+    form.PageControl1->setCurrentIndex(tab);
+  }
+  static int StandingItemCode(const std::string& row) {
+    for (int code = 1; code <= 31; ++code)
+      if (SheetItemRowText(code) == row) return code;
+    return 0;
+  }
+  // A click on the box itself, at its left, where the wide row keeps it.
+  static void Tick(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+  }
+  static bool SheetBit(At<std::uint16_t> field, unsigned bit) {
+    return (Rules().Get(field) & (1u << bit)) != 0;
+  }
+};
+
+TEST_F(StandingSetupOptions, RowsDraggedBetweenAndWithinTheListsStoreTheOrder) {
+  auto form = Open();
+  // An available item dropped on the third printed row goes in there.
+  Drag(form->sRawList, 0, form->sListBox, 2);
+  EXPECT_EQ(" High Averages", Rows(form->sListBox)[2]);
+  EXPECT_TRUE(form->sRawList->findItems(" High Averages", Qt::MatchExactly).isEmpty());
+  // Within the printed list: the first row moves below the end.
+  Drag(form->sListBox, 0, form->sListBox, 99);
+  EXPECT_EQ(" Sanction & Lane Certification", Rows(form->sListBox).back());
+  // A printed row dropped on the available list is sorted in there.
+  Drag(form->sListBox, 0, form->sRawList, 3);
+  EXPECT_EQ(" President & Vice President", Rows(form->sRawList).front());
+  // An available row dropped on its own list stays where the sorting keeps it.
+  const std::vector<std::string> available = Rows(form->sRawList);
+  Drag(form->sRawList, 0, form->sRawList, 4);
+  EXPECT_EQ(available, Rows(form->sRawList));
+
+  const std::vector<int> order = StoredOrder();
+  EXPECT_EQ((std::vector<int>{12, 3, 4, 5, 6, 7, 8, 9, 10, 1, 11, 2, 13}),
+            std::vector<int>(order.begin(), order.begin() + 13));
+}
+
+TEST_F(StandingSetupOptions, EachItemShowsItsPanelAndStoresItsSwitches) {
+  auto form = Open();
+  Select(form->sListBox, " Team Standings");
+  ASSERT_TRUE(form->pnlTeamStandings->isVisible());
+  EXPECT_FALSE(form->pnlRosters->isVisible());
+  form->lstTeamPlaces->setCurrentRow(3);
+  EXPECT_EQ(3, Rules().Get(rules::StandingsTopTeams));
+
+  Select(form->sListBox, " Team Rosters");
+  ASSERT_TRUE(form->pnlRosters->isVisible());
+  const std::uint8_t flags = Rules().Get(rules::RosterFlags);
+  Tick(form->ckTeamHDCP);
+  EXPECT_EQ(flags ^ 0x04, Rules().Get(rules::RosterFlags));
+  EXPECT_EQ((flags & 0x04) == 0, form->ckTeamHDCP->isChecked());
+  Tick(form->ckRheading);
+  EXPECT_EQ(form->ckRheading->isChecked() ? 255 : 0, Rules().Get(rules::RosterHeading));
+  form->cbRosterOrder->setCurrentIndex(2);
+  EXPECT_EQ(2, Rules().Get(rules::RosterOrder));
+
+  // The substitute list sorts but has no "regular members only"; the lists by name do.
+  Select(form->sListBox, " Temporary Substitutes");
+  ASSERT_TRUE(form->pnlBlrList->isVisible());
+  EXPECT_FALSE(form->ckSeparateSubs->isVisible());
+  EXPECT_TRUE(form->cbSortBy->isVisible());
+  Tick(form->ckBySex);
+  EXPECT_TRUE(SheetBit(rules::SheetFlags, 13));
+  Select(form->sRawList, " Alphabetical List of Bowlers");
+  QTest::mouseClick(form->btnAddItem, Qt::LeftButton);
+  Select(form->sListBox, " Alphabetical List of Bowlers");
+  EXPECT_TRUE(form->ckSeparateSubs->isVisible());
+  EXPECT_FALSE(form->cbSortBy->isVisible());
+  EXPECT_FALSE(form->ckBySex->isChecked()) << "each list has its own bits";
+  Tick(form->ckSeparateSubs);
+  Tick(form->ckByDivision);
+  EXPECT_TRUE(SheetBit(rules::SheetFlags, 5));
+  EXPECT_TRUE(SheetBit(rules::SheetFlags, 8));
+  EXPECT_FALSE(SheetBit(rules::SheetFlags, 11));
+
+  Select(form->sRawList, " Awards Earned");
+  QTest::mouseClick(form->btnAddItem, Qt::LeftButton);
+  Select(form->sListBox, " Awards Earned");
+  ASSERT_TRUE(form->pnlAwards->isVisible());
+  Tick(form->ckAwardAge);
+  EXPECT_TRUE(SheetBit(rules::SheetFlags2, 14));
+
+  // What the switches stored belongs to the layout being edited.
+  QTest::mouseClick(form->btnWeb, Qt::LeftButton);
+  QTest::mouseClick(form->btnUser, Qt::LeftButton);
+  EXPECT_TRUE(SheetBit(rules::SheetFlags, 5));
+  EXPECT_EQ(2, Rules().Get(rules::RosterOrder));
+}
+
+TEST_F(StandingSetupOptions, OptionsTabSwitchesStoreTheirFields) {
+  auto form = Open();
+  PageControlTo(*form, 1);
+  struct Case {
+    const char* box;
+    std::function<bool()> on;
+  };
+  const Case cases[] = {
+      {"ckDate", [] { return Rules().Get(rules::SheetNextWeekDate) == 1; }},
+      {"ckAllSpace", [] { return SheetBit(rules::SheetFlags, 0); }},
+      {"ckColor", [] { return !SheetBit(rules::SheetFlags, 2); }},
+      {"ckPaperSize", [] { return Rules().Get(rules::SheetPaperLength) == 14; }},
+      {"ckBigFont", [] { return SheetBit(rules::SheetFlags, 15); }},
+      {"ckGraph", [] { return SheetBit(rules::SheetFlags2, 1); }},
+      {"ckBrackets", [] { return SheetBit(rules::SheetFlags2, 2); }},
+      {"ckNotes", [] { return SheetBit(rules::SheetFlags2, 3); }},
+      {"ckStats", [] { return SheetBit(rules::SheetFlags2, 0); }},
+      {"ckResults", [] { return SheetBit(rules::SheetFlags, 14); }},
+      {"ckDateToday", [] { return (Rules().Get(rules::RosterFlags) & 0x08) != 0; }},
+      {"ckPhone", [] { return SheetBit(rules::SheetFlags2, 9); }},
+      {"chkUseWeb", [] { return (Rules().Get(rules::LeagueFlags4) & 1) != 0; }},
+      {"chkUsePrinted", [] { return (Rules().Get(rules::LeagueFlags4) & 2) != 0; }},
+  };
+  for (const Case& c : cases) {
+    auto* box = test::Ctl<QCheckBox>(form.get(), c.box);
+    ASSERT_NE(nullptr, box);
+    EXPECT_EQ(c.on(), box->isChecked()) << c.box << " shows its field";
+    for (int click = 0; click < 2; ++click) {
+      Tick(box);
+      EXPECT_EQ(box->isChecked(), c.on()) << c.box << " click " << click;
+    }
+  }
+  // The statistics basis is chosen only while the page is included.
+  Tick(form->ckStats);
+  ASSERT_TRUE(form->cbStats->isEnabled());
+  form->cbStats->setCurrentIndex(2);
+  EXPECT_EQ(2, Rules().Get(rules::StatsGrouping));
+  Tick(form->ckStats);
+  EXPECT_FALSE(form->cbStats->isEnabled());
+}
+
+TEST_F(StandingSetupOptions, ChangeStyleFoldsTheChosenStyleByItem) {
+  std::filesystem::create_directories(StyleItemListPath().parent_path());
+  std::ofstream list(StyleItemListPath(), std::ios::binary);
+  for (const std::string& line : FactoryStyleItemList()) list << line << "\r\n";
+  list.close();
+  ReportStyles().Loaded = true;
+  auto form = Open();
+  struct Case {
+    const char* item;
+    int chosen, stored;
+  };
+  for (const Case c : {Case{" Team Rosters", 45, 1}, Case{" Team Standings", 45, 45},
+                       Case{" Team Standings", 12, 52}, Case{" Temporary Substitutes", 90, 90}}) {
+    Select(form->sListBox, c.item);
+    ASSERT_TRUE(form->btnStyle->isVisible()) << c.item;
+    int shown = -1;
+    QTimer::singleShot(0, [&] {
+      if (auto* styles = qobject_cast<TfrmStyles*>(QApplication::activeModalWidget())) {
+        shown = styles->CurrentStyle();
+        styles->SelectStyleNumber(c.chosen);
+        QTest::mouseClick(test::Ctl<QPushButton>(styles, "btnUseThis"), Qt::LeftButton);
+      }
+    });
+    const int before = form->edStyleNum->text().toInt();
+    QTest::mouseClick(form->btnStyle, Qt::LeftButton);
+    EXPECT_EQ(before, shown) << c.item << " opens on the item's style";
+    EXPECT_EQ(c.stored, SheetItemStyle(StandingItemCode(c.item))) << c.item << " " << c.chosen;
+    EXPECT_EQ(c.stored, form->edStyleNum->text().toInt()) << c.item;
+  }
+}
+
+TEST_F(StandingSetupOptions, HelpFollowsTheTabAndTheKeys) {
+  Program().HelpFile = "/nowhere/nrxhelp.hlp";
+  Program().FaqHelpFile = "/nowhere/nrxfaq.hlp";
+  auto form = Open();
+  const std::string helpText = "Unable to locate the help file /nowhere/nrxhelp.chm";
+  QTest::keyClick(form.get(), Qt::Key_F1);
+  ExpectMessages({helpText});
+  QTest::keyClick(form.get(), Qt::Key_F1, Qt::ControlModifier);
+  ExpectMessages({"Unable to locate the help file /nowhere/nrxfaq.chm"});
+  messages.Answer(kResultOk);
+  QTest::keyClick(form.get(), Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+  ExpectMessages({"Do you want the pop-up hints ON or OFF?"});
+  EXPECT_TRUE(Program().HintsOn);
+  QTest::keyClick(form.get(), Qt::Key_F1, Qt::ShiftModifier);
+  ExpectMessages({});
+  // The Help button: the Layout and Edit Messages tabs have topics, the Options tab none.
+  for (const int tab : {0, 1, 2}) {
+    PageControlTo(*form, tab);
+    QTest::mouseClick(form->btnHelp, Qt::LeftButton);
+    if (tab == 1)
+      ExpectMessages({});
+    else
+      ExpectMessages({helpText});
+  }
 }
 
 }  // namespace
