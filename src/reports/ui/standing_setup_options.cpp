@@ -74,6 +74,17 @@ void TfrmStanding::AddWordSwitch(QCheckBox* box, At<std::uint16_t> field, unsign
       [field, bit](bool on) { SetBitOf(field, 1u << bit, on); }, reshow);
 }
 
+QComboBox* TfrmStanding::ByteChoice(QWidget* parent, const char* name, const QStringList& items,
+                                    At<std::uint8_t> field) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(name);
+  c->addItems(items);
+  connect(c, &QComboBox::currentIndexChanged, this, [this, field](int i) {
+    if (!filling_ && i >= 0) Rules().Set(field, static_cast<std::uint8_t>(i));
+  });
+  return c;
+}
+
 void TfrmStanding::BuildItemPanels(QVBoxLayout* options) {
   auto panel = [this, options](QWidget*& w, const char* name) {
     w = new QWidget(GroupBox3);
@@ -108,10 +119,10 @@ void TfrmStanding::BuildItemPanels(QVBoxLayout* options) {
   ckRheading = MakeCheckBox(pnlRosters, "ckRheading", "Print heading above each team roster");
   ckRspace = MakeCheckBox(pnlRosters, "ckRspace",
                           "Put a little extra space between teams in the team rosters");
-  cbRosterOrder = new QComboBox(pnlRosters);
-  cbRosterOrder->setObjectName("cbRosterOrder");
-  cbRosterOrder->addItems(
-      {"Ordered by Team Number", "In Lane Order - Low to High", "In order of First to Last place"});
+  cbRosterOrder = ByteChoice(
+      pnlRosters, "cbRosterOrder",
+      {"Ordered by Team Number", "In Lane Order - Low to High", "In order of First to Last place"},
+      rules::RosterOrder);
   for (QWidget* w : std::initializer_list<QWidget*>{ckTeamLane, ckTeamHDCP, ckTeamAve, ckRheading,
                                                     ckRspace, cbRosterOrder})
     rosters->addWidget(w);
@@ -125,19 +136,16 @@ void TfrmStanding::BuildItemPanels(QVBoxLayout* options) {
       ckRheading, [] { return Rules().Get(rules::RosterHeading) != 0; },
       [](bool on) { Rules().Set(rules::RosterHeading, static_cast<std::uint8_t>(on ? 255 : 0)); });
   AddWordSwitch(ckRspace, rules::SheetFlags, 1);
-  connect(cbRosterOrder, &QComboBox::currentIndexChanged, this, [this](int i) {
-    if (!filling_ && i >= 0) Rules().Set(rules::RosterOrder, static_cast<std::uint8_t>(i));
-  });
 
   auto* lists = new QVBoxLayout(panel(pnlBlrList, "pnlBlrList"));
   ckByDivision = MakeCheckBox(pnlBlrList, "ckByDivision", "Separate by division");
   ckBySex = MakeCheckBox(pnlBlrList, "ckBySex", "Separate by sex");
   ckSeparateSubs = MakeCheckBox(pnlBlrList, "ckSeparateSubs",
                                 "Regular team members only - exclude substitutes from list");
-  cbSortBy = new QComboBox(pnlBlrList);
-  cbSortBy->setObjectName("cbSortBy");
-  cbSortBy->addItems(
-      {"Alphabetical Order", "Sort High to Low Average", "Sort High to Low Match Points"});
+  cbSortBy = ByteChoice(
+      pnlBlrList, "cbSortBy",
+      {"Alphabetical Order", "Sort High to Low Average", "Sort High to Low Match Points"},
+      rules::SubListSort);
   for (QWidget* w :
        std::initializer_list<QWidget*>{ckByDivision, ckBySex, ckSeparateSubs, cbSortBy})
     lists->addWidget(w);
@@ -161,9 +169,6 @@ void TfrmStanding::BuildItemPanels(QVBoxLayout* options) {
           const int bit = listBit(w);
           if (bit >= 0) SetBitOf(rules::SheetFlags, 1u << bit, on);
         });
-  connect(cbSortBy, &QComboBox::currentIndexChanged, this, [this](int i) {
-    if (!filling_ && i >= 0) Rules().Set(rules::SubListSort, static_cast<std::uint8_t>(i));
-  });
 
   auto* awards = new QVBoxLayout(panel(pnlAwards, "pnlAwards"));
   ckNational = MakeCheckBox(pnlAwards, "ckNational", "National ABC/WIBC/YABA Awards");
@@ -207,15 +212,11 @@ void TfrmStanding::BuildOptionsTab(QVBoxLayout* box) {
   AddWordSwitch(add("ckBrackets", "Include bracket results"), rules::SheetFlags2, 2, true);
   AddWordSwitch(add("ckNotes", "Indicate bowlers with pending notes"), rules::SheetFlags2, 3);
   ckStats = add("ckStats", "Include score statistics page based on");
-  cbStats = new QComboBox(box->parentWidget());
-  cbStats->setObjectName("cbStats");
-  cbStats->addItems({"Stats By Sex", "Right/Left hand", "M/W + R/L Hand"});
+  cbStats = ByteChoice(box->parentWidget(), "cbStats",
+                       {"Stats By Sex", "Right/Left hand", "M/W + R/L Hand"}, rules::StatsGrouping);
   box->addWidget(cbStats);
   AddWordSwitch(ckStats, rules::SheetFlags2, 0, true);
   connect(ckStats, &QCheckBox::toggled, cbStats, &QWidget::setEnabled);
-  connect(cbStats, &QComboBox::currentIndexChanged, this, [this](int i) {
-    if (!filling_ && i >= 0) Rules().Set(rules::StatsGrouping, static_cast<std::uint8_t>(i));
-  });
   AddWordSwitch(add("ckResults", "Brief recap of last week's results after Team Standings"),
                 rules::SheetFlags, 14);
   AddSwitch(

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -129,6 +130,9 @@ class TfrmStanding final : public TScreenForm {
                  bool reshow = false);
   void AddWordSwitch(QCheckBox* box, At<std::uint16_t> field, unsigned bit, bool reshow = false);
   void ShowSwitches();
+  // A list of choices whose index is stored in a byte of the rules.
+  QComboBox* ByteChoice(QWidget* parent, const char* name, const QStringList& items,
+                        At<std::uint8_t> field);
   void ShowItemPanel(int code, TItemPanel kind);
   std::vector<TSheetSwitch> switches_;
   void DropRow(QListWidget* target, const QPoint& at);
