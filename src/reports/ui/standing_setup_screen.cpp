@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -419,8 +420,17 @@ void TfrmStanding::BuildDesignerTab() {
   btnZoomOut = MakeToolButton(tab, "btnZoomOut", "Zoom Out", "Show the page smaller");
   commands->addWidget(btnAddNew, 0, 0);
   commands->addWidget(btnDelete, 0, 1);
-  commands->addWidget(btnZoomIn, 1, 0);
-  commands->addWidget(btnZoomOut, 1, 1);
+  btnProperties = MakeToolButton(tab, "btnProperties", "Graphic Properties",
+                                 "The file and effects of the framed picture");
+  btnBringToFront = MakeToolButton(tab, "btnBringToFront", "Bring Graphic to Front",
+                                   "Put the framed picture in front of the others");
+  btnSendToBack = MakeToolButton(tab, "btnSendToBack", "Send Graphic to Back",
+                                 "Put the framed picture behind the others");
+  commands->addWidget(btnProperties, 1, 0);
+  commands->addWidget(btnBringToFront, 2, 0);
+  commands->addWidget(btnSendToBack, 2, 1);
+  commands->addWidget(btnZoomIn, 3, 0);
+  commands->addWidget(btnZoomOut, 3, 1);
   grid->addLayout(commands, 4, 1);
   PageControl1->addTab(tab, "Graphics && Pictures");
 
@@ -435,6 +445,12 @@ void TfrmStanding::BuildDesignerTab() {
   };
   connect(lstGraphics, &QListWidget::currentRowChanged, this,
           [this](int row) { FramePicture(row); });
+  connect(btnBringToFront, &QPushButton::clicked, this, [this] { RestackPicture(true); });
+  connect(btnSendToBack, &QPushButton::clicked, this, [this] { RestackPicture(false); });
+  connect(btnProperties, &QPushButton::clicked, this, [this] { EditPictureProperties(); });
+  OrvBand->OnBringToFront = [this](QObject*) { RestackPicture(true); };
+  OrvBand->OnSendToBack = [this](QObject*) { RestackPicture(false); };
+  OrvBand->OnProperties = [this](QObject*) { EditPictureProperties(); };
   connect(btnAddNew, &QPushButton::clicked, this, [this] {
     if (!RoomForPicture(static_cast<int>(pictures_.size()))) return;
     TPlacedPicture p;
@@ -539,6 +555,53 @@ void TfrmStanding::FramePicture(int index) {
   }
   OrvBand->SetControl(images_[std::size_t(index)]);
   OrvBand->Activate();
+}
+
+int TfrmStanding::FramedPicture() const {
+  if (!OrvBand->isVisible()) return -1;
+  const auto found = std::find(images_.begin(), images_.end(), OrvBand->Control());
+  return found == images_.end() ? -1 : static_cast<int>(found - images_.begin());
+}
+
+// The pictures are kept back to front, as their slots are stored.
+void TfrmStanding::RestackPicture(bool front) {
+  const int i = FramedPicture();
+  if (i < 0) return;
+  // The list follows the move without framing another picture on the way.
+  const QSignalBlocker quiet(lstGraphics);
+  const auto at = static_cast<std::ptrdiff_t>(i);
+  QLabel* image = images_[std::size_t(i)];
+  const TPlacedPicture picture = pictures_[std::size_t(i)];
+  QListWidgetItem* row = lstGraphics->takeItem(i);
+  images_.erase(images_.begin() + at);
+  pictures_.erase(pictures_.begin() + at);
+  const int to = front ? static_cast<int>(images_.size()) : 0;
+  images_.insert(images_.begin() + to, image);
+  pictures_.insert(pictures_.begin() + to, picture);
+  lstGraphics->insertItem(to, row);
+  if (front)
+    image->raise();
+  else
+    image->stackUnder(images_.size() > 1 ? static_cast<QWidget*>(images_[1]) : OrvBand);
+  OrvBand->raise();
+  StorePagePictures();
+  lstGraphics->setCurrentRow(to);
+}
+
+void TfrmStanding::EditPictureProperties() {
+  const int i = FramedPicture();
+  if (i < 0) return;
+  TPlacedPicture& picture = pictures_[std::size_t(i)];
+  std::string chosen;
+  if (!PickImageFile(picture.File, picture.Effects, chosen)) return;
+  if (!chosen.empty() &&
+      QString::compare(ToQString(chosen), ToQString(picture.File), Qt::CaseInsensitive) != 0) {
+    picture.File = chosen;
+    lstGraphics->item(i)->setText(ToQString(std::filesystem::path(chosen).filename().string()));
+  }
+  images_[std::size_t(i)]->setPixmap(QPixmap(ToQString(picture.File)));
+  images_[std::size_t(i)]->setToolTip(ToQString(picture.File));
+  StorePagePictures();
 }
 
 void TfrmStanding::StorePagePictures() {

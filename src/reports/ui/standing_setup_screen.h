@@ -63,6 +63,7 @@ class TfrmStanding final : public TScreenForm {
   TOrvBand* OrvBand;
   QListWidget* lstGraphics;
   QPushButton *btnAddNew, *btnDelete, *btnZoomIn, *btnZoomOut, *btnPage1, *btnMiddle, *SpeedButton2;
+  QPushButton *btnProperties, *btnBringToFront, *btnSendToBack;
   QCheckBox *ckPrinted, *ckWeb, *ckPress;
   // The pictures of the page kind the designer shows, back to front, and their images.
   const std::vector<TPlacedPicture>& Pictures() const { return pictures_; }
@@ -136,6 +137,10 @@ class TfrmStanding final : public TScreenForm {
   void ShowItemPanel(int code, TItemPanel kind);
   std::vector<TSheetSwitch> switches_;
   void DropRow(QListWidget* target, const QPoint& at);
+  // The framed picture: -1 when the band frames none.
+  int FramedPicture() const;
+  void RestackPicture(bool front);
+  void EditPictureProperties();
   void ShowTabHelp();
   QListWidget* dragFrom_ = nullptr;
   int dragRow_ = -1;

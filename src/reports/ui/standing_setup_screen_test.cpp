@@ -34,6 +34,7 @@
 #include "league/records/rules_record.h"
 #include "league/records/standing_setups.h"
 #include "league/records/week_record.h"
+#include "print/setup/font_graphics_record.h"
 #include "print/styles/style_item_list.h"
 #include "print/ui/report_fonts.h"
 #include "print/ui/report_styles_screen.h"
@@ -323,6 +324,35 @@ TEST_F(StandingSetupDesigner, APictureDraggedWithTheBandMovesOnThePage) {
   EXPECT_NEAR(2.5f, FontGraphics().LeagueSet.Get(picture_slot::Left(e)), 0.03f);
   EXPECT_NEAR(1.5f, FontGraphics().LeagueSet.Get(picture_slot::Top(e)), 0.03f);
   EXPECT_NEAR(1.25f, FontGraphics().LeagueSet.Get(picture_slot::Width(e)), 0.03f);
+}
+
+TEST_F(StandingSetupDesigner, RestackingAPictureStoresTheNewOrder) {
+  auto form = Open();
+  form->PageControl1->setCurrentIndex(3);
+  const auto slotFile = [](int slot) {
+    return std::filesystem::path(
+               FontGraphics().LeagueSet.Get(font_graphics::PictureFile(PictureSlotEntry(1, slot))))
+        .filename()
+        .string();
+  };
+  // Nothing framed: the buttons do nothing.
+  const std::vector<std::uint8_t> before = Slots();
+  QTest::mouseClick(form->btnBringToFront, Qt::LeftButton);
+  EXPECT_EQ(before, Slots());
+
+  form->lstGraphics->setCurrentRow(1);
+  QTest::mouseClick(form->btnBringToFront, Qt::LeftButton);
+  EXPECT_EQ("pic1.png", slotFile(4));
+  EXPECT_EQ("pic2.png", slotFile(2));
+  EXPECT_EQ("pic1.png", form->lstGraphics->item(3)->text().toStdString());
+  EXPECT_EQ(3, form->lstGraphics->currentRow());
+  QTest::mouseClick(form->btnSendToBack, Qt::LeftButton);
+  EXPECT_EQ("pic1.png", slotFile(1));
+  EXPECT_EQ("pic0.png", slotFile(2));
+  // The framed picture keeps its place on the page.
+  EXPECT_NEAR(1.5f, FontGraphics().LeagueSet.Get(picture_slot::Left(PictureSlotEntry(1, 1))),
+              0.03f);
+  EXPECT_EQ(form->PictureImages().at(0), form->OrvBand->Control());
 }
 
 // ---------------------------------------------------------------- options and dragging
