@@ -6,8 +6,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -16,10 +18,13 @@
 
 #include "foundation/font_set_file.h"
 #include "foundation/program_globals.h"
+#include "foundation/ui/qt_text.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
+#include "print/setup/font_graphics_record.h"
 #include "print/ui/font_graphics_screen.h"
 #include "print/ui/font_set_screen.h"
+#include "print/ui/set_pictures.h"
 #include "reports/standing/standing_items.h"
 #include "reports/ui/standing_setup_screen.h"
 
@@ -234,6 +239,7 @@ void TfrmStanding::BuildOptionsTab(QVBoxLayout* box) {
       chkUsePrinted, [] { return BitOf(rules::LeagueFlags4, 0x02); },
       [](bool on) { SetBitOf(rules::LeagueFlags4, 0x02, on); });
 
+  BuildPictureOptions(box);
   LMDShapeLabelButton1 = MakeToolButton(
       box->parentWidget(), "LMDShapeLabelButton1",
       "To examine or change\r\n  your custom set of fonts\r\n    or load a different set...",
@@ -254,6 +260,111 @@ void TfrmStanding::BuildOptionsTab(QVBoxLayout* box) {
     ckForceDefaults->setChecked(FontGraphics().UseDefaultFonts);
     SelectFontGraphicsSet(kSheetClass, false);
   });
+}
+
+void TfrmStanding::BuildPictureOptions(QVBoxLayout* box) {
+  QWidget* tab = box->parentWidget();
+  auto* grid = new QGridLayout;
+  ckLogo = MakeCheckBox(tab, "ckLogo", "Print Logo at Top/Left of Heading");
+  ckOmit_Center = MakeCheckBox(tab, "ckOmit_Center", "Omit the Bowling Center's name");
+  ckWaterMark = MakeCheckBox(tab, "ckWaterMark", "Print watermark on page 1");
+  ckWaterMark2 = MakeCheckBox(tab, "ckWaterMark2", "Print watermark after page 1");
+  imLogo = MakePictureButton(tab, "imLogo");
+  imWatermark = MakePictureButton(tab, "imWatermark");
+  btnSelectLogo = MakeToolButton(tab, "btnSelectLogo", "Select\r\nLogo", "Choose the logo");
+  btnSelectWatermark =
+      MakeToolButton(tab, "btnSelectWatermark", "Select\r\nWatermark", "Choose the watermark");
+  edLogoFile = new QLineEdit(tab);
+  edLogoFile->setObjectName("edLogoFile");
+  edLogoFile->setReadOnly(true);
+  edWaterMarkFile = new QLineEdit(tab);
+  edWaterMarkFile->setObjectName("edWaterMarkFile");
+  edWaterMarkFile->setReadOnly(true);
+  grid->addWidget(imLogo, 0, 0, 3, 1);
+  grid->addWidget(ckLogo, 0, 1);
+  grid->addWidget(ckOmit_Center, 1, 1);
+  grid->addWidget(btnSelectLogo, 2, 1);
+  grid->addWidget(edLogoFile, 3, 0, 1, 2);
+  grid->addWidget(imWatermark, 0, 2, 3, 1);
+  grid->addWidget(ckWaterMark, 0, 3);
+  grid->addWidget(ckWaterMark2, 1, 3);
+  grid->addWidget(btnSelectWatermark, 2, 3);
+  grid->addWidget(edWaterMarkFile, 3, 2, 1, 2);
+  box->addLayout(grid);
+
+  using namespace font_graphics;
+  connect(ckLogo, &QCheckBox::clicked, this, [this](bool on) {
+    if (!filling_) LogoSwitched(on);
+  });
+  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{btnSelectLogo, imLogo})
+    connect(b, &QAbstractButton::clicked, this, [this] {
+      PickSetPicture(FontGraphics().LeagueSet, kLogo);
+      LogoSwitched(!FontGraphics().LeagueSet.Get(PictureFile(kLogo)).empty());
+    });
+  connect(ckOmit_Center, &QCheckBox::clicked, this, [this](bool on) {
+    if (!filling_) FontGraphics().LeagueSet.Set(OmitCenterName, std::uint8_t{on});
+  });
+  for (QCheckBox* c : {ckWaterMark, ckWaterMark2})
+    connect(c, &QCheckBox::clicked, this, [this] {
+      if (!filling_) WatermarkSwitched();
+    });
+  for (QAbstractButton* b :
+       std::initializer_list<QAbstractButton*>{btnSelectWatermark, imWatermark})
+    connect(b, &QAbstractButton::clicked, this, [this] {
+      PickSetPicture(FontGraphics().LeagueSet, kWatermark);
+      SaveFontGraphicsSet(kSheetClass, Program().FontGraphicsStem);
+      ShowPictureOptions();
+    });
+}
+
+// The logo prints in the heading with its own switch in the set; a logo switched on
+// without its file asks for one and stays off when none is chosen.
+void TfrmStanding::LogoSwitched(bool on) {
+  using namespace font_graphics;
+  TFontGraphicsSet& set = FontGraphics().LeagueSet;
+  if (on && !SetPictureExists(set, kLogo) && !PickSetPicture(set, kLogo)) on = false;
+  set.Set(PicturePrinted(kLogo), std::uint8_t{on});
+  if (!on) set.Set(OmitCenterName, std::uint8_t{0});
+  SetBitOf(rules::SheetFlags2, 1u << 6, on);
+  SaveFontGraphicsSet(kSheetClass, Program().FontGraphicsStem);
+  ShowPictureOptions();
+}
+
+void TfrmStanding::WatermarkSwitched() {
+  using namespace font_graphics;
+  TFontGraphicsSet& set = FontGraphics().LeagueSet;
+  SetWatermarkOnFirstPage(set, ckWaterMark->isChecked());
+  SetWatermarkOnLaterPages(set, ckWaterMark2->isChecked());
+  const bool on = ckWaterMark->isChecked() || ckWaterMark2->isChecked();
+  set.Set(PicturePrinted(kWatermark), std::uint8_t{on});
+  if (on && !SetPictureExists(set, kWatermark) && !PickSetPicture(set, kWatermark)) {
+    ClearWatermark(set);
+    set.Set(PicturePrinted(kWatermark), std::uint8_t{0});
+  }
+  SetBitOf(rules::SheetFlags2, 1u << 7, WatermarkOnFirstPage(set));
+  SetBitOf(rules::SheetFlags2, 1u << 8, WatermarkOnLaterPages(set));
+  SaveFontGraphicsSet(kSheetClass, Program().FontGraphicsStem);
+  ShowPictureOptions();
+}
+
+void TfrmStanding::ShowPictureOptions() {
+  using namespace font_graphics;
+  TFontGraphicsSet& set = FontGraphics().LeagueSet;
+  const bool was = filling_;
+  filling_ = true;
+  const bool logo = set.Get(PicturePrinted(kLogo)) != 0;
+  if (!logo) set.Set(OmitCenterName, std::uint8_t{0});
+  ckLogo->setChecked(logo);
+  ckOmit_Center->setEnabled(logo);
+  ckOmit_Center->setChecked(set.Get(OmitCenterName) != 0);
+  ckWaterMark->setChecked(WatermarkOnFirstPage(set));
+  ckWaterMark2->setChecked(WatermarkOnLaterPages(set));
+  edLogoFile->setText(ToQString(set.Get(PictureFile(kLogo))));
+  edWaterMarkFile->setText(ToQString(set.Get(PictureFile(kWatermark))));
+  const TColor face = 0xF0F0F0;
+  imLogo->setIcon(SetPictureImage(set, kLogo, QSize(96, 72), 3, face));
+  imWatermark->setIcon(SetPictureImage(set, kWatermark, QSize(96, 72), 3, face));
+  filling_ = was;
 }
 
 // Every switch shows its field; the statistics basis and the layout's team places too.

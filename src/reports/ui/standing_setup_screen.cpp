@@ -270,6 +270,7 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   connect(ckForceDefaults, &QCheckBox::clicked, this,
           [](bool on) { FontGraphics().UseDefaultFonts = on; });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+    ShowPictureOptions();
     StoreLayout();
     RedrawSample();
     if (OnDesigner()) ShowDesignerPage(1);
@@ -294,6 +295,7 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   ckBriefHeadings->setChecked((Rules().Get(rules::SheetFlags2) & kBriefHeadingsBit) != 0);
   ckForceDefaults->setChecked(FontGraphics().UseDefaultFonts);
   FillItemLists();
+  ShowPictureOptions();
   RedrawSample();
 }
 

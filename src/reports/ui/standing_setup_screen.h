@@ -25,6 +25,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QScrollArea;
+class QToolButton;
 class QVBoxLayout;
 
 namespace nrx {
@@ -84,6 +85,10 @@ class TfrmStanding final : public TScreenForm {
   QCheckBox *ckDate, *ckColor, *ckPaperSize, *ckStats, *chkUseWeb, *chkUsePrinted;
   QPushButton *LMDShapeLabelButton1, *LMDShapeLabelButton2;
   QPushButton *btnHelp, *btnFAQ, *btnPrintScreen;
+  QCheckBox *ckLogo, *ckOmit_Center, *ckWaterMark, *ckWaterMark2;
+  QToolButton *imLogo, *imWatermark;
+  QPushButton *btnSelectLogo, *btnSelectWatermark;
+  QLineEdit *edLogoFile, *edWaterMarkFile;
 
  protected:
   // Every way out stores the layout and writes the league's rules.
@@ -131,6 +136,11 @@ class TfrmStanding final : public TScreenForm {
                  bool reshow = false);
   void AddWordSwitch(QCheckBox* box, At<std::uint16_t> field, unsigned bit, bool reshow = false);
   void ShowSwitches();
+  // The logo, watermark and bowling-center controls of the Options tab.
+  void BuildPictureOptions(QVBoxLayout* box);
+  void ShowPictureOptions();
+  void LogoSwitched(bool on);
+  void WatermarkSwitched();
   // A list of choices whose index is stored in a byte of the rules.
   QComboBox* ByteChoice(QWidget* parent, const char* name, const QStringList& items,
                         At<std::uint8_t> field);

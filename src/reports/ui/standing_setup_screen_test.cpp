@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -44,6 +46,7 @@
 #include "support/qt_image_compare.h"
 #include "support/screen_helpers.h"
 #include "support/standing_sheet_fixture.h"
+#include "support/temp_folder.h"
 
 namespace nrx {
 namespace {
@@ -497,6 +500,58 @@ TEST_F(StandingSetupOptions, OptionsTabSwitchesStoreTheirFields) {
   EXPECT_EQ(2, Rules().Get(rules::StatsGrouping));
   Tick(form->ckStats);
   EXPECT_FALSE(form->cbStats->isEnabled());
+}
+
+TEST_F(StandingSetupOptions, LogoAndWatermarkSwitchesFollowTheSetAndTheSheet) {
+  using namespace font_graphics;
+  TFontGraphicsSet& set = FontGraphics().LeagueSet;
+  // A set keeps 59 characters of a picture's path: the logo sits in a short one.
+  const test::TempFolder shortFolder;
+  const std::filesystem::path logo = shortFolder.Path() / "logo.png";
+  ASSERT_LT(logo.string().size(), 59u);
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(QString::fromStdString(logo.string())));
+  auto form = Open();
+  // The sample drawn at the tab change reads the set from its file again.
+  PageControlTo(*form, 1);
+  SetPictureFile(set, kLogo, logo.string());
+  SetPictureFile(set, kWatermark, (shortFolder.Path() / "none.png").string());
+  EXPECT_FALSE(form->ckOmit_Center->isEnabled());
+
+  Tick(form->ckLogo);
+  EXPECT_EQ(1, set.Get(PicturePrinted(kLogo)));
+  EXPECT_TRUE(SheetBit(rules::SheetFlags2, 6));
+  ASSERT_TRUE(form->ckOmit_Center->isEnabled());
+  Tick(form->ckOmit_Center);
+  EXPECT_EQ(1, set.Get(OmitCenterName));
+  EXPECT_EQ(logo.string(), FromQString(form->edLogoFile->text()));
+  // The logo off: the bowling center's name prints again.
+  Tick(form->ckLogo);
+  EXPECT_EQ(0, set.Get(OmitCenterName));
+  EXPECT_FALSE(SheetBit(rules::SheetFlags2, 6));
+  EXPECT_FALSE(form->ckOmit_Center->isEnabled());
+
+  // A watermark without its file asks for one; cancelled, it stays off.
+  bool asked = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      asked = true;
+      static_cast<QDialog*>(modal)->reject();
+    }
+  });
+  Tick(form->ckWaterMark2);
+  EXPECT_TRUE(asked);
+  EXPECT_FALSE(form->ckWaterMark2->isChecked());
+  EXPECT_FALSE(SheetBit(rules::SheetFlags2, 8));
+  EXPECT_FALSE(WatermarkOnLaterPages(set));
+
+  SetPictureFile(set, kWatermark, logo.string());
+  Tick(form->ckWaterMark2);
+  EXPECT_TRUE(WatermarkOnLaterPages(set));
+  EXPECT_FALSE(WatermarkOnFirstPage(set));
+  EXPECT_TRUE(SheetBit(rules::SheetFlags2, 8));
+  EXPECT_FALSE(SheetBit(rules::SheetFlags2, 7));
 }
 
 TEST_F(StandingSetupOptions, ChangeStyleFoldsTheChosenStyleByItem) {
