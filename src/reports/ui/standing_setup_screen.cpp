@@ -291,6 +291,8 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
     ShowPrintScreen(this, "Standing Sheet Setup");
   });
   for (QListWidget* list : {sListBox, sRawList}) list->viewport()->installEventFilter(this);
+  edDescription->installEventFilter(this);
+  edDescription2->installEventFilter(this);
 
   ckBriefHeadings->setChecked((Rules().Get(rules::SheetFlags2) & kBriefHeadingsBit) != 0);
   ckForceDefaults->setChecked(FontGraphics().UseDefaultFonts);
@@ -914,6 +916,16 @@ void TfrmStanding::keyPressEvent(QKeyEvent* e) {
 }
 
 bool TfrmStanding::eventFilter(QObject* watched, QEvent* e) {
+  if ((watched == edDescription || watched == edDescription2) && e->type() == QEvent::KeyPress) {
+    // A layout name takes letters, digits, blanks and underscores; other keys beep.
+    const QString text = static_cast<QKeyEvent*>(e)->text();
+    if (text.size() == 1 && text[0].isPrint() && !text[0].isLetterOrNumber() && text[0] != ' ' &&
+        text[0] != '_') {
+      QApplication::beep();
+      return true;
+    }
+    return TScreenForm::eventFilter(watched, e);
+  }
   const bool ordered = watched == sListBox->viewport();
   if (!ordered && watched != sRawList->viewport()) return TScreenForm::eventFilter(watched, e);
   QListWidget* list = ordered ? sListBox : sRawList;
