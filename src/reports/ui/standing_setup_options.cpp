@@ -317,6 +317,53 @@ void TfrmStanding::BuildPictureOptions(QVBoxLayout* box) {
     });
 }
 
+void TfrmStanding::BuildMessageIcon(QBoxLayout* box) {
+  using namespace font_graphics;
+  QWidget* tab = box->parentWidget();
+  auto* grid = new QGridLayout;
+  ckMessageIcon = MakeCheckBox(tab, "ckMessageIcon", "Print icon to Left of Messages");
+  ckMirror = MakeCheckBox(tab, "ckMirror", "Mirror image to right of messages");
+  ckFlip = MakeCheckBox(tab, "ckFlip", "Flip icons left-for-right");
+  ckMsgWidth = MakeCheckBox(tab, "ckMsgWidth", "Automatic sizing of message box (not 7\" wide)");
+  imMessageIcon = MakePictureButton(tab, "imMessageIcon");
+  edMessageIcon = new QLineEdit(tab);
+  edMessageIcon->setObjectName("edMessageIcon");
+  edMessageIcon->setReadOnly(true);
+  edMessageIcon->setStatusTip("Filename for icon next to messages");
+  btnSelectIcon = MakeToolButton(tab, "btnSelectIcon", "Select Picture", "Choose the icon");
+  grid->addWidget(imMessageIcon, 0, 0, 4, 1);
+  grid->addWidget(ckMessageIcon, 0, 1);
+  grid->addWidget(ckMirror, 1, 1);
+  grid->addWidget(ckFlip, 2, 1);
+  grid->addWidget(ckMsgWidth, 3, 1);
+  grid->addWidget(edMessageIcon, 4, 0, 1, 2);
+  grid->addWidget(btnSelectIcon, 5, 0);
+  box->addLayout(grid);
+  const auto setSwitch = [](At<std::uint8_t> field) {
+    return std::pair{[field] { return FontGraphics().LeagueSet.Get(field) != 0; },
+                     [field](bool on) { FontGraphics().LeagueSet.Set(field, std::uint8_t{on}); }};
+  };
+  const std::pair<QCheckBox*, At<std::uint8_t>> switches[] = {
+      {ckMirror, MirrorIcon}, {ckFlip, FlipIcons}, {ckMsgWidth, MessageBoxAuto}};
+  for (const auto& [check, field] : switches) {
+    auto [get, set] = setSwitch(field);
+    AddSwitch(check, get, set);
+  }
+  connect(ckMessageIcon, &QCheckBox::clicked, this, [this](bool on) {
+    if (filling_) return;
+    TFontGraphicsSet& set = FontGraphics().LeagueSet;
+    if (on && !SetPictureExists(set, kMessageIcon) && !PickSetPicture(set, kMessageIcon))
+      on = false;
+    set.Set(PicturePrinted(kMessageIcon), std::uint8_t{on});
+    ShowPictureOptions();
+  });
+  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{btnSelectIcon, imMessageIcon})
+    connect(b, &QAbstractButton::clicked, this, [this] {
+      PickSetPicture(FontGraphics().LeagueSet, kMessageIcon);
+      ShowPictureOptions();
+    });
+}
+
 // The logo prints in the heading with its own switch in the set; a logo switched on
 // without its file asks for one and stays off when none is chosen.
 void TfrmStanding::LogoSwitched(bool on) {
@@ -364,6 +411,14 @@ void TfrmStanding::ShowPictureOptions() {
   const TColor face = 0xF0F0F0;
   imLogo->setIcon(SetPictureImage(set, kLogo, QSize(96, 72), 3, face));
   imWatermark->setIcon(SetPictureImage(set, kWatermark, QSize(96, 72), 3, face));
+  const bool icon = set.Get(PicturePrinted(kMessageIcon)) != 0;
+  ckMessageIcon->setChecked(icon);
+  for (QCheckBox* c : {ckMirror, ckFlip}) c->setEnabled(icon);
+  ckMirror->setChecked(set.Get(MirrorIcon) != 0);
+  ckFlip->setChecked(set.Get(FlipIcons) != 0);
+  ckMsgWidth->setChecked(set.Get(MessageBoxAuto) != 0);
+  edMessageIcon->setText(ToQString(set.Get(PictureFile(kMessageIcon))));
+  imMessageIcon->setIcon(SetPictureImage(set, kMessageIcon, QSize(96, 72), 3, face));
   filling_ = was;
 }
 

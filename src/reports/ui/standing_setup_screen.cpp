@@ -334,6 +334,7 @@ void TfrmStanding::BuildMessagesTab() {
   Editor1 = new QPlainTextEdit(tab);
   Editor1->setObjectName("Editor1");
   box->addWidget(Editor1, 1);
+  BuildMessageIcon(box);
   PageControl1->addTab(tab, "   Edit Messages  ");
   // The league store made box 1's file when the league was opened.
   ChooseMessage(1, false);

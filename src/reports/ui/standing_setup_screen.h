@@ -25,6 +25,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QScrollArea;
+class QBoxLayout;
 class QToolButton;
 class QVBoxLayout;
 
@@ -89,6 +90,10 @@ class TfrmStanding final : public TScreenForm {
   QToolButton *imLogo, *imWatermark;
   QPushButton *btnSelectLogo, *btnSelectWatermark;
   QLineEdit *edLogoFile, *edWaterMarkFile;
+  QCheckBox *ckMessageIcon, *ckMirror, *ckFlip, *ckMsgWidth;
+  QToolButton* imMessageIcon;
+  QLineEdit* edMessageIcon;
+  QPushButton* btnSelectIcon;
 
  protected:
   // Every way out stores the layout and writes the league's rules.
@@ -140,6 +145,8 @@ class TfrmStanding final : public TScreenForm {
   void BuildPictureOptions(QVBoxLayout* box);
   void ShowPictureOptions();
   void LogoSwitched(bool on);
+  // The message icon controls of the Edit Messages tab.
+  void BuildMessageIcon(QBoxLayout* box);
   void WatermarkSwitched();
   // A list of choices whose index is stored in a byte of the rules.
   QComboBox* ByteChoice(QWidget* parent, const char* name, const QStringList& items,

@@ -552,6 +552,20 @@ TEST_F(StandingSetupOptions, LogoAndWatermarkSwitchesFollowTheSetAndTheSheet) {
   EXPECT_FALSE(WatermarkOnFirstPage(set));
   EXPECT_TRUE(SheetBit(rules::SheetFlags2, 8));
   EXPECT_FALSE(SheetBit(rules::SheetFlags2, 7));
+
+  // The message icon on the Edit Messages tab; mirror and flip only while it is on.
+  PageControlTo(*form, 2);
+  SetPictureFile(set, kMessageIcon, logo.string());
+  EXPECT_FALSE(form->ckMirror->isEnabled());
+  Tick(form->ckMessageIcon);
+  EXPECT_EQ(1, set.Get(PicturePrinted(kMessageIcon)));
+  ASSERT_TRUE(form->ckMirror->isEnabled());
+  Tick(form->ckMirror);
+  Tick(form->ckMsgWidth);
+  EXPECT_EQ(1, set.Get(MirrorIcon));
+  EXPECT_EQ(0, set.Get(FlipIcons));
+  EXPECT_EQ(1, set.Get(MessageBoxAuto));
+  EXPECT_EQ(logo.string(), FromQString(form->edMessageIcon->text()));
 }
 
 TEST_F(StandingSetupOptions, ChangeStyleFoldsTheChosenStyleByItem) {
