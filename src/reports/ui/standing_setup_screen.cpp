@@ -334,6 +334,7 @@ void TfrmStanding::BuildMessagesTab() {
   Editor1 = new QPlainTextEdit(tab);
   Editor1->setObjectName("Editor1");
   box->addWidget(Editor1, 1);
+  BuildEditorBar(box);
   BuildMessageIcon(box);
   PageControl1->addTab(tab, "   Edit Messages  ");
   // The league store made box 1's file when the league was opened.
@@ -346,6 +347,7 @@ void TfrmStanding::ChooseMessage(int box, bool create) {
   Editor1->setPlainText(ToQString(LoadMessageText(box, create)));
   Editor1->document()->setModified(false);
   Label1->setText(ToQString(file.string()));
+  ShowEditorStatus();
   edMsgCaption->setText(ToQString(MessageCaption(box)));
 }
 

@@ -94,6 +94,8 @@ class TfrmStanding final : public TScreenForm {
   QToolButton* imMessageIcon;
   QLineEdit* edMessageIcon;
   QPushButton* btnSelectIcon;
+  QPushButton *btnCut, *btnCopy, *btnPaste, *btnUndo, *btnWrapAtWindow;
+  QLabel *Panel2, *Panel3, *Panel4, *Panel5, *Panel6, *Panel7;
 
  protected:
   // Every way out stores the layout and writes the league's rules.
@@ -147,6 +149,9 @@ class TfrmStanding final : public TScreenForm {
   void LogoSwitched(bool on);
   // The message icon controls of the Edit Messages tab.
   void BuildMessageIcon(QBoxLayout* box);
+  // The message editor's tool bar and status panels (standing_setup_editor.cpp).
+  void BuildEditorBar(QBoxLayout* box);
+  void ShowEditorStatus();
   void WatermarkSwitched();
   // A list of choices whose index is stored in a byte of the rules.
   QComboBox* ByteChoice(QWidget* parent, const char* name, const QStringList& items,

@@ -256,6 +256,39 @@ TEST_F(StandingSetupScreen, AMessageBoxFileIsRecreatedAndItsEditsKept) {
   EXPECT_EQ("Banquet", MessageCaption(2));
 }
 
+TEST_F(StandingSetupScreen, TheMessageEditorsBarAndPanelsFollowTheText) {
+  auto form = Open();
+  form->PageControl1->setCurrentIndex(2);
+  QPlainTextEdit* editor = form->Editor1;
+  editor->selectAll();
+  QTest::keyClick(editor, Qt::Key_Delete);
+  QTest::keyClicks(editor, "Bowl");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QTest::keyClicks(editor, "well");
+  EXPECT_EQ("2:5", form->Panel2->text().toStdString());
+  EXPECT_EQ("Modified", form->Panel3->text().toStdString());
+  EXPECT_EQ("Total: 2", form->Panel4->text().toStdString());
+  EXPECT_EQ("Bytes: 9", form->Panel6->text().toStdString());
+  EXPECT_EQ("Insert", form->Panel7->text().toStdString());
+  EXPECT_TRUE(form->btnUndo->isEnabled());
+  EXPECT_FALSE(form->btnCut->isEnabled());
+
+  editor->selectAll();
+  ASSERT_TRUE(form->btnCut->isEnabled());
+  QTest::mouseClick(form->btnCut, Qt::LeftButton);
+  EXPECT_TRUE(editor->toPlainText().isEmpty());
+  ASSERT_TRUE(form->btnPaste->isEnabled());
+  QTest::mouseClick(form->btnPaste, Qt::LeftButton);
+  QTest::mouseClick(form->btnPaste, Qt::LeftButton);
+  EXPECT_EQ("Bowl\nwellBowl\nwell", editor->toPlainText().toStdString());
+  QTest::mouseClick(form->btnUndo, Qt::LeftButton);
+  EXPECT_EQ("Bowl\nwell", editor->toPlainText().toStdString());
+  // Leaving the box asks to keep the change.
+  messages.Answer(kResultNo);
+  QTest::mouseClick(form->btnMsg2, Qt::LeftButton);
+  ExpectMessages({"Standing sheet message has been modified, save changes?"});
+}
+
 class StandingSetupDesigner : public StandingSetupScreen {
  protected:
   void SetUp() override {
