@@ -163,14 +163,26 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   options->addWidget(pnlMisc);
   BuildItemPanels(options);
 
+  pnlPreview = new QWidget(GroupBox3);
+  pnlPreview->setObjectName("pnlPreview");
+  auto* preview = new QVBoxLayout(pnlPreview);
   auto* style = new QHBoxLayout;
   style->addWidget(new QLabel("Current Style"));
-  edStyleNum = Edit(GroupBox3, "edStyleNum", 3);
+  edStyleNum = Edit(pnlPreview, "edStyleNum", 3);
   edStyleNum->setReadOnly(true);
-  btnStyle = MakeToolButton(GroupBox3, "btnStyle", "Change\r\nStyle", "Choose the item's style");
+  btnStyle = MakeToolButton(pnlPreview, "btnStyle", "Change\r\nStyle", "Choose the item's style");
   style->addWidget(edStyleNum);
   style->addWidget(btnStyle);
-  options->addLayout(style);
+  style->addStretch();
+  preview->addLayout(style);
+  ScrollBox2 = new QScrollArea(pnlPreview);
+  ScrollBox2->setObjectName("ScrollBox2");
+  Image2 = new QLabel;
+  Image2->setObjectName("Image2");
+  ScrollBox2->setWidget(Image2);
+  ScrollBox2->setMinimumHeight(160);
+  preview->addWidget(ScrollBox2);
+  options->addWidget(pnlPreview);
   grid->addWidget(GroupBox3, 2, 0, 1, 3);
 
   edDescription = Edit(layoutTab, "edDescription", 31);
@@ -797,6 +809,24 @@ void TfrmStanding::ShowItemOptions() {
   btnStyle->setVisible(styleNumber != 0);
   if (styleNumber != 0) SetNumber(edStyleNum, styleNumber);
   filling_ = was;
+  ShowItemPreview(code);
+}
+
+// The items printed with a report style show that style's sample, as the styles screen
+// shows it, with the sheet's large-print and the league's handicap switches.
+void TfrmStanding::ShowItemPreview(int code) {
+  const TStandingItem& item = StandingItem(code);
+  const int styleNumber = SheetItemStyle(code);
+  const bool sample = item.Preview && item.SampleData && styleNumber != 0;
+  pnlPreview->setVisible(sample || styleNumber != 0);
+  ScrollBox2->setVisible(sample);
+  if (!sample) return;
+  const TLeagueRules& r = Rules();
+  const std::uint8_t large = (r.Get(rules::SheetFlags) & 0x8000) != 0;
+  const std::uint8_t handicap = r.Get(rules::LeagueFlags1) & 0x01;
+  const QImage picture = DrawStyleSample(styleNumber, 10.0f, large, handicap);
+  Image2->setPixmap(QPixmap::fromImage(picture));
+  Image2->resize(picture.size());
 }
 
 void TfrmStanding::StoreItemOptions() {

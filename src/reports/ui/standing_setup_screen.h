@@ -96,6 +96,10 @@ class TfrmStanding final : public TScreenForm {
   QPushButton* btnSelectIcon;
   QPushButton *btnCut, *btnCopy, *btnPaste, *btnUndo, *btnWrapAtWindow;
   QLabel *Panel2, *Panel3, *Panel4, *Panel5, *Panel6, *Panel7;
+  // The selected item's preview: its style's sample.
+  QWidget* pnlPreview;
+  QScrollArea* ScrollBox2;
+  QLabel* Image2;
 
  protected:
   // Every way out stores the layout and writes the league's rules.
@@ -152,6 +156,7 @@ class TfrmStanding final : public TScreenForm {
   // The message editor's tool bar and status panels (standing_setup_editor.cpp).
   void BuildEditorBar(QBoxLayout* box);
   void ShowEditorStatus();
+  void ShowItemPreview(int code);
   void WatermarkSwitched();
   // A list of choices whose index is stored in a byte of the rules.
   QComboBox* ByteChoice(QWidget* parent, const char* name, const QStringList& items,

@@ -289,6 +289,23 @@ TEST_F(StandingSetupScreen, TheMessageEditorsBarAndPanelsFollowTheText) {
   ExpectMessages({"Standing sheet message has been modified, save changes?"});
 }
 
+TEST_F(StandingSetupScreen, ItemsWithAStyleShowItsSample) {
+  auto form = Open();
+  const auto inked = [](const QImage& image) {
+    int dark = 0;
+    for (int y = 0; y < image.height(); y += 2)
+      for (int x = 0; x < image.width(); x += 2)
+        if (qGray(image.pixel(x, y)) < 128) ++dark;
+    return dark;
+  };
+  Select(form->sListBox, " Team Standings");
+  ASSERT_TRUE(form->pnlPreview->isVisible());
+  const QImage standings = form->Image2->pixmap().toImage();
+  EXPECT_GT(inked(standings), 50);
+  Select(form->sListBox, " Lane Assignments");
+  EXPECT_FALSE(form->pnlPreview->isVisible());
+}
+
 class StandingSetupDesigner : public StandingSetupScreen {
  protected:
   void SetUp() override {
