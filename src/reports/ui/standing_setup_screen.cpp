@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "controls/ui/orv_band.h"
+#include "foundation/debug_trace.h"
 #include "foundation/file_groups.h"
 #include "foundation/font_set_file.h"
 #include "foundation/help_calls.h"
@@ -245,7 +246,9 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   connect(btnMoveDown, &QPushButton::clicked, this,
           [this] { ListsChanged(MoveSheetItem(lists_, sListBox->currentRow(), 1), 0); });
   connect(sListBox, &QListWidget::currentRowChanged, this, [this] {
-    if (!filling_) ShowItemOptions();
+    if (filling_) return;
+    DebugTrace("Standing listbox click");
+    ShowItemOptions();
   });
   for (QLineEdit* e : {edTeamPlaces, edBlrPlaces}) {
     connect(e, &QLineEdit::textEdited, this, [this, e] {
@@ -732,6 +735,7 @@ int TfrmStanding::SelectedCode() const {
 void TfrmStanding::FillItemLists() {
   if (filling_) return;
   filling_ = true;
+  DebugTrace("Standing listbox fill sListbox");
   const int layout = Rules().Get(rules::SheetLayout);
   QPushButton* const buttons[] = {btnUser, btnWeb, btnPressSheet};
   for (int i = 0; i < 3; ++i) {
@@ -773,6 +777,7 @@ void TfrmStanding::ShowItemOptions() {
     sListBox->setCurrentRow(0);
     filling_ = was;
   }
+  DebugTrace("Standing fill option box");
   const int code = SelectedCode();
   const TStandingItem& item = StandingItem(code);
   GroupBox3->setTitle(ToQString(std::string(" ") + item.Name + " "));
@@ -967,6 +972,7 @@ bool TfrmStanding::eventFilter(QObject* watched, QEvent* e) {
     const QModelIndex index = list->indexAt(m->position().toPoint());
     dragFrom_ = index.isValid() && m->button() == Qt::LeftButton ? list : nullptr;
     dragRow_ = index.isValid() ? index.row() : -1;
+    DebugTrace("Standing listbox mouse down");
   } else if (e->type() == QEvent::MouseButtonRelease && dragFrom_) {
     // The release comes to the list pressed on; the drop goes to the list under it.
     const QPoint global =
@@ -974,6 +980,7 @@ bool TfrmStanding::eventFilter(QObject* watched, QEvent* e) {
     for (QListWidget* target : {sListBox, sRawList}) {
       const QPoint at = target->viewport()->mapFromGlobal(global);
       if (target->viewport()->rect().contains(at)) {
+        DebugTrace("Standing listbox drag over");
         DropRow(target, at);
         break;
       }
@@ -989,6 +996,7 @@ void TfrmStanding::DropRow(QListWidget* target, const QPoint& at) {
   const QModelIndex under = target->indexAt(at);
   // A click, not a drag: released on the row pressed.
   if (target == dragFrom_ && under.isValid() && under.row() == dragRow_) return;
+  DebugTrace("Standing listbox drop");
   if (target == sListBox) {
     const int row = under.isValid() ? under.row() : sListBox->count();
     DropOnOrderedList(lists_, fromOrdered, dragRow_, row);

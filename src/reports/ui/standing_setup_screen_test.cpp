@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,6 +27,7 @@
 
 #include "controls/ui/orv_band.h"
 #include "foundation/dates.h"
+#include "foundation/debug_trace.h"
 #include "foundation/font_set_file.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
@@ -438,6 +440,12 @@ class StandingSetupOptions : public StandingSetupScreen {
 };
 
 TEST_F(StandingSetupOptions, RowsDraggedBetweenAndWithinTheListsStoreTheOrder) {
+  struct Trace final : DebugTracePort {
+    void Add(std::string_view line) override { lines.emplace_back(line); }
+    std::vector<std::string> lines;
+  } trace;
+  SetDebugTracePort(&trace);
+  Program().DebugMode = true;
   auto form = Open();
   // An available item dropped on the third printed row goes in there.
   Drag(form->sRawList, 0, form->sListBox, 2);
@@ -457,6 +465,15 @@ TEST_F(StandingSetupOptions, RowsDraggedBetweenAndWithinTheListsStoreTheOrder) {
   const std::vector<int> order = StoredOrder();
   EXPECT_EQ((std::vector<int>{12, 3, 4, 5, 6, 7, 8, 9, 10, 1, 11, 2, 13}),
             std::vector<int>(order.begin(), order.begin() + 13));
+  // Debug mode traces each of the four drags.
+  const auto count = [&trace](const char* line) {
+    return std::count(trace.lines.begin(), trace.lines.end(), line);
+  };
+  EXPECT_EQ(4, count("Standing listbox mouse down"));
+  EXPECT_EQ(4, count("Standing listbox drag over"));
+  EXPECT_EQ(4, count("Standing listbox drop"));
+  EXPECT_LE(1, count("Standing listbox fill sListbox"));
+  SetDebugTracePort(nullptr);
 }
 
 TEST_F(StandingSetupOptions, EachItemShowsItsPanelAndStoresItsSwitches) {
