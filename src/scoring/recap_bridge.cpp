@@ -249,41 +249,66 @@ void SpecialLine(TPlayerRec& p, const TRecapTeamHeader& team, int special) {
   }
 }
 
+// The `nth` position of game set `index` whose lane is `lane`, 0 when there is none.
+int NthPositionOnLane(const TRecapData& d, int index, int lane, int nth) {
+  const int base = (index - 1) * d.NumTeams;
+  for (int pos = base + 1; pos <= base + d.NumTeams && pos <= 200; ++pos)
+    if (pos >= 1 && d.LaneTable[static_cast<std::size_t>(pos)] == lane && --nth == 0) return pos;
+  return 0;
+}
+
+// The team of a side as its entry's team line shows it.
+TRecapTeamHeader SideTeam(int side, int teamNumber) {
+  const TTeamRec& rec = TeamSides()[side].Team;
+  TRecapTeamHeader h;
+  h.Name = Cut(rec.Get(team::Name), 40);
+  h.Average = rec.Get(team::NextAverage);
+  h.Handicap = rec.Get(team::NextTeamHandicap);
+  h.Number = teamNumber;
+  return h;
+}
+
 }  // namespace
 
 void LoadRecapLanePair(int pair, int lane, int index) {
   TRecapData& d = RecapData();
-  const int t = d.NumTeams;
-  const int first = (index - 1) * t + 2 * pair - 1;
+  const int first = (index - 1) * d.NumTeams + 2 * pair - 1;
   const bool multi = d.MultipleEntries;
   for (int side = 1; side <= 2; ++side) {
     const int pos = first + side - 1;
     if (pos < 1 || pos > 200) continue;
     const int teamNumber = d.PositionTeam[static_cast<std::size_t>(pos)];
     ReadTeamLineupBowlers(side, teamNumber);
-    const TTeamRec& rec = TeamSides()[side].Team;
     TRecapTeamHeader& h = d.Teams[static_cast<std::size_t>(side)];
-    h = TRecapTeamHeader{};
-    h.Name = Cut(rec.Get(team::Name), 40);
-    h.Average = rec.Get(team::NextAverage);
-    h.Handicap = rec.Get(team::NextTeamHandicap);
+    h = SideTeam(side, teamNumber);
     h.SecondValue = static_cast<std::int16_t>(h.Handicap * d.GamesPerNight);
-    h.Number = teamNumber;
     h.Lane = static_cast<std::int16_t>(side == 1 ? lane : lane + 1);
     const int passes = multi ? std::max<int>(1, d.PassesCount) : 1;
     for (int line = 1; line <= 12; ++line) EmptyLine(BlockPlayer(side, line));
+    TRecapTeamHeader entry = h;
     int slot = 1;
     for (int k = 1; k <= passes; ++k) {
+      if (k > 1) {
+        // The next pass is the next team sharing this side's lane, with its own line-up.
+        const int next = NthPositionOnLane(d, index, h.Lane, k);
+        if (next == 0) break;
+        const int nextTeam = d.PositionTeam[static_cast<std::size_t>(next)];
+        ReadTeamLineupBowlers(side, nextTeam);
+        entry = SideTeam(side, nextTeam);
+        h.Handicap = entry.Handicap;
+        slot = 1;
+      }
       for (int line = 1; line <= 12 && slot <= 12; ++line) {
         if (multi && d.LineCodes[static_cast<std::size_t>(line)] != k) continue;
         BowlerLine(d, side, slot++, line, index);
       }
-    }
-    if (multi)
+      if (!multi) continue;
       for (int line = 1; line <= 12; ++line) {
         const int code = d.LineCodes[static_cast<std::size_t>(line)];
-        if (code / 10 >= 1) SpecialLine(BlockPlayer(side, line), h, code / 10);
+        if (code / 10 >= 1 && (passes == 1 || code % 10 == k))
+          SpecialLine(BlockPlayer(side, line), entry, code / 10);
       }
+    }
   }
 }
 

@@ -116,6 +116,47 @@ TEST_F(RecapBridge, LanePairLinesCarryTheLineUpAndCrossOutTheOtherOpponent) {
   EXPECT_EQ('X', p.Get(player::PreBowledCodes[3]));
 }
 
+TEST_F(RecapBridge, LaterPassesTakeTheNextTeamSharingTheLane) {
+  // Teams 1 and 3 share lane 1, teams 2 and 4 lane 2.
+  for (int t = 1; t <= 4; ++t) {
+    ASSERT_EQ(0, ReadTeamBowlers(1, t));
+    TeamSides()[1].Team.Set(team::NextLineupID[1], ids[t - 1][0]);
+    TeamSides()[1].Team.Set(team::NextTeamHandicap, static_cast<std::int16_t>(10 * t));
+    ASSERT_EQ(0, SaveTeamSlot(1));
+    Rules().Set(rules::LaneTable[static_cast<std::size_t>(t)],
+                static_cast<std::uint8_t>(t % 2 == 1 ? 1 : 2));
+  }
+  LoadRecapOptions(1);
+  TRecapData& d = RecapData();
+  d.MultipleEntries = true;
+  d.LineCodes.fill(0);
+  d.LineCodes[1] = 1;   // entry 1's bowler
+  d.LineCodes[5] = 12;  // entry 2's team line
+  d.LineCodes[6] = 2;   // entry 2's bowler
+
+  struct Case {
+    int passes;
+    std::int32_t line6;
+    std::int16_t handicap;
+  };
+  for (const Case c : {Case{1, -99, 10}, Case{2, ids[2][0], 30}}) {
+    d.PassesCount = static_cast<std::uint8_t>(c.passes);
+    LoadRecapLanePair(1, 1, 1);
+    EXPECT_EQ(ids[0][0], BlockPlayer(1, 1).Get(player::BowlerId)) << c.passes;
+    EXPECT_EQ(c.line6, BlockPlayer(1, 6).Get(player::BowlerId)) << c.passes;
+    EXPECT_EQ(c.handicap, d.Teams[1].Handicap) << c.passes;
+    EXPECT_EQ(1, d.Teams[1].Number) << c.passes;
+  }
+  // The second entry's team line names the team of its pass; side 2 takes team 4.
+  EXPECT_EQ(3, BlockPlayer(1, 5).Get(player::BowlerId));
+  EXPECT_EQ(ids[3][0], BlockPlayer(2, 6).Get(player::BowlerId));
+
+  // A third pass finds no third team on the lane and leaves the lines as they were.
+  d.PassesCount = 3;
+  LoadRecapLanePair(1, 1, 1);
+  EXPECT_EQ(ids[2][0], BlockPlayer(1, 6).Get(player::BowlerId));
+}
+
 TEST_F(RecapBridge, LaneTeamGivesTheTeamLineAndTheRoster) {
   LoadRecapOptions(1);
   LoadLaneTeam(3, 1, 2, true);

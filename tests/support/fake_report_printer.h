@@ -25,6 +25,10 @@ class FakeReportPrinter final : public IReportPrinter {
     if (answer) answer(s);
     return !cancelDialog;
   }
+  bool PrinterSetupDialog() override {
+    ++setupShown;
+    return !cancelDialog;
+  }
   bool PrinterLandscape() const override { return landscape; }
   void SetPrinterLandscape(bool l) override { landscape = l; }
   bool PrinterMakesCopies() const override { return makesCopies; }
@@ -52,6 +56,7 @@ class FakeReportPrinter final : public IReportPrinter {
   std::vector<Job> jobs;
   TPrintDialogSettings shown;
   std::function<void(TPrintDialogSettings&)> answer;
+  int setupShown = 0;
   bool cancelDialog = false, landscape = false, makesCopies = false, refuse = false;
 };
 

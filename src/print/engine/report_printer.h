@@ -28,6 +28,8 @@ class IReportPrinter {
   virtual bool HasPrinter() const = 0;
   // False when the user cancelled the dialog.
   virtual bool PrintDialog(TPrintDialogSettings& settings) = 0;
+  // The printer setup dialog (printer, paper, orientation); false when cancelled.
+  virtual bool PrinterSetupDialog() = 0;
   virtual bool PrinterLandscape() const = 0;
   virtual void SetPrinterLandscape(bool landscape) = 0;
   // The printer makes the copies itself.

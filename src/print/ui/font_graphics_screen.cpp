@@ -25,6 +25,7 @@
 #include "print/ui/font_sample.h"
 #include "print/ui/image_helpers.h"
 #include "print/ui/image_selector.h"
+#include "print/ui/set_pictures.h"
 
 namespace nrx {
 
@@ -51,11 +52,6 @@ const char* const kWhichSet[] = {"Use the font/graphic set defined here",
 
 TFontGraphicsSet& Set() {
   return FontGraphics().LeagueSet;
-}
-
-bool FileExists(const std::string& path) {
-  std::error_code ec;
-  return !path.empty() && std::filesystem::exists(path, ec);
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
@@ -133,19 +129,13 @@ TfrmGraphics::TfrmGraphics(int reportClass, QWidget* parent)
     e->setReadOnly(true);
     return e;
   };
-  const auto picture = [pics](const char* name) {
-    auto* b = new QToolButton(pics);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setIconSize(QSize(96, 72));
-    b->setFixedSize(100, 76);
-    return b;
-  };
+
   edLogo = nameBox("edLogo");
   edWatermark = nameBox("edWatermark");
   edIcon = nameBox("edIcon");
-  imLogo = picture("imLogo");
-  imWatermark = picture("imWatermark");
-  imMessageIcon = picture("imMessageIcon");
+  imLogo = MakePictureButton(pics, "imLogo");
+  imWatermark = MakePictureButton(pics, "imWatermark");
+  imMessageIcon = MakePictureButton(pics, "imMessageIcon");
   pl->addWidget(imLogo, 0, 0, 2, 1);
   pl->addWidget(ckLogo, 0, 1);
   pl->addWidget(edLogo, 1, 1);
@@ -211,8 +201,8 @@ TfrmGraphics::TfrmGraphics(int reportClass, QWidget* parent)
       SetWatermarkOnFirstPage(Set(), on);
     else
       SetWatermarkOnLaterPages(Set(), on);
-    if (Set().Get(PicturePrinted(kWatermark)) != 0 &&
-        !FileExists(Set().Get(PictureFile(kWatermark))) && !PickPicture(kWatermark))
+    if (Set().Get(PicturePrinted(kWatermark)) != 0 && !SetPictureExists(Set(), kWatermark) &&
+        !PickPicture(kWatermark))
       ClearWatermark(Set());
     LoadControls();
   };
@@ -308,17 +298,8 @@ void TfrmGraphics::LoadControls() {
       {edWatermark, imWatermark, kWatermark},
       {edIcon, imMessageIcon, kMessageIcon}};
   for (const auto& [edit, button, entry] : pictures) {
-    const std::string file = set.Get(PictureFile(entry));
-    edit->setText(ToQString(file));
-    QImage box(96, 72, QImage::Format_RGB32);
-    const TPictureEffects fx = EffectsOfPicture(set, entry);
-    TPictureBoxEffects effects;
-    effects.LightenPercent = fx.Get(picture_effects::Lighten);
-    effects.GrayPercent = fx.Get(picture_effects::RemoveColour);
-    effects.TintPercent = fx.Get(picture_effects::BlendAmount);
-    effects.Tint = fx.Get(picture_effects::BlendColour);
-    DrawPictureInImage(box, file, false, effects, 0, 0xF0F0F0);
-    button->setIcon(QPixmap::fromImage(box));
+    edit->setText(ToQString(set.Get(PictureFile(entry))));
+    button->setIcon(SetPictureImage(set, entry, QSize(96, 72), 0, 0xF0F0F0));
   }
   loading_ = false;
   DrawFontSampleOfList();
@@ -333,19 +314,13 @@ void TfrmGraphics::DrawFontSampleOfList() {
 }
 
 bool TfrmGraphics::PickPicture(int entry) {
-  TPictureEffects effects = EffectsOfPicture(Set(), entry);
-  std::string chosen;
-  if (PickImageFile(Set().Get(PictureFile(entry)), effects, chosen)) {
-    SetPictureFile(Set(), entry, chosen);
-    SetEffectsOfPicture(Set(), entry, effects);
-  }
-  return FileExists(Set().Get(PictureFile(entry)));
+  return PickSetPicture(Set(), entry);
 }
 
 void TfrmGraphics::PictureSwitch(int entry, bool on) {
   Set().Set(PicturePrinted(entry), static_cast<std::uint8_t>(on ? 1 : 0));
   // A picture switched on without its file: the selector opens; still no file, it is off.
-  if (on && !FileExists(Set().Get(PictureFile(entry))) && !PickPicture(entry))
+  if (on && !SetPictureExists(Set(), entry) && !PickPicture(entry))
     Set().Set(PicturePrinted(entry), std::uint8_t{0});
   LoadControls();
 }

@@ -45,6 +45,15 @@ bool TQtReportPrinter::PrintDialog(TPrintDialogSettings& s) {
   return true;
 }
 
+bool TQtReportPrinter::PrinterSetupDialog() {
+  // The print dialog without page choices: it picks the printer, and its properties
+  // the paper and orientation, as a printer setup does.
+  QPrintDialog dialog(&printer_);
+  dialog.setWindowTitle(QStringLiteral("Print Setup"));
+  dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions());
+  return dialog.exec() == QDialog::Accepted;
+}
+
 bool TQtReportPrinter::PrinterLandscape() const {
   return printer_.pageLayout().orientation() == QPageLayout::Landscape;
 }

@@ -22,6 +22,7 @@ class TQtReportPrinter final : public IReportPrinter {
 
   bool HasPrinter() const override;
   bool PrintDialog(TPrintDialogSettings& settings) override;
+  bool PrinterSetupDialog() override;
   bool PrinterLandscape() const override;
   void SetPrinterLandscape(bool landscape) override;
   bool PrinterMakesCopies() const override;

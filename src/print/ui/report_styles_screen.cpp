@@ -423,11 +423,12 @@ void TfrmStyles::ShowStyle() {
 }
 
 // The sample: the style's headings and a row of sample texts, drawn on the picture.
-void TfrmStyles::ShowSample() {
+QImage DrawStyleSample(int style, float height, std::uint8_t largePrint,
+                       std::uint8_t handicapLeague) {
   TPrintEngine& e = PrintEngine();
   const float keepWide = e.PageSizeWide, keepHi = e.PageSizeHi;
   const float keepTM = e.pageTM, keepBM = e.pageBM;
-  const float width = 8.15f, height = 1.5f, scale = 0.8f;
+  const float width = 8.15f, scale = 0.8f;
   QImage picture(static_cast<int>(width * kSamplePpi * scale),
                  static_cast<int>(height * kSamplePpi * scale), QImage::Format_RGB32);
   const int dpm = static_cast<int>(std::lround(kSamplePpi * scale / 0.0254));
@@ -443,7 +444,7 @@ void TfrmStyles::ShowSample() {
       e.PrintableWidth = width;
       e.BottomLimit = height;
       e.pageTM = e.pageBM = 0.1f;
-      BeginStyleReportDefault(style_, 0, 1);
+      BeginStyleReportDefault(style, largePrint, handicapLeague);
       PrintStyleBlockDefault();
       e.PrnSetY(0.1f);
       e.PrnHeadingLines();
@@ -459,7 +460,11 @@ void TfrmStyles::ShowSample() {
   e.PageSizeHi = keepHi;
   e.pageTM = keepTM;
   e.pageBM = keepBM;
-  Image1->setPixmap(QPixmap::fromImage(picture));
+  return picture;
+}
+
+void TfrmStyles::ShowSample() {
+  Image1->setPixmap(QPixmap::fromImage(DrawStyleSample(style_, 1.5f, 0, 1)));
 }
 
 bool TfrmStyles::ConfirmChange() {

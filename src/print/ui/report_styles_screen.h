@@ -2,6 +2,9 @@
 // title, columns across and spacing and size options, with a printed sample.
 #pragma once
 
+#include <QImage>
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -104,5 +107,10 @@ class TfrmStyles : public TScreenForm {
 // style shown first is the value mod 200; the catalog only below 200). The chosen
 // style after "Use This", else the value passed in (1 in define mode).
 int ShowReportStyles(int modeAndStyle);
+
+// A style's sample as the styles screen shows it: its sample block, its headings and
+// sample lines on a strip 8.15 inches wide and `height` inches long, at scale 0.8.
+QImage DrawStyleSample(int style, float height, std::uint8_t largePrint,
+                       std::uint8_t handicapLeague);
 
 }  // namespace nrx

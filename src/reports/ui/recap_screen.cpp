@@ -21,6 +21,8 @@
 
 #include "foundation/font_set_file.h"
 #include "foundation/help_calls.h"
+#include "foundation/message_dialog.h"
+#include "foundation/money.h"
 #include "foundation/program_globals.h"
 #include "foundation/text_numbers.h"
 #include "foundation/ui/qt_text.h"
@@ -29,12 +31,15 @@
 #include "print/engine/print_engine.h"
 #include "print/ui/font_graphics_screen.h"
 #include "print/ui/print_screen.h"
+#include "print/ui/report_styles_screen.h"
+#include "reports/recap/printer_info.h"
 #include "reports/recap/recap_forms.h"
 #include "reports/recap/recap_lanes.h"
 #include "reports/recap/recap_run.h"
 #include "scoring/recap_bridge.h"
 #include "scoring/recap_data.h"
 #include "scoring/scoring_bridge.h"
+#include "screens/ui/clock_pane.h"
 #include "screens/ui/form_helpers.h"
 
 namespace nrx {
@@ -46,8 +51,10 @@ constexpr int kCellPitchX = 19, kCellPitchY = 24, kCellW = 19, kCellH = 20;
 constexpr int kFirstX = 3, kFirstY = 10;
 constexpr int kNicknameBit = 0x100000;
 
+// An offset as its edit shows it: "#0.00" right-aligned in five characters.
 QString Offset(float inches) {
-  return QString::number(static_cast<double>(inches), 'f', 2);
+  return ToQString(
+      NormalizeDecimal(QString::number(static_cast<double>(inches), 'f', 2).toStdString(), 5, 2));
 }
 
 }  // namespace
@@ -157,6 +164,7 @@ TfrmRecap2::TfrmRecap2(int mode, QWidget* parent) : TScreenForm(parent, "Recap_S
   edRepStyle = new QLineEdit(this);
   edRepStyle->setObjectName(QStringLiteral("edRepStyle"));
   edRepStyle->setReadOnly(true);
+  Button2 = button("Button2", "Select  Style", "Choose the report style of the team rosters");
   lblDS = new QLabel(QStringLiteral("This form prints BOTH doubles AND singles"), this);
   lblDS->setObjectName(QStringLiteral("lblDS"));
   zSlideBar1 = new QSlider(Qt::Horizontal, this);
@@ -216,8 +224,28 @@ TfrmRecap2::TfrmRecap2(int mode, QWidget* parent) : TScreenForm(parent, "Recap_S
   ck2plus2->setStatusTip(QStringLiteral(" 2+2 / 3+3 Recaps "));
   lblStatus = new QLabel(this);
   lblStatus->setObjectName(QStringLiteral("lblStatus"));
-  lblWhatPrinter = new QLabel(this);
-  lblWhatPrinter->setObjectName(QStringLiteral("lblWhatPrinter"));
+  auto label = [this](const char* name, const char* caption = "") {
+    auto* l = new QLabel(QString::fromLatin1(caption), this);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+  };
+  lblDate = label("lblDate");
+  lblTime = label("lblTime");
+  lblEvent = label("lblEvent");
+  lblWeekSquad = label("lblWeekSquad");
+  lblDay = label("lblDay");
+  lblDate2 = label("lblDate2");
+  lblTime2 = label("lblTime2");
+  lblEvent2 = label("lblEvent2");
+  lblWeekSquad2 = label("lblWeekSquad2");
+  lblDay2 = label("lblDay2");
+  lblAssociated = label("lblAssociated", "The squad is associated with this squad:");
+  lblShifts = label("lblShifts", "The second shift bowls:");
+  lblWhatPrinter = label("lblWhatPrinter");
+  btnPrinterInfo =
+      button("btnPrinterInfo", "Printer Info", "What the program knows of the printer");
+  btnSetup = button("btnSetup", "&Setup", "Choose the printer and its paper");
+  pnlClock = new TClockPane(this);
   btnPrint = button("btnPrint", " &Print", "F7 -- Print the recap sheets");
   btnPreview = button("btnPreview", "Preview", "Show the recap sheets before printing");
   btnAlignment = button("btnAlignment", " &Test", "Print a sample sheet to check the alignment");
@@ -258,16 +286,26 @@ TfrmRecap2::TfrmRecap2(int mode, QWidget* parent) : TScreenForm(parent, "Recap_S
   lanes->addWidget(btnNone, 2, 3);
   lanes->addWidget(ck2plus2, 2, 4);
   auto* kindRow = new QHBoxLayout;
-  for (QWidget* w : std::initializer_list<QWidget*>{comLabelType, Label2, Label4, edRepStyle, lblDS,
-                                                    Label1, SpinEdit1})
+  for (QWidget* w : std::initializer_list<QWidget*>{comLabelType, Label2, Label4, edRepStyle,
+                                                    Button2, lblDS, Label1, SpinEdit1})
     kindRow->addWidget(w);
   auto* tools = new QHBoxLayout;
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{btnPrint, btnPreview, btnAlignment, btnfontsgraphics,
-                                       btnPrintScreen, btnHelp, btnFAQ, lblWhatPrinter})
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           btnPrint, btnPreview, btnAlignment, btnfontsgraphics, btnPrintScreen, btnHelp, btnFAQ})
     tools->addWidget(w);
   tools->addStretch();
   tools->addWidget(btnDone);
+  auto* printerRow = new QHBoxLayout;
+  for (QWidget* w : std::initializer_list<QWidget*>{lblWhatPrinter, btnPrinterInfo, btnSetup})
+    printerRow->addWidget(w);
+  printerRow->addStretch();
+  auto* squad = new QGridLayout;
+  QLabel* squadLabels[2][5] = {{lblDate, lblTime, lblEvent, lblWeekSquad, lblDay},
+                               {lblDate2, lblTime2, lblEvent2, lblWeekSquad2, lblDay2}};
+  squad->addWidget(lblAssociated, 1, 0);
+  squad->addWidget(lblShifts, 2, 0);
+  for (int row = 0; row < 2; ++row)
+    for (int col = 0; col < 5; ++col) squad->addWidget(squadLabels[row][col], row * 2, col + 1);
   auto* all = new QVBoxLayout(this);
   all->addLayout(tools);
   all->addLayout(kindRow);
@@ -278,8 +316,13 @@ TfrmRecap2::TfrmRecap2(int mode, QWidget* parent) : TScreenForm(parent, "Recap_S
   all->addLayout(offsets);
   all->addWidget(message);
   all->addLayout(lanes);
+  all->addLayout(squad);
   all->addWidget(lblStatus);
-  all->addWidget(lblHints);
+  all->addLayout(printerRow);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(lblHints, 1);
+  bottom->addWidget(pnlClock);
+  all->addLayout(bottom);
 
   TRecapData& d = RecapData();
   auto flag = [this, &d](QCheckBox* c, bool TRecapData::*field, bool ticked) {
@@ -322,14 +365,10 @@ TfrmRecap2::TfrmRecap2(int mode, QWidget* parent) : TScreenForm(parent, "Recap_S
   connect(SpinEdit1, &QSpinBox::valueChanged, this, [this, &d](int v) {
     if (!filling_) d.Copies = static_cast<std::uint8_t>(v);
   });
-  auto offsetEdit = [this](QLineEdit* edit, float TRecapData::*field) {
-    connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
-      RecapData().*field = text.toFloat();
-      DrawRecapPaper();
-    });
-  };
-  offsetEdit(txtLM, &TRecapData::LeftOffset);
-  offsetEdit(txtTM, &TRecapData::TopOffset);
+  connect(txtLM, &QLineEdit::textEdited, this,
+          [this] { OffsetEdited(txtLM, RecapData().LeftOffset); });
+  connect(txtTM, &QLineEdit::textEdited, this,
+          [this] { OffsetEdited(txtTM, RecapData().TopOffset); });
   connect(zSlideBar1, &QSlider::valueChanged, this, [this, &d](int v) {
     if (filling_) return;
     d.LeftOffset = static_cast<float>(v) / 100.0f;
@@ -355,6 +394,22 @@ TfrmRecap2::TfrmRecap2(int mode, QWidget* parent) : TScreenForm(parent, "Recap_S
   connect(btnPreview, &QPushButton::clicked, this, [this] { Print(1); });
   connect(btnAlignment, &QPushButton::clicked, this, [this] { Print(2); });
   // Report class 5: the recap sheets.
+  connect(Button2, &QPushButton::clicked, this, [this, &d] {
+    d.RosterStyle = static_cast<std::int16_t>(
+        std::clamp(ShowReportStyles(std::max<int>(1, d.RosterStyle)), 1, 160));
+    edRepStyle->setText(QString::number(d.RosterStyle));
+  });
+  connect(btnSetup, &QPushButton::clicked, this, [this] {
+    if (IReportPrinter* printer = PrintEngine().ReportPrinter()) printer->PrinterSetupDialog();
+    ShowPrinterName();
+  });
+  connect(btnPrinterInfo, &QPushButton::clicked, this, [] {
+    IReportPrinter* printer = PrintEngine().ReportPrinter();
+    if (!printer) return;
+    std::string text;
+    ReadPrinterInfo(*printer, PrintEngine().PrinterScale, text);
+    ShowInfo(text);
+  });
   connect(btnfontsgraphics, &QPushButton::clicked, this, [] { ShowFontGraphics(5); });
   connect(btnPrintScreen, &QPushButton::clicked, this,
           [this] { ShowPrintScreen(this, "Printing Recap Forms"); });
@@ -410,10 +465,41 @@ void TfrmRecap2::FormShow() {
                          ? QStringLiteral("Some bowlers have not been assigned to a lane")
                      : d.SquadFlags & 0x80 ? QStringLiteral("No one has been assigned to a lane")
                                            : QString());
-  IReportPrinter* printer = PrintEngine().ReportPrinter();
-  lblWhatPrinter->setText(printer ? ToQString(printer->PrinterName()) : QString());
+  ShowSquadLabels();
+  ShowPrinterName();
+  pnlClock->Start();
   filling_ = false;
   DrawRecapPaper();
+}
+
+void TfrmRecap2::ShowPrinterName() {
+  IReportPrinter* printer = PrintEngine().ReportPrinter();
+  lblWhatPrinter->setText(printer ? ToQString(printer->PrinterName()) : QString());
+}
+
+// The squad's date, time, event, week and weekday. Nothing the league keeps ties its
+// squad to another or names a second shift, so the second row stays empty until the
+// scoring system says otherwise.
+void TfrmRecap2::ShowSquadLabels() {
+  const TRecapData& d = RecapData();
+  lblDate->setText(ToQString(d.DateText));
+  lblTime->setText(ToQString(d.StartTimeText));
+  lblEvent->setText(ToQString(d.LeagueName));
+  lblWeekSquad->setText(ToQString(TrimBlanks(d.WeekWord + d.WeekText + " " + d.SquadText)));
+  lblDay->setText(ToQString(d.WeekdayName));
+  for (QLabel* l : {lblDate2, lblTime2, lblEvent2, lblWeekSquad2, lblDay2}) l->clear();
+  lblAssociated->hide();
+  lblShifts->hide();
+}
+
+// The typed text normalised to five characters with two decimals, read loosely.
+void TfrmRecap2::OffsetEdited(QLineEdit* edit, float& offset) {
+  const std::string text = NormalizeDecimal(FromQString(edit->text()), 5, 2);
+  offset = static_cast<float>(StrToFloatLoose(text));
+  // The edit keeps what is being typed in it; the other controls follow.
+  typing_ = edit;
+  DrawRecapPaper();
+  typing_ = nullptr;
 }
 
 void TfrmRecap2::ShowOptions() {
@@ -456,12 +542,13 @@ void TfrmRecap2::DrawRecapPaper() {
   Label1->setVisible(!threePart);
   Label4->setVisible(kind == 3);
   edRepStyle->setVisible(kind == 3);
+  Button2->setVisible(kind == 3);
   lblDS->setVisible(kind == 7);
   const bool keep = filling_;
   filling_ = true;
   SpinEdit1->setValue(std::clamp<int>(d.Copies, 1, 4));
-  txtLM->setText(Offset(d.LeftOffset));
-  txtTM->setText(Offset(d.TopOffset));
+  if (typing_ != txtLM) txtLM->setText(Offset(d.LeftOffset));
+  if (typing_ != txtTM) txtTM->setText(Offset(d.TopOffset));
   zSlideBar1->setValue(static_cast<int>(std::lround(d.LeftOffset * 100)));
   zSlideBar2->setValue(static_cast<int>(std::lround(d.TopOffset * -100)));
   filling_ = keep;
@@ -513,6 +600,16 @@ void TfrmRecap2::Print(int output) {
 void TfrmRecap2::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {
     done(1);
+    return;
+  }
+  if (e->key() == Qt::Key_F1) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (mods == (Qt::ShiftModifier | Qt::ControlModifier))
+      AskHintsOnOffGlobal();
+    else if (mods & Qt::ControlModifier)
+      ShowHelpFaq();
+    else if (mods != Qt::ShiftModifier)
+      ShowHelpTopic("Recap_Sheets");
     return;
   }
   if (e->key() == Qt::Key_F7) {

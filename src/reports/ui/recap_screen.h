@@ -16,6 +16,8 @@ class QSpinBox;
 
 namespace nrx {
 
+class TClockPane;
+
 struct TRecapData;
 
 // The lane picker: 40 lanes a row, a click selects or deselects a lane, Shift-clicks
@@ -61,12 +63,16 @@ class TfrmRecap2 : public TScreenForm {
   void DrawRecapPaper();
   void ShowOptions();
   void Print(int output);
+  void ShowPrinterName();
+  void ShowSquadLabels();
+  void OffsetEdited(QLineEdit* edit, float& offset);
 
   QComboBox* comLabelType;
   QLabel* PaperImage;
   QLabel* Label2;
   QLabel* Label4;
   QLineEdit* edRepStyle;
+  QPushButton* Button2;
   QLabel* lblDS;
   QSlider* zSlideBar1;
   QSlider* zSlideBar2;
@@ -103,7 +109,21 @@ class TfrmRecap2 : public TScreenForm {
   QPushButton* btnNone;
   QComboBox* ck2plus2;
   QLabel* lblStatus;
+  QLabel* lblDate;
+  QLabel* lblTime;
+  QLabel* lblEvent;
+  QLabel* lblWeekSquad;
+  QLabel* lblDay;
+  QLabel* lblDate2;
+  QLabel* lblTime2;
+  QLabel* lblEvent2;
+  QLabel* lblWeekSquad2;
+  QLabel* lblDay2;
+  QLabel* lblAssociated;
+  QLabel* lblShifts;
   QLabel* lblWhatPrinter;
+  QPushButton* btnPrinterInfo;
+  QPushButton* btnSetup;
   QPushButton* btnPrint;
   QPushButton* btnPreview;
   QPushButton* btnAlignment;
@@ -112,7 +132,9 @@ class TfrmRecap2 : public TScreenForm {
   QPushButton* btnHelp;
   QPushButton* btnFAQ;
   QPushButton* btnDone;
+  TClockPane* pnlClock;
   QLabel* lblHints;
+  QLineEdit* typing_ = nullptr;
   bool shown_ = false;
   bool filling_ = false;
 };

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -65,6 +66,7 @@ TfrmReprintScores::TfrmReprintScores(int mode, int pair, QWidget* parent)
   SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
   SpinEdit3 = new QSpinBox(this);
   SpinEdit3->setObjectName(QStringLiteral("SpinEdit3"));
+  btnSetup = MakeToolButton(this, "btnSetup", "&Setup", "Choose the printer and its paper");
   btnhelp = MakeToolButton(this, "btnhelp", "  &Help", "F1 -- Help on this program");
   btnDone = MakeToolButton(this, "btnDone", "   &OK", "Close this screen");
   btnPrint = MakeToolButton(this, "btnPrint", "&Print", "Print the scores of the week");
@@ -83,7 +85,9 @@ TfrmReprintScores::TfrmReprintScores(int mode, int pair, QWidget* parent)
   ol->addWidget(ckNoColor, 2, 0, 1, 2);
   ol->addWidget(ck95PerCent, 3, 0, 1, 2);
   auto* printerBox = new QGroupBox(QStringLiteral(" Printer "), this);
-  (new QVBoxLayout(printerBox))->addWidget(lblWhatPrinter);
+  auto* pl = new QHBoxLayout(printerBox);
+  pl->addWidget(lblWhatPrinter, 1);
+  pl->addWidget(btnSetup);
   auto* lanes = new QGroupBox(QStringLiteral(" Lanes to Print "), this);
   auto* ll = new QGridLayout(lanes);
   ll->addWidget(optAllLanes, 0, 0);
@@ -146,6 +150,11 @@ TfrmReprintScores::TfrmReprintScores(int mode, int pair, QWidget* parent)
           [](int v) { Rules().Set(rules::Option3418, static_cast<std::uint8_t>(v)); });
   for (QRadioButton* o : {optAllLanes, optSelectedLanes, optThisPair})
     connect(o, &QRadioButton::toggled, this, [this] { DrawReprintPaper(); });
+  connect(btnSetup, &QPushButton::clicked, this, [this] {
+    IReportPrinter* p = PrintEngine().ReportPrinter();
+    if (p) p->PrinterSetupDialog();
+    lblWhatPrinter->setText(p ? ToQString(p->PrinterName()) : QString());
+  });
   connect(btnhelp, &QPushButton::clicked, this, [] { ShowHelpContents(); });
   connect(btnDone, &QPushButton::clicked, this, [this] { done(1); });
   connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(); });
@@ -190,6 +199,22 @@ void TfrmReprintScores::btnPrintClick() {
   setEnabled(false);
   RunReprintScores(choice);
   setEnabled(true);
+}
+
+void TfrmReprintScores::keyPressEvent(QKeyEvent* e) {
+  if (e->key() != Qt::Key_F1) {
+    TScreenForm::keyPressEvent(e);
+    return;
+  }
+  const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+  if (mods == (Qt::ShiftModifier | Qt::ControlModifier))
+    AskHintsOnOffGlobal();
+  else if (mods == (Qt::ShiftModifier | Qt::AltModifier))
+    AskSoundsOnOffGlobal();
+  else if (mods & Qt::ControlModifier)
+    ShowHelpFaq();
+  else if (!(mods & Qt::ShiftModifier))
+    ShowHelpContents();
 }
 
 void TfrmReprintScores::done(int result) {

@@ -23,6 +23,9 @@ class TfrmReprintScores : public TScreenForm {
 
   void done(int result) override;
 
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
  private:
   void DrawReprintPaper();
   void btnPrintClick();
@@ -40,6 +43,7 @@ class TfrmReprintScores : public TScreenForm {
   QLabel* Label5;
   QSpinBox* SpinEdit2;
   QSpinBox* SpinEdit3;
+  QPushButton* btnSetup;
   QPushButton* btnhelp;
   QPushButton* btnDone;
   QPushButton* btnPrint;

@@ -6,14 +6,17 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -25,8 +28,10 @@
 #include <vector>
 
 #include "controls/ui/orv_band.h"
+#include "foundation/debug_trace.h"
 #include "foundation/file_groups.h"
 #include "foundation/font_set_file.h"
+#include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/text_numbers.h"
@@ -38,6 +43,7 @@
 #include "print/engine/print_engine.h"
 #include "print/preview/preview_paging.h"
 #include "print/ui/image_selector.h"
+#include "print/ui/print_screen.h"
 #include "print/ui/qt_paint_device.h"
 #include "print/ui/report_styles_screen.h"
 #include "reports/standing/sheet_items.h"
@@ -45,6 +51,7 @@
 #include "reports/standing/sheet_templates.h"
 #include "reports/standing/standing_items.h"
 #include "reports/standing/standing_sheet.h"
+#include "screens/ui/form_helpers.h"
 
 namespace nrx {
 
@@ -155,15 +162,28 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   }
   misc->addWidget(new QLabel("This option is still in the testing stages!"), row, 0, 1, 2);
   options->addWidget(pnlMisc);
+  BuildItemPanels(options);
 
+  pnlPreview = new QWidget(GroupBox3);
+  pnlPreview->setObjectName("pnlPreview");
+  auto* preview = new QVBoxLayout(pnlPreview);
   auto* style = new QHBoxLayout;
   style->addWidget(new QLabel("Current Style"));
-  edStyleNum = Edit(GroupBox3, "edStyleNum", 3);
+  edStyleNum = Edit(pnlPreview, "edStyleNum", 3);
   edStyleNum->setReadOnly(true);
-  btnStyle = MakeToolButton(GroupBox3, "btnStyle", "Change\r\nStyle", "Choose the item's style");
+  btnStyle = MakeToolButton(pnlPreview, "btnStyle", "Change\r\nStyle", "Choose the item's style");
   style->addWidget(edStyleNum);
   style->addWidget(btnStyle);
-  options->addLayout(style);
+  style->addStretch();
+  preview->addLayout(style);
+  ScrollBox2 = new QScrollArea(pnlPreview);
+  ScrollBox2->setObjectName("ScrollBox2");
+  Image2 = new QLabel;
+  Image2->setObjectName("Image2");
+  ScrollBox2->setWidget(Image2);
+  ScrollBox2->setMinimumHeight(160);
+  preview->addWidget(ScrollBox2);
+  options->addWidget(pnlPreview);
   grid->addWidget(GroupBox3, 2, 0, 1, 3);
 
   edDescription = Edit(layoutTab, "edDescription", 31);
@@ -188,6 +208,7 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   ckForceDefaults = MakeCheckBox(optionsTab, "ckForceDefaults", "Use My Default Fonts & Graphics");
   optionsBox->addWidget(ckBriefHeadings);
   optionsBox->addWidget(ckForceDefaults);
+  BuildOptionsTab(optionsBox);
   optionsBox->addStretch();
   PageControl1->addTab(optionsTab, "  Options, Logo, Watermark  ");
 
@@ -203,7 +224,12 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   btnWeb = MakeToolButton(this, "btnWeb", "WEB\r\nVersion", "Edit the web page layout");
   btnPressSheet =
       MakeToolButton(this, "btnPressSheet", "Press\r\nSheet", "Edit the press sheet layout");
-  for (QPushButton* b : {btnOK, btnPrint, btnPreview, btnUser, btnWeb, btnPressSheet})
+  btnHelp = MakeToolButton(this, "btnHelp", "Help", "F1 -- Help on this screen");
+  btnFAQ = MakeToolButton(this, "btnFAQ", "FAQ", "Ctrl-F1 -- A list of frequently asked questions");
+  btnPrintScreen = MakeToolButton(this, "btnPrintScreen", "Print Screen",
+                                  "Print this screen or make a file image of this screen.");
+  for (QPushButton* b : {btnOK, btnPrint, btnPreview, btnUser, btnWeb, btnPressSheet, btnHelp,
+                         btnFAQ, btnPrintScreen})
     bar->addWidget(b);
   lblHints = MakeStatusPane("lblHints");
   bar->addWidget(lblHints, 1);
@@ -220,7 +246,9 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   connect(btnMoveDown, &QPushButton::clicked, this,
           [this] { ListsChanged(MoveSheetItem(lists_, sListBox->currentRow(), 1), 0); });
   connect(sListBox, &QListWidget::currentRowChanged, this, [this] {
-    if (!filling_) ShowItemOptions();
+    if (filling_) return;
+    DebugTrace("Standing listbox click");
+    ShowItemOptions();
   });
   for (QLineEdit* e : {edTeamPlaces, edBlrPlaces}) {
     connect(e, &QLineEdit::textEdited, this, [this, e] {
@@ -257,6 +285,7 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   connect(ckForceDefaults, &QCheckBox::clicked, this,
           [](bool on) { FontGraphics().UseDefaultFonts = on; });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+    ShowPictureOptions();
     StoreLayout();
     RedrawSample();
     if (OnDesigner()) ShowDesignerPage(1);
@@ -267,10 +296,23 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   connect(btnPreview, &QPushButton::clicked, this, [this] { PreviewOrPrint(true); });
   connect(btnPrint, &QPushButton::clicked, this, [this] { PreviewOrPrint(false); });
   connect(btnOK, &QPushButton::clicked, this, [this] { reject(); });
+  connect(btnHelp, &QPushButton::clicked, this, [this] {
+    SaveMessageEdits();
+    ShowTabHelp();
+  });
+  connect(btnFAQ, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
+  connect(btnPrintScreen, &QPushButton::clicked, this, [this] {
+    SaveMessageEdits();
+    ShowPrintScreen(this, "Standing Sheet Setup");
+  });
+  for (QListWidget* list : {sListBox, sRawList}) list->viewport()->installEventFilter(this);
+  edDescription->installEventFilter(this);
+  edDescription2->installEventFilter(this);
 
   ckBriefHeadings->setChecked((Rules().Get(rules::SheetFlags2) & kBriefHeadingsBit) != 0);
   ckForceDefaults->setChecked(FontGraphics().UseDefaultFonts);
   FillItemLists();
+  ShowPictureOptions();
   RedrawSample();
 }
 
@@ -307,6 +349,8 @@ void TfrmStanding::BuildMessagesTab() {
   Editor1 = new QPlainTextEdit(tab);
   Editor1->setObjectName("Editor1");
   box->addWidget(Editor1, 1);
+  BuildEditorBar(box);
+  BuildMessageIcon(box);
   PageControl1->addTab(tab, "   Edit Messages  ");
   // The league store made box 1's file when the league was opened.
   ChooseMessage(1, false);
@@ -318,6 +362,7 @@ void TfrmStanding::ChooseMessage(int box, bool create) {
   Editor1->setPlainText(ToQString(LoadMessageText(box, create)));
   Editor1->document()->setModified(false);
   Label1->setText(ToQString(file.string()));
+  ShowEditorStatus();
   edMsgCaption->setText(ToQString(MessageCaption(box)));
 }
 
@@ -397,8 +442,17 @@ void TfrmStanding::BuildDesignerTab() {
   btnZoomOut = MakeToolButton(tab, "btnZoomOut", "Zoom Out", "Show the page smaller");
   commands->addWidget(btnAddNew, 0, 0);
   commands->addWidget(btnDelete, 0, 1);
-  commands->addWidget(btnZoomIn, 1, 0);
-  commands->addWidget(btnZoomOut, 1, 1);
+  btnProperties = MakeToolButton(tab, "btnProperties", "Graphic Properties",
+                                 "The file and effects of the framed picture");
+  btnBringToFront = MakeToolButton(tab, "btnBringToFront", "Bring Graphic to Front",
+                                   "Put the framed picture in front of the others");
+  btnSendToBack = MakeToolButton(tab, "btnSendToBack", "Send Graphic to Back",
+                                 "Put the framed picture behind the others");
+  commands->addWidget(btnProperties, 1, 0);
+  commands->addWidget(btnBringToFront, 2, 0);
+  commands->addWidget(btnSendToBack, 2, 1);
+  commands->addWidget(btnZoomIn, 3, 0);
+  commands->addWidget(btnZoomOut, 3, 1);
   grid->addLayout(commands, 4, 1);
   PageControl1->addTab(tab, "Graphics && Pictures");
 
@@ -413,6 +467,12 @@ void TfrmStanding::BuildDesignerTab() {
   };
   connect(lstGraphics, &QListWidget::currentRowChanged, this,
           [this](int row) { FramePicture(row); });
+  connect(btnBringToFront, &QPushButton::clicked, this, [this] { RestackPicture(true); });
+  connect(btnSendToBack, &QPushButton::clicked, this, [this] { RestackPicture(false); });
+  connect(btnProperties, &QPushButton::clicked, this, [this] { EditPictureProperties(); });
+  OrvBand->OnBringToFront = [this](QObject*) { RestackPicture(true); };
+  OrvBand->OnSendToBack = [this](QObject*) { RestackPicture(false); };
+  OrvBand->OnProperties = [this](QObject*) { EditPictureProperties(); };
   connect(btnAddNew, &QPushButton::clicked, this, [this] {
     if (!RoomForPicture(static_cast<int>(pictures_.size()))) return;
     TPlacedPicture p;
@@ -517,6 +577,53 @@ void TfrmStanding::FramePicture(int index) {
   }
   OrvBand->SetControl(images_[std::size_t(index)]);
   OrvBand->Activate();
+}
+
+int TfrmStanding::FramedPicture() const {
+  if (!OrvBand->isVisible()) return -1;
+  const auto found = std::find(images_.begin(), images_.end(), OrvBand->Control());
+  return found == images_.end() ? -1 : static_cast<int>(found - images_.begin());
+}
+
+// The pictures are kept back to front, as their slots are stored.
+void TfrmStanding::RestackPicture(bool front) {
+  const int i = FramedPicture();
+  if (i < 0) return;
+  // The list follows the move without framing another picture on the way.
+  const QSignalBlocker quiet(lstGraphics);
+  const auto at = static_cast<std::ptrdiff_t>(i);
+  QLabel* image = images_[std::size_t(i)];
+  const TPlacedPicture picture = pictures_[std::size_t(i)];
+  QListWidgetItem* row = lstGraphics->takeItem(i);
+  images_.erase(images_.begin() + at);
+  pictures_.erase(pictures_.begin() + at);
+  const int to = front ? static_cast<int>(images_.size()) : 0;
+  images_.insert(images_.begin() + to, image);
+  pictures_.insert(pictures_.begin() + to, picture);
+  lstGraphics->insertItem(to, row);
+  if (front)
+    image->raise();
+  else
+    image->stackUnder(images_.size() > 1 ? static_cast<QWidget*>(images_[1]) : OrvBand);
+  OrvBand->raise();
+  StorePagePictures();
+  lstGraphics->setCurrentRow(to);
+}
+
+void TfrmStanding::EditPictureProperties() {
+  const int i = FramedPicture();
+  if (i < 0) return;
+  TPlacedPicture& picture = pictures_[std::size_t(i)];
+  std::string chosen;
+  if (!PickImageFile(picture.File, picture.Effects, chosen)) return;
+  if (!chosen.empty() &&
+      QString::compare(ToQString(chosen), ToQString(picture.File), Qt::CaseInsensitive) != 0) {
+    picture.File = chosen;
+    lstGraphics->item(i)->setText(ToQString(std::filesystem::path(chosen).filename().string()));
+  }
+  images_[std::size_t(i)]->setPixmap(QPixmap(ToQString(picture.File)));
+  images_[std::size_t(i)]->setToolTip(ToQString(picture.File));
+  StorePagePictures();
 }
 
 void TfrmStanding::StorePagePictures() {
@@ -628,6 +735,7 @@ int TfrmStanding::SelectedCode() const {
 void TfrmStanding::FillItemLists() {
   if (filling_) return;
   filling_ = true;
+  DebugTrace("Standing listbox fill sListbox");
   const int layout = Rules().Get(rules::SheetLayout);
   QPushButton* const buttons[] = {btnUser, btnWeb, btnPressSheet};
   for (int i = 0; i < 3; ++i) {
@@ -669,6 +777,7 @@ void TfrmStanding::ShowItemOptions() {
     sListBox->setCurrentRow(0);
     filling_ = was;
   }
+  DebugTrace("Standing fill option box");
   const int code = SelectedCode();
   const TStandingItem& item = StandingItem(code);
   GroupBox3->setTitle(ToQString(std::string(" ") + item.Name + " "));
@@ -690,6 +799,7 @@ void TfrmStanding::ShowItemOptions() {
     chkBlr_AD->setChecked(p.BowlerDown);
   }
   pnlMisc->setVisible(item.Panel == TItemPanel::PressSheet);
+  ShowItemPanel(code, item.Panel);
   const TLeagueRules& r = Rules();
   SetNumber(edAboveG, r.Get(rules::PressGameAbove));
   SetNumber(edAboveS, r.Get(rules::PressSeriesAbove));
@@ -704,6 +814,24 @@ void TfrmStanding::ShowItemOptions() {
   btnStyle->setVisible(styleNumber != 0);
   if (styleNumber != 0) SetNumber(edStyleNum, styleNumber);
   filling_ = was;
+  ShowItemPreview(code);
+}
+
+// The items printed with a report style show that style's sample, as the styles screen
+// shows it, with the sheet's large-print and the league's handicap switches.
+void TfrmStanding::ShowItemPreview(int code) {
+  const TStandingItem& item = StandingItem(code);
+  const int styleNumber = SheetItemStyle(code);
+  const bool sample = item.Preview && item.SampleData && styleNumber != 0;
+  pnlPreview->setVisible(sample || styleNumber != 0);
+  ScrollBox2->setVisible(sample);
+  if (!sample) return;
+  const TLeagueRules& r = Rules();
+  const std::uint8_t large = (r.Get(rules::SheetFlags) & 0x8000) != 0;
+  const std::uint8_t handicap = r.Get(rules::LeagueFlags1) & 0x01;
+  const QImage picture = DrawStyleSample(styleNumber, 10.0f, large, handicap);
+  Image2->setPixmap(QPixmap::fromImage(picture));
+  Image2->resize(picture.size());
 }
 
 void TfrmStanding::StoreItemOptions() {
@@ -799,6 +927,85 @@ void TfrmStanding::Leave() {
   left_ = true;
   StoreLayout();
   WriteLeagueRules();
+}
+
+// The help of the tab shown; the Options and template tabs have none of their own.
+void TfrmStanding::ShowTabHelp() {
+  const int tab = PageControl1->currentIndex();
+  const char* topic = tab == 0       ? "Standing_Sheet_Setup"
+                      : tab == 2     ? "Special_Messages"
+                      : OnDesigner() ? "IDH_Graphics_Layout"
+                                     : nullptr;
+  if (topic) ShowHelpTopic(topic);
+}
+
+void TfrmStanding::keyPressEvent(QKeyEvent* e) {
+  if (e->key() != Qt::Key_F1) {
+    TScreenForm::keyPressEvent(e);
+    return;
+  }
+  const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+  if (mods == Qt::NoModifier)
+    ShowHelpTopic("Standing_Sheet_Setup");
+  else if (mods == Qt::ControlModifier)
+    ShowHelpFaq();
+  else if (mods == (Qt::ControlModifier | Qt::ShiftModifier))
+    AskHintsOnOffGlobal();
+}
+
+bool TfrmStanding::eventFilter(QObject* watched, QEvent* e) {
+  if ((watched == edDescription || watched == edDescription2) && e->type() == QEvent::KeyPress) {
+    // A layout name takes letters, digits, blanks and underscores; other keys beep.
+    const QString text = static_cast<QKeyEvent*>(e)->text();
+    if (text.size() == 1 && text[0].isPrint() && !text[0].isLetterOrNumber() && text[0] != ' ' &&
+        text[0] != '_') {
+      QApplication::beep();
+      return true;
+    }
+    return TScreenForm::eventFilter(watched, e);
+  }
+  const bool ordered = watched == sListBox->viewport();
+  if (!ordered && watched != sRawList->viewport()) return TScreenForm::eventFilter(watched, e);
+  QListWidget* list = ordered ? sListBox : sRawList;
+  if (e->type() == QEvent::MouseButtonPress) {
+    const auto* m = static_cast<QMouseEvent*>(e);
+    const QModelIndex index = list->indexAt(m->position().toPoint());
+    dragFrom_ = index.isValid() && m->button() == Qt::LeftButton ? list : nullptr;
+    dragRow_ = index.isValid() ? index.row() : -1;
+    DebugTrace("Standing listbox mouse down");
+  } else if (e->type() == QEvent::MouseButtonRelease && dragFrom_) {
+    // The release comes to the list pressed on; the drop goes to the list under it.
+    const QPoint global =
+        list->viewport()->mapToGlobal(static_cast<QMouseEvent*>(e)->position().toPoint());
+    for (QListWidget* target : {sListBox, sRawList}) {
+      const QPoint at = target->viewport()->mapFromGlobal(global);
+      if (target->viewport()->rect().contains(at)) {
+        DebugTrace("Standing listbox drag over");
+        DropRow(target, at);
+        break;
+      }
+    }
+    dragFrom_ = nullptr;
+    dragRow_ = -1;
+  }
+  return TScreenForm::eventFilter(watched, e);
+}
+
+void TfrmStanding::DropRow(QListWidget* target, const QPoint& at) {
+  const bool fromOrdered = dragFrom_ == sListBox;
+  const QModelIndex under = target->indexAt(at);
+  // A click, not a drag: released on the row pressed.
+  if (target == dragFrom_ && under.isValid() && under.row() == dragRow_) return;
+  DebugTrace("Standing listbox drop");
+  if (target == sListBox) {
+    const int row = under.isValid() ? under.row() : sListBox->count();
+    DropOnOrderedList(lists_, fromOrdered, dragRow_, row);
+    ListsChanged(std::min(row, static_cast<int>(lists_.Ordered.size()) - 1), 0);
+  } else {
+    if (!fromOrdered) return;
+    DropOnAvailableList(lists_, true, dragRow_);
+    ListsChanged(lists_.Ordered.empty() ? -1 : 0, 0);
+  }
 }
 
 void TfrmStanding::done(int result) {

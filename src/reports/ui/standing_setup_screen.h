@@ -4,14 +4,19 @@
 #pragma once
 
 #include <QImage>
+#include <QStringList>
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
+#include "foundation/record_image.h"
 #include "reports/standing/sheet_item_lists.h"
 #include "reports/standing/sheet_pictures.h"
 #include "screens/ui/screen_frame.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -20,10 +25,14 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QScrollArea;
+class QBoxLayout;
+class QToolButton;
+class QVBoxLayout;
 
 namespace nrx {
 
 class TOrvBand;
+enum class TItemPanel;
 
 class TfrmStanding final : public TScreenForm {
   Q_OBJECT
@@ -56,6 +65,7 @@ class TfrmStanding final : public TScreenForm {
   TOrvBand* OrvBand;
   QListWidget* lstGraphics;
   QPushButton *btnAddNew, *btnDelete, *btnZoomIn, *btnZoomOut, *btnPage1, *btnMiddle, *SpeedButton2;
+  QPushButton *btnProperties, *btnBringToFront, *btnSendToBack;
   QCheckBox *ckPrinted, *ckWeb, *ckPress;
   // The pictures of the page kind the designer shows, back to front, and their images.
   const std::vector<TPlacedPicture>& Pictures() const { return pictures_; }
@@ -66,10 +76,37 @@ class TfrmStanding final : public TScreenForm {
   QPushButton *btnDeleteTemplate, *btnReadP, *btnReadW, *btnReadPS, *btn;
   QLabel *Image1, *lblHints;
   QPushButton *btnOK, *btnPreview, *btnPrint, *btnUser, *btnWeb, *btnPressSheet;
+  // The option panels of the selected item and the switches of the Options tab.
+  QWidget *pnlMessages, *pnlTeamStandings, *pnlRosters, *pnlBlrList, *pnlAwards;
+  QListWidget* lstTeamPlaces;
+  QCheckBox *ckTeamLane, *ckTeamHDCP, *ckTeamAve, *ckRheading, *ckRspace;
+  QComboBox *cbRosterOrder, *cbSortBy, *cbStats;
+  QCheckBox *ckByDivision, *ckBySex, *ckSeparateSubs;
+  QCheckBox *ckNational, *ckLocal, *ckSortAwards, *ckAwardStyle, *ckAwardAge;
+  QCheckBox *ckDate, *ckColor, *ckPaperSize, *ckStats, *chkUseWeb, *chkUsePrinted;
+  QPushButton *LMDShapeLabelButton1, *LMDShapeLabelButton2;
+  QPushButton *btnHelp, *btnFAQ, *btnPrintScreen;
+  QCheckBox *ckLogo, *ckOmit_Center, *ckWaterMark, *ckWaterMark2;
+  QToolButton *imLogo, *imWatermark;
+  QPushButton *btnSelectLogo, *btnSelectWatermark;
+  QLineEdit *edLogoFile, *edWaterMarkFile;
+  QCheckBox *ckMessageIcon, *ckMirror, *ckFlip, *ckMsgWidth;
+  QToolButton* imMessageIcon;
+  QLineEdit* edMessageIcon;
+  QPushButton* btnSelectIcon;
+  QPushButton *btnCut, *btnCopy, *btnPaste, *btnUndo, *btnWrapAtWindow;
+  QLabel *Panel2, *Panel3, *Panel4, *Panel5, *Panel6, *Panel7;
+  // The selected item's preview: its style's sample.
+  QWidget* pnlPreview;
+  QScrollArea* ScrollBox2;
+  QLabel* Image2;
 
  protected:
   // Every way out stores the layout and writes the league's rules.
   void done(int result) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  // Rows dragged between and within the two item lists.
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void FillItemLists();
@@ -97,6 +134,43 @@ class TfrmStanding final : public TScreenForm {
   void FramePicture(int index);
   void AddPicture(const TPlacedPicture& picture);
   bool OnDesigner() const;
+  // The option panels and the Options tab (standing_setup_options.cpp).
+  struct TSheetSwitch {
+    QCheckBox* Box;
+    std::function<bool()> Get;
+    std::function<void(bool)> Set;
+    bool Reshow = false;  // the item options are shown again after a click
+  };
+  void BuildItemPanels(QVBoxLayout* options);
+  void BuildOptionsTab(QVBoxLayout* box);
+  void AddSwitch(QCheckBox* box, std::function<bool()> get, std::function<void(bool)> set,
+                 bool reshow = false);
+  void AddWordSwitch(QCheckBox* box, At<std::uint16_t> field, unsigned bit, bool reshow = false);
+  void ShowSwitches();
+  // The logo, watermark and bowling-center controls of the Options tab.
+  void BuildPictureOptions(QVBoxLayout* box);
+  void ShowPictureOptions();
+  void LogoSwitched(bool on);
+  // The message icon controls of the Edit Messages tab.
+  void BuildMessageIcon(QBoxLayout* box);
+  // The message editor's tool bar and status panels (standing_setup_editor.cpp).
+  void BuildEditorBar(QBoxLayout* box);
+  void ShowEditorStatus();
+  void ShowItemPreview(int code);
+  void WatermarkSwitched();
+  // A list of choices whose index is stored in a byte of the rules.
+  QComboBox* ByteChoice(QWidget* parent, const char* name, const QStringList& items,
+                        At<std::uint8_t> field);
+  void ShowItemPanel(int code, TItemPanel kind);
+  std::vector<TSheetSwitch> switches_;
+  void DropRow(QListWidget* target, const QPoint& at);
+  // The framed picture: -1 when the band frames none.
+  int FramedPicture() const;
+  void RestackPicture(bool front);
+  void EditPictureProperties();
+  void ShowTabHelp();
+  QListWidget* dragFrom_ = nullptr;
+  int dragRow_ = -1;
 
   int mode_;
   bool filling_ = false;

@@ -5,33 +5,50 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include <string>
 #include <vector>
 
 #include "controls/ui/orv_band.h"
 #include "foundation/dates.h"
+#include "foundation/debug_trace.h"
 #include "foundation/font_set_file.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
+#include "foundation/style_file.h"
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/records/standing_setups.h"
 #include "league/records/week_record.h"
+#include "print/setup/font_graphics_record.h"
+#include "print/styles/style_item_list.h"
 #include "print/ui/report_fonts.h"
+#include "print/ui/report_styles_screen.h"
 #include "reports/standing/sheet_items.h"
 #include "reports/standing/sheet_messages.h"
 #include "reports/standing/sheet_pictures.h"
 #include "support/qt_image_compare.h"
+#include "support/screen_helpers.h"
 #include "support/standing_sheet_fixture.h"
+#include "support/temp_folder.h"
 
 namespace nrx {
 namespace {
@@ -241,6 +258,56 @@ TEST_F(StandingSetupScreen, AMessageBoxFileIsRecreatedAndItsEditsKept) {
   EXPECT_EQ("Banquet", MessageCaption(2));
 }
 
+TEST_F(StandingSetupScreen, TheMessageEditorsBarAndPanelsFollowTheText) {
+  auto form = Open();
+  form->PageControl1->setCurrentIndex(2);
+  QPlainTextEdit* editor = form->Editor1;
+  editor->selectAll();
+  QTest::keyClick(editor, Qt::Key_Delete);
+  QTest::keyClicks(editor, "Bowl");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QTest::keyClicks(editor, "well");
+  EXPECT_EQ("2:5", form->Panel2->text().toStdString());
+  EXPECT_EQ("Modified", form->Panel3->text().toStdString());
+  EXPECT_EQ("Total: 2", form->Panel4->text().toStdString());
+  EXPECT_EQ("Bytes: 9", form->Panel6->text().toStdString());
+  EXPECT_EQ("Insert", form->Panel7->text().toStdString());
+  EXPECT_TRUE(form->btnUndo->isEnabled());
+  EXPECT_FALSE(form->btnCut->isEnabled());
+
+  editor->selectAll();
+  ASSERT_TRUE(form->btnCut->isEnabled());
+  QTest::mouseClick(form->btnCut, Qt::LeftButton);
+  EXPECT_TRUE(editor->toPlainText().isEmpty());
+  ASSERT_TRUE(form->btnPaste->isEnabled());
+  QTest::mouseClick(form->btnPaste, Qt::LeftButton);
+  QTest::mouseClick(form->btnPaste, Qt::LeftButton);
+  EXPECT_EQ("Bowl\nwellBowl\nwell", editor->toPlainText().toStdString());
+  QTest::mouseClick(form->btnUndo, Qt::LeftButton);
+  EXPECT_EQ("Bowl\nwell", editor->toPlainText().toStdString());
+  // Leaving the box asks to keep the change.
+  messages.Answer(kResultNo);
+  QTest::mouseClick(form->btnMsg2, Qt::LeftButton);
+  ExpectMessages({"Standing sheet message has been modified, save changes?"});
+}
+
+TEST_F(StandingSetupScreen, ItemsWithAStyleShowItsSample) {
+  auto form = Open();
+  const auto inked = [](const QImage& image) {
+    int dark = 0;
+    for (int y = 0; y < image.height(); y += 2)
+      for (int x = 0; x < image.width(); x += 2)
+        if (qGray(image.pixel(x, y)) < 128) ++dark;
+    return dark;
+  };
+  Select(form->sListBox, " Team Standings");
+  ASSERT_TRUE(form->pnlPreview->isVisible());
+  const QImage standings = form->Image2->pixmap().toImage();
+  EXPECT_GT(inked(standings), 50);
+  Select(form->sListBox, " Lane Assignments");
+  EXPECT_FALSE(form->pnlPreview->isVisible());
+}
+
 class StandingSetupDesigner : public StandingSetupScreen {
  protected:
   void SetUp() override {
@@ -312,6 +379,317 @@ TEST_F(StandingSetupDesigner, APictureDraggedWithTheBandMovesOnThePage) {
   EXPECT_NEAR(2.5f, FontGraphics().LeagueSet.Get(picture_slot::Left(e)), 0.03f);
   EXPECT_NEAR(1.5f, FontGraphics().LeagueSet.Get(picture_slot::Top(e)), 0.03f);
   EXPECT_NEAR(1.25f, FontGraphics().LeagueSet.Get(picture_slot::Width(e)), 0.03f);
+}
+
+TEST_F(StandingSetupDesigner, RestackingAPictureStoresTheNewOrder) {
+  auto form = Open();
+  form->PageControl1->setCurrentIndex(3);
+  const auto slotFile = [](int slot) {
+    return std::filesystem::path(
+               FontGraphics().LeagueSet.Get(font_graphics::PictureFile(PictureSlotEntry(1, slot))))
+        .filename()
+        .string();
+  };
+  // Nothing framed: the buttons do nothing.
+  const std::vector<std::uint8_t> before = Slots();
+  QTest::mouseClick(form->btnBringToFront, Qt::LeftButton);
+  EXPECT_EQ(before, Slots());
+
+  form->lstGraphics->setCurrentRow(1);
+  QTest::mouseClick(form->btnBringToFront, Qt::LeftButton);
+  EXPECT_EQ("pic1.png", slotFile(4));
+  EXPECT_EQ("pic2.png", slotFile(2));
+  EXPECT_EQ("pic1.png", form->lstGraphics->item(3)->text().toStdString());
+  EXPECT_EQ(3, form->lstGraphics->currentRow());
+  QTest::mouseClick(form->btnSendToBack, Qt::LeftButton);
+  EXPECT_EQ("pic1.png", slotFile(1));
+  EXPECT_EQ("pic0.png", slotFile(2));
+  // The framed picture keeps its place on the page.
+  EXPECT_NEAR(1.5f, FontGraphics().LeagueSet.Get(picture_slot::Left(PictureSlotEntry(1, 1))),
+              0.03f);
+  EXPECT_EQ(form->PictureImages().at(0), form->OrvBand->Control());
+}
+
+// ---------------------------------------------------------------- options and dragging
+
+class StandingSetupOptions : public StandingSetupScreen {
+ protected:
+  // A row pressed in one list and released over a row (or past the end) of another.
+  static void Drag(QListWidget* from, int row, QListWidget* to, int atRow) {
+    const QPoint start = from->visualItemRect(from->item(row)).center();
+    const QPoint end = atRow < to->count() ? to->visualItemRect(to->item(atRow)).center()
+                                           : QPoint(10, to->viewport()->height() - 2);
+    QTest::mousePress(from->viewport(), Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseRelease(to->viewport(), Qt::LeftButton, Qt::NoModifier, end);
+  }
+  static void PageControlTo(TfrmStanding& form, int tab) {
+    form.PageControl1->setCurrentIndex(tab);
+  }
+  static int StandingItemCode(const std::string& row) {
+    for (int code = 1; code <= 31; ++code)
+      if (SheetItemRowText(code) == row) return code;
+    return 0;
+  }
+  // A click on the box itself, at its left, where the wide row keeps it.
+  static void Tick(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+  }
+  static bool SheetBit(At<std::uint16_t> field, unsigned bit) {
+    return (Rules().Get(field) & (1u << bit)) != 0;
+  }
+};
+
+TEST_F(StandingSetupOptions, RowsDraggedBetweenAndWithinTheListsStoreTheOrder) {
+  struct Trace final : DebugTracePort {
+    void Add(std::string_view line) override { lines.emplace_back(line); }
+    std::vector<std::string> lines;
+  } trace;
+  SetDebugTracePort(&trace);
+  Program().DebugMode = true;
+  auto form = Open();
+  // An available item dropped on the third printed row goes in there.
+  Drag(form->sRawList, 0, form->sListBox, 2);
+  EXPECT_EQ(" High Averages", Rows(form->sListBox)[2]);
+  EXPECT_TRUE(form->sRawList->findItems(" High Averages", Qt::MatchExactly).isEmpty());
+  // Within the printed list: the first row moves below the end.
+  Drag(form->sListBox, 0, form->sListBox, 99);
+  EXPECT_EQ(" Sanction & Lane Certification", Rows(form->sListBox).back());
+  // A printed row dropped on the available list is sorted in there.
+  Drag(form->sListBox, 0, form->sRawList, 3);
+  EXPECT_EQ(" President & Vice President", Rows(form->sRawList).front());
+  // An available row dropped on its own list stays where the sorting keeps it.
+  const std::vector<std::string> available = Rows(form->sRawList);
+  Drag(form->sRawList, 0, form->sRawList, 4);
+  EXPECT_EQ(available, Rows(form->sRawList));
+
+  const std::vector<int> order = StoredOrder();
+  EXPECT_EQ((std::vector<int>{12, 3, 4, 5, 6, 7, 8, 9, 10, 1, 11, 2, 13}),
+            std::vector<int>(order.begin(), order.begin() + 13));
+  // Debug mode traces each of the four drags.
+  const auto count = [&trace](const char* line) {
+    return std::count(trace.lines.begin(), trace.lines.end(), line);
+  };
+  EXPECT_EQ(4, count("Standing listbox mouse down"));
+  EXPECT_EQ(4, count("Standing listbox drag over"));
+  EXPECT_EQ(4, count("Standing listbox drop"));
+  EXPECT_LE(1, count("Standing listbox fill sListbox"));
+  SetDebugTracePort(nullptr);
+}
+
+TEST_F(StandingSetupOptions, EachItemShowsItsPanelAndStoresItsSwitches) {
+  auto form = Open();
+  Select(form->sListBox, " Team Standings");
+  ASSERT_TRUE(form->pnlTeamStandings->isVisible());
+  EXPECT_FALSE(form->pnlRosters->isVisible());
+  form->lstTeamPlaces->setCurrentRow(3);
+  EXPECT_EQ(3, Rules().Get(rules::StandingsTopTeams));
+
+  Select(form->sListBox, " Team Rosters");
+  ASSERT_TRUE(form->pnlRosters->isVisible());
+  const std::uint8_t flags = Rules().Get(rules::RosterFlags);
+  Tick(form->ckTeamHDCP);
+  EXPECT_EQ(flags ^ 0x04, Rules().Get(rules::RosterFlags));
+  EXPECT_EQ((flags & 0x04) == 0, form->ckTeamHDCP->isChecked());
+  Tick(form->ckRheading);
+  EXPECT_EQ(form->ckRheading->isChecked() ? 255 : 0, Rules().Get(rules::RosterHeading));
+  form->cbRosterOrder->setCurrentIndex(2);
+  EXPECT_EQ(2, Rules().Get(rules::RosterOrder));
+
+  // The substitute list sorts but has no "regular members only"; the lists by name do.
+  Select(form->sListBox, " Temporary Substitutes");
+  ASSERT_TRUE(form->pnlBlrList->isVisible());
+  EXPECT_FALSE(form->ckSeparateSubs->isVisible());
+  EXPECT_TRUE(form->cbSortBy->isVisible());
+  Tick(form->ckBySex);
+  EXPECT_TRUE(SheetBit(rules::SheetFlags, 13));
+  Select(form->sRawList, " Alphabetical List of Bowlers");
+  QTest::mouseClick(form->btnAddItem, Qt::LeftButton);
+  Select(form->sListBox, " Alphabetical List of Bowlers");
+  EXPECT_TRUE(form->ckSeparateSubs->isVisible());
+  EXPECT_FALSE(form->cbSortBy->isVisible());
+  EXPECT_FALSE(form->ckBySex->isChecked()) << "each list has its own bits";
+  Tick(form->ckSeparateSubs);
+  Tick(form->ckByDivision);
+  EXPECT_TRUE(SheetBit(rules::SheetFlags, 5));
+  EXPECT_TRUE(SheetBit(rules::SheetFlags, 8));
+  EXPECT_FALSE(SheetBit(rules::SheetFlags, 11));
+
+  Select(form->sRawList, " Awards Earned");
+  QTest::mouseClick(form->btnAddItem, Qt::LeftButton);
+  Select(form->sListBox, " Awards Earned");
+  ASSERT_TRUE(form->pnlAwards->isVisible());
+  Tick(form->ckAwardAge);
+  EXPECT_TRUE(SheetBit(rules::SheetFlags2, 14));
+
+  // What the switches stored belongs to the layout being edited.
+  QTest::mouseClick(form->btnWeb, Qt::LeftButton);
+  QTest::mouseClick(form->btnUser, Qt::LeftButton);
+  EXPECT_TRUE(SheetBit(rules::SheetFlags, 5));
+  EXPECT_EQ(2, Rules().Get(rules::RosterOrder));
+}
+
+TEST_F(StandingSetupOptions, OptionsTabSwitchesStoreTheirFields) {
+  auto form = Open();
+  PageControlTo(*form, 1);
+  struct Case {
+    const char* box;
+    std::function<bool()> on;
+  };
+  const Case cases[] = {
+      {"ckDate", [] { return Rules().Get(rules::SheetNextWeekDate) == 1; }},
+      {"ckAllSpace", [] { return SheetBit(rules::SheetFlags, 0); }},
+      {"ckColor", [] { return !SheetBit(rules::SheetFlags, 2); }},
+      {"ckPaperSize", [] { return Rules().Get(rules::SheetPaperLength) == 14; }},
+      {"ckBigFont", [] { return SheetBit(rules::SheetFlags, 15); }},
+      {"ckGraph", [] { return SheetBit(rules::SheetFlags2, 1); }},
+      {"ckBrackets", [] { return SheetBit(rules::SheetFlags2, 2); }},
+      {"ckNotes", [] { return SheetBit(rules::SheetFlags2, 3); }},
+      {"ckStats", [] { return SheetBit(rules::SheetFlags2, 0); }},
+      {"ckResults", [] { return SheetBit(rules::SheetFlags, 14); }},
+      {"ckDateToday", [] { return (Rules().Get(rules::RosterFlags) & 0x08) != 0; }},
+      {"ckPhone", [] { return SheetBit(rules::SheetFlags2, 9); }},
+      {"chkUseWeb", [] { return (Rules().Get(rules::LeagueFlags4) & 1) != 0; }},
+      {"chkUsePrinted", [] { return (Rules().Get(rules::LeagueFlags4) & 2) != 0; }},
+  };
+  for (const Case& c : cases) {
+    auto* box = test::Ctl<QCheckBox>(form.get(), c.box);
+    ASSERT_NE(nullptr, box);
+    EXPECT_EQ(c.on(), box->isChecked()) << c.box << " shows its field";
+    for (int click = 0; click < 2; ++click) {
+      Tick(box);
+      EXPECT_EQ(box->isChecked(), c.on()) << c.box << " click " << click;
+    }
+  }
+  // The statistics basis is chosen only while the page is included.
+  Tick(form->ckStats);
+  ASSERT_TRUE(form->cbStats->isEnabled());
+  form->cbStats->setCurrentIndex(2);
+  EXPECT_EQ(2, Rules().Get(rules::StatsGrouping));
+  Tick(form->ckStats);
+  EXPECT_FALSE(form->cbStats->isEnabled());
+}
+
+TEST_F(StandingSetupOptions, LogoAndWatermarkSwitchesFollowTheSetAndTheSheet) {
+  using namespace font_graphics;
+  TFontGraphicsSet& set = FontGraphics().LeagueSet;
+  // A set keeps 59 characters of a picture's path: the logo sits in a short one.
+  const test::TempFolder shortFolder;
+  const std::filesystem::path logo = shortFolder.Path() / "logo.png";
+  ASSERT_LT(logo.string().size(), 59u);
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(QString::fromStdString(logo.string())));
+  auto form = Open();
+  // The sample drawn at the tab change reads the set from its file again.
+  PageControlTo(*form, 1);
+  SetPictureFile(set, kLogo, logo.string());
+  SetPictureFile(set, kWatermark, (shortFolder.Path() / "none.png").string());
+  EXPECT_FALSE(form->ckOmit_Center->isEnabled());
+
+  Tick(form->ckLogo);
+  EXPECT_EQ(1, set.Get(PicturePrinted(kLogo)));
+  EXPECT_TRUE(SheetBit(rules::SheetFlags2, 6));
+  ASSERT_TRUE(form->ckOmit_Center->isEnabled());
+  Tick(form->ckOmit_Center);
+  EXPECT_EQ(1, set.Get(OmitCenterName));
+  EXPECT_EQ(logo.string(), FromQString(form->edLogoFile->text()));
+  // The logo off: the bowling center's name prints again.
+  Tick(form->ckLogo);
+  EXPECT_EQ(0, set.Get(OmitCenterName));
+  EXPECT_FALSE(SheetBit(rules::SheetFlags2, 6));
+  EXPECT_FALSE(form->ckOmit_Center->isEnabled());
+
+  // A watermark without its file asks for one; cancelled, it stays off.
+  bool asked = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      asked = true;
+      static_cast<QDialog*>(modal)->reject();
+    }
+  });
+  Tick(form->ckWaterMark2);
+  EXPECT_TRUE(asked);
+  EXPECT_FALSE(form->ckWaterMark2->isChecked());
+  EXPECT_FALSE(SheetBit(rules::SheetFlags2, 8));
+  EXPECT_FALSE(WatermarkOnLaterPages(set));
+
+  SetPictureFile(set, kWatermark, logo.string());
+  Tick(form->ckWaterMark2);
+  EXPECT_TRUE(WatermarkOnLaterPages(set));
+  EXPECT_FALSE(WatermarkOnFirstPage(set));
+  EXPECT_TRUE(SheetBit(rules::SheetFlags2, 8));
+  EXPECT_FALSE(SheetBit(rules::SheetFlags2, 7));
+
+  // The message icon on the Edit Messages tab; mirror and flip only while it is on.
+  PageControlTo(*form, 2);
+  SetPictureFile(set, kMessageIcon, logo.string());
+  EXPECT_FALSE(form->ckMirror->isEnabled());
+  Tick(form->ckMessageIcon);
+  EXPECT_EQ(1, set.Get(PicturePrinted(kMessageIcon)));
+  ASSERT_TRUE(form->ckMirror->isEnabled());
+  Tick(form->ckMirror);
+  Tick(form->ckMsgWidth);
+  EXPECT_EQ(1, set.Get(MirrorIcon));
+  EXPECT_EQ(0, set.Get(FlipIcons));
+  EXPECT_EQ(1, set.Get(MessageBoxAuto));
+  EXPECT_EQ(logo.string(), FromQString(form->edMessageIcon->text()));
+}
+
+TEST_F(StandingSetupOptions, ChangeStyleFoldsTheChosenStyleByItem) {
+  std::filesystem::create_directories(StyleItemListPath().parent_path());
+  std::ofstream list(StyleItemListPath(), std::ios::binary);
+  for (const std::string& line : FactoryStyleItemList()) list << line << "\r\n";
+  list.close();
+  ReportStyles().Loaded = true;
+  auto form = Open();
+  struct Case {
+    const char* item;
+    int chosen, stored;
+  };
+  for (const Case c : {Case{" Team Rosters", 45, 1}, Case{" Team Standings", 45, 45},
+                       Case{" Team Standings", 12, 52}, Case{" Temporary Substitutes", 90, 90}}) {
+    Select(form->sListBox, c.item);
+    ASSERT_TRUE(form->btnStyle->isVisible()) << c.item;
+    int shown = -1;
+    QTimer::singleShot(0, [&] {
+      if (auto* styles = qobject_cast<TfrmStyles*>(QApplication::activeModalWidget())) {
+        shown = styles->CurrentStyle();
+        styles->SelectStyleNumber(c.chosen);
+        QTest::mouseClick(test::Ctl<QPushButton>(styles, "btnUseThis"), Qt::LeftButton);
+      }
+    });
+    const int before = form->edStyleNum->text().toInt();
+    QTest::mouseClick(form->btnStyle, Qt::LeftButton);
+    EXPECT_EQ(before, shown) << c.item << " opens on the item's style";
+    EXPECT_EQ(c.stored, SheetItemStyle(StandingItemCode(c.item))) << c.item << " " << c.chosen;
+    EXPECT_EQ(c.stored, form->edStyleNum->text().toInt()) << c.item;
+  }
+}
+
+TEST_F(StandingSetupOptions, HelpFollowsTheTabAndTheKeys) {
+  Program().HelpFile = "/nowhere/nrxhelp.hlp";
+  Program().FaqHelpFile = "/nowhere/nrxfaq.hlp";
+  auto form = Open();
+  const std::string helpText = "Unable to locate the help file /nowhere/nrxhelp.chm";
+  QTest::keyClick(form.get(), Qt::Key_F1);
+  ExpectMessages({helpText});
+  QTest::keyClick(form.get(), Qt::Key_F1, Qt::ControlModifier);
+  ExpectMessages({"Unable to locate the help file /nowhere/nrxfaq.chm"});
+  messages.Answer(kResultOk);
+  QTest::keyClick(form.get(), Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+  ExpectMessages({"Do you want the pop-up hints ON or OFF?"});
+  EXPECT_TRUE(Program().HintsOn);
+  QTest::keyClick(form.get(), Qt::Key_F1, Qt::ShiftModifier);
+  ExpectMessages({});
+  // The Help button: the Layout and Edit Messages tabs have topics, the Options tab none.
+  for (const int tab : {0, 1, 2}) {
+    PageControlTo(*form, tab);
+    QTest::mouseClick(form->btnHelp, Qt::LeftButton);
+    if (tab == 1)
+      ExpectMessages({});
+    else
+      ExpectMessages({helpText});
+  }
 }
 
 }  // namespace
