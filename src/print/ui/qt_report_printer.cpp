@@ -1,10 +1,14 @@
 #include "print/ui/qt_report_printer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+
+#include <filesystem>
+#include <system_error>
 
 namespace nrx {
 
@@ -88,26 +92,49 @@ IPaintDevice* TQtReportPrinter::BeginJob(const std::string& title, std::string& 
     return nullptr;
   }
   printer_.setDocName(QString::fromStdString(title));
+  pdfTarget_.clear();
+  if (printer_.outputFormat() == QPrinter::PdfFormat) {
+    pdfTarget_ = printer_.outputFileName();
+    const QFileInfo target(pdfTarget_);
+    const QString part = target.dir().filePath("." + target.fileName() + ".part.pdf");
+    QFile::remove(part);
+    printer_.setOutputFileName(part);
+  }
   device_ = PaintOnPrinter(printer_);
   if (!device_) {
+    RestorePdfTarget(false);
     error = "Unable to print on " + Target() + ".";
     return nullptr;
   }
   return device_.get();
 }
 
+bool TQtReportPrinter::RestorePdfTarget(bool keep) {
+  if (pdfTarget_.isEmpty()) return true;
+  const QString part = printer_.outputFileName();
+  printer_.setOutputFileName(pdfTarget_);
+  pdfTarget_.clear();
+  bool placed = false;
+  if (keep && QFileInfo(part).size() > 0) {
+    std::error_code ec;
+    std::filesystem::rename(part.toStdString(), printer_.outputFileName().toStdString(), ec);
+    placed = !ec;
+  }
+  if (!placed) QFile::remove(part);
+  return placed;
+}
+
 bool TQtReportPrinter::EndJob(bool abort, std::string& error) {
   if (!device_) return true;
   if (abort) printer_.abort();
   device_.reset();
-  const bool pdf = printer_.outputFormat() == QPrinter::PdfFormat;
   if (abort) {
-    // A dropped job leaves no half-written file behind.
-    if (pdf) QFile::remove(printer_.outputFileName());
+    // A dropped job leaves no half-written file behind, and the file that was there.
+    RestorePdfTarget(false);
     return true;
   }
-  if (printer_.printerState() == QPrinter::Error ||
-      (pdf && QFileInfo(printer_.outputFileName()).size() == 0)) {
+  const bool failed = printer_.printerState() == QPrinter::Error;
+  if (!RestorePdfTarget(!failed) || failed) {
     error = "Unable to print on " + Target() + ".";
     return false;
   }

@@ -33,9 +33,15 @@ class TQtReportPrinter final : public IReportPrinter {
 
  private:
   std::string Target() const;
+  // Puts the PDF file name back after a job; with `keep` the job's file takes the
+  // target's place. True when it did.
+  bool RestorePdfTarget(bool keep);
 
   QPrinter printer_;
   std::unique_ptr<TQtPaintDevice> device_;
+  // A PDF job writes beside its file and takes its place only when it ends well, so a
+  // dropped or failed job leaves the file that was there.
+  QString pdfTarget_;
 };
 
 }  // namespace nrx
