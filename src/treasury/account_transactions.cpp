@@ -351,21 +351,6 @@ int SaveAccountTransaction(TAccountTransaction& t, const std::vector<std::string
   return 1;
 }
 
-bool JournalTypeDeletable(int type) {
-  switch (type) {
-    case 0:
-    case payment::kDeposit:
-    case payment::kWithdrawal:
-    case payment::kTransfer:
-    case payment::kAdjustment:
-    case payment::kLineageFees:
-    case payment::kSanctionPayment:
-      return true;
-    default:
-      return false;
-  }
-}
-
 int DeleteJournalLine(std::int32_t n) {
   TTreasuryFiles& f = TreasuryFiles();
   if (n < 1 || n > Treasury().Header.Get(treasury::JournalCount)) return -1;

@@ -91,10 +91,6 @@ int SaveAccountTransaction(TAccountTransaction& t, const std::vector<std::string
 // balanced. The new record number, or -1 (a line already written, or nothing kept).
 int AppendJournalRecord(TPaymentRec& line);
 
-// The types a treasurer may delete: cleared lines, deposits, withdrawals, transfers,
-// adjustments, lineage and sanction payments.
-bool JournalTypeDeletable(int type);
-
 // Deletes journal line n by reversal: what it posted is taken out of its week, the line
 // keeps its place with zero amounts, " - Cleared" and type 0, and every later balance
 // follows, as one change of the league's files. 0, or -1 (reported; nothing changed).

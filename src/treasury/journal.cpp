@@ -361,4 +361,19 @@ int AddJournalLine(TPaymentRec& line) {
   return n;
 }
 
+bool JournalTypeDeletable(int type) {
+  switch (type) {
+    case 0:
+    case payment::kDeposit:
+    case payment::kWithdrawal:
+    case payment::kTransfer:
+    case payment::kAdjustment:
+    case payment::kLineageFees:
+    case payment::kSanctionPayment:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace nrx

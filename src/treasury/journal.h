@@ -56,4 +56,8 @@ int RebalanceJournalFrom(std::int32_t from);
 // as one change of the league's files. The new line number, or -1 (nothing kept).
 int AddJournalLine(TPaymentRec& line);
 
+// The types a treasurer may delete by reversal: cleared lines, deposits, withdrawals,
+// transfers, adjustments, lineage and sanction payments.
+bool JournalTypeDeletable(int type);
+
 }  // namespace nrx

@@ -156,21 +156,6 @@ std::int32_t TransEntryLineNumber(std::string_view entry) {
   return ReadInt(std::string_view(key).substr(key.size() - 4));
 }
 
-bool TransTypeDeletable(int type) {
-  switch (type) {
-    case 0:
-    case payment::kDeposit:
-    case payment::kWithdrawal:
-    case payment::kTransfer:
-    case payment::kAdjustment:
-    case payment::kLineageFees:
-    case payment::kSanctionPayment:
-      return true;
-    default:
-      return false;
-  }
-}
-
 TTransListSize SizeTransactionList(int items) {
   TTransListSize size;
   if (items >= 18) {

@@ -58,8 +58,6 @@ int TransListLineIndex(const TTransactionList& list, int item);
 int TransLineType(const TTransactionList& list, int index);
 // The journal line number kept at the end of an entry's date key (0 when unreadable).
 std::int32_t TransEntryLineNumber(std::string_view entry);
-// "De&lete " may reverse a line of this type.
-bool TransTypeDeletable(int type);
 
 // The list box for `items` items: below 18 no scroll bar and 601 pixels wide, else a
 // scroll bar and 616.

@@ -14,17 +14,16 @@
 #include "print/engine/colours.h"
 #include "print/engine/print_engine.h"
 #include "print/engine/style_record.h"
+#include "reports/treasury/money_print.h"
 
 namespace nrx::treasury_print {
 
-inline constexpr TColor kNavy = RGB(0, 0, 128);
+using money_print::kNavy;
 // An empty money cell: the treasurer writes the figure in by hand.
-inline constexpr const char* kBlankCell = "_______";
+inline constexpr const char* kBlankCell = money_print::kBlank;
 inline constexpr float kRow = 0.2f;
 
-inline TPrintEngine& E() {
-  return PrintEngine();
-}
+using money_print::E;
 
 inline std::int32_t Fit(std::int64_t cents) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(cents, INT32_MIN, INT32_MAX));
@@ -52,19 +51,9 @@ inline float BodyBottom() {
 }
 
 // Starts a letter-size report with its title and the league's name on every page, and
-// prints the first page's header.
+// prints the first page's header (the money lists start theirs alike).
 inline void StartTreasuryReport(const std::string& title) {
-  TPrintEngine& e = E();
-  e.PrnPrepareRecording();
-  e.ResetPageHeaderTexts();
-  e.PrnStartReport(true, true, title, 11, 8.5f, "", "",
-                   kHdrTitleFirst | kHdrTitleLater | kHdrSubTitlesFirst | kHdrSubTitlesLater, true,
-                   false, 0, false, 3, false, true);
-  e.PrnSetPageHeaderTexts(
-      "", "", "$page$", "", "", "",
-      std::array<std::string, 5>{Rules().Get(rules::LeagueName), "", "", "", ""}, title, "", "", "",
-      0);
-  e.PrnPageHeader();
+  money_print::StartMoneyReport(title);
 }
 
 }  // namespace nrx::treasury_print

@@ -605,7 +605,7 @@ void TSummaryTabs::TransactionSelected(int item) {
   SaveNoteIfChanged();
   selectedItem_ = item;
   const int index = TransListLineIndex(trans_, item);
-  btnDelTrans->setEnabled(TransTypeDeletable(TransLineType(trans_, index)));
+  btnDelTrans->setEnabled(JournalTypeDeletable(TransLineType(trans_, index)));
   if (index < 0) {
     ClearJournalRec(S().SelectedLine);
     ShowJournalNote(0);
