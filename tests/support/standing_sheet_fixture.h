@@ -25,6 +25,7 @@
 #include "settings/program_settings.h"
 #include "support/divisions_league.h"
 #include "support/fake_paint_device.h"
+#include "support/recorded_items.h"
 
 namespace nrx::test {
 
@@ -81,11 +82,7 @@ class StandingSheetFixture : public DivisionsLeagueTest {
                                 static_cast<std::int32_t>(first + 7 * static_cast<int>(w - 1)));
   }
 
-  static std::string RecordedText() {
-    std::string text;
-    for (const std::string& item : PrintEngine().Recording.Items) text += item + "\n";
-    return text;
-  }
+  static std::string RecordedText() { return RecordedItems(); }
 
   // The texts of the recorded items of a page, line by line (items of one Y together).
   static std::map<float, std::vector<std::string>> PageLines(int page) {

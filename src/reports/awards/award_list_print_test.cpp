@@ -15,6 +15,7 @@
 #include "support/fake_paint_device.h"
 #include "support/golden_file.h"
 #include "support/hand_awards_fixture.h"
+#include "support/recorded_items.h"
 
 namespace nrx {
 namespace {
@@ -77,11 +78,7 @@ class AwardListPrintTest : public test::HandAwardsTest {
     HandAwardsTest::TearDown();
   }
 
-  static std::string Items() {
-    std::string text;
-    for (const std::string& line : PrintEngine().Recording.Items) text += line + "\n";
-    return text;
-  }
+  static std::string Items() { return test::RecordedItems(); }
   static bool Printed(const std::string& text) { return Items().find(text) != std::string::npos; }
 
   test::FakePaintDevice metrics{96};

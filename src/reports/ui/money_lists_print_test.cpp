@@ -22,6 +22,7 @@
 #include "support/file_bytes.h"
 #include "support/golden_file.h"
 #include "support/qt_image_compare.h"
+#include "support/report_goldens.h"
 #include "support/weekly_fees_fixture.h"
 #include "treasury/fee_entry.h"
 #include "treasury/sanction_file.h"
@@ -147,13 +148,9 @@ class MoneyListsPrint : public test::WeeklyFeesFixture {
     PrintEngine().PrnHalfLine();
   }
   static void Finish() { PrintEngine().PrnCloseReportPreview(false, 0x42); }
-  static std::string Items() {
-    std::string items;
-    for (const std::string& line : PrintEngine().Recording.Items) items += line + "\n";
-    return items;
-  }
+  static std::string Items() { return test::RecordedItems(); }
   static void ExpectReport(const std::string& name, int pages = 1) {
-    test::ExpectMatchesGolden(Items(), "reports/" + name + ".txt");
+    test::ExpectMatchesGolden(test::RecordedItems(), "reports/" + name + ".txt");
     for (int page = 1; page <= pages; ++page)
       EXPECT_TRUE(test::MatchesGoldenImage(
           RenderPreviewPage(page, 1.0f),

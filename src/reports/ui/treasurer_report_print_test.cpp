@@ -18,6 +18,7 @@
 #include "support/fake_paint_device.h"
 #include "support/golden_file.h"
 #include "support/qt_image_compare.h"
+#include "support/report_goldens.h"
 #include "support/weekly_fees_fixture.h"
 #include "treasury/fee_entry.h"
 #include "treasury/weekly_fee_line.h"
@@ -69,11 +70,7 @@ class TreasurerReportPrint : public test::WeeklyFeesFixture {
     ASSERT_EQ(0, SaveTeamMoney());
     ASSERT_EQ(0, FlushWeekFeesLine(S().Work.Pending, -1));
   }
-  static std::string Items() {
-    std::string items;
-    for (const std::string& line : PrintEngine().Recording.Items) items += line + "\n";
-    return items;
-  }
+  static std::string Items() { return test::RecordedItems(); }
   // A report open for a section printed on its own.
   static void StartSection() {
     PrintEngine().PrnPrepareRecording();
@@ -89,13 +86,8 @@ class TreasurerReportPrint : public test::WeeklyFeesFixture {
     return found;
   }
   static void ExpectReport(const std::string& name,
-                           std::initializer_list<std::pair<const char*, int>> pages) {
-    test::ExpectMatchesGolden(Items(), "treasury/" + name + ".txt");
-    for (const auto& [suffix, page] : pages)
-      EXPECT_TRUE(test::MatchesGoldenImage(RenderPreviewPage(page, 1.0f),
-                                           "treasury/" + name + suffix + ".png",
-                                           test::PixelTolerance{64, 0.01}))
-          << name << " page " << page;
+                           std::initializer_list<std::pair<std::string, int>> pages) {
+    test::ExpectReportMatchesGoldens("treasury/" + name, pages);
   }
 
   TQtTextMetrics measure{96, 96};

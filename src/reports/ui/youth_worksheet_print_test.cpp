@@ -17,6 +17,7 @@
 #include "support/fake_paint_device.h"
 #include "support/golden_file.h"
 #include "support/qt_image_compare.h"
+#include "support/report_goldens.h"
 #include "support/youth_league_fixture.h"
 
 namespace nrx {
@@ -50,11 +51,7 @@ class YouthWorksheetPrint : public test::YouthLeagueTest {
     ResetPrintEngine();
     YouthLeagueTest::TearDown();
   }
-  static std::string Items() {
-    std::string items;
-    for (const std::string& line : PrintEngine().Recording.Items) items += line + "\n";
-    return items;
-  }
+  static std::string Items() { return test::RecordedItems(); }
   static void Print(bool filled, TWorksheetChoice choice) {
     PrintYouthChampionshipForm(false, filled, true, 11.0f, choice);
   }

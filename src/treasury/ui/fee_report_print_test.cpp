@@ -11,6 +11,7 @@
 #include "support/fake_paint_device.h"
 #include "support/golden_file.h"
 #include "support/qt_image_compare.h"
+#include "support/report_goldens.h"
 #include "support/treasury_fixture.h"
 #include "treasury/fee_budget.h"
 #include "treasury/fee_report.h"
@@ -79,20 +80,11 @@ class FeeReportPrint : public test::TreasuryFixture {
     for (const auto& [k, v] : lines)
       codes[static_cast<std::size_t>(code)].Set(fee_code::Amount[static_cast<std::size_t>(k)], v);
   }
-  static std::string Items() {
-    std::string items;
-    for (const std::string& line : PrintEngine().Recording.Items) items += line + "\n";
-    return items;
-  }
+  static std::string Items() { return test::RecordedItems(); }
   // The recorded items, and the pages named (file suffix, page number) as drawn.
   static void ExpectReport(const std::string& name,
-                           std::initializer_list<std::pair<const char*, int>> pages) {
-    test::ExpectMatchesGolden(Items(), "treasury/" + name + ".txt");
-    for (const auto& [suffix, page] : pages)
-      EXPECT_TRUE(test::MatchesGoldenImage(RenderPreviewPage(page, 1.0f),
-                                           "treasury/" + name + suffix + ".png",
-                                           test::PixelTolerance{64, 0.01}))
-          << name << " page " << page;
+                           std::initializer_list<std::pair<std::string, int>> pages) {
+    test::ExpectReportMatchesGoldens("treasury/" + name, pages);
   }
 
   TQtTextMetrics measure{96, 96};
