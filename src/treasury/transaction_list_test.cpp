@@ -127,7 +127,8 @@ TEST_F(TransactionListTest, TheListHasAScrollBarFrom18Items) {
 
 TEST_F(TransactionListTest, OnlyLinesThatCanBeReversedMayBeDeleted) {
   for (int type = -1; type <= 10; ++type)
-    EXPECT_EQ(type == 0 || (type >= 2 && type <= 6) || type == 8, JournalTypeDeletable(type)) << type;
+    EXPECT_EQ(type == 0 || (type >= 2 && type <= 6) || type == 8, JournalTypeDeletable(type))
+        << type;
 }
 
 // A first note writes the journal line once, with the note's number; a later edit only
