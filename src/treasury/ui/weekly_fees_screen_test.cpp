@@ -40,6 +40,9 @@ class WeeklyFeesScreen : public test::WeeklyFeesFixture {
     OpenLeague().Rules.Set(rules::CurrentWeek, std::int16_t{kTreasurerWeek});
     WriteWeekOneCodes();
     ASSERT_EQ(0, WriteTreasuryHeader(Stem()));
+    // Nobody paid in the weeks before: as once the screen pointed that out in this run,
+    // whichever test opens it first.
+    TreasuryFiles().IncompleteWeekShown.fill(true);
     messages.Reset();
   }
   // Week 1's fee codes on file, as the fee setup leaves them.
