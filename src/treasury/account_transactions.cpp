@@ -70,8 +70,8 @@ std::vector<std::string> NoteLinesOf(const TAccountTransaction& t, std::int32_t 
   }
 }
 
-// What moves between the fund lines also counts in the week's gross income and payments
-// (item 0), outside the journal line; posting a line carries the week forward.
+}  // namespace
+
 bool AddTransferToWeek(int week, std::int64_t amount) {
   if (week < 0 || week >= kSummaryWeeks) return true;
   TMoneySummaryRec& w = TreasuryFiles().Summary[static_cast<std::size_t>(week)];
@@ -81,8 +81,6 @@ bool AddTransferToWeek(int week, std::int64_t amount) {
   w.Set(summary::WeekPayments[0], out);
   return true;
 }
-
-}  // namespace
 
 std::vector<std::string> AccountLineNames() {
   std::vector<std::string> names;
