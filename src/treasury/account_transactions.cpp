@@ -11,6 +11,7 @@
 #include "league/files/league_change.h"
 #include "league/records/treasury_header.h"
 #include "treasury/journal.h"
+#include "treasury/sanction_money.h"
 #include "treasury/treasury_files.h"
 #include "treasury/weekly_fees_set.h"
 
@@ -392,16 +393,23 @@ int DeleteJournalLine(std::int32_t n) {
   reversal.Set(payment::Type, payment::kReversal);
 
   const auto summaries = f.Summary;
+  const TTreasuryHeader header = Treasury().Header;
   auto undo = [&] {
     f.Summary = summaries;
+    Treasury().Header = header;
     return -1;
   };
   TLeagueChange change;
+  // A sanction payment also went into the header's totals paid to its association; they
+  // are taken back only when the line names its association for certain.
+  const int assoc = SanctionPaymentAssociation(line);
+  if (assoc > 0 && !AddSanctionsPaid(assoc, std::int64_t{line.Get(payment::SanctionAmount)}))
+    return RefuseOverflow("The sanction payments");
   // A transfer's save added its amount to the week's gross income and payments as well;
   // take that back too, or a later verify disagrees with the figures.
   if (line.Get(payment::Type) == payment::kTransfer &&
       !AddTransferToWeek(week, -std::int64_t{line.Get(payment::Income)})) {
-    f.Summary = summaries;
+    undo();
     return RefuseOverflow("The totals of week " + std::to_string(week));
   }
   if (PostJournalToSummary(reversal) != 0 || UpdateJournalBalance(reversal, week) != 0)
@@ -423,7 +431,8 @@ int DeleteJournalLine(std::int32_t n) {
   // The cleared line then takes the balance of the line before it, and the later lines
   // follow.
   if (WritePaymentJournal(cleared, n) != n || RebalanceJournalFrom(n) != 0 ||
-      SaveWeeklySummaries() != 0 || change.Commit() != 0)
+      SaveWeeklySummaries() != 0 || (assoc > 0 && WriteTreasuryHeader(f.Stem) != 0) ||
+      change.Commit() != 0)
     return undo();
   return 0;
 }

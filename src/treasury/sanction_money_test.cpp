@@ -9,6 +9,7 @@
 #include "league/rosters/team_sides.h"
 #include "support/file_bytes.h"
 #include "support/treasury_fixture.h"
+#include "treasury/account_transactions.h"
 #include "treasury/journal.h"
 #include "treasury/sanction_file.h"
 #include "treasury/transactions.h"
@@ -167,6 +168,42 @@ TEST_F(SanctionMoneyTest, APaymentToAnAssociationIsOneJournalLine) {
        "Payment. Is this what you want to do?"});
   EXPECT_EQ("$5.00", amount);
   EXPECT_EQ(2, Treasury().Header.Get(treasury::JournalCount));
+}
+
+// Deleting a sanction payment takes it back from the totals paid to its association and
+// to all, in the header on file too; a line whose description names no association for
+// certain leaves the totals as they are.
+TEST_F(SanctionMoneyTest, ADeletedSanctionPaymentIsTakenBackFromTheTotalsPaid) {
+  for (int w = 1; w <= 30; ++w)
+    OpenLeague().Weeks[static_cast<std::size_t>(w)].Set(week::WeekDate, kStartDay + 7 * (w - 1));
+  ASSERT_EQ(0, OpenPaymentFiles(Stem()));
+  ASSERT_EQ(0, LoadWeeklySummaries());
+  auto paid = [](int entry) {
+    return Treasury().Header.Get(At<std::int32_t>{
+        treasury::SanctionEntries.off + kSanctionEntrySize * static_cast<std::size_t>(entry) +
+        sanction_totals::FeesPaid.off});
+  };
+  for (const char* a : {"12.00", "4.00", "3.00"}) {
+    std::string amount = a;
+    ASSERT_EQ(0, PaySanctionsFromPanel(amount, 2, 3));
+  }
+  messages.Reset();
+  ASSERT_EQ(1900, paid(2));
+  ASSERT_EQ(0, DeleteJournalLine(1));
+  EXPECT_EQ(700, paid(2));
+  EXPECT_EQ(700, paid(0));
+  EXPECT_EQ(0, paid(1));
+  ASSERT_TRUE(LoadTreasurerHeader(Stem()));
+  EXPECT_EQ(700, paid(2)) << "the header on file";
+
+  TPaymentRec odd;
+  ReadPaymentJournal(odd, 2);
+  odd.Set(payment::Description, "Sanctions Payment");
+  ASSERT_EQ(2, WritePaymentJournal(odd, 2));
+  ASSERT_EQ(0, OpenPaymentFiles(Stem()));
+  ASSERT_EQ(0, DeleteJournalLine(2));
+  EXPECT_EQ(700, paid(2)) << "no association known: the totals stay";
+  ExpectNoMessages();
 }
 
 }  // namespace
