@@ -51,6 +51,19 @@ class SanctionMoneyTest : public test::TreasuryFixture {
     b.Set(bowler::SanctionChainHead, head);
     ASSERT_EQ(0, WriteBowler(1, 0)) << id;
   }
+  // The season's week dates and the payment files, for payments into the journal.
+  void OpenJournal() {
+    for (int w = 1; w <= 30; ++w)
+      OpenLeague().Weeks[static_cast<std::size_t>(w)].Set(week::WeekDate, kStartDay + 7 * (w - 1));
+    ASSERT_EQ(0, OpenPaymentFiles(Stem()));
+    ASSERT_EQ(0, LoadWeeklySummaries());
+  }
+  // The header's total paid to association `entry` (0: all of them).
+  static std::int32_t Paid(int entry) {
+    return Treasury().Header.Get(At<std::int32_t>{
+        treasury::SanctionEntries.off + kSanctionEntrySize * static_cast<std::size_t>(entry) +
+        sanction_totals::FeesPaid.off});
+  }
 };
 
 TEST_F(SanctionMoneyTest, AssociationTextListsTheBowlersMemberships) {
@@ -122,15 +135,7 @@ TEST_F(SanctionMoneyTest, FeeTextSumsWhatTheBowlerOwesTheAssociation) {
 }
 
 TEST_F(SanctionMoneyTest, APaymentToAnAssociationIsOneJournalLine) {
-  for (int w = 1; w <= 30; ++w)
-    OpenLeague().Weeks[static_cast<std::size_t>(w)].Set(week::WeekDate, kStartDay + 7 * (w - 1));
-  ASSERT_EQ(0, OpenPaymentFiles(Stem()));
-  ASSERT_EQ(0, LoadWeeklySummaries());
-  auto paid = [](int entry) {
-    return Treasury().Header.Get(At<std::int32_t>{
-        treasury::SanctionEntries.off + kSanctionEntrySize * static_cast<std::size_t>(entry) +
-        sanction_totals::FeesPaid.off});
-  };
+  ASSERT_NO_FATAL_FAILURE(OpenJournal());
   std::string amount = "0.00";
   EXPECT_EQ(0, PaySanctionsFromPanel(amount, 1, 3));
   EXPECT_EQ(0, Treasury().Header.Get(treasury::JournalCount)) << "nothing paid, nothing written";
@@ -154,9 +159,9 @@ TEST_F(SanctionMoneyTest, APaymentToAnAssociationIsOneJournalLine) {
   EXPECT_EQ(payment::kSanctionRefund, refund.Get(payment::Type));
   EXPECT_EQ(500, refund.Get(payment::Income));
   EXPECT_EQ(-700, refund.Get(payment::BankBalance));
-  EXPECT_EQ(1200, paid(1));
-  EXPECT_EQ(-500, paid(3));
-  EXPECT_EQ(700, paid(0));
+  EXPECT_EQ(1200, Paid(1));
+  EXPECT_EQ(-500, Paid(3));
+  EXPECT_EQ(700, Paid(0));
 
   // Below level 2 a refund is asked for; declined, the box shows the amount positive.
   Program().ExpertiseLevel = 1;
@@ -174,27 +179,19 @@ TEST_F(SanctionMoneyTest, APaymentToAnAssociationIsOneJournalLine) {
 // to all, in the header on file too; a line whose description names no association for
 // certain leaves the totals as they are.
 TEST_F(SanctionMoneyTest, ADeletedSanctionPaymentIsTakenBackFromTheTotalsPaid) {
-  for (int w = 1; w <= 30; ++w)
-    OpenLeague().Weeks[static_cast<std::size_t>(w)].Set(week::WeekDate, kStartDay + 7 * (w - 1));
-  ASSERT_EQ(0, OpenPaymentFiles(Stem()));
-  ASSERT_EQ(0, LoadWeeklySummaries());
-  auto paid = [](int entry) {
-    return Treasury().Header.Get(At<std::int32_t>{
-        treasury::SanctionEntries.off + kSanctionEntrySize * static_cast<std::size_t>(entry) +
-        sanction_totals::FeesPaid.off});
-  };
+  ASSERT_NO_FATAL_FAILURE(OpenJournal());
   for (const char* a : {"12.00", "4.00", "3.00"}) {
     std::string amount = a;
     ASSERT_EQ(0, PaySanctionsFromPanel(amount, 2, 3));
   }
   messages.Reset();
-  ASSERT_EQ(1900, paid(2));
+  ASSERT_EQ(1900, Paid(2));
   ASSERT_EQ(0, DeleteJournalLine(1));
-  EXPECT_EQ(700, paid(2));
-  EXPECT_EQ(700, paid(0));
-  EXPECT_EQ(0, paid(1));
+  EXPECT_EQ(700, Paid(2));
+  EXPECT_EQ(700, Paid(0));
+  EXPECT_EQ(0, Paid(1));
   ASSERT_TRUE(LoadTreasurerHeader(Stem()));
-  EXPECT_EQ(700, paid(2)) << "the header on file";
+  EXPECT_EQ(700, Paid(2)) << "the header on file";
 
   TPaymentRec odd;
   ReadPaymentJournal(odd, 2);
@@ -202,7 +199,7 @@ TEST_F(SanctionMoneyTest, ADeletedSanctionPaymentIsTakenBackFromTheTotalsPaid) {
   ASSERT_EQ(2, WritePaymentJournal(odd, 2));
   ASSERT_EQ(0, OpenPaymentFiles(Stem()));
   ASSERT_EQ(0, DeleteJournalLine(2));
-  EXPECT_EQ(700, paid(2)) << "no association known: the totals stay";
+  EXPECT_EQ(700, Paid(2)) << "no association known: the totals stay";
   ExpectNoMessages();
 }
 

@@ -196,12 +196,7 @@ TEST_F(TeamMoneyTest, AWeekOfPaymentsComesBackAsItWasSaved) {
 // has: the old team is loaded and saved through its own record, the other team's record
 // is left as it is.
 TEST_F(TeamMoneyTest, ATeamThatLeftTheLeagueIsLoadedFromItsOwnRecord) {
-  TWeekRec& current = OpenLeague().Weeks[6];
-  current.Set(week::TeamRecordOf[5], std::uint8_t{5});  // to write it as record 5
-  ASSERT_EQ(0, ReadTeam(1, 5));
-  TeamSides()[1].Team.Set(team::Name, "Gone Team");
-  ASSERT_EQ(0, WriteTeam(1));
-  current.Set(week::TeamRecordOf[5], std::uint8_t{0});
+  ASSERT_NO_FATAL_FAILURE(WriteGoneTeam("Gone Team"));
   for (std::size_t w = 1; w <= 3; ++w)  // number 2 was the gone team until week 3
     OpenLeague().Weeks[w].Set(week::TeamRecordOf[2], std::uint8_t{5});
   messages.Reset();
