@@ -11,6 +11,7 @@
 #include "league/files/league_change.h"
 #include "league/records/treasury_header.h"
 #include "treasury/journal.h"
+#include "treasury/sanction_money.h"
 #include "treasury/treasury_files.h"
 #include "treasury/weekly_fees_set.h"
 
@@ -70,8 +71,8 @@ std::vector<std::string> NoteLinesOf(const TAccountTransaction& t, std::int32_t 
   }
 }
 
-// What moves between the fund lines also counts in the week's gross income and payments
-// (item 0), outside the journal line; posting a line carries the week forward.
+}  // namespace
+
 bool AddTransferToWeek(int week, std::int64_t amount) {
   if (week < 0 || week >= kSummaryWeeks) return true;
   TMoneySummaryRec& w = TreasuryFiles().Summary[static_cast<std::size_t>(week)];
@@ -81,8 +82,6 @@ bool AddTransferToWeek(int week, std::int64_t amount) {
   w.Set(summary::WeekPayments[0], out);
   return true;
 }
-
-}  // namespace
 
 std::vector<std::string> AccountLineNames() {
   std::vector<std::string> names;
@@ -379,16 +378,23 @@ int DeleteJournalLine(std::int32_t n) {
   reversal.Set(payment::Type, payment::kReversal);
 
   const auto summaries = f.Summary;
+  const TTreasuryHeader header = Treasury().Header;
   auto undo = [&] {
     f.Summary = summaries;
+    Treasury().Header = header;
     return -1;
   };
   TLeagueChange change;
+  // A sanction payment also went into the header's totals paid to its association; they
+  // are taken back only when the line names its association for certain.
+  const int assoc = SanctionPaymentAssociation(line);
+  if (assoc > 0 && !AddSanctionsPaid(assoc, std::int64_t{line.Get(payment::SanctionAmount)}))
+    return RefuseOverflow("The sanction payments");
   // A transfer's save added its amount to the week's gross income and payments as well;
   // take that back too, or a later verify disagrees with the figures.
   if (line.Get(payment::Type) == payment::kTransfer &&
       !AddTransferToWeek(week, -std::int64_t{line.Get(payment::Income)})) {
-    f.Summary = summaries;
+    undo();
     return RefuseOverflow("The totals of week " + std::to_string(week));
   }
   if (PostJournalToSummary(reversal) != 0 || UpdateJournalBalance(reversal, week) != 0)
@@ -410,7 +416,8 @@ int DeleteJournalLine(std::int32_t n) {
   // The cleared line then takes the balance of the line before it, and the later lines
   // follow.
   if (WritePaymentJournal(cleared, n) != n || RebalanceJournalFrom(n) != 0 ||
-      SaveWeeklySummaries() != 0 || change.Commit() != 0)
+      SaveWeeklySummaries() != 0 || (assoc > 0 && WriteTreasuryHeader(f.Stem) != 0) ||
+      change.Commit() != 0)
     return undo();
   return 0;
 }

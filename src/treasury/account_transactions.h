@@ -73,6 +73,11 @@ void SetAccountDescription(TAccountTransaction& t, const std::string& text);
 // message) for the account the money comes from.
 bool CheckTransferTarget(TAccountTransaction& t, int k, bool checked);
 
+// What a transfer moves between the fund lines also counts in week `week`'s gross
+// income and payments (item 0), outside its journal line; posting a line carries the
+// week forward. False (nothing changed) when a total would overflow.
+bool AddTransferToWeek(int week, std::int64_t amount);
+
 // The week a transaction dated `date` belongs to: the week before the first whose
 // schedule date is later, at most the season's last week. `weekDate` gets its date.
 int AccountTransactionWeek(std::int32_t date, std::int32_t& weekDate);

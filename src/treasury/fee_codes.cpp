@@ -352,7 +352,9 @@ std::string FundLineName(int row) {
 int FirstOpenFeeWeek(int weeks) {
   TTreasuryState& t = Treasury();
   const TOpenLeague& league = OpenLeague();
-  const int lineup = league.Rules.Get(rules::LegalLineup);
+  // A league without a legal line-up still needs someone charged: a week nobody paid in
+  // is not complete.
+  const int lineup = std::max<int>(1, league.Rules.Get(rules::LegalLineup));
   const int n = std::clamp(weeks, 0, 99);
   int first = 100;
   for (int w = 1; w <= n; ++w) {

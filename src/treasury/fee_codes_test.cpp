@@ -253,5 +253,21 @@ TEST_F(FeeCodeTest, AWeekIsOpenUntilEveryTeamHasEnoughBowlersCharged) {
   ResetTeamNameTable();
 }
 
+// Without a legal line-up a team still needs one bowler charged for its week to be
+// complete.
+TEST_F(FeeCodeTest, WithoutALegalLineupAWeekNobodyWasChargedInStaysOpen) {
+  OpenLeague().Rules.Set(rules::LegalLineup, std::uint16_t{0});
+  for (int w = 1; w <= 3; ++w) {
+    TWeekRec& wk = OpenLeague().Weeks[static_cast<std::size_t>(w)];
+    wk.Set(week::WeekTeamCount, std::uint8_t{1});
+    wk.Set(week::TeamRecordOf[1], std::uint8_t{1});
+    Treasury().BowlersCharged[static_cast<std::size_t>(w)][0] = w == 1 ? 1 : 0;
+  }
+  EXPECT_EQ(2, FirstOpenFeeWeek(3));
+  EXPECT_EQ(1, Treasury().Header.Get(treasury::WeekComplete[0]));
+  EXPECT_EQ(0, Treasury().Header.Get(treasury::WeekComplete[1]));
+  EXPECT_EQ(0, Treasury().Header.Get(treasury::WeekComplete[2]));
+}
+
 }  // namespace
 }  // namespace nrx

@@ -118,12 +118,7 @@ TEST_F(FeeWeekMovesTest, TheTeamListKeepsTeamsThatLeftTheOrder) {
     week.Set(week::WeekTeamCount, std::uint8_t{5});
     week.Set(week::TeamRecordOf[5], std::uint8_t{5});
   }
-  TWeekRec& current = OpenLeague().Weeks[6];
-  current.Set(week::TeamRecordOf[5], std::uint8_t{5});  // to write it as team 5
-  ASSERT_EQ(0, ReadTeam(1, 5));
-  TeamSides()[1].Team.Set(team::Name, "Gone Team");
-  ASSERT_EQ(0, WriteTeam(1));
-  current.Set(week::TeamRecordOf[5], std::uint8_t{0});
+  ASSERT_NO_FATAL_FAILURE(WriteGoneTeam("Gone Team"));
   messages.Reset();
   EXPECT_EQ(5, BuildReportTeamOrder(5));
   ASSERT_EQ(5u, S().Teams.size());

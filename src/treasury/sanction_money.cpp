@@ -276,23 +276,39 @@ int PaySanctionAmount(std::int32_t& amount, int assoc, int week) {
   const TTreasuryHeader saved = Treasury().Header;
   TLeagueChange change;
   // The totals paid go into the header that the new line writes with it.
-  for (int entry : {assoc, 0}) {
-    const std::size_t off =
-        treasury::SanctionEntries.off + kSanctionEntrySize * static_cast<std::size_t>(entry);
-    const At<std::int32_t> paid{off + sanction_totals::FeesPaid.off};
-    std::int32_t total = Treasury().Header.Get(paid);
-    if (!AddCents(total, a)) {
-      Treasury().Header = saved;
-      return RefuseOverflow("The sanction payments");
-    }
-    Treasury().Header.Set(paid, total);
-  }
+  if (!AddSanctionsPaid(assoc, a)) return RefuseOverflow("The sanction payments");
   if (AddJournalLine(line) < 0 || change.Commit() != 0) {
     Treasury().Header = saved;
     return -1;
   }
   ShowInfo("Payment of " + CentsToMoney(a) + " made to " + name);
   return 0;
+}
+
+int SanctionPaymentAssociation(const TPaymentRec& line) {
+  if (line.Get(payment::Type) != payment::kSanctionPayment) return 0;
+  for (int a = 1; a <= 4; ++a)
+    if (line.Get(payment::Description) == std::string(kAssocNames[a]) + " Sanctions Payment")
+      return a;
+  return 0;
+}
+
+bool AddSanctionsPaid(int assoc, std::int64_t amount) {
+  if (assoc < 1 || assoc > 4) return false;
+  TTreasuryHeader& h = Treasury().Header;
+  const TTreasuryHeader saved = h;
+  for (int entry : {assoc, 0}) {
+    const std::size_t off =
+        treasury::SanctionEntries.off + kSanctionEntrySize * static_cast<std::size_t>(entry);
+    const At<std::int32_t> paid{off + sanction_totals::FeesPaid.off};
+    std::int32_t total = h.Get(paid);
+    if (!AddCents(total, amount)) {
+      h = saved;
+      return false;
+    }
+    h.Set(paid, total);
+  }
+  return true;
 }
 
 TBankFigures BankFigures(int week) {

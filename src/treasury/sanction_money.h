@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "treasury/money_records.h"
 #include "treasury/week_money.h"
 
 namespace nrx {
@@ -52,6 +53,12 @@ int PaySanctionsFromPanel(std::string& amountText, int assoc, int week);
 // The same for an amount in cents (a box the program filled pays exactly what it was
 // filled with); declined, `amount` is the positive amount to show.
 int PaySanctionAmount(std::int32_t& amount, int assoc, int week);
+// The association (1..4) a sanction payment line of the journal was paid to, known from
+// the description its payment gave it; 0 when the description names none for certain.
+int SanctionPaymentAssociation(const TPaymentRec& line);
+// Adds `amount` to the header's totals paid of association `assoc` (1..4) and of all
+// associations. False, nothing changed, when a total would overflow.
+bool AddSanctionsPaid(int assoc, std::int64_t amount);
 
 // The League Funds figures of a week: the bank balance at its end and its net deposit
 // (income less payments, with the sanction fees collected and paid out).

@@ -9,6 +9,7 @@
 #include "league/rosters/team_sides.h"
 #include "support/file_bytes.h"
 #include "support/treasury_fixture.h"
+#include "treasury/account_transactions.h"
 #include "treasury/journal.h"
 #include "treasury/sanction_file.h"
 #include "treasury/transactions.h"
@@ -49,6 +50,19 @@ class SanctionMoneyTest : public test::TreasuryFixture {
     TBowlerRec& b = SlotBowler(1, 0);
     b.Set(bowler::SanctionChainHead, head);
     ASSERT_EQ(0, WriteBowler(1, 0)) << id;
+  }
+  // The season's week dates and the payment files, for payments into the journal.
+  void OpenJournal() {
+    for (int w = 1; w <= 30; ++w)
+      OpenLeague().Weeks[static_cast<std::size_t>(w)].Set(week::WeekDate, kStartDay + 7 * (w - 1));
+    ASSERT_EQ(0, OpenPaymentFiles(Stem()));
+    ASSERT_EQ(0, LoadWeeklySummaries());
+  }
+  // The header's total paid to association `entry` (0: all of them).
+  static std::int32_t Paid(int entry) {
+    return Treasury().Header.Get(At<std::int32_t>{
+        treasury::SanctionEntries.off + kSanctionEntrySize * static_cast<std::size_t>(entry) +
+        sanction_totals::FeesPaid.off});
   }
 };
 
@@ -121,15 +135,7 @@ TEST_F(SanctionMoneyTest, FeeTextSumsWhatTheBowlerOwesTheAssociation) {
 }
 
 TEST_F(SanctionMoneyTest, APaymentToAnAssociationIsOneJournalLine) {
-  for (int w = 1; w <= 30; ++w)
-    OpenLeague().Weeks[static_cast<std::size_t>(w)].Set(week::WeekDate, kStartDay + 7 * (w - 1));
-  ASSERT_EQ(0, OpenPaymentFiles(Stem()));
-  ASSERT_EQ(0, LoadWeeklySummaries());
-  auto paid = [](int entry) {
-    return Treasury().Header.Get(At<std::int32_t>{
-        treasury::SanctionEntries.off + kSanctionEntrySize * static_cast<std::size_t>(entry) +
-        sanction_totals::FeesPaid.off});
-  };
+  ASSERT_NO_FATAL_FAILURE(OpenJournal());
   std::string amount = "0.00";
   EXPECT_EQ(0, PaySanctionsFromPanel(amount, 1, 3));
   EXPECT_EQ(0, Treasury().Header.Get(treasury::JournalCount)) << "nothing paid, nothing written";
@@ -153,9 +159,9 @@ TEST_F(SanctionMoneyTest, APaymentToAnAssociationIsOneJournalLine) {
   EXPECT_EQ(payment::kSanctionRefund, refund.Get(payment::Type));
   EXPECT_EQ(500, refund.Get(payment::Income));
   EXPECT_EQ(-700, refund.Get(payment::BankBalance));
-  EXPECT_EQ(1200, paid(1));
-  EXPECT_EQ(-500, paid(3));
-  EXPECT_EQ(700, paid(0));
+  EXPECT_EQ(1200, Paid(1));
+  EXPECT_EQ(-500, Paid(3));
+  EXPECT_EQ(700, Paid(0));
 
   // Below level 2 a refund is asked for; declined, the box shows the amount positive.
   Program().ExpertiseLevel = 1;
@@ -167,6 +173,34 @@ TEST_F(SanctionMoneyTest, APaymentToAnAssociationIsOneJournalLine) {
        "Payment. Is this what you want to do?"});
   EXPECT_EQ("$5.00", amount);
   EXPECT_EQ(2, Treasury().Header.Get(treasury::JournalCount));
+}
+
+// Deleting a sanction payment takes it back from the totals paid to its association and
+// to all, in the header on file too; a line whose description names no association for
+// certain leaves the totals as they are.
+TEST_F(SanctionMoneyTest, ADeletedSanctionPaymentIsTakenBackFromTheTotalsPaid) {
+  ASSERT_NO_FATAL_FAILURE(OpenJournal());
+  for (const char* a : {"12.00", "4.00", "3.00"}) {
+    std::string amount = a;
+    ASSERT_EQ(0, PaySanctionsFromPanel(amount, 2, 3));
+  }
+  messages.Reset();
+  ASSERT_EQ(1900, Paid(2));
+  ASSERT_EQ(0, DeleteJournalLine(1));
+  EXPECT_EQ(700, Paid(2));
+  EXPECT_EQ(700, Paid(0));
+  EXPECT_EQ(0, Paid(1));
+  ASSERT_TRUE(LoadTreasurerHeader(Stem()));
+  EXPECT_EQ(700, Paid(2)) << "the header on file";
+
+  TPaymentRec odd;
+  ReadPaymentJournal(odd, 2);
+  odd.Set(payment::Description, "Sanctions Payment");
+  ASSERT_EQ(2, WritePaymentJournal(odd, 2));
+  ASSERT_EQ(0, OpenPaymentFiles(Stem()));
+  ASSERT_EQ(0, DeleteJournalLine(2));
+  EXPECT_EQ(700, Paid(2)) << "no association known: the totals stay";
+  ExpectNoMessages();
 }
 
 }  // namespace

@@ -534,7 +534,9 @@ int LoadTeamMoney(int t, int rec) {
     ClearBowlerTransaction(T);
     T.Changed = 0;
   }
-  if (ReadTeam(1, t) != 0) return -1;
+  // By its record: a team that left the league may share its old number with a team of
+  // the current order.
+  if (ReadTeamAtRecord(1, rec, t) != 0) return -1;
   S.TeamRecord = rec;
   const int C = FeeTreasurerWeek();
   int last = FoldTeamTransactions(W.TeamWeeks, kFeeWeeks, t, -1, false);

@@ -192,6 +192,33 @@ TEST_F(TeamMoneyTest, AWeekOfPaymentsComesBackAsItWasSaved) {
   EXPECT_EQ(5, S().Work.Pending.Line.Get(payment::Week));
 }
 
+// A team that left the league kept its old number, which a team of the current order now
+// has: the old team is loaded and saved through its own record, the other team's record
+// is left as it is.
+TEST_F(TeamMoneyTest, ATeamThatLeftTheLeagueIsLoadedFromItsOwnRecord) {
+  ASSERT_NO_FATAL_FAILURE(WriteGoneTeam("Gone Team"));
+  for (std::size_t w = 1; w <= 3; ++w)  // number 2 was the gone team until week 3
+    OpenLeague().Weeks[w].Set(week::TeamRecordOf[2], std::uint8_t{5});
+  messages.Reset();
+  ASSERT_EQ(0, ReadTeamByNumber(2));
+  const TTeamRec team2 = CurrentTeam().Team;
+  BuildReportTeamOrder(kTreasurerWeek);
+  ASSERT_EQ(5u, S().Teams.size());
+  const TFeeTeamEntry old = S().Teams[4];
+  ASSERT_TRUE(old.Old);
+  ASSERT_EQ(2, old.Number);
+  ASSERT_EQ(5, old.Record);
+
+  ASSERT_EQ(0, ReloadTeamAt(5));
+  EXPECT_EQ("Gone Team", TeamSides()[1].Team.Get(team::Name));
+  EXPECT_EQ(5, TeamSides()[1].Team.Get(team::RecordNumber));
+  ASSERT_EQ(0, SaveTeamMoney());
+  ASSERT_EQ(0, ReadTeamByNumber(2));
+  EXPECT_TRUE(team2 == CurrentTeam().Team) << "team 2's record untouched";
+  EXPECT_EQ("Gone Team", TeamNameAtRecord(5));
+  ExpectNoMessages();
+}
+
 // While a report has moved the treasurer's week, a save writes the transactions but the
 // records keep the summaries of the treasurer's own week; the report week's are held in
 // the working set.

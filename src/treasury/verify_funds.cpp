@@ -13,6 +13,7 @@
 #include "league/records/bowler_record.h"
 #include "league/records/rules_record.h"
 #include "league/records/treasury_header.h"
+#include "treasury/account_transactions.h"
 #include "treasury/journal.h"
 #include "treasury/team_money.h"
 #include "treasury/transactions.h"
@@ -68,7 +69,8 @@ void ClearWeekSummary(int week) {
 }
 
 // The journal of weeks from..to: weekly fee lines emptied, every other live line posted
-// again. The first line of those weeks, or 0.
+// again. The first line of those weeks, 0 when none, -1 when a week's totals would
+// overflow.
 std::int32_t RepostJournalWeeks(int from, int to) {
   const std::int32_t count = Treasury().Header.Get(treasury::JournalCount);
   std::int32_t first = 0;
@@ -92,6 +94,10 @@ std::int32_t RepostJournalWeeks(int from, int to) {
       cleared.Set(payment::Type, std::uint8_t{0});
       WritePaymentJournal(cleared, n);
     } else {
+      // A transfer's save also counted it in the week's gross figures, outside the line.
+      if (type == payment::kTransfer &&
+          !AddTransferToWeek(week, std::int64_t{line.Get(payment::Income)}))
+        return -1;
       PostJournalToSummary(line);
       UpdateJournalBalance(line, week);
     }
@@ -143,7 +149,8 @@ int VerifyWeeks(int from, int to) {
     CarrySummariesForward(from);
     first = RepostJournalWeeks(from, to);
     S.Busy = true;
-    rc = PostEveryTeamWeek(from, to);
+    rc = first < 0 ? RefuseOverflow("The totals of week " + std::to_string(from))
+                   : PostEveryTeamWeek(from, to);
   }
   if (rc == 0 && first > 0) rc = RebalanceJournalFrom(first);
   if (rc == 0) rc = SaveWeeklySummaries();

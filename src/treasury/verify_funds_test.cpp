@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/weekly_fees_fixture.h"
+#include "treasury/account_transactions.h"
 #include "treasury/fee_entry.h"
 #include "treasury/weekly_fee_line.h"
 
@@ -45,6 +46,29 @@ TEST_F(VerifyFundsTest, AVerifiedWeekCountsEveryPaymentOnce) {
   S().MoneyChanged = false;
   ASSERT_EQ(0, VerifyChangedWeeks(kTreasurerWeek));
   EXPECT_EQ(3, Lines()) << "nothing changed: nothing verified";
+  ExpectNoMessages();
+}
+
+// A transfer's save counts it in its week's gross income and payments too: verifying
+// the week keeps every figure of the week as the save left it.
+TEST_F(VerifyFundsTest, AVerifyKeepsTheGrossFiguresOfASavedTransfer) {
+  Show(1);
+  TAccountTransaction t;
+  BeginAccountTransaction(t, kTransferKind, 3);
+  SetAccountLineAmount(t, 0, 1200);  // out of the first fund line
+  LayoutAccountPanel(t);
+  ASSERT_TRUE(CheckTransferTarget(t, 2, true));
+  ASSERT_EQ(1, SaveAccountTransaction(t, LayoutAccountPanel(t).Note));
+  const TMoneySummaryRec saved = TreasuryFiles().Summary[3];
+  ASSERT_EQ(1200, saved.Get(summary::WeekIncome[0]));
+  ASSERT_EQ(1200, saved.Get(summary::WeekPayments[0]));
+  ASSERT_EQ(0, VerifyWeek(3, false));
+  const TMoneySummaryRec& now = TreasuryFiles().Summary[3];
+  for (std::size_t i = 0; i < kLineItems; ++i) {
+    EXPECT_EQ(saved.Get(summary::WeekIncome[i]), now.Get(summary::WeekIncome[i])) << i;
+    EXPECT_EQ(saved.Get(summary::WeekPayments[i]), now.Get(summary::WeekPayments[i])) << i;
+  }
+  EXPECT_EQ(saved.Get(summary::BankBalance), now.Get(summary::BankBalance));
   ExpectNoMessages();
 }
 

@@ -89,6 +89,17 @@ class WeeklyFeesFixture : public TreasuryFixture {
           std::uint8_t{optional ? std::uint8_t{1} : std::uint8_t{0}});
   }
 
+  // Team record 5, named `name`, on the teams file while no number of the current week
+  // leads to it: a team that has left the league.
+  static void WriteGoneTeam(const std::string& name) {
+    TWeekRec& current = OpenLeague().Weeks[6];
+    current.Set(week::TeamRecordOf[5], std::uint8_t{5});  // to write it as record 5
+    ASSERT_EQ(0, ReadTeam(1, 5));
+    TeamSides()[1].Team.Set(team::Name, name);
+    ASSERT_EQ(0, WriteTeam(1));
+    current.Set(week::TeamRecordOf[5], std::uint8_t{0});
+  }
+
   // The team as the screen shows it: the team list, the team loaded, the grids laid out.
   void Show(int t) {
     TWeeklyFeesSet& S = WeeklyFeesSet();

@@ -28,6 +28,9 @@ class WeeklyFeesScreenFixture : public WeeklyFeesFixture {
     RecFileInit(f.FeeCodeFile, sizeof(TFeeCodeRec), FeeCodeFileName(Stem(), 1));
     ASSERT_EQ(0, WriteFeeCodes(f.FeeCodesByWeek[1]));
     ASSERT_EQ(0, WriteTreasuryHeader(Stem()));
+    // Nobody paid in the weeks before: as once the screen pointed that out in this run,
+    // whichever test opens it first.
+    TreasuryFiles().IncompleteWeekShown.fill(true);
     messages.Reset();
   }
   std::unique_ptr<TfrmWeeklyFees> Open(int team) {

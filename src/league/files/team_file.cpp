@@ -258,14 +258,18 @@ int InitNewTeam(int side, int teamNumber) {
 }
 
 int ReadTeam(int side, int teamNumber) {
+  if (NoLeagueOpen()) return ReadTeamAtRecord(side, 0, teamNumber);
+  return ReadTeamAtRecord(side, TeamRecordNumber(teamNumber, kOutOfRangeTeamRecord), teamNumber);
+}
+
+int ReadTeamAtRecord(int side, int r, int teamNumber) {
   TTeamRec& t = SideTeam(side);
   TStoredImage<TTeamRec>& stored = TeamSides()[side].TeamStored;
   ForgetRecordStored(stored);
-  if (NoLeagueOpen()) {
+  if (NoLeagueOpen() || r < 0 || r > kOutOfRangeTeamRecord) {
     ClearTeam(t);
     return -1;
   }
-  const int r = TeamRecordNumber(teamNumber, kOutOfRangeTeamRecord);
   RaiseTeamMaxima(teamNumber, r);
   const int opened = OpenTeamFile();
   if (opened == -99) return -99;

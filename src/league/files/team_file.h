@@ -32,6 +32,9 @@ int TeamRecordNumber(int teamNumber, int outOfRange);
 // missing file) becomes a new team, written at once; any other failure leaves the side
 // a cleared record that is never written.
 int ReadTeam(int side, int teamNumber);
+// As ReadTeam, for record `recordNumber` (0..201) whatever the current week's order
+// holds: a team that has left the order keeps its own record.
+int ReadTeamAtRecord(int side, int recordNumber, int teamNumber);
 // Writes the side's team at its record number, unless that lies outside 0..200 (the
 // side is then cleared). Posts the standings row and refreshes the team name table.
 int WriteTeam(int side);

@@ -37,6 +37,9 @@ QVariant TCellModel::data(const QModelIndex& index, int role) const {
       return CanEdit(row, column) ? kEditableCell : kReadOnlyCell;
     case Qt::ForegroundRole:
       return Foreground ? Foreground(row, column) : QColor(Qt::black);
+    case Qt::TextAlignmentRole:
+      if (Alignment) return QVariant(Alignment(row, column).toInt());
+      return {};
     default:
       return {};
   }

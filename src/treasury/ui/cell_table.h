@@ -28,6 +28,8 @@ class TCellModel : public QAbstractTableModel {
   std::function<bool(int row, int column, const std::string& text)> Commit;
   std::function<QColor(int row, int column)> Background;
   std::function<QColor(int row, int column)> Foreground;
+  // Unset: the view's own (left).
+  std::function<Qt::Alignment(int row, int column)> Alignment;
 
   void Refresh();
   int Rows() const { return rows_; }

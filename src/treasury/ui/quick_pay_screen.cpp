@@ -97,6 +97,10 @@ TfrmQuikPay::TfrmQuikPay(int week, QWidget* parent) : TScreenForm(parent) {
   connect(btnCancel, &QPushButton::clicked, this, &TfrmQuikPay::reject);
 }
 
+void TfrmQuikPay::ShowStatusTip(const QString& tip) {
+  if (!tip.isEmpty()) TScreenForm::ShowStatusTip(tip);
+}
+
 std::vector<int> TfrmQuikPay::Marked() const {
   std::vector<int> entries;
   for (int i = 0; i < zlstTeam->count(); ++i)

@@ -14,6 +14,10 @@ class TfrmQuikPay : public TScreenForm {
  public:
   explicit TfrmQuikPay(int week, QWidget* parent = nullptr);
 
+ protected:
+  // The pane keeps the hint of the last button the mouse was over.
+  void ShowStatusTip(const QString& tip) override;
+
  private:
   std::vector<int> Marked() const;
 

@@ -63,6 +63,9 @@ class ReportsTab : public test::WeeklyFeesFixture {
     e.SetReportLog(&log);
     e.SetReportPreview(&preview);
     e.PrnDefaults();
+    // Nobody paid in the weeks before: as once the screen pointed that out in this run,
+    // whichever test opens it first.
+    TreasuryFiles().IncompleteWeekShown.fill(true);
     messages.Reset();
     EXPECT_EQ(0, OpenWeeklyFeesFiles());
     EXPECT_TRUE(CheckWeeklyFeesSetup());

@@ -1,5 +1,6 @@
 #include "treasury/ui/treasurer_debug.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusTipEvent>
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <string_view>
 
 #include "foundation/dates.h"
 #include "foundation/message_dialog.h"
@@ -84,6 +87,18 @@ std::string Y(bool on) {
 std::string Ch(char c) {
   return std::string(1, c == 0 ? ' ' : c);
 }
+// Numbers and money line up on the right; names, letters, flags and dates on the left.
+bool IsNumberText(const std::string& s) {
+  bool digit = false;
+  for (char c : s) {
+    if (c >= '0' && c <= '9')
+      digit = true;
+    else if (std::string_view("$.,-()").find(c) == std::string_view::npos)
+      return false;
+  }
+  return digit;
+}
+
 std::string Day(double date) {
   return date > 0 ? FormatShortDate(static_cast<std::int32_t>(date)) : std::string();
 }
@@ -205,7 +220,16 @@ TfrmWeeklyFeesDebug::TfrmWeeklyFeesDebug(QWidget* owner, std::function<void()> r
   pay->addWidget(lblPayments, 2, 0, 1, 9);
   pay->addWidget(tblPayments, 3, 0, 1, 9);
   pay->addWidget(lblSelected, 4, 0, 1, 9);
-  pay->addWidget(tblSelected, 5, 0, 1, 9);
+  // The selected grid lies under a cover while it is not in use: a click on the cover
+  // brings it into use (a disabled grid passes its clicks on to the cover).
+  imgSelected = new QWidget(tsPayments);
+  imgSelected->setObjectName("imgSelected");
+  auto* cover = new QVBoxLayout(imgSelected);
+  cover->setContentsMargins(0, 0, 0, 0);
+  cover->addWidget(tblSelected);
+  imgSelected->installEventFilter(this);
+  tblSelected->setEnabled(false);
+  pay->addWidget(imgSelected, 5, 0, 1, 9);
   edtRecNum = new QLineEdit(tsPayments);
   edtRecNum->setObjectName("edtRecNum");
   pay->addWidget(edtRecNum, 6, 0);
@@ -311,24 +335,15 @@ TfrmWeeklyFeesDebug::TfrmWeeklyFeesDebug(QWidget* owner, std::function<void()> r
            (h == "Rec Num" || h == "Team" || h == "Fine Amnt");
   };
 
-  // A click opens the editor on the nearest cell that can be changed: in the clicked row
-  // at or after the column, else before it, else in the rows below, else above.
-  connect(tblSelected, &QAbstractItemView::clicked, this, [this](const QModelIndex& at) {
-    const int rows = selectedCells_->Rows(), columns = selectedCells_->Columns();
-    const int r0 = at.row() + 1, c0 = at.column() + 1;
-    auto open = [&](int r, int c) {
-      if (tblSelected->isColumnHidden(c - 1) || !selectedCells_->CanEdit(r, c)) return false;
-      tblSelected->EditCell(r, c);
-      return true;
-    };
-    for (int c = c0; c <= columns; ++c)
-      if (open(r0, c)) return;
-    for (int c = c0 - 1; c >= 1; --c)
-      if (open(r0, c)) return;
-    for (int r : {1, -1})
-      for (int row = r0 + r; row >= 1 && row <= rows; row += r)
-        for (int c = 1; c <= columns; ++c)
-          if (open(row, c)) return;
+  connect(tblSelected, &QAbstractItemView::clicked, this,
+          [this](const QModelIndex& at) { OpenNearestCell(at); });
+  // Leaving the grid for another control of the window commits the edit and puts the
+  // grid out of use again; a message box over it is not leaving it.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (!tblSelected->isEnabled() || !now || now->window() != this) return;
+    if (now == tblSelected || tblSelected->isAncestorOf(now)) return;
+    tblSelected->CommitPending();
+    tblSelected->setEnabled(false);
   });
   connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
   connect(btnPrintScreen, &QPushButton::clicked, this,
@@ -395,6 +410,9 @@ void TfrmWeeklyFeesDebug::SetColumns(TCellModel* model, TCellView* view,
   model->Text = [shared](int r, int c) {
     if (c < 1 || c > static_cast<int>(shared->size())) return std::string();
     return (*shared)[static_cast<std::size_t>(c - 1)].Text(r);
+  };
+  model->Alignment = [model](int r, int c) -> Qt::Alignment {
+    return (IsNumberText(model->Text(r, c)) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
   };
   emit model->headerDataChanged(Qt::Horizontal, 0, model->Columns() - 1);
 }
@@ -652,6 +670,39 @@ std::vector<TfrmWeeklyFeesDebug::TColumn> TfrmWeeklyFeesDebug::FinBlrColumns() {
   return c;
 }
 
+// A click opens the editor on the nearest cell that can be changed: in the clicked row at
+// or after the column, else before it, else in the rows below, else above.
+void TfrmWeeklyFeesDebug::OpenNearestCell(const QModelIndex& at) {
+  const int rows = selectedCells_->Rows(), columns = selectedCells_->Columns();
+  const int r0 = std::max(at.row(), 0) + 1, c0 = std::max(at.column(), 0) + 1;
+  auto open = [&](int r, int c) {
+    if (tblSelected->isColumnHidden(c - 1) || !selectedCells_->CanEdit(r, c)) return false;
+    tblSelected->EditCell(r, c);
+    return true;
+  };
+  for (int c = c0; c <= columns; ++c)
+    if (open(r0, c)) return;
+  for (int c = c0 - 1; c >= 1; --c)
+    if (open(r0, c)) return;
+  for (int r : {1, -1})
+    for (int row = r0 + r; row >= 1 && row <= rows; row += r)
+      for (int c = 1; c <= columns; ++c)
+        if (open(row, c)) return;
+}
+
+bool TfrmWeeklyFeesDebug::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == imgSelected && e->type() == QEvent::MouseButtonPress &&
+      !tblSelected->isEnabled()) {
+    const QPoint at = tblSelected->viewport()->mapFrom(
+        imgSelected, static_cast<QMouseEvent*>(e)->position().toPoint());
+    tblSelected->setEnabled(true);
+    tblSelected->setFocus();
+    OpenNearestCell(tblSelected->indexAt(at));
+    return true;
+  }
+  return QWidget::eventFilter(watched, e);
+}
+
 void TfrmWeeklyFeesDebug::LayoutColumns() {
   SetColumns(summaryCells_, tblSummary, SummaryColumns());
   SetColumns(paymentCells_, tblPayments, PaymentColumns(false));
@@ -676,6 +727,7 @@ void TfrmWeeklyFeesDebug::ShowForWeek(int week) {
   raise();
   activateWindow();
   edtRecNum->clear();
+  tblSelected->setEnabled(false);
   teams_ = false;
   LayoutColumns();
   Refresh(week);

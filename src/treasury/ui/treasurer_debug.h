@@ -12,6 +12,7 @@
 
 class QLabel;
 class QLineEdit;
+class QModelIndex;
 class QTabWidget;
 class QTreeWidget;
 
@@ -33,6 +34,7 @@ class TfrmWeeklyFeesDebug : public QWidget {
 
  protected:
   bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
@@ -46,6 +48,7 @@ class TfrmWeeklyFeesDebug : public QWidget {
   std::vector<TColumn> SummaryColumns();
   std::vector<TColumn> PaymentColumns(bool selected);
   std::vector<TColumn> FinBlrColumns();
+  void OpenNearestCell(const QModelIndex& at);
   int CursorRow() const;
   void LoadRecord(bool next);
   bool CommitSelected(int row, int column, const std::string& text);
@@ -76,6 +79,7 @@ class TfrmWeeklyFeesDebug : public QWidget {
   TCellView* tblSummary = nullptr;
   TCellView* tblPayments = nullptr;
   TCellView* tblSelected = nullptr;
+  QWidget* imgSelected = nullptr;  // the cover of the selected grid
   TCellView* tblFinBlr = nullptr;
   TCellView* tblBlrIndex = nullptr;
   QTreeWidget* lstTransactions = nullptr;

@@ -147,6 +147,37 @@ TEST_F(TreasurerDebug, ALoadedTransactionIsChangedAndSavedAtItsOwnNumber) {
   ExpectNoMessages();
 }
 
+// Numbers line up on the right, names on the left; the selected grid is out of use until
+// a click brings it in, and again once the focus leaves it.
+TEST_F(TreasurerDebug, NumbersAlignRightAndTheSelectedGridIsInUseOnlyAfterAClick) {
+  StoreBowlerPay(ids[0], 1, 2, kRegularFee, 0);
+  auto form = Open(1);
+  auto* w = OpenInspector(form.get());
+  ASSERT_NE(nullptr, w);
+  auto align = [](TCellView* v, int row, const std::string& heading) {
+    const QModelIndex at = v->model()->index(row - 1, Column(v->Cells(), heading) - 1);
+    return v->model()->data(at, Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask;
+  };
+  auto* summary = Ctl<TCellView>(w, "tblSummary");
+  ASSERT_EQ("5", summary->Cells()->Text(1, Column(summary->Cells(), "Week")));
+  ASSERT_NE("", summary->Cells()->Text(1, Column(summary->Cells(), "Name ")));
+  EXPECT_EQ(Qt::AlignRight, align(summary, 1, "Week"));
+  EXPECT_EQ(Qt::AlignLeft, align(summary, 1, "Name "));
+  auto* selected = Ctl<TCellView>(w, "tblSelected");
+  Load(w, "1");
+  EXPECT_EQ(Qt::AlignRight, align(selected, 1, "Amt Due"));
+  EXPECT_FALSE(selected->isEnabled());
+  const QModelIndex first = selected->model()->index(0, 0);
+  QTest::mouseClick(selected->viewport(), Qt::LeftButton, {}, selected->visualRect(first).center());
+  EXPECT_TRUE(selected->isEnabled());
+  EXPECT_EQ(1, selected->CurrentColumn()) << "Rec Num of a loaded record can be entered";
+  auto* box = Ctl<QLineEdit>(w, "edtRecNum");
+  box->setFocus();
+  NRX_WAIT_TRUE(!selected->isEnabled());
+  Click(form.get(), "btnDone");
+  ExpectNoMessages();
+}
+
 // "League Funds" keeps week 0's budget, in memory and on the file, and clears the rest
 // with the fine heads; "Payments" the transaction counts with the chain heads.
 TEST_F(TreasurerDebug, TheCleanUpToolsKeepTheBudgetAndLeaveNoHeadBehind) {

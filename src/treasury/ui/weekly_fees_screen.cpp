@@ -632,12 +632,17 @@ void TfrmWeeklyFees::TabChanged(int index) {
     FlushWeekFeesLine(S().Work.Pending, -1);
     S().MoneyChanged = false;
   }
+  lblHints->clear();  // a hint of the tab left behind names nothing on this one
   if (index == 0 && lastTab_ != 0) RecomputeTeamWeek(S().Entry);
   lastTab_ = index;
   const bool fees = index == 0;
   for (const char* name : {"btnOptions", "btnQuikPay"}) findChild<QWidget*>(name)->setEnabled(fees);
   RefreshGrids();
   summaryTabs_->TabEntered(index);
+}
+
+void TfrmWeeklyFees::ShowStatusTip(const QString& tip) {
+  lblHints->setText(tip);
 }
 
 void TfrmWeeklyFees::OptionClicked(QCheckBox* box) {

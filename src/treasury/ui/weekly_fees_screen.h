@@ -167,6 +167,8 @@ class TfrmWeeklyFees : public TScreenForm {
   // screen takes before a grid's editor sees them (weekly_fees_commands.cpp).
  protected:
   void ShowScreenHelp() override;  // the help topic of the tab in front
+  // Off a control the pane is empty, as over the form itself.
+  void ShowStatusTip(const QString& tip) override;
 
  private:
   void MakeCommandButtons(QHBoxLayout* bar);

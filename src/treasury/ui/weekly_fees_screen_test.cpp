@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -40,6 +41,9 @@ class WeeklyFeesScreen : public test::WeeklyFeesFixture {
     OpenLeague().Rules.Set(rules::CurrentWeek, std::int16_t{kTreasurerWeek});
     WriteWeekOneCodes();
     ASSERT_EQ(0, WriteTreasuryHeader(Stem()));
+    // Nobody paid in the weeks before: as once the screen pointed that out in this run,
+    // whichever test opens it first.
+    TreasuryFiles().IncompleteWeekShown.fill(true);
     messages.Reset();
   }
   // Week 1's fee codes on file, as the fee setup leaves them.
@@ -392,6 +396,49 @@ TEST_F(WeeklyFeesScreen, QuickPayDrawsTheChosenTeamNavyAndTakesCheckMarks) {
   EXPECT_EQ(QColor(Qt::white), other);
   EXPECT_TRUE(yellowText);
   EXPECT_EQ(Qt::Checked, afterClick);
+  ExpectNoMessages();
+}
+
+// A view button's hint is left behind with its tab; off a control the pane is empty, as
+// over the form itself.
+TEST_F(WeeklyFeesScreen, TheHintPaneFollowsTheTabAndTheMouse) {
+  auto form = Open(1);
+  auto* tabs = Ctl<QTabWidget>(form.get(), "tabFinance");
+  auto* hints = Ctl<QLabel>(form.get(), "lblHints");
+  tabs->setCurrentIndex(3);
+  Click(form.get(), "btnTeam");
+  EXPECT_EQ("Show what the team shown paid in each week.", hints->text().toStdString());
+  tabs->setCurrentIndex(5);
+  EXPECT_EQ("", hints->text().toStdString());
+  auto* close = Ctl<QPushButton>(form.get(), "btnDone");
+  for (const QString& tip : {close->statusTip(), QString()}) {
+    QStatusTipEvent over(tip);
+    QApplication::sendEvent(close, &over);
+    EXPECT_EQ(tip.toStdString(), hints->text().toStdString());
+  }
+  ExpectNoMessages();
+}
+
+// Quick pay's pane starts with its own text and keeps the last button's hint.
+TEST_F(WeeklyFeesScreen, QuickPayKeepsTheLastButtonsHint) {
+  auto form = Open(1);
+  std::string start, after;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    auto* pane = dialog->findChild<QLabel*>("lblHints");
+    start = pane->text().toStdString();
+    auto* charge = dialog->findChild<QPushButton*>("btnCharge");
+    for (const QString& tip : {charge->statusTip(), QString()}) {
+      QStatusTipEvent over(tip);
+      QApplication::sendEvent(charge, &over);
+    }
+    after = pane->text().toStdString();
+    QTest::mouseClick(dialog->findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
+  });
+  Click(form.get(), "btnQuikPay");
+  EXPECT_EQ("Watch this space for HELP", start);
+  EXPECT_EQ("Charge the marked teams", after);
   ExpectNoMessages();
 }
 
