@@ -128,6 +128,15 @@ void PrintSheetSectionTitle(std::string_view title) {
   e.PrnQuarterLine();
 }
 
+float SheetSectionTitleHeight(std::string_view title) {
+  TPrintEngine& e = PrintEngine();
+  TStyleRec s;
+  StyleFromFontSet(kSectionTitleFont, s);
+  // The box adds 0.02 inch above and below the text, and the item moves on 0.02 more.
+  const float text = e.PrnMeasureText(title, s.Get(style::FontName), s.Get(style::Size));
+  return std::max(text + 0.06f, LineHeight()) + LineHeight() / 4;
+}
+
 std::string JoinClassNames(const std::array<bool, 5>& sexes) {
   static const char* const kNames[] = {"Sex-Not-Indicated", "Men", "Women", "Boys", "Girls"};
   std::vector<std::string> names;
