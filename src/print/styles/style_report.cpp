@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -26,6 +27,7 @@ constexpr int kMarkerFont = 6;   // "Special Labels & Tags"
 constexpr int kMarkerBase = 250;
 constexpr float kLineLimit = 132;
 constexpr float kFieldLimit = 133;
+constexpr int kNextListItem = 151;
 
 IStyleFieldSource* g_source = nullptr;
 
@@ -76,7 +78,8 @@ const TColumnRule kColumnRules[] = {
       {102, 102},
       {107, 107},
       {113, 116},
-      {122, 127}},
+      {122, 127},
+      {142, 142}},
      kAlignLeft,
      0,
      0,
@@ -155,7 +158,16 @@ struct THeading {
   std::string Top, Bottom;
 };
 
-THeading HeadingOf(const TStyleItem& item, int copy) {
+// The order kind that heads an order-name item reading list `list` (1 to 4): the list's
+// own when the report gave the lists theirs, else the report's.
+int HeadingOrderKind(int list) {
+  const TStyleReport& r = StyleReport();
+  if (list < 1 || list > kStyleLists) return r.OrderKind;
+  const int own = r.ListOrderKinds[static_cast<std::size_t>(list - 1)];
+  return own != 0 ? own : r.OrderKind;
+}
+
+THeading HeadingOf(const TStyleItem& item, int copy, int list) {
   const TStyleReport& r = StyleReport();
   switch (item.Heading) {
     case kHeadScoreLevel: {
@@ -166,9 +178,10 @@ THeading HeadingOf(const TStyleItem& item, int copy) {
       return {Ordinal(copy) + " " + item.Top, item.Bottom};
     case kHeadGameNumber:
       return {"", "  -" + std::to_string(copy) + "-"};
-    case kHeadOrderName:
-      return {item.Bottom[0] != '\0' ? OrderName(r.OrderKind) : "",
-              item.Bottom[0] != '\0' ? item.Bottom : OrderName(r.OrderKind)};
+    case kHeadOrderName: {
+      const std::string name = OrderName(list > 0 ? HeadingOrderKind(list) : r.OrderKind);
+      return {item.Bottom[0] != '\0' ? name : "", item.Bottom[0] != '\0' ? item.Bottom : name};
+    }
     case kHeadMatches:
       return {r.MatchPlay ? "Matches" : item.Top, item.Bottom};
     case kHeadText:
@@ -204,6 +217,10 @@ class TLayoutBuilder {
     line_ = 1;
     lineStart_ = start;
     if (r.Across > 1) Add({static_cast<std::int16_t>(kMarkerBase + block), start, 0, 0});
+    // A style that steps from list to list (item 151) shows the lists side by side: each
+    // order heading names the list below it. Other styles keep the report's order name.
+    const auto items = std::span(r.Items).first(static_cast<std::size_t>(r.ItemCount));
+    list_ = std::find(items.begin(), items.end(), kNextListItem) != items.end() ? 1 : 0;
     for (int i = 0; i < r.ItemCount; ++i) {
       if (pos_ >= kLineLimit || static_cast<int>(r.Columns.size()) >= kMaxStyleColumns) break;
       int item = r.Items[static_cast<std::size_t>(i)];
@@ -217,6 +234,7 @@ class TLayoutBuilder {
       }
       const int copies = CopiesOf(item, next);
       for (int copy = 1; copy <= copies; ++copy) Item(block, StyleItem(item), copy, red);
+      if (item == kNextListItem && list_ > 0) ++list_;
     }
     CloseLine();
   }
@@ -233,7 +251,7 @@ class TLayoutBuilder {
   void Heading(int block, const TStyleItem& item, int copy, bool red) {
     TColumnLayout& h = e_.HeadingLayout;
     if (h.ColumnCount >= kMaxColumns) return;
-    const THeading text = HeadingOf(item, copy);
+    const THeading text = HeadingOf(item, copy, list_);
     TStyleRec s = headingStyle_;
     s.Set(style::X, pos_);
     s.Set(style::Y, -1.0f);
@@ -333,6 +351,7 @@ class TLayoutBuilder {
   TStyleRec headingStyle_, dataStyle_, markerStyle_;
   float blockStart_ = 0, pos_ = 0, lineStart_ = 0;
   int line_ = 1, lines_ = 1, widest_ = 0;
+  int list_ = 0;  // the list an order heading names; 0 the report's order
   bool twoHeadingLines_ = false;
 };
 

@@ -59,6 +59,9 @@ struct TStyleReport {
   int SeasonParts = 1;
   std::array<int, 6> ScoreLevels{200, 225, 250, 275, 600, 700};
   int OrderKind = 0;
+  // The order kind of each list table (0 none): the side-by-side styles head each list
+  // with its own order name, falling back to OrderKind.
+  std::array<int, kStyleLists> ListOrderKinds{};
 
   // Row sources: the report row table (row n at index n - 1) and the list tables.
   std::array<std::int16_t, kMaxStyleRows> RowBowlers{};

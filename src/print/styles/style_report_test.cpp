@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -262,6 +263,50 @@ TEST_F(StyleReportTest, ExportsQuoteAndFitTheirFields) {
     BeginStyleReportDefault(1, 0, 1);
     PrintStyleRow(1, 1, 0);
     EXPECT_EQ(c.expected, StyleReport().ExportLines[0]) << c.kind;
+  }
+}
+
+TEST_F(StyleReportTest, SideBySideListsAreEachHeadedByTheirOwnOrder) {
+  // The non-blank cells of a heading line, in order.
+  auto cells = [](const std::string& line) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (std::size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1)
+      if (line.find_first_not_of(' ', from) < tab) out.push_back(line.substr(from, tab - from));
+    return out;
+  };
+  const std::vector<std::string> four = {"Scratch Game", "Scratch Series", "Handicap Game",
+                                         "Handicap Series"};
+  struct Case {
+    std::initializer_list<int> items;
+    std::array<int, 4> lists;
+    int orderKind;
+    std::size_t line;  // the heading line that holds the order names
+    std::vector<std::string> names;
+  } cases[] = {
+      {{148, 151, 148, 151, 148, 151, 148}, {1, 3, 2, 4}, 1, 1, four},  // bowler highs
+      {{147, 151, 147, 151, 147, 151, 147}, {1, 3, 2, 4}, 0, 0, four},  // team highs
+      // Lists without an order of their own keep the report's.
+      {{148, 151, 148}, {0, 0, 0, 0}, 9, 1, {"Points", "Points"}},
+      // One list placed across: its rows name the lists, so the report's order heads it.
+      {{141, 144, 152, 144}, {1, 3, 2, 4}, 0, 1, {"Award"}},
+  };
+  for (const Case& c : cases) {
+    MakeStyle(9, c.items);
+    StyleReport().ListOrderKinds = c.lists;
+    StyleReport().OrderKind = c.orderKind;
+    BeginStyleReportDefault(9, 0, 1);
+    EXPECT_EQ(c.names, cells(engine().HeadingLines[c.line])) << c.items.size() << " items";
+  }
+}
+
+TEST_F(StyleReportTest, NameColumnsAreLeftAligned) {
+  // Bowler, short, officer-marked, list and award names.
+  for (int item : {1, 3, 4, 19, 45}) {
+    MakeStyle(2, {item});
+    BeginStyleReportDefault(2, 0, 1);
+    ASSERT_GE(engine().DataLayout.ColumnCount, 1) << item;
+    EXPECT_EQ(kAlignLeft, engine().DataLayout.Columns[1].Get(style::Align)) << "item " << item;
   }
 }
 

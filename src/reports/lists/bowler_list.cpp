@@ -166,9 +166,16 @@ std::string SectionHeading(int separation, const TListSection& section, std::str
   return t;
 }
 
-void PrintSectionHeading(const std::string& heading) {
+// The sections of a bowler list printed one after another; the number of sections.
+// With skipEmpty a section without rows prints nothing, even when it is the only one.
+std::size_t PrintBowlerList(int order, int who, int style, bool newPagePerSection, int sexes,
+                            int separation, std::string_view title, int division, bool skipEmpty);
+
+// The title goes to a new page unless its column headings and two rows (`keepWith`)
+// fit under it: else the list printer would move them on and leave it alone.
+void PrintSectionHeading(const std::string& heading, float keepWith) {
   TPrintEngine& e = PrintEngine();
-  e.PrnFitOrNewPage(3 * LineHeight());
+  e.PrnFitOrNewPage(std::max(3 * LineHeight(), SheetSectionTitleHeight(heading) + keepWith));
   PrintSheetSectionTitle(heading);
 }
 
@@ -331,13 +338,26 @@ void PrintSubstituteList() {
   static constexpr int kOrders[] = {0, 15, 9};
   const int sort = r.Get(rules::SubListSort);
   const unsigned flags = r.Get(rules::SheetFlags);
-  BuildBowlerList(kOrders[sort <= 2 ? sort : 0], 4, r.Get(rules::SubListStyle), false, false, false,
-                  0, SheetListSeparation((flags & 0x2000) != 0, (flags & 0x1000) != 0),
-                  "Temporary Substitutes", 0);
+  // A league without substitutes gets no section at all on its sheet, not a title and
+  // column headings over nothing.
+  PrintBowlerList(kOrders[sort <= 2 ? sort : 0], 4, r.Get(rules::SubListStyle), false, 0,
+                  SheetListSeparation((flags & 0x2000) != 0, (flags & 0x1000) != 0),
+                  "Temporary Substitutes", 0, true);
 }
 
 int BuildBowlerList(int order, int who, int style, bool, bool showPreview, bool newPagePerSection,
                     int sexes, int separation, std::string_view title, int division) {
+  TPrintEngine& e = PrintEngine();
+  const std::size_t sections = PrintBowlerList(order, who, style, newPagePerSection, sexes,
+                                               separation, title, division, false);
+  if (!showPreview) return 0;
+  return e.PrnCloseReportPreview(true, static_cast<char>(sections > 1 ? 67 : 255));
+}
+
+namespace {
+
+std::size_t PrintBowlerList(int order, int who, int style, bool newPagePerSection, int sexes,
+                            int separation, std::string_view title, int division, bool skipEmpty) {
   TPrintEngine& e = PrintEngine();
   TStyleReport& r = StyleReport();
   TListReportState& s = ListReport();
@@ -358,12 +378,19 @@ int BuildBowlerList(int order, int who, int style, bool, bool showPreview, bool 
   for (std::size_t i = 0; i < sections.size(); ++i) {
     const TListSection& section = sections[i];
     CollectRows(ids, section, earned);
-    if (s.RowCount == 0 && (sections.size() > 1 || printedAny)) continue;
+    if (s.RowCount == 0 && (skipEmpty || sections.size() > 1 || printedAny)) continue;
     if (s.SummaryWanted) PrintSeasonSummary(std::max(1, section.Association), s.SummaryFilled);
     const std::string heading = SectionHeading(separation, section, title, i, sections.size(), all);
     const bool quietRepeat =
         separation == 4 || separation == 5 || std::string_view(title) == "Temporary Substitutes";
-    if (!IsBlank(heading) && (!quietRepeat || !printedAny)) PrintSectionHeading(heading);
+    if (!IsBlank(heading) && (!quietRepeat || !printedAny)) {
+      // The style's own heading and row depths; its headings are cleared again so that a
+      // page started for the title does not repeat them above it.
+      BeginStyleReportDefault(style, 0, handicap);
+      const float keepWith = 2 * e.DataLayout.RowHeight + e.HeadingLayout.RowHeight;
+      e.PrnResetHeadingColumns();
+      PrintSectionHeading(heading, keepWith);
+    }
     if (ByAwardCategory(separation))
       PrintListSectionTitleText(
           ++categoriesPrinted,
@@ -376,8 +403,9 @@ int BuildBowlerList(int order, int who, int style, bool, bool showPreview, bool 
     printedAny = true;
     if (newPagePerSection && i + 1 < sections.size()) e.PrnStartNewPage(true);
   }
-  if (!showPreview) return 0;
-  return e.PrnCloseReportPreview(true, static_cast<char>(sections.size() > 1 ? 67 : 255));
+  return sections.size();
 }
+
+}  // namespace
 
 }  // namespace nrx

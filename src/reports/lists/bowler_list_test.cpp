@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "league/files/bowler_file.h"
 #include "league/records/report_defs.h"
 #include "league/rosters/name_index.h"
+#include "print/styles/style_report.h"
 #include "reports/lists/league_list_report.h"
 #include "reports/lists/list_printing.h"
 #include "support/computed_league_events.h"
@@ -120,6 +123,42 @@ TEST_F(BowlerListTest, TheSubstitutesDivisionSwitchWorksWithoutTheSexSwitch) {
   EXPECT_LT(at("Temporary Substitutes   Division 1: Early"), at("Bo Baker"));
   EXPECT_LT(at("Bo Baker"), at("   Division 2: Late"));
   EXPECT_LT(at("   Division 2: Late"), at("Ed Evans"));
+}
+
+TEST_F(BowlerListTest, TheSheetPrintsNothingForALeagueWithoutSubstitutes) {
+  OpenLeague().Rules.Set(rules::SubListStyle, std::uint8_t{1});
+  StartReport("No subs");
+  PrintSubstituteList();
+  EXPECT_EQ(std::vector<std::string>{}, RecordedTexts());
+}
+
+TEST_F(BowlerListTest, TheSubstitutesTitleMovesOnWithItsHeadingsAndFirstRows) {
+  Change(1, 2, [](TBowlerRec& b) { b.Set(bowler::Status, 'T'); });
+  Change(3, 1, [](TBowlerRec& b) { b.Set(bowler::Status, 'S'); });
+  OpenLeague().Rules.Set(rules::SubListStyle, std::uint8_t{1});
+  StartReport("Subs at the foot");
+  TPrintEngine& e = PrintEngine();
+  BeginStyleReportDefault(1, 0, 1);
+  e.PrnResetHeadingColumns();
+  // Room for three lines: the title would fit, its headings and rows would not.
+  e.PrnSetY(e.BottomLimit - 3.2f * e.DataLayout.RowHeight);
+  PrintSubstituteList();
+  const auto texts = RecordedTexts();
+  const auto& pages = e.Recording.PageTable;
+  auto at = [&](const std::string& t) {
+    return static_cast<std::size_t>(std::find(texts.begin(), texts.end(), t) - texts.begin());
+  };
+  // Page p holds the items from PageTable[p] on.
+  auto pageOf = [&](std::size_t item) {
+    int page = 1;
+    for (int p = 2; p <= e.PageNo; ++p)
+      if (static_cast<std::size_t>(pages[static_cast<std::size_t>(p)]) <= item) page = p;
+    return page;
+  };
+  ASSERT_LT(at("Temporary Substitutes"), texts.size());
+  ASSERT_LT(at("Bo Baker"), texts.size());
+  EXPECT_EQ(2, pageOf(at("Temporary Substitutes")));
+  EXPECT_EQ(pageOf(at("Temporary Substitutes")), pageOf(at("Bo Baker")));
 }
 
 TEST_F(BowlerListTest, AReportMinimumSkipsBowlersWithFewerGames) {

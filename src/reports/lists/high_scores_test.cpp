@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "awards/awards_state.h"
 #include "league/records/rules_derived.h"
+#include "print/styles/factory_styles.h"
 #include "print/styles/style_report.h"
 #include "reports/lists/press_top_scores.h"
 #include "support/divisions_league.h"
@@ -30,6 +35,26 @@ class HighScoresTest : public test::ListReportsTest<test::DivisionsLeagueTest> {
     r.Set(rules::NumSexClasses, static_cast<std::uint8_t>(count));
     r.Set(rules::SexClassList[0], std::uint8_t{1});
     r.Set(rules::SexClassList[1], static_cast<std::uint8_t>(count > 1 ? 2 : 0));
+  }
+
+  // Last week's top scores for the press, printed down, of a league of men whose bowlers
+  // 1, 2, ... bowled these games (and series of three times the game less 100).
+  void PrintTopScoresDown(std::initializer_list<int> games) {
+    Awards().HighGameTable = {};
+    Awards().HighSeriesTable = {};
+    std::size_t i = 0;
+    for (int game : games) {
+      const auto id = static_cast<std::int16_t>(i + 1);
+      Awards().HighGameTable[1][i] = {static_cast<std::int16_t>(game), id};
+      Awards().HighSeriesTable[1][i++] = {static_cast<std::int16_t>(3 * game - 100), id};
+    }
+    UseClasses(1);
+    TLeagueRules& r = OpenLeague().Rules;
+    r.Set(rules::PressPlaces, static_cast<std::uint8_t>(games.size()));
+    r.Set(rules::PressSheetFlags, std::uint8_t{1});
+    r.Set(rules::ScoresEnteredCopy, std::uint8_t{1});
+    StartReport("Press");
+    PrintPressTopScores();
   }
 };
 
@@ -149,25 +174,33 @@ TEST_F(HighScoresTest, TeamHighsByDivisionNameEachDivisionInTurn) {
 }
 
 TEST_F(HighScoresTest, TopScoresDownSplitFiveGamesIntoThreeRowsAndTwo) {
-  Awards().HighGameTable = {};
-  Awards().HighSeriesTable = {};
-  const int scores[] = {279, 268, 257, 251, 249};
-  for (std::size_t i = 0; i < 5; ++i) {
-    const auto id = static_cast<std::int16_t>(i + 1);
-    Awards().HighGameTable[1][i] = {static_cast<std::int16_t>(scores[i]), id};
-    Awards().HighSeriesTable[1][i] = {static_cast<std::int16_t>(3 * scores[i] - 100), id};
-  }
-  UseClasses(1);
-  TLeagueRules& r = OpenLeague().Rules;
-  r.Set(rules::PressPlaces, std::uint8_t{5});
-  r.Set(rules::PressSheetFlags, std::uint8_t{1});
-  r.Set(rules::ScoresEnteredCopy, std::uint8_t{1});
-  StartReport("Press");
-  PrintPressTopScores();
+  PrintTopScoresDown({279, 268, 257, 251, 249});
   EXPECT_EQ(124, StyleReport().StyleNumber);
   EXPECT_EQ(3, RowsHolding(" Bowler"));
   EXPECT_EQ(0, StyleReport().Lists[0][3]) << "the first column holds three games";
   EXPECT_EQ(4, StyleReport().Lists[1][0]) << "the fourth game heads the second column";
+}
+
+// The order names among the recorded texts, in print order.
+std::vector<std::string> OrderHeadings(const std::vector<std::string>& texts) {
+  std::vector<std::string> names;
+  for (const std::string& t : texts)
+    for (int kind = 1; kind <= 8; ++kind)
+      if (t == OrderName(kind)) {
+        names.push_back(t);
+        break;
+      }
+  return names;
+}
+
+TEST_F(HighScoresTest, SideBySideListsAreHeadedEachByItsOwnOrder) {
+  ReportStyles().Styles[123] = FactoryReportStyles()[123];  // "Bowler Highs, 4 Lists"
+  PrintTopScoresDown({279, 268, 257, 251});
+  ASSERT_EQ(124, StyleReport().StyleNumber);
+  // The games run down the first two columns, the series down the last two.
+  EXPECT_EQ((std::vector<std::string>{"Scratch Game", "Scratch Game", "Scratch Series",
+                                      "Scratch Series"}),
+            OrderHeadings(RecordedTexts()));
 }
 
 TEST(LastRowOfThree, MovesItsEntriesToTheRowsEnd) {

@@ -53,9 +53,11 @@ void CopySelectionToStyleLists(bool teams) {
   TStyleReport& r = StyleReport();
   r.TeamMode = teams;
   const THighScoreResultLists& lists = HighScoreResultLists();
-  for (std::size_t k = 0; k < 4; ++k)
+  for (std::size_t k = 0; k < 4; ++k) {
     for (std::size_t row = 0; row < static_cast<std::size_t>(kStyleListRows); ++row)
       r.Lists[k][row] = lists[k].IDs[row + 1];
+    r.ListOrderKinds[k] = lists[k].Column;
+  }
 }
 
 int SelectPlaceLists(int places, int division, const std::vector<int>& classes, int category) {
@@ -78,10 +80,12 @@ int SelectPlaceLists(int places, int division, const std::vector<int>& classes, 
   r.TeamMode = false;
   const THighScoreResultLists& lists = HighScoreResultLists();
   for (auto& list : r.Lists) list.fill(0);
+  r.ListOrderKinds.fill(0);
   for (std::size_t n = 0; n < classes.size() && n < 4; ++n) {
     const int from = classes[n] == 0 ? 0 : classes[n] - 1;
     for (std::size_t row = 0; row < static_cast<std::size_t>(kStyleListRows); ++row)
       r.Lists[n][row] = lists[static_cast<std::size_t>(from)].IDs[row + 1];
+    r.ListOrderKinds[n] = lists[static_cast<std::size_t>(from)].Column;
   }
   return longest;
 }
@@ -122,6 +126,15 @@ void PrintSheetSectionTitle(std::string_view title) {
   s.Set(style::Y, 0.0f);
   e.PrnSectionTitle(title, s);
   e.PrnQuarterLine();
+}
+
+float SheetSectionTitleHeight(std::string_view title) {
+  TPrintEngine& e = PrintEngine();
+  TStyleRec s;
+  StyleFromFontSet(kSectionTitleFont, s);
+  // The box adds 0.02 inch above and below the text, and the item moves on 0.02 more.
+  const float text = e.PrnMeasureText(title, s.Get(style::FontName), s.Get(style::Size));
+  return std::max(text + 0.06f, LineHeight()) + LineHeight() / 4;
 }
 
 std::string JoinClassNames(const std::array<bool, 5>& sexes) {

@@ -28,6 +28,9 @@ void PrintListAcross(int n, int rows, int shareStyle);
 void PrintListRows(int rows, int style, bool headings);
 
 void PrintSheetSectionTitle(std::string_view title);
+// The depth PrintSheetSectionTitle takes on the page: the title (in its box) and the
+// quarter line after it.
+float SheetSectionTitleHeight(std::string_view title);
 // The names of the selected sex classes (0 none to 4): "Men", "Men and Women",
 // "Men, Women and Girls"; the class without a sex comes last.
 std::string JoinClassNames(const std::array<bool, 5>& sexes);

@@ -219,8 +219,10 @@ void PrintPressTopScores() {
       PrintPendingDivision(pending);
       int style = 133;
       r.OrderKind = 1;
+      r.ListOrderKinds = {1, 3, 1, 3};
       if (rows > 1) {
         style = 124;
+        r.ListOrderKinds = {1, 1, 3, 3};
         MoveTail(1, 2, 0);  // the series to list 3
         rows = (rows + 1) / 2;
         MoveTail(0, 1, rows);
