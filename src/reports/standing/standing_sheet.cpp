@@ -165,10 +165,12 @@ constexpr int kOrderAlphabetical = 0;
 constexpr int kOrderMatchPoints = 9;
 constexpr int kOrderHighAverage = 15;
 
+// The sheet prints the list's title itself; the builder gets none, or it would head the
+// list a second time.
 void PrintListItem(const std::string& title, int order, int who, int listStyle, int separation) {
   SectionTitle(title);
   PrintEngine().PrnQuarterLine();
-  BuildBowlerList(order, who, listStyle, false, false, false, 0, separation, title, 0);
+  BuildBowlerList(order, who, listStyle, false, false, false, 0, separation, "", 0);
 }
 
 void PrintAwardItem(std::uint32_t filter, const std::string& title, bool brief, bool withAge) {

@@ -237,6 +237,16 @@ TEST_F(StandingSheetTest, TheWalkStopsAtTheEndItemAndNeverPassesPosition26) {
   EXPECT_FALSE(Printed("Last Week's Brackets ---> NOT FINISHED! Do NOT Use!"));
 }
 
+TEST_F(StandingSheetTest, ABowlerListItemIsHeadedOnce) {
+  CreateComputedFourTeamLeague("Monday");
+  SetOrder({17, 18, 11});
+  Build();
+  const std::vector<std::string> t = Texts();
+  for (const char* title : {"Alphabetical List of All Members of This League",
+                            "Average List of All Members of This League"})
+    EXPECT_EQ(1, std::count(t.begin(), t.end(), std::string(title))) << title;
+}
+
 TEST_F(StandingSheetTest, ItemSpacingSkipsTheFirstPositionAndTheOfficerItems) {
   CreateFourTeamLeague("Monday");
   // Items 2 and 3 print nothing here, so only the spacing before item 31 moves it.
