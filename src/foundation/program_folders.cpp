@@ -59,6 +59,25 @@ bool InitSystemFileNames() {
   return true;
 }
 
+void CopyDeliveredFiles(const fs::path& deliveredFolder) {
+  const fs::path& programFolder = Program().ProgramFolder;
+  std::error_code ec;
+  if (deliveredFolder.empty() || fs::equivalent(deliveredFolder, programFolder, ec)) return;
+  static const char* const kDelivered[] = {"nrx2k4.abc", "nrx2k4.sx0", "system_files/nrx2k4.def"};
+  for (const char* name : kDelivered) {
+    const fs::path from = deliveredFolder / name;
+    const fs::path to = programFolder / name;
+    if (fs::exists(to, ec) || !fs::is_regular_file(from, ec)) continue;
+    // Copied under another name first, so that a broken copy is never taken for the file.
+    fs::path partial = to;
+    partial += ".part";
+    fs::create_directories(to.parent_path(), ec);
+    if (fs::copy_file(from, partial, fs::copy_options::overwrite_existing, ec))
+      fs::rename(partial, to, ec);
+    if (ec) fs::remove(partial, ec);
+  }
+}
+
 std::string GetProductTitle() {
   return "NRX-2004";
 }

@@ -55,6 +55,7 @@ fs::path DefaultProgramFolder(const fs::path& executable) {
 
 void ProgramStart(const fs::path& executable) {
   ProgramInit(DefaultProgramFolder(executable));
+  CopyDeliveredFiles(executable.parent_path());
   ReadInstalledSettings(executable.parent_path());
   ReadProgramSettings();
   WriteProgramSettings();  // so that the file exists, with every key, from the start on

@@ -17,6 +17,7 @@ void ProgramInit(const std::filesystem::path& programFolder);
 std::filesystem::path DefaultProgramFolder(const std::filesystem::path& executable);
 
 // The program's start, before any window: ProgramInit in DefaultProgramFolder, the
+// files delivered beside the executable copied in where that is another folder, the
 // settings installed beside the executable, the program settings file read (and written
 // back, so that it holds every key), DialogIconSet drawn, LeagueLocked cleared and the program memo
 // file opened, the program owner record loaded.

@@ -6,10 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "foundation/file_lock_state.h"
 #include "foundation/ini_file.h"
 #include "foundation/locale_values.h"
+#include "foundation/program_folders.h"
 #include "foundation/program_globals.h"
 #include "settings/program_settings.h"
 #include "shell/installed_settings.h"
@@ -101,6 +104,40 @@ TEST_F(ProgramInitTest, TheMasterPasswordComesFromTheInstalledSettings) {
   // The file shipped beside the program holds one.
   ReadInstalledSettings(fs::path(NRX_TEST_DATA_DIR) / ".." / ".." / "src" / "app");
   EXPECT_FALSE(Program().MasterPassword.empty());
+}
+
+// The executable's folder may not be written: the program then works in the user's data
+// folder and must still find the files delivered beside it.
+TEST_F(ProgramInitTest, DeliveredFilesAreFoundInAProgramFolderElsewhere) {
+  const fs::path bin = folder / "bin", data = folder / "data";
+  fs::create_directories(bin / "system_files");
+  auto write = [](const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+  };
+  auto read = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  write(bin / "nrx2k4.abc", "delivered awards");
+  write(bin / "nrx2k4.sx0", "delivered items");
+  write(bin / "system_files" / "nrx2k4.def", "delivered styles");
+  fs::create_directories(data);
+  ProgramInit(data);
+  write(data / "nrx2k4.abc", "the user's awards");
+
+  CopyDeliveredFiles(bin);
+  EXPECT_EQ("the user's awards", read(data / "nrx2k4.abc")) << "a file in place is kept";
+  EXPECT_EQ("delivered items", read(data / "nrx2k4.sx0"));
+  EXPECT_EQ("delivered styles", read(Program().StyleFolder / "nrx2k4.def"));
+  for (const auto& entry : fs::recursive_directory_iterator(data))
+    EXPECT_NE(".part", entry.path().extension()) << entry.path();
+
+  // In the executable's own folder there is nothing to copy.
+  ProgramInit(bin);
+  CopyDeliveredFiles(bin);
+  EXPECT_EQ("delivered awards", read(bin / "nrx2k4.abc"));
+  EXPECT_FALSE(fs::exists(bin / "nrx2k4.abc.part"));
 }
 
 }  // namespace

@@ -20,7 +20,6 @@
 #include "awards/award_list.h"
 #include "awards/awards_state.h"
 #include "awards/manual_awards.h"
-#include "awards/ui/award_screen_keys.h"
 #include "foundation/help_calls.h"
 #include "foundation/text_numbers.h"
 #include "foundation/ui/qt_text.h"
@@ -34,6 +33,7 @@
 #include "league/rosters/team_sides.h"
 #include "print/ui/print_screen.h"
 #include "screens/ui/form_helpers.h"
+#include "screens/ui/help_keys.h"
 
 namespace nrx {
 
@@ -493,7 +493,8 @@ void TfrmAwardAssign::keyPressEvent(QKeyEvent* e) {
     return;
   }
   if (e->key() == Qt::Key_F1) {
-    HandleAwardHelpKey(this, mods, [this] { ShowScreenHelp(); });
+    HandleScreenHelpKey(
+        mods, [this] { ShowScreenHelp(); }, TOtherHelpKeys::SoundsOnShiftAlt);
     return;
   }
   TScreenForm::keyPressEvent(e);

@@ -1,5 +1,4 @@
 #include "awards/ui/award_def_screen.h"
-#include "awards/ui/award_screen_keys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,6 +36,7 @@
 #include "print/ui/print_screen.h"
 #include "reports/awards/award_list_print.h"
 #include "screens/ui/form_helpers.h"
+#include "screens/ui/help_keys.h"
 
 namespace nrx {
 
@@ -738,7 +738,8 @@ bool TfrmAwardDef::HandleKey(QKeyEvent* e) {
       FocusNextStop();
       return true;
     case Qt::Key_F1:
-      HandleAwardHelpKey(this, mods, [this] { ShowScreenHelp(); });
+      HandleScreenHelpKey(
+          mods, [this] { ShowScreenHelp(); }, TOtherHelpKeys::SoundsOnShiftAlt);
       return true;
     case Qt::Key_F7:
       if (mods == Qt::NoModifier) btnListClick();

@@ -1,7 +1,5 @@
 #include "awards/ui/award_results_screen.h"
 
-#include "awards/ui/award_screen_keys.h"
-
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -36,6 +34,7 @@
 #include "print/ui/dingbat_glyphs.h"
 #include "print/ui/print_screen.h"
 #include "screens/ui/form_helpers.h"
+#include "screens/ui/help_keys.h"
 
 namespace nrx {
 
@@ -340,7 +339,8 @@ bool TfrmAwardRes::HandleKey(QKeyEvent* e) {
       reject();
       return true;
     case Qt::Key_F1:
-      HandleAwardHelpKey(this, mods, [this] { ShowScreenHelp(); });
+      HandleScreenHelpKey(
+          mods, [this] { ShowScreenHelp(); }, TOtherHelpKeys::SoundsOnShiftAlt);
       return true;
     case Qt::Key_F7:
       if (mods == Qt::NoModifier) btnPrintAwardsClick();

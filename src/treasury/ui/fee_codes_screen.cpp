@@ -25,6 +25,7 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/treasury_header.h"
 #include "screens/ui/form_helpers.h"
+#include "screens/ui/help_keys.h"
 #include "screens/ui/print_screen_port.h"
 #include "treasury/fee_budget.h"
 #include "treasury/fee_codes.h"
@@ -532,7 +533,8 @@ bool TfrmFeeCodes::PreviewKey(QKeyEvent* e) {
     case Qt::Key_F12:
       return true;  // the tables keep their place
     case Qt::Key_F1:
-      HandleHelpKey(e, [this] { ShowScreenHelp(); });
+      HandleScreenHelpKey(
+          e->modifiers(), [this] { ShowScreenHelp(); }, TOtherHelpKeys::ScreenHelp);
       return true;
     case Qt::Key_F7:
       if (mods != Qt::ShiftModifier) return false;

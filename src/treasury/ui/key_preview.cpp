@@ -6,9 +6,6 @@
 
 #include <utility>
 
-#include "foundation/help_calls.h"
-#include "screens/ui/form_helpers.h"
-
 namespace nrx {
 
 TKeyPreview::TKeyPreview(QWidget* form, std::function<bool(QKeyEvent*)> handle)
@@ -24,17 +21,6 @@ bool TKeyPreview::eventFilter(QObject* watched, QEvent* event) {
   if (!target || target->window() != form_) return false;
   if (target != form_ && target != QApplication::focusWidget()) return false;
   return handle_(static_cast<QKeyEvent*>(event));
-}
-
-void HandleHelpKey(const QKeyEvent* e, const std::function<void()>& screenHelp) {
-  const Qt::KeyboardModifiers mods =
-      e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-  if (mods == (Qt::ShiftModifier | Qt::ControlModifier))
-    AskHintsOnOffGlobal();
-  else if (mods == Qt::ControlModifier)
-    ShowHelpFaq();
-  else if (mods != Qt::ShiftModifier)
-    screenHelp();
 }
 
 }  // namespace nrx

@@ -26,8 +26,4 @@ class TKeyPreview : public QObject {
   std::function<bool(QKeyEvent*)> handle_;
 };
 
-// F1 on the treasury's screens: Shift+Ctrl the pop-up hints on or off, Ctrl the FAQ,
-// Shift nothing, otherwise the screen's help.
-void HandleHelpKey(const QKeyEvent* e, const std::function<void()>& screenHelp);
-
 }  // namespace nrx

@@ -15,6 +15,7 @@
 #include "league/records/treasury_header.h"
 #include "screens/calculator.h"
 #include "screens/ui/form_helpers.h"
+#include "screens/ui/help_keys.h"
 #include "screens/ui/print_screen_port.h"
 #include "treasury/fee_codes.h"
 #include "treasury/fee_rules.h"
@@ -100,7 +101,8 @@ bool TfrmWeeklyFees::PreviewKey(QKeyEvent* e) {
       return true;
     }
     case Qt::Key_F1:
-      HandleHelpKey(e, [this] { ShowScreenHelp(); });
+      HandleScreenHelpKey(
+          e->modifiers(), [this] { ShowScreenHelp(); }, TOtherHelpKeys::ScreenHelp);
       return true;
     case Qt::Key_F7:
       if (mods == Qt::ShiftModifier)
