@@ -323,9 +323,7 @@ TfrmPrintLBL::TfrmPrintLBL(int mode, QWidget* parent)
     SaveLabelForm(record_);
     IReportPrinter* p = PrintEngine().ReportPrinter();
     if (p == nullptr) return;
-    TPrintDialogSettings d;
-    d.MinPage = d.MaxPage = d.FromPage = d.ToPage = 1;
-    p->PrintDialog(d);
+    p->PrinterSetupDialog();
     lblWhatPrinter->setText(ToQString(p->PrinterName()));
   });
   connect(btnPrint, &QPushButton::clicked, this, [this] { RunLabels(false); });

@@ -200,6 +200,10 @@ TEST_F(PrintLabelsTest, TheAlignmentTestPrintsOnePageAndStaysOpen) {
   reportPrinter.cancelDialog = true;
   QTest::mouseClick(Child<QPushButton>(screen, "btnAlignment"), Qt::LeftButton);
   EXPECT_EQ(1u, reportPrinter.jobs.size()) << "a cancelled dialog prints nothing";
+  // Setup chooses the printer and prints nothing.
+  QTest::mouseClick(Child<QPushButton>(screen, "btnSetup"), Qt::LeftButton);
+  EXPECT_EQ(1, reportPrinter.setupShown);
+  EXPECT_EQ(1u, reportPrinter.jobs.size());
 }
 
 TEST_F(PrintLabelsTest, SaveNewAddsTheFormToTheListOfItsClassOnly) {
