@@ -379,6 +379,40 @@ TStandingSheetNotes StandingSheetNotes(int layout) {
   return n;
 }
 
+void PrintStandingItemPreview(int code, IPaintDevice& device, float scale) {
+  TPrintEngine& e = PrintEngine();
+  const float keptWide = e.PageSizeWide, keptHi = e.PageSizeHi, keptLength = e.page_Length;
+  const float keptTM = e.pageTM, keptBM = e.pageBM, keptLimit = e.BottomLimit;
+  const float keptWidth = e.PrintableWidth, keptScale = e.Scale;
+  const bool keptSave = e.SaveToFile, keptColour = e.Enable_Color;
+  const std::string keptFile = e.ReportFileName;
+  const float pageLength = 10.0f;
+  e.SaveToFile = false;
+  e.PrnStartReport(false, true, "Standing Sheet", pageLength, 8.15f, "", "", 0, true, true, 1,
+                   false, 1, false, true);
+  e.pageTM = e.pageBM = 0.1f;
+  e.BottomLimit = pageLength - e.pageTM - e.pageBM;
+  e.PrnSetY(e.pageTM);
+  PrintItem(code, TStandingSheetNotes{});
+  e.PrnResetColumns();
+  e.Closing = true;
+  e.PrnFinishPage(true);
+  e.PrnEndReport();
+  e.Closing = false;
+  e.PrnRenderPageTo(1, device, scale);
+  e.PageSizeWide = keptWide;
+  e.PageSizeHi = keptHi;
+  e.page_Length = keptLength;
+  e.pageTM = keptTM;
+  e.pageBM = keptBM;
+  e.BottomLimit = keptLimit;
+  e.PrintableWidth = keptWidth;
+  e.Scale = keptScale;
+  e.SaveToFile = keptSave;
+  e.Enable_Color = keptColour;
+  e.ReportFileName = keptFile;
+}
+
 void PrintStandingSheet(std::uint8_t output, std::uint8_t, std::uint8_t startOption,
                         std::uint8_t show, std::uint8_t buildOnly, std::uint8_t, int kind) {
   TPrintEngine& e = PrintEngine();

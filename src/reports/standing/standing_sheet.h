@@ -27,6 +27,12 @@ void SetStandingSetupReopen(TStandingSetupReopen reopen);
 inline constexpr float kStandingSampleScale = 0.45f;
 void SetStandingSampleDevice(IPaintDevice* device);
 
+// The setup screen's preview of one item printed by its own section routine: the item
+// alone, on a page 8.15" wide and 10" long with 0.1" top and bottom margins, page 1 drawn
+// on `device` at `scale`. Nothing is saved to a page file and the engine's page settings
+// are put back afterwards.
+void PrintStandingItemPreview(int code, IPaintDevice& device, float scale);
+
 // The notes the builder puts into the page heading, kept while the sheet is built.
 struct TStandingSheetNotes {
   std::string SexWarning;

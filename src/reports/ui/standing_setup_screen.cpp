@@ -12,12 +12,12 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -346,8 +346,9 @@ void TfrmStanding::BuildMessagesTab() {
   Label1 = new QLabel("UNTITLED", tab);
   Label1->setObjectName("Label1");
   box->addWidget(Label1);
-  Editor1 = new QPlainTextEdit(tab);
+  Editor1 = new QTextEdit(tab);
   Editor1->setObjectName("Editor1");
+  Editor1->setAcceptRichText(false);
   box->addWidget(Editor1, 1);
   BuildEditorBar(box);
   BuildMessageIcon(box);
@@ -361,7 +362,8 @@ void TfrmStanding::ChooseMessage(int box, bool create) {
   const std::filesystem::path file = MessageFileName(box);
   Editor1->setPlainText(ToQString(LoadMessageText(box, create)));
   Editor1->document()->setModified(false);
-  Label1->setText(ToQString(file.string()));
+  editorFile_ = ToQString(file.string());
+  Label1->setText(editorFile_);
   ShowEditorStatus();
   edMsgCaption->setText(ToQString(MessageCaption(box)));
 }
@@ -371,7 +373,7 @@ void TfrmStanding::SaveMessageEdits() {
   if (!Editor1->document()->isModified()) return;
   if (ShowDialogHelp("Standing sheet message has been modified, save changes?", kKindQuestion,
                      kBtnYes | kBtnNo, "Special_Messages") == kResultYes)
-    SaveMessageText(message_, FromQString(Editor1->toPlainText().replace('\n', "\r\n")));
+    SaveEditorFile();
   Editor1->document()->setModified(false);
 }
 
@@ -818,20 +820,40 @@ void TfrmStanding::ShowItemOptions() {
 }
 
 // The items printed with a report style show that style's sample, as the styles screen
-// shows it, with the sheet's large-print and the league's handicap switches.
+// shows it, with the sheet's large-print and the league's handicap switches; the others
+// show the item itself as the sheet prints it.
 void TfrmStanding::ShowItemPreview(int code) {
   const TStandingItem& item = StandingItem(code);
   const int styleNumber = SheetItemStyle(code);
   const bool sample = item.Preview && item.SampleData && styleNumber != 0;
-  pnlPreview->setVisible(sample || styleNumber != 0);
-  ScrollBox2->setVisible(sample);
-  if (!sample) return;
-  const TLeagueRules& r = Rules();
-  const std::uint8_t large = (r.Get(rules::SheetFlags) & 0x8000) != 0;
-  const std::uint8_t handicap = r.Get(rules::LeagueFlags1) & 0x01;
-  const QImage picture = DrawStyleSample(styleNumber, 10.0f, large, handicap);
+  pnlPreview->setVisible(item.Preview || styleNumber != 0);
+  ScrollBox2->setVisible(item.Preview);
+  if (!item.Preview) return;
+  QImage picture;
+  if (sample) {
+    const TLeagueRules& r = Rules();
+    const std::uint8_t large = (r.Get(rules::SheetFlags) & 0x8000) != 0;
+    const std::uint8_t handicap = r.Get(rules::LeagueFlags1) & 0x01;
+    picture = DrawStyleSample(styleNumber, 10.0f, large, handicap);
+  } else {
+    picture = DrawItemPicture(code);
+  }
   Image2->setPixmap(QPixmap::fromImage(picture));
   Image2->resize(picture.size());
+}
+
+QImage TfrmStanding::DrawItemPicture(int code) {
+  const int ppi = 96;
+  const float scale = 0.8f;
+  QImage picture(int(8.15f * ppi * scale), int(10.0f * ppi * scale), QImage::Format_RGB32);
+  picture.setDotsPerMeterX(int(ppi / 0.0254 + 0.5));
+  picture.setDotsPerMeterY(int(ppi / 0.0254 + 0.5));
+  picture.fill(Qt::white);
+  {
+    auto device = PaintOnImage(picture);
+    if (device) PrintStandingItemPreview(code, *device, scale);
+  }
+  return picture;
 }
 
 void TfrmStanding::StoreItemOptions() {

@@ -21,7 +21,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 class QTabWidget;
 class QScrollArea;
@@ -56,7 +56,7 @@ class TfrmStanding final : public TScreenForm {
   QCheckBox *ckBriefHeadings, *ckForceDefaults;
   QPushButton *btnMsg1, *btnMsg2, *btnMsg3;
   QLineEdit* edMsgCaption;
-  QPlainTextEdit* Editor1;
+  QTextEdit* Editor1;
   QLabel* Label1;
   QListWidget* lstStandingTemplates;
   QScrollArea* ScrollBox1;
@@ -94,7 +94,8 @@ class TfrmStanding final : public TScreenForm {
   QToolButton* imMessageIcon;
   QLineEdit* edMessageIcon;
   QPushButton* btnSelectIcon;
-  QPushButton *btnCut, *btnCopy, *btnPaste, *btnUndo, *btnWrapAtWindow;
+  QPushButton *btnNew, *btnOpen, *btnSave, *btnCut, *btnCopy, *btnPaste, *btnSaveAs, *btnUndo;
+  QPushButton *btnWrapAtColumn, *btnWrapAtWindow;
   QLabel *Panel2, *Panel3, *Panel4, *Panel5, *Panel6, *Panel7;
   // The selected item's preview: its style's sample.
   QWidget* pnlPreview;
@@ -156,7 +157,16 @@ class TfrmStanding final : public TScreenForm {
   // The message editor's tool bar and status panels (standing_setup_editor.cpp).
   void BuildEditorBar(QBoxLayout* box);
   void ShowEditorStatus();
+  void NewEditorFile();
+  void OpenEditorFile();
+  // False when the text was not written (cancelled or refused by the disk).
+  bool SaveEditorFile();
+  bool SaveEditorFileAs();
+  bool WriteEditorFile(const QString& file);
+  void WrapAtColumn();
+  int VisibleColumns() const;
   void ShowItemPreview(int code);
+  QImage DrawItemPicture(int code);
   void WatermarkSwitched();
   // A list of choices whose index is stored in a byte of the rules.
   QComboBox* ByteChoice(QWidget* parent, const char* name, const QStringList& items,
@@ -176,6 +186,7 @@ class TfrmStanding final : public TScreenForm {
   bool filling_ = false;
   bool left_ = false;
   int message_ = 1;
+  QString editorFile_;  // the file the message editor shows; "Untitled" after New
   int pageKind_ = 1;
   float designerScale_ = 0.45f;
   std::vector<TPlacedPicture> pictures_;

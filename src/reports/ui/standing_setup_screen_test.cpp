@@ -9,18 +9,22 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QImage>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include <string>
 #include <vector>
@@ -38,6 +42,7 @@
 #include "league/records/rules_record.h"
 #include "league/records/standing_setups.h"
 #include "league/records/week_record.h"
+#include "print/engine/print_engine.h"
 #include "print/setup/font_graphics_record.h"
 #include "print/styles/style_item_list.h"
 #include "print/ui/report_fonts.h"
@@ -261,7 +266,7 @@ TEST_F(StandingSetupScreen, AMessageBoxFileIsRecreatedAndItsEditsKept) {
 TEST_F(StandingSetupScreen, TheMessageEditorsBarAndPanelsFollowTheText) {
   auto form = Open();
   form->PageControl1->setCurrentIndex(2);
-  QPlainTextEdit* editor = form->Editor1;
+  QTextEdit* editor = form->Editor1;
   editor->selectAll();
   QTest::keyClick(editor, Qt::Key_Delete);
   QTest::keyClicks(editor, "Bowl");
@@ -291,6 +296,91 @@ TEST_F(StandingSetupScreen, TheMessageEditorsBarAndPanelsFollowTheText) {
   ExpectMessages({"Standing sheet message has been modified, save changes?"});
 }
 
+// Answers the file dialog the next click opens by typing `path`, and notes its title.
+void AnswerFileDialog(const std::filesystem::path& path, QString* title) {
+  QTimer::singleShot(0, [path, title] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    *title = dialog->windowTitle();
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    if (!name) return dialog->reject();
+    name->setText(QString::fromStdString(path.string()));
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+}
+
+// Types `answer` into the input box the next click opens and notes what it offered.
+void AnswerInputBox(const QString& answer, QString* offered) {
+  QTimer::singleShot(0, [answer, offered] {
+    auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    if (!box) return;
+    *offered = box->windowTitle() + "|" + box->labelText() + "|" + box->textValue();
+    auto* edit = box->findChild<QLineEdit*>();
+    if (!edit) return box->reject();
+    edit->selectAll();
+    QTest::keyClicks(edit, answer);
+    QTest::keyClick(edit, Qt::Key_Return);
+  });
+}
+
+TEST_F(StandingSetupScreen, TheMessageEditorStartsOpensAndSavesTextFiles) {
+  test::TempFolder files;
+  auto form = Open();
+  form->PageControl1->setCurrentIndex(2);
+  QTest::mouseClick(form->btnNew, Qt::LeftButton);
+  EXPECT_EQ("UNTITLED", form->Label1->text().toStdString());
+  EXPECT_TRUE(form->Editor1->toPlainText().isEmpty());
+  QTest::keyClicks(form->Editor1, "Line one");
+  QTest::keyClick(form->Editor1, Qt::Key_Return);
+  QTest::keyClicks(form->Editor1, "Two");
+
+  // An untitled text is saved through Save As.
+  const std::filesystem::path saved = files.Path() / "notes.txt";
+  QString title;
+  AnswerFileDialog(saved, &title);
+  QTest::mouseClick(form->btnSave, Qt::LeftButton);
+  EXPECT_EQ("Save Untitled As", title.toStdString());
+  EXPECT_EQ(saved.string(), form->Label1->text().toStdString());
+  std::ifstream in(saved, std::ios::binary);
+  EXPECT_EQ("Line one\r\nTwo", std::string(std::istreambuf_iterator<char>(in), {}));
+  EXPECT_EQ("", form->Panel3->text().toStdString());
+
+  // A file with an end-of-file byte is read up to it.
+  const std::filesystem::path other = files.Path() / "league.ini";
+  std::ofstream(other, std::ios::binary) << "[Night]\r\nLanes=12\r\n\x1Atrailing";
+  AnswerFileDialog(other, &title);
+  QTest::mouseClick(form->btnOpen, Qt::LeftButton);
+  EXPECT_EQ("[Night]\nLanes=12\n", form->Editor1->toPlainText().toStdString());
+  EXPECT_EQ(other.string(), form->Label1->text().toStdString());
+
+  // Save As offers the file's own name and moves the editor to the new file.
+  const std::filesystem::path copy = files.Path() / "copy.txt";
+  AnswerFileDialog(copy, &title);
+  QTest::mouseClick(form->btnSaveAs, Qt::LeftButton);
+  EXPECT_EQ("Save league.ini As", title.toStdString());
+  EXPECT_EQ(copy.string(), form->Label1->text().toStdString());
+  EXPECT_TRUE(std::filesystem::exists(copy));
+  ExpectMessages({});
+}
+
+TEST_F(StandingSetupScreen, WrapAtColumnTakesOnlyANumber) {
+  auto form = Open();
+  form->PageControl1->setCurrentIndex(2);
+  QString offered;
+  AnswerInputBox("40", &offered);
+  QTest::mouseClick(form->btnWrapAtColumn, Qt::LeftButton);
+  EXPECT_TRUE(offered.startsWith("Word Wrap Column|Word Wrap at Column:|"))
+      << offered.toStdString();
+  EXPECT_EQ(QTextEdit::FixedColumnWidth, form->Editor1->lineWrapMode());
+  EXPECT_EQ(40, form->Editor1->lineWrapColumnOrWidth());
+  AnswerInputBox("wide", &offered);
+  QTest::mouseClick(form->btnWrapAtColumn, Qt::LeftButton);
+  EXPECT_EQ("Word Wrap Column|Word Wrap at Column:|40", offered.toStdString());
+  EXPECT_EQ(40, form->Editor1->lineWrapColumnOrWidth());
+  QTest::mouseClick(form->btnWrapAtWindow, Qt::LeftButton);
+  EXPECT_EQ(QTextEdit::WidgetWidth, form->Editor1->lineWrapMode());
+}
+
 TEST_F(StandingSetupScreen, ItemsWithAStyleShowItsSample) {
   auto form = Open();
   const auto inked = [](const QImage& image) {
@@ -304,8 +394,51 @@ TEST_F(StandingSetupScreen, ItemsWithAStyleShowItsSample) {
   ASSERT_TRUE(form->pnlPreview->isVisible());
   const QImage standings = form->Image2->pixmap().toImage();
   EXPECT_GT(inked(standings), 50);
-  Select(form->sListBox, " Lane Assignments");
+  // An item without a style or a preview shows no panel.
+  Select(form->sListBox, " Main Message Box");
   EXPECT_FALSE(form->pnlPreview->isVisible());
+}
+
+TEST_F(StandingSetupScreen, ItemsWithoutAStylePreviewThemselvesAndTheEngineIsPutBack) {
+  auto form = Open();
+  const auto inkedRows = [](const QImage& image) {
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, y)) < 128) {
+          ++rows;
+          break;
+        }
+    return rows;
+  };
+  TPrintEngine& e = PrintEngine();
+  const float wide = e.PageSizeWide, high = e.PageSizeHi, top = e.pageTM, bottom = e.pageBM;
+
+  // Printed by its section routine: the sanction line.
+  Select(form->sListBox, " Sanction & Lane Certification");
+  ASSERT_TRUE(form->pnlPreview->isVisible());
+  ASSERT_TRUE(form->ScrollBox2->isVisible());
+  const QImage sanction = form->Image2->pixmap().toImage();
+  EXPECT_EQ(QSize(int(8.15 * 96 * 0.8), int(10 * 96 * 0.8)), sanction.size());
+  EXPECT_GT(inkedRows(sanction), 3);
+  EXPECT_EQ(wide, e.PageSizeWide);
+  EXPECT_EQ(high, e.PageSizeHi);
+  EXPECT_EQ(top, e.pageTM);
+  EXPECT_EQ(bottom, e.pageBM);
+
+  // The prize fund lines: a title and two lines, more ink than the one sanction line.
+  Select(form->sRawList, " Prize Fund Verification Line");
+  QTest::mouseClick(form->btnAddItem, Qt::LeftButton);
+  Select(form->sListBox, " Prize Fund Verification Line");
+  ASSERT_TRUE(form->ScrollBox2->isVisible());
+  const QImage prize = form->Image2->pixmap().toImage();
+  EXPECT_GT(inkedRows(prize), inkedRows(sanction));
+  EXPECT_EQ(wide, e.PageSizeWide);
+
+  // The message box has no preview.
+  Select(form->sListBox, " Main Message Box");
+  EXPECT_FALSE(form->ScrollBox2->isVisible());
+  ExpectMessages({});
 }
 
 class StandingSetupDesigner : public StandingSetupScreen {
