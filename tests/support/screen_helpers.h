@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+
+#include <filesystem>
 
 namespace nrx::test {
 
@@ -51,6 +56,20 @@ inline bool TypeIntoOpenEditor(QAbstractItemView* view, const QString& text) {
   const QPointer<QLineEdit> open(editor);
   QTest::keyClick(editor, Qt::Key_Return);
   return QTest::qWaitFor([&] { return !open || open->isHidden(); });
+}
+
+// Answers the file dialog the next click opens: `path` typed into its name box and taken
+// with Enter; the dialog's title is noted when `title` is given.
+inline void AnswerFileDialog(const std::filesystem::path& path, QString* title = nullptr) {
+  QTimer::singleShot(0, [path, title] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    if (title) *title = dialog->windowTitle();
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    if (!name) return dialog->reject();
+    name->setText(QString::fromStdString(path.string()));
+    QTest::keyClick(name, Qt::Key_Return);
+  });
 }
 
 }  // namespace nrx::test

@@ -296,19 +296,6 @@ TEST_F(StandingSetupScreen, TheMessageEditorsBarAndPanelsFollowTheText) {
   ExpectMessages({"Standing sheet message has been modified, save changes?"});
 }
 
-// Answers the file dialog the next click opens by typing `path`, and notes its title.
-void AnswerFileDialog(const std::filesystem::path& path, QString* title) {
-  QTimer::singleShot(0, [path, title] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    *title = dialog->windowTitle();
-    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-    if (!name) return dialog->reject();
-    name->setText(QString::fromStdString(path.string()));
-    QTest::keyClick(name, Qt::Key_Return);
-  });
-}
-
 // Types `answer` into the input box the next click opens and notes what it offered.
 void AnswerInputBox(const QString& answer, QString* offered) {
   QTimer::singleShot(0, [answer, offered] {
@@ -337,7 +324,7 @@ TEST_F(StandingSetupScreen, TheMessageEditorStartsOpensAndSavesTextFiles) {
   // An untitled text is saved through Save As.
   const std::filesystem::path saved = files.Path() / "notes.txt";
   QString title;
-  AnswerFileDialog(saved, &title);
+  test::AnswerFileDialog(saved, &title);
   QTest::mouseClick(form->btnSave, Qt::LeftButton);
   EXPECT_EQ("Save Untitled As", title.toStdString());
   EXPECT_EQ(saved.string(), form->Label1->text().toStdString());
@@ -348,14 +335,14 @@ TEST_F(StandingSetupScreen, TheMessageEditorStartsOpensAndSavesTextFiles) {
   // A file with an end-of-file byte is read up to it.
   const std::filesystem::path other = files.Path() / "league.ini";
   std::ofstream(other, std::ios::binary) << "[Night]\r\nLanes=12\r\n\x1Atrailing";
-  AnswerFileDialog(other, &title);
+  test::AnswerFileDialog(other, &title);
   QTest::mouseClick(form->btnOpen, Qt::LeftButton);
   EXPECT_EQ("[Night]\nLanes=12\n", form->Editor1->toPlainText().toStdString());
   EXPECT_EQ(other.string(), form->Label1->text().toStdString());
 
   // Save As offers the file's own name and moves the editor to the new file.
   const std::filesystem::path copy = files.Path() / "copy.txt";
-  AnswerFileDialog(copy, &title);
+  test::AnswerFileDialog(copy, &title);
   QTest::mouseClick(form->btnSaveAs, Qt::LeftButton);
   EXPECT_EQ("Save league.ini As", title.toStdString());
   EXPECT_EQ(copy.string(), form->Label1->text().toStdString());

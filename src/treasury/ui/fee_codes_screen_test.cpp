@@ -145,19 +145,6 @@ TEST_F(FeeCodesScreen, OneTimeFeesStayInTheSeasonAndTheBudgetTabStoresTheBudget)
   EXPECT_FALSE(BudgetStored());
 }
 
-// Answers the file dialog that the next click opens with `path`.
-void AnswerFileDialog(const std::filesystem::path& path) {
-  QTimer::singleShot(0, [path] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    // Typed into the dialog's file name box and taken with Enter.
-    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-    if (!name) return dialog->reject();
-    name->setText(QString::fromStdString(path.string()));
-    QTest::keyClick(name, Qt::Key_Return);
-  });
-}
-
 TEST_F(FeeCodesScreen, ASavedTemplateBringsTheFeesBackAndTheBudgetIsComputedAgain) {
   TfrmFeeCodes form(1);
   Show(&form);
@@ -165,7 +152,7 @@ TEST_F(FeeCodesScreen, ASavedTemplateBringsTheFeesBackAndTheBudgetIsComputedAgai
   Type(fees, 3, 2, "2.00");
   const std::filesystem::path file = Program().SystemFolder / "Monday.wfd";
   messages.Answer(kResultYes);
-  AnswerFileDialog(file);
+  test::AnswerFileDialog(file);
   QTest::mouseClick(Ctl<QPushButton>(&form, "btnSaveFees"), Qt::LeftButton);
   ExpectMessages(
       {"Save Weekly Codes as your system defaults?", "Weekly Fee Codes have been saved."});
@@ -174,7 +161,7 @@ TEST_F(FeeCodesScreen, ASavedTemplateBringsTheFeesBackAndTheBudgetIsComputedAgai
   Type(fees, 3, 2, "5.00");
   StoreBudgetIfNeeded(form.Edit().Codes);
   messages.Answer(kResultYes);
-  AnswerFileDialog(file);
+  test::AnswerFileDialog(file);
   QTest::mouseClick(Ctl<QPushButton>(&form, "btnUDefaults"), Qt::LeftButton);
   ExpectMessages({"Reset all Weekly Fee Codes to a default settings?"});
   EXPECT_EQ("2.00", Cell(fees, 3, 2));
