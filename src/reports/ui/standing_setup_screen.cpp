@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -398,6 +399,13 @@ void TfrmStanding::BuildDesignerTab() {
   OrvBand->SetSizingRectSize(5);
   OrvBand->hide();
   grid->addWidget(ScrollBox1, 0, 0, 6, 1);
+  pnlWait = new QLabel("Generating Preview...", tab);
+  pnlWait->setObjectName("pnlWait");
+  pnlWait->setAlignment(Qt::AlignCenter);
+  pnlWait->setFrameShape(QFrame::Panel);
+  pnlWait->setAutoFillBackground(true);
+  pnlWait->hide();
+  grid->addWidget(pnlWait, 0, 0, 6, 1, Qt::AlignCenter);
   lblPreview = new QLabel(tab);
   lblPreview->setObjectName("lblPreview");
   grid->addWidget(lblPreview, 6, 0);
@@ -512,7 +520,24 @@ void TfrmStanding::BuildDesignerTab() {
   });
 }
 
+// Shows the wait panel over the designer's page until the step ends.
+class TDesignerWait {
+ public:
+  explicit TDesignerWait(QLabel* panel) : panel_(panel) {
+    panel_->show();
+    panel_->raise();
+    panel_->repaint();
+  }
+  ~TDesignerWait() { panel_->hide(); }
+  TDesignerWait(const TDesignerWait&) = delete;
+  TDesignerWait& operator=(const TDesignerWait&) = delete;
+
+ private:
+  QLabel* panel_;
+};
+
 void TfrmStanding::ShowDesignerPage(int pageKind) {
+  const TDesignerWait wait(pnlWait);
   TPrintEngine& e = PrintEngine();
   pageKind_ = pageKind;
   const int pages = std::max(1, int(e.TotalPages));
@@ -613,6 +638,7 @@ void TfrmStanding::RestackPicture(bool front) {
 }
 
 void TfrmStanding::EditPictureProperties() {
+  const TDesignerWait wait(pnlWait);
   const int i = FramedPicture();
   if (i < 0) return;
   TPlacedPicture& picture = pictures_[std::size_t(i)];

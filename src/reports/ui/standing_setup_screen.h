@@ -62,6 +62,7 @@ class TfrmStanding final : public TScreenForm {
   QScrollArea* ScrollBox1;
   QWidget* pnlDesigner;  // the page and its pictures inside the scroll box
   QLabel *Image3, *lblPreview;
+  QLabel* pnlWait;  // "Generating Preview..." over the page while it is drawn
   TOrvBand* OrvBand;
   QListWidget* lstGraphics;
   QPushButton *btnAddNew, *btnDelete, *btnZoomIn, *btnZoomOut, *btnPage1, *btnMiddle, *SpeedButton2;

@@ -478,7 +478,22 @@ TEST_F(StandingSetupDesigner, ZoomingAndLeavingTheTabKeepEverySlot) {
   EXPECT_NEAR(0.65f, form->DesignerScale(), 1e-5);
   EXPECT_GT(form->PictureImages().at(0)->width(), small.width());
   QTest::mouseClick(form->btnZoomOut, Qt::LeftButton);
+  // The wait panel stands over the page while it is drawn again, and goes.
+  auto* wait = form->findChild<QLabel*>("pnlWait");
+  ASSERT_NE(nullptr, wait);
+  struct TShowCount : QObject {
+    int Shown = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Show) ++Shown;
+      return false;
+    }
+  } shows;
+  wait->installEventFilter(&shows);
   QTest::mouseClick(form->btnZoomOut, Qt::LeftButton);
+  wait->removeEventFilter(&shows);
+  EXPECT_EQ(1, shows.Shown);
+  EXPECT_FALSE(wait->isVisible());
+  EXPECT_EQ("Generating Preview...", wait->text().toStdString());
   EXPECT_EQ(small, form->PictureImages().at(0)->geometry());
   form->PageControl1->setCurrentIndex(0);
   EXPECT_EQ(before, Slots());
