@@ -2,6 +2,8 @@
 // league, moves that reach the stored order, the places and press-sheet options kept
 // per layout, and the live sample of page 1 drawn by the sheet's builder.
 #include "reports/ui/standing_setup_screen.h"
+#include "reports/ui/standing_sheet_commands.h"
+#include "screens/menu_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,8 @@
 #include "reports/standing/sheet_items.h"
 #include "reports/standing/sheet_messages.h"
 #include "reports/standing/sheet_pictures.h"
+#include "reports/ui/standing_sheet_commands.h"
+#include "screens/menu_commands.h"
 #include "support/qt_image_compare.h"
 #include "support/screen_helpers.h"
 #include "support/standing_sheet_fixture.h"
@@ -457,6 +461,22 @@ class StandingSetupDesigner : public StandingSetupScreen {
     return {b.begin() + std::ptrdiff_t(from), b.begin() + std::ptrdiff_t(from + 79 * 4)};
   }
 };
+
+TEST_F(StandingSetupScreen, TheSetupPageOpensTheScreenOnThePrintedLayout) {
+  PutStandingSheetCommandsOnMenu();
+  const TMenuCommand* command = MenuCommandAt(kPageSetup, 7);
+  ASSERT_NE(nullptr, command);
+  EXPECT_EQ("Standing Sheet Setup", command->Caption());
+  int mode = 0;
+  QTimer::singleShot(0, [&] {
+    auto* form = qobject_cast<TfrmStanding*>(QApplication::activeModalWidget());
+    if (!form) return;
+    mode = form->property("Tag").toInt();
+    form->reject();
+  });
+  command->Run();
+  EXPECT_EQ(3, mode);
+}
 
 TEST_F(StandingSetupDesigner, TheFirstPageShowsItsFourPicturesAndRefusesAFifth) {
   auto form = Open();
