@@ -29,6 +29,7 @@
 #include "support/file_bytes.h"
 #include "support/golden_file.h"
 #include "support/qt_image_compare.h"
+#include "support/recorded_items.h"
 #include "support/results_league.h"
 #include "support/test_league_events.h"
 
@@ -74,11 +75,7 @@ class ChartsPrintTest : public test::ResultsLeagueTest {
     LeagueEvents().ComputeLeagueStats(kind);
   }
 
-  static std::string RecordedText() {
-    std::string text;
-    for (const std::string& item : PrintEngine().Recording.Items) text += item + "\n";
-    return text;
-  }
+  static std::string RecordedText() { return test::RecordedItems(); }
   static std::vector<TRecItem> Items() {
     std::vector<TRecItem> out;
     TRecordFields reader;

@@ -20,6 +20,7 @@
 #include "support/four_team_league.h"
 #include "support/golden_file.h"
 #include "support/qt_image_compare.h"
+#include "support/recorded_items.h"
 
 namespace nrx {
 namespace {
@@ -118,9 +119,7 @@ class StyledListPage : public test::FourTeamLeagueTest {
 TEST_F(StyledListPage, RecordedItemsAndPageMatchTheReviewedOnes) {
   CompleteBowlers();
   RecordList();
-  std::string text;
-  for (const std::string& item : PrintEngine().Recording.Items) text += item + "\n";
-  test::ExpectMatchesGolden(text, "print/styled_bowler_list.txt");
+  test::ExpectMatchesGolden(test::RecordedItems(), "print/styled_bowler_list.txt");
 
   QImage image(816, 1056, QImage::Format_RGB32);
   image.setDotsPerMeterX(static_cast<int>(std::lround(kPpi / 0.0254)));

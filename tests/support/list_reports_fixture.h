@@ -20,6 +20,7 @@
 #include "reports/style_fields.h"
 #include "settings/program_settings.h"
 #include "support/fake_paint_device.h"
+#include "support/recorded_items.h"
 
 namespace nrx::test {
 
@@ -132,11 +133,7 @@ class ListReportsTest : public League {
     return out;
   }
 
-  static std::string RecordedText() {
-    std::string text;
-    for (const std::string& item : PrintEngine().Recording.Items) text += item + "\n";
-    return text;
-  }
+  static std::string RecordedText() { return test::RecordedItems(); }
 
   // The texts recorded, in order.
   static std::vector<std::string> RecordedTexts() {

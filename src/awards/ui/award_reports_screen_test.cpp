@@ -20,6 +20,7 @@
 #include "print/ui/report_fonts.h"
 #include "settings/program_settings.h"
 #include "support/fake_paint_device.h"
+#include "support/recorded_items.h"
 #include "support/screen_helpers.h"
 #include "support/youth_league_fixture.h"
 
@@ -65,11 +66,7 @@ class AwardReportsTest : public test::YouthLeagueTest {
     b->setFocus();
     QTest::keyClick(b, Qt::Key_Space);
   }
-  static std::string Items() {
-    std::string items;
-    for (const std::string& line : PrintEngine().Recording.Items) items += line + "\n";
-    return items;
-  }
+  static std::string Items() { return test::RecordedItems(); }
 
   TQtTextMetrics measure{96, 96};
   test::FakePaintDevice printer{300};

@@ -14,6 +14,7 @@
 #include "support/golden_file.h"
 #include "support/print_engine_fixture.h"
 #include "support/qt_image_compare.h"
+#include "support/recorded_items.h"
 #include "support/temp_folder.h"
 
 namespace nrx {
@@ -107,9 +108,7 @@ class LeagueListPrint : public test::PrintEngineTest {
 
 TEST_F(LeagueListPrint, BriefListMatchesTheReviewedPage) {
   PrintLeagueList(list, state);
-  std::string items;
-  for (const std::string& line : engine().Recording.Items) items += line + "\n";
-  test::ExpectMatchesGolden(items, "league/brief_league_list.txt");
+  test::ExpectMatchesGolden(test::RecordedItems(), "league/brief_league_list.txt");
   EXPECT_TRUE(test::MatchesGoldenImage(RenderPreviewPage(1, 1.0f),
                                        "league/brief_league_list_page.png",
                                        test::PixelTolerance{64, 0.01}));
@@ -189,9 +188,7 @@ class LeagueSchedulePrint : public test::FourTeamLeagueTest {
 TEST_F(LeagueSchedulePrint, ScheduleChartMatchesTheReviewedPage) {
   PrintLeagueSchedule(list, state, {});
   EXPECT_EQ(7, PrintEngine().TotalPages);
-  std::string items;
-  for (const std::string& line : PrintEngine().Recording.Items) items += line + "\n";
-  test::ExpectMatchesGolden(items, "league/league_schedule.txt");
+  test::ExpectMatchesGolden(test::RecordedItems(), "league/league_schedule.txt");
   // Tuesday's page holds the league.
   EXPECT_TRUE(test::MatchesGoldenImage(RenderPreviewPage(3, 1.0f),
                                        "league/league_schedule_page.png",

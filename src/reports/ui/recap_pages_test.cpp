@@ -16,6 +16,7 @@
 #include "support/four_team_league.h"
 #include "support/golden_file.h"
 #include "support/qt_image_compare.h"
+#include "support/recorded_items.h"
 
 namespace nrx {
 namespace {
@@ -62,9 +63,7 @@ class RecapPages : public test::FourTeamLeagueTest {
     TRecapRunChoice choice;
     choice.ShowPreview = false;
     RunRecapSheets(TRecapOutput::Preview, choice);
-    std::string items;
-    for (const std::string& line : PrintEngine().Recording.Items) items += line + "\n";
-    test::ExpectMatchesGolden(items, "reports/" + name + ".txt");
+    test::ExpectMatchesGolden(test::RecordedItems(), "reports/" + name + ".txt");
     EXPECT_TRUE(test::MatchesGoldenImage(RenderPreviewPage(1, 1.0f), "reports/" + name + ".png",
                                          test::PixelTolerance{64, 0.01}))
         << name;
