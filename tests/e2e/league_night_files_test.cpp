@@ -69,22 +69,7 @@ std::optional<std::string> FirstDifference(const std::string& want, const std::s
   return test::CheckGolden(golden, places, check);
 }
 
-class LeagueNightFilesTest : public test::ScoreLeagueTest {
- protected:
-  void EnterWeek(const int scores[4][2][3]) {
-    for (int pair = 1; pair <= 2; ++pair) {
-      ASSERT_EQ(0, LoadScorePair(pair));
-      for (int side = 1; side <= 2; ++side) {
-        const int t = ScorePairTeam(pair, side);
-        for (int j = 1; j <= 2; ++j)
-          for (int g = 1; g <= 3; ++g)
-            ASSERT_EQ(0, EnterScore(side, j, g, std::to_string(scores[t - 1][j - 1][g - 1])));
-      }
-      ASSERT_EQ(0, FinishScorePair());
-    }
-    AfterScoreEntry();
-  }
-};
+using LeagueNightFilesTest = test::ScoreLeagueTest;
 
 TEST_F(LeagueNightFilesTest, ALeagueNightLeavesTheReviewedBytes) {
   SamePairsEveryWeek();
