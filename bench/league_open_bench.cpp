@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "compute/pair_work.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/save_guard.h"

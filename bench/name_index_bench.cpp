@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "compute/pair_work.h"
 #include "league/files/bowler_file.h"
 #include "league/files/close_league_files.h"
 #include "league/files/league_files.h"

@@ -8,6 +8,7 @@
 
 #include "compute/bowler_week.h"
 #include "compute/pair_handicap.h"
+#include "compute/pair_work.h"
 #include "compute/prebowl_entry.h"
 #include "compute/standing_rows.h"
 #include "compute/team_match.h"

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "compute/bowler_week.h"
+#include "compute/pair_work.h"
 #include "league/files/bowler_file.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"

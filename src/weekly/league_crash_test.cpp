@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "compute/pair_work.h"
 #include "foundation/save_guard.h"
 #include "league/files/bowler_file.h"
 #include "league/files/close_league_files.h"

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "compute/pair_work.h"
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
 #include "league/lifecycle/league_open.h"

@@ -88,7 +88,7 @@ class FourTeamLeagueTest : public LeagueTest {
   template <class LastName, class FirstName>
   void FillBowlers(LastName last, FirstName first, bool withScores) {
     for (int t = 1; t <= 4; ++t) {
-      ASSERT_EQ(0, ReadTeamBowlers(1, t));
+      ASSERT_EQ(0, ReadTeamRoster(1, t));
       for (int j = 1; j <= 2; ++j) {
         TBowlerRec& b = SlotBowler(1, j);
         ids[t - 1][j - 1] = b.Get(bowler::ID);
@@ -103,7 +103,7 @@ class FourTeamLeagueTest : public LeagueTest {
           b.Set(bowler::GameCode[g], 'S');
         }
       }
-      ASSERT_EQ(0, SaveTeamSlot(1));
+      ASSERT_EQ(0, StoreTeamSlot(1));
     }
   }
 

@@ -149,7 +149,7 @@ void DeleteFutureWeeks(bool quiet) {
     DeleteFileChecked(file(".t" + std::to_string(w)), false);
     CopyTeamOrder(Week(current), Week(w));
   }
-  LeagueEvents().DeleteFutureFinance(current + 1, stem);
+  FinancePort().DeleteFutureFinance(current + 1, stem);
   // The erased weeks' files are gone for good, so their new team order is kept at once.
   WriteLanes();
   PlayWave(kDoneSound, 0);
@@ -180,7 +180,7 @@ void ResetTreasurer(bool includeSanctions) {
         Yes(ShowDialog("Do you want to clear the Sanctioning Association information for each "
                        "bowler?",
                        kKindQuestion, kBtnYes | kBtnNo));
-  LeagueEvents().ResetFinanceFiles(OpenLeague().Files.Stem, includeSanctions, clearAssociations);
+  FinancePort().ResetFinanceFiles(OpenLeague().Files.Stem, includeSanctions, clearAssociations);
 }
 
 void ReorderTeamsLikeLastWeek() {
@@ -198,27 +198,6 @@ void ReorderTeamsLikeLastWeek() {
   ShowInfo("Team ordering has been changed.");
 }
 
-void ClearTeamRosters() {
-  if (NoLeagueOpen()) return;
-  PlayWave(kWarningSound, 0);
-  if (!Yes(ShowDialogHelp("This will remove all bowlers \r\n"
-                          "from all team rosters.\r\n"
-                          "Are you sure you want to do this?",
-                          kKindQuestion, kBtnYes | kBtnNo, "Clear_Team_Rosters")))
-    return;
-  const int last = std::min<int>(Rules().Get(rules::NumTeams) + 20, kHighestTeam);
-  for (int t = 1; t <= last; ++t) {
-    const int read = ReadTeam(1, t);
-    if (read == -99) break;
-    // A team that could not be read is never written over.
-    if (read != 0) continue;
-    for (int p = 1; p <= kRosterSlots; ++p) RemoveRosterBowler(p);
-    if (WriteTeam(1) == -99) break;
-  }
-  PlayWave(kDoneSound, 0);
-  ShowInfo("All team rosters are cleared");
-}
-
 void GenerateVacancyNames() {
   if (NoLeagueOpen()) return;
   PlayWave(kWarningSound, 0);
@@ -234,7 +213,7 @@ void GenerateVacancyNames() {
     const TTeamRec team = TeamSides()[1].Team;
     for (int p = 1; p <= kRosterSlots; ++p) {
       const std::int16_t id = team.Get(team::RosterID[p]);
-      if (id <= 0 || ReadBowler(1, 1, id) != 0) continue;
+      if (id <= 0 || ReadSlotBowler(1, 1, id) != 0) continue;
       TBowlerRec& b = SlotBowler(1, 1);
       if (!IsVacant(b)) continue;
       const std::uint8_t sexClass = names.Class();
@@ -270,7 +249,7 @@ void StuffRandomScores() {
     const TTeamRec team = TeamSides()[1].Team;
     for (int p = 1; p <= places; ++p) {
       const std::int16_t id = team.Get(team::RosterID[p]);
-      if (id <= 0 || ReadBowler(1, 1, id) != 0) continue;
+      if (id <= 0 || ReadSlotBowler(1, 1, id) != 0) continue;
       TBowlerRec& b = SlotBowler(1, 1);
       if (b.Get(bowler::SexClass) == 0) {
         b.Set(bowler::SexClass, names.Class());

@@ -205,12 +205,12 @@ std::int16_t ReadOpenedLeague(bool askPassword) {
   }
   CheckWeekDates();
   RulesDerived().NumPairs = static_cast<std::int16_t>(r.Get(rules::NumTeams) / 2);
-  ReadAllTeamNames();
+  WeekComputationPort().ReadAllTeamNames();
   if (Locked()) return Abandon(-99);
 
   RepairAbsentRules();
 
-  LoadPrebowlList(r.Get(rules::CurrentWeek), true);
+  WeekComputationPort().LoadPrebowlList(r.Get(rules::CurrentWeek), true);
   BuildAlphaList();
   if (Locked()) return Abandon(-99);
   TeamSides().RecomputeOnRead = true;
@@ -375,12 +375,12 @@ std::int16_t OpenLeagueSteps(const fs::path& folder, const std::string& name, bo
   FinishOpenedTexts();
 
   OnLeagueOpened();
-  LeagueEvents().LoadAndSaveAllAwards();
+  AwardsPort().LoadAndSaveAllAwards();
   ComputeScheduleTeamRange();
   g.HelpFile = g.ProgramFolder / "help" / "help.hlp";
   DebugTrace("Open_League END " + OpenLeague().LeaguePath.string());
   // A league linked to the shared bowler database is brought up to date.
-  LeagueEvents().SyncBowlerDatabase(TBowlerSyncPoint::LeagueOpened);
+  BowlerDatabasePort().SyncBowlerDatabase(TBowlerSyncPoint::LeagueOpened);
   return 0;
 }
 
@@ -389,7 +389,7 @@ void CloseLeagueSteps() {
   TLeagueChange change;
   RecomputeLeagueIfChanged();
   // pending changes to the shared database
-  LeagueEvents().SyncBowlerDatabase(TBowlerSyncPoint::LeagueClosing);
+  BowlerDatabasePort().SyncBowlerDatabase(TBowlerSyncPoint::LeagueClosing);
   bool saved = WriteLeagueRules() == 0;
   if (!Locked()) saved = SavePrebowlList() == 0 && saved;
   if (!Locked()) saved = WriteLanes() == 0 && saved;
@@ -494,8 +494,8 @@ void RecomputeLeagueIfChanged() {
     ClearStandingsRows();
     r.Set(rules::RecomputedByProgram, std::uint8_t{1});
     const int week = r.Get(rules::CurrentWeek);
-    LoadPrebowlList(week, true);
-    TLeagueEvents& c = LeagueEvents();
+    TWeekComputationPort& c = WeekComputationPort();
+    c.LoadPrebowlList(week, true);
     const bool teamsByPercent = r.Get(rules::TeamByPercent) != 0;
     c.ComputeLeagueWeek();
     c.RankTeamStandings(teamsByPercent);
@@ -504,8 +504,8 @@ void RecomputeLeagueIfChanged() {
     c.RankTeamStandings(teamsByPercent);
     c.RankBowlerLists(r.Get(rules::BowlerPointsByPercent) != 0);
     c.ComputeWeekResults();
-    c.LoadAwardFiles();
-    c.FindWeeklyAwards();
+    AwardsPort().LoadAwardFiles();
+    AwardsPort().FindWeeklyAwards();
     LeagueOpenState().LastComputedWeek = static_cast<std::int16_t>(week);
     change.Commit();
   }

@@ -143,9 +143,9 @@ void ClearTreasuryHeader(TTreasuryHeader& header, bool clearTables) {
 }
 
 bool LoadTreasurerHeader(const std::filesystem::path& leaguePath) {
-  LeagueEvents().CloseFinanceFiles();
+  FinancePort().CloseFinanceFiles();
   if (!ReadTreasurerHeader(leaguePath)) return false;
-  LeagueEvents().TreasurerHeaderLoaded(leaguePath);
+  FinancePort().TreasurerHeaderLoaded(leaguePath);
   return true;
 }
 

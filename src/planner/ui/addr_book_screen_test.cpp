@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <string>
 
+#include "compute/pair_work.h"
 #include "controls/ui/orv_line_edit.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
