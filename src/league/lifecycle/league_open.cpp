@@ -13,6 +13,7 @@
 #include "foundation/password_dialog.h"
 #include "foundation/path_nocase.h"
 #include "foundation/program_globals.h"
+#include "foundation/record_file.h"
 #include "foundation/text_fields.h"
 #include "foundation/text_numbers.h"
 #include "league/files/bowler_file.h"
@@ -491,6 +492,8 @@ void RecomputeLeagueIfChanged() {
   if (LeagueOpenState().LeagueOpen && !IsNothing(OpenLeague().Files.LeagueName) &&
       r.Get(rules::NeedsRecompute) != 0) {
     TLeagueChange change;
+    // The passes read every team and bowler several times: each from the disk once.
+    TRecordReadCache once;
     ClearStandingsRows();
     r.Set(rules::RecomputedByProgram, std::uint8_t{1});
     const int week = r.Get(rules::CurrentWeek);
