@@ -34,9 +34,6 @@ namespace {
 inline constexpr At<std::uint8_t> kRulesByte68{68};
 inline constexpr At<std::uint8_t> kPairingProblem{3350};  // 255: next week's pairings are off
 inline constexpr std::uint8_t kPairingProblemSet = 255;
-// Game 1 of a pending entry: the average and handicap used.
-inline constexpr At<std::int16_t> kEntryGame1Average{107};
-inline constexpr At<std::int16_t> kEntryGame1Handicap{119};
 
 template <class T>
 constexpr At<T> InPendingNext(At<T> f) {
@@ -135,8 +132,8 @@ void TakeAverage(std::int16_t id, float& average, std::int16_t& handicap) {
   ReadBowler(1, 1, id);
   const TBowlerRec& b = SlotBowler(1, 1);
   if (b.Get(bowler::IsPendingNext) == 1) {
-    average = b.Get(InPendingNext(kEntryGame1Average));
-    handicap = b.Get(InPendingNext(kEntryGame1Handicap));
+    average = b.Get(InPendingNext(pending::GameAverage[0]));
+    handicap = b.Get(InPendingNext(pending::GameHandicap[0]));
     return;
   }
   const std::int16_t whole = b.Get(bowler::CurrentAverage);
