@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "compute/pair_work.h"
 #include "foundation/message_dialog.h"
 #include "league/files/bowler_file.h"
+#include "league/files/prebowl_file.h"
 #include "league/files/team_file.h"
+#include "league/rosters/prebowl_list.h"
 #include "league/rosters/roster_ops.h"
 #include "league/rosters/team_sides.h"
 #include "support/computed_league_events.h"
@@ -161,6 +164,39 @@ TEST_F(LeagueWorkTest, EraseAsksFirst) {
   EXPECT_EQ(kBtnYes | kBtnNo, shown[0].Flags);
   EXPECT_EQ(200, StoredBowler(ids[0]).Get(bowler::GameScore[1]));
   EXPECT_EQ(0, OpenLeague().Rules.Get(rules::NeedsRecompute));
+}
+
+// The pending list's entries reach their bowlers computed: the store alone attaches
+// them as they are stored.
+TEST_F(LeagueWorkTest, APendingEntryIsComputedForItsBowler) {
+  OpenLeague().LeaguePath = folder.Path() / "MONDAY";
+  OpenLeague().Rules.Set(rules::CurrentWeek, std::int16_t{2});
+  // Header count 1, then bowler ids[0]'s entry of week 2 for week 2: an S game of 150.
+  std::vector<std::uint8_t> bytes(64, 0);
+  bytes[0] = 1;
+  bytes[32] = static_cast<std::uint8_t>(ids[0]);
+  bytes[34] = 2;
+  bytes[35] = 2;
+  bytes[36] = static_cast<std::uint8_t>((0x1000 + 150) & 0xFF);
+  bytes[37] = static_cast<std::uint8_t>((0x1000 + 150) >> 8);
+  const auto attached = [&](bool computedList) {
+    Put(PreBowlFilePath(), bytes);
+    EXPECT_TRUE(computedList ? LoadPrebowlList(2, false) : LoadPrebowlListAsStored(2, false));
+    TPendingEntry e;
+    const TBowlerRec b = StoredBowler(ids[0]);
+    EXPECT_EQ(1, b.Get(bowler::IsPrebowlEntry));
+    const auto slot = b.Get(bowler::PrebowlEntry);
+    std::copy(slot.begin(), slot.end(), e.bytes.begin());
+    return e;
+  };
+  const TPendingEntry stored = attached(false);
+  EXPECT_EQ(150, stored.Get(pending::Pins[0]));
+  EXPECT_EQ(0, stored.Get(pending::RunGames[1])) << "as stored";
+  const TPendingEntry computedEntry = attached(true);
+  EXPECT_EQ(computedEntry.Get(pending::RunGames[0]) + 1, computedEntry.Get(pending::RunGames[1]));
+  EXPECT_EQ(computedEntry.Get(pending::RunPins[0]) + 150, computedEntry.Get(pending::RunPins[1]));
+  EXPECT_EQ(2, computedEntry.Get(pending::EntryKind)) << "bowled";
+  OpenLeague().Pending.clear();
 }
 
 }  // namespace
