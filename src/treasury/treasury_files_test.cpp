@@ -18,6 +18,7 @@
 #include "support/kill_points.h"
 #include "support/other_program.h"
 #include "support/treasury_fixture.h"
+#include "treasury/sanction_file.h"
 #include "treasury/transactions.h"
 #include "treasury/weekly_fees_session.h"
 
@@ -87,29 +88,38 @@ TEST_F(TreasuryOpenTest, ADamagedMoneyFileIsReportedByNameAndNothingIsWritten) {
   const test::LeagueFileSet stored = test::ReadLeagueFiles(Stem());
   struct Case {
     const char* extension;
-    std::size_t cut;  // bytes taken off its end; all of it with 0
+    std::size_t cut;             // bytes taken off its end; all of it with 0
+    std::int32_t sanctionLines;  // else the count in the sanction file's record 0
   } cases[] = {
-      {".py3", 128}, {".py3", 5}, {".py3", 0},  {".py4", 256},
-      {".py2", 256}, {".py2", 1}, {".py5", 32}, {".py1", 3},
+      {".py3", 128, -1}, {".py3", 5, -1}, {".py3", 0, -1},  {".py4", 256, -1},
+      {".py2", 256, -1}, {".py2", 1, -1}, {".py5", 32, -1}, {".py1", 3, -1},
+      {".sn2", 0, -1},   {".sn2", 1, -1}, {".sn2", 0, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.extension) + " less " + std::to_string(c.cut));
     test::LayLeagueFiles(Stem(), stored);
     test::Bytes bytes = stored.at(File(c.extension).filename().string());
-    bytes.resize(c.cut == 0 ? 0 : bytes.size() - c.cut);
+    if (c.sanctionLines >= 0)
+      std::memcpy(&bytes[sanction::HeaderCount.off], &c.sanctionLines, 4);
+    else
+      bytes.resize(c.cut == 0 ? 0 : bytes.size() - c.cut);
     test::WriteBytes(File(c.extension), bytes);
     const test::LeagueFileSet damaged = test::ReadLeagueFiles(Stem());
     Forget();
-    EXPECT_EQ(-100, OpenWeeklyFeesFiles());
+    const bool sanctions = std::string(c.extension) == ".sn2";
+    EXPECT_EQ(sanctions ? -1 : -100, OpenWeeklyFeesFiles());
     ExpectMessages({Damaged(c.extension)});
     // Nor does a way in past the screen's own check write anything.
-    EXPECT_EQ(-1, OpenPaymentFiles(Stem()));
+    EXPECT_EQ(-1, sanctions ? OpenSanctionFile(Stem(), false) : OpenPaymentFiles(Stem()));
     ExpectMessages({Damaged(c.extension)});
     TBowlerPayRec t;
     ClearBowlerTransaction(t);
     t.Set(bowler_pay::BowlerID, ann);
     EXPECT_EQ(-1, AppendBowlerTransaction(t, 0));
     EXPECT_EQ(-1, WriteBowlerTransaction(t, 1));
+    TSanctionRec line;
+    ClearSanctionRec(line);
+    EXPECT_EQ(-1, WriteSanctionRecord(line, 0));
     EXPECT_EQ(damaged, test::ReadLeagueFiles(Stem()));
     messages.Reset();
   }
