@@ -397,6 +397,8 @@ void CloseLeagueSteps() {
   if (!Locked() && change.Commit() != 0) saved = false;
   CloseLeagueFiles();
   CloseLeagueMemoFile();
+  // A report may have left money files open: none stays locked past the league.
+  LeagueEvents().CloseFinanceFiles();
   if (Locked()) return;
   LeagueOpenState().LeagueClosedFlag = saved;
   // The league's brackets are saved here once the brackets exist.
