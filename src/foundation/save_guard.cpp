@@ -42,9 +42,11 @@ constexpr std::int64_t kChunk = 1 << 20;         // bytes per kind 2 entry at mo
 constexpr std::int64_t kMaxBody = kChunk + 512;  // a body longer than this is damage
 constexpr std::int64_t kMaxOffset = std::int64_t{1} << 40;
 constexpr std::int64_t kMaxJournal = std::int64_t{1} << 32;
-// A file up to this size is kept whole when first written: one batch and one flush for
-// all its later writes of the change.
+// Each batch costs a flush. A file up to this size is kept whole when first written, and
+// a larger one once the change writes a region of it beyond the first few: one batch
+// then covers all its later writes of the change.
 constexpr std::int64_t kKeepWholeUpTo = 256 << 10;
+constexpr int kRegionsKeptApart = 3;
 constexpr std::size_t kFlushAt = 4 << 20;  // a batch this long is written out early
 
 int killAfter = 0;
@@ -578,7 +580,8 @@ int GuardBeforeWrite(const fs::path& file, std::int64_t offset, std::int64_t len
   if (s.Broken) return -1;
   TGuardedFile* f = Touch(s, name, file);
   if (f && !f->Whole && length > 0 && !f->Kept.count({offset, length})) {
-    const bool whole = f->Size <= kKeepWholeUpTo;
+    const bool whole =
+        f->Size <= kKeepWholeUpTo || f->Kept.size() >= static_cast<std::size_t>(kRegionsKeptApart);
     if (KeepBytes(s, name, *f, whole ? 0 : offset, whole ? f->Size : length) != 0)
       f = nullptr;
     else if (whole)

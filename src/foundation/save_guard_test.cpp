@@ -184,6 +184,35 @@ TEST_F(SaveGuardTest, AProgramKilledAnywhereLeavesTheOldFilesOrTheNewOnes) {
   EXPECT_TRUE(committed);  // the last kill comes after the commit
 }
 
+// A file too large to keep whole at once is kept a region at a time, and whole from the
+// region after the first few on: killed anywhere, it is back or changed throughout.
+TEST_F(SaveGuardTest, ALargeFileWrittenInManyPlacesIsKeptAllOrNothing) {
+  const fs::path big = dir / "LEAGUE.nxb";
+  auto lay = [&] {
+    LayOut();
+    WriteBytes(big, Records(20000, 3));  // 320,000 bytes
+  };
+  auto change = [&] {
+    TSaveGuard guard(journal);
+    for (std::int32_t at : {5, 19990, 700, 12000, 9, 15000, 300})
+      if (WriteRecords(big, at, Records(2, static_cast<std::uint8_t>(at))) != 0) return -1;
+    return guard.Commit();
+  };
+  lay();
+  const Snapshot before = Take(dir);
+  ASSERT_EQ(change(), 0);
+  const Snapshot after = Take(dir);
+  const int kills = test::ForEachKillPoint(lay, change, [&](int n) {
+    EXPECT_GE(RecoverSaveGuard(journal), 0) << "kill " << n;
+    messages.Take();
+    const Snapshot now = Take(dir);
+    EXPECT_TRUE(now == before || now == after) << "kill " << n;
+  });
+  EXPECT_GT(kills, 7);
+  // Three regions kept apart, then the whole file: one journal for them all.
+  EXPECT_LT(kills, 7 * 2 + 3);
+}
+
 // A change killed after its n-th write: the journal it left behind.
 class InterruptedTest : public SaveGuardTest {
  protected:
