@@ -346,7 +346,7 @@ struct TJournalEntry {
 bool ReadJournal(int fd, const fs::path& journal, std::vector<TJournalEntry>& entries) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || st.st_size > kMaxJournal) return false;
-  std::int64_t size = st.st_size;
+  const std::int64_t size = st.st_size;
   std::uint8_t head[kHeader];
   const std::int64_t headSize = ReadAt(fd, head, kHeader, 0);
   if (headSize < static_cast<std::int64_t>(sizeof kMagic)) return false;

@@ -1,8 +1,9 @@
 // A change that rewrites several files of one folder (a league's) is all or nothing,
 // even when the program is killed part-way through it.
 //
-// While a guard is active, every write to a file of its folder first copies the bytes
-// it is about to change into the guard's journal beside the files: the old bytes of
+// While a guard is active, every write to a file of its folder named after the
+// journal's stem ("L.jnl" guards "L.*" and "L__*"; other files are written straight
+// away) first copies the bytes it is about to change into the guard's journal: the old bytes of
 // each record written in place, the whole file before it is emptied, replaced or
 // removed, and each file's size before the change. The change is committed by
 // flushing the files and removing the journal. A program that dies before that
@@ -13,9 +14,8 @@
 //
 // The journal is on disk before the data writes it covers, and its header counts the
 // entries they rely on. It is read as hostile: a journal short of its count, an entry
-// whose check sum fails, that names a file not of its own folder and stem ("L.jnl"
-// acts on "L.*" and "L__*") or whose sizes do not fit the file is reported by name and
-// nothing is changed.
+// whose check sum fails, that names a file not of its own folder and stem or whose
+// sizes do not fit the file is reported by name and nothing is changed.
 #pragma once
 
 #include <cstdint>

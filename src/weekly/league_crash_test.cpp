@@ -213,6 +213,28 @@ TEST_F(LeagueCrashTest, APairsScoresKilledAnywhereKeepWholeLinesAndCanBeTypedAga
                  });
 }
 
+// A week change killed half-way, its journal then cut short: the league is refused by
+// name and left as the kill left it, never half put back.
+TEST_F(LeagueCrashTest, AWeekChangeWhoseJournalLostItsTailIsRefusedByName) {
+  ASSERT_EQ(0, EnterPair(1));
+  ASSERT_EQ(0, EnterPair(2));
+  KeepPristine();
+  Restore();
+  ASSERT_EQ(1, test::RunKilledAfter(12, [] { return ChangeWeek(2); }));
+  const fs::path journal = folder.Path() / "SCORES.jnl";
+  ASSERT_TRUE(fs::exists(journal));
+  fs::resize_file(journal, fs::file_size(journal) - 5);
+  const Snapshot left = Files();
+  ClearOpenLeague();
+  TeamSides() = TTeamSides{};
+  EXPECT_NE(0, Open_League(folder.Path(), "SCORES", false, false));
+  ExpectMessages(
+      {"The league's last change was not finished, and the file that would undo it is "
+       "damaged, so the league's files are left as they are.\r\n" +
+       journal.string()});
+  EXPECT_EQ(Files(), left);
+}
+
 // The close writes the rules, lanes and settings files: killed anywhere, the league opens
 // whole, and no half-made copy of its settings file is left beside it.
 TEST_F(LeagueCrashTest, ACloseKilledAnywhereLeavesNoHalfMadeSettingsFile) {
