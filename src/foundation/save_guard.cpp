@@ -390,7 +390,7 @@ bool ReadJournal(int fd, const fs::path& journal, std::vector<TJournalEntry>& en
     } else if (e.Kind == kBytesEntry) {
       // Old bytes lie within the old file: none for a file the change made.
       const auto old = sizes.find(e.Name);
-      if (old == sizes.end() || old->second < 0 || e.Number < 0 ||
+      if (old == sizes.end() || old->second < 0 || e.Number < 0 || e.Number > kMaxOffset ||
           (!v1 && e.Number + (length - static_cast<std::int64_t>(rest)) > old->second))
         return false;
       e.Bytes.assign(body.begin() + static_cast<std::ptrdiff_t>(rest), body.begin() + length);

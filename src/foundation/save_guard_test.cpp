@@ -308,6 +308,8 @@ TEST_F(InterruptedTest, AJournalThatCannotBeTrustedChangesNothing) {
        [&](Bytes& b) {
          for (std::size_t i = 0; i < 8; ++i) Rewrite(b, teams, 12 + i, 0xFF);
        }},
+      {"old bytes at an offset no file reaches",
+       [&](Bytes& b) { Rewrite(b, entries[1], 19, 0x7F); }},
       {"the teams file crafted smaller than its old bytes",
        [&](Bytes& b) { Rewrite(b, teams, 12, 0x10); }},
       {"the files of another league", [](Bytes& b) { Rename(b, "LEAGUE.nxt", "OTHERS.nxt"); }},
