@@ -17,6 +17,7 @@
 #include "league/records/week_record.h"
 #include "league/rosters/league_tables.h"
 #include "league/rosters/team_sides.h"
+#include "support/file_bytes.h"
 #include "support/score_entry_test_league.h"
 #include "weekly/score_entry.h"
 #include "weekly/week_archive.h"
@@ -179,6 +180,38 @@ TEST_F(WeekChangeTest, RefusalsChangeNothing) {
       {"The week archive SCORES.x1 belongs to another league or season and was not "
        "read."});
   EXPECT_EQ(1, ReadWeekArchive(0, 9));
+}
+
+// Week 2's archive cut short: going back to week 2 is refused by name and leaves every
+// file of the league as it was, rather than carrying half the week back.
+TEST_F(WeekChangeTest, AnArchiveCutShortIsRefusedWhole) {
+  EnterWeek(test::kWeekScores);
+  ASSERT_EQ(0, ChangeWeek(2));
+  EnterWeek(test::kWeekScores);
+  ASSERT_EQ(0, ChangeWeek(3));
+  const std::vector<std::uint8_t> whole = Archive(2);
+  ASSERT_EQ(13u * 256, whole.size());  // the header, 4 teams, 8 bowlers
+  const struct {
+    std::size_t size;
+    const char* why;
+  } cases[] = {
+      {whole.size() - 100, "its header names 13 records, the file holds 12"},
+      {7 * 256, "its header names 13 records, the file holds 7"},
+      {256, "its header names 13 records, the file holds 1"},
+      {100, "100 bytes, too short for its header"},
+      {0, "0 bytes, too short for its header"},
+  };
+  const std::filesystem::path x2 = folder.Path() / "SCORES.x2";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    test::WriteBytes(x2, {whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(c.size)});
+    const test::LeagueFileSet before = test::ReadLeagueFiles(folder.Path() / "SCORES");
+    ASSERT_EQ(-1, ChangeWeek(2));
+    ExpectMessages(
+        {"The week archive SCORES.x2 is damaged (" + std::string(c.why) + ") and was not read."});
+    EXPECT_EQ(3, Week());
+    EXPECT_EQ(before, test::ReadLeagueFiles(folder.Path() / "SCORES"));
+  }
 }
 
 TEST_F(WeekChangeTest, RestartKeepsRostersAndClearsTheSeason) {
