@@ -251,8 +251,11 @@ int Flush(TGuardState& s) {
   } else {
     struct stat st {};
     const std::vector<std::uint8_t> count = Header(s.Written + s.Batched);
+    // The entries reach the disk before the count that takes them in, so a count is
+    // never on disk ahead of its entries, whatever order the disk writes in.
     if (::fstat(s.Fd, &st) != 0 ||
         !WriteAll(s.Fd, s.Batch.data(), s.Batch.size(), static_cast<off_t>(st.st_size), true) ||
+        ::fdatasync(s.Fd) != 0 ||
         !WriteAll(s.Fd, count.data() + sizeof kMagic, count.size() - sizeof kMagic, sizeof kMagic,
                   true) ||
         ::fdatasync(s.Fd) != 0) {

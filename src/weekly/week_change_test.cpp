@@ -214,6 +214,28 @@ TEST_F(WeekChangeTest, AnArchiveCutShortIsRefusedWhole) {
   }
 }
 
+// Going forward again over a damaged archive is refused too: the week would stand
+// without its scores, and leaving it would write the empty week over the archive.
+TEST_F(WeekChangeTest, GoingForwardOverADamagedArchiveChangesNothing) {
+  EnterWeek(test::kWeekScores);
+  ASSERT_EQ(0, ChangeWeek(2));
+  EnterWeek(test::kWeekScores);
+  ASSERT_EQ(0, ChangeWeek(3));
+  ASSERT_EQ(0, ChangeWeek(1));
+  const std::filesystem::path x2 = folder.Path() / "SCORES.x2";
+  test::WriteBytes(x2, std::vector<std::uint8_t>(100, 0));
+  for (const int target : {2, 3}) {
+    SCOPED_TRACE(target);
+    const test::LeagueFileSet before = test::ReadLeagueFiles(folder.Path() / "SCORES");
+    ASSERT_EQ(-1, ChangeWeek(target));
+    ExpectMessages(
+        {"The week archive SCORES.x2 is damaged (100 bytes, too short for its header) "
+         "and was not read."});
+    EXPECT_EQ(1, Week());
+    EXPECT_EQ(before, test::ReadLeagueFiles(folder.Path() / "SCORES"));
+  }
+}
+
 TEST_F(WeekChangeTest, RestartKeepsRostersAndClearsTheSeason) {
   // A new season stands where the league stood before its first scores.
   std::int32_t freshPoints[4] = {};
