@@ -4,16 +4,19 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <string>
 
 #include "controls/ui/orv_line_edit.h"
+#include "foundation/dates.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
@@ -221,7 +224,7 @@ TEST_F(AddrBookScreenTest, AnImpossibleBirthdayIsClearedAndHoldsTheUser) {
   QTest::keyClick(birthday, Qt::Key_Home);
   QTest::keyClicks(birthday, QStringLiteral("02301985"));
   QTest::keyClick(birthday, Qt::Key_PageDown);
-  ExpectMessages({"Invalid Date Of Birth", "Value is not a valid date"});
+  ExpectMessages({"Invalid Date Of Birth. Type it as mm/dd/yyyy.", "Value is not a valid date"});
   EXPECT_EQ(davis, WorkBowler().Get(bowler::ID)) << "still on the same bowler";
   EXPECT_TRUE(AddrBookState().BirthdayInvalid);
   QTest::keyClick(birthday, Qt::Key_Home);
@@ -230,6 +233,83 @@ TEST_F(AddrBookScreenTest, AnImpossibleBirthdayIsClearedAndHoldsTheUser) {
   EXPECT_EQ(dodd, WorkBowler().Get(bowler::ID));
   EXPECT_EQ(DateToDayNumber(1985, 3, 15), StoredBowler(davis).Get(bowler::Birthday));
   form.reject();
+}
+
+// A date field shows the order of its parts while empty, and a date it cannot take says
+// which order it wants. A click anywhere in the empty field, then typing, fills it.
+TEST_F(AddrBookScreenTest, TheBirthdayShowsAndNamesTheOrderOfItsParts) {
+  const struct {
+    const char* format;
+    const char* typed;
+    const char* refused;  // the message, or null when taken
+    int month, day;
+  } cases[] = {
+      {"mm/dd/yyyy", "03141975", nullptr, 3, 14},
+      {"dd/mm/yyyy", "03141975", "Invalid Date Of Birth. Type it as dd/mm/yyyy.", 0, 0},
+      {"dd/mm/yyyy", "14031975", nullptr, 3, 14},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.format) + " " + c.typed);
+    Program().ShortDateFormat = c.format;
+    TfrmAddrBook form(kTabD * 100000 + 1, 0);
+    Activate(&form);
+    auto* birthday = Ctl<TOrvLineEdit>(&form, "txtBirthday");
+    EXPECT_EQ(c.format, FromQString(birthday->placeholderText()));
+    // Empty and not being typed in, the order is what the field shows.
+    const QImage shown = birthday->grab().toImage();
+    birthday->setPlaceholderText(QString());
+    EXPECT_NE(shown, birthday->grab().toImage());
+    birthday->setPlaceholderText(ToQString(c.format));
+
+    QTest::mouseClick(birthday, Qt::LeftButton, {},
+                      QPoint(birthday->width() - 3, birthday->height() / 3));
+    EXPECT_EQ(0, birthday->cursorPosition()) << "the first blank";
+    QTest::keyClicks(birthday, QString::fromLatin1(c.typed));
+    QTest::keyClick(birthday, Qt::Key_PageDown);
+    if (c.refused) {
+      ExpectMessages({c.refused, "Value is not a valid date"});
+      EXPECT_EQ(davis, WorkBowler().Get(bowler::ID)) << "still on the same bowler";
+    } else {
+      ExpectNoMessages();
+      EXPECT_EQ(DateToDayNumber(1975, c.month, c.day), StoredBowler(davis).Get(bowler::Birthday));
+      TBowlerRec cleared = StoredBowler(davis);
+      cleared.Set(bowler::Birthday, std::int32_t{0});
+      ASSERT_EQ(0, WriteAnyBowler(davis, cleared));
+    }
+    form.reject();
+    AddrBookState().BirthdayInvalid = false;
+  }
+}
+
+// A click in an empty phone field puts the cursor at its first blank, past the mask's
+// opening bracket: the digits typed fill it.
+TEST_F(AddrBookScreenTest, AClickInAnEmptyPhoneFieldTypesFromItsFirstBlank) {
+  TfrmAddrBook form(kTabD * 100000 + 1, 0);
+  Activate(&form);
+  auto* phone = Ctl<TOrvLineEdit>(&form, "txtPhone2");
+  QTest::mouseClick(phone, Qt::LeftButton, {}, QPoint(phone->width() - 3, phone->height() / 3));
+  EXPECT_EQ(phone->FirstBlankPosition(), phone->cursorPosition());
+  QTest::keyClicks(phone, QStringLiteral("5559876543"));
+  EXPECT_EQ(QStringLiteral("(555)987-6543"), phone->displayText());
+  form.reject();
+}
+
+// "Add to Team" adds a bowler on no team to the team shown; a bowler of another team is
+// moved or loaned through the team box instead.
+TEST_F(AddrBookScreenTest, AddToTeamIsForABowlerOnNoTeam) {
+  constexpr int kTabB = 3;
+  const struct {
+    const char* name;
+    int tag;
+    bool enabled;
+  } cases[] = {{"Baker, on team 3", kTabB * 100000 + 1, false},
+               {"Davis, on no team", kTabD * 100000 + 1, true}};
+  for (const auto& c : cases) {
+    TfrmAddrBook form(c.tag, 2);
+    Activate(&form);
+    EXPECT_EQ(c.enabled, Ctl<QPushButton>(&form, "btnAdd")->isEnabled()) << c.name;
+    form.reject();
+  }
 }
 
 // The statistics block and the History button belong to a saved bowler of the league.
@@ -307,9 +387,11 @@ TEST_F(AddrBookScreenTest, TheRosterPanelFollowsTheMouseOnceUnpinned) {
     QTest::mouseMove(form.windowHandle(), w->mapTo(&form, at));
   };
   auto* add = Ctl<QPushButton>(&form, "btnAdd");
+  // On the test's small screen the entry fields scroll: the user scrolls to the button.
+  Ctl<QScrollArea>(&form, "NamePanelScroll")->ensureWidgetVisible(add);
   moveTo(add, add->rect().center());
   NRX_WAIT_TRUE(roster->isVisible());
-  moveTo(Ctl<QWidget>(&form, "NamePanel"), QPoint(2, 2));
+  moveTo(Ctl<QWidget>(&form, "NamePanel"), QPoint(add->x() - 3, add->y() + add->height() / 2));
   NRX_WAIT_TRUE(!roster->isVisible());
   form.reject();
 }
