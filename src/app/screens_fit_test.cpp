@@ -34,7 +34,9 @@
 #include "compute/ui/results_screen.h"
 #include "controls/ui/orv_calendar.h"
 #include "controls/ui/orv_choices.h"
+#include "foundation/ui/orv_dialog.h"
 #include "foundation/ui/password_screen.h"
+#include "foundation/ui/waiting_screen.h"
 #include "league/ui/bowler_search_screen.h"
 #include "league/ui/new_league_name_screen.h"
 #include "league/ui/open_screen.h"
@@ -62,6 +64,7 @@
 #include "setup/ui/league_rules_screen.h"
 #include "shell/ui/menu_screen.h"
 #include "shell/ui/program_setup.h"
+#include "shell/ui/splash_screen.h"
 #include "support/weekly_fees_screen_fixture.h"
 #include "treasury/ui/fee_codes_screen.h"
 #include "treasury/ui/prize_screen.h"
@@ -200,6 +203,13 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
         {"frmOrvchoices", Make<TfrmOrvchoices>(), {}},
         {"frmPasswordDlg", Make<TfrmPasswordDlg>(TPasswordRequest{}), {"btnOK", "btnCancel"}},
         {"frmNewLeagueName", Make<TfrmNewLeagueName>(folder.Path()), {"btnOK", "btnCancel"}},
+        {"frmDirSel",
+         Make<TfrmDirSel>(TFolderPickRequest{"Folder", folder.Path(), ""}),
+         {"btnOK", "btnCancel"}},
+        {"frmOrvDialog", Make<TfrmOrvDialog>(), {}},
+        {"frmWaiting", Make<TfrmWaiting>(), {}},
+        {"frmStatus", Make<TfrmStatus>(), {}},
+        {"frmSplash", Make<TfrmSplash>(), {}},
     };
   }
 
