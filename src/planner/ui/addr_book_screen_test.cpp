@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <string>
 
 #include "controls/ui/orv_line_edit.h"
@@ -28,6 +29,7 @@
 #include "planner/important_addresses.h"
 #include "planner/ui/address_book_commands.h"
 #include "screens/menu_commands.h"
+#include "screens/ui/screen_fit.h"
 #include "settings/program_settings.h"
 #include "support/address_book_fixture.h"
 #include "support/screen_helpers.h"
@@ -58,7 +60,8 @@ class AddrBookScreenTest : public test::AddressBookFixture {
   }
 };
 
-// Where each tag opens the book, what it shows there, and what Esc gives back.
+// Where each tag opens the book, what it shows there, and what Esc gives back. A
+// negative tag opens it at the screen's top left, any other centred on the screen.
 TEST_F(AddrBookScreenTest, TheTagOpensTheBookAndEscGivesTheBowlerBack) {
   struct Case {
     int tag;
@@ -77,7 +80,7 @@ TEST_F(AddrBookScreenTest, TheTagOpensTheBookAndEscGivesTheBowlerBack) {
   for (const Case& c : cases) {
     int tab = -1;
     std::string title;
-    bool lane = false, number = false, labs = false, panel = false;
+    bool lane = false, number = false, labs = false, panel = false, placed = false;
     QTimer::singleShot(0, [&] {
       QWidget* form = QApplication::activeModalWidget();
       if (!form) return;
@@ -88,6 +91,9 @@ TEST_F(AddrBookScreenTest, TheTagOpensTheBookAndEscGivesTheBowlerBack) {
       number = Ctl<QWidget>(form, "txtAssociationNumber")->isVisible();
       labs = Ctl<QWidget>(form, "txtLabsID")->isVisible();
       panel = Ctl<QWidget>(form, "NamePanel")->isVisible();
+      const QRect room = WindowRoom(form), at = form->geometry();
+      placed = c.tag < 0 ? at.topLeft() == room.topLeft()
+                         : std::abs(at.center().y() - room.center().y()) <= 1;
       QTest::keyClick(form, Qt::Key_Escape);
       if (form->isVisible()) static_cast<QDialog*>(form)->reject();
     });
@@ -98,6 +104,7 @@ TEST_F(AddrBookScreenTest, TheTagOpensTheBookAndEscGivesTheBowlerBack) {
     EXPECT_EQ(c.associationBoxes, number) << c.tag;
     EXPECT_EQ(c.associationBoxes, labs) << c.tag;
     EXPECT_EQ(c.panel, panel) << c.tag;
+    EXPECT_TRUE(placed) << c.tag;
   }
 }
 

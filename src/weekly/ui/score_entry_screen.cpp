@@ -119,13 +119,8 @@ std::string WeekText() {
 class TSelectAllDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                        const QModelIndex& index) const override {
-    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (editor) editor->installEventFilter(const_cast<TSelectAllDelegate*>(this));
-    return editor;
-  }
-  // A click on the cell being edited selects its text too, so that typing replaces it.
+  // A click on the cell being edited selects its text too, so that typing replaces it (the
+  // view makes the delegate its editors' event filter).
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::MouseButtonRelease)
       if (auto* line = qobject_cast<QLineEdit*>(watched))
