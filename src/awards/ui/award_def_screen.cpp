@@ -29,6 +29,7 @@
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
+#include "foundation/screen_scale.h"
 #include "foundation/text_numbers.h"
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/open_league.h"
@@ -37,6 +38,7 @@
 #include "reports/awards/award_list_print.h"
 #include "screens/ui/form_helpers.h"
 #include "screens/ui/help_keys.h"
+#include "screens/ui/screen_fit.h"
 
 namespace nrx {
 
@@ -125,7 +127,9 @@ TfrmAwardDef::TfrmAwardDef(QWidget* parent) : TScreenForm(parent, "Awards_and_Pr
   pnlMain = new QWidget(page);
   pnlMain->setObjectName("pnlMain");
   auto* main = new QVBoxLayout(pnlMain);
-  pageLayout->addWidget(pnlMain, 2);
+  // The definition's controls change with its type: they scroll in the room the window
+  // opened with rather than growing it.
+  pageLayout->addWidget(new TScrollPanel(pnlMain, page), 2);
   auto* head = new QFormLayout;
   edtDescription = new QLineEdit(pnlMain);
   edtDescription->setObjectName("edtDescription");
@@ -263,6 +267,8 @@ TfrmAwardDef::TfrmAwardDef(QWidget* parent) : TScreenForm(parent, "Awards_and_Pr
     bar->addWidget(b);
   layout->addLayout(bar);
   layout->addWidget(MakeStatusPane("pnlHints"));
+  // Open with room for the largest definition, whatever the first tab shows.
+  resize(ScaleToScreen(810), ScaleToScreen(680));
 
   // Every control stores what it was given at once.
   connect(edtDescription, &QLineEdit::textEdited, this, [this](const QString& text) {

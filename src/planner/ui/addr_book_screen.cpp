@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -49,6 +48,7 @@
 #include "print/ui/print_screen.h"
 #include "screens/calculator.h"
 #include "screens/ui/form_helpers.h"
+#include "screens/ui/screen_fit.h"
 #include "settings/program_settings.h"
 
 namespace nrx {
@@ -232,6 +232,9 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   tabFont.setPointSizeF(tabFont.pointSizeF() * 0.85);
   Tab1->setFont(tabFont);
   for (int t = 0; t < kAddressBookTabs; ++t) Tab1->addTab(Q(AddressBookTabCaption(t)));
+  // Taller than a laptop's screen: the column scrolls rather than the window growing.
+  Tab1->setUsesScrollButtons(true);
+  Tab1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   NameList = new QListWidget(this);
   NameList->setObjectName(QStringLiteral("NameList"));
   NameList->setMinimumWidth(ScaleToScreen(230));
@@ -260,6 +263,8 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   txtSSN->setInputMask(QStringLiteral("999-99-9999;_"));
   txtBirthday = edit("txtBirthday", "Birthday", 10);
   txtBirthday->setInputMask(QStringLiteral("99/99/9999; "));
+  // Empty, the field shows the order its parts are typed in.
+  txtBirthday->setPlaceholderText(Q(Program().ShortDateFormat));
   txtGradeYear = edit("txtGradeYear", "Grade", 2);
   txtGradeYear->setStatusTip(QStringLiteral("If a YABA league, enter the bowlers grade (1-12)"));
   txtPhone1 = edit("txtPhone1", "Phone", 20);
@@ -436,15 +441,17 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   lblHints = new QLabel(QStringLiteral("Watch this space for HELP"), RzPanel1);
   lblHints->setObjectName(QStringLiteral("lblHints"));
   SetStatusPane(lblHints);
-  auto* bottom = new QHBoxLayout(RzPanel1);
-  for (QPushButton* b :
-       {SpeedButton1, btnCancel, btnNew, btnSort, btnLabels, btnInstantLabel, btnHistory, btnPrint,
-        btnCalculator, btnPrintScreen, btnCalendar, btnHelp, btnFAQ, btnDone})
-    bottom->addWidget(b);
+  // The tool buttons wrap onto a second row on a narrow screen.
+  RzPanel1->setLayout(
+      WrappedRows({SpeedButton1, btnCancel, btnNew, btnSort, btnLabels, btnInstantLabel, btnHistory,
+                   btnPrint, btnCalculator, btnPrintScreen, btnCalendar, btnHelp, btnFAQ, btnDone},
+                  this));
+  // The entry fields scroll where the screen is smaller than they are.
+  auto* namePanelScroll = new TScrollPanel(NamePanel, this);
   auto* all = new QGridLayout(this);
   all->addWidget(Tab1, 0, 0);
   all->addWidget(NameList, 0, 1);
-  all->addWidget(NamePanel, 0, 2);
+  all->addWidget(namePanelScroll, 0, 2);
   all->addLayout(right, 0, 3);
   all->addWidget(RzPanel1, 1, 0, 1, 4);
   all->addWidget(lblHints, 2, 0, 1, 4);
@@ -620,16 +627,17 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   });
   connect(btnFAQ, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   // Released, the book is only its tabs and list: a narrow window to pick a bowler.
-  connect(SpeedButton1, &QPushButton::toggled, this, [this](bool on) {
+  connect(SpeedButton1, &QPushButton::toggled, this, [this, namePanelScroll](bool on) {
     for (QPushButton* b : hiddenInCompact_) b->setVisible(on);
     NamePanel->setVisible(on);
+    namePanelScroll->setVisible(on);
     if (on) {
       RefreshEntryView();
     } else {
       RzPanel2->hide();
       SetRosterPanelsVisible(false);
     }
-    adjustSize();
+    RefitWindow(this);
   });
 
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -773,9 +781,9 @@ void TfrmAddrBook::ShowBowlerFromSlot() {
   EnableButton(btnSub, id > 0 && status != 'L');
   EnableButton(btnTempSub, id > 0);
   EnableButton(btnNotPart, id > 0 && status != 'X');
-  const bool onLoaded = team > 0 && team == s.LoadedTeam;
   EnableButton(btnDrop, id > 0 && team > 0);
-  EnableButton(btnAdd, id > 0 && s.LoadedTeam > 0 && !onLoaded);
+  // A bowler on a team is moved or loaned through the team box, not added to a second.
+  EnableButton(btnAdd, id > 0 && s.LoadedTeam > 0 && team <= 0);
   FillStatistics();
   EnableButton(btnHistory, id >= 1 && status != 'X');
   lblbadID->setVisible(!s.IdValid);
@@ -901,7 +909,8 @@ bool TfrmAddrBook::BirthdayCheck() {
   const TBirthdayParse p = ParseBirthdayText(FromQString(txtBirthday->text()), DayFirstDates());
   if (p.Kind == TBirthdayText::Invalid) {
     s.BirthdayInvalid = true;
-    ShowDialog("Invalid Date Of Birth", kKindMajorProblem, kBtnOk);
+    ShowDialog("Invalid Date Of Birth. Type it as " + Program().ShortDateFormat + ".",
+               kKindMajorProblem, kBtnOk);
     txtBirthday->clear();
     txtBirthday->setFocus();
   } else {
@@ -1226,12 +1235,7 @@ int ShowBowlerInfo(int tag, int team) {
   {
     AddrBookState().BirthdayInvalid = false;
     TfrmAddrBook form(tag, team, QApplication::activeWindow());
-    if (tag < 0) {
-      form.move(0, 0);
-    } else if (const QScreen* screen = QApplication::primaryScreen()) {
-      const QRect area = screen->availableGeometry();
-      form.move((area.width() - form.width()) / 2, (area.height() - form.height()) / 2);
-    }
+    SetOpeningPlace(&form, tag < 0 ? TOpeningPlace::TopLeft : TOpeningPlace::ScreenCentre);
     QApplication::restoreOverrideCursor();
     result = AddressBookResult(form.exec());
   }

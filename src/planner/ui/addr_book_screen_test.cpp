@@ -4,16 +4,20 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <string>
 
 #include "controls/ui/orv_line_edit.h"
+#include "foundation/dates.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
@@ -25,6 +29,7 @@
 #include "planner/important_addresses.h"
 #include "planner/ui/address_book_commands.h"
 #include "screens/menu_commands.h"
+#include "screens/ui/screen_fit.h"
 #include "settings/program_settings.h"
 #include "support/address_book_fixture.h"
 #include "support/screen_helpers.h"
@@ -55,7 +60,8 @@ class AddrBookScreenTest : public test::AddressBookFixture {
   }
 };
 
-// Where each tag opens the book, what it shows there, and what Esc gives back.
+// Where each tag opens the book, what it shows there, and what Esc gives back. A
+// negative tag opens it at the screen's top left, any other centred on the screen.
 TEST_F(AddrBookScreenTest, TheTagOpensTheBookAndEscGivesTheBowlerBack) {
   struct Case {
     int tag;
@@ -74,7 +80,7 @@ TEST_F(AddrBookScreenTest, TheTagOpensTheBookAndEscGivesTheBowlerBack) {
   for (const Case& c : cases) {
     int tab = -1;
     std::string title;
-    bool lane = false, number = false, labs = false, panel = false;
+    bool lane = false, number = false, labs = false, panel = false, placed = false;
     QTimer::singleShot(0, [&] {
       QWidget* form = QApplication::activeModalWidget();
       if (!form) return;
@@ -85,6 +91,9 @@ TEST_F(AddrBookScreenTest, TheTagOpensTheBookAndEscGivesTheBowlerBack) {
       number = Ctl<QWidget>(form, "txtAssociationNumber")->isVisible();
       labs = Ctl<QWidget>(form, "txtLabsID")->isVisible();
       panel = Ctl<QWidget>(form, "NamePanel")->isVisible();
+      const QRect room = WindowRoom(form), at = form->geometry();
+      placed = c.tag < 0 ? at.topLeft() == room.topLeft()
+                         : std::abs(at.center().y() - room.center().y()) <= 1;
       QTest::keyClick(form, Qt::Key_Escape);
       if (form->isVisible()) static_cast<QDialog*>(form)->reject();
     });
@@ -95,6 +104,7 @@ TEST_F(AddrBookScreenTest, TheTagOpensTheBookAndEscGivesTheBowlerBack) {
     EXPECT_EQ(c.associationBoxes, number) << c.tag;
     EXPECT_EQ(c.associationBoxes, labs) << c.tag;
     EXPECT_EQ(c.panel, panel) << c.tag;
+    EXPECT_TRUE(placed) << c.tag;
   }
 }
 
@@ -221,7 +231,7 @@ TEST_F(AddrBookScreenTest, AnImpossibleBirthdayIsClearedAndHoldsTheUser) {
   QTest::keyClick(birthday, Qt::Key_Home);
   QTest::keyClicks(birthday, QStringLiteral("02301985"));
   QTest::keyClick(birthday, Qt::Key_PageDown);
-  ExpectMessages({"Invalid Date Of Birth", "Value is not a valid date"});
+  ExpectMessages({"Invalid Date Of Birth. Type it as mm/dd/yyyy.", "Value is not a valid date"});
   EXPECT_EQ(davis, WorkBowler().Get(bowler::ID)) << "still on the same bowler";
   EXPECT_TRUE(AddrBookState().BirthdayInvalid);
   QTest::keyClick(birthday, Qt::Key_Home);
@@ -230,6 +240,83 @@ TEST_F(AddrBookScreenTest, AnImpossibleBirthdayIsClearedAndHoldsTheUser) {
   EXPECT_EQ(dodd, WorkBowler().Get(bowler::ID));
   EXPECT_EQ(DateToDayNumber(1985, 3, 15), StoredBowler(davis).Get(bowler::Birthday));
   form.reject();
+}
+
+// A date field shows the order of its parts while empty, and a date it cannot take says
+// which order it wants. A click anywhere in the empty field, then typing, fills it.
+TEST_F(AddrBookScreenTest, TheBirthdayShowsAndNamesTheOrderOfItsParts) {
+  const struct {
+    const char* format;
+    const char* typed;
+    const char* refused;  // the message, or null when taken
+    int month, day;
+  } cases[] = {
+      {"mm/dd/yyyy", "03141975", nullptr, 3, 14},
+      {"dd/mm/yyyy", "03141975", "Invalid Date Of Birth. Type it as dd/mm/yyyy.", 0, 0},
+      {"dd/mm/yyyy", "14031975", nullptr, 3, 14},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.format) + " " + c.typed);
+    Program().ShortDateFormat = c.format;
+    TfrmAddrBook form(kTabD * 100000 + 1, 0);
+    Activate(&form);
+    auto* birthday = Ctl<TOrvLineEdit>(&form, "txtBirthday");
+    EXPECT_EQ(c.format, FromQString(birthday->placeholderText()));
+    // Empty and not being typed in, the order is what the field shows.
+    const QImage shown = birthday->grab().toImage();
+    birthday->setPlaceholderText(QString());
+    EXPECT_NE(shown, birthday->grab().toImage());
+    birthday->setPlaceholderText(ToQString(c.format));
+
+    QTest::mouseClick(birthday, Qt::LeftButton, {},
+                      QPoint(birthday->width() - 3, birthday->height() / 3));
+    EXPECT_EQ(0, birthday->cursorPosition()) << "the first blank";
+    QTest::keyClicks(birthday, QString::fromLatin1(c.typed));
+    QTest::keyClick(birthday, Qt::Key_PageDown);
+    if (c.refused) {
+      ExpectMessages({c.refused, "Value is not a valid date"});
+      EXPECT_EQ(davis, WorkBowler().Get(bowler::ID)) << "still on the same bowler";
+    } else {
+      ExpectNoMessages();
+      EXPECT_EQ(DateToDayNumber(1975, c.month, c.day), StoredBowler(davis).Get(bowler::Birthday));
+      TBowlerRec cleared = StoredBowler(davis);
+      cleared.Set(bowler::Birthday, std::int32_t{0});
+      ASSERT_EQ(0, WriteAnyBowler(davis, cleared));
+    }
+    form.reject();
+    AddrBookState().BirthdayInvalid = false;
+  }
+}
+
+// A click in an empty phone field puts the cursor at its first blank, past the mask's
+// opening bracket: the digits typed fill it.
+TEST_F(AddrBookScreenTest, AClickInAnEmptyPhoneFieldTypesFromItsFirstBlank) {
+  TfrmAddrBook form(kTabD * 100000 + 1, 0);
+  Activate(&form);
+  auto* phone = Ctl<TOrvLineEdit>(&form, "txtPhone2");
+  QTest::mouseClick(phone, Qt::LeftButton, {}, QPoint(phone->width() - 3, phone->height() / 3));
+  EXPECT_EQ(phone->FirstBlankPosition(), phone->cursorPosition());
+  QTest::keyClicks(phone, QStringLiteral("5559876543"));
+  EXPECT_EQ(QStringLiteral("(555)987-6543"), phone->displayText());
+  form.reject();
+}
+
+// "Add to Team" adds a bowler on no team to the team shown; a bowler of another team is
+// moved or loaned through the team box instead.
+TEST_F(AddrBookScreenTest, AddToTeamIsForABowlerOnNoTeam) {
+  constexpr int kTabB = 3;
+  const struct {
+    const char* name;
+    int tag;
+    bool enabled;
+  } cases[] = {{"Baker, on team 3", kTabB * 100000 + 1, false},
+               {"Davis, on no team", kTabD * 100000 + 1, true}};
+  for (const auto& c : cases) {
+    TfrmAddrBook form(c.tag, 2);
+    Activate(&form);
+    EXPECT_EQ(c.enabled, Ctl<QPushButton>(&form, "btnAdd")->isEnabled()) << c.name;
+    form.reject();
+  }
 }
 
 // The statistics block and the History button belong to a saved bowler of the league.
@@ -307,9 +394,11 @@ TEST_F(AddrBookScreenTest, TheRosterPanelFollowsTheMouseOnceUnpinned) {
     QTest::mouseMove(form.windowHandle(), w->mapTo(&form, at));
   };
   auto* add = Ctl<QPushButton>(&form, "btnAdd");
+  // On the test's small screen the entry fields scroll: the user scrolls to the button.
+  Ctl<QScrollArea>(&form, "NamePanelScroll")->ensureWidgetVisible(add);
   moveTo(add, add->rect().center());
   NRX_WAIT_TRUE(roster->isVisible());
-  moveTo(Ctl<QWidget>(&form, "NamePanel"), QPoint(2, 2));
+  moveTo(Ctl<QWidget>(&form, "NamePanel"), QPoint(add->x() - 3, add->y() + add->height() / 2));
   NRX_WAIT_TRUE(!roster->isVisible());
   form.reject();
 }

@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -134,6 +135,43 @@ class TRuleSpin : public QSpinBox {
   QString label_;
 };
 
+// The date and time fields: the click that brings the focus selects the first part, a
+// later click the part clicked, so that what is typed replaces it and runs on part by
+// part; Tab leaves the field rather than stepping through its parts.
+template <class Base>
+class TTypedDateTime final : public Base {
+ public:
+  explicit TTypedDateTime(QWidget* parent) : Base(parent) {
+    this->lineEdit()->installEventFilter(this);
+  }
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    Base::focusInEvent(e);
+    clickFocused_ = e->reason() == Qt::MouseFocusReason;
+  }
+  bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == this->lineEdit() && e->type() == QEvent::MouseButtonRelease)
+      QTimer::singleShot(0, this, [this] {
+        if (clickFocused_) this->setCurrentSectionIndex(0);
+        clickFocused_ = false;
+        this->setSelectedSection(this->currentSection());
+      });
+    return Base::eventFilter(watched, e);
+  }
+
+ private:
+  bool clickFocused_ = false;
+};
+
+// The Qt display format of the program's date setting ("mm/dd/yyyy" or "dd/mm/yyyy"):
+// two digits a part, so that the digits typed fill the parts in order.
+QString DateFieldFormat() {
+  return Program().ShortDateFormat.rfind("dd", 0) == 0 ? QStringLiteral("dd/MM/yyyy")
+                                                       : QStringLiteral("MM/dd/yyyy");
+}
+
 // A button beside a date field that picks its date on the calendar.
 QToolButton* DatePickButton(QDateEdit* field, const char* name, const char* caption) {
   auto* b = new QToolButton(field->parentWidget());
@@ -220,14 +258,15 @@ void TfrmLeagueRules::BuildPages() {
   edLeagueName = line("edLeagueName", 40, "The league's name as every report prints it");
   edCenterName = line("edCenterName", 30, "The bowling center where the league bowls");
   edByeTeamName = line("edByeTeamName", 20, "The name the team without an opponent bowls against");
-  dtStartDate = new QDateEdit(this);
+  dtStartDate = new TTypedDateTime<QDateEdit>(this);
   dtStartDate->setObjectName(QStringLiteral("dtStartDate"));
+  dtStartDate->setDisplayFormat(DateFieldFormat());
   dtStartDate->setStatusTip(QStringLiteral("The first night of the season"));
   btnStartDate = DatePickButton(dtStartDate, "btnStartDate", "First Night of the Season");
-  tmBowlingTime = new QTimeEdit(this);
+  tmBowlingTime = new TTypedDateTime<QTimeEdit>(this);
   tmBowlingTime->setObjectName(QStringLiteral("tmBowlingTime"));
   tmBowlingTime->setStatusTip(QStringLiteral("The time bowling starts"));
-  tmEndingTime = new QTimeEdit(this);
+  tmEndingTime = new TTypedDateTime<QTimeEdit>(this);
   tmEndingTime->setObjectName(QStringLiteral("tmEndingTime"));
   tmEndingTime->setStatusTip(QStringLiteral("The time bowling ends"));
 
