@@ -417,6 +417,9 @@ namespace {
 
 void CreateLeagueSteps() {
   TLeagueRules& r = Rules();
+  // The new league's files are made all or nothing, and what is set up here is on
+  // them when it is done, not only in memory until the league is closed.
+  TLeagueChange change;
   ResetLeagueTables();
   LoadReportDefs();
   DebugTrace("Create_League " + OpenLeague().LeaguePath.string());
@@ -455,6 +458,7 @@ void CreateLeagueSteps() {
 
   r.Set(rules::NeedsRecompute, std::uint8_t{255});
   RecomputeLeagueIfChanged();
+  if (WriteLeagueRules() == 0 && WriteLanes() == 0) change.Commit();
 }
 
 }  // namespace

@@ -42,10 +42,6 @@ std::string Fit(std::string text, std::size_t length) {
   return text;
 }
 
-bool IsDeletedName(std::string_view first) {
-  return UpperCaseText(first) == "DELETED";
-}
-
 // A locked league ends the build with the league files closed.
 bool Locked() {
   if (!FileLockState().LeagueLocked) return false;
@@ -88,6 +84,18 @@ void ResetDeletedBowler(TBowlerRec& b) {
 }
 
 }  // namespace
+
+bool IsDeletedName(std::string_view first) {
+  return UpperCaseText(first) == "DELETED";
+}
+
+bool RefuseReservedFirstName(std::string_view first) {
+  if (!IsDeletedName(TrimText(first))) return false;
+  ShowInfo("\"" + std::string(first) +
+           "\" cannot be a bowler's first name: the program marks deleted bowlers with it, "
+           "and a new bowler may be given their ID. Type another first name.");
+  return true;
+}
 
 TBowlerNameIndex& NameIndex() {
   return OpenLeague().NameIndex;
