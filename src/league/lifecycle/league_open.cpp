@@ -417,11 +417,11 @@ namespace {
 
 void CreateLeagueSteps() {
   TLeagueRules& r = Rules();
+  ResetLeagueTables();
+  LoadReportDefs();
   // The new league's files are made all or nothing, and what is set up here is on
   // them when it is done, not only in memory until the league is closed.
   TLeagueChange change;
-  ResetLeagueTables();
-  LoadReportDefs();
   DebugTrace("Create_League " + OpenLeague().LeaguePath.string());
   const double now = Now();
   r.Set(rules::LeagueStartStamp, now);
@@ -458,6 +458,8 @@ void CreateLeagueSteps() {
 
   r.Set(rules::NeedsRecompute, std::uint8_t{255});
   RecomputeLeagueIfChanged();
+  // Every week of the season on the week file has a date, as at any later open.
+  CheckWeekDates();
   if (WriteLeagueRules() == 0 && WriteLanes() == 0) change.Commit();
 }
 
