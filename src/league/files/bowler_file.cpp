@@ -69,35 +69,6 @@ bool IsNewID(std::int16_t id) {
   return id >= Counter() && !IsLiveNameIndexEntry(id);
 }
 
-// The IDs some team's roster holds: the teams as stored and those in memory, whose
-// changes may not be stored yet. False when the teams file could not be read: then no
-// roster can be ruled out.
-bool ReadRosteredIDs(std::vector<bool>& rostered) {
-  rostered.assign(kHighestStoredID + 1, false);
-  const auto note = [&rostered](const TTeamRec& t) {
-    for (int p = 1; p <= kRosterSlots; ++p) {
-      const std::int16_t id = t.Get(team::RosterID[p]);
-      if (id > 0 && id <= kHighestStoredID) rostered[static_cast<std::size_t>(id)] = true;
-    }
-  };
-  note(TeamSides()[1].Team);
-  note(TeamSides()[2].Team);
-  note(CurrentTeam().Team);
-  TRecordFile& teams = OpenLeague().Files.Teams;
-  std::error_code ec;
-  if (!std::filesystem::exists(teams.Path, ec)) return !ec;  // no teams yet
-  const std::uintmax_t size = std::filesystem::file_size(teams.Path, ec);
-  if (ec) return false;
-  const auto records = static_cast<std::int32_t>(
-      std::min<std::uintmax_t>(size / TTeamRec::Size, kOutOfRangeTeamRecord + 1));
-  TTeamRec t;
-  for (std::int32_t n = 0; n < records; ++n) {
-    if (RecFileRead(teams, t.bytes.data(), n, 1) != 0) return false;
-    note(t);
-  }
-  return true;
-}
-
 // The ID of a new bowler: the lowest "DELETED" one that no roster holds (a bowler
 // typed with that first name may still be on a team), else the counter's, which moves
 // on. No fresh ID is ever one a live bowler holds. -1, after the message, when the
@@ -228,6 +199,32 @@ bool PersonalDataDiffer(const TBowlerRec& a, const TBowlerRec& b) {
 }
 
 }  // namespace
+
+bool ReadRosteredIDs(std::vector<bool>& rostered) {
+  rostered.assign(kHighestStoredID + 1, false);
+  const auto note = [&rostered](const TTeamRec& t) {
+    for (int p = 1; p <= kRosterSlots; ++p) {
+      const std::int16_t id = t.Get(team::RosterID[p]);
+      if (id > 0 && id <= kHighestStoredID) rostered[static_cast<std::size_t>(id)] = true;
+    }
+  };
+  note(TeamSides()[1].Team);
+  note(TeamSides()[2].Team);
+  note(CurrentTeam().Team);
+  TRecordFile& teams = OpenLeague().Files.Teams;
+  std::error_code ec;
+  if (!std::filesystem::exists(teams.Path, ec)) return !ec;  // no teams yet
+  const std::uintmax_t size = std::filesystem::file_size(teams.Path, ec);
+  if (ec) return false;
+  const auto records = static_cast<std::int32_t>(
+      std::min<std::uintmax_t>(size / TTeamRec::Size, kOutOfRangeTeamRecord + 1));
+  TTeamRec t;
+  for (std::int32_t n = 0; n < records; ++n) {
+    if (RecFileRead(teams, t.bytes.data(), n, 1) != 0) return false;
+    note(t);
+  }
+  return true;
+}
 
 bool DeriveNextBowlerID() {
   TRecordFile& file = BowlerFile();

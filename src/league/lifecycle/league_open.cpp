@@ -458,8 +458,6 @@ void CreateLeagueSteps() {
 
   r.Set(rules::NeedsRecompute, std::uint8_t{255});
   RecomputeLeagueIfChanged();
-  // Every week of the season on the week file has a date, as at any later open.
-  CheckWeekDates();
   if (WriteLeagueRules() == 0 && WriteLanes() == 0) change.Commit();
 }
 

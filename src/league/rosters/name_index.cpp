@@ -1,6 +1,7 @@
 #include "league/rosters/name_index.h"
 
 #include <string_view>
+#include <vector>
 
 #include "foundation/file_lock_state.h"
 #include "foundation/message_dialog.h"
@@ -236,6 +237,10 @@ int BuildAlphaList() {
   for (char c = 'A'; c <= 'Z'; ++c) list.Add(AlphaListHeading(c));
 
   bool badCharacters = false;
+  // A bowler on a roster called "Deleted" (as older versions let it be typed) still
+  // bowls for its team: only a deleted bowler on no roster is cleared.
+  std::vector<bool> rostered;
+  const bool rostersKnown = ReadRosteredIDs(rostered);
   const int counter = OpenLeague().Rules.Get(rules::NextBowlerID);
   for (int n = 1; n < counter && n <= 1000; ++n) {
     const auto id = static_cast<std::int16_t>(n);
@@ -245,7 +250,8 @@ int BuildAlphaList() {
     if (read != 0 && sides[1].UnreadableID[1] == id) continue;
 
     bool changed = false;
-    if (UpperCleanText(b.Get(FirstName)) == "DELETED") {
+    if (UpperCleanText(b.Get(FirstName)) == "DELETED" && rostersKnown &&
+        !rostered[static_cast<std::size_t>(n)]) {
       ResetDeletedBowler(b);
       changed = true;
     }

@@ -107,8 +107,9 @@ TEST_F(RosterEditingTest, NewBowlerJoinsAsARegularAtTheFirstFreePlace) {
 }
 
 // "Deleted" marks a deleted bowler whose ID a new bowler may take: typed as a first name
-// it is refused. A bowler an older version let be called so still bowls for its team,
-// and its ID is never given to the next new bowler; a deleted bowler's is.
+// it is refused. A bowler an older version let be called so still bowls for its team: it
+// is not cleared at the next open, and its ID is never given to the next new bowler; a
+// deleted bowler's is.
 TEST_F(RosterEditingTest, TheFirstNameDeletedIsRefusedAndARosteredOneKeepsItsId) {
   ReadBowler(1, 0, 1);  // John Smith of team 1
   SlotBowler(1, 0).Set(bowler::FirstName, "Deleted");
@@ -117,6 +118,12 @@ TEST_F(RosterEditingTest, TheFirstNameDeletedIsRefusedAndARosteredOneKeepsItsId)
   ReadBowler(1, 0, gone);
   SlotBowler(1, 0).Set(bowler::FirstName, "DELETED");
   ASSERT_EQ(0, WriteBowler(1, 0));
+
+  // The next open's rebuild of the bowler list clears the deleted bowler, not John.
+  ASSERT_EQ(0, BuildAlphaList());
+  EXPECT_EQ("Smith", StoredBowler(1).Get(bowler::LastName));
+  EXPECT_EQ(1, StoredBowler(1).Get(bowler::TeamNumber));
+  EXPECT_EQ("", StoredBowler(gone).Get(bowler::LastName));
 
   ASSERT_EQ(0, ReadTeamBowlers(1, 2));
   const auto bowlers = test::ReadBytes(BowlersFile());
