@@ -66,13 +66,18 @@ bool LoadBowlerEntry(int position);
 void ShowRosterBowler(std::int16_t id);
 // The notes typed for the bowler on screen.
 void SetWorkBowlerNotes(std::string_view text);
+// The first name "Deleted" typed for the bowler on screen is refused, saying why, and
+// the work record gets back the first name stored for it (none for a new bowler).
+// True when refused.
+bool RefuseReservedWorkFirstName();
 // Asks "Clear all \"See Me\" flags?" and on yes clears every bowler's reminder.
 bool ClearAllSeeMeFlags();
 
 // Writes the entry shown last when it was changed: the rules record for an address,
 // the bowler (a new one listed in order, with the rules record for the league's bowler
 // count, and put on the roster panel's team) for a bowler. A new bowler without first
-// and last name is dropped. 0 when nothing needed writing or all was written.
+// and last name is dropped; the reserved first name is refused first (see
+// RefuseReservedWorkFirstName). 0 when nothing needed writing or all was written.
 int SaveCurrentEntry();
 // The entry just shown is the one to save when it is left.
 void NoteEntryShown();

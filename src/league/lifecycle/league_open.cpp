@@ -421,6 +421,9 @@ void CreateLeagueSteps() {
   TLeagueRules& r = Rules();
   ResetLeagueTables();
   LoadReportDefs();
+  // The new league's files are made all or nothing, and what is set up here is on
+  // them when it is done, not only in memory until the league is closed.
+  TLeagueChange change;
   DebugTrace("Create_League " + OpenLeague().LeaguePath.string());
   const double now = Now();
   r.Set(rules::LeagueStartStamp, now);
@@ -457,6 +460,7 @@ void CreateLeagueSteps() {
 
   r.Set(rules::NeedsRecompute, std::uint8_t{255});
   RecomputeLeagueIfChanged();
+  if (WriteLeagueRules() == 0 && WriteLanes() == 0) change.Commit();
 }
 
 }  // namespace

@@ -478,8 +478,10 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   connect(txtFirst, &QLineEdit::editingFinished, this, [this] {
     // The first name is stored as typed once the field is left.
     TAddrBookState& s = AddrBookState();
-    if (s.NameTyped && IsBowlerTab(s.Tab))
+    if (s.NameTyped && IsBowlerTab(s.Tab)) {
       WorkBowler().Set(bowler::FirstName, FromQString(txtFirst->text()));
+      if (RefuseReservedWorkFirstName()) txtFirst->setText(Q(WorkBowler().Get(bowler::FirstName)));
+    }
     s.NameTyped = false;
   });
   connect(Tab1, &QTabBar::currentChanged, this, [this](int i) { Tab1Change(i); });

@@ -207,6 +207,26 @@ TEST_F(AddrBookScreenTest, TypedFieldsAreStoredAndShownAgain) {
   form.reject();
 }
 
+// "Deleted" typed as the first name is refused as the field is left: the field shows
+// the bowler's first name again, and that is what is stored.
+TEST_F(AddrBookScreenTest, TheFirstNameDeletedIsRefusedAsTheFieldIsLeft) {
+  TfrmAddrBook form(kTabD * 100000 + 1, 0);
+  Activate(&form);
+  auto* first = Ctl<QLineEdit>(&form, "txtFirst");
+  const QString before = first->text();
+  Retype(&form, "txtFirst", "DeLeTeD");
+  Ctl<QLineEdit>(&form, "txtCity")->setFocus();
+  NRX_WAIT_TRUE(!messages.Shown().empty());
+  const std::vector<TDialogRequest> said = messages.Take();
+  ASSERT_EQ(1u, said.size());
+  EXPECT_EQ(0u, said[0].Message.find("\"DeLeTeD\" cannot be a bowler's first name"));
+  EXPECT_EQ(before, first->text());
+  QTest::keyClick(first, Qt::Key_PageDown);
+  EXPECT_EQ(FromQString(before), StoredBowler(davis).Get(bowler::FirstName));
+  ExpectNoMessages();
+  form.reject();
+}
+
 // A bowler's phones are typed in the program's phone format and kept as their digits.
 TEST_F(AddrBookScreenTest, PhonesAreTypedInThePhoneFormatAndKeptAsDigits) {
   TfrmAddrBook form(kTabD * 100000 + 1, 0);
