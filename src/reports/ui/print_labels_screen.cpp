@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -100,6 +101,7 @@ TfrmPrintLBL::TfrmPrintLBL(int mode, QWidget* parent)
   txtLM = NumberField(this, "txtLM", 5);
   txtTM = NumberField(this, "txtTM", 5);
   btnPrint = MakeToolButton(this, "btnPrint", "Print", "Print the labels");
+  btnPdf = MakeToolButton(this, "btnPdf", "PDF", "Print the labels into a PDF file");
   btnSetup = MakeToolButton(this, "btnSetup", "Setup", "Choose the printer");
   btnAlignment = MakeToolButton(this, "btnAlignment", "Test", "Print one page to test alignment");
   btnDone = MakeToolButton(this, "btnDone", "Done", "Close this screen");
@@ -187,7 +189,8 @@ TfrmPrintLBL::TfrmPrintLBL(int mode, QWidget* parent)
   top->addWidget(grpForm, 1);
   top->addLayout(right);
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {btnPrint, btnSetup, btnAlignment, btnHelp, btnDone}) buttons->addWidget(b);
+  for (QPushButton* b : {btnPrint, btnPdf, btnSetup, btnAlignment, btnHelp, btnDone})
+    buttons->addWidget(b);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top, 1);
   layout->addWidget(Panel1);
@@ -222,6 +225,8 @@ TfrmPrintLBL::TfrmPrintLBL(int mode, QWidget* parent)
   }
   IReportPrinter* printer = PrintEngine().ReportPrinter();
   lblWhatPrinter->setText(printer != nullptr ? ToQString(printer->PrinterName()) : QString());
+  // Printing needs a printer; a PDF file can be written without one.
+  btnPrint->setVisible(printer == nullptr || printer->HasPrinter());
   changed_ = marginsChanged_ = false;
   RefreshLabelForm();
 
@@ -326,8 +331,9 @@ TfrmPrintLBL::TfrmPrintLBL(int mode, QWidget* parent)
     p->PrinterSetupDialog();
     lblWhatPrinter->setText(ToQString(p->PrinterName()));
   });
-  connect(btnPrint, &QPushButton::clicked, this, [this] { RunLabels(false); });
-  connect(btnAlignment, &QPushButton::clicked, this, [this] { RunLabels(true); });
+  connect(btnPrint, &QPushButton::clicked, this, [this] { RunLabels(false, false); });
+  connect(btnPdf, &QPushButton::clicked, this, [this] { RunLabels(false, true); });
+  connect(btnAlignment, &QPushButton::clicked, this, [this] { RunLabels(true, false); });
   connect(btnHelp, &QPushButton::clicked, this, [this] {
     SaveLabelForm(record_);
     ShowHelpTopic("Printing_a_mailing_label");
@@ -476,7 +482,7 @@ void TfrmPrintLBL::MarginChanged(QLineEdit* edit, Real48At field) {
   if (!refreshing_) RefreshLabelForm();
 }
 
-void TfrmPrintLBL::RunLabels(bool alignmentTest) {
+void TfrmPrintLBL::RunLabels(bool alignmentTest, bool toPdf) {
   SaveLabelForm(record_);
   IReportPrinter* printer = PrintEngine().ReportPrinter();
   if (printer == nullptr) {
@@ -484,6 +490,18 @@ void TfrmPrintLBL::RunLabels(bool alignmentTest) {
     return;
   }
   const int names = LabelNamesCount();
+  if (toPdf || !printer->HasPrinter()) {
+    const QString file =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Print into a PDF file"), QString(),
+                                     QStringLiteral("PDF files (*.pdf)"));
+    if (file.isEmpty()) return;
+    const int last = alignmentTest ? LabelsPerPage(form_) : std::max(names, 1);
+    setEnabled(false);
+    PrintLabelRun(form_, mode_, alignmentTest, 1, last, FromQString(file));
+    setEnabled(true);
+    if (!alignmentTest) done(1);
+    return;
+  }
   const int pages = alignmentTest ? 1 : LabelPagesToPrint(form_, names);
   TPrintDialogSettings d;
   d.MinPage = 1;
