@@ -25,8 +25,10 @@
 #include "foundation/text_fields.h"
 #include "foundation/text_numbers.h"
 #include "foundation/ui/qt_text.h"
+#include "league/rosters/bowler_search_list.h"
 #include "print/engine/print_engine.h"
 #include "print/engine/report_printer.h"
+#include "print/styles/style_report.h"
 #include "print/ui/report_styles_screen.h"
 #include "reports/lists/label_printing.h"
 #include "reports/lists/list_printing.h"
@@ -554,6 +556,30 @@ int ShowPrintLabels(int mode) {
 
 void PrintLabelsFromPreview(int kind) {
   ShowPrintLabels(kind);
+}
+
+int ShowPrintLabelsForLeagueNames(int mode) {
+  constexpr int kAllNames = 7;  // who: every name in the league file
+  const TListReportState keptList = ListReport();
+  TStyleReport& r = StyleReport();
+  const auto keptBowlers = r.RowBowlers;
+  const auto keptTeams = r.RowTeams;
+  ClearListRows();
+  TListReportState& s = ListReport();
+  s.Who = kAllNames;
+  s.Order = 0;
+  s.DivisionFilter = 0;
+  s.SectionSexes.fill(true);
+  const std::size_t count = BowlerSearchList().Count();
+  for (std::size_t n = 0; n < count && s.RowCount < kMaxStyleRows; ++n) {
+    const std::int32_t id = ParseAlphaListEntry(static_cast<int>(n));
+    if (id > 0) AddListBowler(id);
+  }
+  const int result = ShowPrintLabels(mode);
+  ListReport() = keptList;
+  r.RowBowlers = keptBowlers;
+  r.RowTeams = keptTeams;
+  return result;
 }
 
 }  // namespace nrx

@@ -76,5 +76,8 @@ class TfrmPrintLBL : public TScreenForm {
 int ShowPrintLabels(int mode);
 // The preview's Labels (0), Cards (1) and Coupons (2) buttons.
 void PrintLabelsFromPreview(int kind);
+// The labels screen for every name of the league file in the Bowler Search list's order
+// (the address book's Labels button); the rows of the list report last shown are kept.
+int ShowPrintLabelsForLeagueNames(int mode);
 
 }  // namespace nrx
