@@ -430,6 +430,10 @@ const TFieldRow kTeamFields[] = {
     // The average and handicap the week was bowled with; 7 and 8 are those for next week.
     {225, [](const TFieldContext& c) { return Number(c.Team.Get(team::AverageSum[1])); }},
     {226, [](const TFieldContext& c) { return Number(c.Team.Get(team::TeamHandicap[1])); }},
+    // The association's final average export asks for these; they have no value of
+    // their own and stay blank there.
+    {124, [](const TFieldContext&) { return std::string(); }},
+    {128, [](const TFieldContext&) { return std::string(); }},
     {227, [](const TFieldContext&) { return std::string("<--->"); }},
     {228,
      [](const TFieldContext& c) {
