@@ -11,6 +11,9 @@ namespace nrx {
 inline constexpr int kMaxBowlerID = 1000;   // summary entries and bowler lists: IDs 0..1000
 inline constexpr int kMaxTeamNumber = 200;  // standings rows and team lists: teams 0..200
 
+// Key 10 of a bowler without an established average: no improvement to rank.
+inline constexpr std::int16_t kNoImprovement = -32760;
+
 // What the rankings, high-score lists and award checks need of one bowler, without
 // reading the bowler's record. Columns c = 1..14 are the sort keys; column 15 is the
 // average, whose not-eligible flag is the short-of-games flag.

@@ -45,7 +45,10 @@
 #include "planner/officer_posts.h"
 #include "planner/roster_panel.h"
 #include "planner/statistics_block.h"
+#include "print/engine/mailing_label.h"
 #include "print/ui/print_screen.h"
+#include "reports/ui/print_labels_screen.h"
+#include "reports/ui/reports_screen.h"
 #include "screens/calculator.h"
 #include "screens/ui/form_helpers.h"
 #include "screens/ui/screen_fit.h"
@@ -352,8 +355,7 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   SpeedButton1 = button("SpeedButton1", "Tools", "Show or hide the tool buttons");
   SpeedButton1->setCheckable(true);
   SpeedButton1->setChecked(true);
-  hiddenInCompact_ = {btnPrintScreen, btnCalendar, btnInstantLabel,
-                      btnHistory,     btnLabels,   btnPrint};
+  hiddenInCompact_ = {btnPrintScreen, btnInstantLabel, btnHistory, btnLabels, btnPrint};
 
   RzPanel2 = new QWidget(this);
   RzPanel2->setObjectName(QStringLiteral("RzPanel2"));
@@ -598,8 +600,8 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
     const TAddrBookState& s = AddrBookState();
     const TMailingLabelLines lines =
         IsBowlerTab(s.Tab) ? BowlerLabelLines(WorkBowler()) : AddressLabelLines(s.Entry);
-    // The label printer of the print library takes these lines when it lands.
-    static_cast<void>(lines);
+    PrintMailingLabel(lines.Name, lines.SecondLine, lines.Street, lines.ReturnAddress,
+                      lines.CityLine);
     txtFirst->setFocus();
   });
   connect(btnHistory, &QPushButton::clicked, this, [this] {
@@ -609,11 +611,14 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
     AwardHistoryNoOp();
     txtFirst->setFocus();
   });
-  // The e-mail list, the reports screen and the planner come
-  // with their own screens; the book is left and come back to around each of them.
-  connect(btnLabels, &QPushButton::clicked, this, [this] { RunOverBook(nullptr); });
-  connect(btnPrint, &QPushButton::clicked, this, [this] { RunOverBook(nullptr); });
-  connect(btnCalendar, &QPushButton::clicked, this, [this] { RunOverBook(nullptr); });
+  // The labels screen (for the league's names) and the reports screen; the book is
+  // left and come back to around each. The league planner is not built yet: its button
+  // stays hidden.
+  connect(btnLabels, &QPushButton::clicked, this,
+          [this] { RunOverBook([] { ShowPrintLabelsForLeagueNames(0); }); });
+  connect(btnPrint, &QPushButton::clicked, this,
+          [this] { RunOverBook([] { ShowReportsScreen(0); }); });
+  btnCalendar->hide();
   connect(btnPrintScreen, &QPushButton::clicked, this, [this] {
     AddrBookState().Modified = true;
     ShowPrintScreen(this, "Bowler Information");

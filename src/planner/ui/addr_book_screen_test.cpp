@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,10 +29,13 @@
 #include "planner/address_book.h"
 #include "planner/important_addresses.h"
 #include "planner/ui/address_book_commands.h"
+#include "print/engine/print_engine.h"
+#include "print/ui/report_fonts.h"
 #include "screens/menu_commands.h"
 #include "screens/ui/screen_fit.h"
 #include "settings/program_settings.h"
 #include "support/address_book_fixture.h"
+#include "support/fake_report_printer.h"
 #include "support/screen_helpers.h"
 
 namespace nrx {
@@ -153,6 +157,60 @@ TEST_F(AddrBookScreenTest, TheLeaguePageOpensTheBook) {
   });
   EXPECT_EQ(0, RunMenuButton(kPageLeague, 6));
   EXPECT_EQ("frmAddrBook", shown);
+}
+
+// Reports opens the reports screen, Labels the labels screen for the league's names;
+// the planner, not built yet, has no button to press.
+TEST_F(AddrBookScreenTest, TheReportsAndLabelsButtonsOpenTheirScreens) {
+  Program().LabelFormFile = Program().SystemFolder / "nrx2k4.frm";
+  TfrmAddrBook form(kTabD * 100000 + 1, 0);
+  Activate(&form);
+  EXPECT_FALSE(Ctl<QPushButton>(&form, "btnCalendar")->isVisible());
+  const struct {
+    const char* button;
+    const char* caption;
+  } cases[] = {{"btnPrint", "General League Reports"}, {"btnLabels", "Print Mailing Labels"}};
+  for (const auto& c : cases) {
+    std::string caption, names;
+    QTimer::singleShot(0, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (w == nullptr) return;
+      caption = FromQString(w->windowTitle());
+      if (auto* l = w->findChild<QLabel*>(QStringLiteral("lblHowMany")))
+        names = FromQString(l->text());
+      static_cast<QDialog*>(w)->reject();
+    });
+    Click(&form, c.button);
+    EXPECT_EQ(c.caption, caption) << c.button;
+    if (std::string(c.button) == "btnLabels") {
+      int listed = 0;
+      for (std::size_t n = 0; n < BowlerSearchList().Count(); ++n)
+        if (ParseAlphaListEntry(static_cast<int>(n)) > 0) ++listed;
+      EXPECT_EQ(std::to_string(listed) + " names", names);
+    }
+  }
+  EXPECT_TRUE(form.isVisible()) << "the book comes back";
+  form.reject();
+}
+
+// The instant label of the bowler on screen, with the league's own address above it.
+TEST_F(AddrBookScreenTest, TheInstantLabelPrintsTheBowlersAddress) {
+  test::FakeReportPrinter printer;
+  TQtTextMetrics metrics{96, 96};
+  PrintEngine().SetReportPrinter(&printer);
+  PrintEngine().SetTextMetrics(&metrics);
+  TfrmAddrBook form(kTabD * 100000 + 1, 0);
+  Activate(&form);
+  Retype(&form, "txtAddress", "12 Elm St");
+  Click(&form, "btnInstantLabel");
+  ASSERT_EQ(1u, printer.jobs.size());
+  std::string texts;
+  for (const std::string& line : printer.jobs[0].Device->Calls("text ")) texts += line + "\n";
+  for (const char* text : {"\"Dan Davis\"", "\"12 Elm St\""})
+    EXPECT_NE(std::string::npos, texts.find(text)) << text << "\n" << texts;
+  form.reject();
+  PrintEngine().SetReportPrinter(nullptr);
+  PrintEngine().SetTextMetrics(nullptr);
 }
 
 TEST_F(AddrBookScreenTest, AnUnreadableIdNumberHoldsTheBookOpen) {

@@ -648,6 +648,7 @@ void BeginStyleReport(int styleNumber, std::uint8_t largePrint, std::uint8_t han
                       double leftX, double setSpacing) {
   TPrintEngine& e = PrintEngine();
   TStyleReport& r = StyleReport();
+  if (g_source != nullptr) g_source->ForgetRecords();
   SetCurrentReportStyle(styleNumber);
   r.StyleNumber = ReportStyles().CurrentStyle;
   TReportStyle& s = ReportStyles().Styles[static_cast<std::size_t>(r.StyleNumber - 1)];

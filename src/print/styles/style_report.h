@@ -38,6 +38,8 @@ class IStyleFieldSource {
   // Loads the current row of the current list table (team or bowler); true when the
   // row holds one.
   virtual bool LoadListRow() = 0;
+  // A style report begins: records kept from an earlier one may have changed since.
+  virtual void ForgetRecords() {}
 };
 void SetStyleFieldSource(IStyleFieldSource* source);
 

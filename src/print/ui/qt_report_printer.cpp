@@ -16,7 +16,12 @@ TQtReportPrinter::TQtReportPrinter() : printer_(QPrinter::HighResolution) {
   if (!HasPrinter()) printer_.setOutputFormat(QPrinter::PdfFormat);
 }
 
-void TQtReportPrinter::PrintToPdf(const std::string& file) {
+void TQtReportPrinter::WriteJobsToPdf(const std::string& file, double widthInches,
+                                      double heightInches) {
+  if (keptLayout_) {
+    printer_.setPageLayout(*keptLayout_);
+    keptLayout_.reset();
+  }
   if (file.empty()) {
     printer_.setOutputFileName(QString());
     printer_.setOutputFormat(HasPrinter() ? QPrinter::NativeFormat : QPrinter::PdfFormat);
@@ -24,6 +29,13 @@ void TQtReportPrinter::PrintToPdf(const std::string& file) {
   }
   printer_.setOutputFormat(QPrinter::PdfFormat);
   printer_.setOutputFileName(QString::fromStdString(file));
+  if (widthInches > 0 && heightInches > 0) {
+    // A sheet of labels is printed on its own paper, so nothing is scaled to fit.
+    keptLayout_ = std::make_unique<QPageLayout>(printer_.pageLayout());
+    printer_.setPageLayout(
+        QPageLayout(QPageSize(QSizeF(widthInches, heightInches), QPageSize::Inch),
+                    QPageLayout::Portrait, QMarginsF()));
+  }
 }
 
 bool TQtReportPrinter::HasPrinter() const {

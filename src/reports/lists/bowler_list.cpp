@@ -27,6 +27,7 @@ namespace {
 
 constexpr int kSeasonBlock = 11;
 constexpr int kOrderAssociationAwards = 17;
+constexpr int kOrderMostImproved = 10;
 constexpr int kPressSheetGroup = 5;
 
 bool ByAwardCategory(int separation) {
@@ -129,6 +130,8 @@ void CollectRows(const std::vector<int>& ids, const TListSection& section,
     TBowlerRec b;
     if (read_any_bowler(static_cast<std::int16_t>(id), b) != 0) continue;
     if (b.Get(bowler::InBlock(kSeasonBlock, bowler_block::Games)) < s.MinimumGames) continue;
+    // The most improved need an established average: the games the league asks for it.
+    if (s.Order == kOrderMostImproved && b.Get(bowler::EstablishedAverage) <= 0) continue;
     if (section.Association > 0) {
       FindBowlerAssociations(b);
       if (!Awards().AssociationFlags[static_cast<std::size_t>(section.Association)]) continue;
