@@ -28,6 +28,7 @@ class TQtReportPrinter final : public IReportPrinter {
   bool PrinterMakesCopies() const override;
   std::string PrinterName() const override;
   int PrinterCopies() const override;
+  void UseReportPaper(double widthIn, double heightIn) override;
   IPaintDevice* BeginJob(const std::string& title, std::string& error) override;
   bool EndJob(bool abort, std::string& error) override;
 
