@@ -14,7 +14,7 @@ namespace nrx {
 namespace {
 
 // Lines of room a section title keeps under it: the column headings and two rows.
-constexpr float kSectionTitleKeepLines = 4;
+constexpr float kSectionTitleKeepLines = 3;
 
 TStyleRec CommandStyle(TColor colour, TColor dash, float x, float y, float width, float height,
                        int size) {
@@ -335,8 +335,8 @@ void TPrintEngine::PrnSectionTitle(std::string_view text, const TStyleRec& s) {
   // A title never stands alone at a page's foot: it goes on with room under it for the
   // section's column headings and first rows.
   const float line = PixelsToInchesY(std::max(1, LineHeightPx));
-  const float title = PrnMeasureText(text, s.Get(style::FontName), s.Get(style::Size)) + 0.06f;
-  PrnFitOrNewPage(title + kSectionTitleKeepLines * line);
+  const float textHeight = PrnMeasureText(text, s.Get(style::FontName), s.Get(style::Size));
+  PrnFitOrNewPage(textHeight + 0.06f + kSectionTitleKeepLines * std::max(line, textHeight));
   if (s.Get(style::EffectKind) >= 4) {
     PrnSetTopPixels(CurY);
     PrnHeadingBox(text, s, kBlack, s.Get(style::EffectColor3), s.Get(style::Width), s.Get(style::Y),
