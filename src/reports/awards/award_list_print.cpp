@@ -150,7 +150,13 @@ void BuildAwardListReport(int output, bool allInOne, bool fromWeek1, bool includ
                    true);
   e.PrnPageHeader();
   e.PrnHalfLine();
-  e.PrnText(title, e.CurrentStyle);
+  // The report's text style, from the left margin: a style left aligned right or moved
+  // by an earlier report would push the title off its place.
+  TStyleRec titleStyle = e.CurrentStyle;
+  titleStyle.Set(style::Align, kAlignLeft);
+  titleStyle.Set(style::X, 0.0f);
+  titleStyle.Set(style::Width, 8.0f);
+  e.PrnText(title, titleStyle);
   e.PrnNewLine();
 
   if (group == kPressGroup && s.PressSheetStandings != 0) {
