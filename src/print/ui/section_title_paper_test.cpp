@@ -67,6 +67,7 @@ class SectionTitlePaper : public test::PrintEngineTest {
   std::string PrintToPdf() {
     const std::string pdf = (folder.Path() / "title.pdf").string();
     TQtReportPrinter pdfPrinter;
+    EXPECT_EQ(kPdfPpi, pdfPrinter.Printer().resolution());
     pdfPrinter.PrintToPdf(pdf);
     engine().SetReportPrinter(&pdfPrinter);
     engine().SkipPrintDialog = true;
