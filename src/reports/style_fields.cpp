@@ -93,6 +93,11 @@ std::string Name(const TBowlerRec& b) {
   return last.empty() ? first : first + " " + last;
 }
 
+// A bowler without a number gets an empty cell, not the mask's blank shape.
+std::string PrintedPhone(std::string_view phone) {
+  return IsBlank(phone) ? std::string() : FormatPhoneNumber(phone);
+}
+
 std::string CityLine(const TBowlerRec& b) {
   const std::string city = b.Get(bowler::City), state = b.Get(bowler::State),
                     zip = b.Get(bowler::Zip);
@@ -456,9 +461,9 @@ const TFieldRow kBowlerFields[] = {
     {28,
      [](const TFieldContext& c) {
        const std::string phone = c.Bowler.Get(bowler::Phone);
-       return c.ExportKind == kExportPlain ? phone : FormatPhoneNumber(phone);
+       return c.ExportKind == kExportPlain ? phone : PrintedPhone(phone);
      }},
-    {29, [](const TFieldContext& c) { return FormatPhoneNumber(c.Bowler.Get(bowler::WorkPhone)); }},
+    {29, [](const TFieldContext& c) { return PrintedPhone(c.Bowler.Get(bowler::WorkPhone)); }},
     {30, [](const TFieldContext& c) { return Number(BowlerSeason(c.Bowler, bowler_block::Pins)); }},
     {31,
      [](const TFieldContext& c) { return Number(BowlerSeason(c.Bowler, bowler_block::Games)); }},

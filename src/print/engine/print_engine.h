@@ -472,6 +472,8 @@ class TPrintEngine {
   void SetCanvasFont(std::string_view name, int size, std::uint8_t style, TColor colour);
   void PlaceText(std::string text, TStyleRec& s);
   void DrawTextWithEffects(int x, int top, std::string_view text, const TStyleRec& s);
+  // Device pixels in one screen pixel (96 to the inch) at the current scale; at least 1.
+  int EffectPixelUnit() const;
   // The rule under a text: one line of its thickness, or one-pixel strokes, at the
   // given depth of the item's height for left and for other alignments.
   void DrawItemRule(const TStyleRec& s, int top, bool oneLine, double leftDepth, double otherDepth);

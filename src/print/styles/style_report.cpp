@@ -179,6 +179,7 @@ THeading HeadingOf(const TStyleItem& item, int copy, int list) {
     case kHeadGameNumber:
       return {"", "  -" + std::to_string(copy) + "-"};
     case kHeadOrderName: {
+      if (item.Bottom[0] == '\0' && !r.ListHeading.empty()) return {"", r.ListHeading};
       const std::string name = OrderName(list > 0 ? HeadingOrderKind(list) : r.OrderKind);
       return {item.Bottom[0] != '\0' ? name : "", item.Bottom[0] != '\0' ? item.Bottom : name};
     }

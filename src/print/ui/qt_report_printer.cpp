@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -95,6 +97,15 @@ std::string TQtReportPrinter::Target() const {
   return printer_.outputFormat() == QPrinter::PdfFormat
              ? "the PDF file \"" + printer_.outputFileName().toStdString() + "\""
              : "the printer \"" + printer_.printerName().toStdString() + "\"";
+}
+
+void TQtReportPrinter::UseReportPaper(double widthIn, double heightIn) {
+  if (printer_.outputFormat() != QPrinter::PdfFormat || widthIn <= 0 || heightIn <= 0) return;
+  // Named sizes (letter, A4, legal) keep their names; a landscape report turns the page.
+  const QPageSize size(QSizeF(std::min(widthIn, heightIn), std::max(widthIn, heightIn)),
+                       QPageSize::Inch, QString(), QPageSize::FuzzyMatch);
+  printer_.setPageSize(size);
+  printer_.setPageOrientation(widthIn > heightIn ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 IPaintDevice* TQtReportPrinter::BeginJob(const std::string& title, std::string& error) {

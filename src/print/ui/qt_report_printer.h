@@ -29,6 +29,7 @@ class TQtReportPrinter final : public IReportPrinter {
   std::string PrinterName() const override;
   int PrinterCopies() const override;
   void WriteJobsToPdf(const std::string& file, double widthInches, double heightInches) override;
+  void UseReportPaper(double widthIn, double heightIn) override;
   IPaintDevice* BeginJob(const std::string& title, std::string& error) override;
   bool EndJob(bool abort, std::string& error) override;
 

@@ -247,6 +247,18 @@ TEST_F(StandingSheetTest, ABowlerListItemIsHeadedOnce) {
     EXPECT_EQ(1, std::count(t.begin(), t.end(), std::string(title))) << title;
 }
 
+// The press scores item has rows only with press places: without them not even its title.
+TEST_F(StandingSheetTest, ThePressScoresItemPrintsNothingWithoutPressPlaces) {
+  CreateComputedFourTeamLeague("Monday");
+  SetOrder({27, 11});
+  for (const std::uint8_t places : {std::uint8_t{0}, std::uint8_t{3}}) {
+    SCOPED_TRACE(static_cast<int>(places));
+    OpenLeague().Rules.Set(rules::PressPlaces, places);
+    Build();
+    EXPECT_EQ(places != 0, Printed("** Last Week's High Scores for Immediate Release **"));
+  }
+}
+
 TEST_F(StandingSheetTest, ItemSpacingSkipsTheFirstPositionAndTheOfficerItems) {
   CreateFourTeamLeague("Monday");
   // Items 2 and 3 print nothing here, so only the spacing before item 31 moves it.
