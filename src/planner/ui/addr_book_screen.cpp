@@ -594,6 +594,7 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
     txtFirst->setFocus();
   });
   connect(btnHistory, &QPushButton::clicked, this, [this] {
+    const TKeepWorkBowler keep;
     SlotBowler(2, 13) = WorkBowler();
     PrintBowlerHistory(BowlerHistoryLines(SlotBowler(2, 13), Rules()));
     BowlerHook();
@@ -607,6 +608,7 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   connect(btnCalendar, &QPushButton::clicked, this, [this] { RunOverBook(nullptr); });
   connect(btnPrintScreen, &QPushButton::clicked, this, [this] {
     AddrBookState().Modified = true;
+    const TKeepWorkBowler keep;
     ShowPrintScreen(this, "Bowler Information");
   });
   connect(btnCalculator, &QPushButton::clicked, this, [] {
