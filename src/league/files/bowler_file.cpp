@@ -283,6 +283,9 @@ int WriteSlotBowler(int side, int slot, bool onlyChanged) {
   TBowlerRec& b = SlotBowler(side, slot);
   RepairDivision(b);
   std::int16_t id = b.Get(bowler::ID);
+  // Record 0 is the cleared record that holds no bowler: a slot without one is never
+  // written over it (only a new league's first bowler gets ID 0, as a new bowler).
+  if (id == 0 && !IsNewID(id)) return -1;
   TStoredImage<TBowlerRec>& stored =
       TeamSides()[side].SlotsStored.at(static_cast<std::size_t>(slot));
   // The disk holds these bytes already: the file need not even be opened.
