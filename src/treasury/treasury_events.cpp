@@ -6,8 +6,8 @@
 
 namespace nrx {
 
-void TTreasuryEvents::DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) {
-  nrx::DeleteFutureFinance(firstWeek, stem);
+int TTreasuryEvents::DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) {
+  return nrx::DeleteFutureFinance(firstWeek, stem);
 }
 
 int TTreasuryEvents::ResetFinanceFiles(const std::filesystem::path& stem, bool withSanctions,

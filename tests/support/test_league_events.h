@@ -66,7 +66,7 @@ class TTestOtherEvents : public virtual TLeagueEvents {
   std::function<void(int mode)> OnShowSupportLeagueScreen;
   std::function<int(int tag, int team)> OnShowBowlerInfo;
   std::function<void(int team)> OnShowWeeklyFees;
-  std::function<void(int firstWeek, const std::filesystem::path& stem)> OnDeleteFutureFinance;
+  std::function<int(int firstWeek, const std::filesystem::path& stem)> OnDeleteFutureFinance;
   std::function<int(const std::filesystem::path& stem, bool withSanctions, bool clearAssociations)>
       OnResetFinanceFiles;
   std::function<void()> OnCloseFinanceFiles;
@@ -81,8 +81,8 @@ class TTestOtherEvents : public virtual TLeagueEvents {
     return OnShowBowlerInfo ? OnShowBowlerInfo(tag, team) : 0;
   }
   void ShowWeeklyFees(int team) override { RunIfSet(OnShowWeeklyFees, team); }
-  void DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) override {
-    RunIfSet(OnDeleteFutureFinance, firstWeek, stem);
+  int DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) override {
+    return OnDeleteFutureFinance ? OnDeleteFutureFinance(firstWeek, stem) : 0;
   }
   int ResetFinanceFiles(const std::filesystem::path& stem, bool withSanctions,
                         bool clearAssociations) override {

@@ -61,7 +61,8 @@ class TLeagueEvents {
   virtual void ShowWeeklyFees(int team) = 0;
 
   // The treasury: erases its data of `firstWeek` and later weeks of the league `stem`.
-  virtual void DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) = 0;
+  // 0, or -1 (reported; nothing erased).
+  virtual int DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) = 0;
   // The treasury: erases all money of the league `stem` for a new start, with sanctions
   // also the sanction lines and payments (with associations also the bowlers'
   // memberships). 0, or -1 (reported; nothing changed).
