@@ -19,6 +19,10 @@ void TTreasuryEvents::CloseFinanceFiles() {
   nrx::CloseFinanceFiles();
 }
 
+void TTreasuryEvents::ResetTreasuryFiles() {
+  nrx::ResetTreasuryFiles();
+}
+
 void TTreasuryEvents::TreasurerHeaderLoaded(const std::filesystem::path& stem) {
   CheckFeeCodeFiles(stem);
 }

@@ -14,6 +14,7 @@ class TTreasuryEvents : public virtual TLeagueEvents {
   int ResetFinanceFiles(const std::filesystem::path& stem, bool withSanctions,
                         bool clearAssociations) override;
   void CloseFinanceFiles() override;
+  void ResetTreasuryFiles() override;
   void TreasurerHeaderLoaded(const std::filesystem::path& stem) override;
 };
 

@@ -70,6 +70,7 @@ class TTestOtherEvents : public virtual TLeagueEvents {
   std::function<int(const std::filesystem::path& stem, bool withSanctions, bool clearAssociations)>
       OnResetFinanceFiles;
   std::function<void()> OnCloseFinanceFiles;
+  std::function<void()> OnResetTreasuryFiles;
   std::function<void(const std::filesystem::path& stem)> OnTreasurerHeaderLoaded;
 
   int ShowNewLeagueRules(int mode) override {
@@ -89,6 +90,7 @@ class TTestOtherEvents : public virtual TLeagueEvents {
     return OnResetFinanceFiles ? OnResetFinanceFiles(stem, withSanctions, clearAssociations) : 0;
   }
   void CloseFinanceFiles() override { RunIfSet(OnCloseFinanceFiles); }
+  void ResetTreasuryFiles() override { RunIfSet(OnResetTreasuryFiles); }
   void TreasurerHeaderLoaded(const std::filesystem::path& stem) override {
     RunIfSet(OnTreasurerHeaderLoaded, stem);
   }

@@ -38,6 +38,7 @@ class TNothingInstalledEvents final : public TLeagueEvents {
     NothingInstalled("ResetFinanceFiles");
   }
   void CloseFinanceFiles() override { NothingInstalled("CloseFinanceFiles"); }
+  void ResetTreasuryFiles() override { NothingInstalled("ResetTreasuryFiles"); }
   void TreasurerHeaderLoaded(const std::filesystem::path&) override {
     NothingInstalled("TreasurerHeaderLoaded");
   }

@@ -397,6 +397,8 @@ void CloseLeagueSteps() {
   if (!Locked() && change.Commit() != 0) saved = false;
   CloseLeagueFiles();
   CloseLeagueMemoFile();
+  // The closed league's money is not the next league's.
+  LeagueEvents().ResetTreasuryFiles();
   if (Locked()) return;
   LeagueOpenState().LeagueClosedFlag = saved;
   // The league's brackets are saved here once the brackets exist.
