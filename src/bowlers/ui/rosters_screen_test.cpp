@@ -153,6 +153,7 @@ TEST_F(RostersScreenTest, FillsDropsLoansAndReturns) {
 // bowler without any goes at once.
 // The sign-up sheet of the team shown, its bowlers printed in their blanks.
 TEST_F(RostersScreenTest, TheSignUpSheetPrintsTheTeamShown) {
+  UseProgramFolders();  // the report's font sets are written there, not where it runs
   test::FakePaintDevice metrics;
   ResetPrintEngine();
   PrintEngine().SetTextMetrics(&metrics);
