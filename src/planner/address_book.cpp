@@ -216,6 +216,15 @@ TBowlerRec& WorkBowler() {
   return SlotBowler(kWorkSide, kWorkSlot);
 }
 
+TKeepWorkBowler::TKeepWorkBowler()
+    : bowler_(WorkBowler()),
+      unreadable_(TeamSides()[kWorkSide].UnreadableID[std::size_t{kWorkSlot}]) {}
+
+TKeepWorkBowler::~TKeepWorkBowler() {
+  WorkBowler() = bowler_;
+  TeamSides()[kWorkSide].UnreadableID[std::size_t{kWorkSlot}] = unreadable_;
+}
+
 bool LoadBowlerEntry(int position) {
   SaveCurrentEntry();
   TAddrBookState& s = AddrBookState();

@@ -58,6 +58,21 @@ inline constexpr const char* kNewBowlerRow = "Enter a New Bowler ...";
 // The work record: the bowler on screen.
 TBowlerRec& WorkBowler();
 
+// Holds the bowler on screen, unsaved changes and all, across a report started from the
+// book: each report's start clears the league reports' work records, the book's among
+// them, and a report may read its own bowlers into it. The destructor puts it back.
+class TKeepWorkBowler {
+ public:
+  TKeepWorkBowler();
+  ~TKeepWorkBowler();
+  TKeepWorkBowler(const TKeepWorkBowler&) = delete;
+  TKeepWorkBowler& operator=(const TKeepWorkBowler&) = delete;
+
+ private:
+  TBowlerRec bowler_;
+  std::int16_t unreadable_ = 0;
+};
+
 // Saves the entry shown last, then loads the bowler of Bowler Search line `position`
 // into the work record; a line holding no bowler gives a blank new bowler (ID -1) and
 // false.

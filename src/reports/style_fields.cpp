@@ -9,6 +9,7 @@
 
 #include "awards/awards_state.h"
 #include "compute/high_score_selection.h"
+#include "compute/standing_rows.h"
 #include "foundation/dates.h"
 #include "foundation/locale_values.h"
 #include "foundation/money.h"
@@ -326,7 +327,7 @@ const TFieldRow kFeeFields[] = {
 };
 
 // Teams: the report block holds the standings, the season block the year to date,
-// the week block last week.
+// the week block last week. Points and won-lost leave out a week not bowled yet.
 const TFieldRow kTeamFields[] = {
     {1,
      [](const TFieldContext& c) -> std::string {
@@ -341,16 +342,16 @@ const TFieldRow kTeamFields[] = {
     {3, [](const TFieldContext& c) { return c.Team.Get(team::Name); }},
     {4,
      [](const TFieldContext& c) {
-       return Points(TeamBlock(c.Team, teamblock::Report, teamblock::PointsWon), nullptr);
+       return Points(StandingsTotal(c.Team, teamblock::Report, teamblock::PointsWon), nullptr);
      }},
     {5,
      [](const TFieldContext& c) {
-       return Points(TeamBlock(c.Team, teamblock::Report, teamblock::PointsLost), nullptr);
+       return Points(StandingsTotal(c.Team, teamblock::Report, teamblock::PointsLost), nullptr);
      }},
     {6,
      [](const TFieldContext& c) {
-       return PercentWon(TeamBlock(c.Team, teamblock::Report, teamblock::PointsWon),
-                         TeamBlock(c.Team, teamblock::Report, teamblock::PointsLost));
+       return PercentWon(StandingsTotal(c.Team, teamblock::Report, teamblock::PointsWon),
+                         StandingsTotal(c.Team, teamblock::Report, teamblock::PointsLost));
      }},
     {7, [](const TFieldContext& c) { return Number(c.Team.Get(team::NextAverage)); }},
     {8, [](const TFieldContext& c) { return Number(c.Team.Get(team::NextTeamHandicap)); }},
@@ -387,16 +388,18 @@ const TFieldRow kTeamFields[] = {
      }},
     {18,
      [](const TFieldContext& c) {
-       return Points(TeamBlock(c.Team, teamblock::Report, teamblock::PointsUnearned), "");
+       return Points(StandingsTotal(c.Team, teamblock::Report, teamblock::PointsUnearned), "");
      }},
     {19, [](const TFieldContext& c) { return Number(c.Team.Get(team::NextOpponent)); }},
     {207,
      [](const TFieldContext& c) {
-       return Fixed(TeamBlock(c.Team, teamblock::Season, teamblock::GamesWon) / 2.0, 1, nullptr);
+       return Fixed(StandingsTotal(c.Team, teamblock::Season, teamblock::GamesWon) / 2.0, 1,
+                    nullptr);
      }},
     {208,
      [](const TFieldContext& c) {
-       return Fixed(TeamBlock(c.Team, teamblock::Season, teamblock::GamesLost) / 2.0, 1, nullptr);
+       return Fixed(StandingsTotal(c.Team, teamblock::Season, teamblock::GamesLost) / 2.0, 1,
+                    nullptr);
      }},
     {209,
      [](const TFieldContext& c) {
@@ -412,11 +415,11 @@ const TFieldRow kTeamFields[] = {
      }},
     {212,
      [](const TFieldContext& c) {
-       return Points(TeamBlock(c.Team, teamblock::Season, teamblock::PointsWon), nullptr);
+       return Points(StandingsTotal(c.Team, teamblock::Season, teamblock::PointsWon), nullptr);
      }},
     {213,
      [](const TFieldContext& c) {
-       return Points(TeamBlock(c.Team, teamblock::Season, teamblock::PointsLost), nullptr);
+       return Points(StandingsTotal(c.Team, teamblock::Season, teamblock::PointsLost), nullptr);
      }},
     {214,
      [](const TFieldContext& c) {
@@ -442,12 +445,12 @@ const TFieldRow kTeamFields[] = {
     {227, [](const TFieldContext&) { return std::string("<--->"); }},
     {228,
      [](const TFieldContext& c) {
-       return Points(TeamBlock(c.Team, teamblock::Season, teamblock::PointsUnearned), "");
+       return Points(StandingsTotal(c.Team, teamblock::Season, teamblock::PointsUnearned), "");
      }},
     {229,
      [](const TFieldContext& c) {
-       return PercentWon(TeamBlock(c.Team, teamblock::Season, teamblock::PointsWon),
-                         TeamBlock(c.Team, teamblock::Season, teamblock::PointsLost));
+       return PercentWon(StandingsTotal(c.Team, teamblock::Season, teamblock::PointsWon),
+                         StandingsTotal(c.Team, teamblock::Season, teamblock::PointsLost));
      }},
 };
 

@@ -291,10 +291,10 @@ TEST_F(WeekChangeTest, AReopenedLeagueFindsItsWeekAndArchives) {
   ExpectNoMessages();
 }
 
-// A week not yet bowled counts as forfeited by both teams of every pair: the standings
-// carry its points as lost until its scores are entered (the standing sheet warns of
-// it), and reading the league again computes the same.
-TEST_F(WeekChangeTest, AWeekNotYetBowledShowsForfeitsUntilItsScoresAreIn) {
+// A week not yet bowled is computed as forfeited by both teams of every pair, but the
+// standings leave it out until its scores are in, also when the league is read again.
+// Moving past it without scores makes the forfeits count.
+TEST_F(WeekChangeTest, AWeekNotYetBowledCountsInTheStandingsOnlyOnceBowledOrPassed) {
   OpenLeague().Rules.Set(rules::LegalLineup, std::uint16_t{2});
   EnterWeek(test::kWeekScores);
   ASSERT_EQ(0, ChangeWeek(2));
@@ -307,7 +307,7 @@ TEST_F(WeekChangeTest, AWeekNotYetBowledShowsForfeitsUntilItsScoresAreIn) {
       EXPECT_EQ(w.place, row.PlaceByColumn10) << when << " team " << w.team;
     }
   };
-  expectRows("week 2 not bowled", 1, 400);
+  expectRows("week 2 not bowled", 1, 0);
   EXPECT_EQ(0, OpenLeague().Rules.Get(rules::ScoresEntered));
   ASSERT_EQ(0, ReadTeam(1, 1));
   for (int g : {1, 2, 3, 7})
@@ -317,11 +317,17 @@ TEST_F(WeekChangeTest, AWeekNotYetBowledShowsForfeitsUntilItsScoresAreIn) {
   ClearOpenLeague();
   LeagueTables() = TLeagueTables{};
   ASSERT_EQ(0, Open_League(folder.Path(), "SCORES", false, false));
-  expectRows("reopened", 1, 400);
+  expectRows("reopened", 1, 0);
 
-  // The same week bowled again: its real results take the place of the forfeits.
+  // The same week bowled again: its real results count.
   EnterWeek(test::kWeekScores);
   expectRows("week 2 bowled", 2, 0);
+
+  // Week 3 passed without scores: its four points are lost by every team in week 4.
+  ASSERT_EQ(0, ChangeWeek(3));
+  expectRows("week 3 not bowled", 2, 0);
+  ASSERT_EQ(0, ChangeWeek(4));
+  expectRows("week 3 passed", 2, 400);
   ExpectNoMessages();
 }
 

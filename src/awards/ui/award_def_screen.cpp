@@ -102,6 +102,14 @@ TfrmAwardDef::TfrmAwardDef(QWidget* parent) : TScreenForm(parent, "Awards_and_Pr
   pnlInfo->setWordWrap(true);
   pnlInfo->setAlignment(Qt::AlignCenter);
   layout->addWidget(pnlInfo, 1);
+  // The press sheet's own setting, on its tab.
+  chkPressStandings = new QCheckBox("Print the team standings on the press sheet", this);
+  chkPressStandings->setObjectName("chkPressStandings");
+  chkPressStandings->setStatusTip("The press sheet lists the team standings after its awards");
+  connect(chkPressStandings, &QCheckBox::toggled, this, [this](bool on) {
+    if (!filling_) Awards().PressSheetStandings = on ? 1 : 0;
+  });
+  layout->addWidget(chkPressStandings);
 
   auto* page = new QWidget(this);
   page->setObjectName("pnlPage");
@@ -603,6 +611,8 @@ void TfrmAwardDef::SelectAwardGroupTab() {
   filling_ = true;
   edtGroupName->setText(
       ToQString(Awards().AwardGroupNames[static_cast<std::size_t>(currentGroup_)]));
+  chkPressStandings->setVisible(currentGroup_ == 5);
+  chkPressStandings->setChecked(Awards().PressSheetStandings != 0);
   filling_ = was;
   FillAwardList();
   SelectListEntry(lstAwards->count() > 0 ? 0 : -1);

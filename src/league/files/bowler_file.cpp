@@ -321,6 +321,16 @@ int WriteSlotBowler(int side, int slot, bool onlyChanged) {
   TBowlerRec& b = SlotBowler(side, slot);
   RepairDivision(b);
   std::int16_t id = b.Get(bowler::ID);
+  // Record 0 is the cleared record that holds no bowler: only that record is written
+  // there, never a slot whose bowler lost its ID (a new league's first bowler, a new
+  // bowler, takes ID 0 through the counter).
+  if (id == 0 && !IsNewID(id)) {
+    TBowlerRec cleared;
+    ClearBowler(cleared);
+    cleared.Set(bowler::ID, std::int16_t{0});
+    RepairDivision(cleared);
+    if (cleared.bytes != b.bytes) return -1;
+  }
   TStoredImage<TBowlerRec>& stored =
       TeamSides()[side].SlotsStored.at(static_cast<std::size_t>(slot));
   // The disk holds these bytes already: the file need not even be opened.

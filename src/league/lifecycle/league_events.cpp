@@ -31,13 +31,14 @@ class TNothingInstalledEvents final : public TLeagueEvents {
   void ShowSupportLeagueScreen(int) override { NothingInstalled("ShowSupportLeagueScreen"); }
   int ShowBowlerInfo(int, int) override { NothingInstalled("ShowBowlerInfo"); }
   void ShowWeeklyFees(int) override { NothingInstalled("ShowWeeklyFees"); }
-  void DeleteFutureFinance(int, const std::filesystem::path&) override {
+  int DeleteFutureFinance(int, const std::filesystem::path&) override {
     NothingInstalled("DeleteFutureFinance");
   }
   int ResetFinanceFiles(const std::filesystem::path&, bool, bool) override {
     NothingInstalled("ResetFinanceFiles");
   }
   void CloseFinanceFiles() override { NothingInstalled("CloseFinanceFiles"); }
+  void ResetTreasuryFiles() override { NothingInstalled("ResetTreasuryFiles"); }
   void TreasurerHeaderLoaded(const std::filesystem::path&) override {
     NothingInstalled("TreasurerHeaderLoaded");
   }

@@ -61,7 +61,8 @@ class TLeagueEvents {
   virtual void ShowWeeklyFees(int team) = 0;
 
   // The treasury: erases its data of `firstWeek` and later weeks of the league `stem`.
-  virtual void DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) = 0;
+  // 0, or -1 (reported; nothing erased).
+  virtual int DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) = 0;
   // The treasury: erases all money of the league `stem` for a new start, with sanctions
   // also the sanction lines and payments (with associations also the bowlers'
   // memberships). 0, or -1 (reported; nothing changed).
@@ -70,6 +71,8 @@ class TLeagueEvents {
   // The treasury around a load of its header: closes every money and sanction file
   // before, and after checks what it keeps beside the header of the league `stem`.
   virtual void CloseFinanceFiles() = 0;
+  // The treasury at the league's close: forgets the closed league's money and files.
+  virtual void ResetTreasuryFiles() = 0;
   virtual void TreasurerHeaderLoaded(const std::filesystem::path& stem) = 0;
   // The awards' statistics pass: recounts the week grouped by `grouping` (0 by sex,
   // 1 by hand, 2 men and women by hand), setting WeekStatistics().

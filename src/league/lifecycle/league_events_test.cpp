@@ -55,6 +55,7 @@ TEST(LeagueEventsTest, EveryEntryFailsNamingItselfWithNothingInstalled) {
       {"ResetFinanceFiles", [] { LeagueEvents().ResetFinanceFiles("MONDAY", false, false); }},
       {"ComputeLeagueStats", [] { LeagueEvents().ComputeLeagueStats(0); }},
       {"CloseFinanceFiles", [] { LeagueEvents().CloseFinanceFiles(); }},
+      {"ResetTreasuryFiles", [] { LeagueEvents().ResetTreasuryFiles(); }},
       {"TreasurerHeaderLoaded", [] { LeagueEvents().TreasurerHeaderLoaded("MONDAY"); }},
       {"LoadAndSaveAllAwards", [] { LeagueEvents().LoadAndSaveAllAwards(); }},
   };

@@ -399,6 +399,8 @@ void CloseLeagueSteps() {
   CloseLeagueMemoFile();
   // A report may have left money files open: none stays locked past the league.
   LeagueEvents().CloseFinanceFiles();
+  // The closed league's money is not the next league's.
+  LeagueEvents().ResetTreasuryFiles();
   if (Locked()) return;
   LeagueOpenState().LeagueClosedFlag = saved;
   // The league's brackets are saved here once the brackets exist.

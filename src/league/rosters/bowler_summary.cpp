@@ -107,6 +107,7 @@ void BuildBowlerSummary(const TBowlerRec& b, const TLeagueRules& rules, TBowlerS
   const float average = b.Get(bowler::CurrentAverageExact);
   e.Average = std::isfinite(average) ? average : 0.0f;
   e.Games = Clamp16(games);
+  e.WeekGames = Clamp16(BlockValue(b, kWeekBlock, Games));
 
   e.Key(11) = BlockValue(b, kReportBlock, OverAverageDiff);
   e.Key(12) = BlockValue(b, kReportBlock, WeekOverAverage);

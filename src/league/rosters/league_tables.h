@@ -31,7 +31,8 @@ struct TBowlerSummary {
   std::array<std::uint8_t, 15> NotEligible{};  // column c at c - 1; 15 short of games
   std::uint8_t SexClass = 0;
   std::uint8_t NotLeagueAwardEligible = 0;
-  std::int16_t Games = 0;  // games of the report block
+  std::int16_t Games = 0;      // games of the report block
+  std::int16_t WeekGames = 0;  // games bowled this week
 
   std::int16_t Key(int column) const { return Keys.at(static_cast<std::size_t>(column - 1)); }
   std::int16_t& Key(int column) { return Keys.at(static_cast<std::size_t>(column - 1)); }

@@ -605,6 +605,7 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
     txtFirst->setFocus();
   });
   connect(btnHistory, &QPushButton::clicked, this, [this] {
+    const TKeepWorkBowler keep;
     SlotBowler(2, 13) = WorkBowler();
     PrintBowlerHistory(BowlerHistoryLines(SlotBowler(2, 13), Rules()));
     BowlerHook();
@@ -621,6 +622,7 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   btnCalendar->hide();
   connect(btnPrintScreen, &QPushButton::clicked, this, [this] {
     AddrBookState().Modified = true;
+    const TKeepWorkBowler keep;
     ShowPrintScreen(this, "Bowler Information");
   });
   connect(btnCalculator, &QPushButton::clicked, this, [] {

@@ -26,6 +26,7 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/owner_record.h"
 #include "league/records/rules_record.h"
+#include "league/rosters/team_sides.h"
 #include "planner/address_book.h"
 #include "planner/important_addresses.h"
 #include "planner/ui/address_book_commands.h"
@@ -36,6 +37,7 @@
 #include "settings/program_settings.h"
 #include "support/address_book_fixture.h"
 #include "support/fake_report_printer.h"
+#include "support/fake_paint_device.h"
 #include "support/screen_helpers.h"
 
 namespace nrx {
@@ -414,6 +416,39 @@ TEST_F(AddrBookScreenTest, NoStatisticsOrHistoryForANewBowlerOrOneNotInTheLeague
     EXPECT_EQ(c.items > 0, Ctl<QPushButton>(&form, "btnHistory")->isEnabled()) << c.entry;
     form.reject();
   }
+}
+
+// The history prints while the bowler on screen has changes not saved yet. The report's
+// start clears the reports' work records, the book's among them; the book gets its
+// bowler back, so the changes go to him and not to a new bowler.
+TEST_F(AddrBookScreenTest, PrintingTheHistoryKeepsTheBowlerBeingEdited) {
+  // What the league reports' reset does to the work records at each report start.
+  class TClearingReportState final : public IReportState {
+   public:
+    void ResetReportState() override {
+      for (TTeamSide& side : TeamSides().Sides)
+        for (std::size_t slot : {std::size_t{0}, std::size_t{13}})
+          side.Slots[slot].Set(bowler::ID, std::int16_t{0});
+    }
+  } clearing;
+  test::FakePaintDevice metrics;
+  ResetPrintEngine();
+  PrintEngine().SetTextMetrics(&metrics);
+  PrintEngine().SetReportState(&clearing);
+  Rules().Set(rules::LeagueFlags1, std::uint8_t{1});  // a handicap league: Davis has a history
+  const std::int16_t next = Rules().Get(rules::NextBowlerID);
+  {
+    TfrmAddrBook form(kTabD * 100000 + 1, 0);
+    Activate(&form);
+    Retype(&form, "txtCity", "Dayton");
+    Click(&form, "btnHistory");
+    EXPECT_EQ(davis, WorkBowler().Get(bowler::ID));
+    QTest::keyClick(Ctl<QLineEdit>(&form, "txtFirst"), Qt::Key_PageDown);
+    form.reject();
+  }
+  EXPECT_EQ("Dayton", StoredBowler(davis).Get(bowler::City));
+  EXPECT_EQ(next, Rules().Get(rules::NextBowlerID)) << "no new bowler";
+  ResetPrintEngine();
 }
 
 // An ID typed in the ID box offers "Show", which brings that bowler up where the book

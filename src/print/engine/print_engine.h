@@ -82,6 +82,7 @@ class TPrintEngine {
   void SetPrinter(IPaintDevice* printer) { printer_ = printer; }
   IPaintDevice* Printer() const { return printer_; }
   void SetReportHeading(IReportHeading* heading);
+  void SetReportState(IReportState* state);
   void SetReportLog(IReportLog* log);
   void SetPrintProgress(IPrintProgress* progress);
   void SetReportPreview(IReportPreview* preview);
@@ -511,6 +512,7 @@ class TPrintEngine {
   IPaintDevice* printer_ = nullptr;
   IPaintDevice* canvas_ = nullptr;
   IReportHeading* heading_;
+  IReportState* state_;
   IReportLog* log_;
   IPrintProgress* progress_;
   IReportPreview* preview_;

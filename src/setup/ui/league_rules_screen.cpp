@@ -46,6 +46,12 @@ QDate DateOf(double day) {
   return kDayZero.addDays(static_cast<qint64>(std::floor(day)));
 }
 
+// The day ages are taken on; unset, August 1 of the season's first year, as a read takes it.
+QDate AgeDateOf(const TLeagueRules& r) {
+  const double day = r.Get(rules::AgeDate);
+  return day >= 1.0 ? DateOf(day) : QDate(DateOf(r.Get(rules::StartDate)).year(), 8, 1);
+}
+
 QTime TimeOf(double day) {
   const double frac = day - std::floor(day);
   return QTime::fromMSecsSinceStartOfDay(static_cast<int>(std::lround(frac * 86400000.0)) %
@@ -263,6 +269,11 @@ void TfrmLeagueRules::BuildPages() {
   dtStartDate->setDisplayFormat(DateFieldFormat());
   dtStartDate->setStatusTip(QStringLiteral("The first night of the season"));
   btnStartDate = DatePickButton(dtStartDate, "btnStartDate", "First Night of the Season");
+  dtAgeDate = new TTypedDateTime<QDateEdit>(this);
+  dtAgeDate->setObjectName(QStringLiteral("dtAgeDate"));
+  dtAgeDate->setDisplayFormat(DateFieldFormat());
+  dtAgeDate->setStatusTip(
+      QStringLiteral("The day bowlers' ages are taken on, for divisions and awards by age"));
   tmBowlingTime = new TTypedDateTime<QTimeEdit>(this);
   tmBowlingTime->setObjectName(QStringLiteral("tmBowlingTime"));
   tmBowlingTime->setStatusTip(QStringLiteral("The time bowling starts"));
@@ -279,6 +290,7 @@ void TfrmLeagueRules::BuildPages() {
   league->addRow(QStringLiteral("First night:"), startRow);
   league->addRow(QStringLiteral("Bowling starts:"), tmBowlingTime);
   league->addRow(QStringLiteral("Bowling ends:"), tmEndingTime);
+  league->addRow(QStringLiteral("Ages taken on:"), dtAgeDate);
   forms[kRulePageTeams]->addRow(QStringLiteral("Bye team's name:"), edByeTeamName);
 
   // Single numbers on the page's form; tables in a grid below it, one per page.
@@ -355,6 +367,7 @@ void TfrmLeagueRules::Fill() {
   edCenterName->setText(ToQString(r.Get(rules::CenterName).substr(0, 30)));
   edByeTeamName->setText(ToQString(r.Get(rules::ByeTeamName)));
   dtStartDate->setDate(DateOf(r.Get(rules::StartDate)));
+  dtAgeDate->setDate(AgeDateOf(r));
   tmBowlingTime->setTime(TimeOf(r.Get(rules::BowlingTime)));
   tmEndingTime->setTime(TimeOf(r.Get(rules::EndingTime)));
   for (const TRuleNumber& n : RuleNumbers())
@@ -380,6 +393,8 @@ void TfrmLeagueRules::Store() {
   const double start = r.Get(rules::StartDate);
   if (dtStartDate->date() != DateOf(start))
     r.Set(rules::StartDate, static_cast<double>(kDayZero.daysTo(dtStartDate->date())));
+  if (dtAgeDate->date() != AgeDateOf(r))
+    r.Set(rules::AgeDate, static_cast<double>(kDayZero.daysTo(dtAgeDate->date())));
   if (tmBowlingTime->time() != TimeOf(r.Get(rules::BowlingTime)))
     r.Set(rules::BowlingTime, FractionOf(tmBowlingTime->time()));
   if (tmEndingTime->time() != TimeOf(r.Get(rules::EndingTime)))

@@ -181,6 +181,28 @@ TEST_F(LeagueRulesScreenTest, TheFirstNightIsPickedOnTheCalendar) {
   ExpectNoMessages();
 }
 
+// The day ages are taken on: unset it shows August 1 of the season's first year and is
+// stored only when changed.
+TEST_F(LeagueRulesScreenTest, TheAgeDateIsShownAndStoredWhenChanged) {
+  OpenLeague().Rules.Set(rules::StartDate, 45173.0);  // Monday 4 September 2023
+  OpenLeague().Rules.Set(rules::AgeDate, 0.0);
+  OpenLeague().LeaguePath = OpenLeague().Files.Stem;  // a changed rule saves the weeks too
+  {
+    TfrmLeagueRules form(0);
+    form.show();
+    EXPECT_EQ(QDate(2023, 8, 1), Ctl<QDateEdit>(&form, "dtAgeDate")->date());
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnOK"), Qt::LeftButton);
+    EXPECT_EQ(0.0, OpenLeague().Rules.Get(rules::AgeDate));
+  }
+  TfrmLeagueRules form(0);
+  form.show();
+  Ctl<QDateEdit>(&form, "dtAgeDate")->setDate(QDate(2023, 9, 1));
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnOK"), Qt::LeftButton);
+  EXPECT_EQ(kResultOk, form.result());
+  EXPECT_EQ(45170.0, OpenLeague().Rules.Get(rules::AgeDate));  // 1 September 2023
+  ExpectNoMessages();
+}
+
 TEST_F(LeagueRulesScreenTest, SpinBoxesKeepTheirRange) {
   TfrmLeagueRules form(0);
   form.show();
