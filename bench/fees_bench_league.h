@@ -59,6 +59,7 @@ class FeesLeague {
     program.ExpertiseLevel = 3;
     fs::create_directories(program.SystemFolder);
     events_.OnCloseFinanceFiles = [] { CloseFinanceFiles(); };
+    events_.OnResetTreasuryFiles = [] { ResetTreasuryFiles(); };
     events_.OnTreasurerHeaderLoaded = [](const fs::path& s) { CheckFeeCodeFiles(s); };
     InstallLeagueEvents(&events_);
     Open_League(folder_, "FEES", true, false);

@@ -40,7 +40,10 @@ void BM_LeaveOneTeamForAnother(benchmark::State& state) {
 BENCHMARK(BM_LeaveOneTeamForAnother)->Unit(benchmark::kMillisecond);
 
 // Closing the screen after one payment typed in week 1: the save, the weekly fee line,
-// and the verify that posts every week from 1 to the treasurer's week 36 again.
+// and the verify that posts every week from 1 to the treasurer's week 36 again. The goal
+// is under 100 ms. A Release build here took about 260 ms while the verify loaded every
+// team twice and saved it twice, copying the whole work for each save; loading and saving
+// each team once, it takes about 85 ms (writing the same bytes).
 void BM_CloseAfterAPaymentInWeekOne(benchmark::State& state) {
   FeesLeague league;
   for (auto _ : state) {

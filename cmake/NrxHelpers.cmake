@@ -53,8 +53,17 @@ function(nrx_add_test)
     file(MAKE_DIRECTORY ${home})
     list(APPEND env "HOME=${home}")
   endif()
+  # A test file that needs longer than ctest's 120 seconds on a busy machine says so:
+  # set_source_files_properties(x_test.cpp PROPERTIES NRX_TEST_TIMEOUT <seconds>).
+  set(timeout 120)
+  foreach(source IN LISTS T_SOURCES)
+    get_source_file_property(own ${source} NRX_TEST_TIMEOUT)
+    if(own)
+      set(timeout ${own})
+    endif()
+  endforeach()
   gtest_discover_tests(${T_NAME}
-    PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120
+    PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${timeout}
     DISCOVERY_TIMEOUT 60
     DISCOVERY_MODE PRE_TEST)
 endfunction()

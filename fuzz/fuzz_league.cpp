@@ -203,8 +203,9 @@ const std::string& BaseLeagueFile(const std::string& file) {
 void PrepareInput(const std::string& file, const std::uint8_t* data, std::size_t size,
                   bool inProgramFolder) {
   TBaseLeague& base = Base();
-  CloseFuzzLeague();
-  Clear_Out_Everything();
+  // Each body closes what it opened and the open starts every table afresh: the program
+  // state needs no clearing of its own here (a second clearing costs more than a read).
+  if (LeagueOpenState().LeagueOpen || OpenLeague().Files.LeagueName != "nothing") CloseFuzzLeague();
   ResetProgram(base);
   EmptyFolder(base.Leagues);
   EmptyFolder(base.Program);

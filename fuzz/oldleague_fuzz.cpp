@@ -3,6 +3,8 @@
 // six), the rest is the file. A league that converts is opened and closed again.
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 
 #include "foundation/program_globals.h"
@@ -31,13 +33,31 @@ test::TOldLeagueDesc BaseOldLeague() {
   return d;
 }
 
+// The old league's files by name, made once per process and then only laid out.
+const std::map<std::string, std::string>& OldLeagueFiles() {
+  static const std::map<std::string, std::string> files = [] {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> made;
+    test::WriteOldLeague(LeagueFolder() / "OLD", BaseOldLeague());
+    for (const fs::directory_entry& e : fs::directory_iterator(LeagueFolder())) {
+      if (e.path().stem() != "OLD") continue;
+      std::ifstream in(e.path(), std::ios::binary);
+      made[e.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+    }
+    return made;
+  }();
+  return files;
+}
+
 }  // namespace
 
 void FuzzOldLeague(const std::uint8_t* data, std::size_t size) {
   namespace fs = std::filesystem;
   PrepareInput("old-league-input", data, size);
   const fs::path old = LeagueFolder() / "OLD";
-  test::WriteOldLeague(old, BaseOldLeague());
+  for (const auto& [name, bytes] : OldLeagueFiles())
+    std::ofstream(LeagueFolder() / name, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (size > 0) {
     static const char* const kExtensions[] = {".lg9", ".ln9", ".tm9", ".NX9", ".pm9", ".W1"};
     std::ofstream(old.string() + kExtensions[data[0] % 6], std::ios::binary | std::ios::trunc)

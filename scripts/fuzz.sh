@@ -9,7 +9,15 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "$1" && pwd)"
 seconds="${2:-15}"
 
-readers=(rules teams bowlers week prebowl archive settings memo)
+# Every target the fuzz build made, so that a new one is never left out.
+readers=()
+for program in "$build"/fuzz/*_fuzz; do
+  [ -x "$program" ] && readers+=("$(basename "$program" _fuzz)")
+done
+if [ "${#readers[@]}" -eq 0 ]; then
+  echo "fuzz: no fuzz targets in $build/fuzz (build the nrx_fuzzers target first)"
+  exit 1
+fi
 work="$build/fuzz-work"
 findings="$build/fuzz-findings"
 rm -rf "$work" "$findings"
@@ -31,11 +39,14 @@ for r in "${readers[@]}"; do
   pids+=($!)
 done
 
+# A figure of a target's final statistics.
+final_stat() { grep -E "^stat::$1" "$build/fuzz-$r.log" | awk '{print $2}'; }
+
 failed=0
 for i in "${!readers[@]}"; do
   r="${readers[$i]}"
   if wait "${pids[$i]}"; then
-    echo "fuzz $r: $(grep -E '^stat::number_of_executed_units' "$build/fuzz-$r.log" | awk '{print $2}') inputs, nothing found"
+    echo "fuzz $r: $(final_stat number_of_executed_units) inputs ($(final_stat average_exec_per_sec) a second), nothing found"
   else
     failed=1
     echo "fuzz $r: FOUND A FAULT (input kept in $findings/$r/)"

@@ -9,6 +9,7 @@
 #include "league/ui/support_screen_events.h"
 #include "planner/ui/address_book_commands.h"
 #include "print/ui/report_ports.h"
+#include "reports/lists/bowler_email_list.h"
 #include "reports/standing/report_heading.h"
 #include "reports/style_fields.h"
 #include "reports/ui/report_preview_commands.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   nrx::InstallLeagueEvents(&events);
   nrx::InstallLeagueStyleFields();
   nrx::InstallLeagueReportHeading();
+  nrx::InstallLeagueReportState();
 
   nrx::PutProgramCommandsOnMenu();
 

@@ -7,6 +7,7 @@
 #include "league/ui/league_commands.h"
 #include "league/ui/league_file_buttons.h"
 #include "planner/ui/address_book_commands.h"
+#include "print/ui/print_commands.h"
 #include "reports/ui/chart_commands.h"
 #include "reports/ui/report_commands.h"
 #include "reports/ui/standing_sheet_commands.h"
@@ -32,6 +33,7 @@ void PutProgramCommandsOnMenu() {
   PutAwardCommandsOnMenu();
   PutReportCommandsOnMenu();
   PutTreasuryCommandsOnMenu();
+  PutPrintCommandsOnMenu();
 }
 
 }  // namespace nrx

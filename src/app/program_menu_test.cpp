@@ -14,8 +14,22 @@ TEST(ProgramMenuTest, EveryCommandHasAButtonOfItsOwn) {
   PutProgramCommandsOnMenu();
   for (const auto& [page, button] : MenuCommandClashes())
     ADD_FAILURE() << "page " << page << " button " << button << " is claimed twice";
-  ASSERT_NE(nullptr, MenuCommandAt(kPageLeague, 7));
-  EXPECT_EQ("Standing Sheet", MenuCommandAt(kPageLeague, 7)->Caption());
+  const struct {
+    int page, button;
+    const char* caption;
+  } placed[] = {
+      {kPageLeague, 7, "Standing Sheet"},
+      {kPageSetup, 8, "Report Styles"},
+      {kPageSetup, 9, "Font Sets"},
+      {kPageSetup, 10, "Check Fonts"},
+      {kPageUtilities, 2, "Delete Future Weeks"},
+      {kPageUtilities, 3, "Reset Treasurer"},
+  };
+  for (const auto& p : placed) {
+    const TMenuCommand* c = MenuCommandAt(p.page, p.button);
+    ASSERT_NE(nullptr, c) << p.caption;
+    EXPECT_EQ(p.caption, c->Caption());
+  }
   ClearMenuCommands();
 }
 

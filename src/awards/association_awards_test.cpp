@@ -54,6 +54,27 @@ TEST_F(AssociationAwardsTest, GamesGiveTheKindsOfTheirAssociationAndAverage) {
   }
 }
 
+// Games judged on different averages in one night (the 21st game turns the basis from
+// the entering to the current average) still list the bowler with one average.
+TEST_F(AssociationAwardsTest, OneNightsAwardsCarryOneAverage) {
+  for (const int association : {kABC, kWIBC}) {
+    SetUp();
+    SCOPED_TRACE(association);
+    Averages(129, 139);
+    B().Set(bowler::InBlock(0, bowler_block::Games), 20);
+    if (association == kWIBC) B().Set(bowler::SexClass, std::uint8_t{2});
+    Awards().AssociationFlags[static_cast<std::size_t>(association)] = true;
+    CheckGameAwards(kSide, 0, 300, 135, 20, 1, 1);
+    CheckGameAwards(kSide, 0, 230, 150, 22, 1, 3);
+    CheckSeriesAwards(kSide, 0, 600, 139, 20, 1);
+    const TAwardItems& items = Awards().AwardItems;
+    ASSERT_GE(items.Count, 3);
+    for (int i = 0; i < items.Count; ++i)
+      EXPECT_EQ(129, items.Items[static_cast<std::size_t>(i)].Get(award_item::Average))
+          << "kind " << items.Items[static_cast<std::size_t>(i)].Get(award_item::Kind);
+  }
+}
+
 TEST_F(AssociationAwardsTest, SeriesGiveTheKindsOfTheirAssociationAndAverage) {
   struct Case {
     const char* name;

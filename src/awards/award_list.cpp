@@ -302,6 +302,4 @@ void LoadAndSaveAllAwards() {
 
 void AwardListNoOp() {}
 
-void AwardHistoryNoOp() {}
-
 }  // namespace nrx

@@ -112,6 +112,5 @@ void LoadAndSaveAllAwards();
 
 // Entries other subsystems call where the awards have nothing to do.
 void AwardListNoOp();
-void AwardHistoryNoOp();
 
 }  // namespace nrx

@@ -229,7 +229,14 @@ void AddAward(int side, int slot, int kind, int score, int average, int awardTyp
   if (awardType == kAwardTypeSeries) SetRecognised(b, 1, score);
 
   const int category = AwardCategory(kind);
-  if (category == 3 && GamesBeforeWeek(b) < 21 && EnteringAverage(b) > 0)
+  // An adult association's awards of one night carry one average, the night's basis
+  // (the entering average until 21 games, then the average before the night), however
+  // each game was judged; the youth awards keep the average their emblem was judged on.
+  const bool adult = category == 2 || category == 3;
+  if (adult && (awardType == kAwardTypeGame || awardType == kAwardTypeSeries))
+    average =
+        GamesBeforeWeek(b) < 21 && EnteringAverage(b) > 0 ? EnteringAverage(b) : CurrentAverage(b);
+  else if (category == 3 && GamesBeforeWeek(b) < 21 && EnteringAverage(b) > 0)
     average = EnteringAverage(b);
   const std::int16_t id = b.Get(bowler::ID);
   const std::int32_t key = category * (1 << 27) + (sex - 1) * (1 << 18) + id * (1 << 8) + kind;

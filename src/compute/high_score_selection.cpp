@@ -268,7 +268,9 @@ void ResetAwardEligibility() {
     const bool notLeague = e.NotLeagueAwardEligible != 0;
     for (int c : {1, 2, 3, 4, 9, 11, 12}) SetBowlerMark(id, c, notLeague || e.Key(c) == 0);
     for (int c = 5; c <= 8; ++c) SetBowlerMark(id, c, e.Key(c) == 0);
-    SetBowlerMark(id, 10, notLeague);
+    // Without an established average there is no improvement to rank: such a bowler is
+    // short of the games the most improved lists ask for.
+    SetBowlerMark(id, 10, notLeague || e.Key(10) == kNoImprovement);
     SetBowlerMark(id, 13, false);
     SetBowlerMark(id, 14, false);
     SetBowlerMark(id, 15, notLeague || e.Average == 0 || e.Games < gamesNeeded);

@@ -191,6 +191,13 @@ TEST_F(HighScoreSelectionTest, LeastChangeListRunsUpColumnTen) {
   EXPECT_EQ(std::vector<int>{2}, List(1));
 }
 
+TEST_F(HighScoreSelectionTest, TheMostImprovedListLeavesOutBowlersWithoutAnEstablishedAverage) {
+  // Bowlers 1 and 3 are short of the games that establish an average.
+  SetBowlers({{{{10, kNoImprovement}}}, {{{10, -500}}}, {{{10, kNoImprovement}}}, {{{10, 250}}}});
+  SelectBowlers(3, 10, 0, 0, 0, 0);
+  EXPECT_EQ((std::vector<int>{4, 2}), List(1));
+}
+
 TEST_F(HighScoreSelectionTest, TeamListsTakeTiesAndSkipOtherDivisions) {
   R().Set(rules::NumTeams, std::uint16_t{4});
   const std::int32_t games[] = {250, 240, 240, 230};

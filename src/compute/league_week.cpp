@@ -30,11 +30,6 @@ namespace nrx {
 
 namespace {
 
-// Rules bytes the passes clear or set that no other field names.
-inline constexpr At<std::uint8_t> kRulesByte68{68};
-inline constexpr At<std::uint8_t> kPairingProblem{3350};  // 255: next week's pairings are off
-inline constexpr std::uint8_t kPairingProblemSet = 255;
-
 template <class T>
 constexpr At<T> InPendingNext(At<T> f) {
   return At<T>{bowler::PendingNext.off + f.off};
@@ -369,7 +364,7 @@ void CheckPairings(const TWeekRec& w) {
   for (int t = 1; t <= n; ++t)
     if (seen[static_cast<std::size_t>(t)] != 1 &&
         r.Get(rules::CurrentWeek) != r.Get(rules::NumWeeks))
-      r.Set(kPairingProblem, kPairingProblemSet);
+      r.Set(rules::PairingProblem, rules::kPairingProblemSet);
 }
 
 // Next week's lanes, opponents and team handicaps. False when the league became locked.
@@ -454,8 +449,8 @@ void ComputeWeekResults() {
   const int nextWeek = r.Get(rules::NextWeek);
 
   r.Set(rules::NeedsRecompute, std::uint8_t{0});
-  r.Set(kRulesByte68, std::uint8_t{0});
-  r.Set(kPairingProblem, std::uint8_t{0});
+  r.Set(rules::ResultsPassMark, std::uint8_t{0});
+  r.Set(rules::PairingProblem, std::uint8_t{0});
   r.Set(rules::ByeTeamNumber, std::uint8_t{0});
 
   const bool singles = (r.Get(rules::LeagueFlags2) & 0x01) != 0;

@@ -251,6 +251,7 @@ std::vector<TResultsLine> BowlerHighScoreLines(bool weekly, int division, int se
       const int id = BowlerAt(column, p);
       if (!Passes(id, d, sex)) continue;
       const TBowlerSummary& s = Summary(id);
+      if (weekly && s.WeekGames <= 0) continue;  // did not bowl this week
       text = std::to_string(s.Key(column)) + "  " + BowlerName(id);
       const bool notEligible = s.NotEligible[static_cast<std::size_t>(column - 1)] != 0;
       gray = (marked && notEligible) || (!weekly && !StatusAccepted(id));

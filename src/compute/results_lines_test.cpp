@@ -166,6 +166,7 @@ class BowlerLinesTest : public ResultsLinesTest {
       }
       s.PointsLost = 3;
       s.PointsPercent = 62.5;
+      s.WeekGames = 3;
       TNameIndexEntry& e = NameIndex().Entries[static_cast<std::size_t>(b.id)];
       e.FirstName = b.first;
       e.LastName = b.last;
@@ -209,6 +210,26 @@ TEST_F(BowlerLinesTest, GrayingFollowsTheSexButtonAndTheStatus) {
     R().Set(rules::TemporarySubsEligible, yes);
     EXPECT_FALSE(BowlerHighScoreLines(false, 1, 0).at(2).Gray[0]) << int{yes};
   }
+}
+
+// A bowler without games this week is on no weekly list, and still on the season lists.
+TEST_F(BowlerLinesTest, WeeklyListsLeaveOutWhoDidNotBowl) {
+  Bowlers({{5, "Al", "Adams", 1, 1, 0}, {6, "Di", "Dee", 2, 1, 0}, {7, "Mo", "Moe", 1, 1, 0}});
+  TBowlerSummary& dee = LeagueTables().Summary[6];
+  dee.WeekGames = 0;
+  for (int c = 5; c <= 8; ++c) dee.Key(c) = 0;
+  const auto column = [](bool weekly, int k) {
+    std::vector<std::string> v;
+    for (const TResultsLine& l : BowlerHighScoreLines(weekly, 1, 0)) v.push_back(Field(l.Text, k));
+    return v;
+  };
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_EQ((std::vector<std::string>{std::to_string(304 + k) + "  Al Adams",
+                                        std::to_string(284 + k) + "  Mo Moe"}),
+              column(true, k))
+        << "weekly column " << k;
+  EXPECT_EQ((std::vector<std::string>{"301  Al Adams", "291  Di Dee", "281  Mo Moe"}),
+            column(false, 1));
 }
 
 TEST_F(BowlerLinesTest, MatchPointsShowHalfPoints) {

@@ -42,6 +42,18 @@ std::int16_t ClampToInt16(std::int32_t v) {
 
 }  // namespace
 
+bool TeamHasWeekScores(const TTeamRec& t) {
+  const int games = std::clamp<int>(Rules().Get(rules::GamesPerWeek), 0, 6);
+  for (int g = 1; g <= games; ++g) {
+    if (t.Get(team::CountedPositions[g]) > 0) return true;
+    for (int p = 1; p <= kRosterSlots; ++p) {
+      const char code = t.Get(team::GameCode(p, g));
+      if (code != ' ' && code != '\0') return true;
+    }
+  }
+  return false;
+}
+
 void PostTeamStandingRow(const TTeamRec& t) {
   const int number = t.Get(team::TeamNumber);
   if (number < 0 || number > kMaxTeamNumber) return;
@@ -58,21 +70,21 @@ void PostTeamStandingRow(const TTeamRec& t) {
 
   const bool byeWithoutPoints = bye && byeMode < 2;
   row.ColumnKey[8] =
-      byeWithoutPoints ? -1 : t.Get(team::InBlock(teamblock::Season, teamblock::PointsWon));
+      byeWithoutPoints ? -1 : StandingsTotal(t, teamblock::Season, teamblock::PointsWon);
   row.ColumnKey[9] =
-      byeWithoutPoints ? -1 : t.Get(team::InBlock(teamblock::PartToDate, teamblock::PointsWon));
+      byeWithoutPoints ? -1 : StandingsTotal(t, teamblock::PartToDate, teamblock::PointsWon);
 
   // Standings period: matches won and lost (high-school rules), the season, or the part.
   const std::uint16_t flags3 = r.Get(rules::LeagueFlags3);
   if (flags3 & (1u << 13)) {
-    row.PeriodPointsWon = t.Get(team::InBlock(teamblock::Report, teamblock::MatchesWon));
-    row.PeriodPointsLost = t.Get(team::InBlock(teamblock::Report, teamblock::MatchesLost));
+    row.PeriodPointsWon = StandingsTotal(t, teamblock::Report, teamblock::MatchesWon);
+    row.PeriodPointsLost = StandingsTotal(t, teamblock::Report, teamblock::MatchesLost);
     row.PeriodPointsUnearned = 0;
   } else {
     const int block = (r.Get(rules::SplitFlags) & 0x40) ? teamblock::Season : teamblock::PartToDate;
-    row.PeriodPointsWon = t.Get(team::InBlock(block, teamblock::PointsWon));
-    row.PeriodPointsLost = t.Get(team::InBlock(block, teamblock::PointsLost));
-    row.PeriodPointsUnearned = t.Get(team::InBlock(block, teamblock::PointsUnearned));
+    row.PeriodPointsWon = StandingsTotal(t, block, teamblock::PointsWon);
+    row.PeriodPointsLost = StandingsTotal(t, block, teamblock::PointsLost);
+    row.PeriodPointsUnearned = StandingsTotal(t, block, teamblock::PointsUnearned);
   }
 
   const float decided =

@@ -11,6 +11,7 @@
 #include "foundation/message_dialog.h"
 #include "foundation/path_nocase.h"
 #include "foundation/program_globals.h"
+#include "foundation/save_guard.h"
 #include "foundation/wait_window.h"
 #include "foundation/win1252.h"
 
@@ -50,6 +51,18 @@ std::vector<fs::path> GroupFiles(const fs::path& folder, const std::string& name
   std::vector<fs::path> files;
   for (const fs::path& p : ListMatchingFiles(folder / (name + ".*")))
     if (!OtherLeaguesFile(p, leagueName, leagueFolder)) files.push_back(p);
+  return files;
+}
+
+// The league's files of its own folder that a copy takes: never the journal of a change
+// under way (or one being made), whose entries name the original's files.
+std::vector<fs::path> CopiedFiles(const fs::path& folder, const std::string& name,
+                                  const std::string& league) {
+  std::vector<fs::path> files = GroupFiles(folder, name, league, folder);
+  const std::string journal = LowerText(league + ".jnl");
+  std::erase_if(files, [&](const fs::path& p) {
+    return LowerText(p.filename().string()).compare(0, journal.size(), journal) == 0;
+  });
   return files;
 }
 
@@ -152,7 +165,7 @@ void CopyFilesToNewStem(const fs::path& stem, const fs::path& newStem) {
   const fs::path folder = FolderOf(stem);
   const std::string name = stem.filename().string();
   const fs::path target = newStem.has_parent_path() ? newStem : folder / newStem;
-  for (const fs::path& p : GroupFiles(folder, name, name, folder)) {
+  for (const fs::path& p : CopiedFiles(folder, name, name)) {
     fs::path to = target;
     to += LowerText(p.filename().string().substr(name.size()));
     CopyFileTo(p, to);
@@ -182,10 +195,21 @@ bool CopyLeagueAs(const fs::path& leagueStem, std::string_view newName,
     return false;
   }
 
+  // A change left unfinished is put back first: the copy is of the league as it was
+  // before that change, or not made.
+  if (const fs::path journal = FindPathNoCase(folder / (league + ".jnl")); !journal.empty()) {
+    const int recovered = RecoverSaveGuard(journal);
+    if (recovered == -99)
+      ShowInfo(
+          "This league is being changed by another copy of the program right now. Copy it "
+          "again when that change is done.");
+    if (recovered < 0) return false;
+  }
+
   std::vector<std::pair<fs::path, fs::path>> copies;
-  for (const fs::path& p : GroupFiles(folder, league, league, folder))
+  for (const fs::path& p : CopiedFiles(folder, league, league))
     copies.emplace_back(p, into / (name + LowerText(p.filename().string().substr(league.size()))));
-  for (const fs::path& p : GroupFiles(folder, league + "__*", league, folder))
+  for (const fs::path& p : CopiedFiles(folder, league + "__*", league))
     copies.emplace_back(p, into / (name + p.filename().string().substr(league.size())));
 
   std::vector<fs::path> made;

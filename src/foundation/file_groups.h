@@ -32,15 +32,18 @@ int DeleteFileGroup(const std::filesystem::path& stem, bool alsoScoringFolders, 
 // The target is replaced in one step, so a failed copy leaves the old target.
 bool CopyFileTo(const std::filesystem::path& source, const std::filesystem::path& target);
 
-// Copies every file stem + ".*" to the new stem (in the stem's folder when it names no
-// folder) with the rest of its name in lower case. Platform errors are not reported.
+// Copies every file stem + ".*" but the journal of a change under way to the new stem (in
+// the stem's folder when it names no folder) with the rest of its name in lower case.
+// Platform errors are not reported.
 void CopyFilesToNewStem(const std::filesystem::path& stem, const std::filesystem::path& newStem);
 
-// Copies a league's files (stem.* and stem__*) under a new name, into `targetFolder`
-// when that is given and exists, else beside the league. The name is made safe first
-// (SafeLeagueStem). Refuses, with a message, an empty name, a name longer than 8
-// characters when `limitTo8` (debug mode goes on after the message) and a name whose
-// rules file exists. No copy overwrites a file. True only when every file was copied;
+// Copies a league's files (stem.* and stem__*, never its journal stem.jnl) under a new
+// name, into `targetFolder` when that is given and exists, else beside the league. A
+// change the league's last program left unfinished is put back first; when it cannot
+// be (the journal is damaged, or another program is making that change) nothing is
+// copied. The name is made safe first (SafeLeagueStem). Refuses, with a message, an empty name, a
+// name longer than 8 characters when `limitTo8` (debug mode goes on after the message) and a name
+// whose rules file exists. No copy overwrites a file. True only when every file was copied;
 // otherwise the copies made are removed again.
 bool CopyLeagueAs(const std::filesystem::path& leagueStem, std::string_view newName,
                   const std::filesystem::path& targetFolder, bool limitTo8);

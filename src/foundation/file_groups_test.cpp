@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/program_globals.h"
+#include "foundation/record_file.h"
+#include "foundation/save_guard.h"
+#include "support/kill_points.h"
+#include "support/other_program.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
 
@@ -220,6 +225,67 @@ TEST_F(FileGroupTest, AFailedCopyLeavesNoHalfLeagueAndOverwritesNothing) {
   EXPECT_EQ("someone's teams", Content(folder.Path() / "lg" / "NEW.nxt"));
   // A league without files is not copied either.
   EXPECT_FALSE(CopyLeagueAs(folder.Path() / "lg" / "NONE", "OTHER", {}, false));
+}
+
+// A change killed after it wrote the teams file leaves MON.jnl, whose entries name
+// MON's files: a copy never takes it, and copies the league as it was before that
+// change or not at all.
+TEST_F(FileGroupTest, ACopyNeverTakesTheJournalOfAnUnfinishedChange) {
+  const fs::path lg = folder.Path() / "lg";
+  const fs::path journal = lg / "MON.jnl";
+  const std::string putBack =
+      "The league's last change was interrupted before it was finished, so the league has "
+      "been put back as it was before that change.";
+  const std::string damaged =
+      "The league's last change was not finished, and the file that would undo it is "
+      "damaged, so the league's files are left as they are.\r\n" +
+      journal.string();
+  const std::string busy =
+      "This league is being changed by another copy of the program right now. Copy it "
+      "again when that change is done.";
+  enum Journal { kLeft, kDamaged, kHeld };
+  const struct {
+    const char* what;
+    Journal journal;
+    bool copied;
+    std::string message;
+  } cases[] = {
+      {"left by the kill", kLeft, true, putBack},
+      {"damaged", kDamaged, false, damaged},
+      {"held by a program making the change", kHeld, false, busy},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(lg);
+    Write("lg/MON.nxr", "rules");
+    Write("lg/MON.nxt", "teams");
+    ASSERT_EQ(1, test::RunKilledAfter(2, [&] {
+                TSaveGuard change(journal);
+                TRecordFile teams;
+                RecFileInit(teams, 1, lg / "MON.nxt");
+                return RecFileWrite(teams, "TEAMS", 0, 5);
+              }));
+    ASSERT_TRUE(fs::exists(journal));
+    if (c.journal == kDamaged) fs::resize_file(journal, 8);
+    std::optional<test::OtherProgram> other;
+    if (c.journal == kHeld) other.emplace(journal, 1);
+    EXPECT_EQ(c.copied, CopyLeagueAs(lg / "MON", "COPY", {}, false));
+    ExpectMessages({c.message});
+    if (c.copied) {
+      EXPECT_EQ((std::vector<std::string>{"COPY.nxr", "COPY.nxt", "MON.nxr", "MON.nxt"}),
+                Names(lg));
+      EXPECT_EQ("teams", Content(lg / "COPY.nxt"));
+      EXPECT_EQ("teams", Content(lg / "MON.nxt"));
+    } else {
+      EXPECT_EQ("TEAMS", Content(lg / "MON.nxt"));
+      EXPECT_FALSE(fs::exists(lg / "COPY.nxr"));
+      EXPECT_TRUE(fs::exists(journal));
+    }
+  }
+  // Copying the files to a new stem leaves the journal behind too.
+  CopyFilesToNewStem(lg / "MON", "NEW");
+  EXPECT_TRUE(fs::exists(lg / "NEW.nxt"));
+  EXPECT_FALSE(fs::exists(lg / "NEW.jnl"));
 }
 
 }  // namespace

@@ -73,6 +73,11 @@ bool IsBlankLine(std::string_view line) {
   return std::all_of(line.begin(), line.end(), [](char c) { return IsBlank(c) || c == '\r'; });
 }
 
+// The new text of a file is written to "." + its name + ".tmp<pid>-<n>" beside it.
+std::string TemporaryPrefix(const fs::path& file) {
+  return "." + file.filename().string() + ".tmp";
+}
+
 // Where the text after the last section or key line starts (0 when there is none).
 std::size_t EndOfLastEntry(const std::string& data) {
   std::size_t end = 0;
@@ -270,6 +275,10 @@ void TIniFile::DeleteKey(std::string_view section, std::string_view key) {
   impl_->ini.Delete(Name(section).c_str(), Name(key).c_str());
 }
 
+void RemoveIniLeftovers(const fs::path& path) {
+  RemoveLeftoverFiles(path.parent_path(), TemporaryPrefix(path));
+}
+
 int TIniFile::UpdateFile() {
   if (impl_->unreadable) return -1;
   std::error_code ec;
@@ -288,14 +297,14 @@ int TIniFile::UpdateFile() {
   fs::path tmp;
   int fd = -1;
   for (int n = 0; n < 100 && fd < 0; ++n) {
-    tmp = dir / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
-                 std::to_string(n));
-    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    tmp = dir / (TemporaryPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(n));
+    fd = ::open(tmp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return -1;
   }
   if (fd < 0) return -1;
 
-  bool ok = WriteAll(fd, impl_->Text());
+  // Held while it is being made, so that only a dead program's copy counts as left over.
+  bool ok = HoldOpenFile(fd) && WriteAll(fd, impl_->Text());
   if (ok && hadOld) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
   if (ok) ok = ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;

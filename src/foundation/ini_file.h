@@ -53,4 +53,8 @@ class TIniFile {
   std::unique_ptr<Impl> impl_;
 };
 
+// Removes the copies of the file that killed programs were writing when they died (the
+// temporary files UpdateFile renames into place), but none another program is writing.
+void RemoveIniLeftovers(const std::filesystem::path& path);
+
 }  // namespace nrx

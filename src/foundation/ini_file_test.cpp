@@ -4,12 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "foundation/save_guard.h"
+#include "support/kill_points.h"
+#include "support/other_program.h"
 
 namespace nrx {
 namespace {
@@ -238,6 +243,37 @@ TEST_F(IniFileTest, UpdateFileReplacesTheFileWhole) {
   TIniFile nowhere(folder / "missing folder" / "x.ini");
   nowhere.WriteString("S", "K", "v");
   EXPECT_EQ(-1, nowhere.UpdateFile());
+}
+
+// A program killed while it replaced the file left its new text beside it: removed,
+// unlike the copy another program is writing right now and every other file.
+TEST_F(IniFileTest, CopiesLeftByKilledProgramsAreRemoved) {
+  WriteText("[S]\nK=old\n");
+  ASSERT_EQ(1, test::RunKilledAfter(1, [&] {
+              TSaveGuard change(folder / "settings.jnl");
+              TIniFile ini(path);
+              ini.WriteString("S", "K", "new");
+              return ini.UpdateFile();
+            }));
+  fs::remove(folder / "settings.jnl");
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder))
+      out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const std::vector<std::string> left = names();
+  ASSERT_EQ(2u, left.size());
+  EXPECT_EQ(0u, left[0].rfind(".settings.ini.tmp", 0));
+  std::ofstream(folder / ".settings.ini.tmp1-0") << "being written";
+  std::ofstream(folder / ".other.ini.tmp1-0") << "another file's";
+  test::OtherProgram writing(folder / ".settings.ini.tmp1-0", 1);
+  ASSERT_TRUE(writing.Holding());
+  RemoveIniLeftovers(path);
+  EXPECT_EQ((std::vector<std::string>{".other.ini.tmp1-0", ".settings.ini.tmp1-0", "settings.ini"}),
+            names());
+  EXPECT_EQ("old", TIniFile(path).ReadString("S", "K", ""));
 }
 
 TEST_F(IniFileTest, AFileThatCannotBeReadIsNeverReplaced) {

@@ -1,6 +1,7 @@
 #include "foundation/memo_store.h"
 
 #include <cstring>
+#include <limits>
 #include <set>
 #include <system_error>
 
@@ -88,9 +89,13 @@ void MarkPiece(TMemoRecord& p, const char* marker) {
   std::memcpy(p.data() + 1, marker, memo::PieceLength);
 }
 
+// A new record at the end of the file; 0 when a damaged header leaves no number for one
+// (a last record below 0 would put it over the header, one at the top has no next).
 std::int32_t AppendRecord(TMemoFile& m) {
+  const std::int32_t last = LastRecord(m);
+  if (last < 0 || last == std::numeric_limits<std::int32_t>::max()) return 0;
   m.HeaderChanged = true;
-  std::int32_t r = LastRecord(m) + 1;
+  const std::int32_t r = last + 1;
   m.Header.Set(memo::LastRecord, r);
   return r;
 }
@@ -106,7 +111,7 @@ std::int32_t TakeRecord(TMemoFile& m, std::set<std::int32_t>& taken) {
     m.Header.Set(memo::FreeHead, 0);
     r = AppendRecord(m);
   }
-  taken.insert(r);
+  if (r != 0) taken.insert(r);
   return r;
 }
 
@@ -146,6 +151,7 @@ void StoreOverChain(TMemoFile& m, std::int32_t start, std::string text) {
       if (!IsPiece(m, oldNext) || visited.contains(oldNext)) p.Set(memo::Next, AppendRecord(m));
       goOn = p.Get(memo::Next);
       SetPieceText(p, piece);
+      if (goOn == 0) text.clear();  // no record to grow into: the note ends with this piece
     } else if (!piece.empty()) {
       goOn = oldNext;
       SetPieceText(p, piece);

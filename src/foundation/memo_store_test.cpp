@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,34 @@ TEST_F(MemoStoreTest, DamagedLinksGrowTheChainAtTheEnd) {
     EXPECT_EQ(Piece(text.substr(0, 19), 2), Record(1)) << c.name;
     EXPECT_EQ(Piece(text.substr(19), 0), Record(2)) << c.name;
   }
+}
+
+// A header whose last record leaves no number for a new one: nothing is written over
+// the header, and a chain that cannot grow keeps what fits in its own pieces.
+TEST_F(MemoStoreTest, ALastRecordWithNoNumberAfterItTakesNoNewRecord) {
+  const std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  const std::string text(30, 'z');
+  struct Case {
+    const char* name;
+    std::string file;
+    std::int32_t start;
+    std::int32_t stored;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"a new note at the top", Header(kMost, 0), 0, 0, Header(kMost, 0)},
+      {"a new note below 0", Header(-1, 0), 0, 0, Header(-1, 0)},
+      {"a free list out of the file", Header(kMost, -7), 0, 0, Header(kMost, 0)},
+      {"a chain that would grow", Header(kMost, 0) + Piece("x", 0), 1, 1,
+       Header(kMost, 0) + Piece(text.substr(0, 19), 0)},
+  };
+  for (const Case& c : cases) {
+    PutFile(c.file);
+    ASSERT_TRUE(OpenLeagueMemoFile(path)) << c.name;
+    EXPECT_EQ(c.stored, MemoStore(c.start, text)) << c.name;
+    EXPECT_EQ(c.after, FileBytes()) << c.name;
+  }
+  ExpectNoMessages();
 }
 
 TEST_F(MemoStoreTest, MemoFilesThatCannotBeOpenedAreNotCreatedOver) {

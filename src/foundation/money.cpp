@@ -249,7 +249,9 @@ std::string CentsToDecimalBlankZero(std::int32_t amount) {
   return amount == 0 ? std::string() : CentsToDecimal(amount);
 }
 
-std::int32_t MoneyToCents(std::string_view text) {
+namespace {
+
+std::string WithoutCurrencySymbol(std::string_view text) {
   std::string rest(text);
   const std::string symbol = UpperCaseText(Locale().CurrencySymbol);
   if (!symbol.empty()) {
@@ -259,7 +261,35 @@ std::int32_t MoneyToCents(std::string_view text) {
       rest.erase(at, symbol.size());
     }
   }
-  return RoundToInt32(StrToFloatLoose(rest) * double(PowerOfTen(CurrencyPlaces())));
+  return rest;
+}
+
+}  // namespace
+
+std::int32_t MoneyToCents(std::string_view text) {
+  return RoundToInt32(StrToFloatLoose(WithoutCurrencySymbol(text)) *
+                      double(PowerOfTen(CurrencyPlaces())));
+}
+
+std::optional<std::int32_t> TypedMoneyToCents(std::string_view text) {
+  const std::string rest = WithoutCurrencySymbol(text);
+  const TLocaleValues& l = Locale();
+  std::size_t first = rest.find_first_not_of(' ');
+  if (first == std::string::npos) return 0;
+  const std::size_t last = rest.find_last_not_of(' ');
+  if (rest[first] == '-') ++first;
+  bool digit = false, separator = false;
+  for (std::size_t i = first; i <= last; ++i) {
+    const char c = rest[i];
+    if (c >= '0' && c <= '9')
+      digit = true;
+    else if (c == l.DecimalSeparator && !separator)
+      separator = true;
+    else if (c != l.ThousandSeparator || separator)
+      return std::nullopt;
+  }
+  if (!digit) return std::nullopt;
+  return MoneyToCents(rest);
 }
 
 std::int32_t TextToHundredths(std::string_view text) {

@@ -2,10 +2,11 @@
 // the locale's currency (Locale().CurrencyDecimals places), averages in hundredths,
 // half points in halves. These turn them into display text, read typed text back,
 // and reshape typed decimal numbers into report columns. Nothing here reports: a text
-// that is not a number reads as 0.
+// that is not a number reads as 0 (TypedMoneyToCents tells it apart).
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,10 @@ std::string CentsToDecimalBlankZero(std::int32_t amount);
 // The currency symbol (any letter case) and thousand separators are ignored; the
 // number is rounded to the currency unit, halves to the even neighbour.
 std::int32_t MoneyToCents(std::string_view text);
+// A typed amount as MoneyToCents reads it (held to the 32-bit range), or nothing when
+// the text is not one: anything but blanks, the currency symbol, a leading minus,
+// digits, thousand separators and one decimal separator, or no digit at all. Blank is 0.
+std::optional<std::int32_t> TypedMoneyToCents(std::string_view text);
 std::int32_t TextToHundredths(std::string_view text);
 
 // 7 gives 3.5, -3 gives -1.5.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 #include "foundation/locale_values.h"
 #include "support/scripted_messages.h"
@@ -80,6 +81,41 @@ TEST_F(MoneyTest, TypedAmountsReadBack) {
     Locale().CurrencyDecimals = c.decimals;
     Locale().CurrencySymbol = c.symbol;
     EXPECT_EQ(c.cents, MoneyToCents(c.text)) << '"' << c.text << "\" with " << c.decimals;
+  }
+}
+
+// What a money field takes as an amount, and what it refuses as none.
+TEST_F(MoneyTest, TypedAmountsOrNone) {
+  using Cents = std::optional<std::int32_t>;
+  struct Case {
+    char point, thousands;
+    const char* text;
+    Cents cents;
+  } cases[] = {
+      {'.', ',', "$1,234.56", 123456},
+      {'.', ',', "  ", 0},
+      {'.', ',', "-$5.25", -525},
+      {'.', ',', " $ 12 ", 1200},
+      {'.', ',', ".5", 50},
+      {'.', ',', "99999999999", std::numeric_limits<std::int32_t>::max()},
+      {'.', ',', "abc", std::nullopt},
+      {'.', ',', "15.0o", std::nullopt},
+      {'.', ',', "1.2.3", std::nullopt},
+      {'.', ',', "5-", std::nullopt},
+      {'.', ',', "--5", std::nullopt},
+      {'.', ',', "- 5", std::nullopt},
+      {'.', ',', "1 000", std::nullopt},
+      {'.', ',', "1.000,5", std::nullopt},
+      {'.', ',', "-", std::nullopt},
+      {'.', ',', "$", 0},
+      {',', '.', "1.234,56", 123456},
+      {',', '.', "1,5", 150},
+      {',', '.', "1,2,3", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Locale().DecimalSeparator = c.point;
+    Locale().ThousandSeparator = c.thousands;
+    EXPECT_EQ(c.cents, TypedMoneyToCents(c.text)) << '"' << c.text << '"';
   }
 }
 

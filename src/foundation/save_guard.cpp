@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <set>
@@ -23,19 +24,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The journal: a header, then entries appended one write at a time. An entry is its
-// body's length (4 bytes), the body and the body's check sum (4 bytes). A body is a
-// kind byte, a name (length byte and bytes), a 64-bit number and, for kind 2, the
-// bytes themselves:
+// The journal: a header, then entries appended a batch at a time. The header is the
+// magic, the number of entries the data writes so far rely on and a check sum of both;
+// it is rewritten and the journal flushed after each batch, before the data write the
+// batch covers. An entry is its body's length (4 bytes), the body and the body's check
+// sum (4 bytes). A body is a kind byte, a name (length byte and bytes), a 64-bit number
+// and, for kind 2, the bytes themselves:
 //   kind 1, the file's size before the change (-1: it did not exist);
-//   kind 2, the offset at which the bytes stood before the change.
-constexpr char kMagic[8] = {'N', 'R', 'X', 'J', 'N', 'L', '1', '\n'};
+//   kind 2, the offset at which the bytes stood before the change (within that size).
+// Journals of the first version have no count: their entries follow the magic.
+constexpr char kMagic[8] = {'N', 'R', 'X', 'J', 'N', 'L', '2', '\n'};
+constexpr char kMagicV1[8] = {'N', 'R', 'X', 'J', 'N', 'L', '1', '\n'};
+constexpr std::size_t kHeader = sizeof kMagic + 8;
 constexpr std::uint8_t kFileEntry = 1;
 constexpr std::uint8_t kBytesEntry = 2;
 constexpr std::int64_t kChunk = 1 << 20;         // bytes per kind 2 entry at most
 constexpr std::int64_t kMaxBody = kChunk + 512;  // a body longer than this is damage
 constexpr std::int64_t kMaxOffset = std::int64_t{1} << 40;
 constexpr std::int64_t kMaxJournal = std::int64_t{1} << 32;
+// Each batch costs a flush. A file up to this size is kept whole when first written, and
+// a larger one once the change writes a region of it beyond the first few: one batch
+// then covers all its later writes of the change.
+constexpr std::int64_t kKeepWholeUpTo = 256 << 10;
+constexpr int kRegionsKeptApart = 3;
+constexpr std::size_t kFlushAt = 4 << 20;  // a batch this long is written out early
 
 int killAfter = 0;
 
@@ -115,9 +127,34 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+char LowerAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool StartsNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (LowerAscii(text[i]) != LowerAscii(prefix[i])) return false;
+  return true;
+}
+
+// The files a journal may act on: those named after its own stem ("L.jnl" acts on
+// "L.nxt", "L.x3.new" and "L__ss01.sss", never on "OTHER.nxt" or on a journal).
+bool OwnFile(const fs::path& journal, const std::string& name) {
+  const std::string stem = journal.stem().string();
+  return (StartsNoCase(name, stem + ".") || StartsNoCase(name, stem + "__")) &&
+         !StartsNoCase(name, journal.filename().string());
+}
+
+// The temporary file a new journal is made in before it takes the journal's name.
+std::string NewJournalPrefix(const fs::path& journal) {
+  return journal.filename().string() + ".new";
+}
+
 struct TGuardedFile {
-  int ReadFd = -1;     // the file as it was when first touched
-  bool Whole = false;  // all of its old bytes are kept: nothing more to keep
+  int ReadFd = -1;         // the file as it was when first touched
+  std::int64_t Size = -1;  // its size then (-1: it did not exist)
+  bool Whole = false;      // all of its old bytes are kept: nothing more to keep
   std::set<std::pair<std::int64_t, std::int64_t>> Kept;  // (offset, length) kept
 };
 
@@ -129,6 +166,9 @@ struct TGuardState {
   fs::path Journal;
   int Fd = -1;  // the journal, locked while the change is under way
   std::map<std::string, TGuardedFile> Files;
+  std::vector<std::uint8_t> Batch;  // entries not yet in the journal
+  std::uint32_t Written = 0;        // entries in the journal
+  std::uint32_t Batched = 0;        // entries in the batch
 };
 
 TGuardState& State() {
@@ -146,62 +186,99 @@ void ReportJournal(const std::string& what) {
   ShowInfo(what + "\r\n" + State().Journal.string());
 }
 
-int Append(TGuardState& s, std::uint8_t kind, const std::string& name, std::int64_t number,
-           const std::uint8_t* bytes, std::size_t size) {
-  std::vector<std::uint8_t> body;
-  body.reserve(size + name.size() + 16);
-  body.push_back(kind);
-  body.push_back(static_cast<std::uint8_t>(name.size()));
-  body.insert(body.end(), name.begin(), name.end());
-  Put64(body, number);
-  if (kind == kBytesEntry) body.insert(body.end(), bytes, bytes + size);
-  std::vector<std::uint8_t> entry;
-  entry.reserve(body.size() + 8);
-  Put32(entry, static_cast<std::uint32_t>(body.size()));
-  entry.insert(entry.end(), body.begin(), body.end());
-  Put32(entry, CheckSum(body.data(), body.size()));
-  if (!WriteAll(s.Fd, entry.data(), entry.size(), 0, false)) {
-    ReportJournal("WRITE error " + std::to_string(errno) +
+void Append(TGuardState& s, std::uint8_t kind, const std::string& name, std::int64_t number,
+            const std::uint8_t* bytes, std::size_t size) {
+  const std::size_t bodySize = 2 + name.size() + 8 + (kind == kBytesEntry ? size : 0);
+  std::vector<std::uint8_t>& out = s.Batch;
+  const std::size_t at = out.size();
+  Put32(out, static_cast<std::uint32_t>(bodySize));
+  out.push_back(kind);
+  out.push_back(static_cast<std::uint8_t>(name.size()));
+  out.insert(out.end(), name.begin(), name.end());
+  Put64(out, number);
+  if (kind == kBytesEntry) out.insert(out.end(), bytes, bytes + size);
+  Put32(out, CheckSum(out.data() + at + 4, bodySize));
+  ++s.Batched;
+}
+
+std::vector<std::uint8_t> Header(std::uint32_t count) {
+  std::vector<std::uint8_t> h(kMagic, kMagic + sizeof kMagic);
+  Put32(h, count);
+  Put32(h, CheckSum(h.data(), h.size()));
+  return h;
+}
+
+// Makes the journal with its first batch under a name of its own and gives it the
+// journal's name once it is on disk, so that a journal is never seen without the
+// entries the first data write relies on.
+int CreateJournal(TGuardState& s) {
+  std::string name = (s.Folder / NewJournalPrefix(s.Journal)).string() + "XXXXXX";
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) {
+    ReportJournal("CREATE error " + std::to_string(errno) +
                   "  Unable to keep the league's old records");
     return -1;
   }
-  NoteFileWrite();
-  return 0;
-}
-
-int OpenJournal(TGuardState& s) {
-  if (s.Fd >= 0) return 0;
-  const int fd = ::open(s.Journal.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    ReportJournal(errno == EEXIST
+  std::vector<std::uint8_t> first = Header(s.Batched);
+  first.insert(first.end(), s.Batch.begin(), s.Batch.end());
+  bool ok = LockWhole(fd) && ::fchmod(fd, 0644) == 0 &&
+            WriteAll(fd, first.data(), first.size(), 0, false) && ::fdatasync(fd) == 0;
+  int linked = ok ? ::link(name.c_str(), s.Journal.c_str()) : -1;
+  if (ok && linked != 0 && errno != EEXIST)  // a file system without links
+    linked = ::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, s.Journal.c_str(), RENAME_NOREPLACE);
+  const int error = errno;
+  ::unlink(name.c_str());
+  if (linked != 0) {
+    ::close(fd);
+    ReportJournal(ok && error == EEXIST
                       ? "The league's last change was not finished, so nothing more can be saved "
                         "until the league is opened again."
-                      : "CREATE error " + std::to_string(errno) +
+                      : "WRITE error " + std::to_string(error) +
                             "  Unable to keep the league's old records");
     return -1;
   }
-  if (!LockWhole(fd) ||
-      !WriteAll(fd, reinterpret_cast<const std::uint8_t*>(kMagic), sizeof kMagic, 0, false)) {
-    ::close(fd);
-    ::unlink(s.Journal.c_str());
-    ReportJournal("WRITE error  Unable to keep the league's old records");
-    return -1;
-  }
+  SyncFolder(s.Folder);
   s.Fd = fd;
+  return 0;
+}
+
+// Puts the batch into the journal and on disk, and counts it in the header: from here
+// on the data writes it covers may go ahead.
+int Flush(TGuardState& s) {
+  if (s.Batched == 0) return 0;
+  if (s.Fd < 0) {
+    if (CreateJournal(s) != 0) return -1;
+  } else {
+    struct stat st {};
+    const std::vector<std::uint8_t> count = Header(s.Written + s.Batched);
+    // The entries reach the disk before the count that takes them in, so a count is
+    // never on disk ahead of its entries, whatever order the disk writes in.
+    if (::fstat(s.Fd, &st) != 0 ||
+        !WriteAll(s.Fd, s.Batch.data(), s.Batch.size(), static_cast<off_t>(st.st_size), true) ||
+        ::fdatasync(s.Fd) != 0 ||
+        !WriteAll(s.Fd, count.data() + sizeof kMagic, count.size() - sizeof kMagic, sizeof kMagic,
+                  true) ||
+        ::fdatasync(s.Fd) != 0) {
+      ReportJournal("WRITE error " + std::to_string(errno) +
+                    "  Unable to keep the league's old records");
+      return -1;
+    }
+  }
+  s.Written += s.Batched;
+  s.Batched = 0;
+  s.Batch.clear();
   NoteFileWrite();
   return 0;
 }
 
-// The guarded file of this name, its first entry written when it is new; null when
-// the journal could not be written.
+// The guarded file of this name, its first entry batched when it is new; null when it
+// could not be read.
 TGuardedFile* Touch(TGuardState& s, const std::string& name, const fs::path& path) {
   if (auto it = s.Files.find(name); it != s.Files.end()) return &it->second;
-  if (OpenJournal(s) != 0) return nullptr;
   TGuardedFile f;
-  std::int64_t size = -1;
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0) {
-    size = st.st_size;
+    f.Size = st.st_size;
     f.ReadFd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (f.ReadFd < 0) {
       ReportJournal("READ/OPEN error " + std::to_string(errno) + "  " + path.string());
@@ -213,14 +290,12 @@ TGuardedFile* Touch(TGuardState& s, const std::string& name, const fs::path& pat
   } else {
     f.Whole = true;  // a file the change makes is simply removed again
   }
-  if (Append(s, kFileEntry, name, size, nullptr, 0) != 0) {
-    if (f.ReadFd >= 0) ::close(f.ReadFd);
-    return nullptr;
-  }
+  Append(s, kFileEntry, name, f.Size, nullptr, 0);
   return &s.Files.emplace(name, f).first->second;
 }
 
-// The guarded file's name when `file` is one of the guarded folder's files.
+// The guarded file's name when `file` is one of the guarded folder's files of the
+// journal's own stem.
 bool GuardedName(const fs::path& file, std::string& name) {
   TGuardState& s = State();
   if (s.Depth == 0 || !s.Open) return false;
@@ -229,14 +304,17 @@ bool GuardedName(const fs::path& file, std::string& name) {
     const fs::path abs = fs::absolute(file).lexically_normal();
     if (abs.parent_path() != s.Folder) return false;
     name = abs.filename().string();
-    return PlainName(name);
+  } else {
+    name = file.filename().string();
   }
-  name = file.filename().string();
-  return PlainName(name);
+  return PlainName(name) && OwnFile(s.Journal, name);
 }
 
+// Batches the file's old bytes of [offset, offset + length); bytes past its old end need
+// no keeping, the size entry cuts them off.
 int KeepBytes(TGuardState& s, const std::string& name, TGuardedFile& f, std::int64_t offset,
               std::int64_t length) {
+  length = std::min(length, f.Size - offset);
   std::vector<std::uint8_t> buffer;
   while (length > 0) {
     const std::int64_t want = std::min(length, kChunk);
@@ -246,9 +324,9 @@ int KeepBytes(TGuardState& s, const std::string& name, TGuardedFile& f, std::int
       ReportJournal("READ error " + std::to_string(errno) + "  " + name);
       return -1;
     }
-    if (got == 0) break;  // past the old end: the size entry takes care of it
-    if (Append(s, kBytesEntry, name, offset, buffer.data(), static_cast<std::size_t>(got)) != 0)
-      return -1;
+    if (got == 0) break;
+    Append(s, kBytesEntry, name, offset, buffer.data(), static_cast<std::size_t>(got));
+    if (s.Batch.size() >= kFlushAt && Flush(s) != 0) return -1;
     offset += got;
     length -= got;
   }
@@ -262,32 +340,44 @@ struct TJournalEntry {
   std::vector<std::uint8_t> Bytes;
 };
 
-// Reads the journal's entries. False when it cannot be trusted; an entry cut short at
-// the very end (the program died while appending it) ends the list, since the write it
-// announced never began.
-bool ReadJournal(int fd, std::vector<TJournalEntry>& entries) {
+// Reads the journal's entries. False when it cannot be trusted: a journal that does not
+// reach the count its header gives (it lost its tail), damage anywhere before that, an
+// entry that does not fit the file it names, or a file not of the journal's own stem.
+// What follows the counted entries was never relied on (the program died while
+// adding it) and is left out. A journal of the first version counts nothing: an entry
+// cut short at its very end ends the list.
+bool ReadJournal(int fd, const fs::path& journal, std::vector<TJournalEntry>& entries) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || st.st_size > kMaxJournal) return false;
   const std::int64_t size = st.st_size;
-  std::uint8_t magic[sizeof kMagic];
-  if (size < static_cast<std::int64_t>(sizeof kMagic)) return true;  // died while making it
-  if (ReadAt(fd, magic, sizeof kMagic, 0) != static_cast<std::int64_t>(sizeof kMagic) ||
-      std::memcmp(magic, kMagic, sizeof kMagic) != 0)
-    return false;
-  std::set<std::string> named;
+  std::uint8_t head[kHeader];
+  const std::int64_t headSize = ReadAt(fd, head, kHeader, 0);
+  if (headSize < static_cast<std::int64_t>(sizeof kMagic)) return false;
+  const bool v1 = std::memcmp(head, kMagicV1, sizeof kMagic) == 0;
   std::int64_t at = sizeof kMagic;
+  std::uint32_t count = 0;
+  if (!v1) {
+    if (std::memcmp(head, kMagic, sizeof kMagic) != 0 ||
+        headSize != static_cast<std::int64_t>(kHeader) ||
+        Get32(head + kHeader - 4) != CheckSum(head, kHeader - 4))
+      return false;
+    count = Get32(head + sizeof kMagic);
+    if (count == 0) return false;  // a journal is made with its first entries
+    at = kHeader;
+  }
+  std::map<std::string, std::int64_t> sizes;  // each file's size before the change
   std::vector<std::uint8_t> body;
-  while (at < size) {
-    std::uint8_t head[4];
-    if (size - at < 4) return true;
-    if (ReadAt(fd, head, 4, at) != 4) return false;
-    const std::int64_t length = Get32(head);
+  while (v1 ? at < size : entries.size() < count) {
+    std::uint8_t len[4];
+    if (size - at < 4) return v1;
+    if (ReadAt(fd, len, 4, at) != 4) return false;
+    const std::int64_t length = Get32(len);
     if (length < 10 || length > kMaxBody) return false;
-    if (at + 4 + length + 4 > size) return true;  // cut short at the end
+    if (at + 4 + length + 4 > size) return v1;  // cut short at the end
     body.resize(static_cast<std::size_t>(length + 4));
     if (ReadAt(fd, body.data(), length + 4, at + 4) != length + 4) return false;
     if (Get32(body.data() + length) != CheckSum(body.data(), static_cast<std::size_t>(length)))
-      return at + 4 + length + 4 == size;  // only the last entry may be torn
+      return v1 && at + 4 + length + 4 == size;  // only an uncounted last entry may be torn
     TJournalEntry e;
     e.Kind = body[0];
     const std::size_t nameLength = body[1];
@@ -295,13 +385,17 @@ bool ReadJournal(int fd, std::vector<TJournalEntry>& entries) {
     e.Name.assign(reinterpret_cast<const char*>(body.data() + 2), nameLength);
     e.Number = Get64(body.data() + 2 + nameLength);
     const std::size_t rest = 2 + nameLength + 8;
-    if (!PlainName(e.Name)) return false;
+    if (!PlainName(e.Name) || !OwnFile(journal, e.Name)) return false;
     if (e.Kind == kFileEntry) {
       if (rest != static_cast<std::size_t>(length) || e.Number < -1 || e.Number > kMaxOffset ||
-          !named.insert(e.Name).second)
+          !sizes.emplace(e.Name, e.Number).second)
         return false;
     } else if (e.Kind == kBytesEntry) {
-      if (!named.count(e.Name) || e.Number < 0 || e.Number > kMaxOffset) return false;
+      // Old bytes lie within the old file: none for a file the change made.
+      const auto old = sizes.find(e.Name);
+      if (old == sizes.end() || old->second < 0 || e.Number < 0 || e.Number > kMaxOffset ||
+          (!v1 && e.Number + (length - static_cast<std::int64_t>(rest)) > old->second))
+        return false;
       e.Bytes.assign(body.begin() + static_cast<std::ptrdiff_t>(rest), body.begin() + length);
     } else {
       return false;
@@ -317,7 +411,7 @@ bool ReadJournal(int fd, std::vector<TJournalEntry>& entries) {
 // back and on disk.
 int Undo(int fd, const fs::path& folder, const fs::path& journal) {
   std::vector<TJournalEntry> entries;
-  if (!ReadJournal(fd, entries)) {
+  if (!ReadJournal(fd, journal, entries)) {
     ShowInfo(
         "The league's last change was not finished, and the file that would undo it is "
         "damaged, so the league's files are left as they are."
@@ -378,6 +472,8 @@ void EndChange(TGuardState& s) {
   s.Fd = -1;
   s.Open = false;
   s.Broken = false;
+  s.Batch.clear();
+  s.Written = s.Batched = 0;
 }
 
 }  // namespace
@@ -459,6 +555,9 @@ int TSaveGuard::RollBack() {
 }
 
 int RecoverSaveGuard(const fs::path& journal, std::string_view putBack) {
+  // A journal the program died making never took the journal's name: no data write
+  // relied on it.
+  RemoveLeftoverFiles(journal.parent_path(), NewJournalPrefix(journal));
   const int fd = ::open(journal.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return 0;
@@ -483,11 +582,17 @@ int GuardBeforeWrite(const fs::path& file, std::int64_t offset, std::int64_t len
   TGuardState& s = State();
   if (s.Broken) return -1;
   TGuardedFile* f = Touch(s, name, file);
-  if (f && (f->Whole || length <= 0 || f->Kept.count({offset, length}))) return 0;
-  if (f && KeepBytes(s, name, *f, offset, length) == 0) {
-    f->Kept.insert({offset, length});
-    return 0;
+  if (f && !f->Whole && length > 0 && !f->Kept.count({offset, length})) {
+    const bool whole =
+        f->Size <= kKeepWholeUpTo || f->Kept.size() >= static_cast<std::size_t>(kRegionsKeptApart);
+    if (KeepBytes(s, name, *f, whole ? 0 : offset, whole ? f->Size : length) != 0)
+      f = nullptr;
+    else if (whole)
+      f->Whole = true;
+    else
+      f->Kept.insert({offset, length});
   }
+  if (f && Flush(s) == 0) return 0;
   s.Broken = true;  // the journal no longer covers the change: it can only be undone
   return -1;
 }
@@ -498,16 +603,13 @@ int GuardBeforeWholeFile(const fs::path& file) {
   TGuardState& s = State();
   if (s.Broken) return -1;
   TGuardedFile* f = Touch(s, name, file);
-  if (f && f->Whole) return 0;
-  if (f) {
-    struct stat st {};
-    if (::fstat(f->ReadFd, &st) != 0)
-      ReportJournal("READ error " + std::to_string(errno) + "  " + name);
-    else if (KeepBytes(s, name, *f, 0, st.st_size) == 0) {
+  if (f && !f->Whole) {
+    if (KeepBytes(s, name, *f, 0, f->Size) != 0)
+      f = nullptr;
+    else
       f->Whole = true;
-      return 0;
-    }
   }
+  if (f && Flush(s) == 0) return 0;
   s.Broken = true;  // the journal no longer covers the change: it can only be undone
   return -1;
 }
@@ -522,6 +624,23 @@ int GuardedRemove(const fs::path& file) {
   }
   NoteFileWrite();
   return 0;
+}
+
+bool HoldOpenFile(int fd) {
+  return LockWhole(fd);
+}
+
+void RemoveLeftoverFiles(const fs::path& folder, std::string_view prefix) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
+       !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0 || !it->is_regular_file(ec)) continue;
+    const int fd = ::open(it->path().c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) continue;
+    if (LockWhole(fd)) ::unlink(it->path().c_str());  // no program is making it
+    ::close(fd);
+  }
 }
 
 void NoteFileWrite() {

@@ -1,8 +1,9 @@
 // A change that rewrites several files of one folder (a league's) is all or nothing,
 // even when the program is killed part-way through it.
 //
-// While a guard is active, every write to a file of its folder first copies the bytes
-// it is about to change into the guard's journal beside the files: the old bytes of
+// While a guard is active, every write to a file of its folder named after the
+// journal's stem ("L.jnl" guards "L.*" and "L__*"; other files are written straight
+// away) first copies the bytes it is about to change into the guard's journal: the old bytes of
 // each record written in place, the whole file before it is emptied, replaced or
 // removed, and each file's size before the change. The change is committed by
 // flushing the files and removing the journal. A program that dies before that
@@ -11,9 +12,10 @@
 // there and then. Records are written in place, and read back during the change, so
 // an undo journal fits the record files better than shadow copies renamed at the end.
 //
-// The journal is read as hostile: every entry carries a check sum, names only plain
-// files of its own folder and bounds its sizes; a journal that cannot be trusted is
-// reported by name and nothing is changed.
+// The journal is on disk before the data writes it covers, and its header counts the
+// entries they rely on. It is read as hostile: a journal short of its count, an entry
+// whose check sum fails, that names a file not of its own folder and stem or whose
+// sizes do not fit the file is reported by name and nothing is changed.
 #pragma once
 
 #include <cstdint>
@@ -75,6 +77,13 @@ int GuardBeforeWholeFile(const std::filesystem::path& file);  // emptied, replac
 // Removes a file as part of the change under way (kept in the journal first). 0 when
 // the file is gone or was never there, -1 on failure (reported).
 int GuardedRemove(const std::filesystem::path& file);
+
+// Takes the write lock of an open file (fcntl, held until the file is closed), which
+// marks a file this program is still making; false when another program holds it.
+bool HoldOpenFile(int fd);
+// Removes the files of `folder` whose names begin with `prefix` and that no program
+// holds: what a killed program left of files it was making.
+void RemoveLeftoverFiles(const std::filesystem::path& folder, std::string_view prefix);
 
 // Every routine that changes a file on disk counts it here, after the change.
 void NoteFileWrite();

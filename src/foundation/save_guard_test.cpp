@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 #include <array>
 #include <cstdint>
@@ -183,29 +184,79 @@ TEST_F(SaveGuardTest, AProgramKilledAnywhereLeavesTheOldFilesOrTheNewOnes) {
   EXPECT_TRUE(committed);  // the last kill comes after the commit
 }
 
+// A file too large to keep whole at once is kept a region at a time, and whole from the
+// region after the first few on: killed anywhere, it is back or changed throughout.
+TEST_F(SaveGuardTest, ALargeFileWrittenInManyPlacesIsKeptAllOrNothing) {
+  const fs::path big = dir / "LEAGUE.nxb";
+  auto lay = [&] {
+    LayOut();
+    WriteBytes(big, Records(20000, 3));  // 320,000 bytes
+  };
+  auto change = [&] {
+    TSaveGuard guard(journal);
+    for (std::int32_t at : {5, 19990, 700, 12000, 9, 15000, 300})
+      if (WriteRecords(big, at, Records(2, static_cast<std::uint8_t>(at))) != 0) return -1;
+    return guard.Commit();
+  };
+  lay();
+  const Snapshot before = Take(dir);
+  ASSERT_EQ(change(), 0);
+  const Snapshot after = Take(dir);
+  const int kills = test::ForEachKillPoint(lay, change, [&](int n) {
+    EXPECT_GE(RecoverSaveGuard(journal), 0) << "kill " << n;
+    messages.Take();
+    const Snapshot now = Take(dir);
+    EXPECT_TRUE(now == before || now == after) << "kill " << n;
+  });
+  EXPECT_GT(kills, 7);
+  // Three regions kept apart, then the whole file: one journal for them all.
+  EXPECT_LT(kills, 7 * 2 + 3);
+}
+
 // A change killed after its n-th write: the journal it left behind.
 class InterruptedTest : public SaveGuardTest {
  protected:
+  static constexpr std::size_t kHeader = 16;  // magic, entry count, check sum
+
   Bytes Interrupted(int n) {
     LayOut();
     EXPECT_EQ(test::RunKilledAfter(n, [&] { return Change(); }), 1);
     return ReadBytes(journal);
   }
-  // Changes one byte of an entry's body and gives the entry a matching check sum, so
-  // that only what the entry says is wrong. Entries start after the 8-byte header.
-  static void Rewrite(Bytes& journalBytes, std::size_t entryStart, std::size_t at,
-                      std::uint8_t value) {
-    const auto length = static_cast<std::size_t>(journalBytes[entryStart]) |
-                        static_cast<std::size_t>(journalBytes[entryStart + 1]) << 8;
-    journalBytes[entryStart + 4 + at] = value;
+  static std::uint32_t Sum(const std::uint8_t* data, std::size_t size) {
     std::uint32_t h = 2166136261u;
-    for (std::size_t i = 0; i < length; ++i) {
-      h ^= journalBytes[entryStart + 4 + i];
+    for (std::size_t i = 0; i < size; ++i) {
+      h ^= data[i];
       h *= 16777619u;
     }
-    for (int i = 0; i < 4; ++i)
-      journalBytes[entryStart + 4 + length + static_cast<std::size_t>(i)] =
-          static_cast<std::uint8_t>(h >> (8 * i));
+    return h;
+  }
+  static std::size_t Length(const Bytes& b, std::size_t entry) {
+    return static_cast<std::size_t>(test::Int32At(b, entry));
+  }
+  // Where each entry starts.
+  static std::vector<std::size_t> Entries(const Bytes& b) {
+    std::vector<std::size_t> starts;
+    for (std::size_t at = kHeader; at + 4 <= b.size(); at += 4 + Length(b, at) + 4)
+      starts.push_back(at);
+    return starts;
+  }
+  // Changes one byte of an entry's body and gives the entry a matching check sum, so
+  // that only what the entry says is wrong.
+  static void Rewrite(Bytes& b, std::size_t entry, std::size_t at, std::uint8_t value) {
+    const std::size_t length = Length(b, entry);
+    b[entry + 4 + at] = value;
+    const std::uint32_t h = Sum(b.data() + entry + 4, length);
+    for (std::size_t i = 0; i < 4; ++i)
+      b[entry + 4 + length + i] = static_cast<std::uint8_t>(h >> (8 * i));
+  }
+  // Gives every entry of the file `from` the name `to` (of the same length).
+  static void Rename(Bytes& b, const std::string& from, const std::string& to) {
+    for (std::size_t e : Entries(b))
+      if (std::string(b.begin() + static_cast<std::ptrdiff_t>(e + 6),
+                      b.begin() + static_cast<std::ptrdiff_t>(e + 6 + from.size())) == from)
+        for (std::size_t i = 0; i < to.size(); ++i)
+          Rewrite(b, e, 2 + i, static_cast<std::uint8_t>(to[i]));
   }
 };
 
@@ -223,31 +274,51 @@ TEST_F(InterruptedTest, AnInterruptedChangeIsUndoneOnceAndSaysSo) {
   EXPECT_EQ(RecoverSaveGuard(journal), 0);
 }
 
+// The journal of a change killed after the teams and bowlers files were written: any
+// journal short of what those writes rely on, or saying more than it may, is refused
+// by name and changes nothing, the league staying as the kill left it.
 TEST_F(InterruptedTest, AJournalThatCannotBeTrustedChangesNothing) {
   const Bytes good = Interrupted(6);
-  ASSERT_GT(good.size(), 40u);
-  // The first entry: its length at 8, its body from 12 (kind, name length, the name
-  // "LEAGUE.nxt", the size), its check sum at 32.
+  const std::vector<std::size_t> entries = Entries(good);
+  ASSERT_EQ(entries.size(), 5u);  // teams: size, bytes; bowlers: size, bytes; x2: size
+  const std::size_t last = entries.back();
+  // The teams file's size entry; its body: kind, name length, "LEAGUE.nxt", the size
+  // at 12.
+  const std::size_t teams = entries[0];
+  ASSERT_EQ(good[teams + 4], 1);
   struct Case {
     const char* what;
-    std::size_t at;
-    std::uint8_t value;
-    bool resum;  // give the entry a matching check sum
+    std::function<void(Bytes&)> damage;
   };
   const std::vector<Case> cases = {
-      {"another header", 0, 'X', false},
-      {"an entry's length out of bounds", 11, 0x7F, false},
-      {"a changed byte inside an entry that is not the last", 20, 0x55, false},
-      {"a name that climbs out of the folder", 14, '/', true},
-      {"an entry of an unknown kind", 12, 7, true},
+      {"0 bytes", [](Bytes& b) { b.clear(); }},
+      {"the magic only", [](Bytes& b) { b.resize(8); }},
+      {"another header", [](Bytes& b) { b[0] = 'X'; }},
+      {"a count that does not match its check sum", [](Bytes& b) { b[8] ^= 1; }},
+      {"the last entry torn", [&](Bytes& b) { b.resize(b.size() - 3); }},
+      {"a byte of the last entry flipped", [&](Bytes& b) { b[last + 6] ^= 0x20; }},
+      {"the last entry dropped", [&](Bytes& b) { b.resize(last); }},
+      {"half the entries", [&](Bytes& b) { b.resize(entries[2]); }},
+      {"half the bytes", [](Bytes& b) { b.resize(b.size() / 2); }},
+      {"an entry's length out of bounds", [&](Bytes& b) { b[entries[1] + 3] = 0x7F; }},
+      {"a changed byte inside an entry that is not the last", [&](Bytes& b) { b[teams + 9] ^= 1; }},
+      {"a name that climbs out of the folder", [&](Bytes& b) { Rewrite(b, teams, 2, '/'); }},
+      {"an entry of an unknown kind", [&](Bytes& b) { Rewrite(b, teams, 0, 7); }},
+      {"the teams file crafted as one the change made (size -1)",
+       [&](Bytes& b) {
+         for (std::size_t i = 0; i < 8; ++i) Rewrite(b, teams, 12 + i, 0xFF);
+       }},
+      {"old bytes at an offset no file reaches",
+       [&](Bytes& b) { Rewrite(b, entries[1], 19, 0x7F); }},
+      {"the teams file crafted smaller than its old bytes",
+       [&](Bytes& b) { Rewrite(b, teams, 12, 0x10); }},
+      {"the files of another league", [](Bytes& b) { Rename(b, "LEAGUE.nxt", "OTHERS.nxt"); }},
   };
+  WriteBytes(dir / "OTHERS.nxt", Records(10, 77));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Bytes bad = good;
-    if (c.resum)
-      Rewrite(bad, 8, c.at - 12, c.value);
-    else
-      bad[c.at] ^= c.value;
+    c.damage(bad);
     WriteBytes(journal, bad);
     const Snapshot before = Take(dir);
     EXPECT_EQ(RecoverSaveGuard(journal), -1);
@@ -259,16 +330,44 @@ TEST_F(InterruptedTest, AJournalThatCannotBeTrustedChangesNothing) {
   }
 }
 
-TEST_F(InterruptedTest, AnEntryCutShortAtTheEndIsOneWhoseWriteNeverBegan) {
+// What follows the counted entries was being added when the program died: the data
+// write it announced never began. A journal of the first version counts nothing and
+// is read to its end.
+TEST_F(InterruptedTest, WhatTheCountDoesNotCoverIsLeftOut) {
   LayOut();
   const Snapshot before = Take(dir);
-  // The 5th write keeps the second range of the teams file; its own write never came.
-  Bytes cut = Interrupted(5);
-  cut.resize(cut.size() - 3);
-  WriteBytes(journal, cut);
-  EXPECT_EQ(RecoverSaveGuard(journal), 1);
-  messages.Take();
-  EXPECT_EQ(Take(dir), before);
+  const Bytes good = Interrupted(6);
+  const std::vector<std::size_t> entries = Entries(good);
+  Bytes longer = good;
+  longer.insert(longer.end(), good.begin() + static_cast<std::ptrdiff_t>(entries[1]),
+                good.begin() + static_cast<std::ptrdiff_t>(entries[2]) - 3);
+  Bytes first(good.begin(), good.begin() + 8);
+  first[6] = '1';
+  first.insert(first.end(), good.begin() + static_cast<std::ptrdiff_t>(kHeader), good.end());
+  first.resize(first.size() - 3);  // its last entry torn: that write never began
+  for (const Bytes& left : {longer, first}) {
+    Interrupted(6);
+    WriteBytes(journal, left);
+    EXPECT_EQ(RecoverSaveGuard(journal), 1);
+    messages.Take();
+    EXPECT_EQ(Take(dir), before);
+  }
+}
+
+// A journal the program died making, before it took the journal's name, was relied on
+// by no data write: it goes, unless another program is making it right now.
+TEST_F(SaveGuardTest, AHalfMadeJournalIsRemovedUnlessAnotherProgramIsMakingIt) {
+  LayOut();
+  const Snapshot before = Take(dir);
+  WriteBytes(dir / "LEAGUE.jnl.newAbc123", Bytes(8, 1));
+  WriteBytes(dir / "LEAGUE.jnl.newHeld99", Bytes(8, 1));
+  test::OtherProgram other(dir / "LEAGUE.jnl.newHeld99", 1);
+  ASSERT_TRUE(other.Holding());
+  EXPECT_EQ(RecoverSaveGuard(journal), 0);
+  Snapshot expected = before;
+  expected["LEAGUE.jnl.newHeld99"] = Bytes(8, 1);
+  EXPECT_EQ(Take(dir), expected);
+  ExpectNoMessages();
 }
 
 TEST_F(SaveGuardTest, OldBytesThatCannotBeKeptStopTheWholeChange) {

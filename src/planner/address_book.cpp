@@ -217,6 +217,15 @@ TBowlerRec& WorkBowler() {
   return SlotBowler(kWorkSide, kWorkSlot);
 }
 
+TKeepWorkBowler::TKeepWorkBowler()
+    : bowler_(WorkBowler()),
+      unreadable_(TeamSides()[kWorkSide].UnreadableID[std::size_t{kWorkSlot}]) {}
+
+TKeepWorkBowler::~TKeepWorkBowler() {
+  WorkBowler() = bowler_;
+  TeamSides()[kWorkSide].UnreadableID[std::size_t{kWorkSlot}] = unreadable_;
+}
+
 bool LoadBowlerEntry(int position) {
   SaveCurrentEntry();
   TAddrBookState& s = AddrBookState();
@@ -269,11 +278,23 @@ bool ClearAllSeeMeFlags() {
   return rc == 0;
 }
 
+bool RefuseReservedWorkFirstName() {
+  TBowlerRec& b = WorkBowler();
+  if (!RefuseReservedFirstName(b.Get(bowler::FirstName))) return false;
+  TBowlerRec stored;
+  const std::int16_t id = b.Get(bowler::ID);
+  const bool known = id > 0 && read_any_bowler(id, stored) == 0 && stored.Get(bowler::ID) == id &&
+                     !IsDeletedName(stored.Get(bowler::FirstName));
+  b.Set(bowler::FirstName, known ? stored.Get(bowler::FirstName) : std::string());
+  return true;
+}
+
 int SaveCurrentEntry() {
   TAddrBookState& s = AddrBookState();
   if (s.LastShownEntry <= 0 || !s.Modified) return 0;
   s.Modified = false;
   if (!IsBowlerTab(s.LastShownTab)) return WriteLeagueRules();
+  RefuseReservedWorkFirstName();
   TBowlerRec& b = WorkBowler();
   if (b.Get(bowler::ID) > 0) {
     if (!s.NotesChanged) return SaveBowler(kWorkSide, kWorkSlot);

@@ -58,6 +58,21 @@ inline constexpr const char* kNewBowlerRow = "Enter a New Bowler ...";
 // The work record: the bowler on screen.
 TBowlerRec& WorkBowler();
 
+// Holds the bowler on screen, unsaved changes and all, across a report started from the
+// book: each report's start clears the league reports' work records, the book's among
+// them, and a report may read its own bowlers into it. The destructor puts it back.
+class TKeepWorkBowler {
+ public:
+  TKeepWorkBowler();
+  ~TKeepWorkBowler();
+  TKeepWorkBowler(const TKeepWorkBowler&) = delete;
+  TKeepWorkBowler& operator=(const TKeepWorkBowler&) = delete;
+
+ private:
+  TBowlerRec bowler_;
+  std::int16_t unreadable_ = 0;
+};
+
 // Saves the entry shown last, then loads the bowler of Bowler Search line `position`
 // into the work record; a line holding no bowler gives a blank new bowler (ID -1) and
 // false.
@@ -66,13 +81,18 @@ bool LoadBowlerEntry(int position);
 void ShowRosterBowler(std::int16_t id);
 // The notes typed for the bowler on screen.
 void SetWorkBowlerNotes(std::string_view text);
+// The first name "Deleted" typed for the bowler on screen is refused, saying why, and
+// the work record gets back the first name stored for it (none for a new bowler).
+// True when refused.
+bool RefuseReservedWorkFirstName();
 // Asks "Clear all \"See Me\" flags?" and on yes clears every bowler's reminder.
 bool ClearAllSeeMeFlags();
 
 // Writes the entry shown last when it was changed: the rules record for an address,
 // the bowler (a new one listed in order, with the rules record for the league's bowler
 // count, and put on the roster panel's team) for a bowler. A new bowler without first
-// and last name is dropped. 0 when nothing needed writing or all was written.
+// and last name is dropped; the reserved first name is refused first (see
+// RefuseReservedWorkFirstName). 0 when nothing needed writing or all was written.
 int SaveCurrentEntry();
 // The entry just shown is the one to save when it is left.
 void NoteEntryShown();

@@ -159,6 +159,23 @@ TEST_F(AddressBookTest, ALeftBowlerIsWrittenAndUnDoReadsItBack) {
   EXPECT_EQ(dunn, WorkBowler().Get(bowler::ID));
 }
 
+// "Deleted" typed as a first name is refused: a bowler keeps the first name it had,
+// the rest of what was typed is written.
+TEST_F(AddressBookTest, TheFirstNameDeletedIsRefused) {
+  ApplyShowTag(kTabD * 100000 + 1);
+  const std::string first = StoredBowler(davis).Get(bowler::FirstName);
+  WorkBowler().Set(bowler::FirstName, "deleted");
+  WorkBowler().Set(bowler::Street, "3 Lane Way");
+  AddrBookState().Modified = true;
+  ASSERT_TRUE(PickEntry(2));
+  ExpectMessages(
+      {"\"deleted\" cannot be a bowler's first name: the program marks deleted "
+       "bowlers with it, and a new bowler may be given their ID. Type another first "
+       "name."});
+  EXPECT_EQ(first, StoredBowler(davis).Get(bowler::FirstName));
+  EXPECT_EQ("3 Lane Way", StoredBowler(davis).Get(bowler::Street));
+}
+
 TEST_F(AddressBookTest, AnInvalidBirthdayHoldsTheUserOnTheEntry) {
   ApplyShowTag(kTabD * 100000 + 1);
   AddrBookState().BirthdayInvalid = true;

@@ -1,6 +1,5 @@
-// The field texts of the open league's teams, bowlers and earned awards, one table row
-// per field code. Codes whose fields live in the money records give the empty value
-// until those records are read here.
+// The field texts of the open league's teams, bowlers, earned awards and the bowlers'
+// money of the report week, one table row per field code.
 #include "reports/style_fields.h"
 
 #include <algorithm>
@@ -10,8 +9,10 @@
 
 #include "awards/awards_state.h"
 #include "compute/high_score_selection.h"
+#include "compute/standing_rows.h"
 #include "foundation/dates.h"
 #include "foundation/locale_values.h"
+#include "foundation/money.h"
 #include "foundation/person_format.h"
 #include "foundation/text_numbers.h"
 #include "league/files/bowler_file.h"
@@ -20,6 +21,10 @@
 #include "league/records/rules_record.h"
 #include "league/records/week_record.h"
 #include "league/rosters/lane_texts.h"
+#include "league/rosters/team_sides.h"
+#include "reports/treasury/money_lists.h"
+#include "treasury/fee_rules.h"
+#include "treasury/weekly_fees_work.h"
 
 namespace nrx {
 
@@ -31,6 +36,7 @@ struct TFieldContext {
   const TTeamRec& Team;
   const TBowlerRec& Bowler;
   int ExportKind;
+  const TBowlerWeekMoney& Money;
 };
 
 using TFieldReader = std::string (*)(const TFieldContext&);
@@ -86,6 +92,11 @@ std::string Name(const TBowlerRec& b) {
   std::string first = b.Get(bowler::FirstName), last = b.Get(bowler::LastName);
   if (first.empty()) return last;
   return last.empty() ? first : first + " " + last;
+}
+
+// A bowler without a number gets an empty cell, not the mask's blank shape.
+std::string PrintedPhone(std::string_view phone) {
+  return IsBlank(phone) ? std::string() : FormatPhoneNumber(phone);
 }
 
 std::string CityLine(const TBowlerRec& b) {
@@ -234,8 +245,89 @@ std::string WeekSeries(const TBowlerRec& b) {
   return Number(pins);
 }
 
+// The average over the established average the most improved lists rank by; empty
+// without games or without an established average.
+std::string Improvement(const TBowlerRec& b) {
+  const std::int32_t games = BowlerSeason(b, bowler_block::Games);
+  const std::int16_t base = b.Get(bowler::EstablishedAverage);
+  if (games <= 0 || base <= 0) return {};
+  const double diff = static_cast<double>(BowlerSeason(b, bowler_block::Pins)) / games - base;
+  const std::string text = Fixed(std::trunc(diff * 100) / 100, 2, "0.00");
+  return text[0] == '-' || text == "0.00" ? text : "+" + text;
+}
+
+// The whole average of the season's pins and games; empty without games.
+std::string RealAverage(const TBowlerRec& b) {
+  const std::int32_t games = BowlerSeason(b, bowler_block::Games);
+  if (games <= 0) return {};
+  return Number(static_cast<long>(BowlerSeason(b, bowler_block::Pins) / games));
+}
+
+// An average with its games: "___" without the average or without games.
+std::string AverageGames(std::int16_t average, std::int16_t games) {
+  return average > 0 && games > 0 ? Number(games) : "___";
+}
+
+std::string Owed(std::int64_t balance) {
+  return CentsToDecimal(
+      static_cast<std::int32_t>(std::clamp<std::int64_t>(-balance, 0, INT32_MAX)));
+}
+std::string Credit(std::int64_t balance) {
+  return CentsToDecimal(static_cast<std::int32_t>(std::clamp<std::int64_t>(balance, 0, INT32_MAX)));
+}
+std::string Cents(std::int64_t amount) {
+  return CentsToDecimal(
+      static_cast<std::int32_t>(std::clamp<std::int64_t>(amount, INT32_MIN, INT32_MAX)));
+}
+
+// What the one-time bowler fees still owe after the week.
+std::int64_t SpecialFeesOwed(const TBowlerWeekMoney& m) {
+  std::int64_t owed = 0;
+  for (std::size_t k = 1; k <= 3; ++k)
+    owed += std::max<std::int64_t>(0, -std::int64_t{m.OneTimeBalance[k]});
+  return owed;
+}
+
+// The bowler's money of the report week, after the week's fees and payments.
+const TFieldRow kFeeFields[] = {
+    {230, [](const TFieldContext& c) { return Owed(c.Money.PreviousBalance); }},
+    {231, [](const TFieldContext& c) { return Credit(c.Money.PreviousBalance); }},
+    {232, [](const TFieldContext& c) { return Cents(c.Money.Due); }},
+    {233, [](const TFieldContext& c) { return Cents(c.Money.Paid); }},
+    {234,
+     [](const TFieldContext& c) {
+       return Cents(std::clamp<std::int64_t>(c.Money.PreviousBalance, 0, c.Money.Due));
+     }},
+    {235, [](const TFieldContext& c) { return Cents(c.Money.DueToDate); }},
+    {236, [](const TFieldContext& c) { return Cents(c.Money.PaidToDate); }},
+    {237, [](const TFieldContext& c) { return Owed(c.Money.FeeBalance); }},
+    {238, [](const TFieldContext& c) { return Credit(c.Money.FeeBalance); }},
+    {239, [](const TFieldContext& c) { return Cents(c.Money.LastWeeksToDate); }},
+    {240, [](const TFieldContext& c) { return Owed(c.Money.LastWeeksShortfall); }},
+    {241,
+     [](const TFieldContext& c) {
+       std::int64_t paid = 0;
+       for (std::size_t k = 1; k <= 3; ++k) paid += c.Money.OneTimePaidToDate[k];
+       return Cents(paid);
+     }},
+    {242, [](const TFieldContext& c) { return Cents(SpecialFeesOwed(c.Money)); }},
+    {243,
+     [](const TFieldContext& c) {
+       const TBowlerWeekMoney& m = c.Money;
+       return Cents(std::max<std::int64_t>(0, -std::int64_t{m.FeeBalance}) +
+                    std::max<std::int64_t>(0, -std::int64_t{m.LastWeeksShortfall}) +
+                    SpecialFeesOwed(m) +
+                    std::max<std::int64_t>(0, -std::int64_t{m.FineBalanceAfter}));
+     }},
+    {245,
+     [](const TFieldContext& c) {
+       return AverageGames(c.Bowler.Get(bowler::BookAverage),
+                           c.Bowler.Get(bowler::BookAverageGames));
+     }},
+};
+
 // Teams: the report block holds the standings, the season block the year to date,
-// the week block last week.
+// the week block last week. Points and won-lost leave out a week not bowled yet.
 const TFieldRow kTeamFields[] = {
     {1,
      [](const TFieldContext& c) -> std::string {
@@ -250,16 +342,16 @@ const TFieldRow kTeamFields[] = {
     {3, [](const TFieldContext& c) { return c.Team.Get(team::Name); }},
     {4,
      [](const TFieldContext& c) {
-       return Points(TeamBlock(c.Team, teamblock::Report, teamblock::PointsWon), nullptr);
+       return Points(StandingsTotal(c.Team, teamblock::Report, teamblock::PointsWon), nullptr);
      }},
     {5,
      [](const TFieldContext& c) {
-       return Points(TeamBlock(c.Team, teamblock::Report, teamblock::PointsLost), nullptr);
+       return Points(StandingsTotal(c.Team, teamblock::Report, teamblock::PointsLost), nullptr);
      }},
     {6,
      [](const TFieldContext& c) {
-       return PercentWon(TeamBlock(c.Team, teamblock::Report, teamblock::PointsWon),
-                         TeamBlock(c.Team, teamblock::Report, teamblock::PointsLost));
+       return PercentWon(StandingsTotal(c.Team, teamblock::Report, teamblock::PointsWon),
+                         StandingsTotal(c.Team, teamblock::Report, teamblock::PointsLost));
      }},
     {7, [](const TFieldContext& c) { return Number(c.Team.Get(team::NextAverage)); }},
     {8, [](const TFieldContext& c) { return Number(c.Team.Get(team::NextTeamHandicap)); }},
@@ -296,16 +388,18 @@ const TFieldRow kTeamFields[] = {
      }},
     {18,
      [](const TFieldContext& c) {
-       return Points(TeamBlock(c.Team, teamblock::Report, teamblock::PointsUnearned), "");
+       return Points(StandingsTotal(c.Team, teamblock::Report, teamblock::PointsUnearned), "");
      }},
     {19, [](const TFieldContext& c) { return Number(c.Team.Get(team::NextOpponent)); }},
     {207,
      [](const TFieldContext& c) {
-       return Fixed(TeamBlock(c.Team, teamblock::Season, teamblock::GamesWon) / 2.0, 1, nullptr);
+       return Fixed(StandingsTotal(c.Team, teamblock::Season, teamblock::GamesWon) / 2.0, 1,
+                    nullptr);
      }},
     {208,
      [](const TFieldContext& c) {
-       return Fixed(TeamBlock(c.Team, teamblock::Season, teamblock::GamesLost) / 2.0, 1, nullptr);
+       return Fixed(StandingsTotal(c.Team, teamblock::Season, teamblock::GamesLost) / 2.0, 1,
+                    nullptr);
      }},
     {209,
      [](const TFieldContext& c) {
@@ -321,11 +415,11 @@ const TFieldRow kTeamFields[] = {
      }},
     {212,
      [](const TFieldContext& c) {
-       return Points(TeamBlock(c.Team, teamblock::Season, teamblock::PointsWon), nullptr);
+       return Points(StandingsTotal(c.Team, teamblock::Season, teamblock::PointsWon), nullptr);
      }},
     {213,
      [](const TFieldContext& c) {
-       return Points(TeamBlock(c.Team, teamblock::Season, teamblock::PointsLost), nullptr);
+       return Points(StandingsTotal(c.Team, teamblock::Season, teamblock::PointsLost), nullptr);
      }},
     {214,
      [](const TFieldContext& c) {
@@ -344,36 +438,43 @@ const TFieldRow kTeamFields[] = {
     // The average and handicap the week was bowled with; 7 and 8 are those for next week.
     {225, [](const TFieldContext& c) { return Number(c.Team.Get(team::AverageSum[1])); }},
     {226, [](const TFieldContext& c) { return Number(c.Team.Get(team::TeamHandicap[1])); }},
+    // The association's final average export asks for these; they have no value of
+    // their own and stay blank there.
+    {124, [](const TFieldContext&) { return std::string(); }},
+    {128, [](const TFieldContext&) { return std::string(); }},
     {227, [](const TFieldContext&) { return std::string("<--->"); }},
     {228,
      [](const TFieldContext& c) {
-       return Points(TeamBlock(c.Team, teamblock::Season, teamblock::PointsUnearned), "");
+       return Points(StandingsTotal(c.Team, teamblock::Season, teamblock::PointsUnearned), "");
      }},
     {229,
      [](const TFieldContext& c) {
-       return PercentWon(TeamBlock(c.Team, teamblock::Season, teamblock::PointsWon),
-                         TeamBlock(c.Team, teamblock::Season, teamblock::PointsLost));
+       return PercentWon(StandingsTotal(c.Team, teamblock::Season, teamblock::PointsWon),
+                         StandingsTotal(c.Team, teamblock::Season, teamblock::PointsLost));
      }},
 };
 
 const TFieldRow kBowlerFields[] = {
     {21, [](const TFieldContext& c) { return Number(c.Bowler.Get(bowler::ID)); }},
     {22, [](const TFieldContext& c) { return Name(c.Bowler); }},
+    {23, [](const TFieldContext& c) { return Blank(c.Bowler.Get(bowler::TeamNumber), ""); }},
     {25, [](const TFieldContext& c) { return IdNumberText(c.Bowler); }},
     {26, [](const TFieldContext& c) { return c.Bowler.Get(bowler::Street); }},
     {27, [](const TFieldContext& c) { return CityLine(c.Bowler); }},
     {28,
      [](const TFieldContext& c) {
        const std::string phone = c.Bowler.Get(bowler::Phone);
-       return c.ExportKind == kExportPlain ? phone : FormatPhoneNumber(phone);
+       return c.ExportKind == kExportPlain ? phone : PrintedPhone(phone);
      }},
-    {29, [](const TFieldContext& c) { return FormatPhoneNumber(c.Bowler.Get(bowler::WorkPhone)); }},
+    {29, [](const TFieldContext& c) { return PrintedPhone(c.Bowler.Get(bowler::WorkPhone)); }},
     {30, [](const TFieldContext& c) { return Number(BowlerSeason(c.Bowler, bowler_block::Pins)); }},
     {31,
      [](const TFieldContext& c) { return Number(BowlerSeason(c.Bowler, bowler_block::Games)); }},
     {32, [](const TFieldContext& c) { return Average(c.Bowler); }},
     {33, [](const TFieldContext& c) { return Number(c.Bowler.Get(bowler::CurrentAverage)); }},
     {34, [](const TFieldContext& c) { return Blank(c.Bowler.Get(bowler::BookAverage), "___"); }},
+    {35,
+     [](const TFieldContext& c) { return Blank(c.Bowler.Get(bowler::EstablishedAverage), ""); }},
     {36,
      [](const TFieldContext& c) {
        const std::int32_t day = c.Bowler.Get(bowler::Birthday);
@@ -430,6 +531,7 @@ const TFieldRow kBowlerFields[] = {
        return Fixed(BlockAverage(c.Bowler, 11) - BlockAverage(c.Bowler, kCarriedBlock), 2, nullptr);
      }},
     {53, [](const TFieldContext& c) { return Blank(c.Bowler.Get(bowler::AgeNow), ""); }},
+    {54, [](const TFieldContext& c) { return Improvement(c.Bowler); }},
     {68, [](const TFieldContext& c) { return NameWithOffices(c.Bowler); }},
     {69, [](const TFieldContext& c) { return Name(c.Bowler); }},
     {72,
@@ -444,6 +546,7 @@ const TFieldRow kBowlerFields[] = {
     {80, [](const TFieldContext& c) { return Number(c.Bowler.Get(bowler::ProBonusSeries)); }},
     {81, [](const TFieldContext& c) { return RosterStatus(c.Bowler); }},
     {82, [](const TFieldContext& c) { return SexText(c.Bowler); }},
+    {83, [](const TFieldContext& c) { return RealAverage(c.Bowler); }},
     {84, [](const TFieldContext& c) { return Name(c.Bowler); }},
     {153, [](const TFieldContext& c) { return Blank(c.Bowler.Get(bowler::AgeOnAgeDate), ""); }},
     {85,
@@ -469,10 +572,29 @@ const TFieldRow kBowlerFields[] = {
      [](const TFieldContext& c) {
        return SeasonCounter(c.Bowler, bowler_block::SeriesCounters, 2);
      }},
+    // The sanction: the date of its first payment, what was paid and what is owed.
+    {93,
+     [](const TFieldContext& c) {
+       return FirstSanctionPaymentDate(c.Bowler.Get(bowler::SanctionChainHead), -1);
+     }},
+    {94, [](const TFieldContext& c) { return Cents(c.Bowler.Get(bowler::AccountLinePaid[1])); }},
+    {95,
+     [](const TFieldContext& c) {
+       return CentsToDecimalBlankZero(std::max(0, c.Bowler.Get(bowler::AccountLineOwed[1])));
+     }},
     {96, [](const TFieldContext& c) { return Blank(c.Bowler.Get(bowler::FyrBowlerNumber), ""); }},
+    {97,
+     [](const TFieldContext& c) { return Blank(c.Bowler.Get(bowler::AlternateAverage), "___"); }},
+    {98, [](const TFieldContext& c) { return Number(c.Bowler.Get(bowler::AbsencesA)); }},
     {99, [](const TFieldContext& c) { return c.Bowler.Get(bowler::Company); }},
+    {101,
+     [](const TFieldContext& c) {
+       return Number(BowlerSeason(c.Bowler, bowler_block::HdcpPins) -
+                     BowlerSeason(c.Bowler, bowler_block::Pins));
+     }},
     {102, [](const TFieldContext& c) { return c.Bowler.Get(bowler::Email); }},
     {103, [](const TFieldContext& c) { return Number(c.Bowler.Get(bowler::Lane1)); }},
+    {104, [](const TFieldContext& c) { return Number(c.Bowler.Get(bowler::Lane2)); }},
     {105, [](const TFieldContext& c) { return c.Bowler.Get(bowler::NabaId); }},
     {113,
      [](const TFieldContext& c) {
@@ -492,11 +614,19 @@ const TFieldRow kBowlerFields[] = {
     {146, [](const TFieldContext& c) { return WeekGameText(c.Bowler, 2); }},
     {147, [](const TFieldContext& c) { return WeekGameText(c.Bowler, 3); }},
     {148, [](const TFieldContext& c) { return WeekSeries(c.Bowler); }},
+    {149, [](const TFieldContext& c) { return Number(c.Bowler.Get(bowler::AwardValues[0])); }},
     {151, [](const TFieldContext& c) { return BowlerDivisionName(c.Bowler); }},
     {152, [](const TFieldContext& c) { return Number(c.Bowler.Get(bowler::Division)); }},
     {154, [](const TFieldContext& c) { return OldAverage(c.Bowler); }},
     {155, [](const TFieldContext& c) { return BlockOverGame(c.Bowler, 11); }},
     {156, [](const TFieldContext& c) { return BlockOverSeries(c.Bowler, 11); }},
+    // The pins a used average may fall below the entering one, while the league limits it.
+    {157,
+     [](const TFieldContext&) {
+       const TLeagueRules& r = OpenLeague().Rules;
+       return r.Get(rules::AverageDropLimitOn) != 0 ? Number(r.Get(rules::AverageDropLimitPins))
+                                                    : std::string();
+     }},
     {158, [](const TFieldContext& c) { return Number(c.Bowler.Get(bowler::GameHandicap[1])); }},
     {159, [](const TFieldContext& c) { return BlockOverGame(c.Bowler, kWeekBlock); }},
     {160, [](const TFieldContext& c) { return BlockOverSeries(c.Bowler, kWeekBlock); }},
@@ -530,6 +660,18 @@ const TFieldRow kPlainFields[] = {
        return c.ExportKind == kExportPlain ? SixDigits(day) : FormatShortDate(day);
      }},
     {247, [](const TFieldContext&) { return std::string("_____"); }},
+};
+
+// Fields the generator prints itself, as they read when asked for as plain fields;
+// the controls among them have no text.
+struct TFixedText {
+  int Code;
+  const char* Text;
+};
+constexpr TFixedText kGeneratorTexts[] = {
+    {55, "Tag1"}, {56, "Tag2"}, {57, "111"}, {58, "122"}, {59, ""},     {60, ""},
+    {61, ""},     {62, ""},     {63, ""},    {64, ""},    {70, "From"}, {71, "To"},
+    {73, "="},    {74, "-"},    {75, "%"},   {77, ""},    {92, " "},    {117, ""},
 };
 
 // The fields of the award that the filtered award list names for the row; "0" for a
@@ -709,6 +851,10 @@ std::optional<std::string> TLeagueStyleFields::SteppedText(int code) {
   }
 }
 
+void TLeagueStyleFields::ForgetRecords() {
+  TeamNumber = BowlerID = CaptainID = MoneyBowlerID = 0;
+}
+
 bool TLeagueStyleFields::LoadListRow() {
   TStyleReport& r = StyleReport();
   SeasonPart = 0;  // list rows may all come with the same row number
@@ -740,36 +886,68 @@ std::optional<std::string> TLeagueStyleFields::FieldText(int code, int row) {
   return text;
 }
 
+bool TLeagueStyleFields::LoadMoney() {
+  const int week = std::clamp<int>(OpenLeague().Rules.Get(rules::CurrentWeek), 1, kFeeWeeks - 1);
+  if (MoneyBowlerID == BowlerID && MoneyWeek == week) return true;
+  MoneyBowlerID = 0;
+  ++MoneyReads;
+  std::vector<TBowlerWeekMoney> weeks(kFeeWeeks);
+  if (LoadBowlerPaymentWeeks(Bowler.Get(bowler::FeeChainHead), weeks, kFeeWeeks - 1, true) != 0)
+    return false;
+  // The balances roll forward with the bowler's fee options, read from a side's slot.
+  constexpr int kSide = 2;
+  const TTeamSide kept = TeamSides()[kSide];
+  TeamSides()[kSide].Slots.at(1) = Bowler;
+  const int rolled = ComputeBowlerBalances(weeks, week, kSide, 1);
+  TeamSides()[kSide] = kept;
+  if (rolled != 0) return false;
+  Money = weeks[static_cast<std::size_t>(week)];
+  MoneyBowlerID = BowlerID;
+  MoneyWeek = week;
+  return true;
+}
+
 std::optional<std::string> TLeagueStyleFields::RecordFieldText(int code, int row) {
   for (int c : kNoTextCodes)
     if (c == code) return std::nullopt;
+  for (const TFixedText& t : kGeneratorTexts)
+    if (t.Code == code) return std::string(t.Text);
+  if (code == 51) return Number(row);
   const TStyleReport& r = StyleReport();
   const std::size_t i = static_cast<std::size_t>(std::clamp(row, 1, kMaxStyleRows) - 1);
-  const TFieldContext context{Team, Bowler, r.ExportKind};
+  const TFieldContext context{Team, Bowler, r.ExportKind, Money};
   if (row != LastRow || code == 117) SeasonPart = 0;
   LastRow = row;
+  const auto rowBowler = [&] { return r.ListRows ? BowlerID != 0 : LoadBowler(r.RowBowlers[i]); };
+  // A code with no text of its own gives nullopt: its number in brackets.
+  const auto read = [&](std::span<const TFieldRow> rows) -> std::optional<std::string> {
+    const TFieldRow* f = Find(rows, code);
+    if (f == nullptr) return std::nullopt;
+    return f->Read(context);
+  };
   switch (FieldCodeGroup(code)) {
     case TFieldGroup::Team: {
-      const TFieldRow* f = Find(kTeamFields, code);
       if (!r.ListRows && !LoadTeam(r.RowTeams[i])) return std::string();
       if (r.ListRows && TeamNumber == 0) return std::string();
       if (std::optional<std::string> stepped = SteppedText(code)) return stepped;
-      return f != nullptr ? f->Read(context) : std::string();
+      return read(kTeamFields);
     }
     case TFieldGroup::Bowler: {
       if (IsAwardFieldCode(code)) return AwardFieldText(code, row);
-      const TFieldRow* f = Find(kBowlerFields, code);
-      if (!r.ListRows && !LoadBowler(r.RowBowlers[i])) return std::string();
-      if (r.ListRows && BowlerID == 0) return std::string();
+      if (!rowBowler()) return std::string();
       if (std::optional<std::string> stepped = SteppedText(code)) return stepped;
-      return f != nullptr ? f->Read(context) : std::string();
+      return read(kBowlerFields);
     }
     case TFieldGroup::Fee:
-      return std::string();  // the week's money records are not read yet
-    case TFieldGroup::None: {
-      const TFieldRow* f = Find(kPlainFields, code);
-      return f != nullptr ? f->Read(context) : std::string();
-    }
+      if (!rowBowler() || !LoadMoney()) return std::string();
+      return read(kFeeFields);
+    case TFieldGroup::None:
+      if (code == 246) {
+        if (!rowBowler()) return std::string();
+        return AverageGames(Bowler.Get(bowler::AlternateAverage),
+                            Bowler.Get(bowler::AlternateAverageGames));
+      }
+      return read(kPlainFields);
   }
   return std::string();
 }

@@ -8,6 +8,7 @@
 #include "league/records/bowler_record.h"
 #include "league/records/team_record.h"
 #include "print/styles/style_report.h"
+#include "treasury/week_money.h"
 
 namespace nrx {
 
@@ -15,6 +16,7 @@ class TLeagueStyleFields : public IStyleFieldSource {
  public:
   std::optional<std::string> FieldText(int code, int row) override;
   bool LoadListRow() override;
+  void ForgetRecords() override;
 
   // The work records; cleared marks (0) mean none loaded.
   TTeamRec Team;
@@ -26,6 +28,9 @@ class TLeagueStyleFields : public IStyleFieldSource {
   // The row team's captain, read once for each captain asked for.
   TBowlerRec Captain;
   int CaptainID = 0;
+  // The row bowler's money of the report week, read again for another bowler or week.
+  TBowlerWeekMoney Money;
+  int MoneyBowlerID = 0, MoneyWeek = 0, MoneyReads = 0;
   // Positions of the fields that step through a row: the game of last week's
   // handicap and scratch scores, the game of the bowler's week and the season part.
   int HdcpGame = 1, ScratchGame = 1, WeekGame = 1, SeasonPart = 0;
@@ -36,6 +41,7 @@ class TLeagueStyleFields : public IStyleFieldSource {
   bool LoadTeam(int number);
   bool LoadBowler(int id);
   const TBowlerRec* LoadCaptain();
+  bool LoadMoney();
   std::optional<std::string> SteppedText(int code);
   std::optional<std::string> RecordFieldText(int code, int row);
   int LastRow = 0;

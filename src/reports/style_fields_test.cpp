@@ -12,6 +12,7 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "print/styles/column_report.h"
+#include "print/styles/report_style.h"
 #include "support/four_team_league.h"
 
 namespace nrx {
@@ -71,8 +72,9 @@ TEST_F(StyleFieldsTest, FieldTextsOfTheRowsBowlerAndTeam) {
       {201, 1, 0, "___/___"},    {201, 1, 4, "000000"},
       {34, 1, 0, "150"},         {163, 1, 0, "[163]"},
       {125, 1, 0, "[125]"},      {247, 1, 0, "_____"},
-      {24, 1, 0, "____-______"}, {232, 1, 0, ""},  // money fields wait for the week's money records
-      {107, 1, 0, "0"},                            // a row beyond the filtered award list
+      {24, 1, 0, "____-______"}, {232, 1, 0, "0.00"},  // no money records: nothing due
+      {107, 1, 0, "0"},                                // a row beyond the filtered award list
+      {23, 3, 0, "2"},           {51, 7, 0, "7"},
   };
   for (const Case& c : cases) {
     StyleReport().ExportKind = c.exportKind;
@@ -292,6 +294,87 @@ TEST_F(StyleFieldsTest, FieldTextsOfTheStoredFigures) {
          b.Set(bowler::FyrBowlerNumber, std::int32_t{0});
        },
        ""},
+      // The most improved: the established average and the average's gain over it.
+      {35,
+       [](TTeamRec&, TBowlerRec& b, TLeagueRules&) {
+         b.Set(bowler::EstablishedAverage, std::int16_t{188});
+       },
+       "188"},
+      {35, [](TTeamRec&, TBowlerRec&, TLeagueRules&) {}, ""},
+      {54,
+       [&](TTeamRec&, TBowlerRec& b, TLeagueRules&) {
+         b.Set(bowler::EstablishedAverage, std::int16_t{188});
+         b.Set(season(bowler_block::Pins), 549);  // 183.00
+         b.Set(season(bowler_block::Games), 3);
+       },
+       "-5.00"},
+      {54,
+       [&](TTeamRec&, TBowlerRec& b, TLeagueRules&) {
+         b.Set(bowler::EstablishedAverage, std::int16_t{150});
+         b.Set(season(bowler_block::Pins), 1861);  // 155.08
+         b.Set(season(bowler_block::Games), 12);
+       },
+       "+5.08"},
+      {54,
+       [&](TTeamRec&, TBowlerRec& b, TLeagueRules&) {
+         b.Set(bowler::EstablishedAverage, std::int16_t{0});
+         b.Set(season(bowler_block::Pins), 549);
+         b.Set(season(bowler_block::Games), 3);
+       },
+       ""},
+      {83,
+       [&](TTeamRec&, TBowlerRec& b, TLeagueRules&) {
+         b.Set(season(bowler_block::Pins), 1861);
+         b.Set(season(bowler_block::Games), 12);
+       },
+       "155"},
+      {97,
+       [](TTeamRec&, TBowlerRec& b, TLeagueRules&) {
+         b.Set(bowler::AlternateAverage, std::int16_t{171});
+       },
+       "171"},
+      {97, [](TTeamRec&, TBowlerRec& b, TLeagueRules&) { b.Set(bowler::AlternateAverage, {}); },
+       "___"},
+      {246,
+       [](TTeamRec&, TBowlerRec& b, TLeagueRules&) {
+         b.Set(bowler::AlternateAverage, std::int16_t{171});
+         b.Set(bowler::AlternateAverageGames, std::int16_t{54});
+       },
+       "54"},
+      {245,
+       [](TTeamRec&, TBowlerRec& b, TLeagueRules&) {
+         b.Set(bowler::BookAverage, std::int16_t{0});
+         b.Set(bowler::BookAverageGames, std::int16_t{66});
+       },
+       "___"},
+      {98,
+       [](TTeamRec&, TBowlerRec& b, TLeagueRules&) { b.Set(bowler::AbsencesA, std::uint8_t{2}); },
+       "2"},
+      {101,  // the season's handicap pins
+       [&](TTeamRec&, TBowlerRec& b, TLeagueRules&) {
+         b.Set(season(bowler_block::Pins), 480);
+         b.Set(season(bowler_block::HdcpPins), 540);
+       },
+       "60"},
+      {104, [](TTeamRec&, TBowlerRec& b, TLeagueRules&) { b.Set(bowler::Lane2, std::uint8_t{11}); },
+       "11"},
+      {149,
+       [](TTeamRec&, TBowlerRec& b, TLeagueRules&) {
+         b.Set(bowler::AwardValues[0], std::int16_t{279});
+       },
+       "279"},
+      {157,
+       [](TTeamRec&, TBowlerRec&, TLeagueRules& r) {
+         r.Set(rules::AverageDropLimitOn, std::uint8_t{1});
+         r.Set(rules::AverageDropLimitPins, std::int16_t{10});
+       },
+       "10"},
+      {157, [](TTeamRec&, TBowlerRec&, TLeagueRules&) {}, ""},
+      {94,
+       [](TTeamRec&, TBowlerRec& b, TLeagueRules&) {
+         b.Set(bowler::AccountLinePaid[1], std::int32_t{2300});
+       },
+       "23.00"},
   };
   for (const Case& c : cases) {
     f.Team = team;
@@ -301,6 +384,29 @@ TEST_F(StyleFieldsTest, FieldTextsOfTheStoredFigures) {
     EXPECT_EQ(c.text, StyleFieldText(c.code, 1)) << c.code;
   }
   OpenLeague().Rules = rules;
+}
+
+// Every field code a style item prints has a text of its own; only the codes without
+// one print their number in brackets.
+TEST_F(StyleFieldsTest, EveryFieldCodeOfTheStyleItemsHasItsText) {
+  const auto noText = [](int code) { return code == 125 || (code >= 163 && code <= 199); };
+  int checked = 0;
+  for (int item = 1; item <= 255; ++item) {
+    if (!StyleItemDefined(item)) continue;
+    const TStyleItem& it = StyleItem(item);
+    for (int f = 0; f < it.FieldCount; ++f) {
+      const int code = it.Fields[static_cast<std::size_t>(f)].Code;
+      const std::string bracketed = "[" + std::to_string(code) + "]";
+      LeagueStyleFields().ForgetRecords();
+      StyleReport().RecentCodes = {};
+      EXPECT_EQ(noText(code), StyleFieldText(code, 1) == bracketed)
+          << "field " << code << " of item " << item;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 200);
+  for (int code : {23, 35, 54, 93, 149, 161, 230, 245, 246})
+    EXPECT_NE("[" + std::to_string(code) + "]", StyleFieldText(code, 1)) << code;
 }
 
 TEST_F(StyleFieldsTest, AssociationNumbersAndTheirSecondLine) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "league/files/league_change.h"
 #include "league/files/week_file.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
@@ -68,6 +69,13 @@ bool StoreWeekLanePairs(int week, const std::vector<TLanePair>& pairs) {
   w.Set(week::WeekFlags, static_cast<std::uint8_t>(w.Get(week::WeekFlags) | week::HandLanesFlag));
   VerifyWeekPairings(week);
   return true;
+}
+
+int SaveLaneSchedule() {
+  TLeagueChange change;
+  int rc = WriteLanes() == 0 ? 0 : -1;
+  if (rc == 0 && WriteLeagueRules() != 0) rc = -1;
+  return change.Finish(rc);
 }
 
 }  // namespace nrx

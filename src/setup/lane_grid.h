@@ -22,4 +22,9 @@ std::string LanePairText(const TLanePair& pair);
 // user of every correction). True when a position changed.
 bool StoreWeekLanePairs(int week, const std::vector<TLanePair>& pairs);
 
+// Writes the season's schedule and the rules that hold its lane table in one saved
+// change, so that a kill never leaves the one without the other. 0, or -1 when a write
+// failed (the record file has told the user) and the change was undone.
+int SaveLaneSchedule();
+
 }  // namespace nrx

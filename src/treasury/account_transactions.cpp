@@ -85,7 +85,9 @@ bool AddTransferToWeek(int week, std::int64_t amount) {
 
 std::vector<std::string> AccountLineNames() {
   std::vector<std::string> names;
-  for (int n = 1; n <= 12; ++n) names.push_back(FundName(n));
+  // The league's own names, as renamed on the fee setup.
+  for (std::size_t n = 1; n <= 12; ++n)
+    names.push_back(Treasury().Header.Get(treasury::FundNames[n]));
   names.push_back("Other Income");
   const int last = Treasury().Header.Get(treasury::LastWeeksPrepaid);
   if (last > 0) names.push_back("Last " + std::to_string(last) + " Wks");

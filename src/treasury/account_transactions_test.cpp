@@ -208,6 +208,17 @@ TEST_F(AccountTransactionsTest, TheLastWeeksLineIsListedOnlyWhenPrepaid) {
   EXPECT_EQ("Other Income", names[12]);
 }
 
+TEST_F(AccountTransactionsTest, TheLinesCarryTheLeaguesFundNames) {
+  Treasury().Header.Set(treasury::FundNames[1], "Sanction Fee");
+  Treasury().Header.Set(treasury::FundNames[12], "Banquet");
+  const auto names = AccountLineNames();
+  EXPECT_EQ("Sanction Fee", names[0]);
+  EXPECT_EQ("Banquet", names[11]);
+  TAccountTransaction deposit;
+  BeginAccountTransaction(deposit, kDepositKind, 1);
+  EXPECT_EQ("Sanction Fee", deposit.To[0].Text);
+}
+
 TEST_F(AccountTransactionsTest, OnlyTheTreasurersOwnLinesMayBeDeleted) {
   for (int type = 0; type <= 10; ++type)
     EXPECT_EQ(type == 0 || (type >= 2 && type <= 6) || type == 8, JournalTypeDeletable(type))

@@ -124,7 +124,7 @@ std::filesystem::path FeeCodeFileName(const std::filesystem::path& stem, int n) 
 int OpenTreasurerFiles(const std::filesystem::path& stem) {
   TTreasuryFiles& f = TreasuryFiles();
   if (MoneyFileName(stem, ".t1").empty()) return -1;
-  if (!CheckTreasuryFiles(stem, false)) return -100;
+  if (!CheckTreasuryFiles(stem, false) || !MoneyFilesWhole(stem)) return -100;
   if (f.FeeCodeFile.IsOpen) RecFileClose(f.FeeCodeFile);
   RecFileInit(f.FeeCodeFile, sizeof(TFeeCodeRec), FeeCodeFileName(stem, 1));
   if (!Exists(f.FeeCodeFile.Path)) {
@@ -140,8 +140,8 @@ int OpenTreasurerFiles(const std::filesystem::path& stem) {
     // before: codes that are no set become the defaults.
     if (f.FeeCodes[1].Get(fee_code::Code) != "R") ResetFeeCodes(f.FeeCodes, kFeeCodes - 1);
     f.FeeCodes[0].Set(fee_code::StartDay, TreasuryStartDay());
-    if (OpenMoneyFile(f.FeeCodeFile, nullptr) == 0)
-      RecFileWrite(f.FeeCodeFile, f.FeeCodes.data(), 0, kFeeCodes);
+    // Made whole beside the league and renamed into place, like every new money file.
+    ReplaceRecordFile(f.FeeCodeFile, f.FeeCodes.data(), kFeeCodes);
     ForgetBudget();
   }
   if (f.FeeCodeFile.IsOpen) RecFileClose(f.FeeCodeFile);

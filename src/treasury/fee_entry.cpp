@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "foundation/message_dialog.h"
 #include "foundation/money.h"
@@ -38,6 +39,12 @@ TAnswer AnswerOf(const TFeeEntry& e) {
 
 void Inform(const std::string& text) {
   ShowDialog(text, kKindInformation, kBtnOk);
+}
+
+// The heading of a grid column as one line.
+std::string FieldName(std::string heading) {
+  std::replace(heading.begin(), heading.end(), '\n', ' ');
+  return TrimText(heading);
 }
 
 // A refund larger than `limit`: the message, and the cell must be corrected.
@@ -406,6 +413,30 @@ void TeamCountEntry(int week, int kind, std::int32_t v) {
 
 }  // namespace
 
+std::optional<std::int32_t> TypedFeeAmount(std::string_view text, std::string_view field) {
+  const std::string typed = TrimText(text);
+  const std::optional<std::int32_t> cents = TypedMoneyToCents(typed);
+  if (!cents) {
+    Inform("\"" + typed + "\" is not an amount of money. Type the " + std::string(field) +
+           " in figures, for example 15.00; it stays as it was.");
+    return std::nullopt;
+  }
+  if (*cents > kLargestFeeAmount || *cents < -kLargestFeeAmount) {
+    Inform(typed + " is more than the " + std::string(field) + " can take (at most " +
+           CentsToMoney(kLargestFeeAmount) + "); it stays as it was.");
+    return std::nullopt;
+  }
+  return cents;
+}
+
+bool IsAmountCell(bool bowlerGrid, int col) {
+  if (bowlerGrid)
+    return col == kColPaid || col == kColLastWeeksPaid || col == kColBowlerFinePaid || col == 32 ||
+           col == 34 || col == 36;
+  return col == kColTeamPaid || col == kColTeamFinePaid || col == 23 || col == 25 || col == 27 ||
+         col == 29;
+}
+
 TFeeEntry ParseFeeEntry(bool bowlerGrid, int col, std::string_view text) {
   TFeeEntry e;
   e.Text = UpperCaseText(TrimText(text.substr(0, std::min<std::size_t>(text.size(), 255))));
@@ -459,7 +490,9 @@ int ValidateBowlerCell() {
   const int week = S.Work.ShownWeek;
   const int col = S.BowlerCol;
   if (S.BowlerEditPending && week >= 1 && week < kFeeWeeks &&
-      !IsBowlerCellReadOnly(S.BowlerRow, col)) {
+      !IsBowlerCellReadOnly(S.BowlerRow, col) &&
+      !(IsAmountCell(true, col) &&
+        !TypedFeeAmount(S.BowlerEntry.Text, FieldName(BowlerCellText(0, col))))) {
     TFeeEntry& e = S.BowlerEntry;
     switch (col) {
       case kColDiscount:
@@ -522,7 +555,9 @@ int ValidateTeamCell() {
   S.Stay = false;
   const int week = TeamRowWeek(S.TeamRow);
   const int col = S.TeamCol;
-  if (S.TeamEditPending && week >= 1 && week < kFeeWeeks && !IsTeamCellReadOnly(S.TeamRow, col)) {
+  if (S.TeamEditPending && week >= 1 && week < kFeeWeeks && !IsTeamCellReadOnly(S.TeamRow, col) &&
+      !(IsAmountCell(false, col) &&
+        !TypedFeeAmount(S.TeamEntry.Text, FieldName(TeamCellText(0, col))))) {
     const TFeeEntry& e = S.TeamEntry;
     if (col >= 4 && col <= 7)
       TeamCountEntry(week, col - 3, e.Value);

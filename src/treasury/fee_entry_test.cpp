@@ -243,6 +243,69 @@ TEST_F(FeeEntryTest, ATypedEntryIsStoredOrRefused) {
   }
 }
 
+// An amount cell takes an amount or nothing: letters, a stray sign or separator, or an
+// amount too large for the books are told, naming the cell, and the amount before stays
+// with nothing held up (the cursor may move on).
+TEST_F(FeeEntryTest, AnAmountCellTakesOnlyAnAmount) {
+  const std::string notAnAmount =
+      " is not an amount of money. Type the Amnt Paid in figures, "
+      "for example 15.00; it stays as it was.";
+  const std::string tooLarge =
+      " is more than the Amnt Paid can take (at most $999999.99); it stays as it was.";
+  struct Case {
+    const char* text;
+    std::int32_t paid;
+    std::string message;
+  } const cases[] = {
+      {"abc", 1500, "\"ABC\"" + notAnAmount},
+      {"15.0o", 1500, "\"15.0O\"" + notAnAmount},
+      {"1.2.3", 1500, "\"1.2.3\"" + notAnAmount},
+      {"-", 1500, "\"-\"" + notAnAmount},
+      {"--5", 1500, "\"--5\"" + notAnAmount},
+      {"1e3", 1500, "\"1E3\"" + notAnAmount},
+      {"99,999,999.99", 1500, "99,999,999.99" + tooLarge},
+      {"21474836.48", 1500, "21474836.48" + tooLarge},
+      {"1000000", 1500, "1000000" + tooLarge},
+      {"999,999.99", 99999999, ""},
+      {"$20", 2000, ""},
+      {" 1,234.50 ", 123450, ""},
+      {"", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ResetWeeklyFeesSet();
+    S().Work.ShownWeek = kTreasurerWeek;
+    Show(1);
+    TypeBowlerCell(1, kColPaid, "15.00");
+    ASSERT_EQ(0, ValidateBowlerCell());
+    ExpectNoMessages();
+    TypeBowlerCell(1, kColPaid, c.text);
+    EXPECT_EQ(0, ValidateBowlerCell());
+    EXPECT_FALSE(S().Stay);
+    EXPECT_EQ(c.paid, RowWeek(1, 5).Paid);
+    if (c.message.empty())
+      ExpectNoMessages();
+    else
+      ExpectMessages({c.message});
+    EXPECT_TRUE(ValidateFeeGrids()) << "nothing holds the screen";
+  }
+  // The team grid's amounts alike.
+  ResetWeeklyFeesSet();
+  OpenLeague().Rules.Set(rules::TreasuryOptions, std::uint8_t{1});
+  S().Work.ShownWeek = kTreasurerWeek;
+  Show(1);
+  LayoutFeeGrids();
+  S().TeamTopWeek = 1;
+  TypeTeamCell(5, kColTeamPaid, "40.00");
+  ASSERT_EQ(0, ValidateTeamCell());
+  TypeTeamCell(5, kColTeamPaid, "forty");
+  EXPECT_EQ(0, ValidateTeamCell());
+  ExpectMessages(
+      {"\"FORTY\" is not an amount of money. Type the Amount Paid in figures, for "
+       "example 15.00; it stays as it was."});
+  EXPECT_EQ(4000, S().Work.TeamWeeks[5].Paid);
+}
+
 // An accepted payment moves every balance after it and the team's week; the pending
 // transaction holds what changed.
 TEST_F(FeeEntryTest, APaymentRollsOnIntoTheTeamsWeek) {

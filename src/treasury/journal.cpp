@@ -95,6 +95,12 @@ int OpenJournalFiles(const std::filesystem::path& stem) {
   RecFileInit(f.Summaries, sizeof(TMoneySummaryRec),
               journal.empty() ? journal : MoneyFileName(stem, ".py1"));
   if (journal.empty()) return -1;
+  // Nothing goes into a money file that was cut short: its stored payments would be
+  // lost behind the next one.
+  if (!MoneyFilesWhole(stem)) {
+    ForgetMoneyFiles();
+    return -1;
+  }
   const TPaymentRec header = JournalHeader();
   bool created = false;
   if (OpenMoneyFile(f.Journal, header.data(), &created) != 0) return -1;

@@ -52,6 +52,27 @@ void DefaultSanctionFeeNames(TSanctionFeeSchedule& s) {
   for (std::size_t i = 0; i < 9; ++i) s.Set(sanction_fees::ColumnNames[i], names[i]);
 }
 
+// False after a message naming the league's sanction file when it is there but cut
+// short: not whole records, or fewer lines than the count in its record 0.
+bool SanctionFileWhole(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec) && !ec) return true;
+  const std::uintmax_t size = ec ? 0 : std::filesystem::file_size(path, ec);
+  TSanctionRec header;
+  header.Clear();
+  bool whole = !ec && size > 0 && size % sizeof(TSanctionRec) == 0;
+  if (whole) {
+    TRecordFile file;
+    RecFileInitShared(file, sizeof(TSanctionRec), path, true);
+    whole = RecFileRead(file, header.data(), 0, 1) == 0;
+    RecFileClose(file);
+    const auto count = static_cast<std::uintmax_t>(std::max(0, header.Get(sanction::HeaderCount)));
+    whole = whole && size / sizeof(TSanctionRec) > count;
+  }
+  if (!whole) ReportDamagedFile(path);
+  return whole;
+}
+
 }  // namespace
 
 int WeekOfDate(std::int32_t date) {
@@ -71,8 +92,12 @@ int OpenSanctionFile(const std::filesystem::path& stem, bool checkTreasury) {
     return -1;
   }
   if (checkTreasury && !CheckTreasuryFiles(stem, false)) return -100;
-  RecFileInit(f.Sanctions, sizeof(TSanctionRec), path);
   f.SanctionCount = 0;
+  if (!SanctionFileWhole(path)) {  // its lines would be written over
+    RecFileInit(f.Sanctions, sizeof(TSanctionRec), {});
+    return -1;
+  }
+  RecFileInit(f.Sanctions, sizeof(TSanctionRec), path);
   TSanctionRec header;
   ReadSanctionRecord(header, 0);
   f.SanctionCount = std::max(0, header.Get(sanction::HeaderCount));

@@ -12,8 +12,8 @@
 namespace nrx {
 
 // Assigns <stem>.sn2 and reads its line count; with `checkTreasury` the treasurer header
-// is checked first. 0; -1 a blank stem (nothing assigned); -100 the treasury files belong
-// to another start of the league.
+// is checked first. 0; -1 a blank stem, or a sanction file cut short (reported by name;
+// nothing assigned); -100 the treasury files belong to another start of the league.
 // The fee week of a date: the week before the first week (1..the header's week count)
 // dated after it; 0 when none is.
 int WeekOfDate(std::int32_t date);

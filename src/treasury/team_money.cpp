@@ -405,6 +405,13 @@ void GatherBowlerIds(int last) {
   for (int w = 1; w <= last && w < kFeeWeeks; ++w) MergeRosterIds(TeamWeek(w));
 }
 
+// The work before a save, put back when the save fails. Kept from one save to the next,
+// so that taking it copies into storage already there: a close saves every team.
+TWeeklyFeesWork& WorkBeforeSave() {
+  static TWeeklyFeesWork work;
+  return work;
+}
+
 }  // namespace
 
 int BuildReportTeamOrder(int week) {
@@ -517,7 +524,9 @@ int LoadTeamMoney(int t, int rec) {
   TWeeklyFeesWork& W = S.Work;
   const int shown = W.ShownWeek;
   const TWeekFeesLine pending = W.Pending;
-  W = TWeeklyFeesWork{};
+  // Emptied by copying: a load must not build and free a whole work each time.
+  static const TWeeklyFeesWork kEmpty;
+  W = kEmpty;
   W.Pending = pending;  // the journal line gathers every team's payments of its week
   W.ShownWeek = shown;
   W.Team = t;
@@ -526,14 +535,15 @@ int LoadTeamMoney(int t, int rec) {
   S.RowCount = 0;
   S.BowlerIDs.fill(0);
   S.SeeSecretary.fill(0);
-  for (int w = 0; w <= kFeeWeeks; ++w) {
-    ClearTeamTransaction(TeamPay(w));
-    TeamPay(w).Set(team_pay::Changed, std::uint8_t{0});
-  }
-  for (TBowlerPayRec& T : W.LinePays) {
-    ClearBowlerTransaction(T);
-    T.Changed = 0;
-  }
+  // Every week's records start as one cleared record, the clock read once.
+  TTeamPayRec clearedTeam;
+  ClearTeamTransaction(clearedTeam);
+  clearedTeam.Set(team_pay::Changed, std::uint8_t{0});
+  W.TeamPays.fill(clearedTeam);
+  TBowlerPayRec clearedLine;
+  ClearBowlerTransaction(clearedLine);
+  clearedLine.Changed = 0;
+  std::fill(W.LinePays.begin(), W.LinePays.end(), clearedLine);
   // By its record: a team that left the league may share its old number with a team of
   // the current order.
   if (ReadTeamAtRecord(1, rec, t) != 0) return -1;
@@ -648,18 +658,19 @@ int OrderBowlerLines() {
   return rows;
 }
 
-int SaveTeamMoney() {
+int SaveTeamMoney(bool keepWork) {
   TWeeklyFeesSet& S = WeeklyFeesSet();
   const int t = TeamWeek(1).TeamNumber;
   if (t == 0) return 0;
   const int C = FeeTreasurerWeek();
   TLeagueChange change;
   const TTreasuryState treasury = Treasury();
-  const TWeeklyFeesWork work = S.Work;
+  TWeeklyFeesWork& work = WorkBeforeSave();
+  if (keepWork) work = S.Work;
   auto fail = [&] {
     // Memory as the files are: the change is undone.
     Treasury() = treasury;
-    S.Work = work;
+    if (keepWork) S.Work = work;
     return -1;
   };
   if (SaveTeamWeeks(t, C) != 0) return fail();

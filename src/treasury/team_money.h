@@ -19,8 +19,10 @@ int BuildReportTeamOrder(int week);
 // not be read (reported; the working set is empty).
 int LoadTeamMoney(int t, int rec);
 // Writes every changed pending transaction and the money summaries, as one change of the
-// league's files. 0 (also when no team is loaded), or -1 (reported; nothing written).
-int SaveTeamMoney();
+// league's files. 0 (also when no team is loaded), or -1 (reported; nothing written, and
+// the working set as it was unless `keepWork` is false: for a caller that loads another
+// team whatever the outcome).
+int SaveTeamMoney(bool keepWork = true);
 // Saves the shown team (unless busy) and loads entry `entry` (1-based) of the team list.
 int ReloadTeamAt(int entry);
 // ReloadTeamAt for a real entry; either way the shown week is shown again.

@@ -6,8 +6,8 @@
 
 namespace nrx {
 
-void TTreasuryEvents::DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) {
-  nrx::DeleteFutureFinance(firstWeek, stem);
+int TTreasuryEvents::DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) {
+  return nrx::DeleteFutureFinance(firstWeek, stem);
 }
 
 int TTreasuryEvents::ResetFinanceFiles(const std::filesystem::path& stem, bool withSanctions,
@@ -17,6 +17,10 @@ int TTreasuryEvents::ResetFinanceFiles(const std::filesystem::path& stem, bool w
 
 void TTreasuryEvents::CloseFinanceFiles() {
   nrx::CloseFinanceFiles();
+}
+
+void TTreasuryEvents::ResetTreasuryFiles() {
+  nrx::ResetTreasuryFiles();
 }
 
 void TTreasuryEvents::TreasurerHeaderLoaded(const std::filesystem::path& stem) {

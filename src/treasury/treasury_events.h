@@ -10,10 +10,11 @@ namespace nrx {
 
 class TTreasuryEvents : public virtual TFinancePort {
  public:
-  void DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) override;
+  int DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) override;
   int ResetFinanceFiles(const std::filesystem::path& stem, bool withSanctions,
                         bool clearAssociations) override;
   void CloseFinanceFiles() override;
+  void ResetTreasuryFiles() override;
   void TreasurerHeaderLoaded(const std::filesystem::path& stem) override;
 };
 

@@ -4,9 +4,11 @@
 #include <limits>
 #include <system_error>
 
+#include "foundation/damaged_file.h"
 #include "foundation/dates.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
+#include "foundation/replace_file.h"
 #include "foundation/text_numbers.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
@@ -44,9 +46,15 @@ int OpenMoneyFile(TRecordFile& file, const void* filler, bool* created) {
   const bool exists = std::filesystem::exists(file.Path, ec);
   if (ec) return -1;
   if (exists) return RecFileOpen(file);
-  if (RecFileCreate(file) != 0) return -1;
+  if (filler) {
+    // Made whole and renamed into place: a file cut short before its filler would be
+    // taken for a damaged one at the next open.
+    if (ReplaceRecordFile(file, filler, 1) != 0 || RecFileOpen(file) != 0) return -1;
+  } else if (RecFileCreate(file) != 0) {
+    return -1;
+  }
   if (created) *created = true;
-  return filler ? RecFileWrite(file, filler, 0, 1) : 0;
+  return 0;
 }
 
 std::int32_t StoredRecords(const TRecordFile& file) {
@@ -56,6 +64,46 @@ std::int32_t StoredRecords(const TRecordFile& file) {
   if (ec) return 0;
   const auto n = size / file.RecSize;
   return n > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<std::int32_t>(n);
+}
+
+bool MoneyFilesWhole(const std::filesystem::path& stem) {
+  if (stem.empty() || IsBlank(stem.filename().string())) return true;
+  const TTreasuryHeader& h = Treasury().Header;
+  struct TMoneyFile {
+    const char* Extension;
+    std::uintmax_t RecSize;
+    const At<std::int32_t>* Count;  // records 1..count are stored; none: no count
+  };
+  static constexpr TMoneyFile kFiles[] = {
+      {".py1", sizeof(TMoneySummaryRec), nullptr},  // made empty, its weeks written after
+      {".py2", sizeof(TPaymentRec), &treasury::JournalCount},
+      {".py3", sizeof(TBowlerPayRec::bytes), &treasury::BowlerTransactionCount},
+      {".py4", sizeof(TTeamPayRec), &treasury::TeamTransactionCount},
+      {".py5", sizeof(TFineRec), &treasury::FineCount},
+  };
+  for (const TMoneyFile& m : kFiles) {
+    std::filesystem::path path = stem;
+    path += m.Extension;
+    const std::int32_t count = m.Count ? h.Get(*m.Count) : 0;
+    if (count < 0) {
+      std::filesystem::path header = stem;
+      header += ".thr";
+      ReportDamagedFile(header);
+      return false;
+    }
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (std::filesystem::status_known(status) && !std::filesystem::exists(status)) continue;
+    const std::uintmax_t size = ec ? 0 : std::filesystem::file_size(path, ec);
+    // Record 0 is there from the start in a file with a count; a record the count speaks
+    // of that is not there was cut off.
+    const std::uintmax_t least = m.Count ? static_cast<std::uintmax_t>(count) + 1 : 0;
+    if (ec || size % m.RecSize != 0 || size / m.RecSize < least) {
+      ReportDamagedFile(path);
+      return false;
+    }
+  }
+  return true;
 }
 
 std::int32_t TreasuryStartDay() {
@@ -95,12 +143,45 @@ bool MoneyFilesOfOpenLeague() {
   return !f.Stem.empty() && f.Stem == OpenLeague().Files.Stem;
 }
 
-void CloseFinanceFiles() {
+namespace {
+
+std::array<TRecordFile*, 8> FinanceFiles() {
   TTreasuryFiles& f = TreasuryFiles();
-  for (TRecordFile* file : {&f.SanctionFeeFile, &f.Sanctions, &f.FeeCodeFile, &f.Journal,
-                            &f.Summaries, &f.BowlerPays, &f.TeamPays, &f.Fines})
+  return {&f.SanctionFeeFile, &f.Sanctions,  &f.FeeCodeFile, &f.Journal,
+          &f.Summaries,       &f.BowlerPays, &f.TeamPays,    &f.Fines};
+}
+
+}  // namespace
+
+void CloseFinanceFiles() {
+  for (TRecordFile* file : FinanceFiles())
     if (file->IsOpen) RecFileClose(*file);
-  f.TreasurerFilesOpen = false;
+  TreasuryFiles().TreasurerFilesOpen = false;
+}
+
+TFinanceFilesOfCommand::TFinanceFilesOfCommand() {
+  const auto files = FinanceFiles();
+  for (std::size_t i = 0; i < files.size(); ++i) wasOpen_[i] = files[i]->IsOpen;
+}
+
+TFinanceFilesOfCommand::~TFinanceFilesOfCommand() {
+  const auto files = FinanceFiles();
+  bool anyOpen = false;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!wasOpen_[i] && files[i]->IsOpen) RecFileClose(*files[i]);
+    anyOpen = anyOpen || wasOpen_[i];
+  }
+  if (!anyOpen) TreasuryFiles().TreasurerFilesOpen = false;
+}
+
+void ForgetMoneyFiles() {
+  TTreasuryFiles& f = TreasuryFiles();
+  for (TRecordFile* file : {&f.Journal, &f.Summaries, &f.BowlerPays, &f.TeamPays, &f.Fines}) {
+    if (file->IsOpen) RecFileClose(*file);
+    RecFileInit(*file, file->RecSize, {});
+  }
+  f.Stem.clear();
+  f.SummariesLoaded = false;
 }
 
 void ResetTreasuryFiles() {
@@ -108,9 +189,7 @@ void ResetTreasuryFiles() {
   TTreasuryFiles& f = TreasuryFiles();
   f.Stem.clear();
   f.TreasurerStem.clear();
-  for (TRecordFile* file : {&f.SanctionFeeFile, &f.Sanctions, &f.FeeCodeFile, &f.Journal,
-                            &f.Summaries, &f.BowlerPays, &f.TeamPays, &f.Fines})
-    RecFileInit(*file, 0, {});
+  for (TRecordFile* file : FinanceFiles()) RecFileInit(*file, 0, {});
   f.Summary = {};
   f.SummariesLoaded = false;
   f.FeeCodes = {};

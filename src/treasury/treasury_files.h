@@ -56,6 +56,12 @@ std::filesystem::path ProgramMoneyFileName(const std::string& extension);
 // an unassigned file (blank stem) opens nothing. 0 open, -1 not.
 int OpenMoneyFile(TRecordFile& file, const void* filler, bool* created = nullptr);
 
+// True when the money files of the league `stem` may be worked with, judged by the
+// treasurer header in memory: each one that is there holds whole records, and at least
+// the records its count in the header speaks of. False after a message naming the first
+// damaged file (or the header, for a count below 0); every file is left as it is.
+bool MoneyFilesWhole(const std::filesystem::path& stem);
+
 // How many whole records the assigned file holds (0 when it is absent).
 std::int32_t StoredRecords(const TRecordFile& file);
 
@@ -77,6 +83,23 @@ bool MoneyFilesOfOpenLeague();
 
 // Closes every money and sanction record file and marks the treasurer files closed.
 void CloseFinanceFiles();
+// Held by a command run outside the weekly fees screen (a report from the menu): when
+// it goes, every money and sanction file the command opened is closed again, so that no
+// file stays locked against another program. Files open before are left open.
+class TFinanceFilesOfCommand {
+ public:
+  TFinanceFilesOfCommand();
+  ~TFinanceFilesOfCommand();
+  TFinanceFilesOfCommand(const TFinanceFilesOfCommand&) = delete;
+  TFinanceFilesOfCommand& operator=(const TFinanceFilesOfCommand&) = delete;
+
+ private:
+  std::array<bool, 8> wasOpen_{};
+};
+
+// Closes the journal, summary, transaction and fine files and assigns them to no file,
+// so that nothing can be written into them.
+void ForgetMoneyFiles();
 // Closes the files and forgets everything the treasury holds (a league closed or opened).
 void ResetTreasuryFiles();
 

@@ -41,18 +41,6 @@ bool GoOn() {
   return true;
 }
 
-// Saves what loading every team of the list leaves pending, and posts it.
-int SavePendingOfEveryTeam() {
-  TWeeklyFeesSet& S = WeeklyFeesSet();
-  int rc = SaveTeamMoney();
-  for (int e = 1; rc == 0 && e <= static_cast<int>(S.Teams.size()); ++e) {
-    if (ReloadTeamAt(e) != 0) continue;
-    rc = SaveTeamMoney();
-  }
-  if (rc == 0) rc = FlushWeekFeesLine(S.Work.Pending, -1);
-  return rc;
-}
-
 void ClearWeekSummary(int week) {
   using namespace summary;
   TTreasuryFiles& f = TreasuryFiles();
@@ -105,52 +93,56 @@ std::int32_t RepostJournalWeeks(int from, int to) {
   return first;
 }
 
-// Full snapshots of every team's (and bowler's) money of weeks from..to, posted into one
-// new weekly fee line a week; each team is loaded once. The snapshots only post: the
-// loads below never save them.
-int PostEveryTeamWeek(int from, int to) {
-  TWeeklyFeesSet& S = WeeklyFeesSet();
-  TWeeklyFeesWork& W = S.Work;
-  std::vector<TWeekFeesLine> lines(static_cast<std::size_t>(to - from + 1));
-  for (int e = 1; e <= static_cast<int>(S.Teams.size()); ++e) {
-    if (ReloadTeamAt(e) != 0) continue;
-    for (int week = from; week <= to; ++week) {
-      TWeekFeesLine& pending = lines[static_cast<std::size_t>(week - from)];
-      TTeamWeekMoney& m = W.TeamWeeks[static_cast<std::size_t>(week)];
-      TTeamPayRec& t = W.TeamPays[static_cast<std::size_t>(week)];
-      BuildTeamTransaction(m, t);
-      if (PostTeamPayment(pending, m, t) != 0) return -1;
-      if (FeesByTeamOnly()) continue;
-      for (int line = 1; line < kFeeLines; ++line) {
-        if (W.Bowlers[static_cast<std::size_t>(line)].BowlerID <= 0) continue;
-        TBowlerWeekMoney& b = W.Line(week, line);
-        TBowlerPayRec& p = W.LinePay(week, line);
-        BuildBowlerTransaction(b, p);
-        if (PostBowlerPayment(pending, b, p) != 0) return -1;
-      }
+// A full snapshot of the loaded team's (and its bowlers') money of weeks from..to, posted
+// into one weekly fee line a week. The snapshot only posts: it is never saved.
+int PostTeamWeeks(std::vector<TWeekFeesLine>& lines, int from, int to) {
+  TWeeklyFeesWork& W = WeeklyFeesSet().Work;
+  for (int week = from; week <= to; ++week) {
+    TWeekFeesLine& pending = lines[static_cast<std::size_t>(week - from)];
+    TTeamWeekMoney& m = W.TeamWeeks[static_cast<std::size_t>(week)];
+    TTeamPayRec& t = W.TeamPays[static_cast<std::size_t>(week)];
+    BuildTeamTransaction(m, t);
+    if (PostTeamPayment(pending, m, t) != 0) return -1;
+    if (FeesByTeamOnly()) continue;
+    for (int line = 1; line < kFeeLines; ++line) {
+      if (W.Bowlers[static_cast<std::size_t>(line)].BowlerID <= 0) continue;
+      TBowlerWeekMoney& b = W.Line(week, line);
+      TBowlerPayRec& p = W.LinePay(week, line);
+      BuildBowlerTransaction(b, p);
+      if (PostBowlerPayment(pending, b, p) != 0) return -1;
     }
   }
-  for (TWeekFeesLine& pending : lines)
-    if (FlushWeekFeesLine(pending, -1) != 0) return -1;
   return 0;
 }
 
-// Weeks from..to rebuilt, after the pending changes are saved and posted.
+// Weeks from..to rebuilt. Every team is loaded once: what its load leaves pending is
+// saved and posted, then its money of those weeks is taken into the week's new line,
+// which goes into the journal once the weeks are cleared.
 int VerifyWeeks(int from, int to) {
   TWeeklyFeesSet& S = WeeklyFeesSet();
   const int shownWeek = S.Work.ShownWeek;
   const int entry = S.Entry;
   const bool busy = S.Busy;
   TLeagueChange change;
-  int rc = SavePendingOfEveryTeam();
+  std::vector<TWeekFeesLine> lines(static_cast<std::size_t>(to - from + 1));
+  // The shown team is loaded again at the end, whatever happens: the saves need not keep
+  // the working set for a failure.
+  int rc = SaveTeamMoney(false);
+  S.Busy = true;  // saved right after its load, a team is not saved again on leaving it
+  for (int e = 1; rc == 0 && e <= static_cast<int>(S.Teams.size()); ++e) {
+    if (ReloadTeamAt(e) != 0) continue;
+    rc = SaveTeamMoney(false);
+    if (rc == 0) rc = PostTeamWeeks(lines, from, to);
+  }
+  if (rc == 0) rc = FlushWeekFeesLine(S.Work.Pending, -1);
   std::int32_t first = 0;
   if (rc == 0) {
     for (int w = from; w <= to; ++w) ClearWeekSummary(w);
     CarrySummariesForward(from);
     first = RepostJournalWeeks(from, to);
-    S.Busy = true;
-    rc = first < 0 ? RefuseOverflow("The totals of week " + std::to_string(from))
-                   : PostEveryTeamWeek(from, to);
+    if (first < 0) rc = RefuseOverflow("The totals of week " + std::to_string(from));
+    for (std::size_t i = 0; rc == 0 && i < lines.size(); ++i)
+      if (FlushWeekFeesLine(lines[i], -1) != 0) rc = -1;
   }
   if (rc == 0 && first > 0) rc = RebalanceJournalFrom(first);
   if (rc == 0) rc = SaveWeeklySummaries();

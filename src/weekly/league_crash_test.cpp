@@ -9,8 +9,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "compute/pair_work.h"
+#include "foundation/memo_store.h"
 #include "foundation/save_guard.h"
 #include "league/files/bowler_file.h"
 #include "league/files/close_league_files.h"
@@ -56,12 +58,15 @@ class LeagueCrashTest : public test::ScoreLeagueTest {
     return 0;
   }
 
-  // The league's files but its activity log, by name.
+  // The league's files but its activity log, by name, with the copies of its settings
+  // file a killed program may have left (".SCORES.ini.tmp...").
   Snapshot Files() const {
     Snapshot s;
     for (const auto& e : fs::directory_iterator(folder.Path())) {
       const std::string name = e.path().filename().string();
-      if (e.is_regular_file() && name.rfind("SCORES.", 0) == 0 && e.path().extension() != ".duh")
+      if (e.is_regular_file() &&
+          (name.rfind("SCORES.", 0) == 0 || name.rfind(".SCORES.", 0) == 0) &&
+          e.path().extension() != ".duh")
         s[name] = test::ReadBytes(e.path());
     }
     return s;
@@ -75,20 +80,26 @@ class LeagueCrashTest : public test::ScoreLeagueTest {
     for (const auto& [name, bytes] : Files()) test::WriteBytes(pristine / name, bytes);
   }
 
-  // The pristine league, opened.
-  void Restore() {
-    ClearOpenLeague();
-    TeamSides() = TTeamSides{};
+  // The pristine league's files, in place of what a run left.
+  void LayPristine() {
     for (const auto& e : fs::directory_iterator(folder.Path()))
       if (e.is_regular_file()) fs::remove(e.path());
     for (const auto& e : fs::directory_iterator(pristine))
       fs::copy_file(e.path(), folder.Path() / e.path().filename());
+  }
+
+  // The pristine league, opened.
+  void Restore() {
+    ClearOpenLeague();
+    TeamSides() = TTeamSides{};
+    LayPristine();
     ASSERT_EQ(0, Open_League(folder.Path(), "SCORES", false, false));
     messages.Take();
     // The child runs the command as this program: the files it holds open (and locked)
     // are closed first, as the child's own opens would otherwise meet this program's
     // locks.
     CloseLeagueFiles();
+    CloseLeagueMemoFile();
   }
 
   void Reopen() {
@@ -99,17 +110,23 @@ class LeagueCrashTest : public test::ScoreLeagueTest {
 
   // Kills `command` at each of its writes. After each kill the league opens without a
   // word of damage; when `done()` says the command is not in the league, it is done
-  // again; closed, the league is byte for byte what an uninterrupted run leaves.
-  void KillEverywhere(const std::function<int()>& command, const std::function<bool()>& done) {
+  // again; closed, the league is byte for byte what an uninterrupted run leaves. With
+  // `everyOutcome` some kills must find the command done and some not.
+  // The league is opened once: each run, and each check after it, is a child of this
+  // program as that open left it, and only the files are laid out again.
+  void KillEverywhere(const std::function<int()>& command, const std::function<bool()>& done,
+                      bool everyOutcome = true) {
     Restore();
     ASSERT_EQ(0, command());
     Close_League();
     ClearOpenLeague();
     const Snapshot clean = Files();
+    Restore();
+    ASSERT_EQ(std::vector<std::string>{}, test::OpenFilesIn(folder.Path()));
 
     int undone = 0, kept = 0;
     const int kills = test::ForEachKillPoint(
-        [&] { Restore(); },
+        [&] { LayPristine(); },
         [&] {
           const int rc = command();
           if (rc != 0)
@@ -118,26 +135,31 @@ class LeagueCrashTest : public test::ScoreLeagueTest {
           return rc;
         },
         [&](int n) {
-          SCOPED_TRACE("killed after write " + std::to_string(n));
-          Reopen();
-          for (const auto& m : messages.Take())
-            EXPECT_EQ(m.Message,
-                      "The league's last change was interrupted before it was finished, so the "
-                      "league has been put back as it was before that change.");
-          EXPECT_FALSE(fs::exists(folder.Path() / "SCORES.jnl"));
-          if (done()) {
-            ++kept;
-          } else {
-            ++undone;
-            ASSERT_EQ(0, command());
-          }
-          Close_League();
-          ClearOpenLeague();
-          messages.Take();
-          EXPECT_EQ(Files(), clean);
+          const int outcome = test::RunInChild([&] {
+            SCOPED_TRACE("killed after write " + std::to_string(n));
+            Reopen();
+            for (const auto& m : messages.Take())
+              EXPECT_EQ(m.Message,
+                        "The league's last change was interrupted before it was finished, so "
+                        "the league has been put back as it was before that change.");
+            EXPECT_FALSE(fs::exists(folder.Path() / "SCORES.jnl"));
+            const bool wasDone = done();
+            if (!wasDone) {
+              EXPECT_EQ(0, command());
+            }
+            Close_League();
+            ClearOpenLeague();
+            messages.Take();
+            EXPECT_EQ(Files(), clean);
+            return wasDone ? 1 : 2;
+          });
+          kept += outcome == 1;
+          undone += outcome == 2;
         });
     EXPECT_GT(kills, 5);
-    EXPECT_GT(undone, 0);
+    if (everyOutcome) {
+      EXPECT_GT(undone, 0);
+    }
     EXPECT_GT(kept, 0);
   }
 
@@ -190,6 +212,41 @@ TEST_F(LeagueCrashTest, APairsScoresKilledAnywhereKeepWholeLinesAndCanBeTypedAga
                    }
                    return true;
                  });
+}
+
+// A week change killed half-way, its journal then cut short: the league is refused by
+// name and left as the kill left it, never half put back.
+TEST_F(LeagueCrashTest, AWeekChangeWhoseJournalLostItsTailIsRefusedByName) {
+  ASSERT_EQ(0, EnterPair(1));
+  ASSERT_EQ(0, EnterPair(2));
+  KeepPristine();
+  Restore();
+  ASSERT_EQ(1, test::RunKilledAfter(12, [] { return ChangeWeek(2); }));
+  const fs::path journal = folder.Path() / "SCORES.jnl";
+  ASSERT_TRUE(fs::exists(journal));
+  fs::resize_file(journal, fs::file_size(journal) - 5);
+  const Snapshot left = Files();
+  ClearOpenLeague();
+  TeamSides() = TTeamSides{};
+  EXPECT_NE(0, Open_League(folder.Path(), "SCORES", false, false));
+  ExpectMessages(
+      {"The league's last change was not finished, and the file that would undo it is "
+       "damaged, so the league's files are left as they are.\r\n" +
+       journal.string()});
+  EXPECT_EQ(Files(), left);
+}
+
+// The close writes the rules, lanes and settings files: killed anywhere, the league opens
+// whole, and no half-made copy of its settings file is left beside it.
+TEST_F(LeagueCrashTest, ACloseKilledAnywhereLeavesNoHalfMadeSettingsFile) {
+  ASSERT_EQ(0, EnterPair(1));
+  KeepPristine();
+  KillEverywhere(
+      [] {
+        Close_League();
+        return 0;
+      },
+      [] { return true; }, false);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "compute/standing_rows.h"
 #include "foundation/message_dialog.h"
 #include "league/files/team_file.h"
 #include "league/lifecycle/open_league.h"
@@ -27,7 +28,6 @@ std::string TeamName(int teamNumber) {
 
 std::vector<int> TeamsWithoutScores() {
   std::vector<int> teams;
-  const int games = std::clamp<int>(OpenLeague().Rules.Get(rules::GamesPerWeek), 0, 6);
   for (int pair = 1; pair <= ScorePairCount(); ++pair)
     for (int side = 1; side <= 2; ++side) {
       const int t = ScorePairTeam(pair, side);
@@ -35,15 +35,7 @@ std::vector<int> TeamsWithoutScores() {
       if (ReadTeamByNumber(t) != 0) continue;  // reported by the reader
       const TTeamRec& team = CurrentTeam().Team;
       if (team.Get(team::Kind) == 'B') continue;
-      bool entered = false;
-      for (int g = 1; g <= games && !entered; ++g) {
-        entered = team.Get(team::CountedPositions[g]) > 0;
-        for (int p = 1; p <= kRosterSlots && !entered; ++p) {
-          const char code = team.Get(team::GameCode(p, g));
-          entered = code != ' ' && code != '\0';
-        }
-      }
-      if (!entered) teams.push_back(t);
+      if (!TeamHasWeekScores(team)) teams.push_back(t);
     }
   return teams;
 }

@@ -277,6 +277,18 @@ int ReadWeekArchive(int mode, int week) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return 1;
 
+  // An archive cut short is refused whole: half a week read back would mix it with the
+  // week the league is in.
+  const auto refuse = [&](const std::string& why) {
+    RecFileClose(WeekArchive().File);
+    ShowMajorProblem("The week archive " + path.filename().string() + " is damaged (" + why +
+                     ") and was not read.");
+    return -1;
+  };
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec && size < sizeof(TArchiveRec))
+    return refuse(std::to_string(size) + " bytes, too short for its header");
+
   TWeekArchiveState& s = WeekArchive();
   RecFileInitShared(s.File, sizeof(TArchiveRec), path, true);
   ClearArchiveHeader();
@@ -298,9 +310,14 @@ int ReadWeekArchive(int mode, int week) {
   std::map<int, TArchiveRec> teams;
   std::vector<TArchiveRec> bowlers;
   const int count = s.Header.Get(RecordCount);
+  const auto held = static_cast<std::uintmax_t>(size / sizeof(TArchiveRec));
+  if (count < 1 || static_cast<std::uintmax_t>(count) > held)
+    return refuse("its header names " + std::to_string(count) + " records, the file holds " +
+                  std::to_string(held));
   for (s.RecordCounter = 1; s.RecordCounter < count; ++s.RecordCounter) {
     ClearArchiveRecord();
-    if (RecFileRead(s.File, s.Record.data(), s.RecordCounter, 1) != 0) break;
+    if (RecFileRead(s.File, s.Record.data(), s.RecordCounter, 1) != 0)
+      return refuse("record " + std::to_string(s.RecordCounter) + " could not be read");
     if (s.Record.Get(Kind) == KindTeam)
       teams[s.Record.Get(Team)] = s.Record;
     else if (s.Record.Get(Kind) == KindBowler)

@@ -41,7 +41,8 @@ int WriteArchiveRecord();
 int WriteWeekArchive();
 // Reads the archive of `week` back into the open league: its rosters, scores and
 // overrides; with mode 0 also the totals carried into the week (a full return to that
-// week). An archive of another league or season is refused with a message. 0 done;
+// week). An archive of another league or season, or one that holds fewer records than
+// its header names, is refused whole with a message, and nothing is changed. 0 done;
 // 1 there is no archive of that week; -1 refused or failed (reported); -99 locked.
 int ReadWeekArchive(int mode, int week);
 

@@ -108,7 +108,8 @@ int MoveToWeek(int newWeek) {
   for (int week = current; week < newWeek; ++week) {
     if (week > current) {
       // A week passed on the way: its own scores, if it had any, before closing it.
-      if (ReadWeekArchive(1, week) == -99) return -99;
+      // A damaged archive stops the change: the week would stand without its scores.
+      if (const int rc = ReadWeekArchive(1, week); rc < 0) return rc;
       RecomputeLeagueIfChanged();
       if (const int rc = WriteWeekArchive(); rc != 0) return rc;
     }
@@ -117,7 +118,7 @@ int MoveToWeek(int newWeek) {
     Rules().Set(rules::NeedsRecompute, std::uint8_t{255});
     RecomputeLeagueIfChanged();
   }
-  if (ReadWeekArchive(1, newWeek) == -99) return -99;
+  if (const int rc = ReadWeekArchive(1, newWeek); rc < 0) return rc;
   return Finish();
 }
 

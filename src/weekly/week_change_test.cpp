@@ -18,6 +18,7 @@
 #include "league/records/week_record.h"
 #include "league/rosters/league_tables.h"
 #include "league/rosters/team_sides.h"
+#include "support/file_bytes.h"
 #include "support/score_entry_test_league.h"
 #include "weekly/score_entry.h"
 #include "weekly/week_archive.h"
@@ -169,6 +170,60 @@ TEST_F(WeekChangeTest, RefusalsChangeNothing) {
   EXPECT_EQ(1, ReadWeekArchive(0, 9));
 }
 
+// Week 2's archive cut short: going back to week 2 is refused by name and leaves every
+// file of the league as it was, rather than carrying half the week back.
+TEST_F(WeekChangeTest, AnArchiveCutShortIsRefusedWhole) {
+  EnterWeek(test::kWeekScores);
+  ASSERT_EQ(0, ChangeWeek(2));
+  EnterWeek(test::kWeekScores);
+  ASSERT_EQ(0, ChangeWeek(3));
+  const std::vector<std::uint8_t> whole = Archive(2);
+  ASSERT_EQ(13u * 256, whole.size());  // the header, 4 teams, 8 bowlers
+  const struct {
+    std::size_t size;
+    const char* why;
+  } cases[] = {
+      {whole.size() - 100, "its header names 13 records, the file holds 12"},
+      {7 * 256, "its header names 13 records, the file holds 7"},
+      {256, "its header names 13 records, the file holds 1"},
+      {100, "100 bytes, too short for its header"},
+      {0, "0 bytes, too short for its header"},
+  };
+  const std::filesystem::path x2 = folder.Path() / "SCORES.x2";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    test::WriteBytes(x2, {whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(c.size)});
+    const test::LeagueFileSet before = test::ReadLeagueFiles(folder.Path() / "SCORES");
+    ASSERT_EQ(-1, ChangeWeek(2));
+    ExpectMessages(
+        {"The week archive SCORES.x2 is damaged (" + std::string(c.why) + ") and was not read."});
+    EXPECT_EQ(3, Week());
+    EXPECT_EQ(before, test::ReadLeagueFiles(folder.Path() / "SCORES"));
+  }
+}
+
+// Going forward again over a damaged archive is refused too: the week would stand
+// without its scores, and leaving it would write the empty week over the archive.
+TEST_F(WeekChangeTest, GoingForwardOverADamagedArchiveChangesNothing) {
+  EnterWeek(test::kWeekScores);
+  ASSERT_EQ(0, ChangeWeek(2));
+  EnterWeek(test::kWeekScores);
+  ASSERT_EQ(0, ChangeWeek(3));
+  ASSERT_EQ(0, ChangeWeek(1));
+  const std::filesystem::path x2 = folder.Path() / "SCORES.x2";
+  test::WriteBytes(x2, std::vector<std::uint8_t>(100, 0));
+  for (const int target : {2, 3}) {
+    SCOPED_TRACE(target);
+    const test::LeagueFileSet before = test::ReadLeagueFiles(folder.Path() / "SCORES");
+    ASSERT_EQ(-1, ChangeWeek(target));
+    ExpectMessages(
+        {"The week archive SCORES.x2 is damaged (100 bytes, too short for its header) "
+         "and was not read."});
+    EXPECT_EQ(1, Week());
+    EXPECT_EQ(before, test::ReadLeagueFiles(folder.Path() / "SCORES"));
+  }
+}
+
 TEST_F(WeekChangeTest, RestartKeepsRostersAndClearsTheSeason) {
   // A new season stands where the league stood before its first scores.
   std::int32_t freshPoints[4] = {};
@@ -224,10 +279,10 @@ TEST_F(WeekChangeTest, AReopenedLeagueFindsItsWeekAndArchives) {
   ExpectNoMessages();
 }
 
-// A week not yet bowled counts as forfeited by both teams of every pair: the standings
-// carry its points as lost until its scores are entered (the standing sheet warns of
-// it), and reading the league again computes the same.
-TEST_F(WeekChangeTest, AWeekNotYetBowledShowsForfeitsUntilItsScoresAreIn) {
+// A week not yet bowled is computed as forfeited by both teams of every pair, but the
+// standings leave it out until its scores are in, also when the league is read again.
+// Moving past it without scores makes the forfeits count.
+TEST_F(WeekChangeTest, AWeekNotYetBowledCountsInTheStandingsOnlyOnceBowledOrPassed) {
   OpenLeague().Rules.Set(rules::LegalLineup, std::uint16_t{2});
   EnterWeek(test::kWeekScores);
   ASSERT_EQ(0, ChangeWeek(2));
@@ -240,7 +295,7 @@ TEST_F(WeekChangeTest, AWeekNotYetBowledShowsForfeitsUntilItsScoresAreIn) {
       EXPECT_EQ(w.place, row.PlaceByColumn10) << when << " team " << w.team;
     }
   };
-  expectRows("week 2 not bowled", 1, 400);
+  expectRows("week 2 not bowled", 1, 0);
   EXPECT_EQ(0, OpenLeague().Rules.Get(rules::ScoresEntered));
   ASSERT_EQ(0, ReadTeam(1, 1));
   for (int g : {1, 2, 3, 7})
@@ -250,11 +305,17 @@ TEST_F(WeekChangeTest, AWeekNotYetBowledShowsForfeitsUntilItsScoresAreIn) {
   ClearOpenLeague();
   LeagueTables() = TLeagueTables{};
   ASSERT_EQ(0, Open_League(folder.Path(), "SCORES", false, false));
-  expectRows("reopened", 1, 400);
+  expectRows("reopened", 1, 0);
 
-  // The same week bowled again: its real results take the place of the forfeits.
+  // The same week bowled again: its real results count.
   EnterWeek(test::kWeekScores);
   expectRows("week 2 bowled", 2, 0);
+
+  // Week 3 passed without scores: its four points are lost by every team in week 4.
+  ASSERT_EQ(0, ChangeWeek(3));
+  expectRows("week 3 not bowled", 2, 0);
+  ASSERT_EQ(0, ChangeWeek(4));
+  expectRows("week 3 passed", 2, 400);
   ExpectNoMessages();
 }
 

@@ -205,13 +205,12 @@ class LeagueNightTest : public test::FourTeamLeagueTest {
     }
   }
 
-  // `forfeited`: the points of a week not yet bowled, which every team carries as lost
-  // until that week's scores are entered.
-  void ExpectStandings(const char* when, std::int32_t forfeited = 0) {
+  // The standings of week 1: a week not bowled yet counts in them as nothing.
+  void ExpectStandings(const char* when) {
     for (const TOutcome& w : kOutcome) {
       const TStandingRow& row = LeagueTables().Rows[static_cast<std::size_t>(w.team)];
       EXPECT_EQ(w.won, row.PeriodPointsWon) << when << " team " << w.team;
-      EXPECT_EQ(w.lost + forfeited, row.PeriodPointsLost) << when << " team " << w.team;
+      EXPECT_EQ(w.lost, row.PeriodPointsLost) << when << " team " << w.team;
       EXPECT_EQ(w.place, row.PlaceByColumn10) << when << " team " << w.team;
       for (int j = 0; j < 2; ++j) {
         TBowlerRec b;
@@ -440,7 +439,7 @@ TEST_F(LeagueNightTest, AWeekFromANewLeagueToTheNextWeek) {
   }
   ExpectMessages({"The league is now in week 2."});
   EXPECT_EQ(2, r.Get(rules::CurrentWeek));
-  ExpectStandings("week 2", 400);
+  ExpectStandings("week 2");
   const std::vector<std::uint8_t> x1 = Bytes(Leagues() / "NIGHT.x1");
   ASSERT_GE(x1.size(), 256u * 13);  // a header, 8 bowlers and 4 teams at least
   ASSERT_EQ(0u, x1.size() % 256);
@@ -498,8 +497,8 @@ TEST_F(LeagueNightTest, AWeekFromANewLeagueToTheNextWeek) {
   }
   EXPECT_EQ("NIGHT", OpenLeague().Files.LeagueName);
   EXPECT_EQ(2, r.Get(rules::CurrentWeek));
-  // Week 2 is not bowled yet: every team has forfeited its 4 points so far.
-  ExpectStandings("reopened", 400);
+  // Week 2 is not bowled yet: no team has lost its 4 points so far.
+  ExpectStandings("reopened");
   ExpectNoMessages();
 }
 

@@ -12,8 +12,10 @@
 #include "awards/weekly_awards.h"
 #include "league/files/bowler_file.h"
 #include "league/records/report_defs.h"
+#include "league/rosters/name_index.h"
 #include "print/engine/print_engine.h"
 #include "print/styles/style_report.h"
+#include "print/ui/page_pictures.h"
 #include "print/ui/qt_paint_device.h"
 #include "print/ui/report_fonts.h"
 #include "reports/lists/bowler_list.h"
@@ -21,9 +23,11 @@
 #include "reports/lists/league_list_report.h"
 #include "reports/lists/list_printing.h"
 #include "reports/lists/press_top_scores.h"
+#include "reports/standing/report_heading.h"
 #include "support/computed_league_events.h"
 #include "support/golden_file.h"
 #include "support/list_reports_fixture.h"
+#include "support/qt_image_compare.h"
 #include "support/results_league.h"
 
 namespace nrx {
@@ -132,6 +136,41 @@ TEST_F(ListReportsPage, FinalAverageReportWithItsSummary) {
   PrintLeagueListReport(5, false, true, kReportFromReportsScreen, 1, 0, 11.0f);
   test::ExpectMatchesGolden(RecordedText(), "reports/final_average_report.txt");
   RenderFirstPage("final_average_report");
+}
+
+// The high average list split by sex, a page for each class: the men's page and the
+// women's, and no blank page for the classes without bowlers after them.
+TEST_F(ListReportsPage, HighAverageListSplitBySexEndsWithTheWomensPage) {
+  for (const int t : {1, 3}) {
+    TBowlerRec b;
+    ASSERT_EQ(0, read_any_bowler(ids[static_cast<std::size_t>(t - 1)][1], b));
+    b.Set(bowler::SexClass, std::uint8_t{2});
+    ASSERT_EQ(0, WriteAnyBowler(ids[static_cast<std::size_t>(t - 1)][1], b));
+    SetNameIndexEntry(b);
+  }
+  TLeagueRules& r = OpenLeague().Rules;
+  r.Set(rules::NumSexClasses, std::uint8_t{2});
+  r.Set(rules::SexClassList[0], std::uint8_t{1});
+  r.Set(rules::SexClassList[1], std::uint8_t{2});
+  RecomputeLeagueIfChanged();
+  TReportDef& d = ReportDefs().Defs[6];
+  d = FactoryReportDef(6, 0);
+  d.Set(report_def::FirstStyle, std::uint8_t{1});
+  d.Set(report_def::Separation, std::uint8_t{1});
+  d.Set(report_def::Sexes, std::uint8_t{6});
+  d.Set(report_def::Options, static_cast<std::uint8_t>(d.Get(report_def::Options) & ~1u));
+  TLeagueReportHeading heading(PrintEngine());
+  PrintEngine().SetReportHeading(&heading);
+  PrintLeagueListReport(6, false, true, kReportFromReportsScreen, 1, 0, 11.0f);
+  PrintEngine().SetReportHeading(nullptr);
+  EXPECT_EQ(2, PrintEngine().TotalPages);
+  test::ExpectMatchesGolden(RecordedText(), "reports/high_average_list_by_sex.txt");
+  for (int page : {1, 2})
+    EXPECT_TRUE(test::MatchesGoldenImage(
+        RenderPreviewPage(page, 1.0f),
+        "reports/high_average_list_by_sex_page" + std::to_string(page) + ".png",
+        test::PixelTolerance{64, 0.01}))
+        << "page " << page;
 }
 
 TEST_F(ListReportsPage, LastWeeksTopScoresForThePaper) {

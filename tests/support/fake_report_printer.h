@@ -19,7 +19,13 @@ class FakeReportPrinter final : public IReportPrinter {
     bool Ended = false, Aborted = false;
   };
 
-  bool HasPrinter() const override { return true; }
+  bool HasPrinter() const override { return hasPrinter; }
+  void WriteJobsToPdf(const std::string& file, double w, double h) override {
+    pdfFile = file;
+    pdfWidth = w;
+    pdfHeight = h;
+    if (!file.empty()) pdfJobs.push_back({file, w, h});
+  }
   bool PrintDialog(TPrintDialogSettings& s) override {
     shown = s;
     if (answer) answer(s);
@@ -57,6 +63,15 @@ class FakeReportPrinter final : public IReportPrinter {
   TPrintDialogSettings shown;
   std::function<void(TPrintDialogSettings&)> answer;
   int setupShown = 0;
+  // The PDF file the next jobs write ("" the printer), its page, and each file chosen.
+  std::string pdfFile;
+  double pdfWidth = 0, pdfHeight = 0;
+  struct PdfJob {
+    std::string File;
+    double Width, Height;
+  };
+  std::vector<PdfJob> pdfJobs;
+  bool hasPrinter = true;
   bool cancelDialog = false, landscape = false, makesCopies = false, refuse = false;
 };
 

@@ -1,6 +1,7 @@
 // Whole files as bytes, for tests that check stored layouts byte by byte.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -14,8 +15,13 @@ namespace nrx::test {
 using Bytes = std::vector<std::uint8_t>;
 
 inline Bytes ReadBytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
+  std::ifstream in(p, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  Bytes b(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  b.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  return b;
 }
 
 inline void WriteBytes(const std::filesystem::path& p, const Bytes& b) {

@@ -107,6 +107,17 @@ class FourTeamLeagueTest : public LeagueTest {
     }
   }
 
+  // Takes team t's games of the week out again, as if its pair had not bowled yet.
+  void ClearTeamGames(int t) {
+    ASSERT_EQ(0, ReadTeamRoster(1, t));
+    for (int j = 1; j <= 2; ++j)
+      for (std::size_t g = 1; g <= 3; ++g) {
+        SlotBowler(1, j).Set(bowler::GameScore[g], std::int16_t{0});
+        SlotBowler(1, j).Set(bowler::GameCode[g], ' ');
+      }
+    ASSERT_EQ(0, StoreTeamSlot(1));
+  }
+
   // "B<team><slot> Bowler".
   void FillNumberedBowlers(bool withScores) {
     FillBowlers([](int, int) { return std::string("Bowler"); },

@@ -20,7 +20,8 @@ void KeepPictureLibrariesLoaded() {
 
 int main(int argc, char** argv) {
   KeepPictureLibrariesLoaded();
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen always; a test may give the offscreen screen a size of its own.
+  if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen:")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   nrx::test::ResetProgramState();

@@ -9,7 +9,21 @@
 #include <string>
 #include <system_error>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 namespace nrx::test {
+
+// Puts this test program's temporary folders on a memory file system where there is one
+// (/dev/shm), for the tests that write, flush and compare a league thousands of times:
+// `const bool kInMemory = test::TemporaryFoldersInMemory();` at namespace scope, so that
+// it holds before the first test. True when they are there.
+inline bool TemporaryFoldersInMemory() {
+  const char* shm = "/dev/shm";
+  std::error_code ec;
+  if (!std::filesystem::is_directory(shm, ec) || ::access(shm, W_OK) != 0) return false;
+  return ::setenv("TMPDIR", shm, 1) == 0;
+}
 
 class TempFolder {
  public:

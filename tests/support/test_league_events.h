@@ -65,10 +65,11 @@ class TTestOtherEvents : public virtual TLeagueScreensPort, public virtual TFina
   std::function<void(int mode)> OnShowSupportLeagueScreen;
   std::function<int(int tag, int team)> OnShowBowlerInfo;
   std::function<void(int team)> OnShowWeeklyFees;
-  std::function<void(int firstWeek, const std::filesystem::path& stem)> OnDeleteFutureFinance;
+  std::function<int(int firstWeek, const std::filesystem::path& stem)> OnDeleteFutureFinance;
   std::function<int(const std::filesystem::path& stem, bool withSanctions, bool clearAssociations)>
       OnResetFinanceFiles;
   std::function<void()> OnCloseFinanceFiles;
+  std::function<void()> OnResetTreasuryFiles;
   std::function<void(const std::filesystem::path& stem)> OnTreasurerHeaderLoaded;
 
   int ShowNewLeagueRules(int mode) override {
@@ -80,14 +81,15 @@ class TTestOtherEvents : public virtual TLeagueScreensPort, public virtual TFina
     return OnShowBowlerInfo ? OnShowBowlerInfo(tag, team) : 0;
   }
   void ShowWeeklyFees(int team) override { RunIfSet(OnShowWeeklyFees, team); }
-  void DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) override {
-    RunIfSet(OnDeleteFutureFinance, firstWeek, stem);
+  int DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) override {
+    return OnDeleteFutureFinance ? OnDeleteFutureFinance(firstWeek, stem) : 0;
   }
   int ResetFinanceFiles(const std::filesystem::path& stem, bool withSanctions,
                         bool clearAssociations) override {
     return OnResetFinanceFiles ? OnResetFinanceFiles(stem, withSanctions, clearAssociations) : 0;
   }
   void CloseFinanceFiles() override { RunIfSet(OnCloseFinanceFiles); }
+  void ResetTreasuryFiles() override { RunIfSet(OnResetTreasuryFiles); }
   void TreasurerHeaderLoaded(const std::filesystem::path& stem) override {
     RunIfSet(OnTreasurerHeaderLoaded, stem);
   }

@@ -25,6 +25,7 @@ class TreasuryFixture : public LeagueFixture {
     LeagueFixture::SetUp();
     UseProgramFolders();
     events.OnCloseFinanceFiles = [] { CloseFinanceFiles(); };
+    events.OnResetTreasuryFiles = [] { ResetTreasuryFiles(); };
     events.OnTreasurerHeaderLoaded = [](const std::filesystem::path& s) { CheckFeeCodeFiles(s); };
     ResetTreasuryFiles();
     OpenLeague().Rules.Set(rules::LeagueStartStamp, kStart);

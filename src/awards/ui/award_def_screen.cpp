@@ -29,6 +29,7 @@
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
+#include "foundation/screen_scale.h"
 #include "foundation/text_numbers.h"
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/open_league.h"
@@ -37,6 +38,7 @@
 #include "reports/awards/award_list_print.h"
 #include "screens/ui/form_helpers.h"
 #include "screens/ui/help_keys.h"
+#include "screens/ui/screen_fit.h"
 
 namespace nrx {
 
@@ -100,6 +102,14 @@ TfrmAwardDef::TfrmAwardDef(QWidget* parent) : TScreenForm(parent, "Awards_and_Pr
   pnlInfo->setWordWrap(true);
   pnlInfo->setAlignment(Qt::AlignCenter);
   layout->addWidget(pnlInfo, 1);
+  // The press sheet's own setting, on its tab.
+  chkPressStandings = new QCheckBox("Print the team standings on the press sheet", this);
+  chkPressStandings->setObjectName("chkPressStandings");
+  chkPressStandings->setStatusTip("The press sheet lists the team standings after its awards");
+  connect(chkPressStandings, &QCheckBox::toggled, this, [this](bool on) {
+    if (!filling_) Awards().PressSheetStandings = on ? 1 : 0;
+  });
+  layout->addWidget(chkPressStandings);
 
   auto* page = new QWidget(this);
   page->setObjectName("pnlPage");
@@ -125,7 +135,9 @@ TfrmAwardDef::TfrmAwardDef(QWidget* parent) : TScreenForm(parent, "Awards_and_Pr
   pnlMain = new QWidget(page);
   pnlMain->setObjectName("pnlMain");
   auto* main = new QVBoxLayout(pnlMain);
-  pageLayout->addWidget(pnlMain, 2);
+  // The definition's controls change with its type: they scroll in the room the window
+  // opened with rather than growing it.
+  pageLayout->addWidget(new TScrollPanel(pnlMain, page), 2);
   auto* head = new QFormLayout;
   edtDescription = new QLineEdit(pnlMain);
   edtDescription->setObjectName("edtDescription");
@@ -263,6 +275,8 @@ TfrmAwardDef::TfrmAwardDef(QWidget* parent) : TScreenForm(parent, "Awards_and_Pr
     bar->addWidget(b);
   layout->addLayout(bar);
   layout->addWidget(MakeStatusPane("pnlHints"));
+  // Open with room for the largest definition, whatever the first tab shows.
+  resize(ScaleToScreen(810), ScaleToScreen(680));
 
   // Every control stores what it was given at once.
   connect(edtDescription, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -597,6 +611,8 @@ void TfrmAwardDef::SelectAwardGroupTab() {
   filling_ = true;
   edtGroupName->setText(
       ToQString(Awards().AwardGroupNames[static_cast<std::size_t>(currentGroup_)]));
+  chkPressStandings->setVisible(currentGroup_ == 5);
+  chkPressStandings->setChecked(Awards().PressSheetStandings != 0);
   filling_ = was;
   FillAwardList();
   SelectListEntry(lstAwards->count() > 0 ? 0 : -1);

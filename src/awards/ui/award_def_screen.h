@@ -63,6 +63,7 @@ class TfrmAwardDef : public TScreenForm {
 
   QTabBar* tabGroups;
   QLabel* pnlInfo;
+  QCheckBox* chkPressStandings;
   QLineEdit* edtGroupName;
   QListWidget* lstAwards;
   QWidget* pnlMain;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -125,6 +126,23 @@ TEST_F(AwardDefScreenTest, RenamingAGroupRecaptionsItsTabOnly) {
   const char* captions[] = {"ABC",           "WIBC",         "YABA",    "NABA Awards",
                             "Center Awards", "Local Awards", "Group 8", "Seniors"};
   for (int t = 0; t < 8; ++t) EXPECT_EQ(captions[t], FromQString(tabs->tabText(t))) << t;
+}
+
+// The press sheet's tab sets whether the press sheet prints the team standings; Done
+// stores it with the definitions.
+TEST_F(AwardDefScreenTest, ThePressSheetTabSetsItsStandings) {
+  auto* standings = Ctl<QCheckBox>(form.get(), "chkPressStandings");
+  EXPECT_FALSE(standings->isVisible());
+  SelectTab(3);
+  ASSERT_EQ(5, form->CurrentAwardGroup());
+  ASSERT_TRUE(standings->isVisible());
+  EXPECT_FALSE(standings->isChecked());
+  QTest::mouseClick(standings, Qt::LeftButton, {}, QPoint(6, standings->height() / 2));
+  EXPECT_EQ(1, Awards().PressSheetStandings);
+  QTest::mouseClick(Ctl<QPushButton>(form.get(), "btnDone"), Qt::LeftButton);
+  Awards().PressSheetStandings = 0;
+  LoadAwardFiles();
+  EXPECT_EQ(1, Awards().PressSheetStandings);
 }
 
 TEST_F(AwardDefScreenTest, ShiftPageKeysStepThroughTheTabsAndWrap) {

@@ -50,9 +50,11 @@ class AwardPrintScreenTest : public test::HandAwardsTest {
     ResetPrintEngine();
     HandAwardsTest::TearDown();
   }
+  // The report's title line, under the page header.
   static std::string Title() {
-    const auto& items = PrintEngine().Recording.Items;
-    return items.empty() ? std::string() : items.front();
+    for (const std::string& item : PrintEngine().Recording.Items)
+      if (item.find("Award") != std::string::npos) return item;
+    return {};
   }
   static std::vector<bool> Ticks(TfrmAwardPrint& form) {
     auto* list = Ctl<TOrvCheckListBox>(&form, "clAwardGroups");

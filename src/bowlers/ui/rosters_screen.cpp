@@ -30,6 +30,7 @@
 #include "league/rosters/roster_ops.h"
 #include "league/rosters/team_sides.h"
 #include "league/ui/bowler_search_screen.h"
+#include "reports/forms/sign_up_sheet.h"
 #include "screens/ui/form_helpers.h"
 
 namespace nrx {
@@ -116,6 +117,8 @@ TfrmRosters2::TfrmRosters2(int mode, int teamNumber, QWidget* parent)
   btnBowlerInfo = makeButton("btnBowlerInfo", "Bowler &Info",
                              "The address and personal data of the bowler picked");
   btnFees = makeButton("btnFees", "Weekly Fee&s", "The weekly fees and payments of this team");
+  btnSignUp = makeButton("btnSignUp", "Si&gn-up Sheet",
+                         "Print this team's sign-up sheet for its bowlers to check");
   btnHelp = makeButton("btnHelp", "&Help", "Help for this screen (F1)");
   btnFaq = makeButton("btnFaq", "&FAQ", "Frequently asked questions (Ctrl+F1)");
   btnDone = makeButton("btnDone", "D&one", "Store the rosters and close (Esc)");
@@ -133,6 +136,14 @@ TfrmRosters2::TfrmRosters2(int mode, int teamNumber, QWidget* parent)
   connect(btnReturn, &QPushButton::clicked, this, [this] { btnDropClick(); });
   connect(btnBowlerInfo, &QPushButton::clicked, this, [this] { btnBowlerInfoClick(); });
   connect(btnFees, &QPushButton::clicked, this, [this] { btnFeesClick(); });
+  connect(btnSignUp, &QPushButton::clicked, this, [this] {
+    if (shown_ <= 0) return;
+    // The sheet prints the team as stored; it is read again after.
+    StoreShownTeam();
+    PrintSignUpSheet(1, true, kSignUpVerify, 11.0, "", false, shown_);
+    ReadTeamBowlers(1, shown_);
+    Fill();
+  });
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Team_Rosters"); });
   connect(btnFaq, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   connect(btnDone, &QPushButton::clicked, this, &QDialog::accept);
@@ -150,6 +161,7 @@ TfrmRosters2::TfrmRosters2(int mode, int teamNumber, QWidget* parent)
   changes->addWidget(btnReturn);
   changes->addWidget(btnBowlerInfo);
   changes->addWidget(btnFees);
+  changes->addWidget(btnSignUp);
   changes->addStretch();
   auto* right = new QVBoxLayout;
   right->addLayout(nameForm);

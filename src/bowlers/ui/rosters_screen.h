@@ -60,6 +60,7 @@ class TfrmRosters2 : public TScreenForm {
   QPushButton* btnDrop;
   QPushButton* btnReturn;
   QPushButton* btnFees = nullptr;
+  QPushButton* btnSignUp;
   QPushButton* btnBowlerInfo;
   QPushButton* btnHelp;
   QPushButton* btnFaq;

@@ -21,6 +21,9 @@
 #include "league/rosters/name_index.h"
 #include "league/rosters/roster_ops.h"
 #include "league/ui/bowler_search_screen.h"
+#include "print/engine/print_engine.h"
+#include "support/fake_paint_device.h"
+#include "support/recorded_items.h"
 #include "support/screen_helpers.h"
 #include "support/team_fixture.h"
 
@@ -148,6 +151,24 @@ TEST_F(RostersScreenTest, FillsDropsLoansAndReturns) {
 
 // A bowler with games bowled this season is dropped only when the user agrees; a
 // bowler without any goes at once.
+// The sign-up sheet of the team shown, its bowlers printed in their blanks.
+TEST_F(RostersScreenTest, TheSignUpSheetPrintsTheTeamShown) {
+  UseProgramFolders();  // the report's font sets are written there, not where it runs
+  test::FakePaintDevice metrics;
+  ResetPrintEngine();
+  PrintEngine().SetTextMetrics(&metrics);
+  {
+    TfrmRosters2 form(0, 2);
+    form.show();
+    Click(&form, "btnSignUp");
+    form.reject();
+  }
+  const std::string items = test::RecordedItems();
+  EXPECT_NE(std::string::npos, items.find("Adams")) << "team 2's bowler";
+  EXPECT_EQ(std::string::npos, items.find("Smith")) << "team 1's bowler";
+  ResetPrintEngine();
+}
+
 TEST_F(RostersScreenTest, DroppingABowlerWithASeasonBowledAsksFirst) {
   TBowlerRec john = StoredBowler(1);
   john.Set(bowler::InBlock(11, bowler_block::Games), std::int32_t{9});

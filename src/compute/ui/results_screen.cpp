@@ -387,7 +387,7 @@ TfrmResults::TfrmResults(QWidget* parent) : TScreenForm(parent, "Results_Screen"
 }
 
 void TfrmResults::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
+  TScreenForm::showEvent(e);
   FormShow();
 }
 

@@ -10,12 +10,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "compute/results_lines.h"
 #include "compute/ui/results_commands.h"
+#include "foundation/money.h"
 #include "foundation/ui/qt_text.h"
 #include "league/rosters/bowler_search_list.h"
 #include "league/rosters/name_index.h"
@@ -70,6 +72,46 @@ TEST_F(ResultsScreenTest, OpensOnTheStandingsTheComputationGives) {
   EXPECT_EQ(Texts(TeamStandingLines(1)), lines);
   EXPECT_EQ(QStringLiteral("Week 1 of 10   RESULTS -- Team Results"), form.windowTitle());
   EXPECT_EQ(QStringLiteral("Team Standings"), test::Ctl<QTabBar>(&form, "TabSet2")->tabText(0));
+  form.hide();
+}
+
+// The pair 3-4 has not bowled yet: its week is lost by neither team before it is
+// bowled and its bowlers are on no weekly list, while the pair 1-2 shows what it bowled.
+TEST_F(ResultsScreenTest, AWeekNotBowledYetCountsNoPointsLost) {
+  ClearTeamGames(3);
+  ClearTeamGames(4);
+  OpenLeague().Rules.Set(rules::NeedsRecompute, std::uint8_t{255});
+  RecomputeLeagueIfChanged();
+  TfrmResults& form = ResultsScreen();
+  form.show();
+  const std::vector<std::string> lines = Lines(form);
+  ASSERT_EQ(4u, lines.size());
+  const std::string none = FormatHundredths("#0.0;;#", 0);
+  const struct {
+    const char* name;
+    std::string won, lost, percent;
+  } want[] = {{"Team 1", "1.5", "2.5", "37.5"},
+              {"Team 2", "2.5", "1.5", "62.5"},
+              {"Team 3", none, none, none},
+              {"Team 4", none, none, none}};
+  for (const auto& w : want) {
+    const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+      return l.find(std::string("\t") + w.name + "\t") != std::string::npos;
+    });
+    ASSERT_NE(lines.end(), line) << w.name;
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (std::size_t tab; (tab = line->find('\t', from)) != std::string::npos; from = tab + 1)
+      fields.push_back(line->substr(from, tab - from));
+    ASSERT_GE(fields.size(), 6u) << *line;
+    EXPECT_EQ(w.won, fields[3]) << *line;
+    EXPECT_EQ(w.lost, fields[4]) << *line;
+    EXPECT_EQ(w.percent, fields[5]) << *line;
+  }
+  // The weekly high scores list the four bowlers of the pair 1-2 alone, the season's all
+  // eight.
+  EXPECT_EQ(4u, BowlerHighScoreLines(true, 1, 0).size());
+  EXPECT_EQ(8u, BowlerHighScoreLines(false, 1, 0).size());
   form.hide();
 }
 

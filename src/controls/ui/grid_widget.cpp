@@ -6,9 +6,12 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "controls/grid/grid_edit_mask.h"
 #include "controls/ui/grid_editors.h"
@@ -470,6 +473,29 @@ void TDarizavuGridWidget::mouseReleaseEvent(QMouseEvent* e) {
     z.MouseUp(p.x() - z.Left(), p.y() - z.Top());
   }
   pressedZone_ = 0;
+}
+
+void TDarizavuGridWidget::wheelEvent(QWheelEvent* e) {
+  QPoint delta = e->angleDelta();
+  if (e->modifiers() & Qt::ShiftModifier) delta = QPoint(delta.y(), delta.x());
+  const bool down = delta.y() != 0;
+  const int amount = down ? delta.y() : delta.x();
+  QScrollBar* bar = down ? vbar_ : hbar_;
+  if (amount == 0 || !bar->isVisible()) return e->ignore();
+  // A notch (120) is the desktop's number of lines; a finer wheel still moves one.
+  const int lines = std::max(1, std::abs(amount) * QApplication::wheelScrollLines() / 120);
+  const TGridScrollCode code =
+      amount < 0 ? TGridScrollCode::LineForward : TGridScrollCode::LineBack;
+  for (int i = 0; i < lines; ++i) {
+    if (down) {
+      grid_.RecordScrolled(code, bar->sliderPosition());
+      bar->setSliderPosition(grid_.VerticalScrollBar().Position);
+    } else {
+      grid_.ZoneStripScrolled(code, bar->sliderPosition());
+      bar->setSliderPosition(grid_.ZoneStripOffset());
+    }
+  }
+  e->accept();
 }
 
 void TDarizavuGridWidget::focusInEvent(QFocusEvent* e) {

@@ -71,6 +71,8 @@ class TDarizavuGridWidget : public QAbstractScrollArea, private TGridView {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  // The wheel scrolls the records (with Shift, or sideways, the zones) as the bars do.
+  void wheelEvent(QWheelEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   bool focusNextPrevChild(bool next) override;

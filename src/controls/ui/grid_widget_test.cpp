@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <map>
 #include <optional>
@@ -294,6 +295,32 @@ TEST_F(GridWidgetTest, HeadersShowWhetherTheGridHasTheFocus) {
   grid->viewport()->update();
   QApplication::processEvents();
   EXPECT_EQ(QColor(0, 0, 128), Vp()->grab().toImage().pixelColor(header)) << "design time";
+}
+
+// The wheel over the records moves through them as the bar's arrows do, a notch the
+// desktop's number of lines, and the page follows.
+TEST_F(GridWidgetTest, TheWheelScrollsTheRecords) {
+  const int page = G().MaxVisibleRecords();
+  ASSERT_LT(page, 20);
+  Click(2, 2, 1);
+  const int lines = QApplication::wheelScrollLines();
+  const QPoint at = grid->CellRectOnViewport(2, 2, 2).center();
+  const auto wheel = [&](int delta) {
+    QWheelEvent e(at, Vp()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Vp(), &e);
+  };
+  const struct {
+    int delta;
+    int record;
+  } cases[] = {{-120, 1 + lines}, {-120, 1 + 2 * lines}, {120, 1 + lines}, {120, 1}, {120, 1}};
+  for (const auto& c : cases) {
+    wheel(c.delta);
+    EXPECT_EQ(Cell(2, 2, c.record), Current()) << c.delta;
+  }
+  for (int k = 0; k < 10; ++k) wheel(-120);
+  EXPECT_EQ(20, G().CurrentRecord());
+  EXPECT_EQ(20 - page + 1, G().TopVisibleRecord()) << "the page follows";
 }
 
 }  // namespace

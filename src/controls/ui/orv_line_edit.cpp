@@ -2,14 +2,41 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <vector>
 
 #include "foundation/ui/qt_text.h"
 
 namespace nrx {
+
+namespace {
+
+// For each position of the text a mask shows, whether the user types there (rather than
+// it being a separator); and the mask's blank character.
+std::vector<bool> MaskInputPositions(const QString& inputMask, QChar* blank) {
+  const qsizetype semi = inputMask.lastIndexOf(QLatin1Char(';'));
+  const QString mask = semi < 0 ? inputMask : inputMask.left(semi);
+  *blank = semi >= 0 && semi + 1 < inputMask.size() ? inputMask.at(semi + 1) : QLatin1Char(' ');
+  static const QString kInput = QStringLiteral("AaNnXx90Dd#HhBb");
+  std::vector<bool> input;
+  for (qsizetype i = 0; i < mask.size(); ++i) {
+    const QChar c = mask.at(i);
+    if (c == QLatin1Char('\\') && i + 1 < mask.size()) {
+      input.push_back(false);
+      ++i;
+    } else if (c != QLatin1Char('>') && c != QLatin1Char('<') && c != QLatin1Char('!')) {
+      input.push_back(kInput.contains(c));
+    }
+  }
+  return input;
+}
+
+}  // namespace
+
 QColor TOrvLineEdit::InactiveCaptionText() {
   return {0x43, 0x4E, 0x54};
 }
@@ -96,10 +123,43 @@ void TOrvLineEdit::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) Relayout();
 }
 
+bool TOrvLineEdit::MaskEmpty() const {
+  if (inputMask().isEmpty()) return false;
+  QChar blank;
+  const std::vector<bool> input = MaskInputPositions(inputMask(), &blank);
+  const QString shown = displayText();
+  for (qsizetype i = 0; i < shown.size() && i < static_cast<qsizetype>(input.size()); ++i)
+    if (input[static_cast<std::size_t>(i)] && shown.at(i) != blank) return false;
+  return true;
+}
+
+int TOrvLineEdit::FirstBlankPosition() const {
+  QChar blank;
+  const std::vector<bool> input = MaskInputPositions(inputMask(), &blank);
+  const QString shown = displayText();
+  for (qsizetype i = 0; i < shown.size() && i < static_cast<qsizetype>(input.size()); ++i)
+    if (input[static_cast<std::size_t>(i)] && shown.at(i) == blank) return static_cast<int>(i);
+  return static_cast<int>(shown.size());
+}
+
+void TOrvLineEdit::mousePressEvent(QMouseEvent* event) {
+  QLineEdit::mousePressEvent(event);
+  if (inputMask().isEmpty() || hasSelectedText()) return;
+  const int blank = FirstBlankPosition();
+  if (cursorPosition() > blank) setCursorPosition(blank);
+}
+
 void TOrvLineEdit::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
-  if (lineStyle_ == lsNone) return;
   QPainter g(this);
+  if (!placeholderText().isEmpty() && !hasFocus() && MaskEmpty()) {
+    const int bottom = lineStyle_ == lsNone ? height() : LineY();
+    const QRect area(0, 0, width(), bottom);
+    if (!transparent_) g.fillRect(area, palette().color(QPalette::Base));
+    g.setPen(palette().color(QPalette::PlaceholderText));
+    g.drawText(area.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, placeholderText());
+  }
+  if (lineStyle_ == lsNone) return;
   const int y = LineY();
   const int w = width();
   switch (lineStyle_) {

@@ -39,8 +39,18 @@ class TOrvLineEdit : public QLineEdit {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
+  // With an input mask: whether nothing has been typed into it, and the first position
+  // still blank (the end of the text when every position is filled).
+  bool MaskEmpty() const;
+  int FirstBlankPosition() const;
+
  protected:
+  // While a masked field is empty and not being typed in, its placeholder text (such as
+  // the order of a date's parts) stands where the blanks would.
   void paintEvent(QPaintEvent* event) override;
+  // A click beyond what was typed into a masked field puts the cursor at the first blank,
+  // where typing goes in.
+  void mousePressEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 

@@ -35,12 +35,16 @@ TLocaleValues LocaleValuesFromQt(const QLocale& locale) {
     while (point + 1 + v.CurrencyDecimals < money.size() &&
            money.at(point + 1 + v.CurrencyDecimals).isDigit())
       ++v.CurrencyDecimals;
-  QString shortDate = locale.dateFormat(QLocale::ShortFormat);
-  v.ShortDateFormat = FromQString(shortDate);
-  for (QChar c : shortDate) {
-    if (!c.isLetter()) {
-      v.DateSeparator = OneChar(QString(c), '/');
-      break;
+  // The bare C locale (no language installed) writes "d MMM yyyy": its blank would
+  // separate every printed date's numbers. Dates keep the program's own form then.
+  if (locale.language() != QLocale::C) {
+    QString shortDate = locale.dateFormat(QLocale::ShortFormat);
+    v.ShortDateFormat = FromQString(shortDate);
+    for (QChar c : shortDate) {
+      if (!c.isLetter()) {
+        v.DateSeparator = OneChar(QString(c), '/');
+        break;
+      }
     }
   }
   QString time = locale.timeFormat(QLocale::ShortFormat);

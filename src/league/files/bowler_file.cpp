@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "foundation/dates.h"
 #include "foundation/file_lock_state.h"
@@ -18,8 +19,10 @@
 #include "foundation/text_case.h"
 #include "league/files/close_league_files.h"
 #include "league/files/league_files.h"
+#include "league/files/team_file.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/bowler_clears.h"
+#include "league/records/team_record.h"
 #include "league/rosters/name_index.h"
 #include "league/rosters/team_sides.h"
 
@@ -65,19 +68,27 @@ bool IsNewID(std::int16_t id) {
   return id >= Counter() && !IsLiveNameIndexEntry(id);
 }
 
-// The ID of a new bowler: the lowest "DELETED" one, else the counter's, which moves
+// The ID of a new bowler: the lowest "DELETED" one that no roster holds (a bowler
+// typed with that first name may still be on a team), else the counter's, which moves
 // on. No fresh ID is ever one a live bowler holds. -1, after the message, when the
 // league is full.
 std::int16_t AllocateBowlerID(bool anyCase, bool& reused) {
   reused = false;
   const std::int16_t counter = Counter();
   const int last = std::min<int>(counter - 1, kHighestStoredID);
+  std::vector<bool> rostered;
+  bool rostersRead = false, rostersKnown = false;
   for (int id = 1; id <= last; ++id) {
     const std::string& first = NameIndex().Entries[static_cast<std::size_t>(id)].FirstName;
-    if ((anyCase ? UpperCaseText(first) : first) == "DELETED") {
-      reused = true;
-      return static_cast<std::int16_t>(id);
+    if ((anyCase ? UpperCaseText(first) : first) != "DELETED") continue;
+    if (!rostersRead) {
+      rostersKnown = ReadRosteredIDs(rostered);
+      rostersRead = true;
     }
+    if (!rostersKnown) break;
+    if (rostered[static_cast<std::size_t>(id)]) continue;
+    reused = true;
+    return static_cast<std::int16_t>(id);
   }
   int id = counter;
   while (id <= kBowlerIdLimit && IsLiveNameIndexEntry(id)) ++id;
@@ -192,6 +203,32 @@ bool PersonalDataDiffer(const TBowlerRec& a, const TBowlerRec& b) {
 
 }  // namespace
 
+bool ReadRosteredIDs(std::vector<bool>& rostered) {
+  rostered.assign(kHighestStoredID + 1, false);
+  const auto note = [&rostered](const TTeamRec& t) {
+    for (int p = 1; p <= kRosterSlots; ++p) {
+      const std::int16_t id = t.Get(team::RosterID[p]);
+      if (id > 0 && id <= kHighestStoredID) rostered[static_cast<std::size_t>(id)] = true;
+    }
+  };
+  note(TeamSides()[1].Team);
+  note(TeamSides()[2].Team);
+  note(CurrentTeam().Team);
+  TRecordFile& teams = OpenLeague().Files.Teams;
+  std::error_code ec;
+  if (!std::filesystem::exists(teams.Path, ec)) return !ec;  // no teams yet
+  const std::uintmax_t size = std::filesystem::file_size(teams.Path, ec);
+  if (ec) return false;
+  const auto records = static_cast<std::int32_t>(
+      std::min<std::uintmax_t>(size / TTeamRec::Size, kOutOfRangeTeamRecord + 1));
+  TTeamRec t;
+  for (std::int32_t n = 0; n < records; ++n) {
+    if (RecFileRead(teams, t.bytes.data(), n, 1) != 0) return false;
+    note(t);
+  }
+  return true;
+}
+
 bool DeriveNextBowlerID() {
   TRecordFile& file = BowlerFile();
   std::error_code ec;
@@ -204,9 +241,10 @@ bool DeriveNextBowlerID() {
       size / kBowlerRecSize, static_cast<std::uintmax_t>(kHighestStoredID) + 1));
 
   // A bowler's record carries its own ID; the highest such record is the last in use.
+  // A file another program holds stops the search at once: the first read has said so.
   int highest = 0;
   TBowlerRec b;
-  for (int id = records - 1; id >= 1 && highest == 0; --id)
+  for (int id = records - 1; id >= 1 && highest == 0 && !FileLockState().LeagueLocked; --id)
     if (RecFileRead(file, b.data(), id, 1) == 0 && b.Get(bowler::ID) == id) highest = id;
   if (FileLockState().LeagueLocked) {
     CloseLeagueFiles();
@@ -282,6 +320,16 @@ int WriteSlotBowler(int side, int slot, bool onlyChanged) {
   TBowlerRec& b = SlotBowler(side, slot);
   RepairDivision(b);
   std::int16_t id = b.Get(bowler::ID);
+  // Record 0 is the cleared record that holds no bowler: only that record is written
+  // there, never a slot whose bowler lost its ID (a new league's first bowler, a new
+  // bowler, takes ID 0 through the counter).
+  if (id == 0 && !IsNewID(id)) {
+    TBowlerRec cleared;
+    ClearBowler(cleared);
+    cleared.Set(bowler::ID, std::int16_t{0});
+    RepairDivision(cleared);
+    if (cleared.bytes != b.bytes) return -1;
+  }
   TStoredImage<TBowlerRec>& stored =
       TeamSides()[side].SlotsStored.at(static_cast<std::size_t>(slot));
   // The disk holds these bytes already: the file need not even be opened.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "league/records/bowler_record.h"
 
@@ -19,6 +20,11 @@ inline constexpr std::int16_t kBowlerIdLimit = 999;
 // message, with the league locked and its files closed, when the counter names bowlers
 // the file does not hold: nothing is guessed and nothing written.
 bool DeriveNextBowlerID();
+
+// Marks, by bowler ID 0..1000, the bowlers some team's roster holds: the teams as stored
+// and those in memory, whose changes may not be stored yet. False when the teams file
+// could not be read: then no roster can be ruled out.
+bool ReadRosteredIDs(std::vector<bool>& rostered);
 
 // Reads bowler `id` into the slot, with repairs and derivations; computes nothing (the
 // computation's ReadBowler adds the week's recompute-on-read). 0 read; -1 the read

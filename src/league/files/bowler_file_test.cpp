@@ -222,6 +222,18 @@ TEST_F(BowlerFileTest, UnreadableRecordIsNeverWrittenOver) {
   ExpectNoMessages();
 }
 
+// A work slot whose bowler was taken out (ID 0) holds no bowler: writing it leaves the
+// cleared record 0 as it is.
+TEST_F(BowlerFileTest, ASlotWithIdZeroIsNeverWrittenOverRecordZero) {
+  AddSmallLeague();
+  const std::vector<std::uint8_t> bytes = Bytes(BowlersFile());
+  ASSERT_EQ(0, ReadSlotBowler(1, 0, 3));
+  SlotBowler(1, 0).Set(bowler::ID, std::int16_t{0});
+  for (auto write : {WriteBowler, WriteBowlerIfChanged, SaveBowler}) EXPECT_EQ(-1, write(1, 0));
+  EXPECT_EQ(bytes, Bytes(BowlersFile()));
+  ExpectNoMessages();
+}
+
 TEST_F(BowlerFileTest, RecordNeverStoredReadsAsDefaultsThatMayBeWritten) {
   AddSmallLeague();
   SetCounter(12);

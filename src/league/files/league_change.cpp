@@ -1,5 +1,6 @@
 #include "league/files/league_change.h"
 
+#include "foundation/ini_file.h"
 #include "league/files/league_files.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
@@ -45,7 +46,9 @@ int TLeagueChange::Finish(int result) {
 }
 
 int RecoverLeagueChange() {
-  return RecoverSaveGuard(LeagueJournalFile());
+  const int recovered = RecoverSaveGuard(LeagueJournalFile());
+  if (recovered >= 0) RemoveIniLeftovers(LeagueFileName(".ini"));
+  return recovered;
 }
 
 }  // namespace nrx

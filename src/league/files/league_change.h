@@ -43,7 +43,8 @@ class TLeagueChange {
 };
 
 // Puts back the open league's files when the program was killed in the middle of a
-// change (see RecoverSaveGuard). Called by the open before anything is read.
+// change (see RecoverSaveGuard), and removes the settings file copies a killed program
+// left. Called by the open before anything is read.
 int RecoverLeagueChange();
 
 }  // namespace nrx

@@ -38,13 +38,14 @@ class TNoLeagueScreens final : public TLeagueScreensPort {
 
 class TNoFinance final : public TFinancePort {
  public:
-  void DeleteFutureFinance(int, const std::filesystem::path&) override {
+  int DeleteFutureFinance(int, const std::filesystem::path&) override {
     NothingInstalled("DeleteFutureFinance");
   }
   int ResetFinanceFiles(const std::filesystem::path&, bool, bool) override {
     NothingInstalled("ResetFinanceFiles");
   }
   void CloseFinanceFiles() override { NothingInstalled("CloseFinanceFiles"); }
+  void ResetTreasuryFiles() override { NothingInstalled("ResetTreasuryFiles"); }
   void TreasurerHeaderLoaded(const std::filesystem::path&) override {
     NothingInstalled("TreasurerHeaderLoaded");
   }

@@ -65,8 +65,9 @@ class TLeagueScreensPort {
 class TFinancePort {
  public:
   virtual ~TFinancePort() = default;
-  // Erases its data of `firstWeek` and later weeks of the league `stem`.
-  virtual void DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) = 0;
+  // Erases its data of `firstWeek` and later weeks of the league `stem`. 0, or -1
+  // (reported; nothing erased).
+  virtual int DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) = 0;
   // Erases all money of the league `stem` for a new start, with sanctions also the
   // sanction lines and payments (with associations also the bowlers' memberships). 0,
   // or -1 (reported; nothing changed).
@@ -75,6 +76,8 @@ class TFinancePort {
   // Around a load of its header: closes every money and sanction file before, and after
   // checks what it keeps beside the header of the league `stem`.
   virtual void CloseFinanceFiles() = 0;
+  // The treasury at the league's close: forgets the closed league's money and files.
+  virtual void ResetTreasuryFiles() = 0;
   virtual void TreasurerHeaderLoaded(const std::filesystem::path& stem) = 0;
 };
 

@@ -50,6 +50,7 @@ TEST(LeagueEventsTest, EveryEntryFailsNamingItselfWithNothingInstalled) {
       {"ResetFinanceFiles", [] { FinancePort().ResetFinanceFiles("MONDAY", false, false); }},
       {"ComputeLeagueStats", [] { AwardsPort().ComputeLeagueStats(0); }},
       {"CloseFinanceFiles", [] { FinancePort().CloseFinanceFiles(); }},
+      {"ResetTreasuryFiles", [] { FinancePort().ResetTreasuryFiles(); }},
       {"TreasurerHeaderLoaded", [] { FinancePort().TreasurerHeaderLoaded("MONDAY"); }},
       {"LoadAndSaveAllAwards", [] { AwardsPort().LoadAndSaveAllAwards(); }},
   };

@@ -134,6 +134,8 @@ void DeleteFutureWeeks(bool quiet) {
     return;
 
   const fs::path stem = OpenLeague().Files.Stem;
+  // The treasury first: when it cannot erase its weeks (it says why), nothing else is.
+  if (FinancePort().DeleteFutureFinance(current + 1, stem) != 0) return;
   auto file = [&](const std::string& suffix) {
     fs::path p = stem;
     p += suffix;
@@ -149,7 +151,6 @@ void DeleteFutureWeeks(bool quiet) {
     DeleteFileChecked(file(".t" + std::to_string(w)), false);
     CopyTeamOrder(Week(current), Week(w));
   }
-  FinancePort().DeleteFutureFinance(current + 1, stem);
   // The erased weeks' files are gone for good, so their new team order is kept at once.
   WriteLanes();
   PlayWave(kDoneSound, 0);

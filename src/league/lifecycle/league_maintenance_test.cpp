@@ -28,9 +28,11 @@ class MaintenanceTest : public test::TeamFixture {
     OpenLeague().LeaguePath = OpenLeague().Files.Stem;
     events.OnDeleteFutureFinance = &RecordFinance;
     finance.clear();
+    financeResult = 0;
   }
-  static void RecordFinance(int firstWeek, const fs::path& stem) {
+  static int RecordFinance(int firstWeek, const fs::path& stem) {
     finance.push_back(std::to_string(firstWeek) + " " + stem.filename().string());
+    return financeResult;
   }
   // A league file: the stem followed by `suffix`.
   fs::path LeagueFile(const std::string& suffix) const {
@@ -63,6 +65,7 @@ class MaintenanceTest : public test::TeamFixture {
   }
 
   static inline std::vector<std::string> finance;
+  static inline int financeResult = 0;
 };
 
 const char* const kDeleteQuestion =
@@ -107,6 +110,22 @@ TEST_F(MaintenanceTest, DeleteFutureWeeksErasesOnlyTheWeeksAfterTheCurrentOne) {
   EXPECT_EQ(0, TeamOrderMark(100));
   // The new team order is stored with the week file.
   EXPECT_EQ(100u * 448u, fs::file_size(LeagueFile(".nxl")));
+}
+
+// The treasury could not erase its weeks (and said so): no week's scores are erased
+// either, and the command does not claim they were.
+TEST_F(MaintenanceTest, DeleteFutureWeeksErasesNothingWhenTheTreasuryCannot) {
+  SetCurrentWeek(3);
+  folder.Write(LeagueFile(".x4").filename(), "week data");
+  MarkTeamOrder(3, 33);
+  MarkTeamOrder(4, 44);
+  financeResult = -1;
+  messages.Answer(kResultYes);
+  DeleteFutureWeeks(false);
+  ExpectMessages({kDeleteQuestion});
+  EXPECT_EQ(std::vector<std::string>{"4 MONDAY"}, finance);
+  EXPECT_TRUE(fs::exists(LeagueFile(".x4")));
+  EXPECT_EQ(44, TeamOrderMark(4));
 }
 
 TEST_F(MaintenanceTest, DeleteFutureWeeksAlwaysAsksAtLeastOnce) {

@@ -398,6 +398,10 @@ void CloseLeagueSteps() {
   if (!Locked() && change.Commit() != 0) saved = false;
   CloseLeagueFiles();
   CloseLeagueMemoFile();
+  // A report may have left money files open: none stays locked past the league.
+  FinancePort().CloseFinanceFiles();
+  // The closed league's money is not the next league's.
+  FinancePort().ResetTreasuryFiles();
   if (Locked()) return;
   LeagueOpenState().LeagueClosedFlag = saved;
   // The league's brackets are saved here once the brackets exist.
@@ -420,6 +424,9 @@ void CreateLeagueSteps() {
   TLeagueRules& r = Rules();
   ResetLeagueTables();
   LoadReportDefs();
+  // The new league's files are made all or nothing, and what is set up here is on
+  // them when it is done, not only in memory until the league is closed.
+  TLeagueChange change;
   DebugTrace("Create_League " + OpenLeague().LeaguePath.string());
   const double now = Now();
   r.Set(rules::LeagueStartStamp, now);
@@ -456,6 +463,7 @@ void CreateLeagueSteps() {
 
   r.Set(rules::NeedsRecompute, std::uint8_t{255});
   RecomputeLeagueIfChanged();
+  if (WriteLeagueRules() == 0 && WriteLanes() == 0) change.Commit();
 }
 
 }  // namespace

@@ -201,6 +201,16 @@ TEST_F(LeagueOpenCountsTest, ALeagueOfTheMostTeamsOpensAsItIs) {
   EXPECT_TRUE(settled == Snapshot());
 }
 
+// Each close has the treasury forget the closed league's money, so that the next league
+// opened starts from its own.
+TEST_F(LeagueOpenCountsTest, EachCloseHasTheTreasuryForgetTheLeaguesMoney) {
+  int forgotten = 0;
+  events.OnResetTreasuryFiles = [&forgotten] { ++forgotten; };
+  OpenAndClose();
+  EXPECT_EQ(1, forgotten);
+  events.OnResetTreasuryFiles = nullptr;
+}
+
 TEST_F(LeagueOpenCountsTest, BowlersAddedBeforeACrashStayOnTheirRoster) {
   ASSERT_EQ(0, Open_League(folder.Path(), "MONDAY", false, false));
   ASSERT_EQ(18, OpenLeague().Rules.Get(rules::NextBowlerID));

@@ -16,10 +16,15 @@
 #include "foundation/program_globals.h"
 #include "foundation/record_file.h"
 #include "league/files/close_league_files.h"
+#include "league/files/lane_schedule.h"
+#include "league/files/league_change.h"
 #include "league/files/league_files.h"
+#include "league/files/week_file.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
+#include "league/records/week_record.h"
 #include "support/file_bytes.h"
+#include "support/kill_points.h"
 #include "support/league_test_support.h"
 #include "support/other_program.h"
 #include "support/scripted_passwords.h"
@@ -142,6 +147,33 @@ TEST_F(LeagueOpenTest, ALeagueAnotherProgramHoldsIsLeftClosed) {
   }
   EXPECT_EQ(before, Bytes(File("MONDAY", ".nxr")));
   EXPECT_EQ(0, Open_League(folder.Path(), "MONDAY", false, true));
+}
+
+// Another program holding any file of the league stops the open at the first refusal,
+// said once, however many records the league has.
+TEST_F(LeagueOpenTest, ALeagueInUseIsSaidOnceWhicheverFileIsHeld) {
+  CreateLeague("MONDAY", 8);
+  struct Case {
+    const char* ext;
+    std::uint16_t recSize;
+  } const cases[] = {{".nxr", 8192}, {".nxb", 3328}, {".nxt", 3072}, {".nxl", 448}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ext);
+    ClearOpenLeague();
+    FileLockState().LeagueLocked = 0;
+    test::OtherProgram other(File("MONDAY", c.ext), c.recSize);
+    ASSERT_TRUE(other.Holding());
+    EXPECT_EQ(-99, Open_League(folder.Path(), "MONDAY", false, true));
+    const std::vector<TDialogRequest> said = messages.Take();
+    // The refused open or read, and that the league is in use.
+    EXPECT_LE(said.size(), 2u);
+    int inUse = 0;
+    for (const TDialogRequest& r : said)
+      if (r.Message.find("is DENIED because it is currently being accessed") != std::string::npos)
+        ++inUse;
+    EXPECT_EQ(1, inUse);
+    ExpectNoLeague(c.ext);
+  }
 }
 
 TEST_F(LeagueOpenTest, AnUnreadableRulesRecordIsNeverWrittenOver) {
@@ -424,5 +456,73 @@ TEST_F(LeagueOpenTest, ClearingOutLeavesNoLeague) {
   EXPECT_EQ(before, Bytes(File("MONDAY", ".nxr")));
 }
 
+// A new league as the start of one makes it: New League, rules OK, Create_League, and
+// the lane assignments' Done with the round robin as shown. Killed at any write up to
+// there (and so also right after Done, before any close), the league reopens either as
+// the rules left it, without teams, or with the schedule the user saw; never with the
+// first night's pairings in every week.
+TEST_F(LeagueOpenTest, ANewLeagueKilledBeforeItsCloseKeepsItsSchedule) {
+  constexpr int kTeams = 8, kWeeks = 14;
+  const fs::path dir = folder.Path() / "made";
+  const auto reset = [&] {
+    ClearOpenLeague();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_EQ(0, Open_League(dir, "NEWLG", true, false));
+    // What the rules editor's OK writes for a new league.
+    TLeagueChange change;
+    TLeagueRules& r = OpenLeague().Rules;
+    r.Set(rules::NumTeams, static_cast<std::uint16_t>(kTeams));
+    r.Set(rules::BowlersPerTeam, std::uint16_t{4});
+    r.Set(rules::NumWeeks, static_cast<std::int16_t>(kWeeks));
+    r.Set(rules::NeedsRecompute, std::uint8_t{255});
+    if (CheckWeekDates()) {
+      ASSERT_EQ(0, WriteLanes());
+    }
+    ASSERT_EQ(0, WriteLeagueRules());
+    ASSERT_EQ(0, change.Commit());
+    messages.Take();
+  };
+  using TPairings = std::vector<std::vector<int>>;
+  const auto pairings = [&] {
+    TPairings weeks;
+    for (int w = 1; w <= kWeeks; ++w) {
+      const TWeekRec& rec = OpenLeague().Weeks[static_cast<std::size_t>(w)];
+      std::vector<int> week{rec.Get(week::WeekTeamCount)};
+      for (std::size_t k = 1; k <= kTeams; ++k) week.push_back(rec.Get(week::Pairing[k]));
+      weeks.push_back(week);
+    }
+    return weeks;
+  };
+  // The schedule Lane Assignments shows the new league: a round robin of its teams.
+  reset();
+  Create_League();
+  const TPairings shown = pairings();
+  ASSERT_NE(shown[0], shown[1]) << "a round robin";
+  ASSERT_EQ(kTeams, shown[0][0]);
+
+  const auto check = [&](int n) {
+    ClearOpenLeague();
+    ASSERT_GE(RecoverSaveGuard(dir / "NEWLG.jnl"), 0) << "kill " << n;
+    messages.Take();
+    if (!fs::exists(dir / "NEWLG.nxt")) {
+      EXPECT_FALSE(fs::exists(dir / "NEWLG.nxb")) << "kill " << n << ": half a league";
+      return;
+    }
+    ASSERT_EQ(0, Open_League(dir, "NEWLG", false, false)) << "kill " << n;
+    EXPECT_EQ(kTeams, OpenLeague().Rules.Get(rules::NumTeams)) << "kill " << n;
+    EXPECT_EQ(shown, pairings()) << "kill " << n;
+    messages.Take();
+  };
+  const auto createAndDone = [] {
+    Create_League();
+    // Done on the lane assignments of a new league, the schedule untouched: nothing
+    // more than what the create left.
+    return 0;
+  };
+  const int kills = test::ForEachKillPoint(reset, createAndDone, check);
+  ASSERT_GT(kills, 0);
+  check(kills + 1);  // killed after Done, before the league was closed
+}
 }  // namespace
 }  // namespace nrx

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <type_traits>
 
 #include "league/lifecycle/open_league.h"
 #include "league/records/rule_flags.h"
@@ -47,10 +48,14 @@ struct BlockRef {
   }
 };
 
-// Stored counts wrap at their width, as they always have.
+// Stored counts wrap at their width, as they always have: the sum is taken unsigned in
+// that width, where wrapping is defined, whatever a damaged file holds.
 template <class T, class Rec>
 void AddAt(BlockRef<Rec> into, BlockRef<Rec> from, std::size_t off) {
-  into.Set(off, static_cast<T>(into.template Get<T>(off) + from.template Get<T>(off)));
+  using U = std::make_unsigned_t<T>;
+  const auto sum = static_cast<U>(static_cast<U>(into.template Get<T>(off)) +
+                                  static_cast<U>(from.template Get<T>(off)));
+  into.Set(off, static_cast<T>(sum));
 }
 
 template <class T, class Rec>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,41 @@ TEST(AddPartTotals, AddsTheTeamsCountsAndMatchesWon) {
         << "high at " << off;
   EXPECT_EQ(3, Raw<std::uint8_t>(t, TeamBlockAt(into, 12))) << "the place is not added";
   EXPECT_EQ(-32000, Raw<std::int16_t>(t, TeamBlockAt(into, 67))) << "empty triples stay empty";
+}
+
+// Counts a damaged file brings wrap at their stored width, in both kinds of record.
+TEST(AddPartTotals, CountsAtTheirLimitsWrapAtTheirWidth) {
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+  const struct {
+    std::int32_t into, from, sum;
+  } counts[] = {{kMost, 1, kLeast}, {kLeast, -1, kMost}, {kMost, kMost, -2}, {-5, 7, 2}};
+  for (const auto& c : counts) {
+    SCOPED_TRACE(std::to_string(c.into) + " + " + std::to_string(c.from));
+    TBowlerRec b;
+    TTeamRec t;
+    for (std::size_t off : {0, 4, 8, 42, 46, 50, 54, 58}) {
+      PutRaw<std::int32_t>(b, BowlerBlockAt(10, off), c.into);
+      PutRaw<std::int32_t>(b, BowlerBlockAt(3, off), c.from);
+      PutRaw<std::int32_t>(t, TeamBlockAt(11, off), c.into);
+      PutRaw<std::int32_t>(t, TeamBlockAt(1, off), c.from);
+    }
+    PutRaw<std::int16_t>(b, BowlerBlockAt(10, 14), std::int16_t{32767});
+    PutRaw<std::int16_t>(b, BowlerBlockAt(3, 14), std::int16_t{1});
+    PutRaw<std::uint8_t>(b, BowlerBlockAt(10, 75), std::uint8_t{255});
+    PutRaw<std::uint8_t>(b, BowlerBlockAt(3, 75), std::uint8_t{2});
+    PutRaw<std::int16_t>(t, TeamBlockAt(11, 77), std::int16_t{-32768});
+    PutRaw<std::int16_t>(t, TeamBlockAt(1, 77), std::int16_t{-1});
+    AddBowlerPartTotals(b, 10, 3);
+    AddPartTotals(t, 11, 1);
+    for (std::size_t off : {0, 4, 8, 42, 46, 50, 54, 58}) {
+      EXPECT_EQ(c.sum, Raw<std::int32_t>(b, BowlerBlockAt(10, off))) << "bowler int32 at " << off;
+      EXPECT_EQ(c.sum, Raw<std::int32_t>(t, TeamBlockAt(11, off))) << "team int32 at " << off;
+    }
+    EXPECT_EQ(-32768, Raw<std::int16_t>(b, BowlerBlockAt(10, 14)));
+    EXPECT_EQ(1, Raw<std::uint8_t>(b, BowlerBlockAt(10, 75)));
+    EXPECT_EQ(32767, Raw<std::int16_t>(t, TeamBlockAt(11, 77)));
+  }
 }
 
 // A team with this week (block 9) and parts 1 and 2 filled, for part 2.

@@ -45,6 +45,7 @@ inline constexpr At<std::uint16_t> VersionLastUsed{59};
 inline constexpr At<std::uint16_t> VersionCreated{61};
 inline constexpr At<std::uint16_t> VersionHighest{63};
 inline constexpr At<std::uint16_t> VersionLowest{65};
+inline constexpr At<std::uint8_t> ResultsPassMark{68};  // cleared by the week results pass
 inline constexpr At<std::uint8_t> NeedsRecompute{69};
 inline constexpr At<std::uint8_t> ShortLineupSeen{73};
 inline constexpr BytesAt OwnerAddress{78, 217};  // address record (namespace address)
@@ -243,6 +244,9 @@ inline constexpr At<std::uint16_t> SheetSwitches{2962};
 inline constexpr BytesAt StandingSetups{2964, 384};  // 3 setups of 128 bytes
 inline constexpr At<std::int16_t> SheetPaperLength{3348};
 inline constexpr BytesAt SheetOptions{3350, 42};
+// Its first byte: 255 while next week's pairings do not have every team exactly once.
+inline constexpr At<std::uint8_t> PairingProblem{3350};
+inline constexpr std::uint8_t kPairingProblemSet = 255;
 // The standing sheet's options inside SheetOptions (each stored layout carries them).
 inline constexpr At<std::uint8_t> StandingsStyle{3351};  // 41..80
 inline constexpr At<std::uint8_t> WeeklyBowlerPlaces{3352};

@@ -151,6 +151,9 @@ bool LoadTreasurerHeader(const std::filesystem::path& leaguePath) {
 
 namespace {
 
+// The money files whose records the header counts or dates.
+constexpr const char* kMoneyFiles[] = {".py1", ".py2", ".py3", ".py4", ".py5"};
+
 bool ReadTreasurerHeader(const std::filesystem::path& leaguePath) {
   const std::filesystem::path path = HeaderPath(leaguePath);
   TTreasuryState& t = Treasury();
@@ -159,6 +162,19 @@ bool ReadTreasurerHeader(const std::filesystem::path& leaguePath) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
     if (ec) return false;
+    // A new header would count none of the payments already stored, and the next one
+    // would be written over them.
+    for (const char* extension : kMoneyFiles) {
+      std::filesystem::path money = leaguePath;
+      money += extension;
+      if (std::filesystem::exists(money, ec) || ec) {
+        ShowInfo("The treasurer file\r\n" + path.string() +
+                 "\r\nis missing, but the league's money files are there:\r\n" + money.string() +
+                 "\r\nWithout it their payments cannot be read. The files have been left as "
+                 "they are and not opened.");
+        return false;
+      }
+    }
     ClearTreasuryHeader(t.Header, true);
     return WriteTreasuryHeader(leaguePath) == 0;
   }
@@ -187,6 +203,11 @@ int WriteTreasuryHeader(const std::filesystem::path& leaguePath) {
   PackTables(t, recs[0], recs[1]);
   TRecordFile file;
   RecFileInit(file, sizeof(TTreasuryHeader), HeaderPath(leaguePath));
+  // A new header is made whole beside the league and renamed into place: one cut short
+  // by a kill or a full disk would lock the treasury out for good.
+  std::error_code ec;
+  if (!std::filesystem::exists(file.Path, ec) && !ec)
+    return ReplaceRecordFile(file, recs.data(), 2);
   if (OpenOrCreateMissing(file) != 0) return -1;
   int status = RecFileWrite(file, recs.data(), 0, 2);
   if (RecFileClose(file) != 0) status = -1;
@@ -194,7 +215,10 @@ int WriteTreasuryHeader(const std::filesystem::path& leaguePath) {
 }
 
 bool CheckTreasuryFiles(const std::filesystem::path& leaguePath, bool newStart) {
-  if (!LoadTreasurerHeader(leaguePath)) return false;
+  // The header is judged before the treasury looks at the files beside it: the fee
+  // codes of this start would otherwise be moved away as stale against a wrong header.
+  FinancePort().CloseFinanceFiles();
+  if (!ReadTreasurerHeader(leaguePath)) return false;
   TTreasuryState& t = Treasury();
   const TLeagueRules& r = OpenLeague().Rules;
   if (newStart) {
@@ -202,13 +226,22 @@ bool CheckTreasuryFiles(const std::filesystem::path& leaguePath, bool newStart) 
     WriteTreasuryHeader(leaguePath);
   }
   const double stamp = t.Header.Get(treasury::LeagueStartStamp);
-  if (stamp > 0 && stamp != LeagueStart()) {
+  if (!(stamp > 0) || DayNumberOf(stamp) <= 0) {  // not a number, or no calendar's day
+    ShowDialog("The treasurer file\r\n" + HeaderPath(leaguePath).string() +
+                   "\r\nholds no league start date, so it cannot be told which start of the "
+                   "league its money belongs to.\r\n" +
+                   "This will damage your financial information! Files not opened!",
+               kKindOops, kBtnOk);
+    return false;
+  }
+  if (stamp != LeagueStart()) {
     ShowDialog("The Treasury files found were created with League started on " + StampText(stamp) +
                    "\r\n" + "Where this league was created on " + StampText(LeagueStart()) +
                    "\r\n" + "This will damage your financial information! Files not opened!",
                kKindOops, kBtnOk);
     return false;
   }
+  FinancePort().TreasurerHeaderLoaded(leaguePath);
   auto raise = [&](At<std::uint8_t> field, int value) {
     if (t.Header.Get(field) < value) t.Header.Set(field, static_cast<std::uint8_t>(value));
   };

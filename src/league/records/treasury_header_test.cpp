@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "league/lifecycle/open_league.h"
@@ -132,24 +134,48 @@ TEST_F(TreasuryTest, PaymentTablesAreSplitOverBothRecords) {
   EXPECT_EQ(Bytes(a.begin() + 10500, a.end()), Bytes(b.begin() + 10500, b.end()));
 }
 
-TEST_F(TreasuryTest, HeaderOfAnotherLeagueStartIsRefused) {
-  TTreasuryState& t = Treasury();
-  ClearTreasuryHeader(t.Header, true);
-  t.Header.Set(treasury::LeagueStartStamp, 45100.25);
-  ASSERT_EQ(0, WriteTreasuryHeader(league));
-  const Bytes before = test::ReadBytes(thr);
-  EXPECT_FALSE(CheckTreasuryFiles(league, false));
-  ExpectMessages(
-      {"The Treasury files found were created with League started on 06/23/2023 6:00:00 AM\r\n"
+// A refused header is judged before the treasury looks at the files beside it.
+TEST_F(TreasuryTest, HeaderOfAnotherLeagueStartOrWithoutADateIsRefused) {
+  int looked = 0;
+  events.OnTreasurerHeaderLoaded = [&](const std::filesystem::path&) { ++looked; };
+  const std::string noDate =
+      "The treasurer file\r\n" + thr.string() +
+      "\r\nholds no league start date, so it cannot be told which start of the league its "
+      "money belongs to.\r\nThis will damage your financial information! Files not opened!";
+  const struct {
+    double stamp;
+    std::string message;
+  } cases[] = {
+      {45100.25,
+       "The Treasury files found were created with League started on 06/23/2023 6:00:00 AM\r\n"
        "Where this league was created on 03/15/2023 12:00:00 PM\r\n"
-       "This will damage your financial information! Files not opened!"});
-  EXPECT_EQ(before, test::ReadBytes(thr));
+       "This will damage your financial information! Files not opened!"},
+      {0.0, noDate},
+      {-2.5, noDate},
+      {0.25, noDate},
+      {std::numeric_limits<double>::quiet_NaN(), noDate},
+      {std::numeric_limits<double>::infinity(), noDate},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stamp);
+    TTreasuryState& t = Treasury();
+    ClearTreasuryHeader(t.Header, true);
+    Bytes file(t.Header.bytes.begin(), t.Header.bytes.end());
+    file.insert(file.end(), t.Header.bytes.begin(), t.Header.bytes.end());
+    for (std::size_t rec : {0u, 1u}) std::memcpy(&file[rec * kRec + 11382], &c.stamp, 8);
+    test::WriteBytes(thr, file);
+    EXPECT_FALSE(CheckTreasuryFiles(league, false));
+    ExpectMessages({c.message});
+    EXPECT_EQ(file, test::ReadBytes(thr));
+    EXPECT_EQ(0, looked);
+  }
 
   EXPECT_TRUE(CheckTreasuryFiles(league, true));  // a new start takes the files over
   EXPECT_EQ(kStart, Treasury().Header.Get(treasury::LeagueStartStamp));
+  EXPECT_EQ(1, looked);
 }
 
-TEST_F(TreasuryTest, HeaderWithoutADateIsAcceptedAndDatedOnTheNextWrite) {
+TEST_F(TreasuryTest, AcceptedHeaderTakesTheLeaguesLargestCounts) {
   TLeagueRules& r = OpenLeague().Rules;
   r.Set(rules::NumTeams, std::uint16_t{12});
   r.Set(rules::NumWeeks, std::int16_t{30});
@@ -158,7 +184,6 @@ TEST_F(TreasuryTest, HeaderWithoutADateIsAcceptedAndDatedOnTheNextWrite) {
   r.Set(rules::SanctionMoneyTracking, std::uint8_t{3});
   TTreasuryState& t = Treasury();
   ClearTreasuryHeader(t.Header, true);
-  t.Header.Set(treasury::LeagueStartStamp, 0.0);
   t.Header.Set(treasury::HighestNumTeams, std::uint8_t{14});  // higher ones are kept
   Bytes file(t.Header.bytes.begin(), t.Header.bytes.end());
   file.insert(file.end(), t.Header.bytes.begin(), t.Header.bytes.end());
@@ -170,6 +195,9 @@ TEST_F(TreasuryTest, HeaderWithoutADateIsAcceptedAndDatedOnTheNextWrite) {
   EXPECT_EQ(4, h.bytes[10502]);
   EXPECT_EQ(7, h.bytes[10503]);
   EXPECT_EQ(3, h.bytes[11381]);
+  ExpectNoMessages();
+  // A header written without a date takes the league's.
+  Treasury().Header.Set(treasury::LeagueStartStamp, 0.0);
   ASSERT_EQ(0, WriteTreasuryHeader(league));
   double stamp;
   std::memcpy(&stamp, &test::ReadBytes(thr)[11382], 8);

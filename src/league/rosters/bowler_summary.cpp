@@ -14,7 +14,6 @@ namespace {
 constexpr std::size_t kWeekBlock = 9;
 constexpr std::size_t kSeasonBlock = 11;
 constexpr std::size_t kReportBlock = 12;
-constexpr std::int16_t kNoImprovement = -32760;
 
 // Keys are 16-bit: a season's worth of bonus points or games must not wrap round.
 std::int16_t Clamp16(std::int64_t v) {
@@ -108,6 +107,7 @@ void BuildBowlerSummary(const TBowlerRec& b, const TLeagueRules& rules, TBowlerS
   const float average = b.Get(bowler::CurrentAverageExact);
   e.Average = std::isfinite(average) ? average : 0.0f;
   e.Games = Clamp16(games);
+  e.WeekGames = Clamp16(BlockValue(b, kWeekBlock, Games));
 
   e.Key(11) = BlockValue(b, kReportBlock, OverAverageDiff);
   e.Key(12) = BlockValue(b, kReportBlock, WeekOverAverage);

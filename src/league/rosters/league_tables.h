@@ -11,6 +11,9 @@ namespace nrx {
 inline constexpr int kMaxBowlerID = 1000;   // summary entries and bowler lists: IDs 0..1000
 inline constexpr int kMaxTeamNumber = 200;  // standings rows and team lists: teams 0..200
 
+// Key 10 of a bowler without an established average: no improvement to rank.
+inline constexpr std::int16_t kNoImprovement = -32760;
+
 // What the rankings, high-score lists and award checks need of one bowler, without
 // reading the bowler's record. Columns c = 1..14 are the sort keys; column 15 is the
 // average, whose not-eligible flag is the short-of-games flag.
@@ -28,7 +31,8 @@ struct TBowlerSummary {
   std::array<std::uint8_t, 15> NotEligible{};  // column c at c - 1; 15 short of games
   std::uint8_t SexClass = 0;
   std::uint8_t NotLeagueAwardEligible = 0;
-  std::int16_t Games = 0;  // games of the report block
+  std::int16_t Games = 0;      // games of the report block
+  std::int16_t WeekGames = 0;  // games bowled this week
 
   std::int16_t Key(int column) const { return Keys.at(static_cast<std::size_t>(column - 1)); }
   std::int16_t& Key(int column) { return Keys.at(static_cast<std::size_t>(column - 1)); }

@@ -1,6 +1,7 @@
 #include "league/rosters/name_index.h"
 
 #include <string_view>
+#include <vector>
 
 #include "foundation/file_lock_state.h"
 #include "foundation/message_dialog.h"
@@ -40,10 +41,6 @@ std::string LastWithSuffix(const std::string& last, const std::string& suffix) {
 std::string Fit(std::string text, std::size_t length) {
   text.resize(length, ' ');
   return text;
-}
-
-bool IsDeletedName(std::string_view first) {
-  return UpperCaseText(first) == "DELETED";
 }
 
 // A locked league ends the build with the league files closed.
@@ -88,6 +85,18 @@ void ResetDeletedBowler(TBowlerRec& b) {
 }
 
 }  // namespace
+
+bool IsDeletedName(std::string_view first) {
+  return UpperCaseText(first) == "DELETED";
+}
+
+bool RefuseReservedFirstName(std::string_view first) {
+  if (!IsDeletedName(TrimText(first))) return false;
+  ShowInfo("\"" + std::string(first) +
+           "\" cannot be a bowler's first name: the program marks deleted bowlers with it, "
+           "and a new bowler may be given their ID. Type another first name.");
+  return true;
+}
 
 TBowlerNameIndex& NameIndex() {
   return OpenLeague().NameIndex;
@@ -228,6 +237,10 @@ int BuildAlphaList() {
   for (char c = 'A'; c <= 'Z'; ++c) list.Add(AlphaListHeading(c));
 
   bool badCharacters = false;
+  // A bowler on a roster called "Deleted" (as older versions let it be typed) still
+  // bowls for its team: only a deleted bowler on no roster is cleared.
+  std::vector<bool> rostered;
+  const bool rostersKnown = ReadRosteredIDs(rostered);
   const int counter = OpenLeague().Rules.Get(rules::NextBowlerID);
   for (int n = 1; n < counter && n <= 1000; ++n) {
     const auto id = static_cast<std::int16_t>(n);
@@ -237,7 +250,8 @@ int BuildAlphaList() {
     if (read != 0 && sides[1].UnreadableID[1] == id) continue;
 
     bool changed = false;
-    if (UpperCleanText(b.Get(FirstName)) == "DELETED") {
+    if (UpperCleanText(b.Get(FirstName)) == "DELETED" && rostersKnown &&
+        !rostered[static_cast<std::size_t>(n)]) {
       ResetDeletedBowler(b);
       changed = true;
     }

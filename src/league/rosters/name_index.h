@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "league/records/bowler_record.h"
 
@@ -32,6 +33,13 @@ struct TBowlerNameIndex {
 };
 
 TBowlerNameIndex& NameIndex();
+
+// "DELETED" in any case: the first name that marks a deleted bowler, whose ID a new
+// bowler may be given.
+bool IsDeletedName(std::string_view first);
+// A first name typed for a bowler that is that mark (surrounding blanks aside) is
+// refused, saying why: true when refused.
+bool RefuseReservedFirstName(std::string_view first);
 
 // Every entry to its default: names empty except the last name "Blr-" + ID, status "x".
 void ClearNameIndex();

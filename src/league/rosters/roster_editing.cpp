@@ -157,6 +157,7 @@ int AddPickedBowler(int side, std::int16_t id) {
 namespace {
 
 int AddNewRosterBowlerNow(int side, const TTypedName& name, std::uint8_t sexClass) {
+  if (RefuseReservedFirstName(name.FirstName)) return -1;
   const int p = FreePositionOrTell(side);
   if (p == 0) return kRosterTeamFull;
   if (!CheckBowlerLimit()) return -1;

@@ -29,7 +29,8 @@ int AddPickedBowler(int side, std::int16_t id);
 
 // Writes a new regular bowler onto the side's team at its first free roster position
 // and stores the team. The roster position, or kRosterTeamFull (told unless quiet),
-// -1 when the league's bowler limit refuses (told) or a write failed.
+// -1 when the league's bowler limit or the reserved first name "Deleted" refuses
+// (told) or a write failed.
 int AddNewRosterBowler(int side, const TTypedName& name, std::uint8_t sexClass);
 // As AddNewRosterBowler, for a vacancy record.
 int AddRosterVacancy(int side);

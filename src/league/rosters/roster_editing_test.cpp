@@ -106,6 +106,47 @@ TEST_F(RosterEditingTest, NewBowlerJoinsAsARegularAtTheFirstFreePlace) {
   ExpectNoMessages();
 }
 
+// "Deleted" marks a deleted bowler whose ID a new bowler may take: typed as a first name
+// it is refused. A bowler an older version let be called so still bowls for its team: it
+// is not cleared at the next open, and its ID is never given to the next new bowler; a
+// deleted bowler's is.
+TEST_F(RosterEditingTest, TheFirstNameDeletedIsRefusedAndARosteredOneKeepsItsId) {
+  ReadSlotBowler(1, 0, 1);  // John Smith of team 1
+  SlotBowler(1, 0).Set(bowler::FirstName, "Deleted");
+  ASSERT_EQ(0, WriteBowler(1, 0));
+  const std::int16_t gone = AddBowler({"Old", "Timer"});  // 9, on no team
+  ReadSlotBowler(1, 0, gone);
+  SlotBowler(1, 0).Set(bowler::FirstName, "DELETED");
+  ASSERT_EQ(0, WriteBowler(1, 0));
+
+  // The next open's rebuild of the bowler list clears the deleted bowler, not John.
+  ASSERT_EQ(0, BuildAlphaList());
+  EXPECT_EQ("Smith", StoredBowler(1).Get(bowler::LastName));
+  EXPECT_EQ(1, StoredBowler(1).Get(bowler::TeamNumber));
+  EXPECT_EQ("", StoredBowler(gone).Get(bowler::LastName));
+
+  ASSERT_EQ(0, ReadTeamRoster(1, 2));
+  const auto bowlers = test::ReadBytes(BowlersFile());
+  for (const std::string typed : {"Deleted", "DELETED", "deleted"}) {
+    EXPECT_EQ(-1, AddNewRosterBowler(1, {typed, "Doe"}, 1)) << typed;
+    ExpectMessages({"\"" + typed +
+                    "\" cannot be a bowler's first name: the program marks deleted bowlers with "
+                    "it, and a new bowler may be given their ID. Type another first name."});
+  }
+  EXPECT_EQ(bowlers, test::ReadBytes(BowlersFile()));
+  EXPECT_EQ((Ids{3, 4}), Roster(2));
+
+  ASSERT_EQ(3, AddNewRosterBowler(1, {"Jane", "Doe"}, 2));
+  ASSERT_EQ(4, AddNewRosterBowler(1, {"Kim", "Lee"}, 2));
+  EXPECT_EQ((Ids{3, 4, 9, 10}), Roster(2));
+  EXPECT_EQ((Ids{1, 2}), Roster(1));
+  EXPECT_EQ("Deleted", StoredBowler(1).Get(bowler::FirstName));
+  EXPECT_EQ("Smith", StoredBowler(1).Get(bowler::LastName));
+  EXPECT_EQ("Jane", StoredBowler(9).Get(bowler::FirstName));
+  EXPECT_EQ("Kim", StoredBowler(10).Get(bowler::FirstName));
+  ExpectNoMessages();
+}
+
 TEST_F(RosterEditingTest, FullTeamOrFullLeagueAddsNobody) {
   const std::string teamFull =
       "Unable to add bowler to the team because the team already has 12 bowlers or 12 "

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "league/lifecycle/league_maintenance.h"
 #include "league/lifecycle/league_open.h"
 #include "league/ui/open_screen.h"
 #include "screens/menu_commands.h"
@@ -33,6 +34,19 @@ void PutLeagueCommandsOnMenu() {
                    GoToMenuPage(kPageOpening, 0);
                    return 0;
                  }));
+  SetMenuCommand(
+      kPageUtilities, 2,
+      LeagueCommand("Delete Future Weeks",
+                    "Erase the scores and treasurer data of every week after this one", [] {
+                      DeleteFutureWeeks(false);
+                      return 0;
+                    }));
+  SetMenuCommand(kPageUtilities, 3,
+                 LeagueCommand("Reset Treasurer",
+                               "Erase all payments and league funds to start the money anew", [] {
+                                 ResetTreasurer(false);
+                                 return 0;
+                               }));
 }
 
 }  // namespace nrx

@@ -3,7 +3,8 @@
 
 namespace nrx {
 
-// Open a league and start a new one (opening page), close the league (league page).
+// Open a league and start a new one (opening page), close the league (league page),
+// delete the future weeks and reset the treasurer (utilities page).
 void PutLeagueCommandsOnMenu();
 
 }  // namespace nrx

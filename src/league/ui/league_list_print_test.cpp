@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/program_globals.h"
+#include "league/files/lane_schedule.h"
+#include "league/files/week_file.h"
 #include "print/engine/recorded_format.h"
 #include "print/ui/page_pictures.h"
 #include "print/ui/report_fonts.h"
@@ -161,6 +163,9 @@ class LeagueSchedulePrint : public test::FourTeamLeagueTest {
     r.Set(rules::EndingTime, 21.5 / 24);   // 9:30 PM
     for (std::size_t t = 1; t <= 4; ++t)
       r.Set(rules::LaneTable[t], static_cast<std::uint8_t>(t + 2));
+    // As the rules editor stores a new first night: the weeks take their dates from it.
+    CheckWeekDates();
+    ASSERT_EQ(0, WriteLanes());
     ASSERT_EQ(0, WriteLeagueRules());
     ClearOpenLeague();
     TLeagueList filled;

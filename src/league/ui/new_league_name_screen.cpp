@@ -153,7 +153,7 @@ void TfrmNewLeagueName::ShowFolderButton(bool shown) {
 }
 
 void TfrmNewLeagueName::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
+  TScreenForm::showEvent(e);
   edtFileName->setFocus();
   if (IsBlank(Name()))
     SetName(ProposeNewLeagueName(Program().ProgramFolder, Program().CurrentFolder));

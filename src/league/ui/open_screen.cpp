@@ -799,8 +799,11 @@ bool OpenLeagueAndShowMenu(const std::string& stem) {
 
 int ShowOpenLeagueScreen(int mode, std::string& name) {
   // The list reads every header into the league's rules record: an open league is
-  // saved and closed first, so that nothing of it is overwritten.
+  // saved and closed first, so that nothing of it is overwritten. A new league given up
+  // before it is made opens it again, as if it had never been closed.
+  fs::path before;
   if (!NoLeagueOpen()) {
+    before = OpenLeague().Files.Stem;
     Close_League();
     ClearOpenLeague();
   }
@@ -816,6 +819,8 @@ int ShowOpenLeagueScreen(int mode, std::string& name) {
   }
   name = result == QDialog::Accepted ? form.ResultName() : std::string();
   if (name.empty()) OpenLeague().Rules.Set(rules::NeedsRecompute, std::uint8_t{0});
+  if (mode == kOpenNewLeague && result != QDialog::Accepted && !before.empty() && NoLeagueOpen())
+    Open_League(before.parent_path(), before.filename().string(), false, false);
   return result;
 }
 

@@ -171,6 +171,34 @@ TEST_F(OpenScreenTest, CancellingTheRulesOfANewLeagueClosesTheScreenWithCancel) 
   ExpectNoMessages();
 }
 
+// Starting a new league closes the open one only once the new one is made: given up at
+// the name or at the rules, the league that was open is open again.
+TEST_F(OpenScreenTest, ANewLeagueGivenUpLeavesTheOpenLeagueOpen) {
+  Program().CurrentFolder = Leagues();
+  ASSERT_EQ(0, Open_League({}, "MONDAY", false, false));
+  messages.Take();
+  events.OnShowNewLeagueRules = [](int) { return 2; };
+  for (const bool named : {false, true}) {
+    QTimer::singleShot(0, [named] {
+      auto* d = qobject_cast<TfrmNewLeagueName*>(QApplication::activeModalWidget());
+      if (!d) return;
+      if (named)
+        d->accept();
+      else
+        d->reject();
+    });
+    std::string name = "x";
+    EXPECT_EQ(QDialog::Rejected, ShowOpenLeagueScreen(kOpenNewLeague, name)) << named;
+    EXPECT_EQ("", name);
+    EXPECT_FALSE(NoLeagueOpen()) << named;
+    EXPECT_EQ("MONDAY", OpenLeague().Files.LeagueName) << named;
+    EXPECT_EQ(Leagues() / "MONDAY", OpenLeague().LeaguePath) << named;
+    EXPECT_EQ("Monday Mixers", OpenLeague().Rules.Get(rules::LeagueName)) << named;
+    EXPECT_FALSE(fs::exists(Leagues() / "NRX_1.nxr")) << named;
+    ExpectNoMessages();
+  }
+}
+
 TEST_F(OpenScreenTest, TheNameDialogRefusesANameInUse) {
   TfrmNewLeagueName dialog(Leagues());
   dialog.show();

@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -46,9 +45,13 @@
 #include "planner/officer_posts.h"
 #include "planner/roster_panel.h"
 #include "planner/statistics_block.h"
+#include "print/engine/mailing_label.h"
 #include "print/ui/print_screen.h"
+#include "reports/ui/print_labels_screen.h"
+#include "reports/ui/reports_screen.h"
 #include "screens/calculator.h"
 #include "screens/ui/form_helpers.h"
+#include "screens/ui/screen_fit.h"
 #include "settings/program_settings.h"
 
 namespace nrx {
@@ -232,6 +235,9 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   tabFont.setPointSizeF(tabFont.pointSizeF() * 0.85);
   Tab1->setFont(tabFont);
   for (int t = 0; t < kAddressBookTabs; ++t) Tab1->addTab(Q(AddressBookTabCaption(t)));
+  // Taller than a laptop's screen: the column scrolls rather than the window growing.
+  Tab1->setUsesScrollButtons(true);
+  Tab1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   NameList = new QListWidget(this);
   NameList->setObjectName(QStringLiteral("NameList"));
   NameList->setMinimumWidth(ScaleToScreen(230));
@@ -260,6 +266,8 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   txtSSN->setInputMask(QStringLiteral("999-99-9999;_"));
   txtBirthday = edit("txtBirthday", "Birthday", 10);
   txtBirthday->setInputMask(QStringLiteral("99/99/9999; "));
+  // Empty, the field shows the order its parts are typed in.
+  txtBirthday->setPlaceholderText(Q(Program().ShortDateFormat));
   txtGradeYear = edit("txtGradeYear", "Grade", 2);
   txtGradeYear->setStatusTip(QStringLiteral("If a YABA league, enter the bowlers grade (1-12)"));
   txtPhone1 = edit("txtPhone1", "Phone", 20);
@@ -347,8 +355,7 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   SpeedButton1 = button("SpeedButton1", "Tools", "Show or hide the tool buttons");
   SpeedButton1->setCheckable(true);
   SpeedButton1->setChecked(true);
-  hiddenInCompact_ = {btnPrintScreen, btnCalendar, btnInstantLabel,
-                      btnHistory,     btnLabels,   btnPrint};
+  hiddenInCompact_ = {btnPrintScreen, btnInstantLabel, btnHistory, btnLabels, btnPrint};
 
   RzPanel2 = new QWidget(this);
   RzPanel2->setObjectName(QStringLiteral("RzPanel2"));
@@ -436,15 +443,17 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   lblHints = new QLabel(QStringLiteral("Watch this space for HELP"), RzPanel1);
   lblHints->setObjectName(QStringLiteral("lblHints"));
   SetStatusPane(lblHints);
-  auto* bottom = new QHBoxLayout(RzPanel1);
-  for (QPushButton* b :
-       {SpeedButton1, btnCancel, btnNew, btnSort, btnLabels, btnInstantLabel, btnHistory, btnPrint,
-        btnCalculator, btnPrintScreen, btnCalendar, btnHelp, btnFAQ, btnDone})
-    bottom->addWidget(b);
+  // The tool buttons wrap onto a second row on a narrow screen.
+  RzPanel1->setLayout(
+      WrappedRows({SpeedButton1, btnCancel, btnNew, btnSort, btnLabels, btnInstantLabel, btnHistory,
+                   btnPrint, btnCalculator, btnPrintScreen, btnCalendar, btnHelp, btnFAQ, btnDone},
+                  this));
+  // The entry fields scroll where the screen is smaller than they are.
+  auto* namePanelScroll = new TScrollPanel(NamePanel, this);
   auto* all = new QGridLayout(this);
   all->addWidget(Tab1, 0, 0);
   all->addWidget(NameList, 0, 1);
-  all->addWidget(NamePanel, 0, 2);
+  all->addWidget(namePanelScroll, 0, 2);
   all->addLayout(right, 0, 3);
   all->addWidget(RzPanel1, 1, 0, 1, 4);
   all->addWidget(lblHints, 2, 0, 1, 4);
@@ -471,8 +480,10 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   connect(txtFirst, &QLineEdit::editingFinished, this, [this] {
     // The first name is stored as typed once the field is left.
     TAddrBookState& s = AddrBookState();
-    if (s.NameTyped && IsBowlerTab(s.Tab))
+    if (s.NameTyped && IsBowlerTab(s.Tab)) {
       WorkBowler().Set(bowler::FirstName, FromQString(txtFirst->text()));
+      if (RefuseReservedWorkFirstName()) txtFirst->setText(Q(WorkBowler().Get(bowler::FirstName)));
+    }
     s.NameTyped = false;
   });
   connect(Tab1, &QTabBar::currentChanged, this, [this](int i) { Tab1Change(i); });
@@ -589,24 +600,29 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
     const TAddrBookState& s = AddrBookState();
     const TMailingLabelLines lines =
         IsBowlerTab(s.Tab) ? BowlerLabelLines(WorkBowler()) : AddressLabelLines(s.Entry);
-    // The label printer of the print library takes these lines when it lands.
-    static_cast<void>(lines);
+    PrintMailingLabel(lines.Name, lines.SecondLine, lines.Street, lines.ReturnAddress,
+                      lines.CityLine);
     txtFirst->setFocus();
   });
   connect(btnHistory, &QPushButton::clicked, this, [this] {
+    const TKeepWorkBowler keep;
     SlotBowler(2, 13) = WorkBowler();
     PrintBowlerHistory(BowlerHistoryLines(SlotBowler(2, 13), Rules()));
     BowlerHook();
     AwardHistoryNoOp();
     txtFirst->setFocus();
   });
-  // The e-mail list, the reports screen and the planner come
-  // with their own screens; the book is left and come back to around each of them.
-  connect(btnLabels, &QPushButton::clicked, this, [this] { RunOverBook(nullptr); });
-  connect(btnPrint, &QPushButton::clicked, this, [this] { RunOverBook(nullptr); });
-  connect(btnCalendar, &QPushButton::clicked, this, [this] { RunOverBook(nullptr); });
+  // The labels screen (for the league's names) and the reports screen; the book is
+  // left and come back to around each. The league planner is not built yet: its button
+  // stays hidden.
+  connect(btnLabels, &QPushButton::clicked, this,
+          [this] { RunOverBook([] { ShowPrintLabelsForLeagueNames(0); }); });
+  connect(btnPrint, &QPushButton::clicked, this,
+          [this] { RunOverBook([] { ShowReportsScreen(0); }); });
+  btnCalendar->hide();
   connect(btnPrintScreen, &QPushButton::clicked, this, [this] {
     AddrBookState().Modified = true;
+    const TKeepWorkBowler keep;
     ShowPrintScreen(this, "Bowler Information");
   });
   connect(btnCalculator, &QPushButton::clicked, this, [] {
@@ -620,16 +636,17 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   });
   connect(btnFAQ, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   // Released, the book is only its tabs and list: a narrow window to pick a bowler.
-  connect(SpeedButton1, &QPushButton::toggled, this, [this](bool on) {
+  connect(SpeedButton1, &QPushButton::toggled, this, [this, namePanelScroll](bool on) {
     for (QPushButton* b : hiddenInCompact_) b->setVisible(on);
     NamePanel->setVisible(on);
+    namePanelScroll->setVisible(on);
     if (on) {
       RefreshEntryView();
     } else {
       RzPanel2->hide();
       SetRosterPanelsVisible(false);
     }
-    adjustSize();
+    RefitWindow(this);
   });
 
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -773,9 +790,9 @@ void TfrmAddrBook::ShowBowlerFromSlot() {
   EnableButton(btnSub, id > 0 && status != 'L');
   EnableButton(btnTempSub, id > 0);
   EnableButton(btnNotPart, id > 0 && status != 'X');
-  const bool onLoaded = team > 0 && team == s.LoadedTeam;
   EnableButton(btnDrop, id > 0 && team > 0);
-  EnableButton(btnAdd, id > 0 && s.LoadedTeam > 0 && !onLoaded);
+  // A bowler on a team is moved or loaned through the team box, not added to a second.
+  EnableButton(btnAdd, id > 0 && s.LoadedTeam > 0 && team <= 0);
   FillStatistics();
   EnableButton(btnHistory, id >= 1 && status != 'X');
   lblbadID->setVisible(!s.IdValid);
@@ -901,7 +918,8 @@ bool TfrmAddrBook::BirthdayCheck() {
   const TBirthdayParse p = ParseBirthdayText(FromQString(txtBirthday->text()), DayFirstDates());
   if (p.Kind == TBirthdayText::Invalid) {
     s.BirthdayInvalid = true;
-    ShowDialog("Invalid Date Of Birth", kKindMajorProblem, kBtnOk);
+    ShowDialog("Invalid Date Of Birth. Type it as " + Program().ShortDateFormat + ".",
+               kKindMajorProblem, kBtnOk);
     txtBirthday->clear();
     txtBirthday->setFocus();
   } else {
@@ -1226,12 +1244,7 @@ int ShowBowlerInfo(int tag, int team) {
   {
     AddrBookState().BirthdayInvalid = false;
     TfrmAddrBook form(tag, team, QApplication::activeWindow());
-    if (tag < 0) {
-      form.move(0, 0);
-    } else if (const QScreen* screen = QApplication::primaryScreen()) {
-      const QRect area = screen->availableGeometry();
-      form.move((area.width() - form.width()) / 2, (area.height() - form.height()) / 2);
-    }
+    SetOpeningPlace(&form, tag < 0 ? TOpeningPlace::TopLeft : TOpeningPlace::ScreenCentre);
     QApplication::restoreOverrideCursor();
     result = AddressBookResult(form.exec());
   }

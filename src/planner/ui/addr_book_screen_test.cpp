@@ -4,17 +4,22 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <string>
 
 #include "compute/pair_work.h"
 #include "controls/ui/orv_line_edit.h"
+#include "foundation/dates.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
@@ -22,12 +27,18 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/owner_record.h"
 #include "league/records/rules_record.h"
+#include "league/rosters/team_sides.h"
 #include "planner/address_book.h"
 #include "planner/important_addresses.h"
 #include "planner/ui/address_book_commands.h"
+#include "print/engine/print_engine.h"
+#include "print/ui/report_fonts.h"
 #include "screens/menu_commands.h"
+#include "screens/ui/screen_fit.h"
 #include "settings/program_settings.h"
 #include "support/address_book_fixture.h"
+#include "support/fake_report_printer.h"
+#include "support/fake_paint_device.h"
 #include "support/screen_helpers.h"
 
 namespace nrx {
@@ -56,7 +67,8 @@ class AddrBookScreenTest : public test::AddressBookFixture {
   }
 };
 
-// Where each tag opens the book, what it shows there, and what Esc gives back.
+// Where each tag opens the book, what it shows there, and what Esc gives back. A
+// negative tag opens it at the screen's top left, any other centred on the screen.
 TEST_F(AddrBookScreenTest, TheTagOpensTheBookAndEscGivesTheBowlerBack) {
   struct Case {
     int tag;
@@ -75,7 +87,7 @@ TEST_F(AddrBookScreenTest, TheTagOpensTheBookAndEscGivesTheBowlerBack) {
   for (const Case& c : cases) {
     int tab = -1;
     std::string title;
-    bool lane = false, number = false, labs = false, panel = false;
+    bool lane = false, number = false, labs = false, panel = false, placed = false;
     QTimer::singleShot(0, [&] {
       QWidget* form = QApplication::activeModalWidget();
       if (!form) return;
@@ -86,6 +98,9 @@ TEST_F(AddrBookScreenTest, TheTagOpensTheBookAndEscGivesTheBowlerBack) {
       number = Ctl<QWidget>(form, "txtAssociationNumber")->isVisible();
       labs = Ctl<QWidget>(form, "txtLabsID")->isVisible();
       panel = Ctl<QWidget>(form, "NamePanel")->isVisible();
+      const QRect room = WindowRoom(form), at = form->geometry();
+      placed = c.tag < 0 ? at.topLeft() == room.topLeft()
+                         : std::abs(at.center().y() - room.center().y()) <= 1;
       QTest::keyClick(form, Qt::Key_Escape);
       if (form->isVisible()) static_cast<QDialog*>(form)->reject();
     });
@@ -96,6 +111,7 @@ TEST_F(AddrBookScreenTest, TheTagOpensTheBookAndEscGivesTheBowlerBack) {
     EXPECT_EQ(c.associationBoxes, number) << c.tag;
     EXPECT_EQ(c.associationBoxes, labs) << c.tag;
     EXPECT_EQ(c.panel, panel) << c.tag;
+    EXPECT_TRUE(placed) << c.tag;
   }
 }
 
@@ -144,6 +160,60 @@ TEST_F(AddrBookScreenTest, TheLeaguePageOpensTheBook) {
   });
   EXPECT_EQ(0, RunMenuButton(kPageLeague, 6));
   EXPECT_EQ("frmAddrBook", shown);
+}
+
+// Reports opens the reports screen, Labels the labels screen for the league's names;
+// the planner, not built yet, has no button to press.
+TEST_F(AddrBookScreenTest, TheReportsAndLabelsButtonsOpenTheirScreens) {
+  Program().LabelFormFile = Program().SystemFolder / "nrx2k4.frm";
+  TfrmAddrBook form(kTabD * 100000 + 1, 0);
+  Activate(&form);
+  EXPECT_FALSE(Ctl<QPushButton>(&form, "btnCalendar")->isVisible());
+  const struct {
+    const char* button;
+    const char* caption;
+  } cases[] = {{"btnPrint", "General League Reports"}, {"btnLabels", "Print Mailing Labels"}};
+  for (const auto& c : cases) {
+    std::string caption, names;
+    QTimer::singleShot(0, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (w == nullptr) return;
+      caption = FromQString(w->windowTitle());
+      if (auto* l = w->findChild<QLabel*>(QStringLiteral("lblHowMany")))
+        names = FromQString(l->text());
+      static_cast<QDialog*>(w)->reject();
+    });
+    Click(&form, c.button);
+    EXPECT_EQ(c.caption, caption) << c.button;
+    if (std::string(c.button) == "btnLabels") {
+      int listed = 0;
+      for (std::size_t n = 0; n < BowlerSearchList().Count(); ++n)
+        if (ParseAlphaListEntry(static_cast<int>(n)) > 0) ++listed;
+      EXPECT_EQ(std::to_string(listed) + " names", names);
+    }
+  }
+  EXPECT_TRUE(form.isVisible()) << "the book comes back";
+  form.reject();
+}
+
+// The instant label of the bowler on screen, with the league's own address above it.
+TEST_F(AddrBookScreenTest, TheInstantLabelPrintsTheBowlersAddress) {
+  test::FakeReportPrinter printer;
+  TQtTextMetrics metrics{96, 96};
+  PrintEngine().SetReportPrinter(&printer);
+  PrintEngine().SetTextMetrics(&metrics);
+  TfrmAddrBook form(kTabD * 100000 + 1, 0);
+  Activate(&form);
+  Retype(&form, "txtAddress", "12 Elm St");
+  Click(&form, "btnInstantLabel");
+  ASSERT_EQ(1u, printer.jobs.size());
+  std::string texts;
+  for (const std::string& line : printer.jobs[0].Device->Calls("text ")) texts += line + "\n";
+  for (const char* text : {"\"Dan Davis\"", "\"12 Elm St\""})
+    EXPECT_NE(std::string::npos, texts.find(text)) << text << "\n" << texts;
+  form.reject();
+  PrintEngine().SetReportPrinter(nullptr);
+  PrintEngine().SetTextMetrics(nullptr);
 }
 
 TEST_F(AddrBookScreenTest, AnUnreadableIdNumberHoldsTheBookOpen) {
@@ -198,6 +268,26 @@ TEST_F(AddrBookScreenTest, TypedFieldsAreStoredAndShownAgain) {
   form.reject();
 }
 
+// "Deleted" typed as the first name is refused as the field is left: the field shows
+// the bowler's first name again, and that is what is stored.
+TEST_F(AddrBookScreenTest, TheFirstNameDeletedIsRefusedAsTheFieldIsLeft) {
+  TfrmAddrBook form(kTabD * 100000 + 1, 0);
+  Activate(&form);
+  auto* first = Ctl<QLineEdit>(&form, "txtFirst");
+  const QString before = first->text();
+  Retype(&form, "txtFirst", "DeLeTeD");
+  Ctl<QLineEdit>(&form, "txtCity")->setFocus();
+  NRX_WAIT_TRUE(!messages.Shown().empty());
+  const std::vector<TDialogRequest> said = messages.Take();
+  ASSERT_EQ(1u, said.size());
+  EXPECT_EQ(0u, said[0].Message.find("\"DeLeTeD\" cannot be a bowler's first name"));
+  EXPECT_EQ(before, first->text());
+  QTest::keyClick(first, Qt::Key_PageDown);
+  EXPECT_EQ(FromQString(before), StoredBowler(davis).Get(bowler::FirstName));
+  ExpectNoMessages();
+  form.reject();
+}
+
 // A bowler's phones are typed in the program's phone format and kept as their digits.
 TEST_F(AddrBookScreenTest, PhonesAreTypedInThePhoneFormatAndKeptAsDigits) {
   TfrmAddrBook form(kTabD * 100000 + 1, 0);
@@ -222,7 +312,7 @@ TEST_F(AddrBookScreenTest, AnImpossibleBirthdayIsClearedAndHoldsTheUser) {
   QTest::keyClick(birthday, Qt::Key_Home);
   QTest::keyClicks(birthday, QStringLiteral("02301985"));
   QTest::keyClick(birthday, Qt::Key_PageDown);
-  ExpectMessages({"Invalid Date Of Birth", "Value is not a valid date"});
+  ExpectMessages({"Invalid Date Of Birth. Type it as mm/dd/yyyy.", "Value is not a valid date"});
   EXPECT_EQ(davis, WorkBowler().Get(bowler::ID)) << "still on the same bowler";
   EXPECT_TRUE(AddrBookState().BirthdayInvalid);
   QTest::keyClick(birthday, Qt::Key_Home);
@@ -231,6 +321,83 @@ TEST_F(AddrBookScreenTest, AnImpossibleBirthdayIsClearedAndHoldsTheUser) {
   EXPECT_EQ(dodd, WorkBowler().Get(bowler::ID));
   EXPECT_EQ(DateToDayNumber(1985, 3, 15), StoredBowler(davis).Get(bowler::Birthday));
   form.reject();
+}
+
+// A date field shows the order of its parts while empty, and a date it cannot take says
+// which order it wants. A click anywhere in the empty field, then typing, fills it.
+TEST_F(AddrBookScreenTest, TheBirthdayShowsAndNamesTheOrderOfItsParts) {
+  const struct {
+    const char* format;
+    const char* typed;
+    const char* refused;  // the message, or null when taken
+    int month, day;
+  } cases[] = {
+      {"mm/dd/yyyy", "03141975", nullptr, 3, 14},
+      {"dd/mm/yyyy", "03141975", "Invalid Date Of Birth. Type it as dd/mm/yyyy.", 0, 0},
+      {"dd/mm/yyyy", "14031975", nullptr, 3, 14},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.format) + " " + c.typed);
+    Program().ShortDateFormat = c.format;
+    TfrmAddrBook form(kTabD * 100000 + 1, 0);
+    Activate(&form);
+    auto* birthday = Ctl<TOrvLineEdit>(&form, "txtBirthday");
+    EXPECT_EQ(c.format, FromQString(birthday->placeholderText()));
+    // Empty and not being typed in, the order is what the field shows.
+    const QImage shown = birthday->grab().toImage();
+    birthday->setPlaceholderText(QString());
+    EXPECT_NE(shown, birthday->grab().toImage());
+    birthday->setPlaceholderText(ToQString(c.format));
+
+    QTest::mouseClick(birthday, Qt::LeftButton, {},
+                      QPoint(birthday->width() - 3, birthday->height() / 3));
+    EXPECT_EQ(0, birthday->cursorPosition()) << "the first blank";
+    QTest::keyClicks(birthday, QString::fromLatin1(c.typed));
+    QTest::keyClick(birthday, Qt::Key_PageDown);
+    if (c.refused) {
+      ExpectMessages({c.refused, "Value is not a valid date"});
+      EXPECT_EQ(davis, WorkBowler().Get(bowler::ID)) << "still on the same bowler";
+    } else {
+      ExpectNoMessages();
+      EXPECT_EQ(DateToDayNumber(1975, c.month, c.day), StoredBowler(davis).Get(bowler::Birthday));
+      TBowlerRec cleared = StoredBowler(davis);
+      cleared.Set(bowler::Birthday, std::int32_t{0});
+      ASSERT_EQ(0, WriteAnyBowler(davis, cleared));
+    }
+    form.reject();
+    AddrBookState().BirthdayInvalid = false;
+  }
+}
+
+// A click in an empty phone field puts the cursor at its first blank, past the mask's
+// opening bracket: the digits typed fill it.
+TEST_F(AddrBookScreenTest, AClickInAnEmptyPhoneFieldTypesFromItsFirstBlank) {
+  TfrmAddrBook form(kTabD * 100000 + 1, 0);
+  Activate(&form);
+  auto* phone = Ctl<TOrvLineEdit>(&form, "txtPhone2");
+  QTest::mouseClick(phone, Qt::LeftButton, {}, QPoint(phone->width() - 3, phone->height() / 3));
+  EXPECT_EQ(phone->FirstBlankPosition(), phone->cursorPosition());
+  QTest::keyClicks(phone, QStringLiteral("5559876543"));
+  EXPECT_EQ(QStringLiteral("(555)987-6543"), phone->displayText());
+  form.reject();
+}
+
+// "Add to Team" adds a bowler on no team to the team shown; a bowler of another team is
+// moved or loaned through the team box instead.
+TEST_F(AddrBookScreenTest, AddToTeamIsForABowlerOnNoTeam) {
+  constexpr int kTabB = 3;
+  const struct {
+    const char* name;
+    int tag;
+    bool enabled;
+  } cases[] = {{"Baker, on team 3", kTabB * 100000 + 1, false},
+               {"Davis, on no team", kTabD * 100000 + 1, true}};
+  for (const auto& c : cases) {
+    TfrmAddrBook form(c.tag, 2);
+    Activate(&form);
+    EXPECT_EQ(c.enabled, Ctl<QPushButton>(&form, "btnAdd")->isEnabled()) << c.name;
+    form.reject();
+  }
 }
 
 // The statistics block and the History button belong to a saved bowler of the league.
@@ -250,6 +417,39 @@ TEST_F(AddrBookScreenTest, NoStatisticsOrHistoryForANewBowlerOrOneNotInTheLeague
     EXPECT_EQ(c.items > 0, Ctl<QPushButton>(&form, "btnHistory")->isEnabled()) << c.entry;
     form.reject();
   }
+}
+
+// The history prints while the bowler on screen has changes not saved yet. The report's
+// start clears the reports' work records, the book's among them; the book gets its
+// bowler back, so the changes go to him and not to a new bowler.
+TEST_F(AddrBookScreenTest, PrintingTheHistoryKeepsTheBowlerBeingEdited) {
+  // What the league reports' reset does to the work records at each report start.
+  class TClearingReportState final : public IReportState {
+   public:
+    void ResetReportState() override {
+      for (TTeamSide& side : TeamSides().Sides)
+        for (std::size_t slot : {std::size_t{0}, std::size_t{13}})
+          side.Slots[slot].Set(bowler::ID, std::int16_t{0});
+    }
+  } clearing;
+  test::FakePaintDevice metrics;
+  ResetPrintEngine();
+  PrintEngine().SetTextMetrics(&metrics);
+  PrintEngine().SetReportState(&clearing);
+  Rules().Set(rules::LeagueFlags1, std::uint8_t{1});  // a handicap league: Davis has a history
+  const std::int16_t next = Rules().Get(rules::NextBowlerID);
+  {
+    TfrmAddrBook form(kTabD * 100000 + 1, 0);
+    Activate(&form);
+    Retype(&form, "txtCity", "Dayton");
+    Click(&form, "btnHistory");
+    EXPECT_EQ(davis, WorkBowler().Get(bowler::ID));
+    QTest::keyClick(Ctl<QLineEdit>(&form, "txtFirst"), Qt::Key_PageDown);
+    form.reject();
+  }
+  EXPECT_EQ("Dayton", StoredBowler(davis).Get(bowler::City));
+  EXPECT_EQ(next, Rules().Get(rules::NextBowlerID)) << "no new bowler";
+  ResetPrintEngine();
 }
 
 // An ID typed in the ID box offers "Show", which brings that bowler up where the book
@@ -308,9 +508,11 @@ TEST_F(AddrBookScreenTest, TheRosterPanelFollowsTheMouseOnceUnpinned) {
     QTest::mouseMove(form.windowHandle(), w->mapTo(&form, at));
   };
   auto* add = Ctl<QPushButton>(&form, "btnAdd");
+  // On the test's small screen the entry fields scroll: the user scrolls to the button.
+  Ctl<QScrollArea>(&form, "NamePanelScroll")->ensureWidgetVisible(add);
   moveTo(add, add->rect().center());
   NRX_WAIT_TRUE(roster->isVisible());
-  moveTo(Ctl<QWidget>(&form, "NamePanel"), QPoint(2, 2));
+  moveTo(Ctl<QWidget>(&form, "NamePanel"), QPoint(add->x() - 3, add->y() + add->height() / 2));
   NRX_WAIT_TRUE(!roster->isVisible());
   form.reject();
 }

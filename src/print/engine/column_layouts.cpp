@@ -6,6 +6,11 @@
 
 namespace nrx {
 
+namespace {
+// The ruled heading line's rule lies on the next line's top: the first row keeps clear.
+constexpr float kBelowHeadingRule = 0.02f;
+}  // namespace
+
 void InitColumnLayout(TColumnLayout& layout, const TStyleRec& defaultStyle) {
   layout = TColumnLayout{};
   for (TStyleRec& column : layout.Columns) {
@@ -64,6 +69,7 @@ void TPrintEngine::PrnHeadingLines() {
     SetRules(HeadingLayout, 16, true);
     PrnColumnTexts(HeadingLines[1], HeadingLayout, 0, 0);
     PrnNewLine();
+    PrnSetYPixels(CurY + InchesToPixelsY(kBelowHeadingRule));
   }
 }
 
@@ -95,6 +101,7 @@ void TPrintEngine::PrnRepeatHeadings() {
     SetRules(HeadingLayout, HeadingLayout.ColumnCount, true);
     PrnColumnTexts(HeadingLines[1], HeadingLayout, 0, 0);
     PrnNewLine();
+    PrnSetYPixels(CurY + InchesToPixelsY(kBelowHeadingRule));
   }
   PrnSetTopPixels(CurY);
   TableTop = CurYIn;

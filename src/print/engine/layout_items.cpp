@@ -13,6 +13,9 @@ namespace nrx {
 
 namespace {
 
+// Lines of room a section title keeps under it: the column headings and two rows.
+constexpr float kSectionTitleKeepLines = 3;
+
 TStyleRec CommandStyle(TColor colour, TColor dash, float x, float y, float width, float height,
                        int size) {
   TStyleRec s;
@@ -329,6 +332,11 @@ void TPrintEngine::PrnLogMissingPicture(const std::string& path) {
 // ---------------------------------------------------------------- headings
 
 void TPrintEngine::PrnSectionTitle(std::string_view text, const TStyleRec& s) {
+  // A title never stands alone at a page's foot: it goes on with room under it for the
+  // section's column headings and first rows.
+  const float line = PixelsToInchesY(std::max(1, LineHeightPx));
+  const float textHeight = PrnMeasureText(text, s.Get(style::FontName), s.Get(style::Size));
+  PrnFitOrNewPage(textHeight + 0.06f + kSectionTitleKeepLines * std::max(line, textHeight));
   if (s.Get(style::EffectKind) >= 4) {
     PrnSetTopPixels(CurY);
     PrnHeadingBox(text, s, kBlack, s.Get(style::EffectColor3), s.Get(style::Width), s.Get(style::Y),
@@ -359,9 +367,14 @@ void TPrintEngine::PrnHeadingBox(std::string_view text, const TStyleRec& s, TCol
     t.Set(style::EffectKind, std::uint8_t{0});
     PrnText(text, t);
   };
+  // A style without a width (the font sets' section headings) gets no frame: a box of
+  // no width would be drawn as a bar at the margin.
+  const auto box = [&](TColor boxPen, TColor boxFill, float at, float wide) {
+    if (wide > 0) PrnBox(boxPen, boxFill, at, 0, wide, h + 0.04f, 4);
+  };
   const int kind = s.Get(style::EffectKind);
   if (kind == 4) {
-    PrnBox(pen, fill, x, 0, width - 0.02f, h + 0.04f, 4);
+    box(pen, fill, x, width - 0.02f);
     PrnMoveDown(0.02f);
     label(x + 0.2f, width - 0.4f);
   } else if (kind == 5) {
@@ -369,12 +382,14 @@ void TPrintEngine::PrnHeadingBox(std::string_view text, const TStyleRec& s, TCol
     label(x + 0.2f, 0);
     const float end = CurXIn;
     PrnMoveDown(-0.02f);
-    PrnBox(pen, fill, x, 0, 0.15f, h + 0.04f, 4);
-    PrnBox(pen, fill, end + 0.1f, 0, x + width - 0.02f - (end + 0.1f), h + 0.04f, 4);
-    PrnBox(pen, kNoFill, x, 0, width - 0.02f, h + 0.04f, 4);
+    if (width > 0.02f) {
+      box(pen, fill, x, 0.15f);
+      box(pen, fill, end + 0.1f, x + width - 0.02f - (end + 0.1f));
+      box(pen, kNoFill, x, width - 0.02f);
+    }
     PrnMoveDown(0.02f);
   } else if (kind == 6) {
-    PrnBox(pen, fill, x, 0, textWidth + 0.2f, h + 0.04f, 4);
+    box(pen, fill, x, textWidth + 0.2f);
     PrnMoveDown(0.02f);
     label(x + 0.1f, 0);
     PrnMoveDown(h + 0.02f);
@@ -384,7 +399,7 @@ void TPrintEngine::PrnHeadingBox(std::string_view text, const TStyleRec& s, TCol
     PrnMoveDown(0.02f);
     label(x + 0.2f, 0);
     PrnMoveDown(-0.02f);
-    PrnBox(pen, kNoFill, x, 0, width - 0.02f, h + 0.04f, 4);
+    box(pen, kNoFill, x, width - 0.02f);
     PrnMoveDown(0.02f);
   }
   PrnMoveDown(h + 0.02f);

@@ -179,6 +179,26 @@ TEST_F(RecordedLayout, AGridOfThreeColumnsAndTwoRowsHasThreeAndFourRules) {
   EXPECT_EQ(engine().Recording.ItemCount(), 7) << "no rules without columns";
 }
 
+// A section title near a page's foot goes to the next page when its first lines would
+// not fit under it; a boxed title without a width draws no box (a bar at the margin).
+TEST_F(RecordedLayout, ASectionTitleNeverStandsAloneAtAPageFoot) {
+  const struct {
+    float spaceLeft;  // inches between the title's place and the page bottom
+    int page;         // the title's page
+  } cases[] = {{0.3f, 2}, {0.6f, 2}, {2.0f, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.spaceLeft);
+    engine().Recording.Items.clear();
+    StartRecording();
+    TStyleRec s = Style(0, 0, 0);
+    s.Set(style::EffectKind, std::uint8_t{7});
+    engine().PrnSetY(engine().BottomLimit - c.spaceLeft);
+    engine().PrnSectionTitle("Last Week's Top Scores", s);
+    EXPECT_EQ(c.page, engine().PageNo);
+    for (int n = 0; n < engine().Recording.ItemCount(); ++n) EXPECT_NE("LLBOX", Item(n).Text);
+  }
+}
+
 TEST_F(RecordedLayout, LineItemsCarryTheirThicknessInInchesAndPoints) {
   StartRecording();
   engine().PrnLine(true, 1, 2, 3, 6);

@@ -92,6 +92,7 @@ bool TPrintEngine::PrnPrintPageRange(int firstPage, int lastPage) {
   RecordMode = false;
   LayoutMode = false;
   std::string error;
+  if (reportPrinter_) reportPrinter_->UseReportPaper(PageSizeWide, PageSizeHi);
   IPaintDevice* device = reportPrinter_ ? reportPrinter_->BeginJob(RepTitle, error) : nullptr;
   if (!device) {
     if (!error.empty()) ShowInfo(error);

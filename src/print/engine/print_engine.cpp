@@ -18,6 +18,7 @@ namespace nrx {
 namespace {
 
 NoReportHeading gNoHeading;
+NoReportState gNoState;
 NoReportLog gNoLog;
 NoPrintProgress gNoProgress;
 NoReportPreview gNoPreview;
@@ -50,7 +51,11 @@ std::uint16_t ExpandHeaderOptions(std::uint16_t options) {
 }
 
 TPrintEngine::TPrintEngine()
-    : heading_(&gNoHeading), log_(&gNoLog), progress_(&gNoProgress), preview_(&gNoPreview) {
+    : heading_(&gNoHeading),
+      state_(&gNoState),
+      log_(&gNoLog),
+      progress_(&gNoProgress),
+      preview_(&gNoPreview) {
   InitStyleRecord(CurrentStyle, "Arial", 0, 0, 0, 0, kAlignLeft, kBlack, 10);
   InitStyleRecord(TitleStyle, "Arial", kFontBold, 0, 0, 0, kAlignCentre, kBlack, 14);
   InitStyleRecord(HeaderFieldStyle, "Arial", kFontBold, 0, 0, 0, kAlignLeft, kBlack, 10);
@@ -66,6 +71,9 @@ TPrintEngine::TPrintEngine()
 
 void TPrintEngine::SetReportHeading(IReportHeading* heading) {
   heading_ = heading ? heading : &gNoHeading;
+}
+void TPrintEngine::SetReportState(IReportState* state) {
+  state_ = state ? state : &gNoState;
 }
 void TPrintEngine::SetReportLog(IReportLog* log) {
   log_ = log ? log : &gNoLog;
@@ -265,6 +273,7 @@ void TPrintEngine::PrnDefaults() {
 bool TPrintEngine::PrnOpenOutput(bool preview) {
   HeadingLines = {};
   HeadingLinesInUse = 0;
+  state_->ResetReportState();
   if (RecordMode) {
     Recording.Clear();
     TotalPages = 1;

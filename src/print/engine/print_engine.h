@@ -82,6 +82,7 @@ class TPrintEngine {
   void SetPrinter(IPaintDevice* printer) { printer_ = printer; }
   IPaintDevice* Printer() const { return printer_; }
   void SetReportHeading(IReportHeading* heading);
+  void SetReportState(IReportState* state);
   void SetReportLog(IReportLog* log);
   void SetPrintProgress(IPrintProgress* progress);
   void SetReportPreview(IReportPreview* preview);
@@ -472,6 +473,8 @@ class TPrintEngine {
   void SetCanvasFont(std::string_view name, int size, std::uint8_t style, TColor colour);
   void PlaceText(std::string text, TStyleRec& s);
   void DrawTextWithEffects(int x, int top, std::string_view text, const TStyleRec& s);
+  // Device pixels in one screen pixel (96 to the inch) at the current scale; at least 1.
+  int EffectPixelUnit() const;
   // The rule under a text: one line of its thickness, or one-pixel strokes, at the
   // given depth of the item's height for left and for other alignments.
   void DrawItemRule(const TStyleRec& s, int top, bool oneLine, double leftDepth, double otherDepth);
@@ -509,6 +512,7 @@ class TPrintEngine {
   IPaintDevice* printer_ = nullptr;
   IPaintDevice* canvas_ = nullptr;
   IReportHeading* heading_;
+  IReportState* state_;
   IReportLog* log_;
   IPrintProgress* progress_;
   IReportPreview* preview_;

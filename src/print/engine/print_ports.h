@@ -1,7 +1,7 @@
 // What the print library asks of the subsystems above it: the report heading of the
-// standing-sheet subsystem, the preview form's report information list and the
-// printing progress form. Each has a named default that does nothing, used until the
-// subsystem that answers it is installed.
+// standing-sheet subsystem, the per-report values of the league reports, the preview
+// form's report information list and the printing progress form. Each has a named
+// default that does nothing, used until the subsystem that answers it is installed.
 #pragma once
 
 #include <string>
@@ -22,6 +22,19 @@ class IReportHeading {
 class NoReportHeading final : public IReportHeading {
  public:
   void BuildReportHeading(std::string_view, int) override {}
+};
+
+// The values the league reports keep from one report to the next (the page counter, the
+// work records they read bowlers and teams into) start afresh at each opened output.
+class IReportState {
+ public:
+  virtual ~IReportState() = default;
+  virtual void ResetReportState() = 0;
+};
+
+class NoReportState final : public IReportState {
+ public:
+  void ResetReportState() override {}
 };
 
 // The report information list the preview shows beside the page.

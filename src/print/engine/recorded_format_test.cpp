@@ -201,6 +201,29 @@ TEST_F(RecordedReport, PlaybackShowsThePageOfTheCount) {
   EXPECT_EQ(texts.size(), 6u) << "the title, two rows of two and the footer, nothing else";
 }
 
+// Played back, a text over 0.8 inch wide is cut to its width only when left-aligned, as
+// when it was recorded: a centred or right-aligned heading wider than its column stays.
+TEST_F(RecordedReport, PlaybackCutsOnlyLeftAlignedTextsToTheirWidth) {
+  TPrintEngine& e = engine();
+  const std::string text(40, 'W');  // far wider than the inch it is given
+  StartRecording();
+  for (const std::uint8_t align : {kAlignLeft, kAlignCentre, kAlignRight}) {
+    e.PrnText(text, Style(1, 0, 1, align));
+    e.PrnNewLine();
+  }
+  e.PrnFinishPage(true);
+  e.PrnEndReport();
+  test::FakePaintDevice page(96);
+  page.info.PrintableWidth = 816;
+  page.info.PrintableHeight = 1056;
+  e.PrnRenderPageTo(1, page, 1.0f);
+  std::vector<bool> whole;
+  for (const std::string& call : page.Calls("text "))
+    if (call.find("\"W") != std::string::npos)
+      whole.push_back(call.find("\"" + text + "\"") != std::string::npos);
+  EXPECT_EQ((std::vector<bool>{false, true, true}), whole);
+}
+
 TEST_F(RecordedReport, DamagedFilesAreRefusedNamingTheLine) {
   RecordThreePages();
   const std::string good = SavedFile();

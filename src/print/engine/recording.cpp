@@ -108,7 +108,10 @@ void TPrintEngine::PlayText(std::string text, const TStyleRec& s) {
   const float y = s.Get(style::Y);
   const float width = s.Get(style::Width);
   LineTallest = y > 0 ? ItemHeightPx : std::max(LineTallest, ItemHeightPx);
-  if (width > 0.8f) {
+  const std::uint8_t align = s.Get(style::Align);
+  // As when it was recorded, only left-aligned text is cut to its width; a centred or
+  // right-aligned heading wider than its column stays whole ("Series", not "Seri").
+  if (width > 0.8f && align == kAlignLeft) {
     const int limit = InchesToPixelsX(printer ? width + 0.01 : width);
     while (text.size() >= 2 && c->TextWidth(text) > limit) text.pop_back();
     TextWidthPx = c->TextWidth(text);
@@ -125,7 +128,6 @@ void TPrintEngine::PlayText(std::string text, const TStyleRec& s) {
   } else {
     top = CurY + (LineTallest - ItemHeightPx) / 2;
   }
-  const std::uint8_t align = s.Get(style::Align);
   if (align == kAlignCentre) {
     const int r = ClampToPageX(InchesToPixelsX(width) + CurX);
     CurX = CurX + (r - CurX) / 2 - TextWidthPx / 2;

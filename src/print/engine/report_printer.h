@@ -36,6 +36,12 @@ class IReportPrinter {
   virtual bool PrinterMakesCopies() const = 0;
   virtual std::string PrinterName() const = 0;
   virtual int PrinterCopies() const = 0;
+  // The next jobs write this PDF file on pages of the given size in inches (0 by 0: the
+  // printer's paper); an empty name goes back to the printer and its paper.
+  virtual void WriteJobsToPdf(const std::string& file, double widthInches, double heightInches) = 0;
+  // The paper of the report about to be printed, in inches: a file takes it as its page
+  // size, so nothing is scaled; a printer keeps the paper of its own setup.
+  virtual void UseReportPaper(double /*widthIn*/, double /*heightIn*/) {}
   // Starts a job; the device to replay the pages on, or null with a message naming the
   // printer or the file in `error`.
   virtual IPaintDevice* BeginJob(const std::string& title, std::string& error) = 0;

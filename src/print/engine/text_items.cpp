@@ -197,6 +197,11 @@ void TPrintEngine::DrawItemRule(const TStyleRec& s, int top, bool oneLine, doubl
   }
 }
 
+int TPrintEngine::EffectPixelUnit() const {
+  constexpr double kScreenPpi = 96;
+  return std::max(1, static_cast<int>(std::lround(PpiX * static_cast<double>(Scale) / kScreenPpi)));
+}
+
 void TPrintEngine::DrawTextWithEffects(int x, int y, std::string_view text, const TStyleRec& s) {
   IPaintDevice* c = Canvas();
   if (!c) return;
@@ -209,6 +214,9 @@ void TPrintEngine::DrawTextWithEffects(int x, int y, std::string_view text, cons
     c->DrawText(x + dx, y + dy, text);
   };
   if (v != 0) {
+    // The effect's one-pixel steps are screen pixels: on a finer device they take as
+    // many device pixels as a screen pixel covers, so paper shows the preview's edge.
+    const int u = EffectPixelUnit();
     const int d = InchesToPixelsX(Fraction(v));
     const TColor c1 = s.Get(style::EffectColor1);
     const TColor c2 = s.Get(style::EffectColor2);
@@ -217,31 +225,31 @@ void TPrintEngine::DrawTextWithEffects(int x, int y, std::string_view text, cons
     if ((v <= 0.9f || v >= 3) && v <= 4) {
       if (v < -0.9f) {
         draw(shadow, d, d);
-        draw(kWhite, d - 1, d - 1);
+        draw(kWhite, d - u, d - u);
       } else if (v >= 3) {
         for (int q = d; q >= 1; --q) draw(c2 >= 0 ? BlendColor(c2, c1, d - 1, q - 1) : c1, q, q);
-      } else if (d > 1) {
-        int k = d - 2;
-        for (int q = d; q >= 2; --q) {
+      } else if (d > u) {
+        int k = d - 2 * u;
+        for (int q = d; q >= 2 * u; --q) {
           TColor back = c1;
           if (v > 0 && v < 1) {
             back = kBlack;
-            k = d - 3;
+            k = d - 3 * u;
           } else if (c2 >= 0) {
-            back = (q == d && v < 0) ? c2 : (q < d ? BlendColor(c1, c2, k, q - 2) : c1);
+            back = (q == d && v < 0) ? c2 : (q < d ? BlendColor(c1, c2, k, q - 2 * u) : c1);
           }
-          draw(back, q - 2, q);
-          draw(back, q, q - 2);
+          draw(back, q - 2 * u, q);
+          draw(back, q, q - 2 * u);
           TColor front = kWhite;
           if (q == d && v > 0 && v < 1 && c1 != 0) {
             front = kBlack;
           } else if (v >= 0 || q == d) {
             front = c1;
-            if (c2 >= 0) front = v > 0 ? BlendColor(c2, c1, k, q - 2) : c2;
+            if (c2 >= 0) front = v > 0 ? BlendColor(c2, c1, k, q - 2 * u) : c2;
           }
           draw(front, q, q);
-          draw(front, q - 1, q);
-          draw(front, q, q - 1);
+          draw(front, q - u, q);
+          draw(front, q, q - u);
         }
       }
     } else {
@@ -255,9 +263,11 @@ void TPrintEngine::DrawTextWithEffects(int x, int y, std::string_view text, cons
       outline = c2;
     }
     if (a < 2 || v > 4) {
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-          if (dx != 0 || dy != 0) draw(outline, dx, dy);
+      // A ring as wide as a screen pixel, filled out ring by ring.
+      for (int r = 1; r <= u; ++r)
+        for (int dy = -r; dy <= r; dy += r)
+          for (int dx = -r; dx <= r; dx += r)
+            if (dx != 0 || dy != 0) draw(outline, dx, dy);
     }
   }
   TColor face = colour;

@@ -421,14 +421,8 @@ int TabFitStyleColumns(std::uint8_t options, std::uint8_t largePrint, double lef
       const int code = c.Get(style::Code);
       if (code == 70) remembered = 70;
       place(c, dataSize);
-      if (i > 1) {
-        TStyleRec& prev = Col(d, i - 1);
-        const int pc = prev.Get(style::Code);
-        const float px = prev.Get(style::X), x = c.Get(style::X);
-        if (prev.Get(style::Width) > 0.75f && px < x && pc != 155 && pc != 156 && pc != 159 &&
-            pc != 160)
-          prev.Set(style::Width, x - px - 0.05f);
-      }
+      // The sets of labels and cards stand where their form puts them; the column before
+      // is then cut where this one begins, both where they are printed.
       if (setSpacing > 0) {
         if (c.Get(style::SetKey) != currentSet) {
           currentSet = c.Get(style::SetKey);
@@ -436,6 +430,14 @@ int TabFitStyleColumns(std::uint8_t options, std::uint8_t largePrint, double lef
         }
         c.Set(style::X, static_cast<float>(c.Get(style::X) - setBase + leftX +
                                            static_cast<double>(currentSet - 1) * setSpacing));
+      }
+      if (i > 1) {
+        TStyleRec& prev = Col(d, i - 1);
+        const int pc = prev.Get(style::Code);
+        const float px = prev.Get(style::X), x = c.Get(style::X);
+        if (prev.Get(style::Width) > 0.75f && px < x && pc != 155 && pc != 156 && pc != 159 &&
+            pc != 160)
+          prev.Set(style::Width, x - px - 0.05f);
       }
       if (remembered == 207 || remembered == 70) c.Set(style::X, -1.0f);
       if (c.Get(style::Width) > 0) {

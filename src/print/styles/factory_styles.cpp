@@ -23,7 +23,8 @@ struct TFactoryStyle {
 // Item codes used below, for reading the table:
 //   bowlers  1 Name  3 Name (short)  4 Name with officer marks  5 HDCP  7/8 High game/series
 //            9/10 HDCP game/series  13/14 Points won/lost  15 %Won  16 Pins  17 Gms
-//            22 True average  27 Phone  30 Address  31 City, State ZIP  34 Sanction number
+//            22 True average  27 Phone  30 Address  31 City, State ZIP  32 New line
+//            34 Sanction number  63 E-mail
 //            59 Age  60 Birthday  83 ID  84 Team  86 Ave  87 Book ave  89 Most improved
 //            163/164/168/169 Weekly due, paid today, balance due, credit left
 //   awards   46 Award average  66 Award received  67 Games and series  68 Award score
@@ -67,8 +68,14 @@ constexpr TFactoryStyle kStyles[] = {
     {111, "Final Average List", 1, {1, 84, 86, 17, 16, 7, 8, 9, 10}},
     {113, "Birthday List", 1, {1, 84, 60, 59}},
     {114, "Sanction Cards List", 1, {1, 34, 30, 31}},
+    // Labels and cards: the name over the address, a form's item each; as many across
+    // as the forms that name them have.
+    {115, "Membership Card", 2, {1, 32, 30, 32, 31, 32, 27, 32, 63}},
+    {116, "Mailing Labels, 1 Across", 1, {1, 32, 30, 32, 31}},
+    {117, "Mailing Labels, 2 Across", 2, {1, 32, 30, 32, 31}},
     {118, "Pay Envelope Report", 1, {1, 84, 163, 164, 168, 169}},
     {119, "Address List", 1, {1, 30, 31, 27}},
+    {120, "Mailing Labels, 3 Across", 3, {1, 32, 30, 32, 31}},
     // The standing sheet's high-score sections: "a row" styles print places of one list
     // side by side, "lists" styles print the same place of several lists.
     {121, "Most Improved, 3 a Row", 1, {150, 152, 150, 152, 150, 152}},

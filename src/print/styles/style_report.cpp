@@ -179,6 +179,7 @@ THeading HeadingOf(const TStyleItem& item, int copy, int list) {
     case kHeadGameNumber:
       return {"", "  -" + std::to_string(copy) + "-"};
     case kHeadOrderName: {
+      if (item.Bottom[0] == '\0' && !r.ListHeading.empty()) return {"", r.ListHeading};
       const std::string name = OrderName(list > 0 ? HeadingOrderKind(list) : r.OrderKind);
       return {item.Bottom[0] != '\0' ? name : "", item.Bottom[0] != '\0' ? item.Bottom : name};
     }
@@ -648,6 +649,7 @@ void BeginStyleReport(int styleNumber, std::uint8_t largePrint, std::uint8_t han
                       double leftX, double setSpacing) {
   TPrintEngine& e = PrintEngine();
   TStyleReport& r = StyleReport();
+  if (g_source != nullptr) g_source->ForgetRecords();
   SetCurrentReportStyle(styleNumber);
   r.StyleNumber = ReportStyles().CurrentStyle;
   TReportStyle& s = ReportStyles().Styles[static_cast<std::size_t>(r.StyleNumber - 1)];

@@ -38,6 +38,8 @@ class IStyleFieldSource {
   // Loads the current row of the current list table (team or bowler); true when the
   // row holds one.
   virtual bool LoadListRow() = 0;
+  // A style report begins: records kept from an earlier one may have changed since.
+  virtual void ForgetRecords() {}
 };
 void SetStyleFieldSource(IStyleFieldSource* source);
 
@@ -62,6 +64,9 @@ struct TStyleReport {
   // The order kind of each list table (0 none): the side-by-side styles head each list
   // with its own order name, falling back to OrderKind.
   std::array<int, kStyleLists> ListOrderKinds{};
+  // When set, heads an order-name item that has no heading of its own (the class of a
+  // block of bowler highs, as "Team" heads the team block).
+  std::string ListHeading;
 
   // Row sources: the report row table (row n at index n - 1) and the list tables.
   std::array<std::int16_t, kMaxStyleRows> RowBowlers{};

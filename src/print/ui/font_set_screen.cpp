@@ -23,6 +23,7 @@
 #include "print/ui/font_dialog.h"
 #include "print/ui/font_sample.h"
 #include "print/ui/qt_paint_device.h"
+#include "screens/ui/screen_fit.h"
 
 namespace nrx {
 
@@ -91,17 +92,18 @@ TfrmFontSet::TfrmFontSet(QWidget* parent)
                                 2 * lstPickFont->frameWidth());
   btnEditFont = Button(this, "btnEditFont", "Change Font...");
   auto* original = new QGroupBox(QStringLiteral(" Original Font  "), this);
-  (new QVBoxLayout(original))->addWidget(FontSample = new QLabel(original));
+  // The samples and the page scroll where the screen is narrower than they are.
+  FontSample = new QLabel(original);
   FontSample->setObjectName(QStringLiteral("FontSample"));
+  (new QVBoxLayout(original))->addWidget(new TScrollPanel(FontSample, original));
   auto* changed = new QGroupBox(QStringLiteral(" Sample of Font with Changes "), this);
-  (new QVBoxLayout(changed))->addWidget(FontSample2 = new QLabel(changed));
+  FontSample2 = new QLabel(changed);
   FontSample2->setObjectName(QStringLiteral("FontSample2"));
+  (new QVBoxLayout(changed))->addWidget(new TScrollPanel(FontSample2, changed));
   SamplePage = new QLabel(this);
   SamplePage->setObjectName(QStringLiteral("SamplePage"));
   SamplePage->setFixedSize(612, 792);  // a letter page at three quarters
-  auto* page = new QScrollArea(this);
-  page->setWidget(SamplePage);
-  page->setMinimumWidth(640);
+  auto* page = new TScrollPanel(SamplePage, this);
   btnUpdatePreview = Button(this, "btnUpdatePreview", "Update Preview");
   body->addWidget(lstPickFont, 0, 0, 4, 1);
   body->addWidget(btnEditFont, 0, 1);

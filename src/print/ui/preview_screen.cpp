@@ -31,6 +31,7 @@
 #include "print/ui/qt_report_printer.h"
 #include "screens/ui/clock_pane.h"
 #include "screens/ui/form_helpers.h"
+#include "screens/ui/screen_fit.h"
 
 namespace nrx {
 
@@ -40,11 +41,10 @@ TfrmPreview::TfrmPreview(TQtReportPrinter& printer, QWidget* parent)
   setWindowTitle(QStringLiteral("Report Preview"));
   auto* bar = new QWidget(this);
   bar->setObjectName(QStringLiteral("RzPanel1"));
-  auto* buttons = new QHBoxLayout(bar);
-  buttons->setContentsMargins(2, 2, 2, 2);
+  std::vector<QWidget*> buttons;
   const auto button = [&](const char* name, const char* caption, const char* hint) {
     QPushButton* b = MakeToolButton(bar, name, caption, hint);
-    buttons->addWidget(b);
+    buttons.push_back(b);
     return b;
   };
   btnZoomOut = button("btnZoomOut", "-: Zoom Out", "-: Zoom Out");
@@ -67,7 +67,11 @@ TfrmPreview::TfrmPreview(TQtReportPrinter& printer, QWidget* parent)
                   "Ctrl-F1 -- A list of frequently asked questions; list of latest updates; "
                   "and more!");
   btnDone = button("btnDone", "Done", "ESC -- Close this report preview screen");
-  buttons->addStretch(1);
+  buttons.push_back(nullptr);
+  // On a narrow screen the buttons wrap onto a second row.
+  QBoxLayout* rows = WrappedRows(buttons, this);
+  rows->setContentsMargins(2, 2, 2, 2);
+  bar->setLayout(rows);
 
   Image1 = new QLabel;
   Image1->setObjectName(QStringLiteral("Image1"));

@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -16,7 +18,12 @@ TQtReportPrinter::TQtReportPrinter() : printer_(QPrinter::HighResolution) {
   if (!HasPrinter()) printer_.setOutputFormat(QPrinter::PdfFormat);
 }
 
-void TQtReportPrinter::PrintToPdf(const std::string& file) {
+void TQtReportPrinter::WriteJobsToPdf(const std::string& file, double widthInches,
+                                      double heightInches) {
+  if (keptLayout_) {
+    printer_.setPageLayout(*keptLayout_);
+    keptLayout_.reset();
+  }
   if (file.empty()) {
     printer_.setOutputFileName(QString());
     printer_.setOutputFormat(HasPrinter() ? QPrinter::NativeFormat : QPrinter::PdfFormat);
@@ -24,6 +31,13 @@ void TQtReportPrinter::PrintToPdf(const std::string& file) {
   }
   printer_.setOutputFormat(QPrinter::PdfFormat);
   printer_.setOutputFileName(QString::fromStdString(file));
+  if (widthInches > 0 && heightInches > 0) {
+    // A sheet of labels is printed on its own paper, so nothing is scaled to fit.
+    keptLayout_ = std::make_unique<QPageLayout>(printer_.pageLayout());
+    printer_.setPageLayout(
+        QPageLayout(QPageSize(QSizeF(widthInches, heightInches), QPageSize::Inch),
+                    QPageLayout::Portrait, QMarginsF()));
+  }
 }
 
 bool TQtReportPrinter::HasPrinter() const {
@@ -83,6 +97,15 @@ std::string TQtReportPrinter::Target() const {
   return printer_.outputFormat() == QPrinter::PdfFormat
              ? "the PDF file \"" + printer_.outputFileName().toStdString() + "\""
              : "the printer \"" + printer_.printerName().toStdString() + "\"";
+}
+
+void TQtReportPrinter::UseReportPaper(double widthIn, double heightIn) {
+  if (printer_.outputFormat() != QPrinter::PdfFormat || widthIn <= 0 || heightIn <= 0) return;
+  // Named sizes (letter, A4, legal) keep their names; a landscape report turns the page.
+  const QPageSize size(QSizeF(std::min(widthIn, heightIn), std::max(widthIn, heightIn)),
+                       QPageSize::Inch, QString(), QPageSize::FuzzyMatch);
+  printer_.setPageSize(size);
+  printer_.setPageOrientation(widthIn > heightIn ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 IPaintDevice* TQtReportPrinter::BeginJob(const std::string& title, std::string& error) {

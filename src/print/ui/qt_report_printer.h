@@ -17,7 +17,7 @@ class TQtReportPrinter final : public IReportPrinter {
   TQtReportPrinter();
 
   // The next jobs write this PDF file; an empty name goes back to the printer.
-  void PrintToPdf(const std::string& file);
+  void PrintToPdf(const std::string& file) { WriteJobsToPdf(file, 0, 0); }
   QPrinter& Printer() { return printer_; }
 
   bool HasPrinter() const override;
@@ -28,6 +28,8 @@ class TQtReportPrinter final : public IReportPrinter {
   bool PrinterMakesCopies() const override;
   std::string PrinterName() const override;
   int PrinterCopies() const override;
+  void WriteJobsToPdf(const std::string& file, double widthInches, double heightInches) override;
+  void UseReportPaper(double widthIn, double heightIn) override;
   IPaintDevice* BeginJob(const std::string& title, std::string& error) override;
   bool EndJob(bool abort, std::string& error) override;
 
@@ -42,6 +44,8 @@ class TQtReportPrinter final : public IReportPrinter {
   // A PDF job writes beside its file and takes its place only when it ends well, so a
   // dropped or failed job leaves the file that was there.
   QString pdfTarget_;
+  // The printer's page while PDF jobs take a page size of their own.
+  std::unique_ptr<QPageLayout> keptLayout_;
 };
 
 }  // namespace nrx

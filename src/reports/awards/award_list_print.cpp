@@ -143,12 +143,20 @@ void BuildAwardListReport(int output, bool allInOne, bool fromWeek1, bool includ
   const TReportDef& def = ReportDefs().Defs[14];
   e.PrnPrepareRecording();
   e.ResetPageHeaderTexts();
+  // Headed as the league's other list reports are: title, fields and contact lines.
   e.PrnStartReport(true, true, title, pageHeight, 8.5f, OpenLeague().Rules.Get(rules::LeagueName),
-                   "", 0, def.Get(report_def::BlackInkOnly) == 0, false, def.Get(report_def::Fonts),
-                   false, def.Get(report_def::HeadingKind), false, true);
+                   "", kHdrExpandAll | kHdrBrief, def.Get(report_def::BlackInkOnly) == 0, false,
+                   def.Get(report_def::Fonts), false, def.Get(report_def::HeadingKind), false,
+                   true);
   e.PrnPageHeader();
   e.PrnHalfLine();
-  e.PrnText(title, e.CurrentStyle);
+  // The report's text style, from the left margin: a style left aligned right or moved
+  // by an earlier report would push the title off its place.
+  TStyleRec titleStyle = e.CurrentStyle;
+  titleStyle.Set(style::Align, kAlignLeft);
+  titleStyle.Set(style::X, 0.0f);
+  titleStyle.Set(style::Width, 8.0f);
+  e.PrnText(title, titleStyle);
   e.PrnNewLine();
 
   if (group == kPressGroup && s.PressSheetStandings != 0) {
@@ -207,16 +215,24 @@ void PrintAwardListBlock(bool allInOne, bool fromWeek1, bool includePrevious, in
   const int last = CurrentWeek();
   const int first = fromWeek1 ? 1 : last;
   const bool headed = first < last;
+  bool printedAny = false;
   for (int week = first; week <= last; ++week) {
     BuildFilteredAwardList(AwardReportGroups(), 0, week);
     const int rows = MakeAwardRows(includePrevious);
     if (rows == 0) continue;
+    printedAny = true;
     if (headed) {
       if (week > 1) e.PrnHalfLine();
       e.PrnNewLine();
       PrintWeekHeading(week);
     }
     PrintAwardRows(rows);
+  }
+  // No award in any week: the column headings over an empty line, as for one list, so
+  // the page says what it lists.
+  if (!printedAny) {
+    e.PrnHeadingLines();
+    e.PrnNewLine();
   }
 }
 

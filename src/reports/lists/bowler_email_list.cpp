@@ -66,4 +66,13 @@ void ResetReportState() {
       side.Slots[slot].Set(bowler::ID, std::int16_t{0});
 }
 
+void InstallLeagueReportState() {
+  class TLeagueReportState final : public IReportState {
+   public:
+    void ResetReportState() override { nrx::ResetReportState(); }
+  };
+  static TLeagueReportState state;
+  PrintEngine().SetReportState(&state);
+}
+
 }  // namespace nrx

@@ -36,8 +36,10 @@ inline constexpr int kSpamCaptainsAndOfficers = 2;
 // counters.
 void FillBowlerEmailList(std::vector<TSpamListItem>& list, int mode, TSpamCounters& counters);
 
-// Before a report: the page counter, the report week and the work records the reports
-// read bowlers and teams into start afresh.
+// Before a report: the page counter and the work records the reports read bowlers and
+// teams into start afresh.
 void ResetReportState();
+// Makes ResetReportState the print library's reset at each output it opens.
+void InstallLeagueReportState();
 
 }  // namespace nrx

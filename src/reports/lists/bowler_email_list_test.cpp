@@ -1,11 +1,17 @@
 // The e-mail and label list of the four-team league: who each mode lists, the records
-// named "DELETED" left out, the address flags and the counters added to.
+// named "DELETED" left out, the address flags and the counters added to; and the report
+// state that starts afresh at each output the print library opens.
 #include "reports/lists/bowler_email_list.h"
 
 #include <gtest/gtest.h>
 
 #include "league/files/bowler_file.h"
+#include "league/files/team_file.h"
 #include "league/records/bowler_record.h"
+#include "league/records/team_record.h"
+#include "league/rosters/team_sides.h"
+#include "print/engine/print_engine.h"
+#include "support/fake_paint_device.h"
 #include "support/four_team_league.h"
 
 namespace nrx {
@@ -90,6 +96,43 @@ TEST_F(BowlerEmailListTest, OnlyDeletedRecordsGiveAnEmptyList) {
   EXPECT_EQ(4, counters.WithEmail);
   EXPECT_EQ(5, counters.WithAddress);
   EXPECT_EQ(6, counters.Listed);
+}
+
+TEST_F(BowlerEmailListTest, EachOpenedOutputStartsTheReportStateAfresh) {
+  test::FakePaintDevice metrics;
+  ResetPrintEngine();
+  PrintEngine().SetTextMetrics(&metrics);
+  auto fill = [this] {
+    PrintEngine().PageNo = 4;
+    CurrentTeam().Team.Set(team::TeamNumber, std::int16_t{3});
+    for (TTeamSide& side : TeamSides().Sides)
+      for (std::size_t slot : {std::size_t{0}, std::size_t{1}, std::size_t{13}})
+        side.Slots[slot].Set(bowler::ID, ids[1][0]);
+  };
+  auto slotIds = [] {
+    std::vector<int> seen;
+    for (const TTeamSide& side : TeamSides().Sides)
+      for (std::size_t slot : {std::size_t{0}, std::size_t{1}, std::size_t{13}})
+        seen.push_back(side.Slots[slot].Get(bowler::ID));
+    return seen;
+  };
+  const int id = ids[1][0];
+
+  // Nothing installed: the print library alone keeps the values.
+  fill();
+  PrintEngine().PrnOpenOutput(true);
+  EXPECT_EQ(3, CurrentTeam().Team.Get(team::TeamNumber));
+  EXPECT_EQ((std::vector<int>{id, id, id, id, id, id}), slotIds());
+
+  InstallLeagueReportState();
+  fill();
+  PrintEngine().PrnOpenOutput(true);
+  EXPECT_EQ(1, PrintEngine().PageNo) << "the opened output counts its pages from 1";
+  EXPECT_EQ(0, CurrentTeam().Team.Get(team::TeamNumber));
+  // Slots 0 and 13 of both sides are read afresh by the next report; the others keep
+  // their bowler.
+  EXPECT_EQ((std::vector<int>{0, id, 0, 0, id, 0}), slotIds());
+  ResetPrintEngine();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "league/rosters/bowler_search_list.h"
 #include "league/rosters/league_tables.h"
 #include "print/engine/print_engine.h"
+#include "print/preview/preview_paging.h"
 #include "print/styles/style_report.h"
 #include "reports/lists/list_printing.h"
 #include "reports/lists/list_sections_internal.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr int kSeasonBlock = 11;
 constexpr int kOrderAssociationAwards = 17;
+constexpr int kOrderMostImproved = 10;
 constexpr int kPressSheetGroup = 5;
 
 bool ByAwardCategory(int separation) {
@@ -72,7 +74,10 @@ std::array<bool, 5> SelectedSexes(int sexes) {
 
 bool LeagueInAssociation(int a) {
   SetSanctionOrgFlags();
-  return a >= 1 && a <= 4 && RulesDerived().SanctionOrg[static_cast<std::size_t>(a)];
+  if (a < 1 || a > 4 || !RulesDerived().SanctionOrg[static_cast<std::size_t>(a)]) return false;
+  // New leagues carry the further association's switch set; without its name the league
+  // has joined no such association, and its section would be titled by nothing.
+  return a != 4 || !IsBlank(Rules().Get(rules::FourthAssocName));
 }
 
 // The IDs in the order's source.
@@ -129,6 +134,8 @@ void CollectRows(const std::vector<int>& ids, const TListSection& section,
     TBowlerRec b;
     if (read_any_bowler(static_cast<std::int16_t>(id), b) != 0) continue;
     if (b.Get(bowler::InBlock(kSeasonBlock, bowler_block::Games)) < s.MinimumGames) continue;
+    // The most improved need an established average: the games the league asks for it.
+    if (s.Order == kOrderMostImproved && b.Get(bowler::EstablishedAverage) <= 0) continue;
     if (section.Association > 0) {
       FindBowlerAssociations(b);
       if (!Awards().AssociationFlags[static_cast<std::size_t>(section.Association)]) continue;
@@ -373,12 +380,17 @@ std::size_t PrintBowlerList(int order, int who, int style, bool newPagePerSectio
           ? EarnedAwardGroups()
           : std::vector<std::uint32_t>{};
   r.TagText = std::string(title) + WhoTitleSuffix(who);
+  PreviewState().NamesCount = 0;
   bool printedAny = false;
   int categoriesPrinted = 0;  // the groups without winners take no marker
   for (std::size_t i = 0; i < sections.size(); ++i) {
     const TListSection& section = sections[i];
     CollectRows(ids, section, earned);
     if (s.RowCount == 0 && (skipEmpty || sections.size() > 1 || printedAny)) continue;
+    // The page break goes before a section that prints, so empty sections after the
+    // last one leave no blank page behind.
+    if (newPagePerSection && printedAny) e.PrnStartNewPage(true);
+    PreviewState().NamesCount += s.RowCount;
     if (s.SummaryWanted) PrintSeasonSummary(std::max(1, section.Association), s.SummaryFilled);
     const std::string heading = SectionHeading(separation, section, title, i, sections.size(), all);
     const bool quietRepeat =
@@ -401,7 +413,6 @@ std::size_t PrintBowlerList(int order, int who, int style, bool newPagePerSectio
     PrintStyleRowSection(1, s.RowCount, style, 0, true);
     e.PrnResetHeadingColumns();
     printedAny = true;
-    if (newPagePerSection && i + 1 < sections.size()) e.PrnStartNewPage(true);
   }
   return sections.size();
 }

@@ -10,6 +10,7 @@
 #include "league/files/bowler_file.h"
 #include "league/records/report_defs.h"
 #include "league/rosters/name_index.h"
+#include "print/preview/preview_paging.h"
 #include "print/styles/style_report.h"
 #include "reports/lists/league_list_report.h"
 #include "reports/lists/list_printing.h"
@@ -207,6 +208,45 @@ TEST_F(BowlerListTest, AListBySexPrintsASectionPerClassTitledWithIt) {
   EXPECT_LT(at("Al Adams"), at("Women"));
   EXPECT_LT(at("Women"), at("Bo Baker"));
   EXPECT_LT(at("Women"), at("Ann Adler"));
+}
+
+// Split by sex a page per section: the classes without bowlers (boys, girls, no sex)
+// come last and leave no blank page; the preview caption counts every name listed.
+TEST_F(BowlerListTest, APagePerSexEndsWithTheLastSectionThatPrints) {
+  Change(1, 2, [](TBowlerRec& b) { b.Set(bowler::SexClass, std::uint8_t{2}); });
+  RecomputeLeagueIfChanged();
+  StartReport("By sex");
+  BuildBowlerList(0, 5, 1, false, false, true, 6, 1, "High Average List", 0);
+  EXPECT_EQ(2, PrintEngine().PageNo);
+  EXPECT_EQ(static_cast<int>(Listed().size()), PreviewState().NamesCount);
+  EXPECT_GT(PreviewState().NamesCount, 1);
+}
+
+// Sections by association only for those the league belongs to: the further
+// association's switch (set in a new league) without its name is none.
+TEST_F(BowlerListTest, AssociationSectionsOnlyForTheLeaguesAssociations) {
+  const struct {
+    std::uint8_t flags1;
+    std::uint16_t flags6;
+    const char* fourthName;
+    std::vector<int> associations;
+  } cases[] = {
+      {0x08, 0x01, "", {1}},         // ABC; the fourth switch alone
+      {0x08, 0x01, "NABA", {1, 4}},  // ABC and a named fourth association
+      {0x18, 0x00, "NABA", {1, 2}},  // a name without the switch
+      {0x00, 0x01, "", {0}},         // none: one section of everyone
+  };
+  TLeagueRules& r = OpenLeague().Rules;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.flags1) + "/" + c.fourthName);
+    r.Set(rules::LeagueFlags1,
+          static_cast<std::uint8_t>((r.Get(rules::LeagueFlags1) & ~0x38u) | c.flags1));
+    r.Set(rules::LeagueFlags6, c.flags6);
+    r.Set(rules::FourthAssocName, c.fourthName);
+    std::vector<int> got;
+    for (const TListSection& s : ListSections(7, 0, 0)) got.push_back(s.Association);
+    EXPECT_EQ(c.associations, got);
+  }
 }
 
 TEST_F(BowlerListTest, ListSectionsFollowTheSeparationAndSexes) {

@@ -152,6 +152,8 @@ void PrintBowlerHighs(const THighsItem& item, int places, bool teamsPrinted) {
       CopySelectionToStyleLists(false);
       if (across) {
         StyleReport().OrderKind = 0;
+        // Each class's block is headed by its class, so the men's and women's read apart.
+        StyleReport().ListHeading = ClassName(sex);
         BeginSheetStyle(123);
         if (rows > 0) {
           if (!namePrinted && division > 0) PrintDivisionName(division);
@@ -163,6 +165,7 @@ void PrintBowlerHighs(const THighsItem& item, int places, bool teamsPrinted) {
             if (BowlerListEnabled(n))
               PrintListAcross(n, MoveLastRowToEnd(n, FilledRowCount(n)) / 3, 123);
         }
+        StyleReport().ListHeading.clear();
         if (!(classes.size() == 1 && r.Get(rules::NumSexClasses) == 1)) e.PrnHalfLine();
         continue;
       }

@@ -11,6 +11,7 @@
 
 #include "awards/awards_state.h"
 #include "league/records/rules_derived.h"
+#include "league/rosters/league_tables.h"
 #include "print/styles/factory_styles.h"
 #include "print/styles/style_report.h"
 #include "reports/lists/press_top_scores.h"
@@ -82,6 +83,9 @@ TEST_F(HighScoresTest, HighAveragesTakeTheStyleOfTheirPlacesAndClasses) {
 
 TEST_F(HighScoresTest, PlaceListsOfNoPlacesPrintThreeAndKeepIt) {
   UseClasses(1);
+  // Every bowler has an established average to improve on.
+  for (TBowlerSummary& e : LeagueTables().Summary)
+    if (e.Key(10) == kNoImprovement) e.Key(10) = 100;
   OpenLeague().Rules.Set(rules::MostImprovedPlaces, std::uint8_t{0});
   StartReport("Improved");
   PrintMostImproved();

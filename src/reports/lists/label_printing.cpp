@@ -28,17 +28,25 @@ int LabelNamesCount() {
   return std::max(0, ListReport().RowCount);
 }
 
-bool PrintLabelRun(const TLabelFormRec& form, int mode, bool alignmentTest, int first, int last) {
+bool PrintLabelRun(const TLabelFormRec& form, int mode, bool alignmentTest, int first, int last,
+                   const std::string& pdfFile) {
+  namespace f = label_form;
   TPrintEngine& e = PrintEngine();
   IReportPrinter* printer = e.ReportPrinter();
   if (printer == nullptr) {
     ShowInfo("There is no printer to print this report on.");
     return false;
   }
+  float pageHigh = static_cast<float>(GetReal48(form, f::PageHeight));
+  float pageWide = static_cast<float>(GetReal48(form, f::PageWidth));
+  if (!(pageHigh > 0 && pageHigh <= 30)) pageHigh = 11.0f;
+  if (!(pageWide > 0 && pageWide <= 30)) pageWide = 8.5f;
   const TLabelRunKind kind = LabelRunKind(mode, alignmentTest);
+  if (!pdfFile.empty()) printer->WriteJobsToPdf(pdfFile, pageWide, pageHigh);
   std::string error;
   IPaintDevice* device = printer->BeginJob(kind.Title, error);
   if (device == nullptr) {
+    if (!pdfFile.empty()) printer->WriteJobsToPdf({}, 0, 0);
     if (!error.empty()) ShowInfo(error);
     return false;
   }
@@ -53,10 +61,10 @@ bool PrintLabelRun(const TLabelFormRec& form, int mode, bool alignmentTest, int 
   e.SetPrinter(device);
   e.LayoutMode = e.RecordMode = false;
   e.DirectMode = true;
-  e.PageSizeHi = static_cast<float>(GetReal48(form, label_form::PageHeight));
-  if (e.PageSizeHi <= 0) e.PageSizeHi = 11.0f;
+  // The labels are laid out on the form's own sheet.
+  e.PageSizeHi = pageHigh;
+  e.PageSizeWide = pageWide;
   e.FontScaleFactor = kind.FontScale;
-  namespace f = label_form;
   PrintNameLabels(true, true, first, last, form.Get(f::Style), kind.Title, form.Get(f::Down),
                   static_cast<float>(GetReal48(form, f::TopMargin)),
                   static_cast<float>(GetReal48(form, f::SpacingDown)),
@@ -64,6 +72,7 @@ bool PrintLabelRun(const TLabelFormRec& form, int mode, bool alignmentTest, int 
                   static_cast<float>(GetReal48(form, f::SpacingAcross)), false, false);
   const bool cancelled = e.Cancelled;
   if (!printer->EndJob(cancelled, error) && !error.empty()) ShowInfo(error);
+  if (!pdfFile.empty()) printer->WriteJobsToPdf({}, 0, 0);
 
   e.FontScaleFactor = 1.0f;
   e.SetPrinter(keptPrinter);

@@ -3,6 +3,8 @@
 // printer, so the report in the preview stays as it is.
 #pragma once
 
+#include <string>
+
 #include "print/setup/label_forms.h"
 
 namespace nrx {
@@ -20,8 +22,10 @@ TLabelRunKind LabelRunKind(int mode, bool alignmentTest);
 // The names the labels are for: the rows of the list report last shown.
 int LabelNamesCount();
 
-// Labels first to last of the form on the report printer; false when no job was made
-// (no printer, or the printer refused it, which is reported).
-bool PrintLabelRun(const TLabelFormRec& form, int mode, bool alignmentTest, int first, int last);
+// Labels first to last of the form on the report printer, or into the PDF file given,
+// whose pages are the form's own size; false when no job was made (no printer, or the
+// printer or the file refused it, which is reported).
+bool PrintLabelRun(const TLabelFormRec& form, int mode, bool alignmentTest, int first, int last,
+                   const std::string& pdfFile = {});
 
 }  // namespace nrx

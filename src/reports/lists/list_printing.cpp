@@ -389,10 +389,16 @@ void PrintStyledListReport(bool startReport, bool finishReport, int first, int l
   if (startReport) {
     // The caller's print scale (larger print for mailing labels) outlives the start.
     const float scale = e.FontScaleFactor;
-    e.PrnStartReport(false, !e.DirectMode, title, e.PageSizeHi, 8.5f,
+    // Labels and cards are laid out on their form's sheet, never scaled: a label must
+    // land on its label, so a sheet larger than the paper is only warned about.
+    const float width = placed && e.PageSizeWide > 0 ? e.PageSizeWide : 8.5f;
+    e.PrnStartReport(false, !e.DirectMode, title, e.PageSizeHi, width,
                      Rules().Get(rules::LeagueName), "", 256, e.Enable_Color, false, 1, false,
-                     kReportFromOtherScreen, false, true);
+                     kReportFromOtherScreen, false, !placed);
     e.FontScaleFactor = scale;
+    // A sheet of labels is filled to its edge: the report's bottom margin (room for
+    // the page footer) is no edge of the sheet.
+    if (placed) e.BottomLimit = e.PageSizeHi - 0.25f;
   }
   const std::uint8_t handicap = (Rules().Get(rules::LeagueFlags1) & 1) != 0 ? 1 : 0;
   BeginStyleReport(style, largePrint ? 1 : 0, handicap, leftX, setSpacing);

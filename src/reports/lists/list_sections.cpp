@@ -137,11 +137,18 @@ float SheetSectionTitleHeight(std::string_view title) {
   return std::max(text + 0.06f, LineHeight()) + LineHeight() / 4;
 }
 
+namespace {
+const char* const kClassNames[] = {"Sex-Not-Indicated", "Men", "Women", "Boys", "Girls"};
+}  // namespace
+
+std::string ClassName(int sexClass) {
+  return sexClass >= 1 && sexClass <= 4 ? kClassNames[sexClass] : "Bowler";
+}
+
 std::string JoinClassNames(const std::array<bool, 5>& sexes) {
-  static const char* const kNames[] = {"Sex-Not-Indicated", "Men", "Women", "Boys", "Girls"};
   std::vector<std::string> names;
   for (std::size_t c : {1, 2, 3, 4, 0})
-    if (sexes[c]) names.emplace_back(kNames[c]);
+    if (sexes[c]) names.emplace_back(kClassNames[c]);
   std::string out;
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (i > 0) out += i + 1 == names.size() ? " and " : ", ";

@@ -34,6 +34,8 @@ float SheetSectionTitleHeight(std::string_view title);
 // The names of the selected sex classes (0 none to 4): "Men", "Men and Women",
 // "Men, Women and Girls"; the class without a sex comes last.
 std::string JoinClassNames(const std::array<bool, 5>& sexes);
+// The name heading a block of one sex class (1 to 4); "Bowler" for a block of all.
+std::string ClassName(int sexClass);
 // The bowler division's name in purple, then a new line.
 void PrintDivisionName(int division);
 float LineHeight();

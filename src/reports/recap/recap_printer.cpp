@@ -51,6 +51,11 @@ class TBlockPrinter : TRecapPen {
     if (slot == 2) y0 += Form().LowerHalfOffset;
   }
 
+  // The bowlers' total handicaps are printed in the total-handicap column.
+  bool PrintsTotalHandicaps() const {
+    return (d_.GamesPerNight < 4 || kind_ == 2) && d_.PrintBowlersTotalHandicap &&
+           d_.HandicapLeague && !d_.TeamHandicapMethodAbove1;
+  }
   int GameCells() const {
     const int most = kind_ == 2 ? 6 : 4;
     const int games = d_.GamesPerNight;
@@ -115,7 +120,8 @@ void TBlockPrinter::PlainForm(int team, int slot, int copy) {
     WithRule("Approved:", kLabels, 9, x0 + 0.5f, y0 + 4.91f, 4.25f, kBlack);
 
   if (team == 1) {
-    Text("S", kDingbat, 66, x0 + 6.0f, y0 + 0.001f, 0x800000);
+    // The pin stands clear of the week number printed left of it (two digits included).
+    Text("S", kDingbat, 66, x0 + 6.2f, y0 + 0.001f, 0x800000);
     const TRecapPoint& week = Item(TRecapItem::Week);
     const TRecapPoint& date = Item(TRecapItem::Date);
     std::string weekWord = d_.WeekWord;
@@ -165,10 +171,16 @@ void TBlockPrinter::PlainForm(int team, int slot, int copy) {
   if (plainHalf) {
     Text("Ave", kAddress, 8, xs[0] + 0.05f, headY, kBlack);
     Text("Name", kAddress, 8, xs[1] + 0.05f, headY, kBlack);
-    if (d_.HandicapLeague) Text("HDCP", kAddress, 8, xs[2] + 0.01f, headY, kBlack);
+    // The handicap columns are narrower than a bold "HDCP" of size 8 between their rules.
+    if (d_.HandicapLeague) Text("HDCP", kAddress, 7, xs[2] + 0.03f, headY, kBlack);
     for (int g = 0; g < 4; ++g) {
       const int number = d_.FirstGameNumber + g;
-      if (number > d_.GamesPerNight) break;
+      if (number > d_.GamesPerNight) {
+        // A column left over by the games holds the bowlers' total handicaps: headed too.
+        if (PrintsTotalHandicaps())
+          Text("HDCP", kAddress, 7, xs[3 + static_cast<std::size_t>(g)] + 0.03f, headY, kBlack);
+        break;
+      }
       Text(Num(number), kAddress, 8, xs[3 + static_cast<std::size_t>(g)] + 0.15f, headY, kBlack);
       if (d_.WinsLossesSpaces)
         Text(";", kDingbat, 16, xs[3 + static_cast<std::size_t>(g)] + 0.08f, marksY, kBlack);
@@ -296,14 +308,14 @@ void TBlockPrinter::BowlerLines(int team, float x0, float y0) {
     if (id <= -99) continue;
     const std::int16_t average = p.Get(player::Average);
     const std::int16_t hdcp = p.Get(player::Handicap);
+    // Three digits of size 10 fill the plain half page's average column rule to rule.
     if (d_.PrintBowlerAverages && average > 0)
-      RightIn(Num(average), kData, 10, x0 + avgCol.X, avgCol.X == hdcpCol.X ? y - 0.15f : y,
-              avgCol.Y, kBlack);
+      RightIn(Num(average), kData, kind_ == 0 ? 9 : 10, x0 + avgCol.X,
+              avgCol.X == hdcpCol.X ? y - 0.15f : y, avgCol.Y, kBlack);
     if ((sample_ || d_.PrintBowlerHandicaps) && id >= -1 && hdcp >= -9998 &&
         (sample_ || d_.HandicapLeague)) {
       RightIn(Num(hdcp), kData, 10, x0 + hdcpCol.X, y, hdcpCol.Y, kBlack);
-      if ((d_.GamesPerNight < 4 || kind_ == 2) && d_.PrintBowlersTotalHandicap &&
-          d_.HandicapLeague && !d_.TeamHandicapMethodAbove1)
+      if (PrintsTotalHandicaps())
         RightIn(Num(hdcp * d_.GamesPerNight), kData, 10, x0 + totalCol.X, y, totalCol.Y, kBlack);
     }
     for (int g = 0; g < GameCells(); ++g) {

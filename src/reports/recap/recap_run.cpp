@@ -92,6 +92,8 @@ bool TRecapRun::Start() {
   if (!printer->PrintDialog(dialog)) return false;
   e_.PrinterScale = preset;
   std::string error;
+  // The forms are letter sheets: a PDF takes that page rather than asking about its own.
+  printer->UseReportPaper(8.5, 11.0);
   device_ = printer->BeginJob(output_ == TRecapOutput::Test ? std::string() : kTitle, error);
   if (!device_) {
     if (!error.empty()) ShowInfo(error);

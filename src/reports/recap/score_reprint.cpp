@@ -353,6 +353,7 @@ int RunReprintScores(const TReprintChoice& choice) {
   IPaintDevice* const kept = e.Printer();
   for (int copy = 1; copy <= copies; ++copy) {
     std::string error;
+    printer->UseReportPaper(8.5, 11.0);  // letter sheets, as the recap forms
     IPaintDevice* device = printer->BeginJob("Scores Reprint", error);
     if (!device) {
       if (!error.empty()) ShowInfo(error);

@@ -283,6 +283,8 @@ bool PrintItem(int code, const TStandingSheetNotes& notes) {
       e.PrnStartNewPage(true);
       break;
     case 27:
+      // Without press places the item has no rows: no title over nothing either.
+      if (r.Get(rules::PressPlaces) == 0) break;
       SectionTitle("** Last Week's High Scores for Immediate Release **");
       PrintPressTopScores();
       e.PrnQuarterLine();

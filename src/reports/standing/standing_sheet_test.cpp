@@ -8,6 +8,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,18 @@ TEST_F(StandingSheetTest, ABowlerListItemIsHeadedOnce) {
     EXPECT_EQ(1, std::count(t.begin(), t.end(), std::string(title))) << title;
 }
 
+// The press scores item has rows only with press places: without them not even its title.
+TEST_F(StandingSheetTest, ThePressScoresItemPrintsNothingWithoutPressPlaces) {
+  CreateComputedFourTeamLeague("Monday");
+  SetOrder({27, 11});
+  for (const std::uint8_t places : {std::uint8_t{0}, std::uint8_t{3}}) {
+    SCOPED_TRACE(static_cast<int>(places));
+    OpenLeague().Rules.Set(rules::PressPlaces, places);
+    Build();
+    EXPECT_EQ(places != 0, Printed("** Last Week's High Scores for Immediate Release **"));
+  }
+}
+
 TEST_F(StandingSheetTest, ItemSpacingSkipsTheFirstPositionAndTheOfficerItems) {
   CreateFourTeamLeague("Monday");
   // Items 2 and 3 print nothing here, so only the spacing before item 31 moves it.
@@ -316,6 +329,30 @@ TEST_F(StandingSheetTest, StandingsBeforeTheScoresAreEnteredSayTheyWillChange) {
   EXPECT_TRUE(Printed(
       "*** Reprinting this standing sheet after scores are entered will correct the team points "
       "and standings."));
+}
+
+// The pair 3-4 has not bowled yet: the standings print its teams with nothing lost,
+// and the teams of the pair 1-2 with the points they bowled.
+TEST_F(StandingSheetTest, AWeekNotBowledYetIsLostByNoTeam) {
+  CreateComputedFourTeamLeague("Monday");
+  ClearTeamGames(3);
+  ClearTeamGames(4);
+  OpenLeague().Rules.Set(rules::NeedsRecompute, std::uint8_t{255});
+  RecomputeLeagueIfChanged();
+  SetOrder({5});
+  Build();
+  std::map<std::string, std::vector<std::string>> rows;  // by team name
+  for (const auto& [y, texts] : PageLines(1))
+    for (const std::string& t : texts)
+      if (IsTeamName(t)) rows[t] = texts;
+  // Place, number, name, points won and lost (a half point printed on its own), the
+  // team's average.
+  const std::map<std::string, std::vector<std::string>> want = {
+      {"Team 1", {"2", "1", "Team 1", "1", "\xBD", "2", "\xBD", "300"}},
+      {"Team 2", {"1", "2", "Team 2", "2", "\xBD", "1", "\xBD", "300"}},
+      {"Team 3", {"3", "3", "Team 3", "0", "0", "240"}},
+      {"Team 4", {"4", "4", "Team 4", "0", "0", "240"}}};
+  EXPECT_EQ(want, rows);
 }
 
 TEST_F(StandingSheetTest, ChangeLayoutBuildsAgainOnlyWhenTheSetupAsksForIt) {

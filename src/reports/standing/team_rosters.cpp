@@ -406,7 +406,9 @@ void PrintTeamRostersSection(int style, int secondStyle, int numberOfTeams, int 
   TRosterRun& run = RosterRun();
   run.WeekSwitch = weekSwitch;
   const int teams = std::clamp(numberOfTeams, 0, kLeagueMaxTeams);
-  const int across = std::max(StyleReport().Across, 1);
+  // The fees-due block of a team spans the page, so with it each team takes a row of
+  // its own; side by side the next team's block would print over it.
+  const int across = fees ? 1 : std::max(StyleReport().Across, 1);
 
   // Down the columns of sets: position 1, 1 + S, ... hold teams 1, 2, ...
   std::vector<int> byOrder;
@@ -464,6 +466,7 @@ void PrintTeamRostersSection(int style, int secondStyle, int numberOfTeams, int 
 
   float lowest = e.CurYIn;
   float rowTop = e.CurYIn;
+  int rowPage = e.PageNo;
   const float setWidth = 8.0f / static_cast<float>(across);
   for (int i = 0; i < teams && !e.PageLimitReached(); ++i) {
     const int set = i % across + 1;
@@ -488,6 +491,7 @@ void PrintTeamRostersSection(int style, int secondStyle, int numberOfTeams, int 
       }
       rowTop = e.CurYIn;
       lowest = rowTop;
+      rowPage = e.PageNo;
     }
     e.PrnSetY(rowTop);
     // Each team's rows run down its own set from under its team line: the column
@@ -510,7 +514,9 @@ void PrintTeamRostersSection(int style, int secondStyle, int numberOfTeams, int 
       PrintTeamFeesDue(run.Teams[static_cast<std::size_t>(i)], true, true);
     }
     if (rows == 0) e.PrnHalfLine();
-    lowest = std::max(lowest, e.CurYIn);
+    // A block that went on to a new page ends there, above the old page's lowest point.
+    lowest = e.PageNo != rowPage ? e.CurYIn : std::max(lowest, e.CurYIn);
+    rowPage = e.PageNo;
   }
   e.PrnSetY(lowest);
   if (f.Spacing) e.PrnMoveDown(0.1f);

@@ -335,6 +335,32 @@ TEST_F(TeamRostersTest, FeesSwitchAddsEachTeamsFeesDue) {
             order);
 }
 
+// The fees-due block spans the page: with a style of two sets across each team still
+// gets its own rows, so no team's block prints over the block before it.
+TEST_F(TeamRostersTest, FeesDueBlocksOfATwoAcrossStyleFollowEachOther) {
+  for (int t = 1; t <= 4; ++t) SetTeam(t, 10 + t, {ids[t - 1][0], ids[t - 1][1]});
+  Treasury().Header.Set(treasury::TreasurerWeek, std::uint8_t{2});
+  Treasury().Header.Set(treasury::HighestNumWeeks, std::uint8_t{10});
+  ReportStyles().Styles[0].Set(report_style::Across, std::int16_t{2});
+  PrintTeamRostersSection(1, 0, 4, 0, 0, 0, false, false, false, false, "", true, true);
+  const std::string fees = "Fees Due Week 3";
+  std::vector<float> headings;
+  float lowest = 0;  // the lowest item of the block before
+  std::vector<float> blockEnds;
+  for (const TRecItem& i : Items()) {
+    if (i.Text == fees) {
+      if (!headings.empty()) blockEnds.push_back(lowest);
+      headings.push_back(i.Y);
+    }
+    if (!headings.empty()) lowest = std::max(lowest, i.Y);
+  }
+  ASSERT_EQ(4u, headings.size());
+  for (std::size_t k = 1; k < headings.size(); ++k) {
+    SCOPED_TRACE(k + 1);
+    EXPECT_GT(headings[k], blockEnds[k - 1]);
+  }
+}
+
 TEST_F(TeamRostersTest, LeagueSwitchLeavesRostersOff) {
   Rules().Set(rules::LeagueFlags2,
               static_cast<std::uint8_t>(Rules().Get(rules::LeagueFlags2) | 0x01));

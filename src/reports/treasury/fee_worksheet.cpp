@@ -175,6 +175,10 @@ TCell TeamCell(int week, int column, bool payments) {
   return {};
 }
 
+// Bold 10 "Fees Paid" is wider than the 0.65-inch step of the columns: the headings are
+// a point smaller, so neighbours keep apart.
+constexpr int kHeadingSize = 9;
+
 void SheetHeading(int week, bool payments, const TSheetColumns& c) {
   Text("Weekly Team Fees Worksheet", 14, 0, 0.25f, kGreen, "arial", kFontBold);
   E().PrnNewLine();
@@ -193,7 +197,8 @@ void SheetHeading(int week, bool payments, const TSheetColumns& c) {
                                                                         {"Ending", "Balance"}}};
   for (std::size_t line = 0; line < 2; ++line) {
     for (int k = kPrevious; k <= kEnding; ++k)
-      if (c.Shown[U(k)]) Centred(kHeadings[U(k)][line], 10, c.X[U(k)], 0, 0.5f, kBlue, kFontBold);
+      if (c.Shown[U(k)])
+        Centred(kHeadings[U(k)][line], kHeadingSize, c.X[U(k)], 0, 0.5f, kBlue, kFontBold);
     E().PrnNewLine();
   }
   for (int k = kPrevious; k <= kEnding; ++k)

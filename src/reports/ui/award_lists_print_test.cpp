@@ -4,15 +4,22 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "foundation/text_numbers.h"
+#include "league/lifecycle/open_league.h"
 #include "league/records/report_defs.h"
+#include "league/records/rules_record.h"
 #include "print/engine/print_engine.h"
 #include "print/ui/page_pictures.h"
 #include "print/ui/report_fonts.h"
+#include "reports/awards/award_list_print.h"
 #include "reports/lists/bowler_list.h"
 #include "reports/lists/league_list_report.h"
 #include "reports/lists/list_printing.h"
+#include "reports/standing/report_heading.h"
 #include "support/golden_file.h"
 #include "support/hand_awards_fixture.h"
 #include "support/list_reports_fixture.h"
@@ -60,6 +67,29 @@ TEST_F(AwardListsPrint, TheAwardListReport) {
   PrintLeagueListReport(18, false, true, kReportFromReportsScreen, 1, 0, 11.0f);
   test::ExpectMatchesGolden(RecordedText(), "reports/award_list_report_18.txt");
   ExpectPageMatches("award_list_report_18_page1");
+}
+
+// The award list reports of the reports page start with the page header (league, night,
+// center), then their title; a week without local awards still gets its headed page.
+TEST_F(AwardListsPrint, AwardListsAreHeadedByTheLeaguesPageHeader) {
+  TLeagueReportHeading heading(PrintEngine());
+  PrintEngine().SetReportHeading(&heading);
+  ReportDefs().Defs[14].Set(report_def::FirstStyle, std::uint8_t{20});
+  PrintAwardList(kAssociationAwardGroups, false, false, false);
+  test::ExpectMatchesGolden(RecordedText(), "reports/award_list_report_13.txt");
+  ExpectPageMatches("award_list_report_13_page1");
+
+  OpenLeague().Rules.Set(rules::CurrentWeek, std::int16_t{2});
+  PrintAwardList(960, false, false, false);
+  const std::vector<std::string> texts = RecordedTexts();
+  const auto printed = [&](const std::string& t) {
+    return std::find(texts.begin(), texts.end(), t) != texts.end();
+  };
+  EXPECT_TRUE(printed(TrimText(OpenLeague().Rules.Get(rules::LeagueName))));
+  EXPECT_TRUE(printed("Award List"));
+  EXPECT_TRUE(printed("Award Received"));
+  EXPECT_FALSE(printed("600 High Series Recognition (WIBC Awards)"));
+  PrintEngine().SetReportHeading(nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,8 +25,10 @@
 #include "foundation/text_fields.h"
 #include "foundation/text_numbers.h"
 #include "foundation/ui/qt_text.h"
+#include "league/rosters/bowler_search_list.h"
 #include "print/engine/print_engine.h"
 #include "print/engine/report_printer.h"
+#include "print/styles/style_report.h"
 #include "print/ui/report_styles_screen.h"
 #include "reports/lists/label_printing.h"
 #include "reports/lists/list_printing.h"
@@ -100,6 +103,7 @@ TfrmPrintLBL::TfrmPrintLBL(int mode, QWidget* parent)
   txtLM = NumberField(this, "txtLM", 5);
   txtTM = NumberField(this, "txtTM", 5);
   btnPrint = MakeToolButton(this, "btnPrint", "Print", "Print the labels");
+  btnPdf = MakeToolButton(this, "btnPdf", "PDF", "Print the labels into a PDF file");
   btnSetup = MakeToolButton(this, "btnSetup", "Setup", "Choose the printer");
   btnAlignment = MakeToolButton(this, "btnAlignment", "Test", "Print one page to test alignment");
   btnDone = MakeToolButton(this, "btnDone", "Done", "Close this screen");
@@ -187,7 +191,8 @@ TfrmPrintLBL::TfrmPrintLBL(int mode, QWidget* parent)
   top->addWidget(grpForm, 1);
   top->addLayout(right);
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {btnPrint, btnSetup, btnAlignment, btnHelp, btnDone}) buttons->addWidget(b);
+  for (QPushButton* b : {btnPrint, btnPdf, btnSetup, btnAlignment, btnHelp, btnDone})
+    buttons->addWidget(b);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top, 1);
   layout->addWidget(Panel1);
@@ -222,6 +227,8 @@ TfrmPrintLBL::TfrmPrintLBL(int mode, QWidget* parent)
   }
   IReportPrinter* printer = PrintEngine().ReportPrinter();
   lblWhatPrinter->setText(printer != nullptr ? ToQString(printer->PrinterName()) : QString());
+  // Printing needs a printer; a PDF file can be written without one.
+  btnPrint->setVisible(printer == nullptr || printer->HasPrinter());
   changed_ = marginsChanged_ = false;
   RefreshLabelForm();
 
@@ -326,8 +333,9 @@ TfrmPrintLBL::TfrmPrintLBL(int mode, QWidget* parent)
     p->PrinterSetupDialog();
     lblWhatPrinter->setText(ToQString(p->PrinterName()));
   });
-  connect(btnPrint, &QPushButton::clicked, this, [this] { RunLabels(false); });
-  connect(btnAlignment, &QPushButton::clicked, this, [this] { RunLabels(true); });
+  connect(btnPrint, &QPushButton::clicked, this, [this] { RunLabels(false, false); });
+  connect(btnPdf, &QPushButton::clicked, this, [this] { RunLabels(false, true); });
+  connect(btnAlignment, &QPushButton::clicked, this, [this] { RunLabels(true, false); });
   connect(btnHelp, &QPushButton::clicked, this, [this] {
     SaveLabelForm(record_);
     ShowHelpTopic("Printing_a_mailing_label");
@@ -476,7 +484,7 @@ void TfrmPrintLBL::MarginChanged(QLineEdit* edit, Real48At field) {
   if (!refreshing_) RefreshLabelForm();
 }
 
-void TfrmPrintLBL::RunLabels(bool alignmentTest) {
+void TfrmPrintLBL::RunLabels(bool alignmentTest, bool toPdf) {
   SaveLabelForm(record_);
   IReportPrinter* printer = PrintEngine().ReportPrinter();
   if (printer == nullptr) {
@@ -484,6 +492,18 @@ void TfrmPrintLBL::RunLabels(bool alignmentTest) {
     return;
   }
   const int names = LabelNamesCount();
+  if (toPdf || !printer->HasPrinter()) {
+    const QString file =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Print into a PDF file"), QString(),
+                                     QStringLiteral("PDF files (*.pdf)"));
+    if (file.isEmpty()) return;
+    const int last = alignmentTest ? LabelsPerPage(form_) : std::max(names, 1);
+    setEnabled(false);
+    PrintLabelRun(form_, mode_, alignmentTest, 1, last, FromQString(file));
+    setEnabled(true);
+    if (!alignmentTest) done(1);
+    return;
+  }
   const int pages = alignmentTest ? 1 : LabelPagesToPrint(form_, names);
   TPrintDialogSettings d;
   d.MinPage = 1;
@@ -536,6 +556,30 @@ int ShowPrintLabels(int mode) {
 
 void PrintLabelsFromPreview(int kind) {
   ShowPrintLabels(kind);
+}
+
+int ShowPrintLabelsForLeagueNames(int mode) {
+  constexpr int kAllNames = 7;  // who: every name in the league file
+  const TListReportState keptList = ListReport();
+  TStyleReport& r = StyleReport();
+  const auto keptBowlers = r.RowBowlers;
+  const auto keptTeams = r.RowTeams;
+  ClearListRows();
+  TListReportState& s = ListReport();
+  s.Who = kAllNames;
+  s.Order = 0;
+  s.DivisionFilter = 0;
+  s.SectionSexes.fill(true);
+  const std::size_t count = BowlerSearchList().Count();
+  for (std::size_t n = 0; n < count && s.RowCount < kMaxStyleRows; ++n) {
+    const std::int32_t id = ParseAlphaListEntry(static_cast<int>(n));
+    if (id > 0) AddListBowler(id);
+  }
+  const int result = ShowPrintLabels(mode);
+  ListReport() = keptList;
+  r.RowBowlers = keptBowlers;
+  r.RowTeams = keptTeams;
+  return result;
 }
 
 }  // namespace nrx

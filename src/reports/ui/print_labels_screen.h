@@ -42,7 +42,9 @@ class TfrmPrintLBL : public TScreenForm {
   void DrawPaper();
   void RealFieldChanged(QLineEdit* edit, Real48At field);
   void MarginChanged(QLineEdit* edit, Real48At field);
-  void RunLabels(bool alignmentTest);
+  // Prints the labels, or the alignment test's page; into a PDF file when asked and
+  // whenever there is no printer.
+  void RunLabels(bool alignmentTest, bool toPdf);
   int& RememberedForm();
 
   int mode_;
@@ -57,7 +59,7 @@ class TfrmPrintLBL : public TScreenForm {
   QLabel *lblAcross, *lblDown, *lblHigh, *lblWide, *lblType, *lblPerPage, *lblHowMany, *lblNumPages,
       *lblWhatPrinter;
   QLineEdit *txtLM, *txtTM;
-  QPushButton *btnPrint, *btnSetup, *btnAlignment, *btnDone, *btnHelp;
+  QPushButton *btnPrint, *btnPdf, *btnSetup, *btnAlignment, *btnDone, *btnHelp;
   QGroupBox* grpForm;
   QGroupBox *GroupBox4, *GroupBox5;
   QLineEdit *edMessage, *edExpires;
@@ -74,5 +76,8 @@ class TfrmPrintLBL : public TScreenForm {
 int ShowPrintLabels(int mode);
 // The preview's Labels (0), Cards (1) and Coupons (2) buttons.
 void PrintLabelsFromPreview(int kind);
+// The labels screen for every name of the league file in the Bowler Search list's order
+// (the address book's Labels button); the rows of the list report last shown are kept.
+int ShowPrintLabelsForLeagueNames(int mode);
 
 }  // namespace nrx

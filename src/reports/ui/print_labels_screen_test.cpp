@@ -15,10 +15,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "league/files/bowler_file.h"
 #include "league/records/bowler_record.h"
+#include "print/styles/factory_styles.h"
 #include "print/ui/page_pictures.h"
 #include "print/ui/report_fonts.h"
 #include "reports/lists/label_printing.h"
@@ -30,13 +33,15 @@
 #include "support/golden_file.h"
 #include "support/list_reports_fixture.h"
 #include "support/qt_image_compare.h"
+#include "support/report_goldens.h"
 #include "support/results_league.h"
+#include "support/screen_helpers.h"
 
 namespace nrx {
 namespace {
 
-constexpr int kLabelStyle = 120;
-constexpr int kCardStyle = 119;
+constexpr int kLabelStyle = 120;  // the style of the 3x10 labels
+constexpr int kNamesStyle = 1;    // a style of the test's own: the name alone
 
 class PrintLabelsTest : public test::ListReportsTest<test::ResultsLeagueTest> {
  protected:
@@ -46,9 +51,8 @@ class PrintLabelsTest : public test::ListReportsTest<test::ResultsLeagueTest> {
     BuildLeague();
     Program().LabelFormFile = folder.Path() / "nrx2k4.frm";
     PrintEngine().SetReportPrinter(&reportPrinter);
-    // Name, then the street and the city on lines of their own.
-    MakeStyle(kLabelStyle, {1, 32, 30, 32, 31}, 3);
-    MakeStyle(kCardStyle, {1, 32, 30}, 2);
+    // The factory forms print with the factory styles they name.
+    ReportStyles().Styles = FactoryReportStyles();
     ListReport().SectionSexes = {true, true, true, true, true};
     int n = 0;
     for (int t = 1; t <= 4; ++t)
@@ -61,6 +65,7 @@ class PrintLabelsTest : public test::ListReportsTest<test::ResultsLeagueTest> {
         b.Set(bowler::City, "Springfield");
         b.Set(bowler::State, "IL");
         b.Set(bowler::Zip, "62701");
+        b.Set(bowler::Phone, "217555010" + std::to_string(n));
         ASSERT_EQ(0, WriteAnyBowler(id, b));
         AddListBowler(id);
       }
@@ -92,6 +97,24 @@ class PrintLabelsTest : public test::ListReportsTest<test::ResultsLeagueTest> {
   template <class T>
   static T* Child(QWidget& w, const char* name) {
     return w.findChild<T*>(QString::fromLatin1(name));
+  }
+
+  // Labels first to last of the form recorded as the run prints them, in the mode's
+  // print size, measured as the screen measures.
+  void RecordLabels(const TLabelFormRec& form, int mode, bool alignmentTest, int last) {
+    namespace f = label_form;
+    TQtTextMetrics qt{96, 96};
+    PrintEngine().SetTextMetrics(&qt);
+    PrintEngine().PageSizeWide = static_cast<float>(GetReal48(form, f::PageWidth));
+    PrintEngine().PageSizeHi = static_cast<float>(GetReal48(form, f::PageHeight));
+    const TLabelRunKind kind = LabelRunKind(mode, alignmentTest);
+    PrintEngine().FontScaleFactor = kind.FontScale;
+    PrintNameLabels(true, true, 1, last, form.Get(f::Style), kind.Title, form.Get(f::Down),
+                    static_cast<float>(GetReal48(form, f::TopMargin)),
+                    static_cast<float>(GetReal48(form, f::SpacingDown)),
+                    static_cast<float>(GetReal48(form, f::LeftMargin)),
+                    static_cast<float>(GetReal48(form, f::SpacingAcross)), false, false);
+    PrintEngine().SetTextMetrics(&measure);
   }
 
   test::TComputedLeagueEvents computed;
@@ -172,8 +195,8 @@ TEST_F(PrintLabelsTest, ThePagesChosenPrintTheirLabels) {
   TLabelFormRec form;
   MakeFactoryLabelForm(form, 2);
   form.Set(label_form::Down, std::int16_t{2});
-  form.Set(label_form::Style, std::uint8_t{kCardStyle});
-  MakeStyle(kCardStyle, {1}, 1);
+  form.Set(label_form::Style, std::uint8_t{kNamesStyle});
+  MakeStyle(kNamesStyle, {1}, 1);
   ASSERT_EQ(0, SaveLabelForm(form, 2));
   ProgramSettings().LabelType = 2;
   reportPrinter.answer = [](TPrintDialogSettings& d) {
@@ -255,25 +278,81 @@ TEST_F(PrintLabelsTest, ThePreviewsButtonsOpenTheScreenInTheirModes) {
   }
 }
 
+// Each factory form on its own: the alignment test prints one page of its labels across
+// and down the sheet, at the form's size, into a PDF file when there is no printer.
+TEST_F(PrintLabelsTest, TheFactoryFormsPrintTheirSheetWithTheirStyles) {
+  while (ListReport().RowCount < 32) AddListBowler(ids[ListReport().RowCount % 4][0]);
+  const struct {
+    int form, mode;
+    std::size_t across, perColumn;
+    double width;
+  } cases[] = {{0, 0, 3, 10, 8.5}, {1, 0, 2, 10, 8.5}, {2, 0, 1, 11, 4.0}, {3, 1, 2, 5, 8.5}};
+  for (const auto& c : cases) {
+    reportPrinter.jobs.clear();
+    reportPrinter.pdfJobs.clear();
+    reportPrinter.hasPrinter = c.form != 2;
+    TLabelFormRec form;
+    MakeFactoryLabelForm(form, c.form);
+    (c.mode == 1 ? ProgramSettings().CardType : ProgramSettings().LabelType) = c.form;
+    TfrmPrintLBL screen(c.mode);
+    screen.show();
+    EXPECT_EQ(c.form != 2, Child<QPushButton>(screen, "btnPrint")->isVisible()) << c.form;
+    if (c.form == 2) test::AnswerFileDialog(folder.Path() / "labels.pdf");
+    QTest::mouseClick(Child<QPushButton>(screen, "btnAlignment"), Qt::LeftButton);
+    ASSERT_EQ(1u, reportPrinter.jobs.size()) << c.form;
+    const test::FakePaintDevice& page = *reportPrinter.jobs[0].Device;
+    EXPECT_TRUE(page.Calls("new page").empty()) << "form " << c.form << ": one page";
+    // The streets: one a label, in as many columns as the sheet has across.
+    std::set<int> columns;
+    std::size_t labels = 0;
+    for (const std::string& line : page.Calls("text ")) {
+      if (line.find("Main St") == std::string::npos) continue;
+      ++labels;
+      columns.insert(std::stoi(line.substr(5)));
+    }
+    EXPECT_EQ(std::min<std::size_t>(32, c.across * c.perColumn), labels) << c.form;
+    EXPECT_EQ(c.across, columns.size()) << c.form;
+    if (c.form == 2) {
+      ASSERT_EQ(1u, reportPrinter.pdfJobs.size());
+      EXPECT_DOUBLE_EQ(c.width, reportPrinter.pdfJobs[0].Width);
+      EXPECT_DOUBLE_EQ(11.0, reportPrinter.pdfJobs[0].Height);
+      EXPECT_EQ("", reportPrinter.pdfFile) << "later jobs go to the printer again";
+    }
+  }
+  ExpectNoMessages();
+}
+
+TEST_F(PrintLabelsTest, ThePdfButtonPrintsEveryLabelIntoTheFile) {
+  TfrmPrintLBL screen(0);
+  screen.show();
+  test::AnswerFileDialog(folder.Path() / "labels.pdf");
+  QTest::mouseClick(Child<QPushButton>(screen, "btnPdf"), Qt::LeftButton);
+  ASSERT_EQ(1u, reportPrinter.pdfJobs.size());
+  EXPECT_EQ((folder.Path() / "labels.pdf").string(), reportPrinter.pdfJobs[0].File);
+  ASSERT_EQ(1u, reportPrinter.jobs.size());
+  EXPECT_NE(std::string::npos, JobText(0).find("\"Zoe Zimmer\""));
+  EXPECT_EQ(1, screen.result());
+  ExpectNoMessages();
+}
+
 TEST_F(PrintLabelsTest, ASheetOfMailingLabelsMatchesItsReviewedPages) {
-  TQtTextMetrics qt{96, 96};
-  PrintEngine().SetTextMetrics(&qt);
   TLabelFormRec form;
   MakeFactoryLabelForm(form, 0);
   // Three rows a sheet, so the eight labels use all three columns.
   form.Set(label_form::Down, std::int16_t{3});
-  namespace f = label_form;
-  PrintEngine().FontScaleFactor = LabelRunKind(0, false).FontScale;
-  PrintNameLabels(true, true, 1, 8, kLabelStyle, "Mailing Labels", form.Get(f::Down),
-                  static_cast<float>(GetReal48(form, f::TopMargin)),
-                  static_cast<float>(GetReal48(form, f::SpacingDown)),
-                  static_cast<float>(GetReal48(form, f::LeftMargin)),
-                  static_cast<float>(GetReal48(form, f::SpacingAcross)), false, false);
-  test::ExpectMatchesGolden(RecordedText(), "reports/mailing_labels.txt");
-  EXPECT_TRUE(test::MatchesGoldenImage(RenderPreviewPage(1, 1.0f),
-                                       "reports/mailing_labels_page1.png",
-                                       test::PixelTolerance{64, 0.01}));
-  PrintEngine().SetTextMetrics(&measure);
+  RecordLabels(form, 0, false, 8);
+  test::ExpectReportMatchesGoldens("reports/mailing_labels", {{"_page1", 1}});
+}
+
+TEST_F(PrintLabelsTest, TheAlignmentTestAndTheCardsMatchTheirReviewedPages) {
+  while (ListReport().RowCount < 32) AddListBowler(ids[ListReport().RowCount % 4][1]);
+  TLabelFormRec form;
+  MakeFactoryLabelForm(form, 0);
+  RecordLabels(form, 0, true, LabelsPerPage(form));
+  test::ExpectReportMatchesGoldens("reports/labels_alignment_test", {{"_page1", 1}});
+  MakeFactoryLabelForm(form, 3);
+  RecordLabels(form, 1, false, 10);
+  test::ExpectReportMatchesGoldens("reports/membership_cards", {{"_page1", 1}});
 }
 
 }  // namespace

@@ -78,6 +78,13 @@ class RecapPages : public test::FourTeamLeagueTest {
 TEST_F(RecapPages, PlainHalfPage) {
   Check(0, "recap_kind0_plain_half_page");
 }
+// A handicap league's half page: the handicap, the total handicap in the column the
+// games leave over, each headed, and the averages clear of the rules.
+TEST_F(RecapPages, PlainHalfPageOfAHandicapLeague) {
+  TLeagueRules& r = OpenLeague().Rules;
+  r.Set(rules::LeagueFlags1, static_cast<std::uint8_t>(r.Get(rules::LeagueFlags1) | 1));
+  Check(0, "recap_kind0_handicap_half_page");
+}
 TEST_F(RecapPages, PlainFullPage) {
   Check(2, "recap_kind2_plain_full_page");
 }

@@ -6,11 +6,14 @@
 
 #include <string>
 
+#include "compute/pair_work.h"
 #include "foundation/style_file.h"
 #include "print/engine/print_engine.h"
 #include "print/engine/print_ports.h"
+#include "print/styles/factory_styles.h"
 #include "print/ui/page_pictures.h"
 #include "print/ui/report_fonts.h"
+#include "reports/style_fields.h"
 #include "reports/treasury/cash_receipts.h"
 #include "reports/treasury/fee_worksheet.h"
 #include "reports/treasury/treasurer_report.h"
@@ -293,6 +296,51 @@ TEST_F(TreasurerReportPrint, EnvelopesForAnotherWeekLeaveBothCurrentWeeksAsTheyW
   EXPECT_FALSE(S().Printing);
   EXPECT_EQ(2, S().Entry) << "the shown team is loaded again";
   EXPECT_EQ(3, S().Work.ShownWeek);
+}
+
+// The money fields of a style give a bowler's week as the money records hold it, read
+// once for each bowler of the rows.
+TEST_F(TreasurerReportPrint, TheMoneyFieldsReadTheBowlersWeek) {
+  EnterWeek();
+  LeagueStyleFields() = TLeagueStyleFields{};
+  InstallLeagueStyleFields();
+  StyleReport() = TStyleReport{};
+  Rules().Set(rules::CurrentWeek, std::int16_t{kTreasurerWeek});
+  StyleReport().RowBowlers[0] = ids[3];  // team 2's second bowler: 5.00 of 10.00 paid
+  StyleReport().RowBowlers[1] = ids[0];  // team 1's first: paid in full
+  const struct {
+    int code, row;
+    const char* text;
+  } cases[] = {
+      {230, 1, "0.00"},  {231, 1, "0.00"}, {232, 1, "10.00"}, {233, 1, "5.00"}, {234, 1, "0.00"},
+      {235, 1, "10.00"}, {236, 1, "5.00"}, {237, 1, "5.00"},  {238, 1, "0.00"}, {243, 1, "5.00"},
+      {233, 2, "10.00"}, {237, 2, "0.00"}, {243, 2, "0.00"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.text, StyleFieldText(c.code, c.row)) << c.code << " row " << c.row;
+  EXPECT_EQ(2, LeagueStyleFields().MoneyReads) << "one read a bowler";
+  SetStyleFieldSource(nullptr);
+  Rules().Set(rules::CurrentWeek, std::int16_t{6});
+}
+
+// The pay envelope report lists each bowler's money of the week with the delivered
+// style: what was due, what was paid, what is still owed and the credit left.
+TEST_F(TreasurerReportPrint, TheTeamPayEnvelopeShowsTheWeeksMoney) {
+  EnterWeek();
+  // The envelopes list the line-ups of the week, the rosters as they stand.
+  for (int t = 1; t <= 4; ++t) {
+    ASSERT_EQ(0, ReadTeam(1, t));
+    TTeamRec& team = TeamSides()[1].Team;
+    for (int p = 1; p <= 2; ++p) team.Set(team::NextLineupID[p], team.Get(team::RosterID[p]));
+    ASSERT_EQ(0, WriteTeam(1));
+  }
+  ReportStyles().Styles = FactoryReportStyles();
+  LeagueStyleFields() = TLeagueStyleFields{};
+  InstallLeagueStyleFields();
+  S().Work.ShownWeek = kTreasurerWeek;
+  PrintTeamPayEnvelopes();
+  SetStyleFieldSource(nullptr);
+  ExpectReport("team_pay_envelope", {{"_page1", 1}, {"_page2", 2}});
 }
 
 }  // namespace

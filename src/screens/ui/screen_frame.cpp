@@ -4,11 +4,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStatusTipEvent>
 #include <utility>
 
 #include "foundation/help_calls.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/ui/screen_fit.h"
 
 namespace nrx {
 
@@ -26,8 +28,14 @@ QLabel* TScreenForm::MakeStatusPane(const char* name) {
   pane->setObjectName(ToQString(name));
   pane->setFrameShape(QFrame::StyledPanel);
   pane->setFrameShadow(QFrame::Sunken);
-  statusPane_ = pane;
+  SetStatusPane(pane);
   return pane;
+}
+
+void TScreenForm::SetStatusPane(QLabel* pane) {
+  statusPane_ = pane;
+  if (pane && !pane->wordWrap())
+    pane->setSizePolicy(QSizePolicy::Ignored, pane->sizePolicy().verticalPolicy());
 }
 
 void TScreenForm::ShowStatusTip(const QString& tip) {
@@ -44,6 +52,20 @@ bool TScreenForm::event(QEvent* e) {
     return true;
   }
   return QDialog::event(e);
+}
+
+void TScreenForm::showEvent(QShowEvent* e) {
+  if (e->spontaneous()) return QDialog::showEvent(e);
+  // Sized before the dialog centres itself, and kept inside the screen after.
+  SizeWindowForScreen(this);
+  QDialog::showEvent(e);
+  KeepWindowOnScreen(this);
+  StopGrowingWithContent(this);
+}
+
+void TScreenForm::hideEvent(QHideEvent* e) {
+  if (!e->spontaneous()) RememberWindowSize(this);
+  QDialog::hideEvent(e);
 }
 
 void TScreenForm::keyPressEvent(QKeyEvent* e) {

@@ -31,8 +31,9 @@ class TScreenForm : public QDialog {
  protected:
   // A sunken panel named `name` reading "Watch here for HELP", made the status pane.
   QLabel* MakeStatusPane(const char* name);
-  // A pane the screen built itself; hints go there from now on.
-  void SetStatusPane(QLabel* pane) { statusPane_ = pane; }
+  // A pane the screen built itself; hints go there from now on. A status pane takes the
+  // width its window gives it: a long hint is cut rather than widening the window.
+  void SetStatusPane(QLabel* pane);
   QLabel* StatusPane() const { return statusPane_; }
 
   // The hint of the control under the mouse; empty when the mouse leaves it.
@@ -41,6 +42,9 @@ class TScreenForm : public QDialog {
   virtual void ShowScreenHelp();
 
   bool event(QEvent* e) override;
+  // Every screen opens inside the screen, at the size it was left at (screen_fit.h).
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
   // With a help topic, F1 (Shift or Alt held too) opens the screen's help and Ctrl+F1
   // the FAQ; every other key goes to QDialog. Screens call this for the keys they
   // leave alone.

@@ -16,7 +16,6 @@
 #include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
 #include "league/files/lane_schedule.h"
-#include "league/files/week_file.h"
 #include "league/lifecycle/league_maintenance.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
@@ -159,7 +158,9 @@ void TfrmLaneAssignments::btnReorderClick() {
 
 void TfrmLaneAssignments::btnDoneClick() {
   StoreWeek();
-  if (changed_ && WriteLanes() != 0) return;  // the record file has told the user
+  // A new league's schedule is the one the user accepts here: it is written now, not
+  // left in memory until the league is closed.
+  if ((changed_ || mode_ == 1) && SaveLaneSchedule() != 0) return;  // already told
   done(kResultOk);
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/message_dialog.h"
 #include "league/files/lane_schedule.h"
 #include "league/files/week_file.h"
+#include "league/records/rules_record.h"
 #include "league/records/week_record.h"
 #include "support/league_fixture.h"
 #include "support/screen_helpers.h"
@@ -122,5 +123,29 @@ TEST_F(LaneAssignmentsScreenTest, ShowLaneAssignmentsClosesWithEsc) {
   ExpectNoMessages();
 }
 
+// A new league's lane assignments closed untouched: the schedule shown and the lane
+// table it was made with are on the files at Done, not only when the league closes.
+TEST_F(LaneAssignmentsScreenTest, DoneOnANewLeagueWritesTheScheduleShown) {
+  LoadLaneSchedule(1);  // as the create leaves it, filling the empty lane table
+  ASSERT_EQ(1, OpenLeague().Rules.Get(rules::LaneTable[1]));
+  TfrmLaneAssignments form(1);
+  form.show();
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnDone"), Qt::LeftButton);
+  EXPECT_EQ(kResultOk, form.result());
+  ExpectNoMessages();
+
+  const std::vector<std::uint8_t> weeks = Bytes(LeagueFileName(".nxl"));
+  ASSERT_EQ(100u * 448u, weeks.size());
+  for (std::size_t w = 1; w <= 3; ++w) {
+    const TWeekRec& shown = OpenLeague().Weeks[w];
+    for (std::size_t k = 1; k <= 4; ++k)
+      EXPECT_EQ(shown.Get(week::Pairing[k]), weeks[w * 448 + week::Pairing[k].off])
+          << "week " << w << " position " << k;
+  }
+  const std::vector<std::uint8_t> rules = Bytes(LeagueFileName(".nxr"));
+  ASSERT_EQ(8192u, rules.size());
+  for (std::size_t lane = 1; lane <= 4; ++lane)
+    EXPECT_EQ(lane, rules[rules::LaneTable[lane].off]) << "lane table " << lane;
+}
 }  // namespace
 }  // namespace nrx

@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -43,6 +44,12 @@ const QDate kDayZero(1899, 12, 30);
 
 QDate DateOf(double day) {
   return kDayZero.addDays(static_cast<qint64>(std::floor(day)));
+}
+
+// The day ages are taken on; unset, August 1 of the season's first year, as a read takes it.
+QDate AgeDateOf(const TLeagueRules& r) {
+  const double day = r.Get(rules::AgeDate);
+  return day >= 1.0 ? DateOf(day) : QDate(DateOf(r.Get(rules::StartDate)).year(), 8, 1);
 }
 
 QTime TimeOf(double day) {
@@ -134,6 +141,43 @@ class TRuleSpin : public QSpinBox {
   QString label_;
 };
 
+// The date and time fields: the click that brings the focus selects the first part, a
+// later click the part clicked, so that what is typed replaces it and runs on part by
+// part; Tab leaves the field rather than stepping through its parts.
+template <class Base>
+class TTypedDateTime final : public Base {
+ public:
+  explicit TTypedDateTime(QWidget* parent) : Base(parent) {
+    this->lineEdit()->installEventFilter(this);
+  }
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    Base::focusInEvent(e);
+    clickFocused_ = e->reason() == Qt::MouseFocusReason;
+  }
+  bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == this->lineEdit() && e->type() == QEvent::MouseButtonRelease)
+      QTimer::singleShot(0, this, [this] {
+        if (clickFocused_) this->setCurrentSectionIndex(0);
+        clickFocused_ = false;
+        this->setSelectedSection(this->currentSection());
+      });
+    return Base::eventFilter(watched, e);
+  }
+
+ private:
+  bool clickFocused_ = false;
+};
+
+// The Qt display format of the program's date setting ("mm/dd/yyyy" or "dd/mm/yyyy"):
+// two digits a part, so that the digits typed fill the parts in order.
+QString DateFieldFormat() {
+  return Program().ShortDateFormat.rfind("dd", 0) == 0 ? QStringLiteral("dd/MM/yyyy")
+                                                       : QStringLiteral("MM/dd/yyyy");
+}
+
 // A button beside a date field that picks its date on the calendar.
 QToolButton* DatePickButton(QDateEdit* field, const char* name, const char* caption) {
   auto* b = new QToolButton(field->parentWidget());
@@ -220,14 +264,20 @@ void TfrmLeagueRules::BuildPages() {
   edLeagueName = line("edLeagueName", 40, "The league's name as every report prints it");
   edCenterName = line("edCenterName", 30, "The bowling center where the league bowls");
   edByeTeamName = line("edByeTeamName", 20, "The name the team without an opponent bowls against");
-  dtStartDate = new QDateEdit(this);
+  dtStartDate = new TTypedDateTime<QDateEdit>(this);
   dtStartDate->setObjectName(QStringLiteral("dtStartDate"));
+  dtStartDate->setDisplayFormat(DateFieldFormat());
   dtStartDate->setStatusTip(QStringLiteral("The first night of the season"));
   btnStartDate = DatePickButton(dtStartDate, "btnStartDate", "First Night of the Season");
-  tmBowlingTime = new QTimeEdit(this);
+  dtAgeDate = new TTypedDateTime<QDateEdit>(this);
+  dtAgeDate->setObjectName(QStringLiteral("dtAgeDate"));
+  dtAgeDate->setDisplayFormat(DateFieldFormat());
+  dtAgeDate->setStatusTip(
+      QStringLiteral("The day bowlers' ages are taken on, for divisions and awards by age"));
+  tmBowlingTime = new TTypedDateTime<QTimeEdit>(this);
   tmBowlingTime->setObjectName(QStringLiteral("tmBowlingTime"));
   tmBowlingTime->setStatusTip(QStringLiteral("The time bowling starts"));
-  tmEndingTime = new QTimeEdit(this);
+  tmEndingTime = new TTypedDateTime<QTimeEdit>(this);
   tmEndingTime->setObjectName(QStringLiteral("tmEndingTime"));
   tmEndingTime->setStatusTip(QStringLiteral("The time bowling ends"));
 
@@ -240,6 +290,7 @@ void TfrmLeagueRules::BuildPages() {
   league->addRow(QStringLiteral("First night:"), startRow);
   league->addRow(QStringLiteral("Bowling starts:"), tmBowlingTime);
   league->addRow(QStringLiteral("Bowling ends:"), tmEndingTime);
+  league->addRow(QStringLiteral("Ages taken on:"), dtAgeDate);
   forms[kRulePageTeams]->addRow(QStringLiteral("Bye team's name:"), edByeTeamName);
 
   // Single numbers on the page's form; tables in a grid below it, one per page.
@@ -316,6 +367,7 @@ void TfrmLeagueRules::Fill() {
   edCenterName->setText(ToQString(r.Get(rules::CenterName).substr(0, 30)));
   edByeTeamName->setText(ToQString(r.Get(rules::ByeTeamName)));
   dtStartDate->setDate(DateOf(r.Get(rules::StartDate)));
+  dtAgeDate->setDate(AgeDateOf(r));
   tmBowlingTime->setTime(TimeOf(r.Get(rules::BowlingTime)));
   tmEndingTime->setTime(TimeOf(r.Get(rules::EndingTime)));
   for (const TRuleNumber& n : RuleNumbers())
@@ -341,6 +393,8 @@ void TfrmLeagueRules::Store() {
   const double start = r.Get(rules::StartDate);
   if (dtStartDate->date() != DateOf(start))
     r.Set(rules::StartDate, static_cast<double>(kDayZero.daysTo(dtStartDate->date())));
+  if (dtAgeDate->date() != AgeDateOf(r))
+    r.Set(rules::AgeDate, static_cast<double>(kDayZero.daysTo(dtAgeDate->date())));
   if (tmBowlingTime->time() != TimeOf(r.Get(rules::BowlingTime)))
     r.Set(rules::BowlingTime, FractionOf(tmBowlingTime->time()));
   if (tmEndingTime->time() != TimeOf(r.Get(rules::EndingTime)))

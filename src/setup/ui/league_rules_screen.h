@@ -46,6 +46,7 @@ class TfrmLeagueRules : public TScreenForm {
   QLineEdit* edByeTeamName;
   QDateEdit* dtStartDate;
   QToolButton* btnStartDate;
+  QDateEdit* dtAgeDate;
   QTimeEdit* tmBowlingTime;
   QTimeEdit* tmEndingTime;
   QPushButton* btnPassword;

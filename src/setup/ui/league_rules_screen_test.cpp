@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -96,6 +97,54 @@ TEST_F(LeagueRulesScreenTest, WeeksWithoutADateTakeThemFromTheFirstNight) {
   ExpectNoMessages();
 }
 
+// One click in a date or time field and typing fills its parts in order, whichever part
+// was clicked; Tab then leaves the field for the next one.
+TEST_F(LeagueRulesScreenTest, OneClickAndTypingFillsADateOrTimeField) {
+  const struct {
+    const char* field;
+    const char* typed;
+    const char* shown;  // in the field's own display format
+    const char* next;   // where Tab goes
+  } cases[] = {
+      {"dtStartDate", "09072026", "09/07/2026", "btnStartDate"},
+      {"tmBowlingTime", "1830", "18:30", "tmEndingTime"},
+      {"tmEndingTime", "2200", "22:00", nullptr},
+  };
+  TfrmLeagueRules form(0);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  auto* stamp = Ctl<QTimeEdit>(&form, "tmBowlingTime");
+  stamp->setDisplayFormat(QStringLiteral("HH:mm"));
+  Ctl<QTimeEdit>(&form, "tmEndingTime")->setDisplayFormat(QStringLiteral("HH:mm"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    auto* field = Ctl<QDateTimeEdit>(&form, c.field);
+    QLineEdit* text = field->findChild<QLineEdit*>();
+    ASSERT_NE(nullptr, text);
+    // Clicked on its last part, from another field.
+    Ctl<QLineEdit>(&form, "edLeagueName")->setFocus();
+    QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(text->width() - 4, text->height() / 2));
+    QApplication::processEvents();
+    for (const QChar ch : QString::fromLatin1(c.typed)) {
+      QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+      QApplication::processEvents();
+    }
+    EXPECT_EQ(c.shown, FromQString(text->text()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FALSE(field->hasFocus()) << "Tab leaves the field";
+    if (c.next) {
+      QWidget* focus = QApplication::focusWidget();
+      EXPECT_TRUE(focus && (focus->objectName() == QString::fromLatin1(c.next) ||
+                            focus->parentWidget()->objectName() == QString::fromLatin1(c.next)))
+          << (focus ? focus->objectName().toStdString() : std::string("nothing"));
+    }
+  }
+  EXPECT_EQ(QDate(2026, 9, 7), Ctl<QDateEdit>(&form, "dtStartDate")->date());
+  form.reject();
+}
+
 TEST_F(LeagueRulesScreenTest, TheFirstNightIsPickedOnTheCalendar) {
   struct TCase {
     const char* Name;
@@ -129,6 +178,28 @@ TEST_F(LeagueRulesScreenTest, TheFirstNightIsPickedOnTheCalendar) {
     EXPECT_EQ(kResultOk, form.result());
     EXPECT_EQ(c.Stored, OpenLeague().Rules.Get(rules::StartDate));
   }
+  ExpectNoMessages();
+}
+
+// The day ages are taken on: unset it shows August 1 of the season's first year and is
+// stored only when changed.
+TEST_F(LeagueRulesScreenTest, TheAgeDateIsShownAndStoredWhenChanged) {
+  OpenLeague().Rules.Set(rules::StartDate, 45173.0);  // Monday 4 September 2023
+  OpenLeague().Rules.Set(rules::AgeDate, 0.0);
+  OpenLeague().LeaguePath = OpenLeague().Files.Stem;  // a changed rule saves the weeks too
+  {
+    TfrmLeagueRules form(0);
+    form.show();
+    EXPECT_EQ(QDate(2023, 8, 1), Ctl<QDateEdit>(&form, "dtAgeDate")->date());
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnOK"), Qt::LeftButton);
+    EXPECT_EQ(0.0, OpenLeague().Rules.Get(rules::AgeDate));
+  }
+  TfrmLeagueRules form(0);
+  form.show();
+  Ctl<QDateEdit>(&form, "dtAgeDate")->setDate(QDate(2023, 9, 1));
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnOK"), Qt::LeftButton);
+  EXPECT_EQ(kResultOk, form.result());
+  EXPECT_EQ(45170.0, OpenLeague().Rules.Get(rules::AgeDate));  // 1 September 2023
   ExpectNoMessages();
 }
 

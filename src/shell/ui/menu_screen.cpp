@@ -285,8 +285,4 @@ void TfrmMenu::keyPressEvent(QKeyEvent* e) {
   TScreenForm::keyPressEvent(e);  // Esc: reject, the exit command
 }
 
-TfrmMenu* MainMenu() {
-  return showing;
-}
-
 }  // namespace nrx

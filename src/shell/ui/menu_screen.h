@@ -62,7 +62,4 @@ class TfrmMenu : public TScreenForm, public TMenuNavigator {
   TClockPane* pnlClock;
 };
 
-// The main window that is showing, if any.
-TfrmMenu* MainMenu();
-
 }  // namespace nrx

@@ -26,6 +26,7 @@
 #include "foundation/program_globals.h"
 #include "foundation/text_fields.h"
 #include "foundation/ui/qt_text.h"
+#include "print/ui/font_graphics_screen.h"
 #include "screens/screen_services.h"
 #include "screens/ui/form_helpers.h"
 #include "settings/program_settings.h"
@@ -146,7 +147,11 @@ TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : TScreenForm(parent, "Progr
   btnCancel = MakeToolButton(this, "btnCancel", "&Cancel", "Close without saving (Esc)");
   btnOK = MakeToolButton(this, "btnOK", "&OK", "Save the settings and close");
   btnOK->setDefault(true);
+  btnFontsGraphics =
+      MakeToolButton(this, "btnFontsGraphics", "MY Default &Fonts and Graphics...",
+                     "The fonts, pictures and headings reports use when set to MY defaults");
   connect(btnPassword, &QPushButton::clicked, this, [] { ChangeStartupPassword(); });
+  connect(btnFontsGraphics, &QPushButton::clicked, this, [] { ShowFontGraphics(0); });
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Program_Setup"); });
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -183,6 +188,7 @@ TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : TScreenForm(parent, "Progr
   for (QCheckBox* ck :
        {ckTimeStamp, ckTextEffects, ckNeverDoColor, ckA4Paper, ckDefaultFonts, ckInitialFonts})
     printBox->addWidget(ck);
+  printBox->addWidget(btnFontsGraphics);
 
   QGroupBox* kiosk = group("Kiosk");
   auto* kioskForm = new QFormLayout(kiosk);

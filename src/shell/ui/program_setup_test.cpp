@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -9,11 +10,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 #include "foundation/dates.h"
 #include "foundation/font_set_file.h"
 #include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
+#include "print/engine/print_engine.h"
 #include "settings/program_settings.h"
 #include "support/screen_helpers.h"
 #include "support/scripted_messages.h"
@@ -153,6 +156,26 @@ TEST_F(ProgramSetupTest, CancelAndEmptiedFieldsChangeNothing) {
   QTest::mouseClick(Ctl<QPushButton>(&form, "btnOK"), Qt::LeftButton);
   EXPECT_EQ("\\(999\\)999\\-9999;0;_", Program().PhoneMask);
   EXPECT_EQ("t  dddd  mmm dd,yyyy", ProgramSettings().DateTimeFormat);
+}
+
+// The fonts and graphics of the program's own default set open from the setup.
+TEST_F(ProgramSetupTest, TheDefaultFontsAndGraphicsOpenFromTheSetup) {
+  Program().SystemFolder = folder.Path();
+  Program().FontGraphicsStem = folder.Path() / "nrx2k4";
+  ResetPrintEngine();
+  TfrmProgramSetup form;
+  form.show();
+  QString opened;
+  QTimer::singleShot(0, [&opened] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    opened = modal->objectName();
+    static_cast<QDialog*>(modal)->reject();
+  });
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnFontsGraphics"), Qt::LeftButton);
+  EXPECT_EQ(QStringLiteral("frmGraphics"), opened);
+  form.reject();
+  ResetPrintEngine();
 }
 
 TEST_F(ProgramSetupTest, AFailedSaveIsReported) {

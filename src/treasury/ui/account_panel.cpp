@@ -23,6 +23,7 @@
 #include "foundation/program_globals.h"
 #include "foundation/text_numbers.h"
 #include "foundation/ui/qt_text.h"
+#include "treasury/fee_entry.h"
 #include "treasury/journal.h"
 #include "treasury/lineage_due.h"
 #include "treasury/sanction_money.h"
@@ -241,11 +242,19 @@ TAccountPanel::TAccountPanel(QWidget* parent) : QFrame(parent) {
     if (QApplication::focusWidget() != clbLinesFrom) edtLineAmountExit();
   });
   connect(btnAccept, &QPushButton::clicked, this, &TAccountPanel::edtLineAmountExit);
+  // The total follows what is typed while it reads as an amount; left holding none, it
+  // is refused and shows the last total taken.
   connect(edtTotal, &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (!busy_) SetAccountTotal(t_, MoneyToCents(FromQString(text)));
+    const std::optional<std::int32_t> cents = TypedMoneyToCents(FromQString(text));
+    if (!busy_ && cents && *cents >= -kLargestFeeAmount && *cents <= kLargestFeeAmount)
+      SetAccountTotal(t_, *cents);
   });
   connect(edtTotal, &QLineEdit::editingFinished, this, [this] {
-    if (!busy_ && t_.Kind != 0) ShowTransactionPanel();
+    if (busy_ || t_.Kind == 0) return;
+    if (edtTotal->isModified() && !TypedFeeAmount(FromQString(edtTotal->text()), "total"))
+      SetAccountTotal(t_, totalBefore_);
+    edtTotal->setModified(false);
+    ShowTransactionPanel();
   });
   connect(edtLineDesc, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (!busy_) SetAccountDescription(t_, FromQString(text));
@@ -297,6 +306,7 @@ void TAccountPanel::ShowTransactionPanel() {
   fill(clbLinesFrom, t_.From);
   fill(clbLinesTo, t_.To);
   edtTotal->setText(Money(v.TotalBox));
+  totalBefore_ = t_.Line.Get(payment::Items[0]);
   edtLineDesc->setText(ToQString(v.Description));
   std::string note;
   for (std::size_t i = 0; i < v.Note.size(); ++i) note += (i ? "\n" : "") + v.Note[i];
@@ -333,7 +343,9 @@ void TAccountPanel::edtLineAmountExit() {
   if (busy_ || t_.Editing < 0) return;
   const int k = t_.Editing;
   t_.Editing = -1;
-  SetAccountLineAmount(t_, k, MoneyToCents(FromQString(edtLineAmount->text())));
+  if (const std::optional<std::int32_t> cents =
+          TypedFeeAmount(FromQString(edtLineAmount->text()), LineAmountLabel(t_, k)))
+    SetAccountLineAmount(t_, k, *cents);
   ShowTransactionPanel();
 }
 

@@ -66,6 +66,7 @@ class TAccountPanel : public QFrame {
   TAccountTransaction t_;
   int week_ = 0;
   bool busy_ = false;
+  std::int32_t totalBefore_ = 0;  // the total as the box was last filled
   QLabel* lblTransactions;
   QLabel* lblFrom;
   QLabel* lblTotal;

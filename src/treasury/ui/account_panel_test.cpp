@@ -85,6 +85,33 @@ TEST_F(AccountPanelScreen, ADepositTypedLineByLineIsSavedByClose) {
   ExpectNoMessages();
 }
 
+// Letters typed as a line's amount or as the total are refused, naming the box, and the
+// amount before stays.
+TEST_F(AccountPanelScreen, LettersInAnAmountKeepTheAmountBefore) {
+  TAccountPanel panel(&form);
+  panel.Start(1, 3);
+  Amount(panel, kPrizeFund, "10.00");
+  Amount(panel, kPrizeFund, "ten");
+  std::vector<TDialogRequest> said = messages.Take();
+  ASSERT_EQ(1u, said.size());
+  EXPECT_EQ(0u, said[0].Message.find("\"ten\" is not an amount of money. Type the Total amount"))
+      << said[0].Message;
+  EXPECT_NE(std::string::npos, said[0].Message.find("; it stays as it was.")) << said[0].Message;
+  EXPECT_EQ(ToQString("Total: " + CentsToMoney(1000)), Ctl<QLabel>(&panel, "lblTotal")->text());
+
+  QLineEdit* total = Ctl<QLineEdit>(&panel, "edtTotal");
+  total->setFocus();
+  Type(total, "12x");
+  QTest::keyClick(total, Qt::Key_Return);
+  ExpectMessages(
+      {"\"12x\" is not an amount of money. Type the total in figures, for example "
+       "15.00; it stays as it was."});
+  EXPECT_EQ(ToQString(CentsToMoney(1000)), total->text());
+  Click(&panel, "btnTADone");
+  EXPECT_EQ(1000, Stored(1).Get(payment::Income));
+  ExpectNoMessages();
+}
+
 // A line clicked while another line's amount is open keeps its mark: checked when it
 // has an amount, whatever the click did.
 TEST_F(AccountPanelScreen, ALineClickedDuringAnotherEditKeepsItsMark) {

@@ -13,6 +13,7 @@
 #include "foundation/message_dialog.h"
 #include "foundation/money.h"
 #include "foundation/ui/qt_text.h"
+#include "treasury/fee_entry.h"
 #include "treasury/transactions.h"
 #include "treasury/weekly_fees_set.h"
 
@@ -263,8 +264,10 @@ void TFinesTab::btnRemoveFineClick() {
 
 void TFinesTab::edtFineAmtExit() {
   if (edtFineAmt->isModified()) {
-    const std::int64_t typed = MoneyToCents(FromQString(edtFineAmt->text()));
-    amount_ = typed < 0 ? -typed : typed;
+    // Letters or an amount too large keep the amount it had, saying so.
+    if (const std::optional<std::int32_t> typed =
+            TypedFeeAmount(FromQString(edtFineAmt->text()), "fine's amount"))
+      amount_ = *typed < 0 ? -std::int64_t{*typed} : *typed;
   }
   edtFineAmt->setText(ToQString(CentsToMoney(static_cast<std::int32_t>(amount_))));
   edtFineAmt->setModified(false);

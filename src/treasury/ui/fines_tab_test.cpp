@@ -83,6 +83,39 @@ TEST_F(FinesTab, ABowlerFineTypedOnThePanelIsListedAndSaved) {
   EXPECT_EQ(1, t.Get(bowler_pay::Fined));
 }
 
+// A fine's amount typed with letters, or too large, is refused and the amount before
+// stays.
+TEST_F(FinesTab, AFineAmountThatIsNoAmountKeepsTheOneBefore) {
+  auto form = Open(1);
+  ClickTab(form.get(), "Fines");
+  ClickItem(Ctl<QListWidget>(form.get(), "lstBowler"), 1);
+  Click(form.get(), "btnNewFine");
+  auto* amount = Ctl<QLineEdit>(form.get(), "edtFineAmt");
+  const struct {
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {"2.50", nullptr},
+      {"five",
+       "\"five\" is not an amount of money. Type the fine's amount in figures, for "
+       "example 15.00; it stays as it was."},
+      {"5000000",
+       "5000000 is more than the fine's amount can take (at most $999999.99); it "
+       "stays as it was."},
+  };
+  for (const auto& c : cases) {
+    amount->setFocus();
+    amount->selectAll();
+    QTest::keyClicks(amount, c.typed);
+    ClickItem(Ctl<QListWidget>(form.get(), "lstFineType"), 3);
+    if (c.message)
+      ExpectMessages({c.message});
+    else
+      ExpectNoMessages();
+    EXPECT_EQ("$2.50", amount->text().toStdString()) << c.typed;
+  }
+}
+
 // A team fine changed from another week: the change starts in the fine's week, and
 // Remove asks first.
 TEST_F(FinesTab, ATeamFineIsChangedInItsOwnWeekAndRemovedOnYes) {

@@ -75,7 +75,9 @@ class TBusyPrint {
 
 int PrintTreasurerReportYTD(bool toWeek, int week) {
   const std::filesystem::path& stem = OpenLeague().Files.Stem;
-  if (Treasury().Header.Get(treasury::TreasurerWeek) == 0 && OpenTreasurerFiles(stem) >= -99) {
+  const TFinanceFilesOfCommand report;
+  if (Treasury().Header.Get(treasury::TreasurerWeek) == 0) {
+    if (OpenTreasurerFiles(stem) <= -100) return -1;
     OpenSanctionFile(stem, false);
     OpenPaymentFiles(stem);
     if (!CheckWeeklyFeesSetup()) return -1;

@@ -21,10 +21,12 @@
 #include "print/ui/report_fonts.h"
 #include "settings/program_settings.h"
 #include "support/fake_paint_device.h"
+#include "support/other_program.h"
 #include "support/screen_helpers.h"
 #include "support/weekly_fees_fixture.h"
 #include "treasury/fee_codes.h"
 #include "treasury/treasury_files.h"
+#include "treasury/ui/treasurer_prints.h"
 #include "treasury/ui/weekly_fees_screen.h"
 #include "treasury/weekly_fees_session.h"
 
@@ -43,7 +45,8 @@ class TitlesPreview final : public IReportPreview {
   std::vector<std::string> titles;
 };
 
-class ReportsTab : public test::WeeklyFeesFixture {
+// The small league's fee setup with the print engine recording what reaches it.
+class ReportPrinting : public test::WeeklyFeesFixture {
  protected:
   void SetUp() override {
     WeeklyFeesFixture::SetUp();
@@ -67,6 +70,22 @@ class ReportsTab : public test::WeeklyFeesFixture {
     // whichever test opens it first.
     TreasuryFiles().IncompleteWeekShown.fill(true);
     messages.Reset();
+  }
+  void TearDown() override {
+    ResetPrintEngine();
+    WeeklyFeesFixture::TearDown();
+  }
+
+  TQtTextMetrics measure{96, 96};
+  test::FakePaintDevice printer{300};
+  TReportLogLines log;
+  TitlesPreview preview;
+};
+
+class ReportsTab : public ReportPrinting {
+ protected:
+  void SetUp() override {
+    ReportPrinting::SetUp();
     EXPECT_EQ(0, OpenWeeklyFeesFiles());
     EXPECT_TRUE(CheckWeeklyFeesSetup());
     form = std::make_unique<TfrmWeeklyFees>(1);
@@ -80,8 +99,7 @@ class ReportsTab : public test::WeeklyFeesFixture {
   }
   void TearDown() override {
     form.reset();
-    ResetPrintEngine();
-    WeeklyFeesFixture::TearDown();
+    ReportPrinting::TearDown();
   }
   void SelectReport(int report) {
     auto* list = Ctl<QListWidget>(form.get(), "lstReports");
@@ -115,10 +133,6 @@ class ReportsTab : public test::WeeklyFeesFixture {
     QTest::mouseClick(b, Qt::LeftButton, {}, box ? QPoint(6, b->height() / 2) : QPoint());
   }
 
-  TQtTextMetrics measure{96, 96};
-  test::FakePaintDevice printer{300};
-  TReportLogLines log;
-  TitlesPreview preview;
   std::unique_ptr<TfrmWeeklyFees> form;
 };
 
@@ -209,6 +223,25 @@ TEST_F(ReportsTab, EachPrintPathStartsItsReport) {
   EXPECT_EQ((std::vector<std::string>{"Financial Work Sheet", "Treasurer Report"}), preview.titles);
   EXPECT_EQ(kTreasurerWeek, Treasury().Header.Get(treasury::TreasurerWeek));
   ExpectNoMessages();
+}
+
+// The menu's year-to-date report opens the money files itself; another program must
+// be able to open them once it is done, with the league still open.
+TEST_F(ReportPrinting, TheYearToDateReportFromTheMenuLeavesNoMoneyFileLocked) {
+  CloseFinanceFiles();
+  Treasury().Header.Set(treasury::TreasurerWeek, std::uint8_t{0});  // not opened since the open
+  ResetTreasuryFiles();
+  // As the menu runs it, with the header's sections (the fees due need the styles).
+  PrintTreasurerReportYTD(false, 0);
+  EXPECT_FALSE(preview.titles.empty()) << "the report printed";
+  int files = 0;
+  for (const char* extension : {".py1", ".py2", ".py3", ".py4", ".py5", ".sn2", ".t1"}) {
+    if (!std::filesystem::exists(File(extension))) continue;
+    ++files;
+    test::OtherProgram other(File(extension), 32);
+    EXPECT_TRUE(other.Holding()) << extension << " is still locked";
+  }
+  EXPECT_GE(files, 4);
 }
 
 }  // namespace

@@ -194,7 +194,8 @@ TfrmWeeklyFees::TfrmWeeklyFees(int team, QWidget* parent)
   tblTeam = new TCellView(teamCells_, "tblTeam", tsWklyFees);
   tblBlrFees = new TCellView(bowlerCells_, "tblBlrFees", tsWklyFees);
   // A refused entry puts the cursor back on its cell, its text still in the editor, once
-  // the view has moved on: leaving it again checks it again.
+  // the view has moved on: leaving it again checks it again. A refused amount is not
+  // kept: the cell shows the amount it held at once, so nothing else is held up by it.
   auto commit = [this](TCellView* view, bool bowler) {
     return [this, view, bowler](int r, int c, const std::string& text) {
       if (bowler)
@@ -203,8 +204,10 @@ TfrmWeeklyFees::TfrmWeeklyFees(int team, QWidget* parent)
         TypeTeamCell(r, c - 1, text);
       const bool ok = (bowler ? ValidateBowlerCell() : ValidateTeamCell()) == 0;
       ++commits_;
-      if (ok && refused_.View == view && refused_.Row == r && refused_.Column == c) refused_ = {};
-      if (!ok) refused_ = {view, r, c, text};
+      if ((ok || IsAmountCell(bowler, c - 1)) && refused_.View == view && refused_.Row == r &&
+          refused_.Column == c)
+        refused_ = {};
+      if (!ok && !IsAmountCell(bowler, c - 1)) refused_ = {view, r, c, text};
       QTimer::singleShot(0, this, [this, view, r, c, ok] {
         RefreshGrids();
         if (ok) return;

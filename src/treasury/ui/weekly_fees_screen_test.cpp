@@ -22,6 +22,7 @@
 #include "support/screen_helpers.h"
 #include "support/weekly_fees_fixture.h"
 #include "treasury/fee_entry.h"
+#include "treasury/fee_grids.h"
 #include "treasury/ui/cell_table.h"
 #include "treasury/weekly_fees_session.h"
 
@@ -156,6 +157,35 @@ TEST_F(WeeklyFeesScreen, ARefusedEntryHoldsTheScreenUntilItIsMended) {
     EXPECT_EQ("Code Z is invalid.", r.Message) << "each try says why";
 
   StartTyping(grid, 1, kCode, "R");
+  Click(form.get(), "btnDone");
+  EXPECT_FALSE(form->isVisible());
+  ExpectNoMessages();
+}
+
+// A refused amount is not kept on screen: its cell shows the amount it held at once,
+// whether the entry was no amount, too large or a refund beyond the credit, and the
+// team can be changed and the screen closed without typing it again.
+TEST_F(WeeklyFeesScreen, ARefusedAmountGoesBackAtOnce) {
+  auto form = Open(1);
+  auto* grid = Ctl<TCellView>(form.get(), "tblBlrFees");
+  StartTyping(grid, 1, kPaid, "15.00");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  NRX_WAIT_TRUE(grid->CurrentColumn() > kPaid);
+  const std::string paid = grid->Cells()->Text(1, kPaid);
+  ASSERT_EQ(BowlerCellText(1, kColPaid), paid);
+  for (const char* typed : {"abc", "99,999,999.99", "-20.00"}) {
+    SCOPED_TRACE(typed);
+    StartTyping(grid, 1, kPaid, typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    NRX_WAIT_TRUE(!messages.Shown().empty());
+    EXPECT_EQ(1u, messages.Take().size());
+    NRX_WAIT_EQ(paid, grid->Cells()->Text(1, kPaid));
+    EXPECT_EQ(1500, RowWeek(1, kTreasurerWeek).Paid);
+  }
+  auto* team = Ctl<QComboBox>(form.get(), "cbTeam");
+  team->setCurrentIndex(1);
+  EXPECT_EQ(1, team->currentIndex());
+  EXPECT_EQ(2, S().Entry);
   Click(form.get(), "btnDone");
   EXPECT_FALSE(form->isVisible());
   ExpectNoMessages();

@@ -119,6 +119,14 @@ std::string WeekText() {
 class TSelectAllDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
+  // A click on the cell being edited selects its text too, so that typing replaces it (the
+  // view makes the delegate its editors' event filter).
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease)
+      if (auto* line = qobject_cast<QLineEdit*>(watched))
+        QTimer::singleShot(0, line, [line] { line->selectAll(); });
+    return QStyledItemDelegate::eventFilter(watched, event);
+  }
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
     QStyledItemDelegate::setEditorData(editor, index);
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
@@ -240,6 +248,8 @@ TfrmEnter::TfrmEnter(int mode, QWidget* parent) : TScreenForm(parent, "Score_Ent
   tblEnter->setSelectionMode(QAbstractItemView::SingleSelection);
   tblEnter->verticalHeader()->hide();
   tblEnter->setMouseTracking(true);
+  // The window opens showing the whole pair where the screen has room for it.
+  tblEnter->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   connect(tblEnter, &QTableWidget::itemChanged, this,
           [this](QTableWidgetItem* item) { tblEnterCellChanged(item); });
 
@@ -292,9 +302,9 @@ TfrmEnter::TfrmEnter(int mode, QWidget* parent) : TScreenForm(parent, "Score_Ent
   int pair = mode >= 1000 ? ScorePairOfTeam(mode - 1000) : ScoreEntryState().LanePair;
   if (pair < 1 || pair > ScorePairCount()) pair = 1;
   ShowPair(pair);
+  GoToFirstGame();
   connect(cmbPair, &QComboBox::currentIndexChanged, this,
           [this](int index) { cmbPairChange(index); });
-  resize(720, 560);
 }
 
 void TfrmEnter::ShowPair(int pair) {
@@ -366,6 +376,42 @@ void TfrmEnter::btnReportClick() {
 
 void TfrmEnter::cmbPairChange(int index) {
   ShowPair(index + 1);
+  GoToFirstGame();
+}
+
+void TfrmEnter::GoToFirstGame() {
+  tblEnter->scrollToTop();
+  if (Games() < 1) return;
+  for (int r = 0; r < static_cast<int>(rows_.size()); ++r) {
+    const QTableWidgetItem* cell = tblEnter->item(r, kFirstGameColumn);
+    if (rows_[static_cast<std::size_t>(r)].Kind == kBowlerRow && cell &&
+        (cell->flags() & Qt::ItemIsEditable)) {
+      tblEnter->setCurrentCell(r, kFirstGameColumn);
+      tblEnter->scrollToTop();
+      return;
+    }
+  }
+}
+
+void TfrmEnter::NoteUnusedBookAverages() {
+  const TLeagueRules& r = OpenLeague().Rules;
+  if (bookNoteShown_ || pair_ <= 0 || r.Get(rules::BookGames) > 0 ||
+      static_cast<std::int8_t>(r.Get(rules::BookWeeks)) > 0)
+    return;
+  bool booked = false;
+  for (const TGridRow& row : rows_)
+    if (row.Kind == kBowlerRow && TeamSides()[row.Side].Team.Get(team::RosterID[row.Slot]) > 0 &&
+        SlotBowler(row.Side, row.Slot).Get(bowler::EffectiveBookAverage) > 0)
+      booked = true;
+  if (!booked) return;
+  bookNoteShown_ = true;
+  // The book method names the rule that keeps the book average in use.
+  const char* rule =
+      r.Get(rules::BookMethod) == 0 ? "Book average for games" : "Book average for weeks";
+  pnlStatus->setText(
+      QStringLiteral("Book averages are not used: the league rules' \"%1\" is 0. To start "
+                     "bowlers at their book average, set it in the league rules (Averages).")
+          .arg(QString::fromLatin1(rule)));
 }
 
 void TfrmEnter::FillGrid() {
@@ -470,6 +516,7 @@ void TfrmEnter::FillGrid() {
         problems << ToQString(TeamTitle(side) + ", " + line);
   lblLineup->setText(problems.join(QLatin1Char('\n')));
   lblLineup->setVisible(!problems.isEmpty());
+  NoteUnusedBookAverages();
   if (pair_ > 0) {
     const TTeamRec& a = TeamSides()[1].Team;
     const TTeamRec& b = TeamSides()[2].Team;
@@ -504,7 +551,14 @@ void TfrmEnter::tblEnterCellChanged(QTableWidgetItem* item) {
     QTimer::singleShot(0, this, [this] { FillGrid(); });
     return;
   } else if (column >= kFirstGameColumn && column < kFirstGameColumn + Games()) {
-    EnterScore(row.Side, row.Slot, column - kFirstGameColumn + 1, text);
+    if (EnterScore(row.Side, row.Slot, column - kFirstGameColumn + 1, text) == -1)
+      // The cursor has moved on by the time the value is refused: it comes back to the
+      // refused cell, its text selected, so that the next score does not land on the
+      // wrong bowler.
+      QTimer::singleShot(0, this, [this, r, column] {
+        tblEnter->setCurrentCell(r, column);
+        if (QTableWidgetItem* cell = tblEnter->item(r, column)) tblEnter->editItem(cell);
+      });
   }
   // The grid shows what was stored: a refused cell gets its old text back.
   FillGrid();

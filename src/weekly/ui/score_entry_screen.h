@@ -40,6 +40,10 @@ class TfrmEnter : public TScreenForm {
   };
 
   void FillGrid();
+  // The first game of the pair's first bowler, the grid scrolled to its top.
+  void GoToFirstGame();
+  // Once a screen: book averages typed in that the league's rules leave unused.
+  void NoteUnusedBookAverages();
   void tblEnterCellChanged(QTableWidgetItem* item);
   void cmbPairChange(int index);
   // The bowler of the line picked, opened in the address book.
@@ -69,6 +73,7 @@ class TfrmEnter : public TScreenForm {
   std::vector<TGridRow> rows_;
   int pair_ = 0;
   bool filling_ = false;
+  bool bookNoteShown_ = false;
 };
 
 // Opens score entry modally, then brings the league up to date with what was entered.

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -44,8 +45,27 @@ void ExpectSoon(const QString& want, F get) {
   EXPECT_EQ(want.toStdString(), get().toStdString());
 }
 
+// Keys go where the user's keys go: to the widget with the focus, with the event loop
+// running between them as it does between real key presses.
+void Key(Qt::Key key) {
+  QTest::keyClick(QApplication::focusWidget(), key);
+  QApplication::processEvents();
+}
+void Keys(const QString& text) {
+  for (const QChar c : text) {
+    QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    QApplication::processEvents();
+  }
+}
+
 class ScoreEntryScreenTest : public test::ScoreLeagueTest {
  protected:
+  // Shown and active, so that the keys typed go to its focus widget.
+  static bool ShowActive(QWidget* form) {
+    form->show();
+    form->activateWindow();
+    return QTest::qWaitForWindowActive(form);
+  }
   // The grid row whose bowler (or team) cell starts with `name`; -1 when none.
   static int RowOf(QTableWidget* t, const QString& name) {
     for (int r = 0; r < t->rowCount(); ++r)
@@ -259,19 +279,6 @@ TEST_F(ScoreEntryScreenTest, BadInputIsRefused) {
   form.reject();
 }
 
-// Keys go where the user's keys go: to the widget with the focus, with the event loop
-// running between them as it does between real key presses.
-void Key(Qt::Key key) {
-  QTest::keyClick(QApplication::focusWidget(), key);
-  QApplication::processEvents();
-}
-void Keys(const QString& text) {
-  for (const QChar c : text) {
-    QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-    QApplication::processEvents();
-  }
-}
-
 // A night typed by keyboard alone: Tab and Enter walk each bowler's games and on to the
 // next bowler's first game, every typed score lands, retyping replaces, and each
 // bowler's games are in the league files before the pair is left.
@@ -341,6 +348,124 @@ TEST_F(ScoreEntryScreenTest, TheKeyboardWalksTheLinesAndEveryScoreLands) {
             FromQString(Ctl<QLabel>(&form, "pnlStatus")->text()));
   ExpectNoMessages();
   form.reject();
+}
+
+// A refused score, left with Tab or Enter, keeps the cursor on its cell with the text
+// selected: the next score typed goes to the same bowler's same game.
+TEST_F(ScoreEntryScreenTest, ARefusedScoreKeepsTheCursorOnItsCell) {
+  TfrmEnter form(0);
+  ASSERT_TRUE(ShowActive(&form));
+  auto* tbl = Ctl<QTableWidget>(&form, "tblEnter");
+  const struct {
+    Qt::Key leave;
+    int game;
+  } cases[] = {{Qt::Key_Tab, 1}, {Qt::Key_Return, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.game);
+    tbl->setFocus();
+    tbl->setCurrentCell(RowOf(tbl, "B11"), 2 + c.game);
+    Keys(QStringLiteral("301"));
+    Key(c.leave);
+    ExpectMessages({"A game can not be higher than 300."});
+    NRX_WAIT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);
+    EXPECT_EQ(RowOf(tbl, "B11"), tbl->currentRow());
+    EXPECT_EQ(2 + c.game, tbl->currentColumn());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(nullptr, editor);
+    NRX_WAIT_TRUE(editor->selectedText() == editor->text());
+    Keys(QStringLiteral("190"));
+    Key(Qt::Key_Return);
+    ExpectSoon(QStringLiteral("190"), [&] { return Text(tbl, "B11", 2 + c.game); });
+    EXPECT_EQ(QString(), Text(tbl, "B12", 2 + c.game)) << "the next bowler's game";
+  }
+  form.reject();
+}
+
+// A pair picked opens on its first bowler's first game, the grid at its top.
+TEST_F(ScoreEntryScreenTest, APairStartsAtItsFirstBowlersFirstGame) {
+  TfrmEnter form(0);
+  form.resize(form.width(), 220);  // a grid that scrolls
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  auto* tbl = Ctl<QTableWidget>(&form, "tblEnter");
+  auto* pair = Ctl<QComboBox>(&form, "cmbPair");
+  EXPECT_EQ(RowOf(tbl, "B11"), tbl->currentRow()) << "as it opens";
+  EXPECT_EQ(3, tbl->currentColumn());
+  const struct {
+    int pair;
+    const char* first;
+  } cases[] = {{2, "B31"}, {1, "B11"}};
+  for (const auto& c : cases) {
+    tbl->setCurrentCell(tbl->rowCount() - 1, 5);
+    tbl->scrollToBottom();
+    pair->setCurrentIndex(c.pair - 1);
+    EXPECT_EQ(RowOf(tbl, c.first), tbl->currentRow()) << c.first;
+    EXPECT_EQ(3, tbl->currentColumn()) << c.first;
+    EXPECT_EQ(0, tbl->verticalScrollBar()->value()) << c.first;
+  }
+  form.reject();
+}
+
+// A click on the cell being edited selects its text: what is typed next replaces it.
+TEST_F(ScoreEntryScreenTest, AClickOnTheCellBeingEditedSelectsItsText) {
+  TfrmEnter form(0);
+  ASSERT_TRUE(ShowActive(&form));
+  auto* tbl = Ctl<QTableWidget>(&form, "tblEnter");
+  tbl->setFocus();
+  tbl->setCurrentCell(RowOf(tbl, "B11"), 3);
+  Keys(QStringLiteral("170"));
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(nullptr, editor);
+  EXPECT_EQ(QStringLiteral("170"), editor->text());
+  QTest::mouseClick(editor, Qt::LeftButton, {}, editor->rect().center());
+  QApplication::processEvents();
+  Keys(QStringLiteral("171"));
+  Key(Qt::Key_Return);
+  ExpectSoon(QStringLiteral("171"), [&] { return Text(tbl, "B11", 3); });
+  form.reject();
+}
+
+// A bowler with a book average under rules that use none: the status pane says so once
+// the pair is shown, naming the rule the book method keeps the book average by.
+TEST_F(ScoreEntryScreenTest, BookAveragesTheRulesLeaveUnusedAreToldOnce) {
+  const struct {
+    std::int16_t bookGames;
+    std::uint8_t bookMethod;
+    std::int16_t average;
+    const char* said;
+  } cases[] = {
+      {0, 0, 180,
+       "Book averages are not used: the league rules' \"Book average for games\" is 0. To "
+       "start bowlers at their book average, set it in the league rules (Averages)."},
+      {0, 1, 180,
+       "Book averages are not used: the league rules' \"Book average for weeks\" is 0. To "
+       "start bowlers at their book average, set it in the league rules (Averages)."},
+      {9, 0, 180, "Watch here for HELP"},
+      {0, 0, 0, "Watch here for HELP"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    TLeagueRules& r = OpenLeague().Rules;
+    r.Set(rules::BookGames, c.bookGames);
+    r.Set(rules::BookMethod, c.bookMethod);
+    for (const auto& team : ids)
+      for (const std::int16_t id : team) {
+        TBowlerRec b;
+        ASSERT_EQ(0, read_any_bowler(id, b));
+        b.Set(bowler::BookAverage, id == ids[0][1] ? c.average : std::int16_t{0});
+        ASSERT_EQ(0, WriteAnyBowler(id, b));
+      }
+    TfrmEnter form(0);
+    form.show();
+    auto* status = Ctl<QLabel>(&form, "pnlStatus");
+    EXPECT_EQ(c.said, FromQString(status->text()));
+    // Once: a hint shown and gone, or another pair, leaves the note said.
+    status->setText(QStringLiteral("Watch here for HELP"));
+    Ctl<QComboBox>(&form, "cmbPair")->setCurrentIndex(1);
+    Ctl<QComboBox>(&form, "cmbPair")->setCurrentIndex(0);
+    EXPECT_EQ("Watch here for HELP", FromQString(status->text()));
+    form.reject();
+  }
 }
 
 TEST_F(ScoreEntryScreenTest, AModeOfATeamOpensItsPair) {
