@@ -15,6 +15,7 @@
 #include "awards/award_list.h"
 #include "awards/awards_state.h"
 #include "awards/weekly_awards.h"
+#include "compute/pair_work.h"
 #include "league/files/bowler_file.h"
 #include "league/files/close_league_files.h"
 #include "league/files/league_change.h"

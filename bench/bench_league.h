@@ -13,6 +13,7 @@
 
 #include "compute/bowler_parts.h"
 #include "compute/league_week.h"
+#include "compute/pair_work.h"
 #include "compute/standings_ranking.h"
 #include "league/files/bowler_file.h"
 #include "league/files/close_league_files.h"

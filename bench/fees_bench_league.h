@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "compute/pair_work.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "league/files/bowler_file.h"

@@ -1,13 +1,17 @@
 // Opening and closing a league at its limits, and the recompute after one changed
 // score on a typical league (32 teams of 5, 33 weeks, 3 games) and a limit-sized one
-// (166 teams of 6, 99 weeks, 6 games), beside the floor of reading and writing every
-// team and bowler record once.
+// (166 teams of 6, 99 weeks, 6 games), without and with the weekly award run the
+// program runs after it, beside the floor of the store reading and writing every team
+// and bowler record once (guarded as a command saves, and bare).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "awards/award_events.h"
+#include "compute/computation_events.h"
+#include "compute/pair_work.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/save_guard.h"
@@ -32,6 +36,14 @@ class QuietMessages final : public MessagePort {
   }
 };
 
+// The computation with the real award run, the rest as the tests have them.
+class TAwardedEvents final : public TComputationEvents,
+                             public test::TTestBowlerDatabaseEvents,
+                             public test::TTestOtherEvents,
+                             public test::TTestWeekArchiveEvents,
+                             public TAwardEvents,
+                             public TLeagueEvents {};
+
 struct TLeagueSize {
   int Teams, Bowlers, Weeks, Games;
 };
@@ -39,7 +51,7 @@ struct TLeagueSize {
 // A league of the given size in a fresh folder, left open with a week of scores.
 class BenchLeague {
  public:
-  explicit BenchLeague(const TLeagueSize& s) : size_(s) {
+  explicit BenchLeague(const TLeagueSize& s, bool withAwards = false) : size_(s) {
     SetMessagePort(&quiet_);
     folder_ = fs::temp_directory_path() / ("nrx-bench-" + std::to_string(s.Teams));
     fs::remove_all(folder_);
@@ -49,7 +61,10 @@ class BenchLeague {
     program.ReportDefinitionFile = program.SystemFolder / "nrx2k4.rpt";
     program.CenterLanes = 200;
     fs::create_directories(program.SystemFolder);
-    InstallLeagueEvents(&events_);
+    if (withAwards)
+      InstallLeagueEvents(&awarded_);
+    else
+      InstallLeagueEvents(&events_);
 
     Open_League(folder_, "BENCH", true, false);
     TLeagueRules& r = OpenLeague().Rules;
@@ -98,8 +113,8 @@ class BenchLeague {
     SaveTeamSlot(1);
     OpenLeague().Rules.Set(rules::NeedsRecompute, std::uint8_t{255});
   }
-  // Every team and its roster read and written once, without the computation, as one
-  // saved change as a command makes it.
+  // Every team and its roster read and written once by the store alone, as one saved
+  // change as a command makes it.
   void ReadAndWriteAll() {
     TLeagueChange change;
     ReadAndWriteEach();
@@ -111,12 +126,10 @@ class BenchLeague {
     ReadAndWriteEach();
   }
   void ReadAndWriteEach() {
-    TeamSides().RecomputeOnRead = false;
     for (int t = 1; t <= size_.Teams; ++t) {
-      ReadTeamBowlers(1, t);
-      SaveTeamSlot(1);
+      ReadTeamRoster(1, t);
+      StoreTeamSlot(1);
     }
-    TeamSides().RecomputeOnRead = true;
   }
   const fs::path& Folder() const { return folder_; }
 
@@ -125,6 +138,7 @@ class BenchLeague {
   QuietMessages quiet_;
   fs::path folder_;
   test::TComputedLeagueEvents events_;
+  TAwardedEvents awarded_;
 };
 
 constexpr TLeagueSize kTypical{32, 5, 33, 3};
@@ -146,7 +160,7 @@ void BM_OpenAndClose(benchmark::State& state) {
 BENCHMARK(BM_OpenAndClose)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_RecomputeAfterOneScore(benchmark::State& state) {
-  BenchLeague league(SizeOf(state));
+  BenchLeague league(SizeOf(state), state.range(1) != 0);
   int n = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -155,7 +169,13 @@ void BM_RecomputeAfterOneScore(benchmark::State& state) {
     RecomputeLeagueIfChanged();
   }
 }
-BENCHMARK(BM_RecomputeAfterOneScore)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Second argument 1: with the award run.
+BENCHMARK(BM_RecomputeAfterOneScore)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RecordFloor(benchmark::State& state) {
   BenchLeague league(SizeOf(state));

@@ -1,5 +1,7 @@
 // Opening a limit-sized league: building the name index and the Bowler Search list
-// from the bowlers file, and reading every bowler, with the files warm in the cache.
+// from the bowlers file, and reading every bowler, with the files warm in the cache:
+// as the program reads them after the open (each bowler's week recomputed on reading)
+// and by the store alone.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -7,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "compute/pair_work.h"
 #include "league/files/bowler_file.h"
 #include "league/files/close_league_files.h"
 #include "league/files/league_files.h"
@@ -85,5 +88,15 @@ void BM_ReadAllBowlers(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * last);
 }
 BENCHMARK(BM_ReadAllBowlers)->Unit(benchmark::kMillisecond);
+
+void BM_ReadAllBowlersStored(benchmark::State& state) {
+  League();
+  const int last = OpenLeague().Rules.Get(rules::NextBowlerID) - 1;
+  for (auto _ : state)
+    for (int id = 1; id <= last; ++id)
+      benchmark::DoNotOptimize(ReadSlotBowler(1, 1, static_cast<std::int16_t>(id)));
+  state.SetItemsProcessed(state.iterations() * last);
+}
+BENCHMARK(BM_ReadAllBowlersStored)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -87,8 +87,11 @@ void BM_DrawPageOnPreview(benchmark::State& state) {
   image.setDotsPerMeterX(static_cast<int>(std::lround(ppi / 0.0254)));
   image.setDotsPerMeterY(static_cast<int>(std::lround(ppi / 0.0254)));
   const std::vector<std::string> texts = ItemTexts();
-  auto device = PaintOnImage(image);
+  // As the preview draws a page: a new device on the page's picture each time, the
+  // faces measured once for the screen's resolution.
+  TReportFontCache faces(ppi);
   for (auto _ : state) {
+    auto device = PaintOnImage(image, &faces);
     device->FillRectangle(0, 0, image.width(), image.height(), 0xFFFFFF);
     const int rowHeight = ppi / 7;
     for (int i = 0; i < kItemsPerPage; ++i) {

@@ -12,10 +12,10 @@ namespace nrx::fuzz {
 void FuzzBowlersFile(const std::uint8_t* data, std::size_t size) {
   PrepareInput(std::string(kLeagueName) + ".nxb", data, size);
   if (OpenFuzzLeague() == 0) {
-    for (int t = 1; t <= 4; ++t) ReadTeamBowlers(1, t);
+    for (int t = 1; t <= 4; ++t) ReadTeamRoster(1, t);
     TBowlerRec any;
     for (std::int16_t id = -1; id <= 24; ++id) {
-      ReadBowler(2, 0, id);
+      ReadSlotBowler(2, 0, id);
       read_any_bowler(id, any);
     }
     read_any_bowler(kBowlerIdLimit, any);

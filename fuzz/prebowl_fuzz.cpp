@@ -11,9 +11,9 @@ namespace nrx::fuzz {
 void FuzzPrebowlFile(const std::uint8_t* data, std::size_t size) {
   PrepareInput(std::string(kLeagueName) + ".nxp", data, size);
   if (OpenFuzzLeague() == 0) {
-    for (int w : {0, 2, 30, 99, 255}) LoadPrebowlList(w, w == 2);
+    for (int w : {0, 2, 30, 99, 255}) LoadPrebowlListAsStored(w, w == 2);
     SavePrebowlList();
-    LoadPrebowlList(1, true);
+    LoadPrebowlListAsStored(1, true);
   }
   CloseFuzzLeague();
 }

@@ -14,7 +14,7 @@ void FuzzTeamsFile(const std::uint8_t* data, std::size_t size) {
   if (OpenFuzzLeague() == 0) {
     const int teams = OpenLeague().Rules.Get(rules::NumTeams);
     for (int t = 0; t <= teams + 1; ++t) {
-      ReadTeamBowlers(1, t);
+      ReadTeamRoster(1, t);
       ReadTeamLineupBowlers(2, t);
       ReadTeamByNumber(t);
     }

@@ -8,6 +8,8 @@ cd "$root"
 
 scripts/install-deps.sh
 scripts/check-format.sh
+scripts/check-layers-test.sh
+scripts/check-layers.sh
 
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen

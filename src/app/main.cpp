@@ -31,7 +31,8 @@ class TProgramLeagueEvents final : public nrx::TComputationEvents,
                                    public nrx::TWeekArchiveEvents,
                                    public nrx::TTreasuryEvents,
                                    public nrx::TTreasuryScreens,
-                                   public nrx::TAddressBookScreens {};
+                                   public nrx::TAddressBookScreens,
+                                   public nrx::TLeagueEvents {};
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 
 namespace nrx {
 
-class TAwardEvents : public virtual TLeagueEvents {
+class TAwardEvents : public virtual TAwardsPort {
  public:
   void LoadAndSaveAllAwards() override;
   void ComputeLeagueStats(int grouping) override;

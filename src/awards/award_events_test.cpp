@@ -24,7 +24,8 @@ class TAwardsOpenEvents final : public test::TTestComputationEvents,
                                 public test::TTestBowlerDatabaseEvents,
                                 public test::TTestOtherEvents,
                                 public test::TTestWeekArchiveEvents,
-                                public TAwardEvents {};
+                                public TAwardEvents,
+                                public TLeagueEvents {};
 
 TBytes Award(int group, int bowler) {
   TAwardRec r;

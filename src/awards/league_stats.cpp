@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "awards/awards_state.h"
+#include "compute/pair_work.h"
 #include "compute/week_statistics.h"
 #include "league/files/bowler_file.h"
 #include "league/lifecycle/open_league.h"

@@ -4,6 +4,7 @@
 
 #include "awards/awards_state.h"
 #include "awards/weekly_awards.h"
+#include "compute/pair_work.h"
 #include "league/files/bowler_file.h"
 
 namespace nrx {

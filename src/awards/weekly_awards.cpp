@@ -11,6 +11,7 @@
 #include "awards/definition_matching.h"
 #include "awards/league_stats.h"
 #include "awards/youth_list.h"
+#include "compute/pair_work.h"
 #include "foundation/text_case.h"
 #include "league/files/bowler_file.h"
 #include "league/files/league_change.h"

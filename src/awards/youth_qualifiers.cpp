@@ -6,6 +6,7 @@
 
 #include "awards/awards_state.h"
 #include "awards/youth_list.h"
+#include "compute/pair_work.h"
 #include "foundation/message_dialog.h"
 #include "league/files/bowler_file.h"
 #include "league/lifecycle/open_league.h"

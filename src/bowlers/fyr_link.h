@@ -52,7 +52,7 @@ int SyncLeagueBowlersToFyr();
 // The shared database's entry of the league events: a linked league's bowlers are
 // brought in when it opens, and when it closes with changes pending; a failed sync
 // keeps them pending for the next open or close.
-class TFyrSyncEvents : public virtual TLeagueEvents {
+class TFyrSyncEvents : public virtual TBowlerDatabasePort {
  public:
   void SyncBowlerDatabase(TBowlerSyncPoint point) override;
 };

@@ -36,7 +36,8 @@ class TFyrTestEvents final : public test::TTestComputationEvents,
                              public TFyrSyncEvents,
                              public test::TTestOtherEvents,
                              public test::TTestWeekArchiveEvents,
-                             public test::TTestAwardEvents {};
+                             public test::TTestAwardEvents,
+                             public TLeagueEvents {};
 
 struct TPerson {
   std::string First, Last;
@@ -139,7 +140,7 @@ TEST_P(FyrLinkTest, LinkingBringsInEveryRealBowlerWithItsNewMasterID) {
   const std::int16_t vacancy = AddBowler({"Vacancy", "", 2, 0, 'V'});
   const std::int16_t deleted = AddBowler({"DELETED", "", 0, 0, ' '});
   // A team side holding bowler 1 must not write its old master ID back later.
-  ASSERT_EQ(0, ReadBowler(2, 3, ids[0]));
+  ASSERT_EQ(0, ReadSlotBowler(2, 3, ids[0]));
 
   ASSERT_EQ(0, LinkLeagueToFyr());
   ExpectNoMessages();
@@ -171,18 +172,18 @@ TEST_P(FyrLinkTest, ClosingTwiceInsertsNothingNewAndCarriesTheChanges) {
   OpenLeague().Rules.Set(rules::LeagueFlags6, kLinked);
   OpenLeague().Rules.Set(rules::FyrSyncPending, std::uint8_t{1});
 
-  LeagueEvents().SyncBowlerDatabase(TBowlerSyncPoint::LeagueClosing);
+  BowlerDatabasePort().SyncBowlerDatabase(TBowlerSyncPoint::LeagueClosing);
   EXPECT_EQ(0, OpenLeague().Rules.Get(rules::FyrSyncPending));
   const std::int64_t persons = Persons();
   const std::int32_t master = MasterOf(ids[1]);
 
   // A changed address marks the league and reaches the person at the next close.
-  ASSERT_EQ(0, ReadBowler(1, 1, ids[1]));
+  ASSERT_EQ(0, ReadSlotBowler(1, 1, ids[1]));
   SlotBowler(1, 1).Set(bowler::City, "Springfield");
   ASSERT_EQ(0, SaveBowler(1, 1));
   ASSERT_EQ(1, OpenLeague().Rules.Get(rules::FyrSyncPending));
-  LeagueEvents().SyncBowlerDatabase(TBowlerSyncPoint::LeagueClosing);
-  LeagueEvents().SyncBowlerDatabase(TBowlerSyncPoint::LeagueOpened);
+  BowlerDatabasePort().SyncBowlerDatabase(TBowlerSyncPoint::LeagueClosing);
+  BowlerDatabasePort().SyncBowlerDatabase(TBowlerSyncPoint::LeagueOpened);
   ExpectNoMessages();
 
   EXPECT_EQ(persons, Persons());
@@ -303,7 +304,7 @@ TEST_P(FyrLinkTest, AFailedSyncLeavesDatabaseAndLeagueAsTheyWere) {
     side << "DROP TABLE fyr_bowlers";
   }
 
-  LeagueEvents().SyncBowlerDatabase(TBowlerSyncPoint::LeagueClosing);
+  BowlerDatabasePort().SyncBowlerDatabase(TBowlerSyncPoint::LeagueClosing);
   ExpectMessageStarting(
       "The league's bowlers could not be written into the shared bowler database.\r\n\r\n");
   EXPECT_EQ(1, OpenLeague().Rules.Get(rules::FyrSyncPending));
@@ -332,15 +333,15 @@ TEST_P(FyrLinkTest, AnUnreachableDatabaseLeavesTheLeagueWorking) {
   const std::int16_t id = AddPerson({"Lou", "Lane", 0});
   OpenLeague().Rules.Set(rules::LeagueFlags6, kLinked);
   OpenLeague().Rules.Set(rules::FyrSyncPending, std::uint8_t{1});
-  LeagueEvents().SyncBowlerDatabase(TBowlerSyncPoint::LeagueClosing);
+  BowlerDatabasePort().SyncBowlerDatabase(TBowlerSyncPoint::LeagueClosing);
   Close_League();
   for (int round = 0; round < 2; ++round) {
     ASSERT_EQ(0, Open_League(folder.Path(), "TUESDAY", false, false)) << round;
-    LeagueEvents().SyncBowlerDatabase(TBowlerSyncPoint::LeagueOpened);
+    BowlerDatabasePort().SyncBowlerDatabase(TBowlerSyncPoint::LeagueOpened);
     EXPECT_TRUE(IsLeagueLinkedToFyr()) << round;
     EXPECT_EQ(1, OpenLeague().Rules.Get(rules::FyrSyncPending)) << round;
     EXPECT_EQ("Lane", Stored(id).Get(bowler::LastName)) << round;
-    LeagueEvents().SyncBowlerDatabase(TBowlerSyncPoint::LeagueClosing);
+    BowlerDatabasePort().SyncBowlerDatabase(TBowlerSyncPoint::LeagueClosing);
     Close_League();
   }
   ExpectNoMessages();

@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "compute/league_work.h"
+#include "compute/pair_work.h"
 #include "league/files/bowler_file.h"
-#include "league/lifecycle/league_utilities.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/rosters/team_sides.h"
@@ -772,7 +773,6 @@ class BowlerWeekOnReadTest : public test::LeagueFixture {
 };
 
 TEST_F(BowlerWeekOnReadTest, ReadingWithTheSwitchSetRecomputesTheWeek) {
-  events.OnProcessBowlerWeek = [](int side, int slot) { ProcessBowlerWeek(side, slot); };
   const std::vector<std::int16_t> ids = AddSmallLeague();
   for (bool recompute : {false, true}) {
     TeamSides().RecomputeOnRead = recompute;

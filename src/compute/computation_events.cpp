@@ -1,33 +1,18 @@
 #include "compute/computation_events.h"
 
-#include "compute/bowler_week.h"
 #include "compute/league_week.h"
-#include "compute/prebowl_entry.h"
-#include "compute/standing_rows.h"
+#include "compute/league_work.h"
+#include "compute/pair_work.h"
 #include "compute/standings_ranking.h"
-#include "compute/team_match.h"
 
 namespace nrx {
 
-void TComputationEvents::PostTeamGames(int side, int slot) {
-  nrx::PostTeamGames(side, slot);
+int TComputationEvents::ReadAllTeamNames() {
+  return nrx::ReadAllTeamNames();
 }
 
-void TComputationEvents::ComputeTeamMatch(int side, int firstGame) {
-  nrx::ComputeTeamMatch(side, firstGame);
-}
-
-void TComputationEvents::PostTeamStandingRow(const TTeamRec& team) {
-  nrx::PostTeamStandingRow(team);
-}
-
-void TComputationEvents::ProcessBowlerWeek(int side, int slot) {
-  nrx::ProcessBowlerWeek(side, slot);
-}
-
-void TComputationEvents::ComputePreBowlEntry(TBowlerRec& bowler, int position,
-                                             TPendingEntry& entry) {
-  nrx::ComputePreBowlEntry(bowler, position, entry);
+bool TComputationEvents::LoadPrebowlList(int week, bool attachAll) {
+  return nrx::LoadPrebowlList(week, attachAll);
 }
 
 void TComputationEvents::ComputeLeagueWeek() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "compute/pair_work.h"
 #include "foundation/program_globals.h"
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"

@@ -8,6 +8,7 @@
 
 #include "compute/bowler_week.h"
 #include "compute/pair_handicap.h"
+#include "compute/pair_work.h"
 #include "compute/prebowl_entry.h"
 #include "compute/standing_rows.h"
 #include "compute/team_match.h"
@@ -28,10 +29,6 @@
 namespace nrx {
 
 namespace {
-
-// Game 1 of a pending entry: the average and handicap used.
-inline constexpr At<std::int16_t> kEntryGame1Average{107};
-inline constexpr At<std::int16_t> kEntryGame1Handicap{119};
 
 template <class T>
 constexpr At<T> InPendingNext(At<T> f) {
@@ -130,8 +127,8 @@ void TakeAverage(std::int16_t id, float& average, std::int16_t& handicap) {
   ReadBowler(1, 1, id);
   const TBowlerRec& b = SlotBowler(1, 1);
   if (b.Get(bowler::IsPendingNext) == 1) {
-    average = b.Get(InPendingNext(kEntryGame1Average));
-    handicap = b.Get(InPendingNext(kEntryGame1Handicap));
+    average = b.Get(InPendingNext(pending::GameAverage[0]));
+    handicap = b.Get(InPendingNext(pending::GameHandicap[0]));
     return;
   }
   const std::int16_t whole = b.Get(bowler::CurrentAverage);

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "compute/bowler_parts.h"
 #include "compute/high_score_selection.h"
+#include "compute/pair_work.h"
 #include "compute/standings_ranking.h"
 #include "league/files/team_file.h"
 #include "league/lifecycle/open_league.h"
@@ -42,7 +45,19 @@ class WeekResultsTest : public test::TeamFixture {
     R().Set(rules::NumTeams, static_cast<std::uint16_t>(n));
     PlainOrder(n);
     AddTeam(0, {});
-    for (int t = 1; t <= n; ++t) AddTeam(t, {});
+    // The teams' own records carry their divisions too: the week's writes post the
+    // standings rows from them.
+    const int highest =
+        divisions.empty() ? 1 : *std::max_element(divisions.begin(), divisions.end());
+    R().Set(rules::NumTeamDivisions, static_cast<std::uint16_t>(highest));
+    for (int t = 1; t <= n; ++t) {
+      AddTeam(t, {});
+      if (divisions.empty()) continue;
+      ASSERT_EQ(0, ReadTeamByNumber(t));
+      CurrentTeam().Team.Set(team::Division,
+                             static_cast<std::uint8_t>(divisions[static_cast<std::size_t>(t - 1)]));
+      ASSERT_EQ(0, WriteTeamByNumber());
+    }
     for (int t = 1; t <= n; ++t) {
       TStandingRow& row = LeagueTables().Rows[static_cast<std::size_t>(t)];
       row.NotPreBowl = 1;

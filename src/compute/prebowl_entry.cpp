@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "compute/bowler_week.h"
+#include "compute/pair_work.h"
 #include "league/files/bowler_file.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
@@ -14,30 +15,10 @@ namespace nrx {
 
 namespace {
 
-// The computed fields of an entry; the stored ones are named in league/prebowl_file.h.
-namespace entry {
-inline constexpr At<std::int16_t> PinsWithSubs{4};
-inline constexpr At<std::int16_t> HandicapTotal{6};
-inline constexpr At<std::int16_t> PinsWithHandicap{8};
-inline constexpr At<std::int16_t> BowlerEntering{10};
-inline constexpr At<std::uint8_t> WeeksBefore{14};
-inline constexpr At<std::uint8_t> WeeksAfter{15};
-inline constexpr At<std::int16_t> FirstNightAverage{16};
-inline constexpr At<std::uint8_t> BowledStatus{18};  // 0 nothing, 1 entered, 2 bowled
-// Index [i] is the value after game i: [0] carried in, [6] after the last game.
-inline constexpr ArrayAt<std::int16_t> RunPinsWithSubs{37, 7};   // block A
-inline constexpr ArrayAt<std::int16_t> RunPins{51, 7};           // block B: S games
-inline constexpr ArrayAt<std::int16_t> RunGames{65, 7};          // block C: S games
-inline constexpr ArrayAt<std::int16_t> RunPinsWithHdcp{79, 7};   // block D
-inline constexpr ArrayAt<std::int16_t> RunGamesWithSubs{93, 7};  // block E
-inline constexpr ArrayAt<std::int16_t> GameAverage{107, 6};      // game g at [g - 1]
-inline constexpr ArrayAt<std::int16_t> GameHandicap{119, 6};
-}  // namespace entry
-
 constexpr std::size_t kWeekBlock = 9;
-constexpr ArrayAt<std::int16_t> kRunning[] = {entry::RunPinsWithSubs, entry::RunPins,
-                                              entry::RunGames, entry::RunPinsWithHdcp,
-                                              entry::RunGamesWithSubs};
+constexpr ArrayAt<std::int16_t> kRunning[] = {pending::RunPinsWithSubs, pending::RunPins,
+                                              pending::RunGames, pending::RunPinsWithHdcp,
+                                              pending::RunGamesWithSubs};
 
 int GamesOf(const TLeagueRules& r) {
   return std::clamp<int>(r.Get(rules::GamesPerWeek), 0, 6);
@@ -86,8 +67,8 @@ struct TFullRunning {
   const TPendingEntry& e;
   std::int32_t pinsBase;
   std::int32_t gamesBase;
-  std::int32_t Pins(int i) const { return FullTotal(Get(e, entry::RunPins, i), pinsBase); }
-  std::int32_t Games(int i) const { return FullTotal(Get(e, entry::RunGames, i), gamesBase); }
+  std::int32_t Pins(int i) const { return FullTotal(Get(e, pending::RunPins, i), pinsBase); }
+  std::int32_t Games(int i) const { return FullTotal(Get(e, pending::RunGames, i), gamesBase); }
 };
 
 TFullRunning FullRunningOf(const TBowlerRec& b, const TPendingEntry& e) {
@@ -102,9 +83,9 @@ void ChainFromEarlierEntry(int position, TPendingEntry& e) {
     const TPendingEntry& prev = list[I(j - 1)];
     if (&prev == &e || prev.Get(pending::BowlerID) != id) continue;
     for (ArrayAt<std::int16_t> run : kRunning) Set(e, run, 0, Get(prev, run, 6));
-    e.Set(entry::WeeksBefore, prev.Get(entry::WeeksAfter));
+    e.Set(pending::PresenceCount, prev.Get(pending::WeeksAfter));
     e.Set(pending::AbsencesA, prev.Get(pending::AbsencesA));
-    e.Set(entry::FirstNightAverage, prev.Get(entry::FirstNightAverage));
+    e.Set(pending::FirstNightAverage, prev.Get(pending::FirstNightAverage));
     return;
   }
 }
@@ -128,10 +109,10 @@ std::int16_t ComputePreBowlAverage(TBowlerRec& b, const TPendingEntry& e, int g)
   else
     a = t.Pins(n) / t.Games(n);
 
-  const int firstNight = e.Get(entry::FirstNightAverage);
+  const int firstNight = e.Get(pending::FirstNightAverage);
   if (t.Games(g - 1) < r.Get(FirstAverageGames) && firstNight > 0) a = firstNight;
 
-  const int entering = e.Get(entry::BowlerEntering);
+  const int entering = e.Get(pending::BowlerEntering);
   const int bookGames = r.Get(BookGames);
   if (entering > 0 && bookGames > 0) {
     if (t.Games(g - 1) < bookGames) a = entering;
@@ -154,7 +135,7 @@ void ComputePreBowlEntry(TBowlerRec& b, int position, TPendingEntry& e) {
   const TLeagueRules& r = OpenLeague().Rules;
   const int n = GamesOf(r);
   const std::size_t c = ClassOf(b);
-  using namespace entry;
+  using namespace pending;
 
   int status = 0;
   e.Set(BowlerEntering, EnteringAverage(b));
@@ -174,7 +155,7 @@ void ComputePreBowlEntry(TBowlerRec& b, int position, TPendingEntry& e) {
       Set(e, RunPins, g, Get(e, RunPins, g - 1));
     }
   }
-  e.Set(BowledStatus, static_cast<std::uint8_t>(status));
+  e.Set(EntryKind, static_cast<std::uint8_t>(status));
 
   // The first night's own S games: the totals with substitute scores are not known
   // before the averages that make those scores.
@@ -217,7 +198,7 @@ void ComputePreBowlEntry(TBowlerRec& b, int position, TPendingEntry& e) {
   e.Set(HandicapTotal, Wrap16(handicapTotal));
   e.Set(PinsWithHandicap, Wrap16(pinsWithSubs + handicapTotal));
   for (ArrayAt<std::int16_t> run : kRunning) Set(e, run, 6, Get(e, run, n));
-  e.Set(WeeksAfter, static_cast<std::uint8_t>(e.Get(WeeksBefore) + (status == 2 ? 1 : 0)));
+  e.Set(WeeksAfter, static_cast<std::uint8_t>(e.Get(PresenceCount) + (status == 2 ? 1 : 0)));
 }
 
 void RefreshBowlerPending(TBowlerRec& b) {
@@ -232,8 +213,9 @@ void RefreshBowlerPending(TBowlerRec& b) {
   // The entry's blocks start from the bowler's totals, in the order of the
   // differences: pins, games, pins with substitutes, games with substitutes, handicap
   // pins.
-  const ArrayAt<std::int16_t> runs[] = {entry::RunPins, entry::RunGames, entry::RunPinsWithSubs,
-                                        entry::RunGamesWithSubs, entry::RunPinsWithHdcp};
+  const ArrayAt<std::int16_t> runs[] = {pending::RunPins, pending::RunGames,
+                                        pending::RunPinsWithSubs, pending::RunGamesWithSubs,
+                                        pending::RunPinsWithHdcp};
   const At<std::int32_t> totals[] = {bowler_block::Pins, bowler_block::Games,
                                      bowler_block::PinsWithSubs, bowler_block::GamesWithSubs,
                                      bowler_block::HdcpPins};

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 
+#include "compute/pair_work.h"
 #include "foundation/dates.h"
 #include "foundation/text_case.h"
 #include "league/files/bowler_file.h"

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,19 @@
 
 namespace nrx {
 namespace {
+
+TRecordReadCache* g_readCache = nullptr;
+
+// The kept records of the file, or nullptr when no cache is active.
+std::unordered_map<std::int32_t, std::vector<std::uint8_t>>* CachedFile(const TRecordFile& f,
+                                                                        bool make) {
+  if (g_readCache == nullptr) return nullptr;
+  auto& files = g_readCache->Records;
+  auto it = files.find(f.Path.native());
+  if (it != files.end()) return &it->second;
+  if (!make) return nullptr;
+  return &files[f.Path.native()];
+}
 
 // Error codes as users and support know them from the program's messages.
 constexpr int kErrFileNotFound = 2;
@@ -231,6 +245,15 @@ int RecFileRead(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_
   if (count < 0) return -1;  // as a read past the end: nothing asked can arrive
 
   const std::size_t want = static_cast<std::size_t>(count) * file.RecSize;
+  if (count == 1) {
+    if (auto* kept = CachedFile(file, false)) {
+      const auto it = kept->find(recNo);
+      if (it != kept->end() && it->second.size() == want) {
+        std::memcpy(buffer, it->second.data(), want);
+        return 0;
+      }
+    }
+  }
   auto* out = static_cast<unsigned char*>(buffer);
   std::size_t got = 0;
   while (got < want) {
@@ -246,6 +269,9 @@ int RecFileRead(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_
     }
     if (n == 0) return -1;  // at or past the end: silent
     got += static_cast<std::size_t>(n);
+  }
+  if (count == 1) {
+    if (auto* kept = CachedFile(file, true)) (*kept)[recNo].assign(out, out + want);
   }
   return 0;
 }
@@ -286,6 +312,9 @@ int RecFileWrite(TRecordFile& file, const void* buffer, std::int32_t recNo, std:
 
   const std::size_t want = static_cast<std::size_t>(count) * file.RecSize;
   const auto* in = static_cast<const unsigned char*>(buffer);
+  // Until the write is whole, the kept bytes of its records no longer tell the disk.
+  if (auto* kept = CachedFile(file, false))
+    for (std::int32_t k = 0; k < count; ++k) kept->erase(recNo + k);
   std::size_t put = 0;
   while (put < want) {
     ssize_t n = ::pwrite(file.Handle, in + put, want - put, static_cast<off_t>(offset + put));
@@ -299,12 +328,16 @@ int RecFileWrite(TRecordFile& file, const void* buffer, std::int32_t recNo, std:
     }
     put += static_cast<std::size_t>(n);
   }
+  if (count == 1) {
+    if (auto* kept = CachedFile(file, false)) (*kept)[recNo].assign(in, in + want);
+  }
   NoteFileWrite();
   return 0;
 }
 
 int RecFileCreate(TRecordFile& file) {
   CloseHandle(file);
+  if (g_readCache != nullptr) g_readCache->Records.erase(file.Path.native());
   if (GuardBeforeWholeFile(file.Path) != 0) return -1;
   int code = OpenHandle(file, false, OpenMode::kCreateOrEmpty);
   if (code != 0) {
@@ -329,6 +362,14 @@ int RecFileClose(TRecordFile& file) {
     return -1;
   }
   return 0;
+}
+
+TRecordReadCache::TRecordReadCache() {
+  if (g_readCache == nullptr) g_readCache = this;
+}
+
+TRecordReadCache::~TRecordReadCache() {
+  if (g_readCache == this) g_readCache = nullptr;
 }
 
 }  // namespace nrx

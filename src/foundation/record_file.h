@@ -17,6 +17,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace nrx {
 
@@ -48,5 +52,23 @@ int RecFileWrite(TRecordFile& file, const void* buffer, std::int32_t recNo, std:
 // Empties the file (creating it when missing) and leaves it open.
 int RecFileCreate(TRecordFile& file);
 int RecFileClose(TRecordFile& file);
+
+// While one lives, a single record read from a file is kept, and a later read of the
+// same record of the same file is answered from memory: a pass over the league that
+// reads its teams and bowlers several times reads each from the disk once. Every
+// write through RecFileWrite keeps the kept bytes current and RecFileCreate forgets
+// the file, so a read gives what the file holds. Scoped to one such pass (files written
+// by other means meanwhile would not be seen); not nested.
+class TRecordReadCache {
+ public:
+  TRecordReadCache();
+  ~TRecordReadCache();
+  TRecordReadCache(const TRecordReadCache&) = delete;
+  TRecordReadCache& operator=(const TRecordReadCache&) = delete;
+
+  // By file path, then record number.
+  std::map<std::string, std::unordered_map<std::int32_t, std::vector<std::uint8_t>>, std::less<>>
+      Records;
+};
 
 }  // namespace nrx

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -351,6 +352,45 @@ TEST_F(RecordFileTest, AShortWriteIsAFailure) {
 
   EXPECT_EQ(-1, r);
   ExpectTexts({"WRITE error 223   12  223\r\n" + p.string()}, "short write");
+}
+
+// While a read cache lives, a record is read from the disk once: a change made behind the
+// program's back is not seen, the program's own writes are, and emptying the file
+// forgets it. Without a cache every read goes to the disk.
+TEST_F(RecordFileTest, AReadCacheAnswersRepeatedReadsWithWhatTheProgramWrote) {
+  const fs::path p = dir / "cached.nxb";
+  Put(p, "aaaabbbbcccc");
+  TRecordFile f;
+  RecFileInit(f, 4, p);
+  char rec[5] = {};
+  const auto read = [&](int r) {
+    std::fill(std::begin(rec), std::end(rec), '\0');
+    return RecFileRead(f, rec, r, 1) == 0 ? std::string(rec) : std::string("-");
+  };
+  const auto behind = [&](const std::string& bytes) {
+    RecFileClose(f);
+    Put(p, bytes);
+  };
+  {
+    TRecordReadCache once;
+    EXPECT_EQ("bbbb", read(1));
+    behind("aaaaxxxxcccc");
+    EXPECT_EQ("bbbb", read(1)) << "from memory";
+    EXPECT_EQ("cccc", read(2));
+    ASSERT_EQ(0, RecFileWrite(f, "yyyy", 1, 1));
+    EXPECT_EQ("yyyy", read(1)) << "the program's own write";
+    ASSERT_EQ(0, RecFileWrite(f, "zzzzwwww", 1, 2));
+    EXPECT_EQ("zzzz", read(1)) << "a write of several records";
+    EXPECT_EQ("wwww", read(2));
+    ASSERT_EQ(0, RecFileCreate(f));
+    EXPECT_EQ("-", read(1)) << "an emptied file";
+  }
+  behind("aaaabbbbcccc");
+  EXPECT_EQ("bbbb", read(1));
+  behind("aaaaxxxxcccc");
+  EXPECT_EQ("xxxx", read(1)) << "no cache: from the disk";
+  RecFileClose(f);
+  ExpectTexts({}, "cache");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "compute/pair_work.h"
 #include "foundation/memo_store.h"
 #include "foundation/message_dialog.h"
 #include "league/files/bowler_file.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "compute/pair_work.h"
 #include "foundation/message_dialog.h"
 #include "league/files/bowler_file.h"
 #include "league/files/league_change.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "compute/pair_work.h"
 #include "foundation/message_dialog.h"
 #include "league/files/bowler_file.h"
 #include "league/lifecycle/open_league.h"

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "compute/pair_work.h"
 #include "foundation/message_dialog.h"
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"

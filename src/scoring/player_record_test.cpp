@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "compute/pair_work.h"
 #include "league/files/bowler_file.h"
 #include "scoring/scoring_bridge.h"
 #include "support/four_team_league.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "compute/bowler_week.h"
+#include "compute/pair_work.h"
 #include "foundation/dates.h"
 #include "foundation/locale_values.h"
 #include "foundation/real48.h"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "compute/pair_work.h"
 #include "foundation/real48.h"
 #include "scoring/player_record.h"
 #include "scoring/recap_data.h"

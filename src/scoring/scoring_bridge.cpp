@@ -4,6 +4,7 @@
 #include <string>
 
 #include "compute/bowler_week.h"
+#include "compute/pair_work.h"
 #include "foundation/dates.h"
 #include "foundation/text_case.h"
 #include "foundation/text_numbers.h"

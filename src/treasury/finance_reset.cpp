@@ -293,7 +293,7 @@ int ResetFinanceFiles(const std::filesystem::path& stem, bool withSanctions,
   for (int t = 1; t <= teams; ++t) {
     if (ReadTeam(1, t) != 0) return fail();
     ClearTeamMoney(TeamSides()[1].Team);
-    if (WriteTeam(1) != 0) return fail();
+    if (WriteSideTeam(1, false) != 0) return fail();
   }
   TeamSides()[1] = side1;
   for (int side = 1; side <= 2; ++side)
@@ -427,7 +427,7 @@ int DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) {
   for (const auto& [t, head] : teamHeads) {
     if (ReadTeam(1, t) != 0) return fail();
     TeamSides()[1].Team.Set(team::FeeChainHead, head);
-    if (WriteTeam(1) != 0) return fail();
+    if (WriteSideTeam(1, false) != 0) return fail();
   }
   TeamSides()[1] = savedSides[1];
   for (int side = 1; side <= 2; ++side)

@@ -132,7 +132,7 @@ TEST_F(LineageDueTest, MembersAreTheMoneyReceivedOverThePrice) {
   test::Bytes b(header.bytes.begin(), header.bytes.end());
   b.insert(b.end(), paid.bytes.begin(), paid.bytes.end());
   test::WriteBytes(File(".sn2"), b);
-  ASSERT_EQ(0, ReadBowler(1, 0, ids[0]));
+  ASSERT_EQ(0, ReadSlotBowler(1, 0, ids[0]));
   SlotBowler(1, 0).Set(bowler::SanctionChainHead, std::int32_t{1});
   ASSERT_EQ(0, WriteBowler(1, 0));
 

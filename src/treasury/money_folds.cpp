@@ -118,7 +118,7 @@ int RebuildTeamChain(std::span<TTeamWeekMoney> records, int team) {
           failed = WriteTeamTransaction(last, previous) != previous || failed;
         } else {
           TeamSides()[1].Team.Set(team::FeeChainHead, n);
-          failed = WriteTeam(1) != 0 || failed;
+          failed = WriteSideTeam(1, false) != 0 || failed;
         }
         const int w = t.Get(team_pay::Week);
         if (InRange(records, static_cast<int>(records.size()) - 1, w))

@@ -206,7 +206,7 @@ int SaveTeamWeeks(int t, int C) {
     return 0;
   }
   team = summary;
-  if (WriteTeam(1) != 0) return -1;
+  if (WriteSideTeam(1, false) != 0) return -1;
   if (t >= 1 && t <= 200)
     Treasury().TeamTable[static_cast<std::size_t>(t - 1)] = static_cast<std::uint8_t>(C);
   return 0;

@@ -131,7 +131,7 @@ TEST_F(TeamMoneyTest, ANumberAboveTheStoredCountIsAppendedNotWrittenOver) {
 TEST_F(TeamMoneyTest, AByeTeamsSummaryHasTheNotTheByeFlagOff) {
   ASSERT_EQ(0, ReadTeam(1, 2));
   TeamSides()[1].Team.Set(team::Name, "bye");
-  ASSERT_EQ(0, WriteTeam(1));
+  ASSERT_EQ(0, WriteSideTeam(1, false));
   for (int t : {1, 2}) {
     Show(t);
     ASSERT_EQ(0, SaveTeamMoney());

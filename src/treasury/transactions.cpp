@@ -290,7 +290,7 @@ int AppendTeamTransaction(TTeamPayRec& t, std::int32_t start) {
       },
       [&](std::int32_t number) {
         team.Set(team::FeeChainHead, number);
-        return WriteTeam(1) == 0;
+        return WriteSideTeam(1, false) == 0;
       });
   if (n < 0) team = saved;
   return n;

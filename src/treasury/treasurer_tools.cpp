@@ -30,7 +30,7 @@ int ChangeEveryOwner(TLeagueChange& change, TeamFn team, BowlerFn bowler) {
   for (int t = 1; t <= teams; ++t) {
     if (ReadTeam(1, t) != 0) return -1;
     team(TeamSides()[1].Team);
-    if (WriteTeam(1) != 0) return -1;
+    if (WriteSideTeam(1, false) != 0) return -1;
   }
   TeamSides()[1] = side1;
   for (int side = 1; side <= 2; ++side) {

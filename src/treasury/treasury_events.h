@@ -8,7 +8,7 @@
 
 namespace nrx {
 
-class TTreasuryEvents : public virtual TLeagueEvents {
+class TTreasuryEvents : public virtual TFinancePort {
  public:
   int DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) override;
   int ResetFinanceFiles(const std::filesystem::path& stem, bool withSanctions,

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "compute/pair_work.h"
 #include "foundation/memo_store.h"
 #include "foundation/save_guard.h"
 #include "league/files/bowler_file.h"

@@ -6,6 +6,7 @@
 
 #include "compute/bowler_week.h"
 #include "compute/game_word.h"
+#include "compute/pair_work.h"
 #include "compute/team_match.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
@@ -170,7 +171,7 @@ int LoadScorePair(int pair) {
   State().Changed = false;
   const int a = ScorePairTeam(pair, 1);
   const int b = ScorePairTeam(pair, 2);
-  if (ReadPairSides(pair, a, b, ScorePairFirstGame(pair)) == -99) return -99;
+  if (LoadPairSides(pair, a, b, ScorePairFirstGame(pair)) == -99) return -99;
   ScoreEntryState().LanePair = static_cast<std::uint8_t>(pair);
   RecomputeScorePair();
   return 0;
@@ -311,8 +312,8 @@ void AfterScoreEntry() {
   const bool recomputes = Rules().Get(rules::NeedsRecompute) != 0;
   RecomputeLeagueIfChanged();
   if (recomputes || !LeagueOpenState().LeagueOpen) return;
-  LeagueEvents().LoadAwardFiles();
-  LeagueEvents().FindWeeklyAwards();
+  AwardsPort().LoadAwardFiles();
+  AwardsPort().FindWeeklyAwards();
 }
 
 }  // namespace nrx

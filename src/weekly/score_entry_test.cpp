@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "compute/pair_work.h"
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
 #include "league/records/team_record.h"

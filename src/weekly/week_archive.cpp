@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "compute/game_word.h"
+#include "compute/pair_work.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_folders.h"
 #include "foundation/replace_file.h"
@@ -266,7 +267,7 @@ int WriteWeekArchive() {
     ShowMajorProblem("The week archive " + target.filename().string() + " could not be saved.");
     return -1;
   }
-  LeagueEvents().FindWeeklyAwards();
+  AwardsPort().FindWeeklyAwards();
   return 0;
 }
 

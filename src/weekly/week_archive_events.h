@@ -7,7 +7,7 @@
 
 namespace nrx {
 
-class TWeekArchiveEvents : public virtual TLeagueEvents {
+class TWeekArchiveEvents : public virtual TWeekArchivePort {
  public:
   int SaveWeekArchive() override { return nrx::WriteWeekArchive(); }
   int LoadWeekArchive(int mode, int week) override { return nrx::ReadWeekArchive(mode, week); }

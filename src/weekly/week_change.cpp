@@ -5,6 +5,7 @@
 #include <string>
 
 #include "compute/bowler_parts.h"
+#include "compute/pair_work.h"
 #include "foundation/dates.h"
 #include "foundation/message_dialog.h"
 #include "league/files/bowler_file.h"
@@ -176,7 +177,7 @@ int RestartLeague() {
   ClearPendingList();
   r.Set(rules::LeagueStartStamp, Now());
   // The money of the old season goes with it; the sanction lines stay with the bowlers.
-  if (LeagueEvents().ResetFinanceFiles(OpenLeague().Files.Stem, false, false) != 0) return -1;
+  if (FinancePort().ResetFinanceFiles(OpenLeague().Files.Stem, false, false) != 0) return -1;
   SetCurrentWeek(1);
   return change.Finish(Finish());
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "compute/pair_work.h"
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
 #include "league/lifecycle/league_open.h"
@@ -30,19 +31,6 @@ class WeekChangeTest : public test::ScoreLeagueTest {
   void SetUp() override {
     test::ScoreLeagueTest::SetUp();
     SamePairsEveryWeek();
-  }
-  void EnterWeek(const int scores[4][2][3]) {
-    for (int pair = 1; pair <= 2; ++pair) {
-      ASSERT_EQ(0, LoadScorePair(pair));
-      for (int side = 1; side <= 2; ++side) {
-        const int t = ScorePairTeam(pair, side);
-        for (int j = 1; j <= 2; ++j)
-          for (int g = 1; g <= 3; ++g)
-            ASSERT_EQ(0, EnterScore(side, j, g, std::to_string(scores[t - 1][j - 1][g - 1])));
-      }
-      ASSERT_EQ(0, FinishScorePair());
-    }
-    AfterScoreEntry();
   }
   TBowlerRec Stored(std::int16_t id) {
     TBowlerRec b;

@@ -42,7 +42,8 @@ class TChartEvents final : public TComputationEvents,
                            public TAwardEvents,
                            public test::TTestBowlerDatabaseEvents,
                            public test::TTestOtherEvents,
-                           public test::TTestWeekArchiveEvents {};
+                           public test::TTestWeekArchiveEvents,
+                           public TLeagueEvents {};
 
 class ChartsPrintTest : public test::ResultsLeagueTest {
  protected:
@@ -72,7 +73,7 @@ class ChartsPrintTest : public test::ResultsLeagueTest {
 
   void CountStatistics(int kind) {
     OpenLeague().Rules.Set(rules::StatsGrouping, static_cast<std::uint8_t>(kind));
-    LeagueEvents().ComputeLeagueStats(kind);
+    AwardsPort().ComputeLeagueStats(kind);
   }
 
   static std::string RecordedText() { return test::RecordedItems(); }

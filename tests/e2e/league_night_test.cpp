@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "bowlers/ui/rosters_screen.h"
+#include "compute/pair_work.h"
 #include "foundation/program_globals.h"
 #include "foundation/style_file.h"
 #include "foundation/text_case.h"

@@ -32,7 +32,8 @@ class TConvertEvents final : public TComputationEvents,
                              public TWeekArchiveEvents,
                              public test::TTestBowlerDatabaseEvents,
                              public test::TTestOtherEvents,
-                             public test::TTestAwardEvents {};
+                             public test::TTestAwardEvents,
+                             public TLeagueEvents {};
 
 std::int16_t BowlerId(int team, int slot) {
   return static_cast<std::int16_t>(2 * (team - 1) + slot);

@@ -36,7 +36,8 @@ class TAwardNightEvents final : public TComputationEvents,
                                 public TAwardEvents,
                                 public test::TTestBowlerDatabaseEvents,
                                 public test::TTestOtherEvents,
-                                public test::TTestWeekArchiveEvents {};
+                                public test::TTestWeekArchiveEvents,
+                                public TLeagueEvents {};
 
 class WeekAwardsTest : public test::ScoreLeagueTest {
  protected:

@@ -32,7 +32,8 @@ class TStatisticsEvents final : public TComputationEvents,
                                 public TAwardEvents,
                                 public test::TTestBowlerDatabaseEvents,
                                 public test::TTestOtherEvents,
-                                public test::TTestWeekArchiveEvents {};
+                                public test::TTestWeekArchiveEvents,
+                                public TLeagueEvents {};
 
 class WeekStatisticsPageTest : public test::ResultsLeagueTest {
  protected:

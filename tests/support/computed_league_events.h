@@ -12,6 +12,7 @@ class TComputedLeagueEvents final : public TComputationEvents,
                                     public TTestBowlerDatabaseEvents,
                                     public TTestOtherEvents,
                                     public TTestWeekArchiveEvents,
-                                    public TTestAwardEvents {};
+                                    public TTestAwardEvents,
+                                    public TLeagueEvents {};
 
 }  // namespace nrx::test

@@ -53,7 +53,7 @@ class DivisionsLeagueTest : public FourTeamLeagueTest {
     for (std::size_t i = 1; i <= static_cast<std::size_t>(teams); ++i)
       OpenLeague().Weeks[1].Set(week::Pairing[i], static_cast<std::uint8_t>(i));
     for (int t = 1; t <= teams; ++t) {
-      ASSERT_EQ(0, ReadTeamBowlers(1, t));
+      ASSERT_EQ(0, ReadTeamRoster(1, t));
       TTeamRec& team = TeamSides()[1].Team;
       team.Set(team::Name, "Team " + std::to_string(t));
       team.Set(team::Division, static_cast<std::uint8_t>(1 + (t - 1) % divisions));
@@ -70,7 +70,7 @@ class DivisionsLeagueTest : public FourTeamLeagueTest {
           b.Set(bowler::GameCode[g], 'S');
         }
       }
-      ASSERT_EQ(0, SaveTeamSlot(1));
+      ASSERT_EQ(0, StoreTeamSlot(1));
     }
     OpenLeague().Rules.Set(rules::NeedsRecompute, std::uint8_t{255});
     RecomputeLeagueIfChanged();

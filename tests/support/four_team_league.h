@@ -88,7 +88,7 @@ class FourTeamLeagueTest : public LeagueTest {
   template <class LastName, class FirstName>
   void FillBowlers(LastName last, FirstName first, bool withScores) {
     for (int t = 1; t <= 4; ++t) {
-      ASSERT_EQ(0, ReadTeamBowlers(1, t));
+      ASSERT_EQ(0, ReadTeamRoster(1, t));
       for (int j = 1; j <= 2; ++j) {
         TBowlerRec& b = SlotBowler(1, j);
         ids[t - 1][j - 1] = b.Get(bowler::ID);
@@ -103,19 +103,19 @@ class FourTeamLeagueTest : public LeagueTest {
           b.Set(bowler::GameCode[g], 'S');
         }
       }
-      ASSERT_EQ(0, SaveTeamSlot(1));
+      ASSERT_EQ(0, StoreTeamSlot(1));
     }
   }
 
   // Takes team t's games of the week out again, as if its pair had not bowled yet.
   void ClearTeamGames(int t) {
-    ASSERT_EQ(0, ReadTeamBowlers(1, t));
+    ASSERT_EQ(0, ReadTeamRoster(1, t));
     for (int j = 1; j <= 2; ++j)
       for (std::size_t g = 1; g <= 3; ++g) {
         SlotBowler(1, j).Set(bowler::GameScore[g], std::int16_t{0});
         SlotBowler(1, j).Set(bowler::GameCode[g], ' ');
       }
-    ASSERT_EQ(0, SaveTeamSlot(1));
+    ASSERT_EQ(0, StoreTeamSlot(1));
   }
 
   // "B<team><slot> Bowler".

@@ -28,6 +28,8 @@ class HandAwardsTest : public FourTeamLeagueTest {
     FourTeamLeagueTest::SetUp();
     Awards() = TAwardsState{};
     CreateFourTeamLeague("HANDAWARDS");
+    // The bowlers keep the scores as stored: nothing computes them on reading.
+    TeamSides().RecomputeOnRead = false;
     FillNumberedBowlers(true);
     TLeagueRules& r = OpenLeague().Rules;
     for (int w = 1; w <= 3; ++w)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "league/rosters/team_sides.h"
 #include "support/computed_league_events.h"
@@ -39,6 +40,22 @@ class ScoreLeagueTest : public FourTeamLeagueTest {
     for (std::size_t w = 2; w <= 10; ++w)
       for (std::size_t i = 1; i <= 4; ++i)
         OpenLeague().Weeks[w].Set(week::Pairing[i], static_cast<std::uint8_t>(i));
+  }
+
+  // Types the week's games pair by pair as score entry takes them, then closes the
+  // evening as the screen does.
+  void EnterWeek(const int scores[4][2][3]) {
+    for (int pair = 1; pair <= 2; ++pair) {
+      ASSERT_EQ(0, LoadScorePair(pair));
+      for (int side = 1; side <= 2; ++side) {
+        const int t = ScorePairTeam(pair, side);
+        for (int j = 1; j <= 2; ++j)
+          for (int g = 1; g <= 3; ++g)
+            ASSERT_EQ(0, EnterScore(side, j, g, std::to_string(scores[t - 1][j - 1][g - 1])));
+      }
+      ASSERT_EQ(0, FinishScorePair());
+    }
+    AfterScoreEntry();
   }
 
   std::filesystem::path TeamsFile() const { return folder.Path() / "SCORES.nxt"; }

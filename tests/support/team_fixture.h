@@ -14,6 +14,7 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/records/team_record.h"
+#include "league/rosters/roster_ops.h"
 #include "league/rosters/team_sides.h"
 #include "league/rosters/week_lineups.h"
 #include "support/file_bytes.h"
@@ -40,7 +41,6 @@ class TeamFixture : public LeagueFixture {
 
   static void ResetTeamState() {
     CurrentTeam() = TCurrentTeam{};
-    PairGameSums() = TPairGameSums{};
     ResetTeamNameTable();
   }
 
@@ -99,6 +99,29 @@ class TeamFixture : public LeagueFixture {
     TBowlerRec b;
     read_any_bowler(static_cast<std::int16_t>(id), b);
     return b;
+  }
+
+  // The stored roster of team `teamNumber` up to its last bowler, and its bowlers on
+  // loan to other teams.
+  std::vector<std::int16_t> Roster(int teamNumber) const {
+    const TTeamRec t = StoredTeam(teamNumber);
+    std::vector<std::int16_t> roster;
+    for (int p = 1; p <= 12; ++p) roster.push_back(t.Get(team::RosterID[p]));
+    while (!roster.empty() && roster.back() == 0) roster.pop_back();
+    return roster;
+  }
+  std::vector<std::int16_t> LoanedOut(int teamNumber) const {
+    const TTeamRec t = StoredTeam(teamNumber);
+    std::vector<std::int16_t> loaned;
+    for (int p = 1; p <= 12; ++p)
+      if (t.Get(team::LoanedOut[p]) != 0) loaned.push_back(t.Get(team::LoanedOut[p]));
+    return loaned;
+  }
+  // Bowler 1 of team 1, in side 1, slot 1, loaned quietly to team 3.
+  void LoanBowlerOne(std::uint8_t returnPlace) {
+    ASSERT_EQ(0, ReadTeamRoster(1, 1));
+    SlotBowler(1, 1).Set(bowler::ReturnPlace, returnPlace);
+    ASSERT_EQ(kRosterLoaned, MoveBowlerToTeam(1, 1, 3, true, false));
   }
 
   std::filesystem::path TeamsFile() const { return LeagueFileName(".nxt"); }

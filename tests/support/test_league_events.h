@@ -1,7 +1,8 @@
 // The league events in tests, in pieces as the program has them (the computation, the
 // shared bowler database, the awards, the rest). For an entry a piece runs what the test set in its
 // On... member, and nothing when that is unset (a new league's rules editor then
-// answers 1, accepted), so the data store runs alone. TTestLeagueEvents is every piece,
+// answers 1, accepted; the open's team names and pending list read by the store alone),
+// so the data store runs alone. TTestLeagueEvents is every piece,
 // installed for each case by LeagueTest; TComputedLeagueEvents (computed_league_events.h)
 // takes the real computation instead; a test may put a real piece of its own in. Header-
 // only and free of GoogleTest, so that the benchmarks use it too.
@@ -11,7 +12,9 @@
 #include <functional>
 #include <utility>
 
+#include "league/files/team_file.h"
 #include "league/lifecycle/league_events.h"
+#include "league/rosters/prebowl_list.h"
 
 namespace nrx::test {
 
@@ -20,26 +23,22 @@ void RunIfSet(const F& f, A&&... a) {
   if (f) f(std::forward<A>(a)...);
 }
 
-class TTestComputationEvents : public virtual TLeagueEvents {
+class TTestComputationEvents : public virtual TWeekComputationPort {
  public:
-  std::function<void(int side, int slot)> OnPostTeamGames;
-  std::function<void(int side, int firstGame)> OnComputeTeamMatch;
-  std::function<void(const TTeamRec& team)> OnPostTeamStandingRow;
-  std::function<void(int side, int slot)> OnProcessBowlerWeek;
-  std::function<void(TBowlerRec& bowler, int position, TPendingEntry& entry)> OnComputePreBowlEntry;
+  std::function<int()> OnReadAllTeamNames;
+  std::function<bool(int week, bool attachAll)> OnLoadPrebowlList;
   std::function<void()> OnComputeLeagueWeek;
   std::function<void(bool byPercentage)> OnRankTeamStandings;
   std::function<void()> OnComputeWeekResults;
   std::function<void(bool byPercentage)> OnRankBowlerLists;
 
-  void PostTeamGames(int side, int slot) override { RunIfSet(OnPostTeamGames, side, slot); }
-  void ComputeTeamMatch(int side, int firstGame) override {
-    RunIfSet(OnComputeTeamMatch, side, firstGame);
+  // Without a hook the store's own reading, computing nothing.
+  int ReadAllTeamNames() override {
+    return OnReadAllTeamNames ? OnReadAllTeamNames() : ReadTeamNameTable();
   }
-  void PostTeamStandingRow(const TTeamRec& team) override { RunIfSet(OnPostTeamStandingRow, team); }
-  void ProcessBowlerWeek(int side, int slot) override { RunIfSet(OnProcessBowlerWeek, side, slot); }
-  void ComputePreBowlEntry(TBowlerRec& bowler, int position, TPendingEntry& entry) override {
-    RunIfSet(OnComputePreBowlEntry, bowler, position, entry);
+  bool LoadPrebowlList(int week, bool attachAll) override {
+    return OnLoadPrebowlList ? OnLoadPrebowlList(week, attachAll)
+                             : LoadPrebowlListAsStored(week, attachAll);
   }
   void ComputeLeagueWeek() override { RunIfSet(OnComputeLeagueWeek); }
   void RankTeamStandings(bool byPercentage) override {
@@ -49,7 +48,7 @@ class TTestComputationEvents : public virtual TLeagueEvents {
   void RankBowlerLists(bool byPercentage) override { RunIfSet(OnRankBowlerLists, byPercentage); }
 };
 
-class TTestBowlerDatabaseEvents : public virtual TLeagueEvents {
+class TTestBowlerDatabaseEvents : public virtual TBowlerDatabasePort {
  public:
   std::function<void(TBowlerSyncPoint point)> OnSyncBowlerDatabase;
 
@@ -59,7 +58,7 @@ class TTestBowlerDatabaseEvents : public virtual TLeagueEvents {
 };
 
 // The screens and the subsystems not built yet.
-class TTestOtherEvents : public virtual TLeagueEvents {
+class TTestOtherEvents : public virtual TLeagueScreensPort, public virtual TFinancePort {
  public:
   std::function<int(int mode)> OnShowNewLeagueRules;
   std::function<void(int mode)> OnShowNewLeagueLanes;
@@ -97,7 +96,7 @@ class TTestOtherEvents : public virtual TLeagueEvents {
 };
 
 // The awards' entries; a test of the awards puts the real piece in instead.
-class TTestAwardEvents : public virtual TLeagueEvents {
+class TTestAwardEvents : public virtual TAwardsPort {
  public:
   std::function<void(int grouping)> OnComputeLeagueStats;
   std::function<void()> OnLoadAndSaveAllAwards;
@@ -114,7 +113,7 @@ class TTestAwardEvents : public virtual TLeagueEvents {
 
 // The week archives: nothing is written or read unless the test sets a hook (a test
 // may put the week cycle's real piece in instead).
-class TTestWeekArchiveEvents : public virtual TLeagueEvents {
+class TTestWeekArchiveEvents : public virtual TWeekArchivePort {
  public:
   std::function<int()> OnSaveWeekArchive;
   std::function<int(int mode, int week)> OnLoadWeekArchive;
@@ -129,6 +128,7 @@ class TTestLeagueEvents final : public TTestComputationEvents,
                                 public TTestBowlerDatabaseEvents,
                                 public TTestOtherEvents,
                                 public TTestAwardEvents,
-                                public TTestWeekArchiveEvents {};
+                                public TTestWeekArchiveEvents,
+                                public TLeagueEvents {};
 
 }  // namespace nrx::test

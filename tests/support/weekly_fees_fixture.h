@@ -51,7 +51,7 @@ class WeeklyFeesFixture : public TreasuryFixture {
         team.Set(team::RosterID[s], ids[static_cast<std::size_t>(2 * (t - 1) + s - 1)]);
         team.Set(team::RosterLetter[s], ' ');
       }
-      ASSERT_EQ(0, WriteTeam(1));
+      ASSERT_EQ(0, WriteSideTeam(1, false));
     }
     messages.Reset();
     ASSERT_EQ(0, OpenTreasurerFiles(Stem()));
@@ -96,7 +96,7 @@ class WeeklyFeesFixture : public TreasuryFixture {
     current.Set(week::TeamRecordOf[5], std::uint8_t{5});  // to write it as record 5
     ASSERT_EQ(0, ReadTeam(1, 5));
     TeamSides()[1].Team.Set(team::Name, name);
-    ASSERT_EQ(0, WriteTeam(1));
+    ASSERT_EQ(0, WriteSideTeam(1, false));
     current.Set(week::TeamRecordOf[5], std::uint8_t{0});
   }
 

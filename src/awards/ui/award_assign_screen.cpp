@@ -20,6 +20,7 @@
 #include "awards/award_list.h"
 #include "awards/awards_state.h"
 #include "awards/manual_awards.h"
+#include "compute/pair_work.h"
 #include "foundation/help_calls.h"
 #include "foundation/text_numbers.h"
 #include "foundation/ui/qt_text.h"

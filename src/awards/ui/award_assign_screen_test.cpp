@@ -15,6 +15,7 @@
 
 #include "awards/award_definitions.h"
 #include "awards/awards_state.h"
+#include "compute/pair_work.h"
 #include "foundation/ui/qt_text.h"
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"

@@ -747,7 +747,7 @@ QPushButton* TfrmYABA::AddressButton(QWidget* page, const char* name) {
 }
 
 void TfrmYABA::ChangeAddress(int bookEntry) {
-  LeagueEvents().ShowBowlerInfo(bookEntry, 0);
+  LeagueScreensPort().ShowBowlerInfo(bookEntry, 0);
   if (pcYABA->currentIndex() <= 1) RefreshWorkshopPage(0);
   ApplyHints(this);
 }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <string>
 
+#include "compute/pair_work.h"
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
@@ -342,7 +343,7 @@ void TfrmRosters2::btnFeesClick() {
   // The fees screen reads the team's roster: the team is stored first and read again
   // after.
   StoreShownTeam();
-  LeagueEvents().ShowWeeklyFees(shown_);
+  LeagueScreensPort().ShowWeeklyFees(shown_);
   ReadTeamBowlers(1, shown_);
   Fill();
 }

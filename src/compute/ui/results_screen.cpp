@@ -395,7 +395,7 @@ void TfrmResults::FormShow() {
   pnlClock->Start();
   ApplyHints(this);
   lblHints->setText(WatchHereText());
-  TLeagueEvents& events = LeagueEvents();
+  TAwardsPort& events = AwardsPort();
   events.LoadAwardFiles();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   PrepareResults();
@@ -577,7 +577,7 @@ void TfrmResults::cbStatsClick() {
   r.Set(rules::StatsGrouping, static_cast<std::uint8_t>(grouping));
   const int columns = grouping == 1 ? 2 : grouping == 2 ? 4 : r.Get(rules::NumSexClasses);
   r.Set(rules::StatsColumns, static_cast<std::uint8_t>(columns));
-  LeagueEvents().ComputeLeagueStats(grouping);
+  AwardsPort().ComputeLeagueStats(grouping);
   ShowResultsPage(page_);
 }
 

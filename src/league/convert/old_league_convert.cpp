@@ -541,9 +541,9 @@ bool WriteNewLeague(const fs::path& oldStem, const fs::path& work, const std::st
 
   // The archive of the week the old league stood in, then back to week 1 as its
   // archive holds it; the rules go out at week 1.
-  if (LeagueEvents().SaveWeekArchive() < 0) return false;
+  if (WeekArchivePort().SaveWeekArchive() < 0) return false;
   r.Set(rules::CurrentWeek, std::int16_t{1});
-  if (LeagueEvents().LoadWeekArchive(0, 1) < 0) return false;
+  if (WeekArchivePort().LoadWeekArchive(0, 1) < 0) return false;
   r.Set(rules::CurrentWeek, std::int16_t{1});
   Close_League();
   return LeagueOpenState().LeagueClosedFlag && !FileLockState().LeagueLocked;

@@ -20,7 +20,6 @@
 #include "league/files/close_league_files.h"
 #include "league/files/league_files.h"
 #include "league/files/team_file.h"
-#include "league/lifecycle/league_events.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/bowler_clears.h"
 #include "league/records/team_record.h"
@@ -156,6 +155,8 @@ void RepairSexClass(TBowlerRec& b) {
   b.Set(bowler::SexClass, c);
 }
 
+}  // namespace
+
 void DeriveEffectiveAverages(TBowlerRec& b) {
   std::int16_t book = b.Get(bowler::BookAverage);
   const std::int16_t bookGames = b.Get(bowler::BookAverageGames);
@@ -166,6 +167,8 @@ void DeriveEffectiveAverages(TBowlerRec& b) {
   b.Set(bowler::EffectiveBookAverage, book);
   b.Set(bowler::EffectiveAlternateAverage, alternate);
 }
+
+namespace {
 
 struct TParts {
   int year, month, day;
@@ -266,7 +269,7 @@ bool DeriveNextBowlerID() {
   return true;
 }
 
-int ReadBowler(int side, int slot, std::int16_t id) {
+int ReadSlotBowler(int side, int slot, std::int16_t id) {
   TTeamSide& s = TeamSides()[side];
   TBowlerRec& b = s.Slots.at(static_cast<std::size_t>(slot));
   s.UnreadableID[static_cast<std::size_t>(slot)] = 0;
@@ -291,10 +294,6 @@ int ReadBowler(int side, int slot, std::int16_t id) {
     FixBowlerDates(side, slot);
     DeriveEffectiveAverages(b);
     RepairDivision(b);
-    if (TeamSides().RecomputeOnRead && result == 0) {
-      LeagueEvents().ProcessBowlerWeek(side, slot);
-      RefreshBowlerIndexEntries(side, slot);
-    }
   }
   DeriveEffectiveAverages(b);
   return result;

@@ -26,10 +26,13 @@ bool DeriveNextBowlerID();
 // could not be read: then no roster can be ruled out.
 bool ReadRosteredIDs(std::vector<bool>& rostered);
 
-// Reads bowler `id` into the slot, with repairs and derivations. 0 read; -1 the read
+// Reads bowler `id` into the slot, with repairs and derivations; computes nothing (the
+// computation's ReadBowler adds the week's recompute-on-read). 0 read; -1 the read
 // failed: the slot holds the defaults of a new bowler under `id` and is marked
 // unreadable, so that they are never written over the stored record.
-int ReadBowler(int side, int slot, std::int16_t id);
+int ReadSlotBowler(int side, int slot, std::int16_t id);
+// The book and alternate averages the bowler's game counts let count.
+void DeriveEffectiveAverages(TBowlerRec& bowler);
 // Reads bowler `id` into a caller's record with the lighter repairs (no ages, no
 // recompute). 0 read; -1 failed, the record keeps what it held or what was read.
 int read_any_bowler(std::int16_t id, TBowlerRec& bowler);

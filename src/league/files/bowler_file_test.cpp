@@ -125,7 +125,7 @@ TEST_F(BowlerFileTest, LiveBowlersAtOrPastACounterSetBackKeepTheirIds) {
   SetCounter(4);
 
   // An existing bowler past the counter is written under its own ID.
-  ASSERT_EQ(0, ReadBowler(1, 3, 6));
+  ASSERT_EQ(0, ReadSlotBowler(1, 3, 6));
   SlotBowler(1, 3).Set(bowler::Officer, std::uint8_t{2});
   EXPECT_EQ(0, WriteBowler(1, 3));
   EXPECT_EQ(6, SlotBowler(1, 3).Get(bowler::ID));
@@ -148,7 +148,7 @@ TEST_F(BowlerFileTest, LiveBowlersAtOrPastACounterSetBackKeepTheirIds) {
 TEST_F(BowlerFileTest, BowlerStoredUnderId1000KeepsItsId) {
   SetCounter(1000);
   Store(1000, "Last", "One");
-  ASSERT_EQ(0, ReadBowler(1, 4, 1000));
+  ASSERT_EQ(0, ReadSlotBowler(1, 4, 1000));
   SlotBowler(1, 4).Set(bowler::Nickname, "Lefty");
   EXPECT_EQ(0, SaveBowler(1, 4));
   EXPECT_EQ(1000, SlotBowler(1, 4).Get(bowler::ID));
@@ -182,7 +182,7 @@ TEST_F(BowlerFileTest, SaveBowlerStampsOnlyChangedPersonalData) {
     SetClock([] { return kNow; });
     const std::int16_t id = AddBowler({"John", "Smith", 1});
     SetClock([] { return kLater; });
-    ASSERT_EQ(0, ReadBowler(1, 5, id)) << c.name;
+    ASSERT_EQ(0, ReadSlotBowler(1, 5, id)) << c.name;
     c.change(SlotBowler(1, 5));
     TBowlerRec expected = SlotBowler(1, 5);
     EXPECT_EQ(0, SaveBowler(1, 5)) << c.name;
@@ -209,7 +209,7 @@ TEST_F(BowlerFileTest, UnreadableRecordIsNeverWrittenOver) {
     int (*write)(int, int);
   };
   for (const TCase& c : {TCase{"WriteBowler", WriteBowler}, TCase{"SaveBowler", SaveBowler}}) {
-    EXPECT_EQ(-1, ReadBowler(2, 7, 8)) << c.name;
+    EXPECT_EQ(-1, ReadSlotBowler(2, 7, 8)) << c.name;
     ExpectMessages({"Error reading bowler #8", "wrong bowler ID in record: 8"});
     EXPECT_EQ(8, SlotBowler(2, 7).Get(bowler::ID)) << c.name;
     EXPECT_EQ("", SlotBowler(2, 7).Get(bowler::FirstName)) << c.name;
@@ -217,7 +217,7 @@ TEST_F(BowlerFileTest, UnreadableRecordIsNeverWrittenOver) {
     EXPECT_EQ(bytes, Bytes(BowlersFile())) << c.name;
   }
   // A good read into the slot lifts the mark.
-  ASSERT_EQ(0, ReadBowler(2, 7, 3));
+  ASSERT_EQ(0, ReadSlotBowler(2, 7, 3));
   EXPECT_EQ(0, WriteBowler(2, 7));
   ExpectNoMessages();
 }
@@ -227,7 +227,7 @@ TEST_F(BowlerFileTest, UnreadableRecordIsNeverWrittenOver) {
 TEST_F(BowlerFileTest, ASlotWithIdZeroIsNeverWrittenOverRecordZero) {
   AddSmallLeague();
   const std::vector<std::uint8_t> bytes = Bytes(BowlersFile());
-  ASSERT_EQ(0, ReadBowler(1, 0, 3));
+  ASSERT_EQ(0, ReadSlotBowler(1, 0, 3));
   SlotBowler(1, 0).Set(bowler::ID, std::int16_t{0});
   for (auto write : {WriteBowler, WriteBowlerIfChanged, SaveBowler}) EXPECT_EQ(-1, write(1, 0));
   EXPECT_EQ(bytes, Bytes(BowlersFile()));
@@ -237,7 +237,7 @@ TEST_F(BowlerFileTest, ASlotWithIdZeroIsNeverWrittenOverRecordZero) {
 TEST_F(BowlerFileTest, RecordNeverStoredReadsAsDefaultsThatMayBeWritten) {
   AddSmallLeague();
   SetCounter(12);
-  EXPECT_EQ(-1, ReadBowler(1, 1, 11));
+  EXPECT_EQ(-1, ReadSlotBowler(1, 1, 11));
   ExpectMessages({"Error reading bowler #11", "wrong bowler ID in record: 11"});
   EXPECT_EQ('S', SlotBowler(1, 1).Get(bowler::Status));
   EXPECT_EQ(0, WriteBowler(1, 1));
@@ -249,7 +249,7 @@ TEST_F(BowlerFileTest, RecordWithAnotherIdIsTakenUnderTheAskedId) {
   std::vector<std::uint8_t> bytes = Bytes(BowlersFile());
   bytes[4 * kRec] = 7;  // bowler 4's ID field says 7
   Put(BowlersFile(), bytes);
-  EXPECT_EQ(0, ReadBowler(1, 1, 4));
+  EXPECT_EQ(0, ReadSlotBowler(1, 1, 4));
   ExpectMessages({"wrong bowler ID in record: 4"});
   EXPECT_EQ(4, SlotBowler(1, 1).Get(bowler::ID));
   EXPECT_EQ("Zeller", SlotBowler(1, 1).Get(bowler::LastName));
@@ -277,7 +277,7 @@ TEST_F(BowlerFileTest, ReadRepairsTheSexClass) {
     TBowlerRec b = Stored(2);
     b.Set(bowler::SexClass, c.stored);
     ASSERT_EQ(0, WriteAnyBowler(2, b));
-    ASSERT_EQ(0, ReadBowler(1, 1, 2));
+    ASSERT_EQ(0, ReadSlotBowler(1, 1, 2));
     EXPECT_EQ(c.read, SlotBowler(1, 1).Get(bowler::SexClass)) << c.name;
   }
   ExpectNoMessages();
@@ -314,7 +314,7 @@ TEST_F(BowlerFileTest, ReadDerivesAgesAndEffectiveAverages) {
     b.Set(bowler::BookAverage, c.bookAverage);
     b.Set(bowler::BookAverageGames, c.bookGames);
     ASSERT_EQ(0, WriteAnyBowler(3, b));
-    ASSERT_EQ(0, ReadBowler(1, 1, 3));
+    ASSERT_EQ(0, ReadSlotBowler(1, 1, 3));
     const TBowlerRec& r = SlotBowler(1, 1);
     EXPECT_EQ(c.ageNow, r.Get(bowler::AgeNow)) << c.name;
     EXPECT_EQ(c.ageOnAgeDate, r.Get(bowler::AgeOnAgeDate)) << c.name;
@@ -332,7 +332,7 @@ TEST_F(BowlerFileTest, EmptySlotReadsWithoutRepairs) {
   b.Set(bowler::SexClass, std::uint8_t{7});
   b.Set(bowler::Status, 'S');
   ASSERT_EQ(0, WriteAnyBowler(0, b));
-  ASSERT_EQ(0, ReadBowler(2, 0, 0));
+  ASSERT_EQ(0, ReadSlotBowler(2, 0, 0));
   const TBowlerRec& r = SlotBowler(2, 0);
   EXPECT_EQ(' ', r.Get(bowler::Status));
   EXPECT_EQ(0, r.Get(bowler::Division));
@@ -340,20 +340,21 @@ TEST_F(BowlerFileTest, EmptySlotReadsWithoutRepairs) {
   ExpectNoMessages();
 }
 
-TEST_F(BowlerFileTest, RecomputeOnReadRunsTheWeekHook) {
-  std::vector<int> seen;
-  events.OnProcessBowlerWeek = [&seen](int side, int slot) { seen.push_back(side * 100 + slot); };
+// The recompute-on-read switch is the computation's (compute/pair_work.h): the store's
+// read gives the same bytes with it set as without.
+TEST_F(BowlerFileTest, TheStoresReadComputesNothingWithTheSwitchSet) {
   AddSmallLeague();
-  ASSERT_EQ(0, ReadBowler(2, 13, 1));
-  EXPECT_EQ(std::vector<int>{}, seen);
+  ASSERT_EQ(0, ReadSlotBowler(2, 13, 1));
+  const TBowlerRec plain = SlotBowler(2, 13);
   TeamSides().RecomputeOnRead = true;
-  ASSERT_EQ(0, ReadBowler(2, 13, 1));
-  EXPECT_EQ(std::vector<int>{213}, seen);
+  ASSERT_EQ(0, ReadSlotBowler(2, 13, 1));
+  EXPECT_EQ(plain, SlotBowler(2, 13));
+  ExpectNoMessages();
 }
 
 TEST_F(BowlerFileTest, FailedIndexEntriesClearTheSlotKeepingItsId) {
   AddSmallLeague();
-  ASSERT_EQ(0, ReadBowler(1, 1, 2));
+  ASSERT_EQ(0, ReadSlotBowler(1, 1, 2));
   SlotBowler(1, 1).Set(bowler::ID, std::int16_t{1200});  // no summary entry for it
   EXPECT_FALSE(RefreshBowlerIndexEntries(1, 1));
   EXPECT_EQ(1200, SlotBowler(1, 1).Get(bowler::ID));
@@ -438,7 +439,7 @@ TEST_F(BowlerFileTest, SmallLeagueReadsAndWritesBackByteIdentical) {
   }
   Put(BowlersFile(), bytes);
   for (std::int16_t id : ids) {
-    ASSERT_EQ(0, ReadBowler(1, 1, id));
+    ASSERT_EQ(0, ReadSlotBowler(1, 1, id));
     ASSERT_EQ(0, WriteBowler(1, 1));
   }
   EXPECT_EQ(bytes, Bytes(BowlersFile()));
@@ -447,7 +448,7 @@ TEST_F(BowlerFileTest, SmallLeagueReadsAndWritesBackByteIdentical) {
 
 TEST_F(BowlerFileTest, LockedLeagueWritesNothing) {
   AddSmallLeague();
-  ASSERT_EQ(0, ReadBowler(1, 1, 2));
+  ASSERT_EQ(0, ReadSlotBowler(1, 1, 2));
   SlotBowler(1, 1).Set(bowler::Nickname, "Locked");
   const std::vector<std::uint8_t> before = Bytes(BowlersFile());
   CloseLeagueFiles();

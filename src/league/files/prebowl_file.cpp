@@ -82,11 +82,11 @@ void EntryToPreBowlRec(const TPendingEntry& entry, TPreBowlRec& record) {
     const char letter = static_cast<char>(entry.Get(pending::CodeLetters[g]));
     record.Set(prebowl::Games[g], static_cast<std::uint16_t>((pins & 0x0FFF) | FileCodeOf(letter)));
   }
-  record.Set(prebowl::TotalB, entry.Get(pending::BlockB[0]));
-  record.Set(prebowl::TotalC, entry.Get(pending::BlockC[0]));
-  record.Set(prebowl::TotalA, entry.Get(pending::BlockA[0]));
-  record.Set(prebowl::TotalE, entry.Get(pending::BlockE[0]));
-  record.Set(prebowl::TotalD, entry.Get(pending::BlockD[0]));
+  record.Set(prebowl::TotalB, entry.Get(pending::RunPins[0]));
+  record.Set(prebowl::TotalC, entry.Get(pending::RunGames[0]));
+  record.Set(prebowl::TotalA, entry.Get(pending::RunPinsWithSubs[0]));
+  record.Set(prebowl::TotalE, entry.Get(pending::RunGamesWithSubs[0]));
+  record.Set(prebowl::TotalD, entry.Get(pending::RunPinsWithHdcp[0]));
   record.Set(prebowl::Count14, entry.Get(pending::PresenceCount));
   record.Set(prebowl::AbsencesAtEntry, entry.Get(pending::AbsencesA));
   record.Set(prebowl::Absences2AtEntry, entry.Get(pending::AbsencesB));
@@ -101,11 +101,11 @@ void PreBowlRecToEntry(TPendingEntry& entry, const TPreBowlRec& record) {
     entry.Set(pending::Pins[g], static_cast<std::int16_t>(word & 0x0FFF));
     entry.Set(pending::CodeLetters[g], static_cast<std::uint8_t>(LetterOfFileWord(word)));
   }
-  entry.Set(pending::BlockB[0], record.Get(prebowl::TotalB));
-  entry.Set(pending::BlockC[0], record.Get(prebowl::TotalC));
-  entry.Set(pending::BlockA[0], record.Get(prebowl::TotalA));
-  entry.Set(pending::BlockE[0], record.Get(prebowl::TotalE));
-  entry.Set(pending::BlockD[0], record.Get(prebowl::TotalD));
+  entry.Set(pending::RunPins[0], record.Get(prebowl::TotalB));
+  entry.Set(pending::RunGames[0], record.Get(prebowl::TotalC));
+  entry.Set(pending::RunPinsWithSubs[0], record.Get(prebowl::TotalA));
+  entry.Set(pending::RunGamesWithSubs[0], record.Get(prebowl::TotalE));
+  entry.Set(pending::RunPinsWithHdcp[0], record.Get(prebowl::TotalD));
   entry.Set(pending::PresenceCount, record.Get(prebowl::Count14));
   entry.Set(pending::AbsencesA, record.Get(prebowl::AbsencesAtEntry));
   entry.Set(pending::AbsencesB, record.Get(prebowl::Absences2AtEntry));

@@ -34,23 +34,33 @@ inline constexpr At<std::uint8_t> Absences2AtEntry{28};
 
 struct TPreBowlRec : RecordImage<32> {};
 
-// The layout of a pending entry is part of the bowlers file (it is embedded there
-// twice), so its offsets stay as they are.
+// The layout of a pending entry, the one declaration the store and the computation
+// use. It is part of the bowlers file (embedded there twice), so its offsets stay as
+// they are. The running blocks A..E hold, at [0], the totals carried into the entry and
+// at [g] those after game g.
 namespace pending {
 inline constexpr At<std::int16_t> BowlerID{0};
 inline constexpr At<std::uint8_t> EntryWeek{2};
 inline constexpr At<std::uint8_t> TargetWeek{3};  // 0 = empty
+inline constexpr At<std::int16_t> PinsWithSubs{4};
+inline constexpr At<std::int16_t> HandicapTotal{6};
+inline constexpr At<std::int16_t> PinsWithHandicap{8};
+inline constexpr At<std::int16_t> BowlerEntering{10};  // the bowler's entering average
 inline constexpr At<std::uint8_t> AbsencesA{12};
 inline constexpr At<std::uint8_t> AbsencesB{13};
-inline constexpr At<std::uint8_t> PresenceCount{14};
-inline constexpr At<std::uint8_t> EntryKind{18};  // 1 or 2, set by the computation
+inline constexpr At<std::uint8_t> PresenceCount{14};  // weeks bowled before the entry
+inline constexpr At<std::uint8_t> WeeksAfter{15};     // and with it
+inline constexpr At<std::int16_t> FirstNightAverage{16};
+inline constexpr At<std::uint8_t> EntryKind{18};  // 0 nothing, 1 entered, 2 bowled
 inline constexpr ArrayAt<std::int16_t> Pins{19, 6};
-inline constexpr ArrayAt<std::uint8_t> CodeLetters{31, 6};  // ' ' none, or S A V D I Y P X
-inline constexpr ArrayAt<std::int16_t> BlockA{37, 7};
-inline constexpr ArrayAt<std::int16_t> BlockB{51, 7};
-inline constexpr ArrayAt<std::int16_t> BlockC{65, 7};
-inline constexpr ArrayAt<std::int16_t> BlockD{79, 7};
-inline constexpr ArrayAt<std::int16_t> BlockE{93, 7};
+inline constexpr ArrayAt<std::uint8_t> CodeLetters{31, 6};       // ' ' none, or S A V D I Y P X
+inline constexpr ArrayAt<std::int16_t> RunPinsWithSubs{37, 7};   // block A
+inline constexpr ArrayAt<std::int16_t> RunPins{51, 7};           // block B: S games
+inline constexpr ArrayAt<std::int16_t> RunGames{65, 7};          // block C: S games
+inline constexpr ArrayAt<std::int16_t> RunPinsWithHdcp{79, 7};   // block D
+inline constexpr ArrayAt<std::int16_t> RunGamesWithSubs{93, 7};  // block E
+inline constexpr ArrayAt<std::int16_t> GameAverage{107, 6};      // game g at [g - 1]
+inline constexpr ArrayAt<std::int16_t> GameHandicap{119, 6};
 }  // namespace pending
 
 struct TPendingEntry : RecordImage<131> {};

@@ -56,11 +56,11 @@ TEST(PendingEntry, FieldsAtTheirOffsetsAndAClearedEntry) {
   e.Set(pending::EntryKind, std::uint8_t{2});
   e.Set(pending::Pins[5], std::int16_t{0x0123});
   e.Set(pending::CodeLetters[5], std::uint8_t{'X'});
-  e.Set(pending::BlockA[0], std::int16_t{21});
-  e.Set(pending::BlockB[0], std::int16_t{22});
-  e.Set(pending::BlockC[0], std::int16_t{23});
-  e.Set(pending::BlockD[0], std::int16_t{24});
-  e.Set(pending::BlockE[6], std::int16_t{25});
+  e.Set(pending::RunPinsWithSubs[0], std::int16_t{21});
+  e.Set(pending::RunPins[0], std::int16_t{22});
+  e.Set(pending::RunGames[0], std::int16_t{23});
+  e.Set(pending::RunPinsWithHdcp[0], std::int16_t{24});
+  e.Set(pending::RunGamesWithSubs[6], std::int16_t{25});
   struct Case {
     std::size_t offset;
     std::uint8_t value;
@@ -110,11 +110,11 @@ TEST(PreBowlRecord, EntryAndRecordConvertBothWays) {
   e.Set(pending::AbsencesA, std::uint8_t{1});
   e.Set(pending::AbsencesB, std::uint8_t{2});
   e.Set(pending::PresenceCount, std::uint8_t{3});
-  e.Set(pending::BlockA[0], std::int16_t{-101});
-  e.Set(pending::BlockB[0], std::int16_t{102});
-  e.Set(pending::BlockC[0], std::int16_t{103});
-  e.Set(pending::BlockD[0], std::int16_t{104});
-  e.Set(pending::BlockE[0], std::int16_t{105});
+  e.Set(pending::RunPinsWithSubs[0], std::int16_t{-101});
+  e.Set(pending::RunPins[0], std::int16_t{102});
+  e.Set(pending::RunGames[0], std::int16_t{103});
+  e.Set(pending::RunPinsWithHdcp[0], std::int16_t{104});
+  e.Set(pending::RunGamesWithSubs[0], std::int16_t{105});
   TPreBowlRec r;
   EntryToPreBowlRec(e, r);
   EXPECT_EQ(102, r.Get(prebowl::TotalB));

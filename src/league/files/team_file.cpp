@@ -14,7 +14,6 @@
 #include "league/files/bowler_file.h"
 #include "league/files/close_league_files.h"
 #include "league/files/league_change.h"
-#include "league/lifecycle/league_events.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/part_totals.h"
 #include "league/rosters/name_index.h"
@@ -106,14 +105,6 @@ void StoreTeamName(const TTeamRec& t) {
   TeamNameTable()[static_cast<std::size_t>(number)] = name;
 }
 
-void PostStandingRow(const TTeamRec& t) {
-  LeagueEvents().PostTeamStandingRow(t);
-}
-
-void PostGames(int side, int slot) {
-  LeagueEvents().PostTeamGames(side, slot);
-}
-
 void CopyRosterToLineups(TTeamRec& t) {
   for (int k = 1; k <= 2; ++k) {
     for (int p = 1; p <= kRosterSlots; ++p) {
@@ -168,8 +159,6 @@ void TakeOverDrawScores(TTeamRec& t) {
 }
 
 enum class TSlotSave { Write, WriteIfChanged, Save };
-
-int WriteSideTeam(int side, bool onlyChanged);
 
 int SaveSlot(int side, TSlotSave how) {
   TTeamSide& s = TeamSides()[side];
@@ -253,7 +242,7 @@ int InitNewTeam(int side, int teamNumber) {
     }
   }
   CopyRosterToLineups(t);
-  if (teamNumber >= 0) return WriteTeam(side);
+  if (teamNumber >= 0) return WriteSideTeam(side, false);
   return 0;
 }
 
@@ -309,8 +298,6 @@ int ReadTeamAtRecord(int side, int r, int teamNumber) {
   return 0;
 }
 
-namespace {
-
 int WriteSideTeam(int side, bool onlyChanged) {
   TTeamRec& t = SideTeam(side);
   RepairDivision(t);
@@ -347,19 +334,8 @@ int WriteSideTeam(int side, bool onlyChanged) {
     }
     NoteRecordStored(stored, t, r);
   }
-  PostStandingRow(t);
   StoreTeamName(t);
   return 0;
-}
-
-}  // namespace
-
-int WriteTeam(int side) {
-  return WriteSideTeam(side, false);
-}
-
-int WriteTeamIfChanged(int side) {
-  return WriteSideTeam(side, true);
 }
 
 int ReadTeamByNumber(int teamNumber) {
@@ -424,20 +400,23 @@ int WriteTeamByNumber() {
   return 0;
 }
 
-int ReadTeamBowlers(int side, int teamNumber) {
+std::int16_t RosterSlotID(int side, int position) {
+  TTeamRec& t = SideTeam(side);
+  std::int16_t id = t.Get(team::RosterID[position]);
+  if (id < 0 || id > Rules().Get(rules::NextBowlerID)) {
+    id = 0;
+    t.Set(team::RosterID[position], id);
+  }
+  return id;
+}
+
+int ReadTeamRoster(int side, int teamNumber) {
   const int result = ReadTeam(side, teamNumber);
   if (result == -99) return result;
-  TTeamRec& t = SideTeam(side);
-  const int next = Rules().Get(rules::NextBowlerID);
   for (int p = 1; p <= kRosterSlots; ++p) {
-    std::int16_t id = t.Get(team::RosterID[p]);
-    if (id < 0 || id > next) {
-      id = 0;
-      t.Set(team::RosterID[p], id);
-    }
-    ReadBowler(side, p, id);
+    const std::int16_t id = RosterSlotID(side, p);
+    ReadSlotBowler(side, p, id);
     if (id > 0) SlotBowler(side, p).Set(bowler::TeamNumber, static_cast<std::uint8_t>(teamNumber));
-    PostGames(side, p);
   }
   return result;
 }
@@ -446,22 +425,22 @@ int ReadTeamLineupBowlers(int side, int teamNumber) {
   const int result = ReadTeam(side, teamNumber);
   if (result == -99) return result;
   const TTeamRec& t = SideTeam(side);
-  for (int p = 1; p <= kRosterSlots; ++p) ReadBowler(side, p, t.Get(team::NextLineupID[p]));
+  for (int p = 1; p <= kRosterSlots; ++p) ReadSlotBowler(side, p, t.Get(team::NextLineupID[p]));
   return result;
 }
 
 // A team and its bowlers are stored together or not at all.
-int SaveTeamSlot(int side) {
+int StoreTeamSlot(int side) {
   TLeagueChange change;
   return change.Finish(SaveSlot(side, TSlotSave::Write));
 }
 
-int SaveRosterSlot(int side) {
+int StoreRosterSlot(int side) {
   TLeagueChange change;
   return change.Finish(SaveSlot(side, TSlotSave::Save));
 }
 
-int SaveTeamSlotIfChanged(int side) {
+int StoreTeamSlotIfChanged(int side) {
   TLeagueChange change;
   return change.Finish(SaveSlot(side, TSlotSave::WriteIfChanged));
 }
@@ -507,14 +486,17 @@ bool CountTeamOpenings(TTeamRec& t) {
   return true;
 }
 
-int ReadAllTeamNames() {
+int ReadTeamName(int teamNumber) {
+  if (ReadTeam(1, teamNumber) == -99) return -99;
+  if (teamNumber >= 0 && teamNumber <= kHighestTeamNumber)
+    TeamNameTable()[static_cast<std::size_t>(teamNumber)] = SideTeam(1).Get(team::Name);
+  return 0;
+}
+
+int ReadTeamNameTable() {
   const int teams = std::min<int>(kHighestTeamNumber, Rules().Get(rules::NumTeams));
-  for (int t = 1; t <= teams; ++t) {
-    if (ReadTeam(1, t) == -99) return -99;
-    const TTeamRec& rec = SideTeam(1);
-    PostStandingRow(rec);
-    TeamNameTable()[static_cast<std::size_t>(t)] = rec.Get(team::Name);
-  }
+  for (int t = 1; t <= teams; ++t)
+    if (ReadTeamName(t) == -99) return -99;
   RecFileClose(TeamFile());
   return 0;
 }

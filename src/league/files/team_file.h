@@ -36,11 +36,11 @@ int ReadTeam(int side, int teamNumber);
 // holds: a team that has left the order keeps its own record.
 int ReadTeamAtRecord(int side, int recordNumber, int teamNumber);
 // Writes the side's team at its record number, unless that lies outside 0..200 (the
-// side is then cleared). Posts the standings row and refreshes the team name table.
-int WriteTeam(int side);
-// As WriteTeam, but a record the disk already holds byte for byte (as read into the
-// side, with no write to it since) is not written again.
-int WriteTeamIfChanged(int side);
+// side is then cleared), and refreshes the team name table; with `onlyChanged` a
+// record the disk already holds byte for byte (as read into the side, with no write to
+// it since) is not written again. Computes nothing: the computation's WriteTeam and
+// WriteTeamIfChanged also post the standings row.
+int WriteSideTeam(int side, bool onlyChanged);
 int ReadTeamByNumber(int teamNumber);
 int WriteTeamByNumber();
 
@@ -50,23 +50,33 @@ void ClearTeam(TTeamRec& team);
 // bowlers in the first positions when it is one of the league's teams; writes it.
 int InitNewTeam(int side, int teamNumber);
 
-// The team and its 12 roster bowlers into the side, each posted into the team.
-int ReadTeamBowlers(int side, int teamNumber);
+// The roster ID of position 1..12 of the side's team; one outside 0..NextBowlerID is
+// cleared to 0 in the team.
+std::int16_t RosterSlotID(int side, int position);
+// The team and its 12 roster bowlers into the side, each with the team's number; posts
+// nothing (the computation's ReadTeamBowlers also posts their games into the team).
+int ReadTeamRoster(int side, int teamNumber);
 // The team and the bowlers of its next line-up into the side.
 int ReadTeamLineupBowlers(int side, int teamNumber);
 // Closes up the roster, writes every roster bowler (WriteBowler; SaveBowler for
-// SaveRosterSlot) and the team, and closes the bowlers and teams files.
-int SaveTeamSlot(int side);
-int SaveRosterSlot(int side);
-// As SaveTeamSlot with WriteBowlerIfChanged and WriteTeamIfChanged.
-int SaveTeamSlotIfChanged(int side);
+// StoreRosterSlot) and the team (WriteSideTeam), and closes the bowlers and teams
+// files, all or nothing. The computation's SaveTeamSlot, SaveRosterSlot and
+// SaveTeamSlotIfChanged also post the standings row.
+int StoreTeamSlot(int side);
+int StoreRosterSlot(int side);
+// As StoreTeamSlot with WriteBowlerIfChanged and an unchanged team left unwritten.
+int StoreTeamSlotIfChanged(int side);
 
 // Recounts the class openings from the league's make-up limits; true when places are
 // open.
 bool CountTeamOpenings(TTeamRec& team);
 
-// Reads teams 1..NumTeams through side 1 into the team name table.
-int ReadAllTeamNames();
+// Reads team `teamNumber` through side 1 and copies its name (as stored) into the team
+// name table. 0, or -99 locked.
+int ReadTeamName(int teamNumber);
+// ReadTeamName for teams 1..NumTeams, then closes the teams file; posts nothing (the
+// computation's ReadAllTeamNames also posts each standings row).
+int ReadTeamNameTable();
 
 // Lookups in week `week`'s team order table.
 // The first team number 1..200 stored in record `recordNumber`; 0 when none.

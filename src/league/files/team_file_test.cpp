@@ -138,7 +138,7 @@ TEST_F(TeamFileTest, ADamagedTeamRecordIsReportedAndNeverOverwritten) {
   EXPECT_EQ(-1, ReadTeam(1, 4));
   ExpectMessages({"Error reading team! -1\r\nTeam number: 4  reordered to: 4"});
   EXPECT_EQ(-1, Side(1).Get(team::RecordNumber));
-  EXPECT_EQ(-1, WriteTeam(1));
+  EXPECT_EQ(-1, WriteSideTeam(1, false));
 
   EXPECT_EQ(-1, ReadTeamByNumber(4));
   ExpectMessages({"Error reading Team! -1\r\nTeam number: 4  reordered to: 4"});
@@ -152,7 +152,7 @@ TEST_F(TeamFileTest, WritingTakesTheRecordNumberForAMissingTeamNumber) {
   ASSERT_EQ(0, ReadTeam(1, 2));
   Side(1).Set(team::TeamNumber, std::int16_t{-1});
   Side(1).Set(team::Name, "  Strikers  ");
-  EXPECT_EQ(0, WriteTeam(1));
+  EXPECT_EQ(0, WriteSideTeam(1, false));
   EXPECT_EQ(2, StoredTeam(2).Get(team::TeamNumber));
   EXPECT_EQ("Strikers", TeamNameTable()[2]);
 }
@@ -162,7 +162,7 @@ TEST_F(TeamFileTest, ASideOutsideTheTeamRecordsIsClearedNotWritten) {
   for (std::int16_t r : {std::int16_t{-1}, std::int16_t{201}}) {
     ASSERT_EQ(0, ReadTeam(1, 2));
     Side(1).Set(team::RecordNumber, r);
-    EXPECT_EQ(-1, WriteTeam(1)) << "record " << r;
+    EXPECT_EQ(-1, WriteSideTeam(1, false)) << "record " << r;
     EXPECT_EQ("Empty Team", Side(1).Get(team::Name)) << "record " << r;
   }
   EXPECT_EQ(before, ReadBytes(TeamsFile()));
@@ -175,8 +175,8 @@ TEST_F(TeamFileTest, ReadingAndWritingUnchangedKeepsEveryByte) {
     const auto teams = ReadBytes(TeamsFile());
     const auto bowlers = ReadBytes(BowlersFile());
     for (int t = 1; t <= 4; ++t) {
-      ASSERT_EQ(0, ReadTeamBowlers(1, t));
-      ASSERT_EQ(0, SaveTeamSlot(1));
+      ASSERT_EQ(0, ReadTeamRoster(1, t));
+      ASSERT_EQ(0, StoreTeamSlot(1));
     }
     if (pass == 1) {
       EXPECT_EQ(teams, ReadBytes(TeamsFile()));
@@ -191,36 +191,36 @@ TEST_F(TeamFileTest, ReadingAndWritingUnchangedKeepsEveryByte) {
 // change, the reader's own repairs included, still reaches the disk.
 TEST_F(TeamFileTest, SavingOnlyChangedRecordsStillWritesEveryChange) {
   for (int t = 1; t <= 4; ++t) {  // settle what reading derives
-    ASSERT_EQ(0, ReadTeamBowlers(1, t));
-    ASSERT_EQ(0, SaveTeamSlot(1));
+    ASSERT_EQ(0, ReadTeamRoster(1, t));
+    ASSERT_EQ(0, StoreTeamSlot(1));
   }
   const std::uint64_t before = TeamSides().Writes;
-  ASSERT_EQ(0, ReadTeamBowlers(1, 2));
-  ASSERT_EQ(0, SaveTeamSlotIfChanged(1));
+  ASSERT_EQ(0, ReadTeamRoster(1, 2));
+  ASSERT_EQ(0, StoreTeamSlotIfChanged(1));
   EXPECT_EQ(before, TeamSides().Writes) << "nothing changed";
 
   // A changed bowler and the changed team are written, the other bowler is not.
-  ASSERT_EQ(0, ReadTeamBowlers(1, 2));
+  ASSERT_EQ(0, ReadTeamRoster(1, 2));
   const std::int16_t changed = Side(1).Get(team::RosterID[1]);
   SlotBowler(1, 1).Set(bowler::GameScore[1], std::int16_t{187});
   Side(1).Set(team::Name, "Renamed");
-  ASSERT_EQ(0, SaveTeamSlotIfChanged(1));
+  ASSERT_EQ(0, StoreTeamSlotIfChanged(1));
   EXPECT_EQ(before + 2, TeamSides().Writes);
   EXPECT_EQ(187, StoredBowler(changed).Get(bowler::GameScore[1]));
   EXPECT_EQ("Renamed", StoredTeam(2).Get(team::Name));
 
   // Records written another way after this side read them: the side's unchanged bytes
   // are written over them, as a plain save does.
-  ASSERT_EQ(0, ReadTeamBowlers(1, 3));
+  ASSERT_EQ(0, ReadTeamRoster(1, 3));
   const std::string name = Side(1).Get(team::Name);
   const std::int16_t id = Side(1).Get(team::RosterID[2]);
   ASSERT_EQ(0, ReadTeam(2, 3));
   Side(2).Set(team::Name, "Other");
-  ASSERT_EQ(0, WriteTeam(2));
+  ASSERT_EQ(0, WriteSideTeam(2, false));
   TBowlerRec other = StoredBowler(id);
   other.Set(bowler::GameScore[2], std::int16_t{99});
   ASSERT_EQ(0, WriteAnyBowler(id, other));
-  ASSERT_EQ(0, SaveTeamSlotIfChanged(1));
+  ASSERT_EQ(0, StoreTeamSlotIfChanged(1));
   EXPECT_EQ(name, StoredTeam(3).Get(team::Name));
   EXPECT_EQ(SlotBowler(1, 2).Get(bowler::GameScore[2]), StoredBowler(id).Get(bowler::GameScore[2]));
 
@@ -229,7 +229,7 @@ TEST_F(TeamFileTest, SavingOnlyChangedRecordsStillWritesEveryChange) {
   raw.Set(team::Division, std::uint8_t{0});
   ASSERT_EQ(0, RecFileWrite(OpenLeague().Files.Teams, raw.data(), 4, 1));
   ASSERT_EQ(0, ReadTeam(1, 4));
-  ASSERT_EQ(0, WriteTeamIfChanged(1));
+  ASSERT_EQ(0, WriteSideTeam(1, true));
   EXPECT_EQ(1, StoredTeam(4).Get(team::Division));
   ExpectNoMessages();
 }
@@ -237,9 +237,9 @@ TEST_F(TeamFileTest, SavingOnlyChangedRecordsStillWritesEveryChange) {
 TEST_F(TeamFileTest, SavingASideClosesUpTheRoster) {
   while (OpenLeague().Rules.Get(rules::NextBowlerID) <= 12) AddBowler({"Extra", "Bowler", 1});
   AddTeam(1, {0, 12, 0, 7});
-  ASSERT_EQ(0, ReadTeamBowlers(1, 1));
+  ASSERT_EQ(0, ReadTeamRoster(1, 1));
   SlotBowler(1, 4).Set(bowler::Captain, std::uint8_t{1});
-  ASSERT_EQ(0, SaveTeamSlot(1));
+  ASSERT_EQ(0, StoreTeamSlot(1));
 
   const TTeamRec stored = StoredTeam(1);
   const std::int16_t expected[] = {12, 7, 0, 0};
@@ -252,14 +252,10 @@ TEST_F(TeamFileTest, SavingASideClosesUpTheRoster) {
 
 TEST_F(TeamFileTest, ReadingBowlersDropsIdsBeyondTheLeaguesBowlers) {
   AddTeam(2, {3, 40, 4});
-  std::vector<int> posted;
-  events.OnPostTeamGames = [&posted](int side, int slot) { posted.push_back(side * 100 + slot); };
-  ASSERT_EQ(0, ReadTeamBowlers(2, 2));
+  ASSERT_EQ(0, ReadTeamRoster(2, 2));
   EXPECT_EQ(0, Side(2).Get(team::RosterID[2]));
   EXPECT_EQ(4, SlotBowler(2, 3).Get(bowler::ID));
   EXPECT_EQ(2, SlotBowler(2, 3).Get(bowler::TeamNumber));
-  EXPECT_EQ(12u, posted.size());
-  EXPECT_EQ(201, posted.front());
   ExpectNoMessages();
 }
 
@@ -291,20 +287,15 @@ TEST_F(TeamFileTest, ADrawTeamTakesItsSourceTeamsScores) {
   ExpectNoMessages();
 }
 
-TEST_F(TeamFileTest, AllTeamNamesAreReadAndPosted) {
+TEST_F(TeamFileTest, AllTeamNamesAreReadPostingNothing) {
   AddTeam(3, {ids[4]});
   CurrentTeam().Team.Set(team::Name, " Pin Pals");
   ASSERT_EQ(0, WriteTeamByNumber());
   ResetTeamNameTable();
-  std::vector<int> posted;
-  events.OnPostTeamStandingRow = [&posted](const TTeamRec& t) {
-    posted.push_back(t.Get(team::TeamNumber));
-  };
-  ASSERT_EQ(0, ReadAllTeamNames());
+  ASSERT_EQ(0, ReadTeamNameTable());
   EXPECT_EQ(" Pin Pals", TeamNameTable()[3]);  // as stored, not trimmed
   EXPECT_EQ("Team 4", TeamNameTable()[4]);
   EXPECT_EQ("Team 5", TeamNameTable()[5]);
-  EXPECT_EQ((std::vector<int>{1, 2, 3, 4}), posted);
 }
 
 // The league's make-up limits: 4 per team, men and women at most 3 each, at least 1

@@ -48,13 +48,13 @@ void CloseLeagueAndReset() {
 
 void ChooseLeagueForSupport() {
   if (NoLeagueOpen()) {
-    LeagueEvents().ShowSupportLeagueScreen(kOpenScreenSupportMode);
+    LeagueScreensPort().ShowSupportLeagueScreen(kOpenScreenSupportMode);
     return;
   }
   const std::string name = OpenLeague().Files.LeagueName;
   const std::filesystem::path folder = OpenLeague().Files.Stem.parent_path();
   Close_League();
-  LeagueEvents().ShowSupportLeagueScreen(kOpenScreenSupportMode);
+  LeagueScreensPort().ShowSupportLeagueScreen(kOpenScreenSupportMode);
   Program().CurrentFolder = folder;
   Open_League(folder, name, false, false);
 }

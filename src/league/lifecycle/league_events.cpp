@@ -11,26 +11,33 @@ namespace {
   throw std::logic_error("league events: " + std::string(entry) + " called with nothing installed");
 }
 
-// What LeagueEvents() gives while nothing is installed.
-class TNothingInstalledEvents final : public TLeagueEvents {
+// What each accessor gives while nothing is installed.
+class TNoWeekComputation final : public TWeekComputationPort {
  public:
-  void PostTeamGames(int, int) override { NothingInstalled("PostTeamGames"); }
-  void ComputeTeamMatch(int, int) override { NothingInstalled("ComputeTeamMatch"); }
-  void PostTeamStandingRow(const TTeamRec&) override { NothingInstalled("PostTeamStandingRow"); }
-  void ProcessBowlerWeek(int, int) override { NothingInstalled("ProcessBowlerWeek"); }
-  void ComputePreBowlEntry(TBowlerRec&, int, TPendingEntry&) override {
-    NothingInstalled("ComputePreBowlEntry");
-  }
+  int ReadAllTeamNames() override { NothingInstalled("ReadAllTeamNames"); }
+  bool LoadPrebowlList(int, bool) override { NothingInstalled("LoadPrebowlList"); }
   void ComputeLeagueWeek() override { NothingInstalled("ComputeLeagueWeek"); }
   void RankTeamStandings(bool) override { NothingInstalled("RankTeamStandings"); }
   void ComputeWeekResults() override { NothingInstalled("ComputeWeekResults"); }
   void RankBowlerLists(bool) override { NothingInstalled("RankBowlerLists"); }
+};
+
+class TNoBowlerDatabase final : public TBowlerDatabasePort {
+ public:
   void SyncBowlerDatabase(TBowlerSyncPoint) override { NothingInstalled("SyncBowlerDatabase"); }
+};
+
+class TNoLeagueScreens final : public TLeagueScreensPort {
+ public:
   int ShowNewLeagueRules(int) override { NothingInstalled("ShowNewLeagueRules"); }
   void ShowNewLeagueLanes(int) override { NothingInstalled("ShowNewLeagueLanes"); }
   void ShowSupportLeagueScreen(int) override { NothingInstalled("ShowSupportLeagueScreen"); }
   int ShowBowlerInfo(int, int) override { NothingInstalled("ShowBowlerInfo"); }
   void ShowWeeklyFees(int) override { NothingInstalled("ShowWeeklyFees"); }
+};
+
+class TNoFinance final : public TFinancePort {
+ public:
   int DeleteFutureFinance(int, const std::filesystem::path&) override {
     NothingInstalled("DeleteFutureFinance");
   }
@@ -42,26 +49,87 @@ class TNothingInstalledEvents final : public TLeagueEvents {
   void TreasurerHeaderLoaded(const std::filesystem::path&) override {
     NothingInstalled("TreasurerHeaderLoaded");
   }
-  void ComputeLeagueStats(int) override { NothingInstalled("ComputeLeagueStats"); }
+};
+
+class TNoWeekArchive final : public TWeekArchivePort {
+ public:
   int SaveWeekArchive() override { NothingInstalled("SaveWeekArchive"); }
   int LoadWeekArchive(int, int) override { NothingInstalled("LoadWeekArchive"); }
+};
+
+class TNoAwards final : public TAwardsPort {
+ public:
+  void ComputeLeagueStats(int) override { NothingInstalled("ComputeLeagueStats"); }
   void LoadAndSaveAllAwards() override { NothingInstalled("LoadAndSaveAllAwards"); }
   void LoadAwardFiles() override { NothingInstalled("LoadAwardFiles"); }
   int FindWeeklyAwards() override { NothingInstalled("FindWeeklyAwards"); }
   void LoadWeekAwards(int) override { NothingInstalled("LoadWeekAwards"); }
 };
 
-TLeagueEvents* g_installed = nullptr;
+// One installed implementation of a port, or the object that fails loudly.
+template <class Port, class Nothing>
+struct TInstalled {
+  Port* Installed = nullptr;
+  Port& Get() {
+    static Nothing nothing;
+    return Installed != nullptr ? *Installed : nothing;
+  }
+};
+
+TInstalled<TWeekComputationPort, TNoWeekComputation> g_weekComputation;
+TInstalled<TBowlerDatabasePort, TNoBowlerDatabase> g_bowlerDatabase;
+TInstalled<TLeagueScreensPort, TNoLeagueScreens> g_leagueScreens;
+TInstalled<TFinancePort, TNoFinance> g_finance;
+TInstalled<TWeekArchivePort, TNoWeekArchive> g_weekArchive;
+TInstalled<TAwardsPort, TNoAwards> g_awards;
 
 }  // namespace
 
-void InstallLeagueEvents(TLeagueEvents* events) {
-  g_installed = events;
+void InstallWeekComputationPort(TWeekComputationPort* port) {
+  g_weekComputation.Installed = port;
+}
+void InstallBowlerDatabasePort(TBowlerDatabasePort* port) {
+  g_bowlerDatabase.Installed = port;
+}
+void InstallLeagueScreensPort(TLeagueScreensPort* port) {
+  g_leagueScreens.Installed = port;
+}
+void InstallFinancePort(TFinancePort* port) {
+  g_finance.Installed = port;
+}
+void InstallWeekArchivePort(TWeekArchivePort* port) {
+  g_weekArchive.Installed = port;
+}
+void InstallAwardsPort(TAwardsPort* port) {
+  g_awards.Installed = port;
 }
 
-TLeagueEvents& LeagueEvents() {
-  static TNothingInstalledEvents nothing;
-  return g_installed != nullptr ? *g_installed : nothing;
+void InstallLeagueEvents(TLeagueEvents* events) {
+  InstallWeekComputationPort(events);
+  InstallBowlerDatabasePort(events);
+  InstallLeagueScreensPort(events);
+  InstallFinancePort(events);
+  InstallWeekArchivePort(events);
+  InstallAwardsPort(events);
+}
+
+TWeekComputationPort& WeekComputationPort() {
+  return g_weekComputation.Get();
+}
+TBowlerDatabasePort& BowlerDatabasePort() {
+  return g_bowlerDatabase.Get();
+}
+TLeagueScreensPort& LeagueScreensPort() {
+  return g_leagueScreens.Get();
+}
+TFinancePort& FinancePort() {
+  return g_finance.Get();
+}
+TWeekArchivePort& WeekArchivePort() {
+  return g_weekArchive.Get();
+}
+TAwardsPort& AwardsPort() {
+  return g_awards.Get();
 }
 
 }  // namespace nrx

@@ -1,53 +1,53 @@
-// The league events port: every call from the data store up into the subsystems built
-// on it (the team and league computation, the shared bowler database, the screens that
-// set up a new league, the awards, and later the treasury). One implementation is
-// installed at start; calling an entry with nothing installed throws, naming the entry,
-// so a piece of missing wiring shows at once instead of silently doing nothing.
+// The league events: the calls from the data store's lifecycle (open, close, new league,
+// week changes) up into the subsystems built on it, one small port per group of
+// subscribers: the computation of the week, the shared bowler database, the screens,
+// the treasury, the week archives and the awards. Reading or writing a record never
+// goes through them: the store only stores. Each port has one implementation installed
+// at start; calling an entry with nothing installed throws, naming the entry, so a
+// piece of missing wiring shows at once instead of silently doing nothing.
 //
-// The entries are implemented in pieces by their owners, each deriving virtually from
-// TLeagueEvents (for example TComputationEvents in compute/, TFyrSyncEvents in
-// bowlers/); the program puts the pieces together into one final class.
+// Each subsystem implements its port in a piece deriving virtually from it (for example
+// TComputationEvents in compute/, TFyrSyncEvents in bowlers/); the program puts the
+// pieces together into one final class deriving also from TLeagueEvents, which installs
+// every port at once.
 #pragma once
 
 #include <filesystem>
 
-#include "league/files/prebowl_file.h"
-#include "league/records/bowler_record.h"
-#include "league/records/team_record.h"
-
 namespace nrx {
+
+// The computation of the week, at the open and the recompute.
+class TWeekComputationPort {
+ public:
+  virtual ~TWeekComputationPort() = default;
+  // The team names read at the open, each team's standings row posted.
+  virtual int ReadAllTeamNames() = 0;
+  // The pending list of `week` loaded with each entry computed for its bowler; false
+  // when the list's file cannot be opened.
+  virtual bool LoadPrebowlList(int week, bool attachAll) = 0;
+  // The league computation run by the recompute: two weekly passes and the rankings.
+  virtual void ComputeLeagueWeek() = 0;
+  virtual void RankTeamStandings(bool byPercentage) = 0;
+  virtual void ComputeWeekResults() = 0;
+  virtual void RankBowlerLists(bool byPercentage) = 0;
+};
 
 enum class TBowlerSyncPoint {
   LeagueOpened,   // at the end of a successful open
   LeagueClosing,  // at close, after the recompute and before the rules are written
 };
 
-class TLeagueEvents {
+// The shared bowler database, at the league's open and close.
+class TBowlerDatabasePort {
  public:
-  virtual ~TLeagueEvents() = default;
-
-  // The team computation.
-  // Copies the computed bowler of slot `slot` into the side's per-position tables.
-  virtual void PostTeamGames(int side, int slot) = 0;
-  // Computes the side's match for the opponent block that starts at `firstGame`.
-  virtual void ComputeTeamMatch(int side, int firstGame) = 0;
-  // Rewrites the standings row of the record's team number.
-  virtual void PostTeamStandingRow(const TTeamRec& team) = 0;
-  // The weekly computation of the bowler in a side's slot.
-  virtual void ProcessBowlerWeek(int side, int slot) = 0;
-  // Computes a pre-bowl entry of `bowler` at list position `position`.
-  virtual void ComputePreBowlEntry(TBowlerRec& bowler, int position, TPendingEntry& entry) = 0;
-
-  // The league computation run by the recompute: two weekly passes and the rankings.
-  virtual void ComputeLeagueWeek() = 0;
-  virtual void RankTeamStandings(bool byPercentage) = 0;
-  virtual void ComputeWeekResults() = 0;
-  virtual void RankBowlerLists(bool byPercentage) = 0;
-
-  // The shared bowler database, at the league's open and close.
+  virtual ~TBowlerDatabasePort() = default;
   virtual void SyncBowlerDatabase(TBowlerSyncPoint point) = 0;
+};
 
-  // The screens the data store and the league screens show without depending on them.
+// The screens the data store and the league screens show without depending on them.
+class TLeagueScreensPort {
+ public:
+  virtual ~TLeagueScreensPort() = default;
   // The rules editor for a new league; its modal result, 2 when cancelled.
   virtual int ShowNewLeagueRules(int mode) = 0;
   // The lane assignments for a new league.
@@ -59,33 +59,47 @@ class TLeagueEvents {
   virtual int ShowBowlerInfo(int tag, int team) = 0;
   // The weekly fees screen opened on team `team` (score entry, the rosters screen).
   virtual void ShowWeeklyFees(int team) = 0;
+};
 
-  // The treasury: erases its data of `firstWeek` and later weeks of the league `stem`.
-  // 0, or -1 (reported; nothing erased).
+// The treasury.
+class TFinancePort {
+ public:
+  virtual ~TFinancePort() = default;
+  // Erases its data of `firstWeek` and later weeks of the league `stem`. 0, or -1
+  // (reported; nothing erased).
   virtual int DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) = 0;
-  // The treasury: erases all money of the league `stem` for a new start, with sanctions
-  // also the sanction lines and payments (with associations also the bowlers'
-  // memberships). 0, or -1 (reported; nothing changed).
+  // Erases all money of the league `stem` for a new start, with sanctions also the
+  // sanction lines and payments (with associations also the bowlers' memberships). 0,
+  // or -1 (reported; nothing changed).
   virtual int ResetFinanceFiles(const std::filesystem::path& stem, bool withSanctions,
                                 bool clearAssociations) = 0;
-  // The treasury around a load of its header: closes every money and sanction file
-  // before, and after checks what it keeps beside the header of the league `stem`.
+  // Around a load of its header: closes every money and sanction file before, and after
+  // checks what it keeps beside the header of the league `stem`.
   virtual void CloseFinanceFiles() = 0;
   // The treasury at the league's close: forgets the closed league's money and files.
   virtual void ResetTreasuryFiles() = 0;
   virtual void TreasurerHeaderLoaded(const std::filesystem::path& stem) = 0;
-  // The awards' statistics pass: recounts the week grouped by `grouping` (0 by sex,
-  // 1 by hand, 2 men and women by hand), setting WeekStatistics().
-  virtual void ComputeLeagueStats(int grouping) = 0;
+};
 
-  // The week archives of the open league (the week cycle): writes the archive of the
-  // current week, and reads the archive of `week` back into the league (mode as the
-  // week cycle's reader takes it). The week cycle's results: 0 done, 1 no archive of
-  // that week (reading), -1 failed (reported), -99 locked.
+// The week archives of the open league (the week cycle): writes the archive of the
+// current week, and reads the archive of `week` back into the league (mode as the week
+// cycle's reader takes it). The week cycle's results: 0 done, 1 no archive of that week
+// (reading), -1 failed (reported), -99 locked.
+class TWeekArchivePort {
+ public:
+  virtual ~TWeekArchivePort() = default;
   virtual int SaveWeekArchive() = 0;
   virtual int LoadWeekArchive(int mode, int week) = 0;
-  // The awards at the end of an open: the league's award file loaded whole and saved
-  // again.
+};
+
+// The awards.
+class TAwardsPort {
+ public:
+  virtual ~TAwardsPort() = default;
+  // The statistics pass: recounts the week grouped by `grouping` (0 by sex, 1 by hand,
+  // 2 men and women by hand), setting WeekStatistics().
+  virtual void ComputeLeagueStats(int grouping) = 0;
+  // At the end of an open: the league's award file loaded whole and saved again.
   virtual void LoadAndSaveAllAwards() = 0;
   // The weekly award run: the award definition files loaded, the run over the current
   // week's bowlers (0, or -1 when the league's files could not be kept), and the awards
@@ -95,10 +109,31 @@ class TLeagueEvents {
   virtual void LoadWeekAwards(int week) = 0;
 };
 
-// Installs `events` (not owned; it must outlive its use). nullptr removes it.
+// Every port at once: what the program and the test fixtures install.
+class TLeagueEvents : public virtual TWeekComputationPort,
+                      public virtual TBowlerDatabasePort,
+                      public virtual TLeagueScreensPort,
+                      public virtual TFinancePort,
+                      public virtual TWeekArchivePort,
+                      public virtual TAwardsPort {};
+
+// Installs each port (not owned; it must outlive its use). nullptr removes it.
+void InstallWeekComputationPort(TWeekComputationPort* port);
+void InstallBowlerDatabasePort(TBowlerDatabasePort* port);
+void InstallLeagueScreensPort(TLeagueScreensPort* port);
+void InstallFinancePort(TFinancePort* port);
+void InstallWeekArchivePort(TWeekArchivePort* port);
+void InstallAwardsPort(TAwardsPort* port);
+// Installs every port of `events`; nullptr removes them all.
 void InstallLeagueEvents(TLeagueEvents* events);
-// The installed events; with nothing installed, an object whose every entry throws
+
+// The installed ports; with nothing installed, an object whose every entry throws
 // std::logic_error("league events: <entry> called with nothing installed").
-TLeagueEvents& LeagueEvents();
+TWeekComputationPort& WeekComputationPort();
+TBowlerDatabasePort& BowlerDatabasePort();
+TLeagueScreensPort& LeagueScreensPort();
+TFinancePort& FinancePort();
+TWeekArchivePort& WeekArchivePort();
+TAwardsPort& AwardsPort();
 
 }  // namespace nrx

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "league/files/bowler_file.h"
+#include "league/files/team_file.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
 #include "league/rosters/team_sides.h"
@@ -28,36 +29,30 @@ std::string Failure(const std::function<void()>& call) {
 
 TEST(LeagueEventsTest, EveryEntryFailsNamingItselfWithNothingInstalled) {
   InstallLeagueEvents(nullptr);
-  TBowlerRec bowler;
-  TPendingEntry entry;
-  TTeamRec team;
   const struct {
     const char* entry;
     std::function<void()> call;
   } kCases[] = {
-      {"PostTeamGames", [] { LeagueEvents().PostTeamGames(1, 1); }},
-      {"ComputeTeamMatch", [] { LeagueEvents().ComputeTeamMatch(1, 1); }},
-      {"PostTeamStandingRow", [&] { LeagueEvents().PostTeamStandingRow(team); }},
-      {"ProcessBowlerWeek", [] { LeagueEvents().ProcessBowlerWeek(1, 1); }},
-      {"ComputePreBowlEntry", [&] { LeagueEvents().ComputePreBowlEntry(bowler, 0, entry); }},
-      {"ComputeLeagueWeek", [] { LeagueEvents().ComputeLeagueWeek(); }},
-      {"RankTeamStandings", [] { LeagueEvents().RankTeamStandings(false); }},
-      {"ComputeWeekResults", [] { LeagueEvents().ComputeWeekResults(); }},
-      {"RankBowlerLists", [] { LeagueEvents().RankBowlerLists(true); }},
+      {"ReadAllTeamNames", [] { WeekComputationPort().ReadAllTeamNames(); }},
+      {"LoadPrebowlList", [] { WeekComputationPort().LoadPrebowlList(1, true); }},
+      {"ComputeLeagueWeek", [] { WeekComputationPort().ComputeLeagueWeek(); }},
+      {"RankTeamStandings", [] { WeekComputationPort().RankTeamStandings(false); }},
+      {"ComputeWeekResults", [] { WeekComputationPort().ComputeWeekResults(); }},
+      {"RankBowlerLists", [] { WeekComputationPort().RankBowlerLists(true); }},
       {"SyncBowlerDatabase",
-       [] { LeagueEvents().SyncBowlerDatabase(TBowlerSyncPoint::LeagueOpened); }},
-      {"ShowNewLeagueRules", [] { LeagueEvents().ShowNewLeagueRules(1); }},
-      {"ShowNewLeagueLanes", [] { LeagueEvents().ShowNewLeagueLanes(1); }},
-      {"ShowSupportLeagueScreen", [] { LeagueEvents().ShowSupportLeagueScreen(6); }},
-      {"ShowBowlerInfo", [] { LeagueEvents().ShowBowlerInfo(0, 0); }},
-      {"ShowWeeklyFees", [] { LeagueEvents().ShowWeeklyFees(1); }},
-      {"DeleteFutureFinance", [] { LeagueEvents().DeleteFutureFinance(2, "MONDAY"); }},
-      {"ResetFinanceFiles", [] { LeagueEvents().ResetFinanceFiles("MONDAY", false, false); }},
-      {"ComputeLeagueStats", [] { LeagueEvents().ComputeLeagueStats(0); }},
-      {"CloseFinanceFiles", [] { LeagueEvents().CloseFinanceFiles(); }},
-      {"ResetTreasuryFiles", [] { LeagueEvents().ResetTreasuryFiles(); }},
-      {"TreasurerHeaderLoaded", [] { LeagueEvents().TreasurerHeaderLoaded("MONDAY"); }},
-      {"LoadAndSaveAllAwards", [] { LeagueEvents().LoadAndSaveAllAwards(); }},
+       [] { BowlerDatabasePort().SyncBowlerDatabase(TBowlerSyncPoint::LeagueOpened); }},
+      {"ShowNewLeagueRules", [] { LeagueScreensPort().ShowNewLeagueRules(1); }},
+      {"ShowNewLeagueLanes", [] { LeagueScreensPort().ShowNewLeagueLanes(1); }},
+      {"ShowSupportLeagueScreen", [] { LeagueScreensPort().ShowSupportLeagueScreen(6); }},
+      {"ShowBowlerInfo", [] { LeagueScreensPort().ShowBowlerInfo(0, 0); }},
+      {"ShowWeeklyFees", [] { LeagueScreensPort().ShowWeeklyFees(1); }},
+      {"DeleteFutureFinance", [] { FinancePort().DeleteFutureFinance(2, "MONDAY"); }},
+      {"ResetFinanceFiles", [] { FinancePort().ResetFinanceFiles("MONDAY", false, false); }},
+      {"ComputeLeagueStats", [] { AwardsPort().ComputeLeagueStats(0); }},
+      {"CloseFinanceFiles", [] { FinancePort().CloseFinanceFiles(); }},
+      {"ResetTreasuryFiles", [] { FinancePort().ResetTreasuryFiles(); }},
+      {"TreasurerHeaderLoaded", [] { FinancePort().TreasurerHeaderLoaded("MONDAY"); }},
+      {"LoadAndSaveAllAwards", [] { AwardsPort().LoadAndSaveAllAwards(); }},
   };
   for (const auto& c : kCases)
     EXPECT_EQ(std::string("league events: ") + c.entry + " called with nothing installed",
@@ -69,23 +64,23 @@ TEST(LeagueEventsTest, InstalledEventsTakeTheCallsUntilRemoved) {
   int stats = -1;
   events.OnComputeLeagueStats = [&stats](int grouping) { stats = grouping; };
   InstallLeagueEvents(&events);
-  EXPECT_EQ("", Failure([] { LeagueEvents().ComputeLeagueStats(2); }));
+  EXPECT_EQ("", Failure([] { AwardsPort().ComputeLeagueStats(2); }));
   EXPECT_EQ(2, stats);
   InstallLeagueEvents(nullptr);
-  EXPECT_NE("", Failure([] { LeagueEvents().ComputeLeagueStats(1); }));
+  EXPECT_NE("", Failure([] { AwardsPort().ComputeLeagueStats(1); }));
   EXPECT_EQ(2, stats);
 }
 
-// The data store reaches the port on its own paths: a bowler read with the
-// recompute-on-read switch set, with nothing installed, stops with the entry named.
+// The data store's own reads and writes go through no port: with nothing installed a
+// bowler read with the recompute-on-read switch set and its write work alone.
 class LeagueEventsDataStoreTest : public test::LeagueFixture {};
 
-TEST_F(LeagueEventsDataStoreTest, ADataStoreCallWithNothingInstalledFailsLoudly) {
+TEST_F(LeagueEventsDataStoreTest, TheStoresReadsAndWritesNeedNothingInstalled) {
   AddSmallLeague();
   TeamSides().RecomputeOnRead = true;
   InstallLeagueEvents(nullptr);
-  EXPECT_EQ("league events: ProcessBowlerWeek called with nothing installed",
-            Failure([] { ReadBowler(1, 1, 1); }));
+  EXPECT_EQ("", Failure([] { EXPECT_EQ(0, ReadSlotBowler(1, 1, 1)); }));
+  EXPECT_EQ("", Failure([] { EXPECT_EQ(0, WriteBowler(1, 1)); }));
 }
 
 }  // namespace

@@ -368,7 +368,7 @@ std::string OfficerLine(int kind, std::int16_t bowlerId) {
     return std::string(kLong[k]) + ": not specified";
   TRecordFile& file = OpenLeague().Files.Bowlers;
   RecFileInitShared(file, kBowlerRecSize, LeagueFileName(".nxb"), true);
-  ReadBowler(1, 0, bowlerId);
+  ReadSlotBowler(1, 0, bowlerId);
   RecFileClose(file);
   const TBowlerRec& b = TeamSides()[1].Slots[0];
   return std::string(kShort[k]) + ": " + FormatBowlerName(1, 0, false, true, false, false, false) +

@@ -135,7 +135,7 @@ void DeleteFutureWeeks(bool quiet) {
 
   const fs::path stem = OpenLeague().Files.Stem;
   // The treasury first: when it cannot erase its weeks (it says why), nothing else is.
-  if (LeagueEvents().DeleteFutureFinance(current + 1, stem) != 0) return;
+  if (FinancePort().DeleteFutureFinance(current + 1, stem) != 0) return;
   auto file = [&](const std::string& suffix) {
     fs::path p = stem;
     p += suffix;
@@ -181,7 +181,7 @@ void ResetTreasurer(bool includeSanctions) {
         Yes(ShowDialog("Do you want to clear the Sanctioning Association information for each "
                        "bowler?",
                        kKindQuestion, kBtnYes | kBtnNo));
-  LeagueEvents().ResetFinanceFiles(OpenLeague().Files.Stem, includeSanctions, clearAssociations);
+  FinancePort().ResetFinanceFiles(OpenLeague().Files.Stem, includeSanctions, clearAssociations);
 }
 
 void ReorderTeamsLikeLastWeek() {
@@ -199,27 +199,6 @@ void ReorderTeamsLikeLastWeek() {
   ShowInfo("Team ordering has been changed.");
 }
 
-void ClearTeamRosters() {
-  if (NoLeagueOpen()) return;
-  PlayWave(kWarningSound, 0);
-  if (!Yes(ShowDialogHelp("This will remove all bowlers \r\n"
-                          "from all team rosters.\r\n"
-                          "Are you sure you want to do this?",
-                          kKindQuestion, kBtnYes | kBtnNo, "Clear_Team_Rosters")))
-    return;
-  const int last = std::min<int>(Rules().Get(rules::NumTeams) + 20, kHighestTeam);
-  for (int t = 1; t <= last; ++t) {
-    const int read = ReadTeam(1, t);
-    if (read == -99) break;
-    // A team that could not be read is never written over.
-    if (read != 0) continue;
-    for (int p = 1; p <= kRosterSlots; ++p) RemoveRosterBowler(p);
-    if (WriteTeam(1) == -99) break;
-  }
-  PlayWave(kDoneSound, 0);
-  ShowInfo("All team rosters are cleared");
-}
-
 void GenerateVacancyNames() {
   if (NoLeagueOpen()) return;
   PlayWave(kWarningSound, 0);
@@ -235,7 +214,7 @@ void GenerateVacancyNames() {
     const TTeamRec team = TeamSides()[1].Team;
     for (int p = 1; p <= kRosterSlots; ++p) {
       const std::int16_t id = team.Get(team::RosterID[p]);
-      if (id <= 0 || ReadBowler(1, 1, id) != 0) continue;
+      if (id <= 0 || ReadSlotBowler(1, 1, id) != 0) continue;
       TBowlerRec& b = SlotBowler(1, 1);
       if (!IsVacant(b)) continue;
       const std::uint8_t sexClass = names.Class();
@@ -271,7 +250,7 @@ void StuffRandomScores() {
     const TTeamRec team = TeamSides()[1].Team;
     for (int p = 1; p <= places; ++p) {
       const std::int16_t id = team.Get(team::RosterID[p]);
-      if (id <= 0 || ReadBowler(1, 1, id) != 0) continue;
+      if (id <= 0 || ReadSlotBowler(1, 1, id) != 0) continue;
       TBowlerRec& b = SlotBowler(1, 1);
       if (b.Get(bowler::SexClass) == 0) {
         b.Set(bowler::SexClass, names.Class());

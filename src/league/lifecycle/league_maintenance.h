@@ -18,8 +18,6 @@ void ResetTreasurer(bool includeSanctions);
 // Gives the current and every later week the team order of the week before it, and
 // stores the week file.
 void ReorderTeamsLikeLastWeek();
-// Takes every bowler off every team (teams 1 to NumTeams + 20).
-void ClearTeamRosters();
 // Turns every "VACANT" roster bowler into a named bowler with a book average.
 void GenerateVacancyNames();
 // Gives every line-up bowler random scores for the current week.

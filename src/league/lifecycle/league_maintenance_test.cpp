@@ -276,31 +276,6 @@ TEST_F(MaintenanceTest, TeamOrderOfLastWeekIsCopiedToTheCurrentAndLaterWeeks) {
   }
 }
 
-TEST_F(MaintenanceTest, ClearTeamRostersTakesEveryBowlerOffEveryTeam) {
-  AddSmallTeams();
-  AddEmptyTeams(5);
-  // A team past the league's count is visited too.
-  const std::int16_t extra = AddBowler({"Gus", "Late", 22, 1, ' '});
-  AddTeam(22, {extra});
-  const std::string question =
-      "This will remove all bowlers \r\nfrom all team rosters.\r\nAre you sure you want to do "
-      "this?";
-
-  messages.Answer(kResultNo);
-  ClearTeamRosters();
-  ExpectMessages({question});
-  EXPECT_EQ(ids[0], StoredTeam(1).Get(team::RosterID[1]));
-
-  messages.Answer(kResultYes);
-  ClearTeamRosters();
-  ExpectMessages({question, "All team rosters are cleared"});
-  for (int t : {1, 2, 3, 4, 22})
-    for (int p = 1; p <= 12; ++p) EXPECT_EQ(0, StoredTeam(t).Get(team::RosterID[p])) << t;
-  for (std::int16_t id : ids) EXPECT_EQ(0, StoredBowler(id).Get(bowler::TeamNumber)) << id;
-  EXPECT_EQ(0, StoredBowler(extra).Get(bowler::TeamNumber));
-  EXPECT_EQ("Bud", StoredBowler(ids[2]).Get(bowler::FirstName));
-}
-
 class GeneratorTest : public MaintenanceTest {
  protected:
   void SetUp() override {
@@ -362,7 +337,7 @@ TEST_F(GeneratorTest, RandomScoresStayNearTheAverageAndUnderTheHighestScore) {
     std::vector<std::int16_t> roster;
     for (int i = 0; i < 4; ++i) {
       roster.push_back(AddBowler({"Al", "Bowler" + std::to_string(i), 1, 1, ' '}));
-      ASSERT_EQ(0, ReadBowler(1, 1, roster.back()));
+      ASSERT_EQ(0, ReadSlotBowler(1, 1, roster.back()));
       SlotBowler(1, 1).Set(bowler::BookAverage, static_cast<std::int16_t>(c.average));
       ASSERT_EQ(0, WriteBowler(1, 1));
     }

@@ -13,6 +13,7 @@
 #include "foundation/password_dialog.h"
 #include "foundation/path_nocase.h"
 #include "foundation/program_globals.h"
+#include "foundation/record_file.h"
 #include "foundation/text_fields.h"
 #include "foundation/text_numbers.h"
 #include "league/files/bowler_file.h"
@@ -205,12 +206,12 @@ std::int16_t ReadOpenedLeague(bool askPassword) {
   }
   CheckWeekDates();
   RulesDerived().NumPairs = static_cast<std::int16_t>(r.Get(rules::NumTeams) / 2);
-  ReadAllTeamNames();
+  WeekComputationPort().ReadAllTeamNames();
   if (Locked()) return Abandon(-99);
 
   RepairAbsentRules();
 
-  LoadPrebowlList(r.Get(rules::CurrentWeek), true);
+  WeekComputationPort().LoadPrebowlList(r.Get(rules::CurrentWeek), true);
   BuildAlphaList();
   if (Locked()) return Abandon(-99);
   TeamSides().RecomputeOnRead = true;
@@ -375,12 +376,12 @@ std::int16_t OpenLeagueSteps(const fs::path& folder, const std::string& name, bo
   FinishOpenedTexts();
 
   OnLeagueOpened();
-  LeagueEvents().LoadAndSaveAllAwards();
+  AwardsPort().LoadAndSaveAllAwards();
   ComputeScheduleTeamRange();
   g.HelpFile = g.ProgramFolder / "help" / "help.hlp";
   DebugTrace("Open_League END " + OpenLeague().LeaguePath.string());
   // A league linked to the shared bowler database is brought up to date.
-  LeagueEvents().SyncBowlerDatabase(TBowlerSyncPoint::LeagueOpened);
+  BowlerDatabasePort().SyncBowlerDatabase(TBowlerSyncPoint::LeagueOpened);
   return 0;
 }
 
@@ -389,7 +390,7 @@ void CloseLeagueSteps() {
   TLeagueChange change;
   RecomputeLeagueIfChanged();
   // pending changes to the shared database
-  LeagueEvents().SyncBowlerDatabase(TBowlerSyncPoint::LeagueClosing);
+  BowlerDatabasePort().SyncBowlerDatabase(TBowlerSyncPoint::LeagueClosing);
   bool saved = WriteLeagueRules() == 0;
   if (!Locked()) saved = SavePrebowlList() == 0 && saved;
   if (!Locked()) saved = WriteLanes() == 0 && saved;
@@ -398,9 +399,9 @@ void CloseLeagueSteps() {
   CloseLeagueFiles();
   CloseLeagueMemoFile();
   // A report may have left money files open: none stays locked past the league.
-  LeagueEvents().CloseFinanceFiles();
+  FinancePort().CloseFinanceFiles();
   // The closed league's money is not the next league's.
-  LeagueEvents().ResetTreasuryFiles();
+  FinancePort().ResetTreasuryFiles();
   if (Locked()) return;
   LeagueOpenState().LeagueClosedFlag = saved;
   // The league's brackets are saved here once the brackets exist.
@@ -499,11 +500,13 @@ void RecomputeLeagueIfChanged() {
   if (LeagueOpenState().LeagueOpen && !IsNothing(OpenLeague().Files.LeagueName) &&
       r.Get(rules::NeedsRecompute) != 0) {
     TLeagueChange change;
+    // The passes read every team and bowler several times: each from the disk once.
+    TRecordReadCache once;
     ClearStandingsRows();
     r.Set(rules::RecomputedByProgram, std::uint8_t{1});
     const int week = r.Get(rules::CurrentWeek);
-    LoadPrebowlList(week, true);
-    TLeagueEvents& c = LeagueEvents();
+    TWeekComputationPort& c = WeekComputationPort();
+    c.LoadPrebowlList(week, true);
     const bool teamsByPercent = r.Get(rules::TeamByPercent) != 0;
     c.ComputeLeagueWeek();
     c.RankTeamStandings(teamsByPercent);
@@ -512,8 +515,8 @@ void RecomputeLeagueIfChanged() {
     c.RankTeamStandings(teamsByPercent);
     c.RankBowlerLists(r.Get(rules::BowlerPointsByPercent) != 0);
     c.ComputeWeekResults();
-    c.LoadAwardFiles();
-    c.FindWeeklyAwards();
+    AwardsPort().LoadAwardFiles();
+    AwardsPort().FindWeeklyAwards();
     LeagueOpenState().LastComputedWeek = static_cast<std::int16_t>(week);
     change.Commit();
   }

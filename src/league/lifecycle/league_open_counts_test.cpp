@@ -214,7 +214,7 @@ TEST_F(LeagueOpenCountsTest, EachCloseHasTheTreasuryForgetTheLeaguesMoney) {
 TEST_F(LeagueOpenCountsTest, BowlersAddedBeforeACrashStayOnTheirRoster) {
   ASSERT_EQ(0, Open_League(folder.Path(), "MONDAY", false, false));
   ASSERT_EQ(18, OpenLeague().Rules.Get(rules::NextBowlerID));
-  ASSERT_EQ(0, ReadTeamBowlers(1, 2));
+  ASSERT_EQ(0, ReadTeamRoster(1, 2));
   const std::vector<std::uint8_t> staleRules = Bytes(RulesFile());
   const int first = AddNewRosterBowler(1, {"Ann", "Baker"}, 2);
   const int second = AddNewRosterBowler(1, {"Bob", "Carter"}, 1);
@@ -237,7 +237,7 @@ TEST_F(LeagueOpenCountsTest, BowlersAddedBeforeACrashStayOnTheirRoster) {
     SCOPED_TRACE("open " + std::to_string(reopen));
     ASSERT_EQ(0, Open_League(folder.Path(), "MONDAY", false, false));
     EXPECT_EQ(20, OpenLeague().Rules.Get(rules::NextBowlerID));
-    ASSERT_EQ(0, ReadTeamBowlers(1, 2));
+    ASSERT_EQ(0, ReadTeamRoster(1, 2));
     const TTeamRec& t = TeamSides()[1].Team;
     EXPECT_EQ(18, t.Get(team::RosterID[static_cast<std::size_t>(first)]));
     EXPECT_EQ(19, t.Get(team::RosterID[static_cast<std::size_t>(second)]));

@@ -8,7 +8,6 @@
 #include "league/files/bowler_file.h"
 #include "league/files/league_change.h"
 #include "league/files/league_files.h"
-#include "league/lifecycle/league_events.h"
 #include "league/lifecycle/open_league.h"
 #include "league/rosters/name_index.h"
 #include "league/rosters/roster_lists.h"
@@ -62,42 +61,6 @@ int DeleteQuittersNow(bool ask) {
 int DeleteQuitters(bool ask) {
   TLeagueChange change;
   return change.Finish(DeleteQuittersNow(ask));
-}
-
-namespace {
-
-bool EraseThisWeeksScoresNow(bool noAsk) {
-  if (NoLeagueOpen()) return false;
-  PlayWave(kQuestionSound, 0);
-  if (!noAsk) {
-    const int answer = ShowDialog("This will erase all of this week' scores.\r\nContinue?",
-                                  kKindQuestion, kBtnYes | kBtnNo);
-    if (answer != kResultYes) return false;
-  }
-  TTeamSides& sides = TeamSides();
-  const bool recomputeOnRead = sides.RecomputeOnRead;
-  sides.RecomputeOnRead = false;  // the week is computed once its scores are gone
-  TBowlerRec& work = SlotBowler(kWorkSide, kWorkSlot);
-  for (int id = 0; id < EndOfIds(); ++id) {
-    if (ReadBowler(kWorkSide, kWorkSlot, static_cast<std::int16_t>(id)) != 0) continue;
-    for (std::size_t g = 1; g <= 6; ++g) {
-      work.Set(bowler::GameScore[g], std::int16_t{0});
-      work.Set(bowler::GameCode[g], ' ');
-    }
-    LeagueEvents().ProcessBowlerWeek(kWorkSide, kWorkSlot);
-    WriteBowler(kWorkSide, kWorkSlot);
-  }
-  sides.RecomputeOnRead = recomputeOnRead;
-  OpenLeague().Rules.Set(rules::NeedsRecompute, std::uint8_t{255});
-  return true;
-}
-
-}  // namespace
-
-bool EraseThisWeeksScores(bool noAsk) {
-  TLeagueChange change;
-  const bool done = EraseThisWeeksScoresNow(noAsk);
-  return change.Commit() == 0 && done;
 }
 
 }  // namespace nrx

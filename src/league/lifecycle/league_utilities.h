@@ -9,9 +9,4 @@ namespace nrx {
 // confirms first. Returns the number of bowlers deleted; -1 when nothing was done.
 int DeleteQuitters(bool ask);
 
-// Erases the scores and codes of the current week of every bowler, recomputes and
-// writes each, and marks the league for recompute. Unless `noAsk` the user confirms
-// first. False when nothing was done.
-bool EraseThisWeeksScores(bool noAsk);
-
 }  // namespace nrx

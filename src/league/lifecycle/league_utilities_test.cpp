@@ -18,15 +18,12 @@ namespace {
 constexpr const char* kDeleteQuestion =
     "This will delete people with no scores\r\nand allow you to re-use those\r\nbowler ID "
     "numbers. Continue?";
-constexpr const char* kEraseQuestion = "This will erase all of this week' scores.\r\nContinue?";
 
 // Offsets of the bowler record.
 constexpr At<std::int32_t> kReportPins{1797 + 42};
 constexpr At<std::int32_t> kSeasonGames{1702 + 46};
 constexpr At<std::int32_t> kMoney472{472};
 constexpr At<std::int32_t> kMoney476{476};
-constexpr At<std::int16_t> kGameScore1{2034};  // game g at 2032 + 2g
-constexpr At<char> kGameCode1{2090};           // game g at 2089 + g
 
 class LeagueUtilitiesTest : public test::LeagueFixture {
  protected:
@@ -134,57 +131,6 @@ TEST_F(LeagueUtilitiesTest, UnreadableBowlerIsLeftAlone) {
   // The list rebuild rewrites record 0; the damaged record stays as it was.
   EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 2 * 3328, bytes.end()),
             std::vector<std::uint8_t>(after.begin() + 2 * 3328, after.begin() + bytes.size()));
-}
-
-TEST_F(LeagueUtilitiesTest, ErasesTheWeeksScoresOfEveryBowler) {
-  const std::vector<std::int16_t> ids = AddSmallLeague();
-  for (std::int16_t id : ids) {
-    Change(id, [](TBowlerRec& b) {
-      for (std::size_t g = 0; g < 6; ++g) {
-        b.Set(At<std::int16_t>{kGameScore1.off + 2 * g}, static_cast<std::int16_t>(150 + g));
-        b.Set(At<char>{kGameCode1.off + g}, 'S');
-      }
-    });
-  }
-  std::vector<std::int16_t> computed;
-  events.OnProcessBowlerWeek = [&](int side, int slot) {
-    const TBowlerRec& b = SlotBowler(side, slot);
-    computed.push_back(b.Get(bowler::ID));
-    EXPECT_EQ(0, b.Get(kGameScore1)) << "computed before its scores were erased";
-  };
-  OpenLeague().Rules.Set(rules::NeedsRecompute, std::uint8_t{0});
-
-  EXPECT_TRUE(EraseThisWeeksScores(true));
-  ExpectNoMessages();
-
-  for (std::int16_t id : ids) {
-    const TBowlerRec b = Stored(id);
-    for (std::size_t g = 0; g < 6; ++g) {
-      EXPECT_EQ(0, b.Get(At<std::int16_t>{kGameScore1.off + 2 * g})) << id << " game " << g + 1;
-      EXPECT_EQ(' ', b.Get(At<char>{kGameCode1.off + g})) << id << " game " << g + 1;
-    }
-  }
-  std::vector<std::int16_t> expected{0};
-  expected.insert(expected.end(), ids.begin(), ids.end());
-  EXPECT_EQ(expected, computed);
-  EXPECT_EQ(255, OpenLeague().Rules.Get(rules::NeedsRecompute));
-}
-
-TEST_F(LeagueUtilitiesTest, EraseAsksFirst) {
-  const std::int16_t id = AddBowler({"Keep", "Scores", 1, 1, ' '});
-  Change(id, [](TBowlerRec& b) { b.Set(kGameScore1, std::int16_t{200}); });
-  OpenLeague().Rules.Set(rules::NeedsRecompute, std::uint8_t{0});
-  messages.Answer(kResultNo);
-
-  EXPECT_FALSE(EraseThisWeeksScores(false));
-
-  const std::vector<TDialogRequest> shown = messages.Take();
-  ASSERT_EQ(1u, shown.size());
-  EXPECT_EQ(kEraseQuestion, shown[0].Message);
-  EXPECT_EQ(kKindQuestion, shown[0].Kind);
-  EXPECT_EQ(kBtnYes | kBtnNo, shown[0].Flags);
-  EXPECT_EQ(200, Stored(id).Get(kGameScore1));
-  EXPECT_EQ(0, OpenLeague().Rules.Get(rules::NeedsRecompute));
 }
 
 }  // namespace

@@ -38,7 +38,6 @@ struct TOpenLeague {
   std::array<TWeekRec, 101> Weeks{};
   TTeamSides Sides;                    // the two teams being worked on and their bowlers
   TCurrentTeam CurrentTeam;            // one team worked with by number
-  TPairGameSums PairSums;              // per-pair game sums of the week
   std::vector<TPendingEntry> Pending;  // pending pre-bowl and make-up entries
   TPendingCounters PendingCounts;
   TBowlerNameIndex NameIndex;    // the alphabetical name index

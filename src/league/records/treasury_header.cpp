@@ -143,9 +143,9 @@ void ClearTreasuryHeader(TTreasuryHeader& header, bool clearTables) {
 }
 
 bool LoadTreasurerHeader(const std::filesystem::path& leaguePath) {
-  LeagueEvents().CloseFinanceFiles();
+  FinancePort().CloseFinanceFiles();
   if (!ReadTreasurerHeader(leaguePath)) return false;
-  LeagueEvents().TreasurerHeaderLoaded(leaguePath);
+  FinancePort().TreasurerHeaderLoaded(leaguePath);
   return true;
 }
 
@@ -217,7 +217,7 @@ int WriteTreasuryHeader(const std::filesystem::path& leaguePath) {
 bool CheckTreasuryFiles(const std::filesystem::path& leaguePath, bool newStart) {
   // The header is judged before the treasury looks at the files beside it: the fee
   // codes of this start would otherwise be moved away as stale against a wrong header.
-  LeagueEvents().CloseFinanceFiles();
+  FinancePort().CloseFinanceFiles();
   if (!ReadTreasurerHeader(leaguePath)) return false;
   TTreasuryState& t = Treasury();
   const TLeagueRules& r = OpenLeague().Rules;
@@ -241,7 +241,7 @@ bool CheckTreasuryFiles(const std::filesystem::path& leaguePath, bool newStart) 
                kKindOops, kBtnOk);
     return false;
   }
-  LeagueEvents().TreasurerHeaderLoaded(leaguePath);
+  FinancePort().TreasurerHeaderLoaded(leaguePath);
   auto raise = [&](At<std::uint8_t> field, int value) {
     if (t.Header.Get(field) < value) t.Header.Set(field, static_cast<std::uint8_t>(value));
   };

@@ -14,9 +14,9 @@ namespace nrx {
 int ShowBowlerInAddressBook(std::int16_t id) {
   const TNameIndexEntry* e = NameIndexEntry(id);
   if (id < 1 || id > Rules().Get(rules::NextBowlerID) || !e)
-    return LeagueEvents().ShowBowlerInfo(0, 0);
+    return LeagueScreensPort().ShowBowlerInfo(0, 0);
   const std::string name = TrimText(e->LastName) + ", " + TrimText(e->FirstName);
-  return LeagueEvents().ShowBowlerInfo(LocateBowlerSearchName(name, false), 0);
+  return LeagueScreensPort().ShowBowlerInfo(LocateBowlerSearchName(name, false), 0);
 }
 
 }  // namespace nrx

@@ -223,7 +223,7 @@ int BuildAlphaList() {
   TBowlerRec& b = SlotBowler(1, 1);
 
   // Record 0 of the file is always a cleared record with ID 0.
-  ReadBowler(1, 1, 0);
+  ReadSlotBowler(1, 1, 0);
   if (Locked()) return -99;
   ClearBowler(b);
   b.Set(ID, std::int16_t{0});
@@ -244,7 +244,7 @@ int BuildAlphaList() {
   const int counter = OpenLeague().Rules.Get(rules::NextBowlerID);
   for (int n = 1; n < counter && n <= 1000; ++n) {
     const auto id = static_cast<std::int16_t>(n);
-    const int read = ReadBowler(1, 1, id);
+    const int read = ReadSlotBowler(1, 1, id);
     if (Locked()) return -99;
     // A record that could not be read is left as it is stored: not repaired, not listed.
     if (read != 0 && sides[1].UnreadableID[1] == id) continue;

@@ -78,7 +78,7 @@ bool MailToOfficer(TAwardMailAddress& a, const TOfficerMail& officer) {
     return false;
   }
   // The reader has reported a failure; its defaults are nobody's address.
-  if (ReadBowler(2, 13, id) != 0) return false;
+  if (ReadSlotBowler(2, 13, id) != 0) return false;
   FillFromBowler(a, SlotBowler(2, 13), OfficerName(2, 13));
   return CheckMailAddress(a, officer.Whose);
 }
@@ -92,11 +92,11 @@ std::string SecretaryLineText(bool treasurerLine, bool showLane) {
   std::string text;
   if (treasurerLine) {
     if (treasurer > 0 && treasurer != secretary) {
-      ReadBowler(2, 0, treasurer);
+      ReadSlotBowler(2, 0, treasurer);
       text = "Treasurer: " + OfficerName(2, 0) + LaneText(SlotBowler(2, 0), showLane);
     }
   } else if (secretary > 0) {
-    ReadBowler(2, 0, secretary);
+    ReadSlotBowler(2, 0, secretary);
     const std::string title = secretary == treasurer ? "Secretary/Treasurer: " : "Secretary: ";
     text = title + OfficerName(2, 0) + LaneText(SlotBowler(2, 0), showLane) + "     ";
   }
@@ -105,7 +105,7 @@ std::string SecretaryLineText(bool treasurerLine, bool showLane) {
 
 std::string BowlerAddressBlock(std::int16_t id) {
   if (id <= 0) return {};
-  ReadBowler(2, 0, id);
+  ReadSlotBowler(2, 0, id);
   const TBowlerRec& b = SlotBowler(2, 0);
   return b.Get(bowler::FirstName) + " " + b.Get(bowler::LastName) + kLineBreak +
          b.Get(bowler::Street) + kLineBreak + b.Get(bowler::City) + ", " + b.Get(bowler::State) +
@@ -153,7 +153,7 @@ bool SetAwardMailAddress(int kind, std::int16_t bowlerID) {
               "Youth Director on the bowler maintenance screen.",
               " the Youth Director"});
     case kMailBowler: {
-      if (bowlerID <= 0 || ReadBowler(2, 13, bowlerID) != 0) return false;
+      if (bowlerID <= 0 || ReadSlotBowler(2, 13, bowlerID) != 0) return false;
       const std::string name = OfficerName(2, 13);
       FillFromBowler(a, SlotBowler(2, 13), name);
       return CheckMailAddress(a, name);

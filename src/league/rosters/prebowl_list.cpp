@@ -1,13 +1,13 @@
 #include "league/rosters/prebowl_list.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "foundation/file_lock_state.h"
 #include "foundation/record_file.h"
 #include "league/files/bowler_file.h"
 #include "league/files/close_league_files.h"
 #include "league/files/league_files.h"
-#include "league/lifecycle/league_events.h"
 #include "league/lifecycle/open_league.h"
 
 namespace nrx {
@@ -38,26 +38,38 @@ void AddToCount(At<std::int16_t> counter) {
   r.Set(counter, static_cast<std::int16_t>(r.Get(counter) + 1));
 }
 
-// Copies the record into the bowler's this-week or next-week slot, computes it there
-// and writes the bowler back.
-void AttachToBowler(const TPreBowlRec& rec, int position, bool nextWeek) {
-  const std::int16_t id = rec.Get(prebowl::BowlerID);
-  if (!IsStoredBowler(id)) return;
-  TBowlerRec b;
-  if (read_any_bowler(id, b) != 0) return;
-  TPendingEntry e;
-  ClearPendingEntry(e);
-  PreBowlRecToEntry(e, rec);
-  LeagueEvents().ComputePreBowlEntry(b, position, e);
-  b.Set(nextWeek ? bowler::PendingNext : bowler::PrebowlEntry, e.bytes);
-  b.Set(nextWeek ? bowler::IsPendingNext : bowler::IsPrebowlEntry, std::uint8_t{1});
-  AddToCount(nextWeek ? rules::PendingNextWeek : rules::PendingThisWeek);
-  WriteAnyBowler(id, b);
-}
-
 }  // namespace
 
-bool LoadPrebowlList(int week, bool attachAll) {
+bool ReadAttachment(const TPendingAttachment& a, TBowlerRec& b, TPendingEntry& e) {
+  const std::int16_t id = a.Record.Get(prebowl::BowlerID);
+  if (!IsStoredBowler(id)) return false;
+  if (read_any_bowler(id, b) != 0) return false;
+  ClearPendingEntry(e);
+  PreBowlRecToEntry(e, a.Record);
+  return true;
+}
+
+void AttachEntry(const TPendingAttachment& a, TBowlerRec& b, const TPendingEntry& e) {
+  b.Set(a.NextWeek ? bowler::PendingNext : bowler::PrebowlEntry, e.bytes);
+  b.Set(a.NextWeek ? bowler::IsPendingNext : bowler::IsPrebowlEntry, std::uint8_t{1});
+  AddToCount(a.NextWeek ? rules::PendingNextWeek : rules::PendingThisWeek);
+  WriteAnyBowler(a.Record.Get(prebowl::BowlerID), b);
+}
+
+bool LoadPrebowlListAsStored(int week, bool attachAll) {
+  std::vector<TPendingAttachment> attach;
+  const bool opened = ReadPrebowlList(week, attachAll, attach);
+  for (const TPendingAttachment& a : attach) {
+    TBowlerRec b;
+    TPendingEntry e;
+    if (ReadAttachment(a, b, e)) AttachEntry(a, b, e);
+  }
+  if (FileLockState().LeagueLocked) CloseLeagueFiles();
+  return opened;
+}
+
+bool ReadPrebowlList(int week, bool attachAll, std::vector<TPendingAttachment>& attach) {
+  attach.clear();
   TLeagueRules& r = OpenLeague().Rules;
   r.Set(rules::PendingThisWeek, std::int16_t{0});
   r.Set(rules::PendingNextWeek, std::int16_t{0});
@@ -101,14 +113,10 @@ bool LoadPrebowlList(int week, bool attachAll) {
       }
       if (!attachAll && entryWeek != week) continue;
       const int target = rec.Get(prebowl::TargetWeek);
-      if (target == week + 1)
-        AttachToBowler(rec, position, true);
-      else if (target == week)
-        AttachToBowler(rec, position, false);
+      if (target == week + 1 || target == week) attach.push_back({rec, position, target != week});
     }
   }
   RecFileClose(file);
-  if (FileLockState().LeagueLocked) CloseLeagueFiles();
   return true;
 }
 

@@ -25,17 +25,6 @@ std::vector<std::uint8_t> Record(int id, int entryWeek, int targetWeek, int game
   return r;
 }
 
-std::vector<std::pair<int, int>>& HookCalls() {
-  static std::vector<std::pair<int, int>> calls;
-  return calls;
-}
-
-// Records the bowler and the list position, and marks the entry as computed.
-void RecordingHook(TBowlerRec& bowler, int position, TPendingEntry& entry) {
-  HookCalls().emplace_back(bowler.Get(bowler::ID), position);
-  entry.Set(At<std::int16_t>{4}, std::int16_t{999});
-}
-
 class PrebowlListTest : public test::LeagueFixture {
  protected:
   void SetUp() override {
@@ -43,8 +32,6 @@ class PrebowlListTest : public test::LeagueFixture {
     ids = AddSmallLeague();
     OpenLeague().LeaguePath = folder.Path() / "MONDAY";
     OpenLeague().Rules.Set(rules::CurrentWeek, std::int16_t{2});
-    HookCalls().clear();
-    events.OnComputePreBowlEntry = &RecordingHook;
   }
   void TearDown() override {
     OpenLeague().Pending.clear();
@@ -84,7 +71,7 @@ TEST_F(PrebowlListTest, LoadsTheWeeksListAndAttachesEntries) {
   struct Case {
     bool attachAll;
     int thisWeek, nextWeek;
-    std::vector<std::pair<int, int>> computed;  // bowler, list position
+    std::vector<std::pair<int, int>> computed;  // bowler, list position it chains on from
   } cases[] = {
       {false, 1, 1, {{2, 1}, {3, 2}}},
       // Entries of other weeks chain on from the whole list read so far.
@@ -94,8 +81,15 @@ TEST_F(PrebowlListTest, LoadsTheWeeksListAndAttachesEntries) {
     const std::string name = c.attachAll ? "attaching all" : "this week's";
     WriteFile();
     AttachStale(6);
-    HookCalls().clear();
-    EXPECT_TRUE(LoadPrebowlList(2, c.attachAll)) << name;
+    std::vector<TPendingAttachment> attach;
+    EXPECT_TRUE(ReadPrebowlList(2, c.attachAll, attach)) << name;
+    std::vector<std::pair<int, int>> attached;
+    for (const TPendingAttachment& a : attach)
+      attached.emplace_back(a.Record.Get(prebowl::BowlerID), a.Position);
+    EXPECT_EQ(c.computed, attached) << name;
+    WriteFile();
+    AttachStale(6);
+    EXPECT_TRUE(LoadPrebowlListAsStored(2, c.attachAll)) << name;
 
     const auto& list = OpenLeague().Pending;
     ASSERT_EQ(3u, list.size()) << name;
@@ -111,14 +105,12 @@ TEST_F(PrebowlListTest, LoadsTheWeeksListAndAttachesEntries) {
     EXPECT_EQ(5, PendingCounters().PendingFileCount) << name;
     EXPECT_EQ(c.thisWeek, OpenLeague().Rules.Get(rules::PendingThisWeek)) << name;
     EXPECT_EQ(c.nextWeek, OpenLeague().Rules.Get(rules::PendingNextWeek)) << name;
-    EXPECT_EQ(c.computed, HookCalls()) << name;
 
     // Bowler 2 bowls this week's entry, bowler 3 holds next week's.
     const TBowlerRec two = Stored(2);
     EXPECT_EQ(1, two.Get(bowler::IsPrebowlEntry)) << name;
     EXPECT_EQ(2, two.Get(At<std::int16_t>{2232})) << name;
     EXPECT_EQ(160, two.Get(At<std::int16_t>{2232 + 19})) << name;
-    EXPECT_EQ(999, two.Get(At<std::int16_t>{2232 + 4})) << name << ": computed";
     EXPECT_EQ(0, two.Get(bowler::IsPendingNext)) << name;
     const TBowlerRec three = Stored(3);
     EXPECT_EQ(1, three.Get(bowler::IsPendingNext)) << name;
@@ -135,7 +127,7 @@ TEST_F(PrebowlListTest, LoadsTheWeeksListAndAttachesEntries) {
 TEST_F(PrebowlListTest, AMissingFileLeavesAnEmptyList) {
   AttachStale(6);
   OpenLeague().Pending.resize(2);
-  EXPECT_FALSE(LoadPrebowlList(2, true));
+  EXPECT_FALSE(LoadPrebowlListAsStored(2, true));
   EXPECT_EQ(0u, OpenLeague().Pending.size());
   EXPECT_EQ(0, Stored(6).Get(bowler::IsPendingNext));
   EXPECT_EQ(0, OpenLeague().Rules.Get(rules::PendingNextWeek));
@@ -148,7 +140,7 @@ TEST_F(PrebowlListTest, AnEntryOfAnUnknownBowlerMakesNoBowler) {
     bytes.insert(bytes.end(), r.begin(), r.end());
   Put(PreBowlFilePath(), bytes);
   const auto before = Bytes(BowlersFile());
-  EXPECT_TRUE(LoadPrebowlList(2, false));
+  EXPECT_TRUE(LoadPrebowlListAsStored(2, false));
   EXPECT_EQ(2u, OpenLeague().Pending.size());
   EXPECT_EQ(before, Bytes(BowlersFile()));
   EXPECT_EQ(0, OpenLeague().Rules.Get(rules::PendingThisWeek) +

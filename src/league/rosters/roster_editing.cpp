@@ -53,7 +53,7 @@ int PlaceOnRoster(int side, int p) {
   if (id <= 0) return -1;
   s.Team.Set(team::RosterID[p], id);
   s.Team.Set(team::RosterLetter[p], ' ');
-  if (WriteTeam(side) != 0) return -1;
+  if (WriteSideTeam(side, false) != 0) return -1;
   OpenLeague().Rules.Set(rules::NeedsRecompute, std::uint8_t{255});
   return p;
 }
@@ -122,7 +122,7 @@ namespace {
 int AddPickedBowlerNow(int side, std::int16_t id) {
   constexpr int kWork = 13;
   const int teamNumber = TeamSides()[side].Team.Get(team::TeamNumber);
-  if (ReadBowler(side, kWork, id) != 0) return -1;
+  if (ReadSlotBowler(side, kWork, id) != 0) return -1;
   TBowlerRec& b = SlotBowler(side, kWork);
   const int current = b.Get(bowler::TeamNumber);
   std::uint8_t place = 0;
@@ -141,7 +141,7 @@ int AddPickedBowlerNow(int side, std::int16_t id) {
         stored.Get(bowler::ReturnPlace) == place) {
       stored.Set(bowler::ReturnPlace, std::uint8_t{0});
       WriteAnyBowler(id, stored);
-      ReadTeamBowlers(side, teamNumber);
+      ReadTeamRoster(side, teamNumber);
     }
   }
   return result;
@@ -226,10 +226,10 @@ int DropRosterBowlerNow(int side, int position) {
                      kKindWarning, kBtnYes | kBtnNo, "Removing_a_bowler") != kResultYes)
     return kRosterKeptScores;
   // Stored first by hand, so that the slot still holds the bowler when it is gone.
-  SaveRosterSlot(side);
+  StoreRosterSlot(side);
   const int result = RemoveBowlerFromTeam(side, position, false, true, true);
   if (result == kRosterDone && vacancy) DeleteBowlerRecord(side, position);
-  ReadTeamBowlers(side, teamNumber);
+  ReadTeamRoster(side, teamNumber);
   return result;
 }
 

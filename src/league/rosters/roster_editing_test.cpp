@@ -39,7 +39,7 @@ TEST_F(RosterEditingTest, TypedTextFindsOneLiveBowler) {
   // A second Smith, and a deleted bowler whose ID would be reused.
   AddBowler({"Pat", "Smith", 0, 1, 'S'});                 // 9
   const std::int16_t gone = AddBowler({"Old", "Timer"});  // 10
-  ReadBowler(1, 0, gone);
+  ReadSlotBowler(1, 0, gone);
   SlotBowler(1, 0).Set(bowler::FirstName, "DELETED");
   ASSERT_EQ(0, WriteBowler(1, 0));
   struct TCase {
@@ -81,7 +81,7 @@ TEST_F(RosterEditingTest, TypedNamesSplitIntoFirstAndLast) {
 }
 
 TEST_F(RosterEditingTest, NewBowlerJoinsAsARegularAtTheFirstFreePlace) {
-  ASSERT_EQ(0, ReadTeamBowlers(1, 1));
+  ASSERT_EQ(0, ReadTeamRoster(1, 1));
   ASSERT_EQ(3, AddNewRosterBowler(1, {"Jane", "Doe"}, 2));
   ASSERT_EQ(4, AddRosterVacancy(1));
   EXPECT_EQ((Ids{1, 2, 9, 10}), Roster(1));
@@ -111,11 +111,11 @@ TEST_F(RosterEditingTest, NewBowlerJoinsAsARegularAtTheFirstFreePlace) {
 // is not cleared at the next open, and its ID is never given to the next new bowler; a
 // deleted bowler's is.
 TEST_F(RosterEditingTest, TheFirstNameDeletedIsRefusedAndARosteredOneKeepsItsId) {
-  ReadBowler(1, 0, 1);  // John Smith of team 1
+  ReadSlotBowler(1, 0, 1);  // John Smith of team 1
   SlotBowler(1, 0).Set(bowler::FirstName, "Deleted");
   ASSERT_EQ(0, WriteBowler(1, 0));
   const std::int16_t gone = AddBowler({"Old", "Timer"});  // 9, on no team
-  ReadBowler(1, 0, gone);
+  ReadSlotBowler(1, 0, gone);
   SlotBowler(1, 0).Set(bowler::FirstName, "DELETED");
   ASSERT_EQ(0, WriteBowler(1, 0));
 
@@ -125,7 +125,7 @@ TEST_F(RosterEditingTest, TheFirstNameDeletedIsRefusedAndARosteredOneKeepsItsId)
   EXPECT_EQ(1, StoredBowler(1).Get(bowler::TeamNumber));
   EXPECT_EQ("", StoredBowler(gone).Get(bowler::LastName));
 
-  ASSERT_EQ(0, ReadTeamBowlers(1, 2));
+  ASSERT_EQ(0, ReadTeamRoster(1, 2));
   const auto bowlers = test::ReadBytes(BowlersFile());
   for (const std::string typed : {"Deleted", "DELETED", "deleted"}) {
     EXPECT_EQ(-1, AddNewRosterBowler(1, {typed, "Doe"}, 1)) << typed;
@@ -169,7 +169,7 @@ TEST_F(RosterEditingTest, FullTeamOrFullLeagueAddsNobody) {
   };
   for (const auto& c : cases) {
     for (bool vacancy : {false, true}) {
-      ASSERT_EQ(0, ReadTeamBowlers(1, 1));
+      ASSERT_EQ(0, ReadTeamRoster(1, 1));
       if (c.fullTeam) FillRoster(1);
       OpenLeague().Rules.Set(rules::NextBowlerID, c.nextId);
       const auto bowlers = test::ReadBytes(BowlersFile());
@@ -185,7 +185,7 @@ TEST_F(RosterEditingTest, FullTeamOrFullLeagueAddsNobody) {
 
 TEST_F(RosterEditingTest, LoanedBowlerReturnsToItsOwnPlace) {
   // Fay Quinn (8) is a permanent substitute in place 2 of team 4; team 2 borrows her.
-  ASSERT_EQ(0, ReadTeamBowlers(1, 2));
+  ASSERT_EQ(0, ReadTeamRoster(1, 2));
   messages.Answer(kResultRetry);  // Loan
   EXPECT_EQ(kRosterLoaned, AddPickedBowler(1, 8));
   ExpectMessages(
@@ -217,7 +217,7 @@ TEST_F(RosterEditingTest, LoanedBowlerReturnsToItsOwnPlace) {
 }
 
 TEST_F(RosterEditingTest, DroppedVacancyFreesItsId) {
-  ASSERT_EQ(0, ReadTeamBowlers(1, 1));
+  ASSERT_EQ(0, ReadTeamRoster(1, 1));
   ASSERT_EQ(3, AddRosterVacancy(1));
   EXPECT_EQ(kRosterDone, DropRosterBowler(1, 3));
   EXPECT_EQ("DELETED", StoredBowler(9).Get(bowler::FirstName));

@@ -6,7 +6,6 @@
 #include "foundation/sounds.h"
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
-#include "league/lifecycle/league_events.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/bowler_clears.h"
 #include "league/rosters/name_index.h"
@@ -22,13 +21,6 @@ constexpr std::uint8_t kPositionBits = 0x0F;
 
 void MarkRecompute() {
   OpenLeague().Rules.Set(rules::NeedsRecompute, std::uint8_t{255});
-}
-
-void ClearWeekScores(TBowlerRec& b) {
-  for (std::size_t g = 1; g <= 6; ++g) {
-    b.Set(bowler::GameScore[g], std::int16_t{0});
-    b.Set(bowler::GameCode[g], ' ');
-  }
 }
 
 int FindInRoster(const TTeamRec& t, std::int16_t id) {
@@ -162,6 +154,13 @@ enum class TJoin { Regular, Loan, WeeklySub };
 
 }  // namespace
 
+void ClearWeekScores(TBowlerRec& b) {
+  for (std::size_t g = 1; g <= 6; ++g) {
+    b.Set(bowler::GameScore[g], std::int16_t{0});
+    b.Set(bowler::GameCode[g], ' ');
+  }
+}
+
 bool ConfirmRemoveScoredBowler(const TBowlerRec& b) {
   bool scored = false;
   for (std::size_t g = 1; g <= 6; ++g) {
@@ -179,7 +178,7 @@ int RemoveBowlerFromTeam(int side, int slot, bool saveAndRefresh, bool compactRo
                          bool askWhenScored) {
   if (SlotBowler(side, slot).Get(bowler::ID) <= 0) return kRosterDone;
   const int sideTeam = TeamSides()[side].Team.Get(team::TeamNumber);
-  if (saveAndRefresh) SaveRosterSlot(side);
+  if (saveAndRefresh) StoreRosterSlot(side);
   TBowlerRec& b = SlotBowler(side, slot);
   const std::int16_t id = b.Get(bowler::ID);
   if (askWhenScored && !ConfirmRemoveScoredBowler(b)) return kRosterKeptScores;
@@ -209,12 +208,12 @@ int RemoveBowlerFromTeam(int side, int slot, bool saveAndRefresh, bool compactRo
   b.Set(bowler::HomeTeam, std::uint8_t{0});
   SaveBowler(side, slot);
   MarkRecompute();
-  if (saveAndRefresh) ReadTeamBowlers(side, sideTeam);
+  if (saveAndRefresh) ReadTeamRoster(side, sideTeam);
   return kRosterDone;
 }
 
 int MoveBowlerToTeam(int side, int slot, int teamNumber, bool quiet, bool saveAndRefresh) {
-  if (saveAndRefresh) SaveRosterSlot(side);
+  if (saveAndRefresh) StoreRosterSlot(side);
   TBowlerRec& b = SlotBowler(side, slot);
   const std::int16_t id = b.Get(bowler::ID);
   // A bowler never stored has no ID a roster could hold.
@@ -289,7 +288,7 @@ int MoveBowlerToTeam(int side, int slot, int teamNumber, bool quiet, bool saveAn
     SaveBowler(side, slot);
     MarkRecompute();
   }
-  if (saveAndRefresh) ReadTeamBowlers(side, teamNumber);
+  if (saveAndRefresh) ReadTeamRoster(side, teamNumber);
   return result;
 }
 
@@ -309,26 +308,6 @@ void SendLoanedBowlerHome(int slot) {
   b.Set(bowler::TeamNumber, static_cast<std::uint8_t>(home));
   b.Set(bowler::HomeTeam, std::uint8_t{0});
   ReturnHome(b, home, false);
-}
-
-void RemoveRosterBowler(int position) {
-  TTeamSide& s = TeamSides()[1];
-  const std::int16_t id = s.Team.Get(team::RosterID[position]);
-  if (id <= 0) return;
-  ReadBowler(1, position, id);
-  TBowlerRec& b = SlotBowler(1, position);
-  ClearTeamAssignment(b);
-  b.Set(bowler::Status, 'S');
-  ClearWeekScores(b);
-  LeagueEvents().ProcessBowlerWeek(1, position);
-  SendLoanedBowlerHome(position);
-  if (b.Get(bowler::TeamNumber) == 0) b.Set(bowler::Captain, std::uint8_t{0});
-  if (s.Team.Get(team::CaptainID) == id) s.Team.Set(team::CaptainID, std::int16_t{0});
-  WriteBowler(1, position);
-  UpdateAlphaListEntry(b);
-  s.Team.Set(team::RosterID[position], std::int16_t{0});
-  s.Team.Set(team::RosterLetter[position], ' ');
-  ReadBowler(1, position, 0);
 }
 
 char RosterStatusLetter(int side, char letter) {

@@ -24,8 +24,8 @@ int MoveBowlerToTeam(int side, int slot, int teamNumber, bool quiet, bool saveAn
 // Takes the slot's bowler off its team (a loaned bowler goes back to its home team).
 int RemoveBowlerFromTeam(int side, int slot, bool saveAndRefresh, bool compactRoster,
                          bool askWhenScored);
-// Takes roster position `position` of side 1's team off the team and empties the slot.
-void RemoveRosterBowler(int position);
+// The scores and codes of the week's games 1..6 cleared.
+void ClearWeekScores(TBowlerRec& bowler);
 // Sends a loaned bowler of side 1's slot back to its home team.
 void SendLoanedBowlerHome(int slot);
 // True when the bowler has no scores this week, or the user agrees to lose them.

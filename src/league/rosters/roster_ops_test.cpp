@@ -21,27 +21,6 @@ class RosterTest : public test::TeamFixture {
     loner = AddBowler({"Sam", "Spare", 0, 1, 'S'});
   }
 
-  std::vector<std::int16_t> Roster(int teamNumber) const {
-    const TTeamRec t = StoredTeam(teamNumber);
-    std::vector<std::int16_t> roster;
-    for (int p = 1; p <= 12; ++p) roster.push_back(t.Get(team::RosterID[p]));
-    while (!roster.empty() && roster.back() == 0) roster.pop_back();
-    return roster;
-  }
-  std::vector<std::int16_t> LoanedOut(int teamNumber) const {
-    const TTeamRec t = StoredTeam(teamNumber);
-    std::vector<std::int16_t> loaned;
-    for (int p = 1; p <= 12; ++p)
-      if (t.Get(team::LoanedOut[p]) != 0) loaned.push_back(t.Get(team::LoanedOut[p]));
-    return loaned;
-  }
-  // Bowler 1 of team 1, in side 1, slot 1, loaned quietly to team 3.
-  void LoanBowlerOne(std::uint8_t returnPlace) {
-    ASSERT_EQ(0, ReadTeamBowlers(1, 1));
-    SlotBowler(1, 1).Set(bowler::ReturnPlace, returnPlace);
-    ASSERT_EQ(kRosterLoaned, MoveBowlerToTeam(1, 1, 3, true, false));
-  }
-
   std::int16_t loner = 0;
 };
 
@@ -49,7 +28,7 @@ using Ids = std::vector<std::int16_t>;
 
 TEST_F(RosterTest, QuietMovesLoanOrSubstituteWithoutAsking) {
   // A bowler without a team becomes this week's substitute.
-  ReadBowler(1, 0, loner);
+  ReadSlotBowler(1, 0, loner);
   EXPECT_EQ(kRosterWeeklySub, MoveBowlerToTeam(1, 0, 2, true, false));
   EXPECT_EQ((Ids{3, 4, loner}), Roster(2));
   EXPECT_EQ('T', StoredTeam(2).Get(team::RosterLetter[3]));
@@ -88,7 +67,7 @@ TEST_F(RosterTest, ALoanedBowlerGoesBackToItsReturnPlace) {
     AddTeam(1, {1, 2});
     AddTeam(3, {5, 6});
     LoanBowlerOne(c.returnPlace);
-    ASSERT_EQ(0, ReadTeamBowlers(2, 3));
+    ASSERT_EQ(0, ReadTeamRoster(2, 3));
     ASSERT_EQ(1, SlotBowler(2, 3).Get(bowler::ID)) << what;
 
     EXPECT_EQ(kRosterDone, RemoveBowlerFromTeam(2, 3, false, true, false)) << what;
@@ -112,7 +91,7 @@ TEST_F(RosterTest, AHomeTeamFilledMeanwhileLeavesTheBowlerWithoutATeamAndSaysSo)
   ASSERT_EQ(0, WriteTeamByNumber());
   const Ids full = Roster(1);
 
-  ASSERT_EQ(0, ReadTeamBowlers(2, 3));
+  ASSERT_EQ(0, ReadTeamRoster(2, 3));
   EXPECT_EQ(kRosterDone, RemoveBowlerFromTeam(2, 3, false, true, false));
   ExpectMessages(
       {"Unable to return the bowler to team 1 because the team already has 12 bowlers or 12 "
@@ -127,7 +106,7 @@ TEST_F(RosterTest, MovesThatChangeNothing) {
   const auto bowlers = test::ReadBytes(BowlersFile());
 
   // Already on the team and in the side's roster.
-  ASSERT_EQ(0, ReadTeamBowlers(1, 1));
+  ASSERT_EQ(0, ReadTeamRoster(1, 1));
   EXPECT_EQ(kRosterDone, MoveBowlerToTeam(1, 1, 1, false, false));
   // Cancelled.
   messages.Answer(kResultCancel);
@@ -166,7 +145,7 @@ TEST_F(RosterTest, TheAnswerChoosesHowTheBowlerJoins) {
   };
   for (const TCase& c : cases) {
     const std::string what = "from team " + std::to_string(c.fromTeam);
-    ASSERT_EQ(0, ReadTeamBowlers(1, c.fromTeam));
+    ASSERT_EQ(0, ReadTeamRoster(1, c.fromTeam));
     const std::int16_t id = SlotBowler(1, 2).Get(bowler::ID);
     messages.Answer(c.answer);
     EXPECT_EQ(c.result, MoveBowlerToTeam(1, 2, 4, false, true)) << what;
@@ -190,7 +169,7 @@ TEST_F(RosterTest, EnteredScoresAreLostOnlyWhenTheUserAgrees) {
     Ids roster;
   } const cases[] = {{kResultNo, kRosterKeptScores, {1, 2}}, {kResultYes, kRosterDone, {2}}};
   for (const TCase& c : cases) {
-    ASSERT_EQ(0, ReadTeamBowlers(1, 1));
+    ASSERT_EQ(0, ReadTeamRoster(1, 1));
     SlotBowler(1, 1).Set(bowler::GameScore[2], std::int16_t{180});
     messages.Answer(c.answer);
     EXPECT_EQ(c.result, RemoveBowlerFromTeam(1, 1, false, true, true)) << c.answer;
@@ -202,49 +181,6 @@ TEST_F(RosterTest, EnteredScoresAreLostOnlyWhenTheUserAgrees) {
   EXPECT_EQ(0, StoredBowler(1).Get(bowler::GameScore[2]));
   EXPECT_EQ(0, StoredBowler(1).Get(bowler::TeamNumber));
   EXPECT_EQ('S', StoredBowler(1).Get(bowler::Status));
-}
-
-TEST_F(RosterTest, RemovingARosterPositionEmptiesItsSlot) {
-  LoanBowlerOne(0x82);
-  struct TCase {
-    int team;
-    int position;
-    std::int16_t id;
-    int endsOnTeam;
-    char letter;
-  } const cases[] = {
-      {2, 1, 3, 0, 'S'},  // a regular leaves the team
-      {3, 3, 1, 1, 'P'},  // a loaned bowler goes home, to position 2
-  };
-  for (const TCase& c : cases) {
-    ASSERT_EQ(0, ReadTeamBowlers(1, c.team));
-    RemoveRosterBowler(c.position);
-    EXPECT_EQ(0, TeamSides()[1].Team.Get(team::RosterID[c.position])) << c.id;
-    EXPECT_EQ(0, SlotBowler(1, c.position).Get(bowler::ID)) << c.id;
-    const TBowlerRec b = StoredBowler(c.id);
-    EXPECT_EQ(c.endsOnTeam, b.Get(bowler::TeamNumber)) << c.id;
-    EXPECT_EQ(c.letter, b.Get(bowler::Status)) << c.id;
-  }
-  EXPECT_EQ((Ids{2, 1}), Roster(1));
-  EXPECT_EQ(Ids{}, LoanedOut(1));
-  ExpectNoMessages();
-}
-
-TEST_F(RosterTest, ARemovedRosterBowlerIsRecomputedOffTheTeam) {
-  ASSERT_EQ(0, ReadTeamBowlers(1, 2));
-  SlotBowler(1, 1).Set(bowler::GameScore[2], std::int16_t{180});
-  ASSERT_EQ(0, WriteBowler(1, 1));
-  std::vector<std::string> computed;
-  events.OnProcessBowlerWeek = [&computed](int side, int slot) {
-    const TBowlerRec& b = SlotBowler(side, slot);
-    computed.push_back(std::to_string(side) + "/" + std::to_string(slot) + ": bowler " +
-                       std::to_string(b.Get(bowler::ID)) + ", team " +
-                       std::to_string(b.Get(bowler::TeamNumber)) + ", game 2 " +
-                       std::to_string(b.Get(bowler::GameScore[2])));
-  };
-  RemoveRosterBowler(1);
-  EXPECT_EQ(std::vector<std::string>{"1/1: bowler 3, team 0, game 2 0"}, computed);
-  ExpectNoMessages();
 }
 
 TEST_F(RosterTest, AJoiningBowlersLetterDependsOnTheRegularsAlready) {

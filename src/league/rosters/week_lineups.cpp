@@ -6,7 +6,6 @@
 #include "foundation/record_file.h"
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
-#include "league/lifecycle/league_events.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/team_record.h"
 #include "league/rosters/team_sides.h"
@@ -52,15 +51,7 @@ bool HasGamesThisWeek(const TBowlerRec& b) {
   return b.Get(bowler::InBlock(9, bowler_block::ScratchSeriesAll)) > 0;
 }
 
-void ComputeMatch(int side, int firstGame) {
-  LeagueEvents().ComputeTeamMatch(side, firstGame);
-}
-
 }  // namespace
-
-TPairGameSums& PairGameSums() {
-  return OpenLeague().PairSums;
-}
 
 int LaneOfTeam(int teamNumber) {
   return LaneInWeek(Rules().Get(rules::CurrentWeek), teamNumber);
@@ -84,7 +75,12 @@ int LaneOfTeamInSquad(int teamNumber, int n) {
 }
 
 int ReadPairSides(int pair, int a, int b, int firstGame) {
-  if (ReadTeamBowlers(1, a) == -99 || ReadTeamBowlers(2, b) == -99) return -99;
+  if (ReadTeamRoster(1, a) == -99 || ReadTeamRoster(2, b) == -99) return -99;
+  NotePairBlock(pair, a, b, firstGame);
+  return 0;
+}
+
+void NotePairBlock(int pair, int a, int b, int firstGame) {
   const int block = firstGame == 1 ? 1 : 2;
   TTeamRec& one = TeamSides()[1].Team;
   TTeamRec& two = TeamSides()[2].Team;
@@ -92,46 +88,20 @@ int ReadPairSides(int pair, int a, int b, int firstGame) {
   one.Set(team::BlockOpponent[block], static_cast<std::uint8_t>(b));
   two.Set(team::BlockLane[block], static_cast<std::uint8_t>(LaneOfPosition(2 * pair)));
   two.Set(team::BlockOpponent[block], static_cast<std::uint8_t>(a));
-  return 0;
 }
 
-int LoadWeekPair(int pair, int firstGame) {
+int PairTeamAtPosition(int position) {
   const TWeekRec* w = WeekAt(Rules().Get(rules::CurrentWeek));
-  if (!w || pair < 1 || 2 * pair > kHighestTeamNumber) return -1;
-  const int a = TeamAtPosition(*w, 2 * pair - 1);
-  const int b = TeamAtPosition(*w, 2 * pair);
-  if (ReadPairSides(pair, a, b, firstGame) == -99) return -99;
-
-  ComputeMatch(1, firstGame);
-  ComputeMatch(2, firstGame);
-  // Only the records this computation changed reach the disk.
-  if (SaveTeamSlotIfChanged(1) == -99 || SaveTeamSlotIfChanged(2) == -99) return -99;
-
-  TPairGameSums& sums = PairGameSums();
-  const int games = std::min<int>(6, Rules().Get(rules::GamesPerWeek));
-  const auto p = static_cast<std::size_t>(pair);
-  for (int g = 1; g <= games; ++g) {
-    const auto row = static_cast<std::size_t>(g);
-    for (const TTeamRec* t : {&TeamSides()[1].Team, &TeamSides()[2].Team}) {
-      sums.Average[row][p] += t->Get(team::AverageSum[g]);
-      sums.Scratch[row][p] += t->Get(team::ScratchScore[g]);
-    }
-  }
-  return 0;
+  return w ? TeamAtPosition(*w, position) : 0;
 }
 
-void ReadLineupBowlers(int k, int side) {
+std::int16_t LineupSlotID(int k, int side, int position) {
   TTeamRec& t = TeamSides()[side].Team;
-  const int next = Rules().Get(rules::NextBowlerID);
-  for (int p = 1; p <= kRosterSlots; ++p) {
-    std::int16_t id = t.Get(team::LineupID(k)[p]);
-    t.Set(team::RosterLetter[p], t.Get(team::LineupLetter(k)[p]));
-    if (id < 0 || id > next) id = 0;
-    t.Set(team::RosterID[p], id);
-    ReadBowler(side, p, id);
-    LeagueEvents().PostTeamGames(side, p);
-  }
-  MergeRosterIntoLineup(k, side);
+  std::int16_t id = t.Get(team::LineupID(k)[position]);
+  t.Set(team::RosterLetter[position], t.Get(team::LineupLetter(k)[position]));
+  if (id < 0 || id > Rules().Get(rules::NextBowlerID)) id = 0;
+  t.Set(team::RosterID[position], id);
+  return id;
 }
 
 int StoreWeekLineup(int k, int side) {

@@ -3,22 +3,9 @@
 // entry keeps, and the range of team numbers and records the schedule uses.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 namespace nrx {
-
-// Per pair and game, the sums over both teams of the pair: row g (1..6) for game g,
-// row 0 the week; entry p (1..100) for pair p. The pair loader fills Average and
-// Scratch; the week computation turns them into a team's values and fills OverAverage.
-struct TPairGameSums {
-  using TTable = std::array<std::array<std::int32_t, 101>, 7>;
-  TTable Average{};
-  TTable Scratch{};
-  TTable OverAverage{};
-};
-
-TPairGameSums& PairGameSums();
 
 // The lane of team `teamNumber` in the current week (LaneOfTeam) or the report week
 // (LaneOfTeamInWeek), never above the center's lanes; 0 when it does not bowl.
@@ -28,17 +15,19 @@ int LaneOfTeamInWeek(int teamNumber);
 // teams meeting two opponents a week; 0 otherwise.
 int LaneOfTeamInSquad(int teamNumber, int n);
 
-// Reads teams a and b of pair `pair` into sides 1 and 2 and notes on each the lane and
-// the opponent of the block that starts at game `firstGame`. 0 read; -99 locked.
+// Reads teams a and b of pair `pair` with their roster bowlers into sides 1 and 2
+// (ReadTeamRoster: nothing posted) and notes the pair's block on them. 0 read; -99
+// locked. The computation's pair work (compute/pair_work.h) reads and computes a pair.
 int ReadPairSides(int pair, int a, int b, int firstGame);
+// Notes on sides 1 (team a) and 2 (team b) the lane and the opponent of the block that
+// starts at game `firstGame` (1: block 1, else block 2).
+void NotePairBlock(int pair, int a, int b, int firstGame);
+// The team at pairing position `position` of the current week; 0 when none.
+int PairTeamAtPosition(int position);
 
-// Loads pair `pair` of the current week into sides 1 and 2 for the opponent block that
-// starts at game `firstGame` (1: block 1, else block 2), computes both sides, stores
-// them and adds their game sums to PairGameSums. 0 done; -99 the league is locked.
-int LoadWeekPair(int pair, int firstGame);
-
-// Reads the side's bowlers in the order of line-up copy k (1 or 2).
-void ReadLineupBowlers(int k, int side);
+// The ID and letter of position 1..12 of line-up copy k (1 or 2) made the side's roster
+// entry; an ID outside 0..NextBowlerID becomes 0. The ID.
+std::int16_t LineupSlotID(int k, int side, int position);
 // Stores the side's roster as line-up copy k and writes the team record as it is.
 int StoreWeekLineup(int k, int side);
 // Adds the roster bowlers who have games this week to the other line-up copy.

@@ -68,11 +68,11 @@ TEST_F(WeekLineupTest, LanesOfTeamsInTheCurrentAndTheReportWeek) {
 }
 
 TEST_F(WeekLineupTest, OnlyBowlersWithGamesJoinTheOtherCopy) {
-  ASSERT_EQ(0, ReadTeamBowlers(1, 1));
+  ASSERT_EQ(0, ReadTeamRoster(1, 1));
   TTeamRec& t = TeamSides()[1].Team;
   t.Set(team::RosterID[3], ids[4]);
   t.Set(team::RosterLetter[3], 'T');
-  ReadBowler(1, 3, ids[4]);
+  ReadSlotBowler(1, 3, ids[4]);
   const std::int16_t pins[] = {0, 512, 0, 480};
   for (int p = 1; p <= 3; ++p)
     SlotBowler(1, p).Set(bowler::InBlock(9, bowler_block::ScratchSeriesAll), pins[p]);
@@ -97,7 +97,7 @@ TEST_F(WeekLineupTest, OnlyBowlersWithGamesJoinTheOtherCopy) {
 }
 
 TEST_F(WeekLineupTest, AStoredLineupIsReadBackInItsOrder) {
-  ASSERT_EQ(0, ReadTeamBowlers(1, 2));
+  ASSERT_EQ(0, ReadTeamRoster(1, 2));
   TTeamRec& t = TeamSides()[1].Team;
   t.Set(team::RosterID[1], ids[3]);
   t.Set(team::RosterID[2], ids[2]);
@@ -106,46 +106,27 @@ TEST_F(WeekLineupTest, AStoredLineupIsReadBackInItsOrder) {
   EXPECT_EQ(t, StoredTeam(2));
   EXPECT_EQ((Ids{ids[3], ids[2]}), Copy(StoredTeam(2), 2));
 
-  std::vector<int> posted;
-  events.OnPostTeamGames = [&posted](int side, int slot) { posted.push_back(side * 100 + slot); };
-  t.Set(team::RosterID[1], std::int16_t{0});
-  ReadLineupBowlers(2, 1);
-  EXPECT_EQ(ids[3], t.Get(team::RosterID[1]));
-  EXPECT_EQ(ids[3], SlotBowler(1, 1).Get(bowler::ID));
-  EXPECT_EQ(ids[2], SlotBowler(1, 2).Get(bowler::ID));
-  EXPECT_EQ(12u, posted.size());
   ExpectNoMessages();
 }
 
-TEST_F(WeekLineupTest, APairIsLoadedComputedAndStored) {
-  std::vector<std::pair<int, int>> computed;
-  events.OnComputeTeamMatch = [&computed](int side, int firstGame) {
-    computed.emplace_back(side, firstGame);
-    TTeamRec& t = TeamSides()[side].Team;
-    for (int g = 1; g <= 3; ++g) {
-      t.Set(team::AverageSum[g], static_cast<std::int16_t>(300 + side));
-      t.Set(team::ScratchScore[g], static_cast<std::int16_t>(310 + 10 * side + g));
-    }
-  };
+// The store reads a pair as it is and notes the block's lanes and opponents; the
+// computation's pair work computes it (compute/pair_work.h).
+TEST_F(WeekLineupTest, APairIsReadWithItsBlocksLanesAndOpponents) {
   struct TCase {
     int firstGame;
     int block;
   } const cases[] = {{1, 1}, {4, 2}};
   for (const TCase& c : cases) {
-    computed.clear();
-    PairGameSums() = TPairGameSums{};
-    ASSERT_EQ(0, LoadWeekPair(2, c.firstGame)) << c.firstGame;
-    EXPECT_EQ((std::vector<std::pair<int, int>>{{1, c.firstGame}, {2, c.firstGame}}), computed);
-    const TTeamRec three = StoredTeam(3);
-    const TTeamRec four = StoredTeam(4);
+    ASSERT_EQ(0, ReadPairSides(2, 3, 4, c.firstGame)) << c.firstGame;
+    const TTeamRec& three = TeamSides()[1].Team;
+    const TTeamRec& four = TeamSides()[2].Team;
+    EXPECT_EQ(3, three.Get(team::TeamNumber)) << c.firstGame;
+    EXPECT_EQ(ids[5], SlotBowler(1, 2).Get(bowler::ID)) << c.firstGame;
     EXPECT_EQ(24, three.Get(team::BlockLane[c.block])) << c.firstGame;  // 30 on 24 lanes
     EXPECT_EQ(4, three.Get(team::BlockOpponent[c.block])) << c.firstGame;
     EXPECT_EQ(8, four.Get(team::BlockLane[c.block])) << c.firstGame;
     EXPECT_EQ(3, four.Get(team::BlockOpponent[c.block])) << c.firstGame;
-    EXPECT_EQ(603, PairGameSums().Average[1][2]) << c.firstGame;
-    EXPECT_EQ(321 + 331, PairGameSums().Scratch[1][2]) << c.firstGame;
-    EXPECT_EQ(323 + 333, PairGameSums().Scratch[3][2]) << c.firstGame;
-    EXPECT_EQ(0, PairGameSums().Scratch[1][1]) << c.firstGame;
+    EXPECT_EQ(4, PairTeamAtPosition(4)) << c.firstGame;
   }
   ExpectNoMessages();
 }

@@ -688,7 +688,7 @@ int TfrmOpenfile::StartNewLeague() {
     return 2;
   }
   OpenLeague().Rules.Set(rules::NeedsRecompute, std::uint8_t{255});
-  TLeagueEvents& steps = LeagueEvents();
+  TLeagueScreensPort& steps = LeagueScreensPort();
   if (steps.ShowNewLeagueRules(1) == 2) {
     // Given up before it had rules: the half-made league is closed and the files made
     // for it go, so that it is neither listed nor opened as a league of no weeks.

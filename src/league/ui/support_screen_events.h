@@ -6,7 +6,7 @@
 
 namespace nrx {
 
-class TSupportScreenEvents : public virtual TLeagueEvents {
+class TSupportScreenEvents : public virtual TLeagueScreensPort {
  public:
   void ShowSupportLeagueScreen(int mode) override;
 };

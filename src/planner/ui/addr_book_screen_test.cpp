@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "compute/pair_work.h"
 #include "controls/ui/orv_line_edit.h"
 #include "foundation/dates.h"
 #include "foundation/message_dialog.h"

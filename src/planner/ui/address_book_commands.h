@@ -6,7 +6,7 @@
 
 namespace nrx {
 
-class TAddressBookScreens : public virtual TLeagueEvents {
+class TAddressBookScreens : public virtual TLeagueScreensPort {
  public:
   int ShowBowlerInfo(int tag, int team) override;
 };

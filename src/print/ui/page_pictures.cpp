@@ -2,7 +2,9 @@
 
 #include <QImageWriter>
 
+#include <cmath>
 #include <filesystem>
+#include <map>
 
 #include "foundation/message_dialog.h"
 #include "print/engine/print_engine.h"
@@ -45,7 +47,11 @@ QImage RenderPreviewPage(int page, float zoom, QRect* pageArea) {
   image.setDotsPerMeterX(static_cast<int>(std::lround(ppiX / 0.0254)));
   image.setDotsPerMeterY(static_cast<int>(std::lround(ppiY / 0.0254)));
   image.fill(Qt::white);
-  if (auto device = PaintOnImage(image)) e.PrnRenderPageTo(page, *device, zoom);
+  // Every page drawn is a new picture: the faces of its resolution are measured once.
+  static std::map<int, TReportFontCache> faces;
+  const int measured = static_cast<int>(std::lround(image.dotsPerMeterY() * 0.0254));
+  auto found = faces.try_emplace(measured, measured).first;
+  if (auto device = PaintOnImage(image, &found->second)) e.PrnRenderPageTo(page, *device, zoom);
   if (pageArea)
     *pageArea = QRect(e.OffsetX, e.OffsetY, std::max(1, e.PrintableWidthPx),
                       std::max(1, e.PrintableHeightPx)) &

@@ -140,8 +140,8 @@ TBitmap32 ToBitmap32(const QImage& image) {
 }
 
 TQtPaintDevice::TQtPaintDevice(QPaintDevice& device, QPagedPaintDevice* pages,
-                               const TDeviceInfo& info)
-    : pages_(pages), info_(info), metrics_(info.PixelsPerInchX, info.PixelsPerInchY) {
+                               const TDeviceInfo& info, TReportFontCache* faces)
+    : pages_(pages), info_(info), metrics_(info.PixelsPerInchX, info.PixelsPerInchY, faces) {
   painter_.begin(&device);
 }
 
@@ -343,8 +343,8 @@ bool TQtPaintDevice::NewPage() {
   return pages_ != nullptr && pages_->newPage();
 }
 
-std::unique_ptr<TQtPaintDevice> PaintOnImage(QImage& image) {
-  auto device = std::make_unique<TQtPaintDevice>(image, nullptr, ImageDeviceInfo(image));
+std::unique_ptr<TQtPaintDevice> PaintOnImage(QImage& image, TReportFontCache* faces) {
+  auto device = std::make_unique<TQtPaintDevice>(image, nullptr, ImageDeviceInfo(image), faces);
   return device->IsActive() ? std::move(device) : nullptr;
 }
 

@@ -35,7 +35,9 @@ class TQtPaintDevice final : public IPaintDevice {
  public:
   // Painting starts on the device at once (a printer starts its job) and ends when the
   // port is destroyed. `pages` is the device when it can start new pages, else null.
-  TQtPaintDevice(QPaintDevice& device, QPagedPaintDevice* pages, const TDeviceInfo& info);
+  // `faces`: see TQtTextMetrics.
+  TQtPaintDevice(QPaintDevice& device, QPagedPaintDevice* pages, const TDeviceInfo& info,
+                 TReportFontCache* faces = nullptr);
   ~TQtPaintDevice() override;
   TQtPaintDevice(const TQtPaintDevice&) = delete;
   TQtPaintDevice& operator=(const TQtPaintDevice&) = delete;
@@ -78,8 +80,9 @@ class TQtPaintDevice final : public IPaintDevice {
   TColor brush_ = kNoFill;
 };
 
-// The port on a picture; the picture's resolution is its dots per metre.
-std::unique_ptr<TQtPaintDevice> PaintOnImage(QImage& image);
+// The port on a picture; the picture's resolution is its dots per metre. With `faces`,
+// the fonts are measured into that cache (see TQtTextMetrics).
+std::unique_ptr<TQtPaintDevice> PaintOnImage(QImage& image, TReportFontCache* faces = nullptr);
 // The port on a printer or a PDF writer, its job started; null when the device refused.
 std::unique_ptr<TQtPaintDevice> PaintOnPrinter(QPrinter& printer);
 std::unique_ptr<TQtPaintDevice> PaintOnPdf(QPdfWriter& writer);

@@ -77,11 +77,12 @@ int TReportFontCache::TextWidth(const TReportFontFace& face, std::string_view te
   return width;
 }
 
-TQtTextMetrics::TQtTextMetrics(int pixelsPerInchX, int pixelsPerInchY)
+TQtTextMetrics::TQtTextMetrics(int pixelsPerInchX, int pixelsPerInchY, TReportFontCache* faces)
     : ppiX_(std::max(1, pixelsPerInchX)),
       ppiY_(std::max(1, pixelsPerInchY)),
-      cache_(std::max(1, pixelsPerInchY)) {
-  face_ = &cache_.Face(font_);
+      own_(ppiY_),
+      cache_(faces != nullptr && faces->PixelsPerInchY() == ppiY_ ? faces : &own_) {
+  face_ = &cache_->Face(font_);
 }
 
 void TQtTextMetrics::SetFont(const TDeviceFont& font) {
@@ -89,7 +90,7 @@ void TQtTextMetrics::SetFont(const TDeviceFont& font) {
   const bool sameFace =
       font.Size == font_.Size && font.Style == font_.Style && font.Name == font_.Name;
   font_ = font;
-  if (!sameFace) face_ = &cache_.Face(font_);
+  if (!sameFace) face_ = &cache_->Face(font_);
 }
 
 int TQtTextMetrics::TextWidth(std::string_view text) {

@@ -55,6 +55,7 @@ class TReportFontCache {
   // Advance width of the text in pixels (dingbat glyphs: one em each).
   static int TextWidth(const TReportFontFace& face, std::string_view text);
   std::size_t FacesMeasured() const { return faces_.size(); }
+  int PixelsPerInchY() const { return ppiY_; }
 
  private:
   using Key = std::tuple<std::string, int, std::uint8_t>;
@@ -66,7 +67,12 @@ class TReportFontCache {
 // picture is made).
 class TQtTextMetrics final : public ITextMetrics {
  public:
-  TQtTextMetrics(int pixelsPerInchX, int pixelsPerInchY);
+  // With `faces` (of the same vertical resolution; another is not used) the faces are
+  // measured into that cache, which outlives this object: a screen drawing page after
+  // page on new devices measures each face once.
+  TQtTextMetrics(int pixelsPerInchX, int pixelsPerInchY, TReportFontCache* faces = nullptr);
+  TQtTextMetrics(const TQtTextMetrics&) = delete;
+  TQtTextMetrics& operator=(const TQtTextMetrics&) = delete;
 
   int PixelsPerInchX() const override { return ppiX_; }
   int PixelsPerInchY() const override { return ppiY_; }
@@ -75,7 +81,7 @@ class TQtTextMetrics final : public ITextMetrics {
   int TextWidth(std::string_view text) override;
   int TextHeight(std::string_view text) override;
 
-  const TReportFontCache& Cache() const { return cache_; }
+  const TReportFontCache& Cache() const { return *cache_; }
   // The current font as it is drawn.
   const TReportFontFace& Face() const { return *face_; }
 
@@ -83,7 +89,8 @@ class TQtTextMetrics final : public ITextMetrics {
   int ppiX_;
   int ppiY_;
   TDeviceFont font_;
-  TReportFontCache cache_;
+  TReportFontCache own_;
+  TReportFontCache* cache_;
   const TReportFontFace* face_ = nullptr;
 };
 

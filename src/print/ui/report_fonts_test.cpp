@@ -125,6 +125,26 @@ TEST(ReportFonts, EachFaceSizeAndStyleIsMeasuredOnce) {
   EXPECT_EQ(metrics.Cache().FacesMeasured(), start + 4);
 }
 
+// Pages drawn one after another on new devices share one cache of their resolution.
+TEST(ReportFonts, DevicesSharingACacheMeasureEachFaceOnce) {
+  TReportFontCache faces(300);
+  int width = 0;
+  for (int page = 0; page < 3; ++page) {
+    TQtTextMetrics metrics(300, 300, &faces);
+    metrics.SetFont(Font("Arial", 9));
+    const int measured = metrics.TextWidth("Pinfall");
+    if (page > 0) {
+      EXPECT_EQ(width, measured);
+    }
+    width = measured;
+    EXPECT_EQ(&faces, &metrics.Cache());
+  }
+  EXPECT_EQ(2u, faces.FacesMeasured());  // the default face and Arial 9
+  TQtTextMetrics other(150, 150, &faces);
+  EXPECT_NE(&faces, &other.Cache()) << "a cache of another resolution is not used";
+  EXPECT_EQ(2u, faces.FacesMeasured());
+}
+
 TEST(ReportFonts, DingbatGlyphsAdvanceOneEmInTheCellOfTheSansFace) {
   TQtTextMetrics metrics(300, 300);
   metrics.SetFont(Font("Arial", 12));

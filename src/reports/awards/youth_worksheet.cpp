@@ -10,6 +10,7 @@
 #include "awards/awards_state.h"
 #include "awards/youth_list.h"
 #include "awards/youth_settings.h"
+#include "compute/pair_work.h"
 #include "foundation/dates.h"
 #include "foundation/money.h"
 #include "league/files/bowler_file.h"

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "compute/pair_work.h"
 #include "foundation/text_numbers.h"
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"

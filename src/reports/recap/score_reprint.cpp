@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "compute/pair_work.h"
 #include "foundation/dates.h"
 #include "foundation/message_dialog.h"
 #include "league/files/team_file.h"

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "compute/pair_work.h"
 #include "foundation/file_viewer.h"
 #include "foundation/font_set_file.h"
 #include "foundation/memo_store.h"

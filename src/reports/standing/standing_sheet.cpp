@@ -449,7 +449,7 @@ void PrintStandingSheet(std::uint8_t output, std::uint8_t, std::uint8_t startOpt
     const TLeagueRules& after = Rules();
     const unsigned flags2 = after.Get(rules::SheetFlags2);
     if (Bit(flags2, 0) || Bit(flags2, 1)) {
-      LeagueEvents().ComputeLeagueStats(after.Get(rules::StatsGrouping));
+      AwardsPort().ComputeLeagueStats(after.Get(rules::StatsGrouping));
       PrintWeeklyStatistics(false, Bit(flags2, 0), Bit(flags2, 1), pageLength, layout == 2);
     }
     e.Header.SubTitles[1].clear();

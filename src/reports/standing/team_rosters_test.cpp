@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "compute/pair_work.h"
 #include "foundation/font_set_file.h"
 #include "foundation/style_file.h"
 #include "league/files/bowler_file.h"

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "compute/pair_work.h"
 #include "foundation/money.h"
 #include "foundation/text_case.h"
 #include "foundation/text_numbers.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "compute/pair_work.h"
 #include "foundation/money.h"
 #include "foundation/text_case.h"
 #include "foundation/text_numbers.h"

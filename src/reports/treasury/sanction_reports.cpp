@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "compute/pair_work.h"
 #include "foundation/dates.h"
 #include "foundation/money.h"
 #include "foundation/text_case.h"

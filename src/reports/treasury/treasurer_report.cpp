@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "compute/pair_work.h"
 #include "league/files/team_file.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/bowler_record.h"

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "compute/pair_work.h"
 #include "print/engine/print_engine.h"
 #include "print/ui/page_pictures.h"
 #include "print/ui/report_fonts.h"

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "compute/pair_work.h"
 #include "foundation/font_set_file.h"
 #include "foundation/style_file.h"
 #include "league/files/team_file.h"

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "compute/pair_work.h"
 #include "foundation/style_file.h"
 #include "print/engine/print_engine.h"
 #include "print/engine/print_ports.h"

@@ -6,7 +6,7 @@
 
 namespace nrx {
 
-class TNewLeagueScreens : public virtual TLeagueEvents {
+class TNewLeagueScreens : public virtual TLeagueScreensPort {
  public:
   int ShowNewLeagueRules(int mode) override;
   void ShowNewLeagueLanes(int mode) override;

@@ -9,7 +9,7 @@ namespace nrx {
 void PutTreasuryCommandsOnMenu();
 
 // The treasury's screens the league's screens open without depending on them.
-class TTreasuryScreens : public virtual TLeagueEvents {
+class TTreasuryScreens : public virtual TLeagueScreensPort {
  public:
   void ShowWeeklyFees(int team) override;
 };

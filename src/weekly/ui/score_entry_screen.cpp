@@ -344,7 +344,7 @@ void TfrmEnter::btnAwardsClick() {
 }
 
 void TfrmEnter::btnFeesClick() {
-  OpenForLineTeam([](int team) { LeagueEvents().ShowWeeklyFees(team); });
+  OpenForLineTeam([](int team) { LeagueScreensPort().ShowWeeklyFees(team); });
 }
 
 void TfrmEnter::btnBowlerInfoClick() {

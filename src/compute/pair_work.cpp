@@ -1,0 +1,136 @@
+#include "compute/pair_work.h"
+
+#include <algorithm>
+
+#include "compute/bowler_week.h"
+#include "compute/standing_rows.h"
+#include "compute/team_match.h"
+#include "foundation/record_file.h"
+#include "league/files/bowler_file.h"
+#include "league/files/team_file.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
+#include "league/records/team_record.h"
+#include "league/rosters/team_sides.h"
+#include "league/rosters/week_lineups.h"
+
+namespace nrx {
+
+namespace {
+
+// What the computation keeps of its own between its calls.
+struct TComputationState {
+  TPairGameSums PairSums;
+};
+
+TComputationState& State() {
+  static TComputationState state;
+  return state;
+}
+
+// The standings row follows the team record the store has just kept.
+int PostedRow(int side, int stored) {
+  if (stored == 0) PostTeamStandingRow(TeamSides()[side].Team);
+  return stored;
+}
+
+}  // namespace
+
+TPairGameSums& PairGameSums() {
+  return State().PairSums;
+}
+
+int ReadBowler(int side, int slot, std::int16_t id) {
+  const int result = ReadSlotBowler(side, slot, id);
+  if (id >= 1 && result == 0 && TeamSides().RecomputeOnRead) {
+    ProcessBowlerWeek(side, slot);
+    RefreshBowlerIndexEntries(side, slot);
+    DeriveEffectiveAverages(SlotBowler(side, slot));
+  }
+  return result;
+}
+
+int ReadTeamBowlers(int side, int teamNumber) {
+  const int result = ReadTeam(side, teamNumber);
+  if (result == -99) return result;
+  for (int p = 1; p <= kRosterSlots; ++p) {
+    const std::int16_t id = RosterSlotID(side, p);
+    ReadBowler(side, p, id);
+    if (id > 0) SlotBowler(side, p).Set(bowler::TeamNumber, static_cast<std::uint8_t>(teamNumber));
+    PostTeamGames(side, p);
+  }
+  return result;
+}
+
+void ReadLineupBowlers(int k, int side) {
+  for (int p = 1; p <= kRosterSlots; ++p) {
+    ReadBowler(side, p, LineupSlotID(k, side, p));
+    PostTeamGames(side, p);
+  }
+  MergeRosterIntoLineup(k, side);
+}
+
+int WriteTeam(int side) {
+  return PostedRow(side, WriteSideTeam(side, false));
+}
+
+int WriteTeamIfChanged(int side) {
+  return PostedRow(side, WriteSideTeam(side, true));
+}
+
+int SaveTeamSlot(int side) {
+  return PostedRow(side, StoreTeamSlot(side));
+}
+
+int SaveRosterSlot(int side) {
+  return PostedRow(side, StoreRosterSlot(side));
+}
+
+int SaveTeamSlotIfChanged(int side) {
+  return PostedRow(side, StoreTeamSlotIfChanged(side));
+}
+
+int ReadAllTeamNames() {
+  const int teams = std::min<int>(kHighestTeamNumber, Rules().Get(rules::NumTeams));
+  for (int t = 1; t <= teams; ++t) {
+    if (ReadTeamName(t) == -99) return -99;
+    PostTeamStandingRow(TeamSides()[1].Team);
+  }
+  RecFileClose(OpenLeague().Files.Teams);
+  return 0;
+}
+
+int LoadPairSides(int pair, int a, int b, int firstGame) {
+  if (ReadTeamBowlers(1, a) == -99 || ReadTeamBowlers(2, b) == -99) return -99;
+  NotePairBlock(pair, a, b, firstGame);
+  return 0;
+}
+
+int LoadWeekPair(int pair, int firstGame) {
+  const int week = Rules().Get(rules::CurrentWeek);
+  if (week < 0 || week >= static_cast<int>(OpenLeague().Weeks.size()) || pair < 1 ||
+      2 * pair > kHighestTeamNumber)
+    return -1;
+  const int a = PairTeamAtPosition(2 * pair - 1);
+  const int b = PairTeamAtPosition(2 * pair);
+  if (LoadPairSides(pair, a, b, firstGame) == -99) return -99;
+
+  ComputeTeamMatch(1, firstGame);
+  ComputeTeamMatch(2, firstGame);
+  // Only the records this computation changed reach the disk.
+  if (SaveTeamSlotIfChanged(1) == -99 || SaveTeamSlotIfChanged(2) == -99) return -99;
+
+  TPairGameSums& sums = PairGameSums();
+  const int games = std::min<int>(6, Rules().Get(rules::GamesPerWeek));
+  const auto p = static_cast<std::size_t>(pair);
+  for (int g = 1; g <= games; ++g) {
+    const auto row = static_cast<std::size_t>(g);
+    for (const TTeamRec* t : {&TeamSides()[1].Team, &TeamSides()[2].Team}) {
+      sums.Average[row][p] += t->Get(team::AverageSum[g]);
+      sums.Scratch[row][p] += t->Get(team::ScratchScore[g]);
+    }
+  }
+  return 0;
+}
+
+}  // namespace nrx

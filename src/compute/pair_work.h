@@ -1,0 +1,58 @@
+// The work of a pair and of the records it touches: the computation's routines that
+// read or write through the data store and then compute, in the order the reader of
+// the store sees them. The store's own calls (ReadSlotBowler, ReadTeamRoster,
+// WriteSideTeam, StoreTeamSlot, ReadPairSides, ...) compute nothing; a caller that
+// needs the bowler's week, the posted games or the standings row calls these.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace nrx {
+
+// Per pair and game, the sums over both teams of the pair: row g (1..6) for game g,
+// row 0 the week; entry p (1..100) for pair p. The pair loader fills Average and
+// Scratch; the week computation turns them into a team's values and fills OverAverage.
+struct TPairGameSums {
+  using TTable = std::array<std::array<std::int32_t, 101>, 7>;
+  TTable Average{};
+  TTable Scratch{};
+  TTable OverAverage{};
+};
+
+TPairGameSums& PairGameSums();
+
+// Reads bowler `id` into the slot (ReadSlotBowler); while the recompute-on-read switch
+// is set, a bowler read whole also has its week computed and its index entries
+// rebuilt. 0 read; -1 failed, as ReadSlotBowler.
+int ReadBowler(int side, int slot, std::int16_t id);
+// The team and its 12 roster bowlers into the side (each read as ReadBowler, with the
+// team's number), each posted into the team.
+int ReadTeamBowlers(int side, int teamNumber);
+// Reads the side's bowlers in the order of line-up copy k (1 or 2), each posted into
+// the team, then adds the roster bowlers with games this week to the other copy.
+void ReadLineupBowlers(int k, int side);
+
+// WriteSideTeam, then the standings row of the team when it was stored.
+int WriteTeam(int side);
+int WriteTeamIfChanged(int side);
+// The store's StoreTeamSlot, StoreRosterSlot and StoreTeamSlotIfChanged, then the
+// standings row of the side's team when it was stored.
+int SaveTeamSlot(int side);
+int SaveRosterSlot(int side);
+int SaveTeamSlotIfChanged(int side);
+
+// Reads teams 1..NumTeams through side 1 into the team name table, posting each one's
+// standings row.
+int ReadAllTeamNames();
+
+// Reads teams a and b of pair `pair` with their bowlers into sides 1 and 2
+// (ReadTeamBowlers) and notes the pair's block on them. 0 read; -99 locked.
+int LoadPairSides(int pair, int a, int b, int firstGame);
+// Loads pair `pair` of the current week into sides 1 and 2 for the opponent block that
+// starts at game `firstGame` (1: block 1, else block 2), computes both sides, stores
+// them and adds their game sums to PairGameSums. 0 done; -1 no such pair; -99 the
+// league is locked.
+int LoadWeekPair(int pair, int firstGame);
+
+}  // namespace nrx

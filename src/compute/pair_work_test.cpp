@@ -1,0 +1,160 @@
+#include "compute/pair_work.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "foundation/program_globals.h"
+#include "league/files/bowler_file.h"
+#include "league/files/team_file.h"
+#include "league/rosters/league_tables.h"
+#include "league/rosters/team_sides.h"
+#include "league/rosters/week_lineups.h"
+#include "support/computed_league_events.h"
+#include "support/team_fixture.h"
+
+namespace nrx {
+namespace {
+
+using Ids = std::vector<std::int16_t>;
+
+// The small league of the team fixture with the real computation, its pairs on lanes
+// 5 6 30 8 of a 24-lane center.
+class PairWorkTest : public test::TeamFixture {
+ protected:
+  void SetUp() override {
+    TeamFixture::SetUp();
+    InstallLeagueEvents(&computed);
+    AddSmallTeams();
+    Program().CenterLanes = 24;
+    const std::uint8_t lanes[] = {0, 5, 6, 30, 8, 1, 2, 3, 4};
+    for (std::size_t i = 1; i < std::size(lanes); ++i)
+      OpenLeague().Rules.Set(rules::LaneTable[i], lanes[i]);
+    ClearStandingsRows();
+  }
+  void TearDown() override {
+    Program().CenterLanes = 0;
+    TeamSides() = TTeamSides{};
+    TeamFixture::TearDown();
+  }
+  static TTeamRec& Side(int side) { return TeamSides()[side].Team; }
+  // A position is posted into its team when the slot's bowler carries that position.
+  static std::vector<int> Posted(int side) {
+    std::vector<int> posted;
+    for (int p = 1; p <= 12; ++p)
+      if (SlotBowler(side, p).Get(bowler::RosterPosition) == p) posted.push_back(p);
+    return posted;
+  }
+  static std::vector<int> AllPositions() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; }
+
+  test::TComputedLeagueEvents computed;
+};
+
+TEST_F(PairWorkTest, ATeamReadWithItsBowlersPostsEveryPosition) {
+  AddTeam(2, {3, 40, 4});
+  ASSERT_EQ(0, ReadTeamRoster(2, 2));
+  EXPECT_EQ(0, Side(2).Get(team::RosterID[2])) << "an ID beyond the league's bowlers";
+  EXPECT_EQ(std::vector<int>{}, Posted(2)) << "the store's read posts nothing";
+
+  ASSERT_EQ(0, ReadTeamBowlers(2, 2));
+  EXPECT_EQ(0, Side(2).Get(team::RosterID[2]));
+  EXPECT_EQ(4, SlotBowler(2, 3).Get(bowler::ID));
+  EXPECT_EQ(2, SlotBowler(2, 3).Get(bowler::TeamNumber));
+  EXPECT_EQ(AllPositions(), Posted(2));
+  ExpectNoMessages();
+}
+
+TEST_F(PairWorkTest, TheComputedWritesPostTheStandingsRowThePlainOnesDoNot) {
+  const auto row = [](int t) { return LeagueTables().Rows[static_cast<std::size_t>(t)]; };
+  ASSERT_EQ(0, ReadTeam(1, 3));
+  Side(1).Set(team::Division, std::uint8_t{1});
+  ASSERT_EQ(0, WriteSideTeam(1, false));
+  ASSERT_EQ(0, StoreTeamSlot(1));
+  EXPECT_EQ(0, row(3).RecordNumber) << "the store posts nothing";
+
+  const struct {
+    const char* name;
+    int (*write)(int side);
+  } cases[] = {{"WriteTeam", WriteTeam},
+               {"WriteTeamIfChanged", WriteTeamIfChanged},
+               {"SaveTeamSlot", SaveTeamSlot},
+               {"SaveRosterSlot", SaveRosterSlot},
+               {"SaveTeamSlotIfChanged", SaveTeamSlotIfChanged}};
+  for (const auto& c : cases) {
+    ClearStandingsRows();
+    ASSERT_EQ(0, ReadTeam(1, 3)) << c.name;
+    ASSERT_EQ(0, c.write(1)) << c.name;
+    EXPECT_EQ(3, row(3).RecordNumber) << c.name;
+    EXPECT_EQ(1, row(3).Division) << c.name;
+  }
+  ExpectNoMessages();
+}
+
+TEST_F(PairWorkTest, AllTeamNamesAreReadAndPosted) {
+  AddTeam(3, {ids[4]});
+  CurrentTeam().Team.Set(team::Name, " Pin Pals");
+  ASSERT_EQ(0, WriteTeamByNumber());
+  ResetTeamNameTable();
+  ASSERT_EQ(0, ReadAllTeamNames());
+  EXPECT_EQ(" Pin Pals", TeamNameTable()[3]);  // as stored, not trimmed
+  EXPECT_EQ("Team 4", TeamNameTable()[4]);
+  for (int t = 1; t <= 4; ++t)
+    EXPECT_EQ(t, LeagueTables().Rows[static_cast<std::size_t>(t)].RecordNumber) << t;
+  EXPECT_EQ(0, LeagueTables().Rows[5].RecordNumber) << "past the league's teams";
+}
+
+TEST_F(PairWorkTest, AStoredLineupIsReadBackInItsOrderAndPosted) {
+  ASSERT_EQ(0, ReadTeamBowlers(1, 2));
+  TTeamRec& t = Side(1);
+  t.Set(team::RosterID[1], ids[3]);
+  t.Set(team::RosterID[2], ids[2]);
+  ASSERT_EQ(0, StoreWeekLineup(2, 1));
+  t.Set(team::RosterID[1], std::int16_t{0});
+  for (int p = 1; p <= 12; ++p) SlotBowler(1, p).Set(bowler::RosterPosition, std::uint8_t{0});
+  ReadLineupBowlers(2, 1);
+  EXPECT_EQ(ids[3], t.Get(team::RosterID[1]));
+  EXPECT_EQ(ids[3], SlotBowler(1, 1).Get(bowler::ID));
+  EXPECT_EQ(ids[2], SlotBowler(1, 2).Get(bowler::ID));
+  EXPECT_EQ(AllPositions(), Posted(1));
+  ExpectNoMessages();
+}
+
+TEST_F(PairWorkTest, APairIsLoadedComputedAndStored) {
+  struct TCase {
+    int firstGame;
+    int block;
+  } const cases[] = {{1, 1}, {4, 2}};
+  for (const TCase& c : cases) {
+    PairGameSums() = TPairGameSums{};
+    ASSERT_EQ(0, LoadWeekPair(2, c.firstGame)) << c.firstGame;
+    EXPECT_EQ(AllPositions(), Posted(1)) << c.firstGame;
+    EXPECT_EQ(AllPositions(), Posted(2)) << c.firstGame;
+    const TTeamRec three = StoredTeam(3);
+    const TTeamRec four = StoredTeam(4);
+    EXPECT_EQ(Side(1), three) << c.firstGame << ": the computed side is stored";
+    EXPECT_EQ(Side(2), four) << c.firstGame;
+    EXPECT_EQ(24, three.Get(team::BlockLane[c.block])) << c.firstGame;  // 30 on 24 lanes
+    EXPECT_EQ(4, three.Get(team::BlockOpponent[c.block])) << c.firstGame;
+    EXPECT_EQ(8, four.Get(team::BlockLane[c.block])) << c.firstGame;
+    EXPECT_EQ(3, four.Get(team::BlockOpponent[c.block])) << c.firstGame;
+    for (int g = 1; g <= 3; ++g) {
+      const auto row = static_cast<std::size_t>(g);
+      EXPECT_EQ(three.Get(team::AverageSum[g]) + four.Get(team::AverageSum[g]),
+                PairGameSums().Average[row][2])
+          << c.firstGame << " game " << g;
+      EXPECT_EQ(three.Get(team::ScratchScore[g]) + four.Get(team::ScratchScore[g]),
+                PairGameSums().Scratch[row][2])
+          << c.firstGame << " game " << g;
+    }
+    EXPECT_EQ(0, PairGameSums().Scratch[1][1]) << c.firstGame;
+    EXPECT_EQ(4, LeagueTables().Rows[4].RecordNumber) << "the stored teams' rows posted";
+  }
+  EXPECT_EQ(-1, LoadWeekPair(0, 1));
+  EXPECT_EQ(-1, LoadWeekPair(101, 1));
+  ExpectNoMessages();
+}
+
+}  // namespace
+}  // namespace nrx
