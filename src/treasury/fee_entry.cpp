@@ -8,6 +8,7 @@
 #include "foundation/money.h"
 #include "foundation/text_case.h"
 #include "foundation/text_numbers.h"
+#include "foundation/typed_amount.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/records/treasury_header.h"
@@ -414,19 +415,7 @@ void TeamCountEntry(int week, int kind, std::int32_t v) {
 }  // namespace
 
 std::optional<std::int32_t> TypedFeeAmount(std::string_view text, std::string_view field) {
-  const std::string typed = TrimText(text);
-  const std::optional<std::int32_t> cents = TypedMoneyToCents(typed);
-  if (!cents) {
-    Inform("\"" + typed + "\" is not an amount of money. Type the " + std::string(field) +
-           " in figures, for example 15.00; it stays as it was.");
-    return std::nullopt;
-  }
-  if (*cents > kLargestFeeAmount || *cents < -kLargestFeeAmount) {
-    Inform(typed + " is more than the " + std::string(field) + " can take (at most " +
-           CentsToMoney(kLargestFeeAmount) + "); it stays as it was.");
-    return std::nullopt;
-  }
-  return cents;
+  return TypedAmount(text, field, kLargestFeeAmount);
 }
 
 bool IsAmountCell(bool bowlerGrid, int col) {

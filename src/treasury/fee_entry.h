@@ -9,12 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/typed_amount.h"
 #include "treasury/weekly_fees_set.h"
 
 namespace nrx {
 
 // The largest amount an amount cell takes, either way.
-inline constexpr std::int32_t kLargestFeeAmount = 99'999'999;
+inline constexpr std::int32_t kLargestFeeAmount = kLargestTypedAmount;
 
 // The amount typed into the money field `field`, or nothing after a message naming the
 // field when the text holds no amount, or one beyond kLargestFeeAmount either way.

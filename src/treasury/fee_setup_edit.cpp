@@ -4,12 +4,14 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "foundation/dates.h"
 #include "foundation/message_dialog.h"
 #include "foundation/money.h"
 #include "foundation/record_file.h"
 #include "foundation/text_numbers.h"
+#include "foundation/typed_amount.h"
 #include "league/files/league_change.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/treasury_header.h"
@@ -211,7 +213,9 @@ int CommitOneTimeFee(const TFeeRef& f, bool teamTable, int row, int what, const 
       return 0;
     }
     case 2: {  // amount
-      const std::int32_t v = MoneyToCents(TrimText(text));
+      const std::optional<std::int32_t> typed = TypedAmount(text, "fee's amount");
+      if (!typed) return -1;
+      const std::int32_t v = *typed;
       if (v < 0)
         return Refuse(teamTable ? "Fee must be a positive number."
                                 : "Fee due must be a positive number.");
@@ -444,8 +448,12 @@ std::string BowlerFeeCellText(const TFeeCodeSet& codes, int row, int column) {
 int CommitFeeCell(TFeeCodeSet& codes, int row, int column, const std::string& text) {
   if (column == 1) return NameRow(row) ? CommitName(row, text) : 0;
   if (column < 2 || column > 5) return 0;
+  if (row != 1 && !LineRow(row)) return 0;
   TFeeCodeRec& c = codes[U(column - 1)];
-  const std::int32_t v = MoneyToCents(TrimText(text));
+  const std::optional<std::int32_t> typed =
+      TypedAmount(text, row == 1 ? "fee's total" : "fee line's amount");
+  if (!typed) return -1;
+  const std::int32_t v = *typed;
   if (row == 1) {
     if (v < 0) return Refuse("All fees must be positive");
     std::int64_t s = 0;
@@ -477,8 +485,12 @@ int CommitFeeCell(TFeeCodeSet& codes, int row, int column, const std::string& te
 int CommitDiscountCell(TFeeCodeSet& codes, int row, int column, const std::string& text) {
   if (column == 1) return NameRow(row) ? CommitName(row, text) : 0;
   if (column < 2 || column > 6) return 0;
+  if (row != 1 && !LineRow(row)) return 0;
   TFeeCodeRec& d = codes[U(column + 3)];
-  const std::int32_t v = MoneyToCents(TrimText(text));
+  const std::optional<std::int32_t> typed =
+      TypedAmount(text, row == 1 ? "discount" : "discount line's amount");
+  if (!typed) return -1;
+  const std::int32_t v = *typed;
   if (row == 1) {
     const std::int32_t regular = Amount(codes[1], 0);
     if (v > regular)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <string>
 
 #include "foundation/message_dialog.h"
 #include "support/file_bytes.h"
@@ -51,6 +53,48 @@ TEST_F(FeeSetupEdit, AFeeTotalAboveItsLinesGoesToGeneralFundsAndBelowIsRefused) 
   EXPECT_EQ(250, Line(1, 1));
   EXPECT_EQ(1500 - 200 + 250, Line(1, 0));
   EXPECT_EQ("2.50", FeeCellText(codes, 3, 2));
+}
+
+// Every amount of the fee setup refuses text that holds no amount, or one too large, with
+// a message naming the field, and keeps the amount it had.
+TEST_F(FeeSetupEdit, AnAmountTypedAsLettersOrTooLargeIsRefusedAndKeepsTheOldAmount) {
+  SetLine(1, 0, 2000);
+  SetLine(1, 1, 500);
+  SetLine(5, 1, 100);
+  ASSERT_EQ(0, CommitTeamFeeCell(2, 2, "25.00"));
+  ASSERT_EQ(0, CommitBowlerFeeCell(codes, 2, 2, "5.00"));
+  const struct {
+    const char* field;
+    std::function<int(const std::string&)> commit;
+    std::function<std::string()> shown;
+  } fields[] = {
+      {"fee's total", [&](const std::string& t) { return CommitFeeCell(codes, 1, 2, t); },
+       [&] { return FeeCellText(codes, 1, 2); }},
+      {"fee line's amount", [&](const std::string& t) { return CommitFeeCell(codes, 3, 2, t); },
+       [&] { return FeeCellText(codes, 3, 2); }},
+      {"discount", [&](const std::string& t) { return CommitDiscountCell(codes, 1, 2, t); },
+       [&] { return DiscountCellText(codes, 1, 2); }},
+      {"discount line's amount",
+       [&](const std::string& t) { return CommitDiscountCell(codes, 3, 2, t); },
+       [&] { return DiscountCellText(codes, 3, 2); }},
+      {"fee's amount", [&](const std::string& t) { return CommitTeamFeeCell(2, 2, t); },
+       [&] { return TeamFeeCellText(2, 2); }},
+      {"fee's amount", [&](const std::string& t) { return CommitBowlerFeeCell(codes, 2, 2, t); },
+       [&] { return BowlerFeeCellText(codes, 2, 2); }},
+  };
+  for (const auto& f : fields) {
+    const std::string before = f.shown();
+    const std::string field = f.field;
+    for (const char* typed : {"abc", "1O.00", "-", "12.5.0"}) {
+      EXPECT_EQ(-1, f.commit(typed)) << field << ": " << typed;
+      ExpectMessages({"\"" + std::string(typed) + "\" is not an amount of money. Type the " +
+                      field + " in figures, for example 15.00; it stays as it was."});
+    }
+    EXPECT_EQ(-1, f.commit("1000000.00")) << field;
+    ExpectMessages({"1000000.00 is more than the " + field +
+                    " can take (at most $999999.99); it stays as it was."});
+    EXPECT_EQ(before, f.shown()) << field;
+  }
 }
 
 TEST_F(FeeSetupEdit, ADiscountLineCanNotPassTheLargestFeeOnThatLine) {

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
+#include <optional>
 
 #include "foundation/message_dialog.h"
 #include "foundation/money.h"
 #include "foundation/text_case.h"
 #include "foundation/text_numbers.h"
+#include "foundation/typed_amount.h"
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
 #include "league/lifecycle/open_league.h"
@@ -229,10 +230,9 @@ int CommitPointMoneyCell(int row, int column, const std::string& typed) {
   TPointMoneySettings b = PointMoneySettings(kind);
   const std::string text = TrimText(typed);
   if (row == 1) {
-    const std::int32_t cents = MoneyToCents(text);
-    // A figure the field cannot hold reads as its limit: refuse it rather than store it.
-    if (cents == std::numeric_limits<std::int32_t>::max()) return RefuseOverflow("The point money");
-    if (cents > 0) b.Set(point_money::Money, cents);
+    const std::optional<std::int32_t> cents = TypedAmount(text, "point money");
+    if (!cents) return -1;
+    if (*cents > 0) b.Set(point_money::Money, *cents);
     StorePointMoneySettings(kind, b);
     return 0;
   }

@@ -73,13 +73,21 @@ TEST_F(PointMoney, OverridesRecomputeTheirColumnAndImpossibleNumbersAreRefused) 
       {4, 4, "100", "NRX is limited to a 99 week season."},
       {5, 2, "128", "The points awarded per series can not be more than 127."},
       {1, 2, "99999999999",
-       "The point money would pass the largest amount of money the files "
-       "can hold. Nothing was changed."},
+       "99999999999 is more than the point money can take (at most $999999.99); it stays "
+       "as it was."},
+      {1, 2, "abc",
+       "\"abc\" is not an amount of money. Type the point money in figures, for example "
+       "15.00; it stays as it was."},
+      {1, 2, "15.00x",
+       "\"15.00x\" is not an amount of money. Type the point money in figures, for example "
+       "15.00; it stays as it was."},
   };
+  const std::string money = PointMoneyCellText(1, 2);
   for (const Refused& r : refused) {
     EXPECT_EQ(-1, CommitPointMoneyCell(r.row, r.column, r.text)) << r.text;
     ExpectMessages({r.message});
   }
+  EXPECT_EQ(money, PointMoneyCellText(1, 2));
   EXPECT_EQ("12", PointMoneyCellText(3, 2));
   EXPECT_EQ("8", PointMoneyCellText(5, 2));
 

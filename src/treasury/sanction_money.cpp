@@ -1,6 +1,7 @@
 #include "treasury/sanction_money.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "foundation/dates.h"
 #include "foundation/message_dialog.h"
@@ -8,6 +9,7 @@
 #include "foundation/program_globals.h"
 #include "foundation/text_case.h"
 #include "foundation/text_numbers.h"
+#include "foundation/typed_amount.h"
 #include "league/files/bowler_file.h"
 #include "league/files/league_change.h"
 #include "league/lifecycle/open_league.h"
@@ -245,7 +247,9 @@ int RebuildSanctionJournal() {
 }
 
 int PaySanctionsFromPanel(std::string& amountText, int assoc, int week) {
-  std::int32_t a = MoneyToCents(amountText);
+  const std::optional<std::int32_t> typed = TypedAmount(amountText, "sanction payment");
+  if (!typed) return -1;
+  std::int32_t a = *typed;
   const int rc = PaySanctionAmount(a, assoc, week);
   if (rc == 1) amountText = CentsToMoney(a);
   return rc;

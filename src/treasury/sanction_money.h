@@ -48,7 +48,8 @@ int RebuildSanctionJournal();
 // association `assoc` (1..4) in `week`, a negative amount a refund (asked below expertise
 // level 2; declined: the box is to show the positive amount, given back in
 // `amountText`). One journal line and the association's and all associations' totals
-// paid. 0 done or nothing to do, 1 declined, -1 not kept (reported).
+// paid. 0 done or nothing to do, 1 declined, -1 not kept (reported), as is a text that
+// holds no amount.
 int PaySanctionsFromPanel(std::string& amountText, int assoc, int week);
 // The same for an amount in cents (a box the program filled pays exactly what it was
 // filled with); declined, `amount` is the positive amount to show.

@@ -175,6 +175,33 @@ TEST_F(SanctionMoneyTest, APaymentToAnAssociationIsOneJournalLine) {
   EXPECT_EQ(2, Treasury().Header.Get(treasury::JournalCount));
 }
 
+// A payment typed as letters, or too large, is refused naming the field; nothing is paid.
+TEST_F(SanctionMoneyTest, APaymentThatHoldsNoAmountIsRefusedAndPaysNothing) {
+  ASSERT_NO_FATAL_FAILURE(OpenJournal());
+  const struct {
+    const char* typed;
+    const char* message;
+  } refused[] = {
+      {"abc",
+       "\"abc\" is not an amount of money. Type the sanction payment in figures, for example "
+       "15.00; it stays as it was."},
+      {"12.00 paid",
+       "\"12.00 paid\" is not an amount of money. Type the sanction payment in figures, for "
+       "example 15.00; it stays as it was."},
+      {"1000000",
+       "1000000 is more than the sanction payment can take (at most $999999.99); "
+       "it stays as it was."},
+  };
+  for (const auto& r : refused) {
+    std::string amount = r.typed;
+    EXPECT_EQ(-1, PaySanctionsFromPanel(amount, 1, 3)) << r.typed;
+    ExpectMessages({r.message});
+    EXPECT_EQ(r.typed, amount);
+  }
+  EXPECT_EQ(0, Treasury().Header.Get(treasury::JournalCount));
+  EXPECT_EQ(0, Paid(1));
+}
+
 // Deleting a sanction payment takes it back from the totals paid to its association and
 // to all, in the header on file too; a line whose description names no association for
 // certain leaves the totals as they are.

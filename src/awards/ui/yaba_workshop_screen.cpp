@@ -38,6 +38,7 @@
 #include "foundation/money.h"
 #include "foundation/text_case.h"
 #include "foundation/text_numbers.h"
+#include "foundation/typed_amount.h"
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/league_events.h"
 #include "league/lifecycle/open_league.h"
@@ -626,8 +627,9 @@ void TfrmYABA::AdvanceCellChanged(QTableWidgetItem* item) {
     const int value = std::atoi(typed.substr(0, 2).c_str());
     R().Set(rules::YouthQualifierRatio[static_cast<std::size_t>(d - 1)],
             static_cast<std::uint8_t>(value & 0xFF));
-  } else {
-    SetYouthAdvancementFeeCents(d, MoneyToCents(typed.substr(0, 5)));
+  } else if (const std::optional<std::int32_t> fee =
+                 TypedAmount(typed.substr(0, 5), "advancement fee")) {
+    SetYouthAdvancementFeeCents(d, *fee);
   }
   filling_ = true;
   item->setText(

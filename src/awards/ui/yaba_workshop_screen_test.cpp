@@ -116,6 +116,13 @@ TEST_F(YabaWorkshopTest, TheAdvancementTableStoresTheTypedRatioAndFee) {
   EXPECT_EQ(12.5f, Rules().Get(rules::YouthAdvancementFee[2]));
   EXPECT_EQ(1250, YouthAdvancementFeeCents(3));
   EXPECT_EQ("12.50", table->item(3, 2)->text().toStdString());
+  // Letters are refused naming the field, and the fee stays as it was.
+  ASSERT_TRUE(test::TypeIntoCell(table, 3, 2, "ten"));
+  ExpectMessages(
+      {"\"TEN\" is not an amount of money. Type the advancement fee in figures, for "
+       "example 15.00; it stays as it was."});
+  EXPECT_EQ(1250, YouthAdvancementFeeCents(3));
+  EXPECT_EQ("12.50", table->item(3, 2)->text().toStdString());
 }
 
 TEST_F(YabaWorkshopTest, TheWeekFieldsTakeOnlyTheWeeksOfTheSeason) {

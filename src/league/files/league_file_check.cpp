@@ -80,6 +80,14 @@ bool LeagueFilesWhole() {
   const fs::path weeks = LeagueFileName(".nxl");
 
   const std::optional<std::uintmax_t> teamSize = StoredSize(teams);
+  // Rules that list teams with no teams file are a league whose making was cut short:
+  // reading its teams one by one would only report each of them missing.
+  if (const int listed = OpenLeague().Rules.Get(rules::NumTeams); !teamSize && listed > 0) {
+    ShowInfo("The team file\r\n" + teams.string() + "\r\nis missing, but the league has " +
+             std::to_string(listed) + (listed == 1 ? " team" : " teams") +
+             ".\r\nThe league was not opened; its files have been left as they are.");
+    return false;
+  }
   if (teamSize && !WholeRecords(*teamSize, kTeamRecSize)) {
     ReportDamagedFile(teams);
     return false;

@@ -9,7 +9,8 @@ namespace nrx {
 
 // True when the open league's teams, bowlers and week files may be worked with; false
 // after a message naming the damaged file. A missing file is not damaged: the open
-// makes what the design makes for it (new teams, a schedule from the lane files).
+// makes what the design makes for it (new teams, a schedule from the lane files),
+// except a teams file missing while the rules list teams, which is refused by name.
 //
 // Damaged means: empty, not a whole number of records of a layout the program knows,
 // an older week file with fewer weeks than the league's teams need, or a roster that

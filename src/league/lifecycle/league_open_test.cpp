@@ -272,6 +272,29 @@ TEST_F(LeagueOpenTest, ADamagedTeamsBowlersOrWeekFileIsReportedAndNothingIsWritt
   ExpectNoMessages();
 }
 
+// A new league cut short between its rules and the end of its making has rules that list
+// teams but no teams file: it is refused once, by name, and nothing is made or changed.
+TEST_F(LeagueOpenTest, RulesThatListTeamsWithNoTeamsFileAreRefusedOnceByName) {
+  CreateLeague("MONDAY", 4);
+  const auto sound = FolderBytes(folder.Path());
+  const std::vector<const char*> cases[] = {{".nxt"}, {".nxt", ".nxb"}, {".nxt", ".nxl"}};
+  for (const auto& removed : cases) {
+    SCOPED_TRACE(removed.size());
+    for (const auto& [name, bytes] : sound) Put(folder.Path() / name, bytes);
+    for (const char* ext : removed) fs::remove(File("MONDAY", ext));
+    const auto before = FolderBytes(folder.Path());
+
+    EXPECT_EQ(-99, Open_League(folder.Path(), "MONDAY", false, true));
+    ExpectMessages({"The team file\r\n" + File("MONDAY", ".nxt").string() +
+                    "\r\nis missing, but the league has 4 teams.\r\nThe league was not "
+                    "opened; its files have been left as they are."});
+    ExpectNoLeague("no teams file");
+    Close_League();
+    RecomputeLeagueIfChanged();
+    EXPECT_EQ(before, FolderBytes(folder.Path()));
+  }
+}
+
 TEST_F(LeagueOpenTest, AFaultWhileOpeningLeavesTheLeagueUnopenedAndUnwritten) {
   CreateLeague("MONDAY", 4);
   const auto before = FolderBytes(folder.Path());

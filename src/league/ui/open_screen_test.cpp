@@ -39,6 +39,14 @@ namespace fs = std::filesystem;
 using test::Ctl;
 using test::OpenScreenTest;
 
+// The fixture's "MONDAY" is its rules alone; the open wants its teams file too (blank
+// records: no rosters yet), as a made league has.
+int OpenMonday() {
+  test::PutBytes(Program().LeagueFolder / "MONDAY.nxt",
+                 std::vector<std::uint8_t>(std::size_t{29} * 3072));
+  return Open_League({}, "MONDAY", false, false);
+}
+
 TEST_F(OpenScreenTest, ListsTheLeaguesOfTheDefaultFolder) {
   TfrmOpenfile form(kOpenLeague);
   form.show();
@@ -175,7 +183,7 @@ TEST_F(OpenScreenTest, CancellingTheRulesOfANewLeagueClosesTheScreenWithCancel) 
 // the name or at the rules, the league that was open is open again.
 TEST_F(OpenScreenTest, ANewLeagueGivenUpLeavesTheOpenLeagueOpen) {
   Program().CurrentFolder = Leagues();
-  ASSERT_EQ(0, Open_League({}, "MONDAY", false, false));
+  ASSERT_EQ(0, OpenMonday());
   messages.Take();
   events.OnShowNewLeagueRules = [](int) { return 2; };
   for (const bool named : {false, true}) {
@@ -227,7 +235,7 @@ TEST_F(OpenScreenTest, TheShowRoutineReturnsNoNameOnCancel) {
 
 TEST_F(OpenScreenTest, TheShowRoutineSavesAndClosesTheOpenLeagueFirst) {
   Program().CurrentFolder = Leagues();
-  ASSERT_EQ(0, Open_League({}, "MONDAY", false, false));
+  ASSERT_EQ(0, OpenMonday());
   messages.Take();
   QString title;
   QTimer::singleShot(0, [&] {

@@ -177,8 +177,12 @@ std::int32_t TMoneyBox::Cents() const {
   return text == filled_ ? cents_ : MoneyToCents(text);
 }
 
-void TMoneyBox::Tidy() {
-  if (FromQString(edit_->text()) != filled_) Fill(MoneyToCents(FromQString(edit_->text())));
+bool TMoneyBox::Tidy(std::string_view field) {
+  const std::string text = FromQString(edit_->text());
+  if (text == filled_) return true;
+  const std::optional<std::int32_t> typed = TypedFeeAmount(text, field);
+  Fill(typed ? *typed : cents_);
+  return typed.has_value();
 }
 
 // ---- the transaction panel
@@ -412,7 +416,8 @@ TLineagePanel::TLineagePanel(QWidget* parent)
   grid->addWidget(new QLabel("(You can change this amt)", this), 5, 1);
   grid->addWidget(btnPay, 6, 0);
   grid->addWidget(btnLineCancel, 6, 1);
-  connect(edtLineage.Edit(), &QLineEdit::editingFinished, this, [this] { edtLineage.Tidy(); });
+  connect(edtLineage.Edit(), &QLineEdit::editingFinished, this,
+          [this] { edtLineage.Tidy("lineage payment"); });
   connect(btnPay, &QPushButton::clicked, this, &TLineagePanel::btnPayClick);
   connect(btnLineCancel, &QPushButton::clicked, this, &TLineagePanel::btnLineCancelClick);
 }
@@ -436,6 +441,7 @@ void TLineagePanel::ShowLineageDue(int week) {
 }
 
 void TLineagePanel::btnPayClick() {
+  if (!edtLineage.Tidy("lineage payment")) return;
   const std::int32_t amount = edtLineage.Cents();
   if (amount <= 0) return;
   if (PayLineage(amount, week_) != 0) return;
@@ -492,7 +498,8 @@ TSanctionPanel::TSanctionPanel(QWidget* parent)
   buttons->addWidget(btnSancDone);
   buttons->addWidget(btnSancCancel);
   grid->addLayout(buttons, 4, 0, 1, 2);
-  connect(edtSanction.Edit(), &QLineEdit::editingFinished, this, [this] { edtSanction.Tidy(); });
+  connect(edtSanction.Edit(), &QLineEdit::editingFinished, this,
+          [this] { edtSanction.Tidy("sanction payment"); });
   connect(btnSancPay, &QPushButton::clicked, this, [this] {
     if (Pay()) ShowSanctionFeesDue(week_, assoc_);
   });
@@ -549,6 +556,7 @@ void TSanctionPanel::btnABCClick(int assoc) {
 }
 
 bool TSanctionPanel::Pay() {
+  if (!edtSanction.Tidy("sanction payment")) return false;
   std::int32_t amount = edtSanction.Cents();
   const int rc = PaySanctionAmount(amount, assoc_, week_);
   if (rc == 1) edtSanction.Fill(amount);

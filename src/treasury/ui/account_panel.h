@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "treasury/account_transactions.h"
 
@@ -27,8 +28,10 @@ class TMoneyBox {
   explicit TMoneyBox(QLineEdit* edit) : edit_(edit) {}
   void Fill(std::int32_t cents);
   std::int32_t Cents() const;
-  // Exit: typed text is shown again as money.
-  void Tidy();
+  // Exit: typed text is shown again as money. Text that holds no amount, or too large
+  // one, is refused with a message naming `field` and the box shows its last amount
+  // again; false then.
+  bool Tidy(std::string_view field);
   QLineEdit* Edit() const { return edit_; }
 
  private:

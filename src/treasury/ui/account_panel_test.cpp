@@ -167,19 +167,33 @@ TEST_F(AccountPanelScreen, TheLineagePanelPaysWhatIsDueAndShowsTheRest) {
   EXPECT_EQ(1, Treasury().Header.Get(treasury::JournalCount));
 }
 
-// A box the program filled pays the cents behind it; only typed text is read back.
+// A box the program filled pays the cents behind it; only typed text is read back, and
+// text that holds no amount, or too large a one, gives the box its last amount back.
 TEST_F(AccountPanelScreen, AFilledBoxPaysItsCentsUntilTypedOver) {
   QLineEdit edit;
   TMoneyBox box(&edit);
   box.Fill(9005);
   EXPECT_EQ(ToQString(CentsToMoney(9005)), edit.text());
   EXPECT_EQ(9005, box.Cents());
-  box.Tidy();
+  EXPECT_TRUE(box.Tidy("sanction payment"));
   EXPECT_EQ(9005, box.Cents()) << "leaving the box untouched keeps the cents";
   edit.setText("12.5");
   EXPECT_EQ(1250, box.Cents());
-  box.Tidy();
+  EXPECT_TRUE(box.Tidy("sanction payment"));
   EXPECT_EQ(ToQString(CentsToMoney(1250)), edit.text());
+  ExpectMessages({});
+  edit.setText("abc");
+  EXPECT_FALSE(box.Tidy("sanction payment"));
+  ExpectMessages(
+      {"\"abc\" is not an amount of money. Type the sanction payment in figures, "
+       "for example 15.00; it stays as it was."});
+  EXPECT_EQ(ToQString(CentsToMoney(1250)), edit.text());
+  EXPECT_EQ(1250, box.Cents());
+  edit.setText("1,000,000.00");
+  EXPECT_FALSE(box.Tidy("sanction payment"));
+  ExpectMessages({"1,000,000.00 is more than the sanction payment can take (at most " +
+                  CentsToMoney(99'999'999) + "); it stays as it was."});
+  EXPECT_EQ(1250, box.Cents());
 }
 
 // A league sanctioned with WIBC and YABA opens on WIBC; what is typed in the box is paid

@@ -21,6 +21,7 @@
 #include "foundation/money.h"
 #include "foundation/program_globals.h"
 #include "foundation/text_numbers.h"
+#include "foundation/typed_amount.h"
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/treasury_header.h"
@@ -390,7 +391,8 @@ TfrmFeeCodes::TfrmFeeCodes(int week, QWidget* parent)
   cells->Text = [this](int r, int c) { return BudgetText(edit_.Codes, r, c); };
   cells->Editable = BudgetEditable;
   cells->Commit = [this](int r, int c, const std::string& t) {
-    const bool ok = CommitBudgetCell(edit_.Codes, r, c, MoneyToCents(TrimText(t))) == 0;
+    const std::optional<std::int32_t> typed = TypedAmount(t, "budget amount");
+    const bool ok = typed && CommitBudgetCell(edit_.Codes, r, c, *typed) == 0;
     btnReset_->setEnabled(BudgetStored());
     RefreshAll();
     return ok;

@@ -145,6 +145,28 @@ TEST_F(FeeCodesScreen, OneTimeFeesStayInTheSeasonAndTheBudgetTabStoresTheBudget)
   EXPECT_FALSE(BudgetStored());
 }
 
+// A budget amount typed as letters, or too large, is refused naming the field, and the
+// cell shows its amount again.
+TEST_F(FeeCodesScreen, ABudgetAmountThatHoldsNoMoneyIsRefusedAndKeepsItsAmount) {
+  TfrmFeeCodes form(1);
+  Show(&form);
+  Ctl<QTabWidget>(&form, "tabBasicSetup")->setCurrentIndex(4);
+  auto* budget = Ctl<TCellView>(&form, "tblBudget");
+  Type(budget, 4, 9, "120.00");
+  ExpectMessages({});
+  const std::string before = Cell(budget, 4, 9);
+  Type(budget, 4, 9, "lots");
+  ExpectMessages(
+      {"\"lots\" is not an amount of money. Type the budget amount in figures, for "
+       "example 15.00; it stays as it was."});
+  EXPECT_EQ(before, Cell(budget, 4, 9));
+  Type(budget, 4, 9, "1000000.00");
+  ExpectMessages(
+      {"1000000.00 is more than the budget amount can take (at most $999999.99); it "
+       "stays as it was."});
+  EXPECT_EQ(before, Cell(budget, 4, 9));
+}
+
 TEST_F(FeeCodesScreen, ASavedTemplateBringsTheFeesBackAndTheBudgetIsComputedAgain) {
   TfrmFeeCodes form(1);
   Show(&form);

@@ -21,6 +21,7 @@
 #include "foundation/message_dialog.h"
 #include "foundation/money.h"
 #include "foundation/text_numbers.h"
+#include "foundation/typed_amount.h"
 #include "foundation/ui/qt_text.h"
 #include "league/files/league_change.h"
 #include "league/lifecycle/open_league.h"
@@ -519,11 +520,15 @@ bool TfrmPrizes::CommitPrizeCell(int row, int column, const std::string& typed) 
     const bool on = c == 'T' || c == 'Y' || c == 't' || c == 'y';
     SetTrophyFlag(f, row, static_cast<TTrophy>(column - kI), on, Bowlers());
   } else if (column == kBudget) {
-    f.Set(prize_row::TrophyBudget(row), MoneyToCents(text));
+    const std::optional<std::int32_t> budget = TypedAmount(text, "trophy budget");
+    if (!budget) return false;
+    f.Set(prize_row::TrophyBudget(row), *budget);
     CountTrophies(f, row, Bowlers());
   } else if (column == kAmount) {
+    const std::optional<std::int32_t> cash = TypedAmount(text, "prize amount");
+    if (!cash) return false;
     const std::int32_t before = f.Get(prize_row::Cash(row));
-    f.Set(prize_row::Cash(row), MoneyToCents(text));
+    f.Set(prize_row::Cash(row), *cash);
     // Counts of bills and coins are 16-bit: an amount they cannot make up is refused.
     if (!SplitPrizeCash(f, row, Bowlers(), DivideAt())) {
       f.Set(prize_row::Cash(row), before);

@@ -15,6 +15,8 @@
 #include <QTest>
 
 #include "foundation/message_dialog.h"
+#include "foundation/money.h"
+#include "foundation/ui/qt_text.h"
 #include "league/lifecycle/open_league.h"
 #include "support/screen_helpers.h"
 #include "support/treasury_fixture.h"
@@ -27,7 +29,7 @@ namespace {
 using test::Ctl;
 
 // Columns of the prize grid (1-based, as the screen counts them).
-constexpr int kI = 3, kS = 4, kTrophies = 7, kAmount = 9, kDollar = 15;
+constexpr int kI = 3, kS = 4, kTrophies = 7, kBudget = 8, kAmount = 9, kDollar = 15;
 
 class PrizeScreen : public test::TreasuryFixture {
  protected:
@@ -221,6 +223,46 @@ TEST_F(PrizeScreen, ABudgetAboveTheEstimateShowsTheDifferenceInWarningRed) {
        "cash denominations or a smaller amount."});
   EXPECT_EQ(20000, PrizeFund().Get(prize_row::Cash(1)));
   EXPECT_EQ(QColor(Qt::black), difference->palette().color(QPalette::WindowText));
+}
+
+// A prize's amount or trophy budget typed as letters, or too large, is refused naming the
+// field, and the cell shows its amount again.
+TEST_F(PrizeScreen, AnAmountThatHoldsNoMoneyIsRefusedAndTheCellKeepsItsAmount) {
+  TfrmPrizes form;
+  Show(&form);
+  AddPrizeByHand(&form, "Champions", "1");
+  auto* grid = Ctl<TCellView>(&form, "tbPrizeFund");
+  const auto type = [grid](int column, const char* text) {
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, column - 1));
+    QTest::keyClick(grid, Qt::Key_F2);
+    TypeIntoEditor(grid, text);
+  };
+  type(kAmount, "150");
+  type(kBudget, "20");
+  ExpectMessages({});
+  const struct {
+    int column;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {kAmount, "abc",
+       "\"abc\" is not an amount of money. Type the prize amount in figures, for example "
+       "15.00; it stays as it was."},
+      {kAmount, "1000000",
+       "1000000 is more than the prize amount can take (at most "
+       "$999999.99); it stays as it was."},
+      {kBudget, "twenty",
+       "\"twenty\" is not an amount of money. Type the trophy budget in figures, for "
+       "example 15.00; it stays as it was."},
+  };
+  for (const auto& c : cases) {
+    type(c.column, c.typed);
+    ExpectMessages({c.message});
+  }
+  EXPECT_EQ(15000, PrizeFund().Get(prize_row::Cash(1)));
+  EXPECT_EQ(2000, PrizeFund().Get(prize_row::TrophyBudget(1)));
+  EXPECT_EQ(ToQString(CentsToMoney(15000)), grid->model()->index(0, kAmount - 1).data().toString());
 }
 
 TEST_F(PrizeScreen, ImpossibleTeamAndWeekCountsAreRefusedAndTheEditorStays) {

@@ -26,6 +26,7 @@
 #include "foundation/message_dialog.h"
 #include "foundation/money.h"
 #include "foundation/program_globals.h"
+#include "foundation/typed_amount.h"
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/treasury_header.h"
@@ -768,7 +769,6 @@ bool TfrmWeeklyFeesDebug::CommitSelected(int row, int column, const std::string&
   const std::string& h = selectedColumns_[static_cast<std::size_t>(column - 1)].Heading;
   if (h == "Rec Num") return true;  // typing there changes nothing
   const std::string typed = Trimmed(text);
-  const std::int32_t cents = MoneyToCents(typed);
   const std::int32_t number = IntOf(typed);
   const auto i = static_cast<std::size_t>(row - 1);
   TBowlerPayRec& b = State().Bowlers[i];
@@ -778,8 +778,10 @@ bool TfrmWeeklyFeesDebug::CommitSelected(int row, int column, const std::string&
     now = b.Get(bowler_pay::TeamIndex);
     value = static_cast<std::uint8_t>(number & 0xFF);
   } else if (!teams_ && h == "Fine Amnt") {
+    const std::optional<std::int32_t> cents = TypedAmount(typed, "fine's amount");
+    if (!cents) return false;
     now = b.Get(bowler_pay::FineLevied);
-    value = cents;
+    value = *cents;
   } else if (teams_ && (h == "Prev" || h == "Next")) {
     now = t.Get(h == "Prev" ? team_pay::Previous : team_pay::Next);
     value = static_cast<std::int16_t>(number & 0xFFFF);

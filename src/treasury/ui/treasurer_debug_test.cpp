@@ -126,6 +126,16 @@ TEST_F(TreasurerDebug, ALoadedTransactionIsChangedAndSavedAtItsOwnNumber) {
   TypeSelected(w, 1, "Fine Amnt", "3.00");  // asked once a run
   ExpectNoMessages();
   EXPECT_EQ("$3.00", selected->Cells()->Text(1, Column(selected->Cells(), "Fine Amnt")));
+  // Letters, or an amount too large, are refused and the fine stays as it was.
+  TypeSelected(w, 1, "Fine Amnt", "3 dollars");
+  ExpectMessages(
+      {"\"3 DOLLARS\" is not an amount of money. Type the fine's amount in figures, "
+       "for example 15.00; it stays as it was."});
+  TypeSelected(w, 1, "Fine Amnt", "-1000000");
+  ExpectMessages(
+      {"-1000000 is more than the fine's amount can take (at most $999999.99); it "
+       "stays as it was."});
+  EXPECT_EQ("$3.00", selected->Cells()->Text(1, Column(selected->Cells(), "Fine Amnt")));
 
   selected->setCurrentIndex(selected->model()->index(0, 0));
   messages.Answer(kResultYes);
