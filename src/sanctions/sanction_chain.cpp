@@ -1,6 +1,7 @@
 #include "sanctions/sanction_chain.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "treasury/sanction_file.h"
 #include "treasury/treasury_files.h"
@@ -34,6 +35,7 @@ std::int32_t RechainSanctionRecords(TSanctionLines& lines, int last) {
       continue;
     }
     if (!numbered) {
+      if (count == std::numeric_limits<std::int32_t>::max()) break;  // no number is left
       line.Set(sanction::Num, ++count);
       line.Set(sanction::Changed, std::uint8_t{1});
     }

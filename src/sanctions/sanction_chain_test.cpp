@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,12 @@ TEST_F(SanctionChainTest, ABlankUnnumberedLineEndsTheTable) {
   TSanctionLines empty{};
   EXPECT_EQ(0, RechainSanctionRecords(empty, 100)) << "no line is made up";
   EXPECT_EQ(1, TreasuryFiles().SanctionCount);
+
+  TreasuryFiles().SanctionCount = std::numeric_limits<std::int32_t>::max();
+  TSanctionLines full{};
+  full[0] = Line(0, "Nat'l");
+  EXPECT_EQ(0, RechainSanctionRecords(full, 100)) << "no number left to give";
+  EXPECT_EQ(0, full[0].Get(sanction::Num));
 }
 
 TEST_F(SanctionChainTest, AChainCutAtABadLinkIsWrittenEndingThere) {
