@@ -24,6 +24,7 @@
 #include "league/rosters/team_sides.h"
 #include "reports/treasury/money_lists.h"
 #include "treasury/fee_rules.h"
+#include "treasury/sanction_money.h"
 #include "treasury/weekly_fees_work.h"
 
 namespace nrx {
@@ -572,10 +573,10 @@ const TFieldRow kBowlerFields[] = {
      [](const TFieldContext& c) {
        return SeasonCounter(c.Bowler, bowler_block::SeriesCounters, 2);
      }},
-    // The sanction: the date of its first payment, what was paid and what is owed.
+    // The sanction: the date of its latest payment, what was paid and what is owed.
     {93,
      [](const TFieldContext& c) {
-       return FirstSanctionPaymentDate(c.Bowler.Get(bowler::SanctionChainHead), -1);
+       return GetSanctionPaidDateText(c.Bowler.Get(bowler::SanctionChainHead));
      }},
     {94, [](const TFieldContext& c) { return Cents(c.Bowler.Get(bowler::AccountLinePaid[1])); }},
     {95,

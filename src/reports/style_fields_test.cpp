@@ -13,7 +13,10 @@
 #include "league/records/rules_record.h"
 #include "print/styles/column_report.h"
 #include "print/styles/report_style.h"
+#include "support/file_bytes.h"
 #include "support/four_team_league.h"
+#include "treasury/sanction_records.h"
+#include "treasury/treasury_files.h"
 
 namespace nrx {
 namespace {
@@ -384,6 +387,37 @@ TEST_F(StyleFieldsTest, FieldTextsOfTheStoredFigures) {
     EXPECT_EQ(c.text, StyleFieldText(c.code, 1)) << c.code;
   }
   OpenLeague().Rules = rules;
+}
+
+// The sanction date is the latest payment of the bowler's chain, not its first settled
+// charge.
+TEST_F(StyleFieldsTest, TheSanctionDateIsTheLatestPayment) {
+  TSanctionRec header, charge, payment;
+  for (TSanctionRec* r : {&header, &charge, &payment}) r->Clear();
+  header.Set(sanction::HeaderCount, 2);
+  charge.Set(sanction::Num, 1);
+  charge.Set(sanction::Code, "Nat'l");
+  charge.Set(sanction::Next, 2);
+  charge.Set(sanction::Credit, std::uint8_t{1});
+  charge.Set(sanction::ItemPaid, std::uint8_t{1});
+  charge.Set(sanction::Date, 45000);
+  charge.Set(sanction::Week, std::uint8_t{1});
+  payment = charge;
+  payment.Set(sanction::Num, 2);
+  payment.Set(sanction::Next, 0);
+  payment.Set(sanction::Prev, 1);
+  payment.Set(sanction::Credit, std::uint8_t{2});
+  payment.Set(sanction::Date, 45210);
+  payment.Set(sanction::WeekStart, 45200);
+  test::Bytes file;
+  for (const TSanctionRec* r : {&header, &charge, &payment})
+    file.insert(file.end(), r->bytes.begin(), r->bytes.end());
+  std::filesystem::path sn2 = OpenLeague().Files.Stem;
+  sn2 += ".sn2";
+  test::WriteBytes(sn2, file);
+  ChangeBowler(1, [](TBowlerRec& b) { b.Set(bowler::SanctionChainHead, 1); });
+  EXPECT_EQ(FormatShortDate(45200), StyleFieldText(93, 1));
+  CloseFinanceFiles();
 }
 
 // Every field code a style item prints has a text of its own; only the codes without

@@ -73,6 +73,28 @@ bool SanctionFileWhole(const std::filesystem::path& path) {
   return whole;
 }
 
+// ReadSanctionRecord, true when line n was read whole from the file.
+bool ReadSanctionLine(TSanctionRec& line, std::int32_t n) {
+  TTreasuryFiles& f = TreasuryFiles();
+  ClearSanctionRec(line);
+  const TSanctionRec header = NewHeader();
+  bool created = false;
+  if (OpenMoneyFile(f.Sanctions, header.data(), &created) != 0) return false;
+  if (created) {
+    f.SanctionCount = 0;
+    line = header;
+    return false;
+  }
+  if (n < 0 || n > f.SanctionCount) return false;
+  if (RecFileRead(f.Sanctions, line.data(), n, 1) != 0) {
+    ShowInfo("Error reading file name " + f.Sanctions.Path.string() + " Line Number " +
+             std::to_string(n));
+    ClearSanctionRec(line);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int WeekOfDate(std::int32_t date) {
@@ -109,36 +131,20 @@ void ClearSanctionRec(TSanctionRec& line) {
 }
 
 void ReadSanctionRecord(TSanctionRec& line, std::int32_t n) {
-  TTreasuryFiles& f = TreasuryFiles();
-  ClearSanctionRec(line);
-  const TSanctionRec header = NewHeader();
-  bool created = false;
-  if (OpenMoneyFile(f.Sanctions, header.data(), &created) != 0) return;
-  if (created) {
-    f.SanctionCount = 0;
-    line = header;
-    return;
-  }
-  if (n < 0 || n > f.SanctionCount) return;
-  if (RecFileRead(f.Sanctions, line.data(), n, 1) != 0) {
-    ShowInfo("Error reading file name " + f.Sanctions.Path.string() + " Line Number " +
-             std::to_string(n));
-    ClearSanctionRec(line);
-  }
+  ReadSanctionLine(line, n);
 }
 
 int WriteSanctionRecord(const TSanctionRec& line, std::int32_t n) {
   TTreasuryFiles& f = TreasuryFiles();
   const TSanctionRec header = NewHeader();
-  bool created = false;
-  if (OpenMoneyFile(f.Sanctions, header.data(), &created) != 0) return -1;
-  if (created) {
-    // The lines the count spoke of went with the file; this one is not written either.
-    f.SanctionCount = 0;
+  // A missing file is born with its header and takes the line; the count in memory
+  // stays, so that the next flush records the lines written since.
+  if (OpenMoneyFile(f.Sanctions, header.data()) != 0) return -1;
+  if (n < 0 || n > f.SanctionCount || RecFileWrite(f.Sanctions, line.data(), n, 1) != 0) {
+    ShowInfo("Error writing file name " + f.Sanctions.Path.string() + " Line Number " +
+             std::to_string(n));
     return -1;
   }
-  if (n < 0 || n > f.SanctionCount) return -1;
-  if (RecFileWrite(f.Sanctions, line.data(), n, 1) != 0) return -1;
   return n;
 }
 
@@ -150,9 +156,12 @@ int LoadBowlerSanctions(TSanctionLines& lines, int last, std::int32_t head) {
   for (int i = 0; i <= last; ++i) {
     TSanctionRec& line = lines[static_cast<std::size_t>(i)];
     if (a > 0 && a <= count) {
-      ReadSanctionRecord(line, a);
-      ++loaded;
-      if (line.Get(sanction::Week) == 0) SetFeePeriod(line);
+      // A line that could not be read ends the load (its cleared slot links nowhere),
+      // but nothing is marked to be written: the chain on file stays as it is.
+      if (ReadSanctionLine(line, a)) {
+        ++loaded;
+        if (line.Get(sanction::Week) == 0) SetFeePeriod(line);
+      }
     } else {
       if (i > 0 && a > 0) {
         TSanctionRec& previous = lines[static_cast<std::size_t>(i - 1)];

@@ -23,11 +23,12 @@ void ClearSanctionRec(TSanctionRec& line);
 // Line n into `line` (a cleared record outside 0..count or on a read error, reported);
 // an absent file is created with its header.
 void ReadSanctionRecord(TSanctionRec& line, std::int32_t n);
-// Writes line n (0..count). n, or -1 when nothing was written (an absent file is only
-// created with its header).
+// Writes line n (0..count); an absent file is created with its header first. n, or -1
+// when nothing was written (a line beyond the count or a failed write is reported).
 int WriteSanctionRecord(const TSanctionRec& line, std::int32_t n);
 // Loads the chain from `head` into lines[0..last] (the rest cleared); a link outside the
-// file cuts the chain at the line before it. The number of lines loaded.
+// file cuts the chain at the line before it, a line that cannot be read ends the load.
+// The number of lines loaded.
 int LoadBowlerSanctions(TSanctionLines& lines, int last, std::int32_t head);
 // Adds a line's amounts into the association's totals and the grand total. False, with
 // the totals unchanged, when a sum would not fit.

@@ -77,15 +77,6 @@ class SanctionFileTest : public test::TreasuryFixture {
     r.Set(sanction::Week, std::uint8_t{2});
     return r;
   }
-  // A sanction file of the given lines after its header of `count`.
-  void WriteFile(std::int32_t count, const std::vector<TSanctionRec>& lines) {
-    TSanctionRec header;
-    header.Clear();
-    header.Set(sanction::HeaderCount, count);
-    TBytes b(header.bytes.begin(), header.bytes.end());
-    for (const TSanctionRec& l : lines) b.insert(b.end(), l.bytes.begin(), l.bytes.end());
-    test::WriteBytes(File(".sn2"), b);
-  }
 };
 
 TEST_F(SanctionFileTest, ANewFileIsBornWithItsHeader) {
@@ -96,6 +87,8 @@ TEST_F(SanctionFileTest, ANewFileIsBornWithItsHeader) {
   EXPECT_EQ(kStartDay, test::Int32At(f, 73));
   EXPECT_EQ(0, TreasuryFiles().SanctionCount);
   EXPECT_EQ(-1, WriteSanctionRecord(Line(1, 0), 1)) << "beyond the count";
+  ExpectMessages({"Error writing file name " + File(".sn2").string() + " Line Number 1"});
+  EXPECT_EQ(128u, test::ReadBytes(File(".sn2")).size());
 }
 
 TEST_F(SanctionFileTest, ABlankLeagueNameOpensNoSanctionFile) {
@@ -109,7 +102,7 @@ TEST_F(SanctionFileTest, ABlankLeagueNameOpensNoSanctionFile) {
 }
 
 TEST_F(SanctionFileTest, AChainIsCutAtALinkBeyondTheFile) {
-  WriteFile(2, {Line(1, 2), Line(2, 9)});
+  WriteSanctionFile(2, {Line(1, 2), Line(2, 9)});
   ASSERT_EQ(0, OpenSanctionFile(Stem(), false));
   EXPECT_EQ(2, TreasuryFiles().SanctionCount);
   TSanctionLines lines;
@@ -126,7 +119,7 @@ TEST_F(SanctionFileTest, ALineWithoutAFeePeriodTakesItFromTheWeekDates) {
   TSanctionRec l = Line(1, 0);
   l.Set(sanction::Week, std::uint8_t{0});
   l.Set(sanction::Date, kStartDay + 10);  // after week 2's date, before week 3's
-  WriteFile(1, {l});
+  WriteSanctionFile(1, {l});
   ASSERT_EQ(0, OpenSanctionFile(Stem(), false));
   TSanctionLines lines;
   ASSERT_EQ(1, LoadBowlerSanctions(lines, 100, 1));
@@ -224,7 +217,7 @@ TEST_F(SanctionFileTest, ALineReadAndWrittenBackKeepsEveryByte) {
   TSanctionRec l = Line(1, 0);
   for (std::size_t i = 88; i < 127; ++i) l.bytes[i] = static_cast<std::uint8_t>(i);
   l.Set(sanction::Changed, std::uint8_t{1});
-  WriteFile(2, {l, Line(2, 0)});
+  WriteSanctionFile(2, {l, Line(2, 0)});
   ASSERT_EQ(0, OpenSanctionFile(Stem(), false));
   TSanctionRec back;
   ReadSanctionRecord(back, 1);
@@ -236,7 +229,7 @@ TEST_F(SanctionFileTest, ALineReadAndWrittenBackKeepsEveryByte) {
 }
 
 TEST_F(SanctionFileTest, FlushingStoresTheCountInTheHeader) {
-  WriteFile(2, {Line(1, 2), Line(2, 0)});
+  WriteSanctionFile(2, {Line(1, 2), Line(2, 0)});
   ASSERT_EQ(0, OpenSanctionFile(Stem(), false));
   TreasuryFiles().SanctionCount = 3;
   FlushSanctionFile();

@@ -7,11 +7,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "league/records/treasury_header.h"
+#include "support/file_bytes.h"
 #include "support/league_fixture.h"
 #include "treasury/fee_codes.h"
 #include "treasury/journal.h"
+#include "treasury/sanction_records.h"
 #include "treasury/treasury_files.h"
 
 namespace nrx::test {
@@ -59,6 +62,15 @@ class TreasuryFixture : public LeagueFixture {
     std::filesystem::path p = Stem();
     p += extension;
     return p;
+  }
+  // The league's sanction file: a header of `count`, then the given lines.
+  static void WriteSanctionFile(std::int32_t count, const std::vector<TSanctionRec>& lines) {
+    TSanctionRec header;
+    header.Clear();
+    header.Set(sanction::HeaderCount, count);
+    test::Bytes b(header.bytes.begin(), header.bytes.end());
+    for (const TSanctionRec& l : lines) b.insert(b.end(), l.bytes.begin(), l.bytes.end());
+    test::WriteBytes(File(".sn2"), b);
   }
 };
 
