@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "foundation/ini_file.h"
+#include "foundation/path_nocase.h"
 #include "foundation/program_globals.h"
-#include "foundation/text_case.h"
 #include "foundation/text_numbers.h"
 #include "league/files/league_files.h"
 #include "league/lifecycle/open_league.h"
@@ -224,11 +224,9 @@ const std::array<TScoringSystem, kScoringSystems>& ScoringSystemTable() {
 fs::path ScoringIniPath() {
   const fs::path folder = Program().ScoringSettingsFolder.empty() ? Program().SystemFolder
                                                                   : Program().ScoringSettingsFolder;
-  constexpr const char* kName = "automatic_scoring.ini";
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-    if (LowerCaseText(it->path().filename().string()) == kName) return it->path();
-  return folder / kName;
+  const fs::path path = folder / "automatic_scoring.ini";
+  const fs::path found = FindPathNoCase(path);
+  return found.empty() ? path : found;
 }
 
 void PublishScoringSettings() {
