@@ -26,6 +26,7 @@
 #include "foundation/program_globals.h"
 #include "foundation/text_fields.h"
 #include "foundation/ui/qt_text.h"
+#include "scoring/ui/scoring_setup_screen.h"
 #include "screens/screen_services.h"
 #include "screens/ui/form_helpers.h"
 #include "settings/program_settings.h"
@@ -142,11 +143,14 @@ TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : TScreenForm(parent, "Progr
 
   btnPassword = MakeToolButton(this, "btnPassword", "Start-up &Password...",
                                "Set, change or remove the password asked when the program starts");
+  btnAutoScore = MakeToolButton(this, "btnAutoScore", "AutoScore Settings",
+                                "Choose the center's automatic scoring system and set it up");
   btnHelp = MakeToolButton(this, "btnHelp", "&Help", "Help for this screen (F1)");
   btnCancel = MakeToolButton(this, "btnCancel", "&Cancel", "Close without saving (Esc)");
   btnOK = MakeToolButton(this, "btnOK", "&OK", "Save the settings and close");
   btnOK->setDefault(true);
   connect(btnPassword, &QPushButton::clicked, this, [] { ChangeStartupPassword(); });
+  connect(btnAutoScore, &QPushButton::clicked, this, [] { ShowScoringSetup(); });
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Program_Setup"); });
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -204,6 +208,7 @@ TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : TScreenForm(parent, "Progr
   columns->addLayout(right);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(btnHelp);
+  buttons->addWidget(btnAutoScore);
   buttons->addStretch();
   buttons->addWidget(btnCancel);
   buttons->addWidget(btnOK);

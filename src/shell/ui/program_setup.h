@@ -49,6 +49,7 @@ class TfrmProgramSetup : public TScreenForm {
   QSpinBox* spnKioskMinutes;
   QSpinBox* spnKioskDuration;
   QPushButton* btnPassword;
+  QPushButton* btnAutoScore;
   QPushButton* btnHelp;
   QPushButton* btnCancel;
   QPushButton* btnOK;
