@@ -232,8 +232,10 @@ fs::path ScoringIniPath() {
 void PublishScoringSettings() {
   const S& s = ScoringSettings();
   TProgramGlobals& g = Program();
-  g.ScoringFolders.Export = s.Export_Directory;
-  g.ScoringFolders.Import = s.Import_Directory;
+  // With the interface off there are no exchange files to look after.
+  const bool on = g.LeagueDefaults.ScoringSystem != 0;
+  g.ScoringFolders.Export = on ? fs::path(s.Export_Directory) : fs::path();
+  g.ScoringFolders.Import = on ? fs::path(s.Import_Directory) : fs::path();
   g.Limit8CharNames = s.Limit_8_char;
 }
 

@@ -72,8 +72,8 @@ void SetScoringDefaults();
 // Makes `system` the selected one with its name and defaults.
 void SelectScoringSystem(int system);
 
-// Copies the settings the league code reads into Program(): the exchange folders and
-// the 8-character name limit.
+// Copies the settings the league code reads into Program(): the exchange folders (none
+// while the interface is off) and the 8-character name limit.
 void PublishScoringSettings();
 
 // Switches off the open league's scoring options the selected system cannot do (bits

@@ -211,6 +211,11 @@ TEST_F(ScoringSettingsTest, EachSystemsDefaults) {
     EXPECT_EQ(programFolder, ScoringSettings().Export_Directory) << system;
     EXPECT_EQ(programFolder, ScoringSettings().Import_Directory) << system;
   }
+  // The league code looks after exchange files only while a system is selected.
+  EXPECT_EQ(fs::path(programFolder), Program().ScoringFolders.Export);
+  SelectScoringSystem(0);
+  EXPECT_TRUE(Program().ScoringFolders.Export.empty());
+  EXPECT_TRUE(Program().ScoringFolders.Import.empty());
   EXPECT_EQ("Conquerer", ScoringSystemTable()[11].Code);
   EXPECT_EQ("Conqueror by Qubica", ScoringSystemTable()[11].Name);
   EXPECT_EQ("\\\\SCORING\\C$\\Gameware",
