@@ -72,6 +72,10 @@ struct TProgramGlobals {
   // The master password that opens any password dialog, from the settings the program
   // installs beside itself (never shown, logged or written elsewhere).
   std::string MasterPassword;
+  // The technician's password of the scoring setup lock and the folder of the scoring
+  // settings file (empty: SystemFolder), from the same installed settings.
+  std::string ScoringSetupPassword;
+  std::filesystem::path ScoringSettingsFolder;
 
   // The center's number of lanes (program owner record); no lane lookup returns more.
   std::int16_t CenterLanes = 0;

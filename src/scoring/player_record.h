@@ -90,6 +90,9 @@ inline constexpr ArrayAt<std::uint8_t> Trailing{898, 2};
 // The scoring system's own numbers of a sample player.
 inline constexpr At<std::int32_t> ScoringNumber{900};
 inline constexpr At<std::int32_t> ExtraId2{904};
+// The title word a parsed name starts with ("DR", an initial), in the record's free tail
+// so that no field the recap sheets read moves.
+inline constexpr TextAt Title{908, 5};
 }  // namespace player
 
 struct TPlayerRec : RecordImage<962> {};

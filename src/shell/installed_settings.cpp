@@ -14,6 +14,8 @@ fs::path InstalledSettingsPath(const fs::path& executableFolder) {
 void ReadInstalledSettings(const fs::path& executableFolder) {
   const TIniFile ini(InstalledSettingsPath(executableFolder));
   Program().MasterPassword = ini.ReadString("Security", "Master Password", "");
+  Program().ScoringSetupPassword = ini.ReadString("Security", "Scoring Setup Password", "");
+  Program().ScoringSettingsFolder = ini.ReadString("Scoring", "Settings Folder", "");
 }
 
 }  // namespace nrx

@@ -12,6 +12,7 @@
 #include "foundation/program_folders.h"
 #include "foundation/program_globals.h"
 #include "league/records/owner_record.h"
+#include "scoring/scoring_settings.h"
 #include "settings/program_settings.h"
 #include "shell/installed_settings.h"
 
@@ -63,6 +64,10 @@ void ProgramStart(const fs::path& executable) {
   FileLockState().LeagueLocked = 0;
   OpenProgramMemoFile(ProgramMemoPath());
   LoadOwnerRecord();
+  // The scoring settings start from the selected system's defaults, so after the owner
+  // record; written back so that the file exists, with every key, for the lanes' side.
+  ReadScoringIni(ScoringIniPath());
+  WriteScoringIni(ScoringIniPath());
 }
 
 void ProgramEnd() {

@@ -87,23 +87,34 @@ TEST_F(ProgramInitTest, StartReadsTheSettingsAndClearsTheLeagueLock) {
   // Written back at once: the keys the file lacked now stand in it with their defaults.
   EXPECT_EQ(2, TIniFile(folder / "nrx2004.ini").ReadInteger("File Open", "Sort_By", 0));
   EXPECT_TRUE(fs::exists(ProgramMemoPath())) << ProgramMemoPath();
+  // The scoring settings file stands in the system folder with its version.
+  EXPECT_EQ(
+      1,
+      TIniFile(g.SystemFolder / "automatic_scoring.ini").ReadInteger("INI Version", "Version", 0));
   ProgramEnd();
   ProgramSettings() = TProgramSettings{};
 }
 
 TEST_F(ProgramInitTest, TheMasterPasswordComesFromTheInstalledSettings) {
-  std::ofstream(folder / "nrx2004-defaults.ini") << "[security]\nmaster password=orchid\n";
+  std::ofstream(folder / "nrx2004-defaults.ini")
+      << "[security]\nmaster password=orchid\nScoring Setup Password=fern\n"
+         "[Scoring]\nSettings Folder=/srv/lanes\n";
   ReadInstalledSettings(folder);
   EXPECT_EQ("orchid", Program().MasterPassword);
+  EXPECT_EQ("fern", Program().ScoringSetupPassword);
+  EXPECT_EQ("/srv/lanes", Program().ScoringSettingsFolder.string());
 
   // Without the file there is no master password, whatever was there before.
   fs::remove(folder / "nrx2004-defaults.ini");
   ReadInstalledSettings(folder);
   EXPECT_EQ("", Program().MasterPassword);
+  EXPECT_EQ("", Program().ScoringSetupPassword);
 
   // The file shipped beside the program holds one.
   ReadInstalledSettings(fs::path(NRX_TEST_DATA_DIR) / ".." / ".." / "src" / "app");
   EXPECT_FALSE(Program().MasterPassword.empty());
+  EXPECT_FALSE(Program().ScoringSetupPassword.empty());
+  EXPECT_TRUE(Program().ScoringSettingsFolder.empty());
 }
 
 // The executable's folder may not be written: the program then works in the user's data

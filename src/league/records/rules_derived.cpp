@@ -4,9 +4,7 @@
 #include <system_error>
 
 #include "foundation/damaged_file.h"
-#include "foundation/ini_file.h"
 #include "foundation/message_dialog.h"
-#include "foundation/program_globals.h"
 #include "foundation/record_file.h"
 #include "foundation/replace_file.h"
 #include "foundation/sounds.h"
@@ -173,31 +171,6 @@ int EffectiveAwardKind(int kind, bool switch1, bool switch2) {
     default:
       return 0;
   }
-}
-
-void ApplyScoringOptionFlags() {
-  const TIniFile ini(Program().LeagueDefaults.ScoringSettingsFile);
-  TLeagueRules& r = OpenLeague().Rules;
-  struct Row {
-    const char* section;
-    const char* key;
-    bool offWhenZero;  // else: off unless "Y"
-    std::uint32_t bits;
-  };
-  static const Row kRows[] = {
-      {"Play", "Auto_Strike", true, 0x8},       {"Play", "Splits", true, 0x80},
-      {"Play", "Speed_Bowling", false, 0x1000}, {"Play", "Xpin_No_Tap", true, 0x6000},
-      {"Lanes", "Foul_Lights", false, 0x800},   {"Front_Desk", "Auto_Print", false, 0x100},
-      {"Lanes", "Auto_Start", false, 0x2},      {"Play", "SameLane", false, 0x4},
-  };
-  auto flags = static_cast<std::uint32_t>(r.Get(rules::LeagueFlags7));
-  for (const Row& row : kRows) {
-    std::string v = ini.ReadString(row.section, row.key, "");
-    if (row.offWhenZero ? v == "0" : v != "Y") flags &= ~row.bits;
-  }
-  r.Set(rules::LeagueFlags7, static_cast<std::int32_t>(flags));
-  if (ini.ReadString("Lanes", "Practice", "") != "Y")
-    r.Set(rules::ScoringOptionByte, std::uint8_t{0});
 }
 
 bool CheckValueRange(int value, int low, int high) {

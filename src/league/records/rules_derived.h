@@ -44,10 +44,6 @@ void SyncHandicapColumns(TLeagueRules& rules);
 // The organisation switches from the open league's rules.
 void SetSanctionOrgFlags();
 int EffectiveAwardKind(int kind, bool switch1, bool switch2);
-// Switches off the open league's scoring options whose feature the automatic-scoring
-// settings file does not offer (bits are only ever cleared).
-void ApplyScoringOptionFlags();
-
 // True, after the sound and the message, when the value is outside low..high.
 bool CheckValueRange(int value, int low, int high);
 

@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "foundation/ini_file.h"
-#include "foundation/program_globals.h"
 #include "support/league_test_support.h"
 
 namespace nrx {
@@ -199,35 +197,6 @@ TEST_F(RulesDerivedTest, SanctionOrganisationsAndAwardKinds) {
     EXPECT_EQ(EffectiveAwardKind(k, true, false), partial[k]) << k;
     EXPECT_EQ(EffectiveAwardKind(k, false, true), partial[k]) << k;
   }
-}
-
-TEST_F(RulesDerivedTest, ScoringSettingsOnlyEverClearOptions) {
-  Program().LeagueDefaults.ScoringSettingsFile = folder.Path() / "scoring.ini";
-  {
-    TIniFile ini(Program().LeagueDefaults.ScoringSettingsFile);
-    ini.WriteString("Play", "Auto_Strike", "0");    // clears 0x8
-    ini.WriteString("Play", "Splits", "Y");         // keeps 0x80
-    ini.WriteString("Play", "Speed_Bowling", "Y");  // keeps 0x1000
-    ini.WriteString("Play", "Xpin_No_Tap", "0");    // clears 0x6000
-    ini.WriteString("Lanes", "Foul_Lights", "N");   // clears 0x800
-    ini.WriteString("Front_Desk", "Auto_Print", "Y");
-    ini.WriteString("Lanes", "Auto_Start", "Y");
-    // "Play" "SameLane" missing: clears 0x4
-    ini.WriteString("Lanes", "Practice", "Y");
-    ASSERT_EQ(ini.UpdateFile(), 0);
-  }
-  TLeagueRules& r = OpenLeague().Rules;
-  r.Set(rules::LeagueFlags7,
-        std::int32_t{0x2000 | 0x1000 | 0x800 | 0x100 | 0x80 | 0x8 | 0x4 | 0x2});
-  r.Set(rules::ScoringOptionByte, std::uint8_t{3});
-  ApplyScoringOptionFlags();
-  EXPECT_EQ(r.Get(rules::LeagueFlags7), 0x1000 | 0x100 | 0x80 | 0x2);
-  EXPECT_EQ(r.Get(rules::ScoringOptionByte), 3);
-
-  Program().LeagueDefaults.ScoringSettingsFile = folder.Path() / "none.ini";
-  ApplyScoringOptionFlags();
-  EXPECT_EQ(r.Get(rules::LeagueFlags7), 0x80) << "a missing file switches off all but Splits";
-  EXPECT_EQ(r.Get(rules::ScoringOptionByte), 0);
 }
 
 TEST_F(RulesDerivedTest, ValueRangeCheck) {

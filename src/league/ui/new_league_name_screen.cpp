@@ -64,9 +64,7 @@ TfrmNewLeagueName::TfrmNewLeagueName(const fs::path& folder, QWidget* parent)
   setObjectName(QStringLiteral("frmNewLeagueName"));
   setWindowTitle(QStringLiteral("Create a New League"));
 
-  // The 8-character setting of the scoring interface is not kept yet: the scoring
-  // systems that cannot take long names decide alone.
-  limit_ = NewLeagueNameLimit(Program().LeagueDefaults.ScoringSystem, false);
+  limit_ = NewLeagueNameLimit(Program().LeagueDefaults.ScoringSystem, Program().Limit8CharNames);
   Program().CurrentFolder = Program().LeagueFolder;
 
   Memo1 = new QPlainTextEdit(this);

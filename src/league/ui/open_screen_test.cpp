@@ -219,6 +219,21 @@ TEST_F(OpenScreenTest, TheNameDialogRefusesANameInUse) {
   EXPECT_EQ(Leagues(), ProgramSettings().LastFolder);
 }
 
+// The scoring settings' 8-character limit holds for every system.
+TEST_F(OpenScreenTest, TheNameDialogKeepsTheScoringLimitOfEightCharacters) {
+  const bool saved = Program().Limit8CharNames;
+  for (bool limit8 : {false, true}) {
+    Program().Limit8CharNames = limit8;
+    TfrmNewLeagueName dialog(Leagues());
+    dialog.show();
+    auto* edit = Ctl<QLineEdit>(&dialog, "edtFileName");
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("THURSDAYNIGHT"));
+    EXPECT_EQ(limit8 ? QStringLiteral("THURSDAY") : QStringLiteral("THURSDAYNIGHT"), edit->text());
+  }
+  Program().Limit8CharNames = saved;
+}
+
 TEST_F(OpenScreenTest, TheShowRoutineReturnsNoNameOnCancel) {
   int rows = -1;
   QTimer::singleShot(0, [&] {

@@ -27,6 +27,7 @@
 #include "foundation/text_fields.h"
 #include "foundation/ui/qt_text.h"
 #include "print/ui/font_graphics_screen.h"
+#include "scoring/ui/scoring_setup_screen.h"
 #include "screens/screen_services.h"
 #include "screens/ui/form_helpers.h"
 #include "settings/program_settings.h"
@@ -143,6 +144,8 @@ TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : TScreenForm(parent, "Progr
 
   btnPassword = MakeToolButton(this, "btnPassword", "Start-up &Password...",
                                "Set, change or remove the password asked when the program starts");
+  btnAutoScore = MakeToolButton(this, "btnAutoScore", "AutoScore Settings",
+                                "Choose the center's automatic scoring system and set it up");
   btnHelp = MakeToolButton(this, "btnHelp", "&Help", "Help for this screen (F1)");
   btnCancel = MakeToolButton(this, "btnCancel", "&Cancel", "Close without saving (Esc)");
   btnOK = MakeToolButton(this, "btnOK", "&OK", "Save the settings and close");
@@ -152,6 +155,7 @@ TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : TScreenForm(parent, "Progr
                      "The fonts, pictures and headings reports use when set to MY defaults");
   connect(btnPassword, &QPushButton::clicked, this, [] { ChangeStartupPassword(); });
   connect(btnFontsGraphics, &QPushButton::clicked, this, [] { ShowFontGraphics(0); });
+  connect(btnAutoScore, &QPushButton::clicked, this, [] { ShowScoringSetup(); });
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Program_Setup"); });
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -210,6 +214,7 @@ TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : TScreenForm(parent, "Progr
   columns->addLayout(right);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(btnHelp);
+  buttons->addWidget(btnAutoScore);
   buttons->addStretch();
   buttons->addWidget(btnCancel);
   buttons->addWidget(btnOK);

@@ -50,6 +50,7 @@ class TfrmProgramSetup : public TScreenForm {
   QSpinBox* spnKioskDuration;
   QPushButton* btnPassword;
   QPushButton* btnFontsGraphics;
+  QPushButton* btnAutoScore;
   QPushButton* btnHelp;
   QPushButton* btnCancel;
   QPushButton* btnOK;

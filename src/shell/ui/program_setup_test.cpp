@@ -17,6 +17,7 @@
 #include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
 #include "print/engine/print_engine.h"
+#include "scoring/ui/scoring_setup_screen.h"
 #include "settings/program_settings.h"
 #include "support/screen_helpers.h"
 #include "support/scripted_messages.h"
@@ -97,6 +98,23 @@ TEST_F(ProgramSetupTest, OkStoresTheChangesInTheSettingsFile) {
 
 // The formats read as the user will see them; what is picked or typed that way is kept
 // as the edit mask the program formats numbers with.
+// The scoring setup opens from here and writes the scoring settings file as it closes.
+TEST_F(ProgramSetupTest, AutoScoreSettingsOpensTheScoringSetup) {
+  Program().SystemFolder = folder.Path();
+  Program().ScoringSettingsFolder.clear();
+  TfrmProgramSetup dialog;
+  dialog.show();
+  bool opened = false;
+  QTimer::singleShot(0, [&] {
+    auto* form = qobject_cast<TfrmScoringSetup*>(QApplication::activeModalWidget());
+    opened = form != nullptr;
+    if (form) form->accept();
+  });
+  QTest::mouseClick(Ctl<QPushButton>(&dialog, "btnAutoScore"), Qt::LeftButton);
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "automatic_scoring.ini"));
+}
+
 TEST_F(ProgramSetupTest, FormatsShowAsTheUserWillSeeThem) {
   const struct {
     const char* name;

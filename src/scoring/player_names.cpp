@@ -1,0 +1,206 @@
+#include "scoring/player_names.h"
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/text_case.h"
+#include "foundation/text_fields.h"
+#include "foundation/text_numbers.h"
+#include "league/rosters/bowler_search_list.h"
+#include "league/rosters/listed_bowlers.h"
+#include "scoring/scoring_bridge.h"
+
+namespace nrx {
+
+namespace {
+
+constexpr std::size_t kMaxWords = 8;
+constexpr std::size_t kWordLength = 20;
+
+bool IsNameSeparator(char c) {
+  return c == ' ' || c == ',' || c == '.';
+}
+
+bool IsOneOf(const std::string& upper, std::initializer_list<const char*> words) {
+  return std::any_of(words.begin(), words.end(), [&](const char* w) { return upper == w; });
+}
+
+struct TNameWord {
+  std::string Text;
+  std::size_t Length = 0;
+  char Mark = ' ';
+};
+
+std::string CleanPart(const TPlayerRec& rec, TextAt field) {
+  std::string s = UpperCleanText(rec.Get(field));
+  if (s.size() > kWordLength) s.resize(kWordLength);
+  return s;
+}
+
+}  // namespace
+
+void TakeNameWord(std::string& text, std::size_t maxLength, std::size_t& length, std::string& word,
+                  char& mark) {
+  word.clear();
+  mark = ' ';
+  length = 0;
+  if (text.empty()) return;
+  std::size_t start = 0;
+  while (start < text.size() && IsNameSeparator(text[start])) ++start;
+  if (start == text.size()) {
+    text.clear();
+    return;
+  }
+  std::size_t end = start;
+  while (end < text.size() && !IsNameSeparator(text[end])) ++end;
+  word = text.substr(start, end - start);
+  length = word.size();
+  if (end < text.size()) {
+    mark = text[end];
+    text.erase(0, end + 1);
+  } else {
+    text.clear();
+  }
+  if (text.size() > maxLength) text.resize(maxLength);
+  if (word.size() == 1 ||
+      IsOneOf(UpperCaseText(word), {"II", "III", "JR", "SR", "MR", "ESQ", "MRS", "MS", "DR"}))
+    mark = '.';
+}
+
+void ParsePersonName(std::string_view name, TPlayerRec& rec) {
+  std::string text = NormalizeSpacing(name);
+  for (TextAt f : {player::FirstName, player::LastName, player::Nickname, player::MiddleInitial,
+                   player::Suffix, player::Title})
+    rec.Set(f, "");
+  rec.Set(player::FullName, text);
+  // "Last, First" turns round at each comma.
+  for (std::size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',')) {
+    text = NormalizeSpacing(text.substr(comma + 1) + " " + text.substr(0, comma));
+    rec.Set(player::FullName, text);
+  }
+
+  std::vector<TNameWord> words;
+  while (!text.empty() && words.size() < kMaxWords) {
+    TNameWord w;
+    TakeNameWord(text, text.size(), w.Length, w.Text, w.Mark);
+    if (w.Text.empty()) break;
+    if (w.Text.size() > kWordLength) w.Text.resize(kWordLength);
+    words.push_back(std::move(w));
+  }
+  if (!words.empty() && words.front().Mark == '.') {
+    rec.Set(player::Title, words.front().Text);
+    words.erase(words.begin());
+  }
+  while (!words.empty()) {
+    const std::size_t n = words.size();
+    if (n == 1) {
+      rec.Set(player::FirstName, words[0].Text);
+      break;
+    }
+    if (n == 2) {
+      rec.Set(player::FirstName, words[0].Text);
+      rec.Set(player::LastName, words[1].Text);
+      break;
+    }
+    const TNameWord& lastWord = words.back();
+    if (lastWord.Mark == '.' &&
+        IsOneOf(UpperCaseText(lastWord.Text), {"I", "II", "JR", "SR", "ESQ"})) {
+      rec.Set(player::Suffix, lastWord.Text);
+      words.pop_back();
+      continue;
+    }
+    if (words[1].Length == 1) {
+      rec.Set(player::MiddleInitial, words[1].Text);
+      words.erase(words.begin() + 1);
+      continue;
+    }
+    rec.Set(player::FirstName, words[0].Text);
+    rec.Set(player::Nickname, words[1].Text);
+    rec.Set(player::LastName, words[2].Text);
+    break;
+  }
+  rec.Set(player::FullName, FormatPlayerName(rec, false, true, false, true, true));
+}
+
+std::string FormatPlayerName(const TPlayerRec& rec, bool lastFirst, bool withMiddleInitial,
+                             bool nicknameInstead, bool quotedNickname, bool withTitle) {
+  const std::string nickname = rec.Get(player::Nickname);
+  const std::string first = rec.Get(player::FirstName);
+  const std::string middle = rec.Get(player::MiddleInitial);
+  std::string text;
+  if (IsNonBlank(nickname) && nicknameInstead && !quotedNickname) {
+    text = nickname;
+  } else {
+    text = first;
+    if (quotedNickname && IsNonBlank(nickname) && UpperCaseText(nickname) != UpperCaseText(first))
+      text += " \"" + nickname + "\"";
+    if (withMiddleInitial && IsNonBlank(middle)) text += " " + middle + ".";
+  }
+  const std::string lastPart =
+      TrimBlanks(rec.Get(player::LastName) + " " + rec.Get(player::Suffix));
+  // A name without a last name gets no dangling blank or comma.
+  std::string result = lastPart.empty() ? text
+                       : lastFirst      ? lastPart + ", " + text
+                                        : text + " " + lastPart;
+  const std::string title = rec.Get(player::Title);
+  if (withTitle && IsNonBlank(title)) result = title + ". " + result;
+  return result;
+}
+
+int NameMatchScore(const std::string& first, const std::string& last,
+                   const std::string& middleInitial, const std::string& nickname,
+                   const std::string& suffix, const TPlayerRec& candidate, bool useNicknames) {
+  if (first.empty() && nickname.empty() && last.empty()) return 0;
+  const std::string cFirst = CleanPart(candidate, player::FirstName);
+  int score = 0;
+  if (last == CleanPart(candidate, player::LastName)) score += 64;
+  if (first == cFirst) score += useNicknames ? 16 : 32;
+  if (first == CleanPart(candidate, player::Nickname)) score += useNicknames ? 32 : 16;
+  if (first.substr(0, 1) == cFirst.substr(0, 1)) score += 8;
+  if (middleInitial == CleanPart(candidate, player::MiddleInitial)) score += 4;
+  if (suffix == CleanPart(candidate, player::Suffix)) score += 2;
+  return score;
+}
+
+int FindBowlerForPlayer(const TPlayerRec& rec, bool useNicknames,
+                        std::vector<std::string>& crossReference, bool addToCrossReference) {
+  const std::string first = CleanPart(rec, player::FirstName);
+  const std::string last = CleanPart(rec, player::LastName);
+  const std::string middle = CleanPart(rec, player::MiddleInitial);
+  const std::string nickname = CleanPart(rec, player::Nickname);
+  const std::string suffix = CleanPart(rec, player::Suffix);
+  if (first.empty() && last.empty() && middle.empty() && nickname.empty() && suffix.empty())
+    return 0;
+  if (first == "VACANT" || first == "BLIND") return -1;
+
+  const std::string fullName = rec.Get(player::FullName);
+  for (const std::string& entry : crossReference) {
+    const std::size_t tab = entry.find('\t');
+    if (tab == std::string::npos || entry.compare(0, tab, fullName) != 0) continue;
+    const std::size_t end = entry.find('\t', tab + 1);
+    return StrToShortInt(entry.substr(tab + 1, end == std::string::npos ? end : end - tab - 1));
+  }
+
+  std::vector<std::string> candidates;
+  TPlayerRec work;
+  int index = -1;
+  for (std::int32_t id = FirstListedBowler(index); id > 0 && id < kTeamEntryBase;
+       id = NextListedBowler(index)) {
+    if (!FillPlayerFromBowlerId(static_cast<std::int16_t>(id), work, false)) continue;
+    const int score = NameMatchScore(first, last, middle, nickname, suffix, work, useNicknames);
+    if (score <= kNameMatchRefused) continue;
+    candidates.push_back(IntTo4Digits(9999 - score) + "\t" + fullName + "\t" + std::to_string(id) +
+                         "\t" + work.Get(player::FullName));
+  }
+  if (candidates.empty()) return 0;
+  // Higher scores first; equal scores by the rest of the line, the ID compared as text.
+  const std::string best = *std::min_element(
+      candidates.begin(), candidates.end(),
+      [](const std::string& a, const std::string& b) { return AlphaLineBefore(a, b); });
+  const std::string line = best.substr(best.find('\t') + 1);
+  if (addToCrossReference) crossReference.push_back(line);
+  const std::size_t idStart = line.find('\t') + 1;
+  return StrToShortInt(line.substr(idStart, line.find('\t', idStart) - idStart));
+}
+
+}  // namespace nrx

@@ -1,0 +1,199 @@
+// The scoring setup screen offscreen, driven by keys and clicks.
+#include "scoring/ui/scoring_setup_screen.h"
+
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <fstream>
+
+#include "foundation/password_dialog.h"
+#include "foundation/program_globals.h"
+#include "scoring/scoring_settings.h"
+#include "support/league_test_support.h"
+#include "support/screen_helpers.h"
+#include "support/scripted_passwords.h"
+
+namespace nrx {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Ctl;
+
+class ScoringSetupTest : public test::LeagueTest {
+ protected:
+  void SetUp() override {
+    LeagueTest::SetUp();
+    UseProgramFolders();
+    saved_ = Program();
+    Program().ScoringSettingsFolder.clear();
+    Program().ScoringSetupPassword = "larkspur";
+    Program().MasterPassword = "tulip";
+    Program().LeagueDefaults.ScoringSystem = 3;
+    ScoringSettings() = TScoringSettings{};
+    SetPasswordPort(&passwords);
+    OpenLeague().LeaguePath = folder.Path() / "MONDAY";
+  }
+  void TearDown() override {
+    SetPasswordPort(nullptr);
+    OpenLeague().LeaguePath.clear();
+    Program() = saved_;
+    ScoringSettings() = TScoringSettings{};
+    LeagueTest::TearDown();
+  }
+  int UnlockedLines() const {
+    std::ifstream in(folder.Path() / "MONDAY.duh");
+    int n = 0;
+    for (std::string line; std::getline(in, line);)
+      if (line.find("Automatic scoring setup screen UNLOCKED!!!") != std::string::npos) ++n;
+    return n;
+  }
+  void Unlock(TfrmScoringSetup& form) {
+    passwords.Enter("larkspur");
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnLock"), Qt::LeftButton);
+    ASSERT_FALSE(Ctl<QPushButton>(&form, "btnLock")->isChecked());
+  }
+
+  TProgramGlobals saved_;
+  test::ScriptedPasswords passwords;
+};
+
+TEST_F(ScoringSetupTest, WithoutAFileItShowsTheSystemsFullDefaults) {
+  TfrmScoringSetup form;
+  form.show();
+  EXPECT_EQ(3, Ctl<QComboBox>(&form, "cmbSystem")->currentIndex());
+  EXPECT_EQ(QStringLiteral("C:\\secy\\"), Ctl<QLineEdit>(&form, "edExport")->text());
+  EXPECT_TRUE(Ctl<QCheckBox>(&form, "ckLimit8")->isChecked()) << "not the reader's fixed default";
+  EXPECT_EQ(6, Ctl<QSpinBox>(&form, "spnMaxPlayers")->value());
+  EXPECT_EQ(0, Ctl<QComboBox>(&form, "cmbScoreSheet")->currentIndex());
+  EXPECT_TRUE(Ctl<QCheckBox>(&form, "ckMovelanes")->isChecked());
+  EXPECT_EQ(0, Ctl<QComboBox>(&form, "cmbNameLayout")->currentIndex());
+  EXPECT_FALSE(Ctl<QComboBox>(&form, "cmbSystem")->isEnabled()) << "it opens locked";
+  EXPECT_TRUE(Ctl<QLineEdit>(&form, "edExport")->isReadOnly());
+  EXPECT_EQ(0, UnlockedLines());
+  EXPECT_LE(form.sizeHint().width(), 1280);
+  EXPECT_LE(form.sizeHint().height(), 760);
+}
+
+TEST_F(ScoringSetupTest, OnlyTheInstalledPasswordOpensTheLock) {
+  Program().DebugMode = true;  // debug mode shows more, but still asks
+  TfrmScoringSetup form;
+  form.show();
+  auto* lock = Ctl<QPushButton>(&form, "btnLock");
+  for (const char* wrong : {"plumvantage", "tulip"}) {
+    passwords.Enter(wrong);
+    passwords.Cancel();
+    QTest::mouseClick(lock, Qt::LeftButton);
+    ExpectMessages({"Incorrect password entered!\r\n   Please try again."});
+    EXPECT_TRUE(lock->isChecked()) << wrong;
+    EXPECT_FALSE(Ctl<QCheckBox>(&form, "ckFoulLights")->isEnabled()) << wrong;
+  }
+  passwords.Enter("");
+  QTest::mouseClick(lock, Qt::LeftButton);
+  EXPECT_TRUE(lock->isChecked());
+  EXPECT_EQ(0, UnlockedLines());
+  passwords.Enter("LARKSPUR");
+  QTest::mouseClick(lock, Qt::LeftButton);
+  EXPECT_FALSE(lock->isChecked());
+  EXPECT_TRUE(Ctl<QCheckBox>(&form, "ckFoulLights")->isEnabled());
+  EXPECT_TRUE(Ctl<QComboBox>(&form, "cmbSystem")->isEnabled());
+  EXPECT_FALSE(Ctl<QLineEdit>(&form, "edExport")->isReadOnly());
+  EXPECT_EQ(1, UnlockedLines());
+  // Every fill while unlocked says so again.
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnReset"), Qt::LeftButton);
+  EXPECT_EQ(2, UnlockedLines());
+  QTest::mouseClick(lock, Qt::LeftButton);
+  EXPECT_FALSE(Ctl<QCheckBox>(&form, "ckFoulLights")->isEnabled());
+
+  // Without an installed password the lock stays shut and nothing is asked.
+  Program().ScoringSetupPassword.clear();
+  QTest::mouseClick(lock, Qt::LeftButton);
+  EXPECT_TRUE(lock->isChecked());
+  EXPECT_EQ(6u, passwords.Asked().size());
+}
+
+TEST_F(ScoringSetupTest, ChoosingASystem) {
+  TfrmScoringSetup form;
+  form.show();
+  Unlock(form);
+  auto* systems = Ctl<QComboBox>(&form, "cmbSystem");
+  systems->setFocus();
+  QTest::keyClick(systems, Qt::Key_End);
+  EXPECT_EQ(16, Program().LeagueDefaults.ScoringSystem);
+  QTest::keyClick(systems, Qt::Key_Up);
+  QTest::keyClick(systems, Qt::Key_Up);
+  EXPECT_EQ(0, systems->currentIndex()) << "row 14 is no system";
+  EXPECT_EQ(0, Program().LeagueDefaults.ScoringSystem);
+  EXPECT_EQ("Automatic Scoring is OFF", ScoringSettings().Scoring_System);
+  for (int i = 0; i < 6; ++i) QTest::keyClick(systems, Qt::Key_Down);
+  EXPECT_EQ(6, Program().LeagueDefaults.ScoringSystem);
+  EXPECT_EQ(QStringLiteral("c:\\nrxwin\\mendesim\\"), Ctl<QLineEdit>(&form, "edExport")->text());
+  EXPECT_EQ(QStringLiteral("c:\\nrxwin\\mendesex\\"), Ctl<QLineEdit>(&form, "edScores")->text());
+  messages.Take();  // the missing exchange folders explained
+
+  // A revision of 4 or more is too high for AMF BOSS.
+  QTest::keyClick(systems, Qt::Key_Down);
+  QTest::keyClick(systems, Qt::Key_Down);
+  ASSERT_EQ(8, Program().LeagueDefaults.ScoringSystem);
+  messages.Take();
+  auto* revision = Ctl<QSpinBox>(&form, "spnRevision");
+  QTest::keyClick(revision, Qt::Key_Up);  // 3 to 4
+  EXPECT_EQ("   3", ScoringSettings().Scoring_Version);
+  EXPECT_EQ(3, revision->value());
+  QTest::keyClick(revision, Qt::Key_Down);
+  EXPECT_EQ("0002", ScoringSettings().Scoring_Version);
+}
+
+TEST_F(ScoringSetupTest, NameLayoutAndFolders) {
+  TfrmScoringSetup form;
+  form.show();
+  Unlock(form);
+  auto* layouts = Ctl<QComboBox>(&form, "cmbNameLayout");
+  layouts->setFocus();
+  QTest::keyClick(layouts, Qt::Key_Down);  // a single string of 26
+  EXPECT_EQ(26, ScoringSettings().First_Length);
+  EXPECT_EQ(0, ScoringSettings().Last_Length);
+  EXPECT_EQ(1, ScoringSettings().Name_Format);
+  auto* last = Ctl<QSpinBox>(&form, "spnLastLength");
+  last->setFocus();
+  QTest::keyClick(last, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(last, QStringLiteral("15"));
+  EXPECT_EQ(15, ScoringSettings().Last_Length);
+  EXPECT_EQ(26, ScoringSettings().First_Length);
+  EXPECT_EQ(4, ScoringSettings().Name_Format);
+  EXPECT_EQ(4, layouts->currentIndex());
+
+  auto* exportBox = Ctl<QLineEdit>(&form, "edExport");
+  exportBox->setFocus();
+  exportBox->selectAll();
+  QTest::keyClicks(exportBox, QStringLiteral("/srv/lanes/"));
+  EXPECT_EQ("/srv/lanes/", ScoringSettings().Export_Directory);
+  EXPECT_EQ("/srv/lanes/", ScoringSettings().Import_Directory);
+  EXPECT_EQ(QStringLiteral("/srv/lanes/"), Ctl<QLineEdit>(&form, "edScores")->text());
+
+  // A check box stores its flag; the file is written when the screen goes.
+  QTest::mouseClick(Ctl<QCheckBox>(&form, "ckFoulLights"), Qt::LeftButton);
+  EXPECT_EQ("Y", ScoringSettings().Foul_Lights);
+  messages.Take();
+}
+
+TEST_F(ScoringSetupTest, TheFileIsWrittenWhenTheScreenCloses) {
+  {
+    TfrmScoringSetup form;
+    form.show();
+    Unlock(form);
+    QTest::mouseClick(Ctl<QCheckBox>(&form, "ckBowlerMessage"), Qt::LeftButton);
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnDone"), Qt::LeftButton);
+  }
+  ScoringSettings() = TScoringSettings{};
+  ReadScoringIni(Program().SystemFolder / "automatic_scoring.ini");
+  EXPECT_TRUE(ScoringSettings().Boiwler_Message);
+  EXPECT_EQ("C:\\secy\\", ScoringSettings().Export_Directory);
+}
+
+}  // namespace
+}  // namespace nrx
