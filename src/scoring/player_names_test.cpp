@@ -171,7 +171,7 @@ TEST_F(FindBowler, AMatchAddedToTheCrossReferenceIsAnsweredFromIt) {
   ASSERT_EQ(2u, xref.size());
   EXPECT_EQ("MARY JONES\t2\tMary Jones", xref[1]);
   // Renamed on file: only the cross-reference still knows her by that name.
-  ASSERT_EQ(0, ReadBowler(1, 0, 2));
+  ASSERT_EQ(0, ReadSlotBowler(1, 0, 2));
   SlotBowler(1, 0).Set(bowler::FirstName, std::string("Marian"));
   ASSERT_EQ(0, WriteBowler(1, 0));
   EXPECT_EQ(2, FindBowlerForPlayer(mary, false, xref, true));
