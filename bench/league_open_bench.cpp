@@ -50,6 +50,7 @@ class BenchLeague {
     program.CenterLanes = 200;
     fs::create_directories(program.SystemFolder);
     InstallLeagueEvents(&events_);
+    InstallBracketsPort(&brackets_);
 
     Open_League(folder_, "BENCH", true, false);
     TLeagueRules& r = OpenLeague().Rules;
@@ -87,6 +88,7 @@ class BenchLeague {
     Close_League();
     ClearOpenLeague();
     InstallLeagueEvents(nullptr);
+    InstallBracketsPort(nullptr);
     std::error_code ec;
     fs::remove_all(folder_, ec);
     SetMessagePort(nullptr);
@@ -125,6 +127,7 @@ class BenchLeague {
   QuietMessages quiet_;
   fs::path folder_;
   test::TComputedLeagueEvents events_;
+  test::TTestBracketsPort brackets_;
 };
 
 constexpr TLeagueSize kTypical{32, 5, 33, 3};

@@ -25,6 +25,7 @@
 #include "league/files/prebowl_file.h"
 #include "league/files/team_file.h"
 #include "league/files/week_file.h"
+#include "league/lifecycle/brackets_port.h"
 #include "league/lifecycle/command_guard.h"
 #include "league/lifecycle/league_events.h"
 #include "league/lifecycle/open_league.h"
@@ -240,7 +241,7 @@ int SetOpenLeague(const fs::path& folder, const std::string& name) {
   LeagueOpenState().LeagueOpen = true;
   OpenLeague().LeaguePath = OpenLeague().Files.Stem;
   g.FontGraphicsStem = OpenLeague().LeaguePath;
-  // The league's brackets are loaded here once the brackets exist.
+  BracketsPort().LoadBrackets(OpenLeague().Files.Stem);
   return prepared;
 }
 
@@ -394,6 +395,7 @@ void CloseLeagueSteps() {
   if (!Locked()) saved = SavePrebowlList() == 0 && saved;
   if (!Locked()) saved = WriteLanes() == 0 && saved;
   if (!Locked()) zqWrite_League_INIfile();
+  if (!Locked()) saved = BracketsPort().SaveBrackets(OpenLeague().Files.Stem) && saved;
   if (!Locked() && change.Commit() != 0) saved = false;
   CloseLeagueFiles();
   CloseLeagueMemoFile();
@@ -401,7 +403,6 @@ void CloseLeagueSteps() {
   LeagueEvents().CloseFinanceFiles();
   if (Locked()) return;
   LeagueOpenState().LeagueClosedFlag = saved;
-  // The league's brackets are saved here once the brackets exist.
 }
 
 }  // namespace
@@ -460,7 +461,10 @@ void CreateLeagueSteps() {
 
   r.Set(rules::NeedsRecompute, std::uint8_t{255});
   RecomputeLeagueIfChanged();
-  if (WriteLeagueRules() == 0 && WriteLanes() == 0) change.Commit();
+  BracketsPort().ResetBracketFile();
+  if (WriteLeagueRules() == 0 && WriteLanes() == 0 &&
+      BracketsPort().SaveBrackets(OpenLeague().Files.Stem))
+    change.Commit();
 }
 
 }  // namespace
