@@ -150,5 +150,45 @@ TEST_F(LeagueBracketsTest, AStoreKilledAnywhereLeavesAllEntriesOrNone) {
   test::LayLeagueFiles(stem, pristine);
 }
 
+// A close killed at any of its writes: the league opens with the definitions its bracket
+// file holds once the interrupted change is put back.
+TEST_F(LeagueBracketsTest, ACloseKilledAnywhereOpensWithTheBracketFileAsItIs) {
+  Brackets().Block.Def(3).Set(bracket_def::Title, "Before");
+  Close_League();
+  ClearOpenLeague();
+  const test::LeagueFileSet pristine = test::ReadLeagueFiles(stem);
+  const auto open = [&] {
+    ClearOpenLeague();
+    TeamSides() = TTeamSides{};
+    EXPECT_EQ(0, Open_League(folder.Path(), "MONDAY", false, false));
+  };
+  open();
+  CloseLeagueFiles();
+  CloseLeagueMemoFile();
+  int kills = 0;
+  test::ForEachKillPoint([&] { test::LayLeagueFiles(stem, pristine); },
+                         [] {
+                           Brackets().Block.Def(3).Set(bracket_def::Title, "After");
+                           Close_League();
+                           return 0;
+                         },
+                         [&](int n) {
+                           ++kills;
+                           test::RunInChild([&] {
+                             SCOPED_TRACE("killed after write " + std::to_string(n));
+                             open();
+                             messages.Take();
+                             const test::Bytes file = test::ReadBytes(folder.Path() / "MONDAY.nxz");
+                             const std::string stored(
+                                 file.begin() + 512 * 3 + 6,
+                                 file.begin() + 512 * 3 + 6 + file[512 * 3 + 5]);
+                             EXPECT_EQ(stored, Brackets().Block.Def(3).Get(bracket_def::Title));
+                             return 0;
+                           });
+                         });
+  EXPECT_GT(kills, 1);
+  test::LayLeagueFiles(stem, pristine);
+}
+
 }  // namespace
 }  // namespace nrx

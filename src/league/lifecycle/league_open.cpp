@@ -358,6 +358,8 @@ std::int16_t OpenLeagueSteps(const fs::path& folder, const std::string& name, bo
       return Abandon(-99);
     }
     if (recovered < 0) return Abandon(-99);
+    // The brackets were read before the interrupted change was put back.
+    if (recovered > 0) BracketsPort().LoadBrackets(OpenLeague().Files.Stem);
   }
 
   if (create) {
