@@ -270,4 +270,47 @@ int RefreshBracketAccount(std::int32_t id, TBracketAccount& account) {
   return WriteBracketEntrant(work);
 }
 
+int ApplyOpponentCounts(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    std::vector<std::string_view> fields;
+    for (std::size_t from = 0; from <= line.size();) {
+      const std::size_t to = std::min(line.find(';', from), line.size());
+      fields.push_back(std::string_view(line).substr(from, to - from));
+      from = to + 1;
+    }
+    if (fields.size() < 8) continue;
+    const std::int32_t pending = StrToLongInt(fields[1]);
+    const std::int32_t won = StrToLongInt(fields[3]);
+    const std::int32_t id = StrToLongInt(fields[7]);
+    const auto apply = [&](TBracketAccount& a) {
+      const auto flags = a.Get(AccountFlags);
+      a.Set(AccountFlags,
+            static_cast<std::uint16_t>(pending > 0 ? flags | kActiveFlag : flags & ~kActiveFlag));
+      if (won <= 0) a.Set(Winnings, 0);
+    };
+    if (IsTeamEntrant(id) && TeamOf(id) <= kHighestTeamNumber) {
+      if (const int read = ReadTeam(1, TeamOf(id)); read != 0) {
+        if (read == -99) return -99;
+        continue;
+      }
+      TTeamRec& team = TeamSides()[1].Team;
+      TBracketAccount a = TeamAccount(team);
+      apply(a);
+      SetTeamAccount(team, a);
+      if (WriteTeam(1) == -99) return -99;
+    } else if (id >= 1 && id < kTeamEntrantBase) {
+      if (const int read = ReadBowler(1, 0, static_cast<std::int16_t>(id)); read != 0) {
+        if (read == -99) return -99;
+        continue;
+      }
+      TBowlerRec& b = SlotBowler(1, 0);
+      TBracketAccount a = BowlerAccount(b);
+      apply(a);
+      SetBowlerAccount(b, a);
+      if (WriteBowler(1, 0) == -99) return -99;
+    }
+  }
+  return 0;
+}
+
 }  // namespace nrx

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "brackets/bracket_account.h"
 #include "league/records/bowler_record.h"
@@ -51,5 +52,10 @@ void ComputeBracketAccount(TBracketAccount& account);
 // The entrant's stored account brought up to date with the refunds, winnings and extra
 // amount of `account`, written back, and returned in `account`.
 int RefreshBracketAccount(std::int32_t id, TBracketAccount& account);
+
+// The opponent summary of the results screen, one line an entrant ("entered;pending;
+// lost;won;entries;name;lane;ID;sets..."): each entrant is Active while brackets are
+// pending, and loses winnings it did not win. 0, or -99 when the league is locked.
+int ApplyOpponentCounts(const std::vector<std::string>& lines);
 
 }  // namespace nrx

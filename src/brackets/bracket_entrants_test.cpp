@@ -240,5 +240,40 @@ TEST_F(BracketEntrantsTest, ARefreshedAccountTakesTheNewTotalsAndIsStored) {
   EXPECT_EQ(a, BowlerAccount(b));
 }
 
+TEST_F(BracketEntrantsTest, OpponentCountsKeepEntrantsActiveOnlyWhilePending) {
+  const std::int16_t playing = ids[0][0], out = ids[1][1];
+  for (const std::int16_t id : {playing, out}) {
+    TBowlerRec b;
+    ASSERT_EQ(0, read_any_bowler(id, b));
+    TBracketAccount a = BowlerAccount(b);
+    a.Set(Winnings, std::int32_t{500});
+    a.Set(AccountFlags, static_cast<std::uint16_t>(kEnteredFlag | (id == out ? kActiveFlag : 0)));
+    SetBowlerAccount(b, a);
+    ASSERT_EQ(0, WriteAnyBowler(id, b));
+  }
+  ASSERT_EQ(0, ReadTeamByNumber(3));
+  TBracketAccount t;
+  t.Set(Winnings, std::int32_t{800});
+  SetTeamAccount(CurrentTeam().Team, t);
+  ASSERT_EQ(0, WriteTeamByNumber());
+
+  const auto line = [](int pending, int won, std::int32_t id) {
+    return "002;00" + std::to_string(pending) + ";000;00" + std::to_string(won) +
+           ";2;Name;Lane 1;" + std::to_string(id) + ";1;2";
+  };
+  ASSERT_EQ(0, ApplyOpponentCounts({line(1, 0, playing), line(0, 1, out), line(0, 0, 30003),
+                                    "broken;line", ";;;;;;;"}));
+  TBowlerRec b;
+  ASSERT_EQ(0, read_any_bowler(playing, b));
+  EXPECT_EQ(kEnteredFlag | kActiveFlag, BowlerAccount(b).Get(AccountFlags));
+  EXPECT_EQ(0, BowlerAccount(b).Get(Winnings));
+  ASSERT_EQ(0, read_any_bowler(out, b));
+  EXPECT_EQ(kEnteredFlag, BowlerAccount(b).Get(AccountFlags));
+  EXPECT_EQ(500, BowlerAccount(b).Get(Winnings));
+  ASSERT_EQ(0, ReadTeamByNumber(3));
+  EXPECT_EQ(0, TeamAccount(CurrentTeam().Team).Get(Winnings));
+  ExpectNoMessages();
+}
+
 }  // namespace
 }  // namespace nrx
