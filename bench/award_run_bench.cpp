@@ -45,6 +45,7 @@ class AwardLeague {
     std::filesystem::create_directories(folder_);
     PrepareLeagueFiles(folder_, "BENCH");
     InstallLeagueEvents(&events_);
+    InstallBracketsPort(&brackets_);
     TLeagueRules& r = OpenLeague().Rules;
     r.Clear();
     r.Set(rules::NextBowlerID, std::int16_t{1});
@@ -70,6 +71,7 @@ class AwardLeague {
     CloseLeagueFiles();
     LeagueOpenState() = TLeagueOpenState{};
     InstallLeagueEvents(nullptr);
+    InstallBracketsPort(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
   }
@@ -114,6 +116,7 @@ class AwardLeague {
 
   std::filesystem::path folder_;
   test::TTestLeagueEvents events_;
+  test::TTestBracketsPort brackets_;
 };
 
 void BM_FindWeeklyAwards(benchmark::State& state) {

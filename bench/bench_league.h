@@ -97,6 +97,7 @@ class BenchLeague {
     ClearStandingsRows();
     ClearNameIndex();
     InstallLeagueEvents(&events_);
+    InstallBracketsPort(&brackets_);
     TeamSides().RecomputeOnRead = false;
 
     // Teams are written as records of their own: a team read from nothing would be
@@ -138,6 +139,7 @@ class BenchLeague {
   ~BenchLeague() {
     CloseLeagueFiles();
     InstallLeagueEvents(nullptr);
+    InstallBracketsPort(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
   }
@@ -193,6 +195,7 @@ class BenchLeague {
   std::filesystem::path folder_;
   std::vector<std::vector<std::int16_t>> rosters_;
   test::TComputedLeagueEvents events_;
+  test::TTestBracketsPort brackets_;
 };
 
 }  // namespace nrx::bench

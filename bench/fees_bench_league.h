@@ -62,6 +62,7 @@ class FeesLeague {
     events_.OnResetTreasuryFiles = [] { ResetTreasuryFiles(); };
     events_.OnTreasurerHeaderLoaded = [](const fs::path& s) { CheckFeeCodeFiles(s); };
     InstallLeagueEvents(&events_);
+    InstallBracketsPort(&brackets_);
     Open_League(folder_, "FEES", true, false);
     TLeagueRules& r = OpenLeague().Rules;
     r.Set(rules::NumTeams, static_cast<std::uint16_t>(kTeams));
@@ -107,6 +108,7 @@ class FeesLeague {
     Close_League();
     ClearOpenLeague();
     InstallLeagueEvents(nullptr);
+    InstallBracketsPort(nullptr);
     std::error_code ec;
     fs::remove_all(folder_, ec);
     SetMessagePort(nullptr);
@@ -176,6 +178,7 @@ class FeesLeague {
   QuietMessages quiet_;
   fs::path folder_;
   test::TComputedLeagueEvents events_;
+  test::TTestBracketsPort brackets_;
 };
 
 }  // namespace nrx::bench

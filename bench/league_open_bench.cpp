@@ -65,6 +65,7 @@ class BenchLeague {
       InstallLeagueEvents(&awarded_);
     else
       InstallLeagueEvents(&events_);
+    InstallBracketsPort(&brackets_);
 
     Open_League(folder_, "BENCH", true, false);
     TLeagueRules& r = OpenLeague().Rules;
@@ -102,6 +103,7 @@ class BenchLeague {
     Close_League();
     ClearOpenLeague();
     InstallLeagueEvents(nullptr);
+    InstallBracketsPort(nullptr);
     std::error_code ec;
     fs::remove_all(folder_, ec);
     SetMessagePort(nullptr);
@@ -139,6 +141,7 @@ class BenchLeague {
   fs::path folder_;
   test::TComputedLeagueEvents events_;
   TAwardedEvents awarded_;
+  test::TTestBracketsPort brackets_;
 };
 
 constexpr TLeagueSize kTypical{32, 5, 33, 3};

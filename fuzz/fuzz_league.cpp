@@ -87,6 +87,8 @@ void ResetProgram(const TBaseLeague& base) {
   CurrentTeam() = TCurrentTeam{};
   static test::TTestLeagueEvents dataStoreAlone;
   InstallLeagueEvents(&dataStoreAlone);
+  static test::TTestBracketsPort noBrackets;
+  InstallBracketsPort(&noBrackets);
 }
 
 std::int16_t AddBowler(const char* first, const char* last, int team, std::uint8_t sex) {

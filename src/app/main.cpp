@@ -5,6 +5,7 @@
 #include "awards/award_events.h"
 #include "bowlers/fyr_link.h"
 #include "bowlers/ui/fyr_keep_alive_timer.h"
+#include "brackets/brackets_events.h"
 #include "compute/computation_events.h"
 #include "league/ui/support_screen_events.h"
 #include "planner/ui/address_book_commands.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
   nrx::TReportPreviewCommands previewCommands;
   TProgramLeagueEvents events;
   nrx::InstallLeagueEvents(&events);
+  nrx::TBracketsEvents brackets;
+  nrx::InstallBracketsPort(&brackets);
   nrx::InstallLeagueStyleFields();
   nrx::InstallLeagueReportHeading();
   nrx::InstallLeagueReportState();
@@ -55,5 +58,6 @@ int main(int argc, char** argv) {
   });
   nrx::SetStyleFieldSource(nullptr);
   nrx::InstallLeagueEvents(nullptr);  // a late call fails loudly, never into a dead object
+  nrx::InstallBracketsPort(nullptr);
   return result;
 }

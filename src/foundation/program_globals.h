@@ -65,6 +65,7 @@ struct TProgramGlobals {
   bool DebugMode = false;         // command-line ENABLEDEBUG
   bool NoPrinter = false;         // command-line NOPRINTER
   bool ScoreTest = false;         // command-line SCORETEST
+  bool BracketsDefined = false;   // a bracket set of the open league is enabled
   int DialogIconSet = 0;          // 0 or 1, drawn at random at start and on each league open
   double ScreenScale = 1.0;       // the screen's pixels per inch / 96, set at start
   std::int32_t WindowColor = -1;  // the program's window colour, 0x00BBGGRR; -1 the desktop's

@@ -351,7 +351,7 @@ void LoadLaneTeam(int position, int week, int side, bool fullRoster) {
     line.Set(player::WeekValues[i], rec.Get(team::HdcpScore[g]));
     line.Set(player::WeekCodes[i], 'S');
   }
-  line.Set(player::Stats13, rec.Get(team::RecapStatistics));
+  line.Set(player::Stats13, rec.Get(team::BracketData));
 
   const bool nicknames = ((d.OptionWord >> 16) & 0x10) != 0;
   for (int slot = 1; slot <= 12; ++slot) {

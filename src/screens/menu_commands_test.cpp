@@ -42,9 +42,11 @@ class MenuCommandsTest : public test::PortsTest {
     OpenLeague().Files.LeagueName = "nothing";
     Program().ProgramFolder = folder.Path();
     InstallLeagueEvents(&events);  // the exit command closes a league
+    InstallBracketsPort(&brackets);
   }
   void TearDown() override {
     InstallLeagueEvents(nullptr);
+    InstallBracketsPort(nullptr);
     ClearMenuCommands();
     ProgramSettings() = TProgramSettings{};
     OpenLeague().Files.LeagueName = "nothing";
@@ -52,6 +54,7 @@ class MenuCommandsTest : public test::PortsTest {
   }
   test::TempFolder folder;
   test::TTestLeagueEvents events;
+  test::TTestBracketsPort brackets;
 };
 
 TEST_F(MenuCommandsTest, ButtonsWithoutACommandAreNotShown) {

@@ -16,6 +16,7 @@
 #include "league/files/bowler_file.h"
 #include "league/files/league_files.h"
 #include "league/files/team_file.h"
+#include "league/lifecycle/brackets_port.h"
 #include "league/lifecycle/league_events.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
@@ -342,6 +343,8 @@ int ReadWeekArchive(int mode, int week) {
     if (WriteAnyBowler(id, work) == -99) return -99;
   }
   TeamSides()[1] = TTeamSide{};
+  // The week's bracket entries go back into the records it restored.
+  if (const int entries = BracketsPort().StoreBracketEntries(); entries != 0) return entries;
   OpenLeague().Rules.Set(rules::NeedsRecompute, std::uint8_t{255});
   RecomputeLeagueIfChanged();
   return 0;

@@ -150,6 +150,18 @@ TEST_F(WeekChangeTest, GoingBackAndForthReturnsEachWeekAsItWas) {
   ExpectNoMessages();
 }
 
+TEST_F(WeekChangeTest, ReadingAWeekBackStoresItsBracketEntries) {
+  EnterWeek(test::kWeekScores);
+  ASSERT_EQ(0, ChangeWeek(2));
+  brackets.Stores = 0;
+  ASSERT_EQ(0, ReadWeekArchive(0, 1));
+  EXPECT_EQ(1, brackets.Stores);
+  // A store that fails fails the read, and so the command around it.
+  brackets.OnStoreBracketEntries = [] { return -1; };
+  EXPECT_EQ(-1, ReadWeekArchive(0, 1));
+  ExpectNoMessages();
+}
+
 TEST_F(WeekChangeTest, RefusalsChangeNothing) {
   ASSERT_EQ(-1, ChangeWeek(11));
   ExpectMessages({"Please pick a week from 1 to 10."});

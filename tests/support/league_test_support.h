@@ -33,6 +33,7 @@ class LeagueTest : public PortsTest {
     PortsTest::SetUp();
     SetClock([] { return kNow; });
     InstallLeagueEvents(&events);
+    InstallBracketsPort(&brackets);
     ResetLeague();
   }
   void TearDown() override {
@@ -41,6 +42,7 @@ class LeagueTest : public PortsTest {
     ResetLeague();
     SetClock({});
     InstallLeagueEvents(nullptr);
+    InstallBracketsPort(nullptr);
     PortsTest::TearDown();
   }
 
@@ -84,6 +86,7 @@ class LeagueTest : public PortsTest {
 
   TempFolder folder;
   TTestLeagueEvents events;
+  TTestBracketsPort brackets;
 };
 
 }  // namespace nrx::test

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "league/files/team_file.h"
+#include "league/lifecycle/brackets_port.h"
 #include "league/lifecycle/league_events.h"
 #include "league/rosters/prebowl_list.h"
 
@@ -130,5 +131,33 @@ class TTestLeagueEvents final : public TTestComputationEvents,
                                 public TTestAwardEvents,
                                 public TTestWeekArchiveEvents,
                                 public TLeagueEvents {};
+
+}  // namespace nrx::test
+
+namespace nrx::test {
+
+// The brackets port in tests: counts the calls and runs what the test set, else
+// succeeds without touching a file. A test of the brackets installs the real piece.
+class TTestBracketsPort final : public TBracketsPort {
+ public:
+  std::function<bool(const std::filesystem::path& stem)> OnLoadBrackets;
+  std::function<bool(const std::filesystem::path& stem)> OnSaveBrackets;
+  std::function<int()> OnStoreBracketEntries;
+  int Loads = 0, Saves = 0, Resets = 0, Stores = 0;
+
+  bool LoadBrackets(const std::filesystem::path& stem) override {
+    ++Loads;
+    return OnLoadBrackets ? OnLoadBrackets(stem) : true;
+  }
+  bool SaveBrackets(const std::filesystem::path& stem) override {
+    ++Saves;
+    return OnSaveBrackets ? OnSaveBrackets(stem) : true;
+  }
+  void ResetBracketFile() override { ++Resets; }
+  int StoreBracketEntries() override {
+    ++Stores;
+    return OnStoreBracketEntries ? OnStoreBracketEntries() : 0;
+  }
+};
 
 }  // namespace nrx::test

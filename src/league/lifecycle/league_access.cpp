@@ -8,6 +8,7 @@
 #include "league/lifecycle/league_events.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
+#include "league/records/rules_derived.h"
 #include "league/records/rules_record.h"
 
 namespace nrx {
@@ -31,9 +32,7 @@ void GetBowlingCenterName(std::string& text) {
 }
 
 int GetTeamLane(std::int16_t bowlerId) {
-  TBowlerRec b;
-  if (read_any_bowler(bowlerId, b) != 0) return 0;
-  return static_cast<std::uint16_t>(b.Get(bowler::GameHandicap[0])) & 0xFF;
+  return static_cast<std::uint16_t>(BowlerHandicapById(bowlerId)) & 0xFF;
 }
 
 void RecomputeLeagueNow(bool force) {

@@ -26,6 +26,7 @@
 #include "league/files/prebowl_file.h"
 #include "league/files/team_file.h"
 #include "league/files/week_file.h"
+#include "league/lifecycle/brackets_port.h"
 #include "league/lifecycle/command_guard.h"
 #include "league/lifecycle/league_events.h"
 #include "league/lifecycle/open_league.h"
@@ -241,7 +242,7 @@ int SetOpenLeague(const fs::path& folder, const std::string& name) {
   LeagueOpenState().LeagueOpen = true;
   OpenLeague().LeaguePath = OpenLeague().Files.Stem;
   g.FontGraphicsStem = OpenLeague().LeaguePath;
-  // The league's brackets are loaded here once the brackets exist.
+  BracketsPort().LoadBrackets(OpenLeague().Files.Stem);
   return prepared;
 }
 
@@ -358,6 +359,8 @@ std::int16_t OpenLeagueSteps(const fs::path& folder, const std::string& name, bo
       return Abandon(-99);
     }
     if (recovered < 0) return Abandon(-99);
+    // The brackets were read before the interrupted change was put back.
+    if (recovered > 0) BracketsPort().LoadBrackets(OpenLeague().Files.Stem);
   }
 
   if (create) {
@@ -395,6 +398,7 @@ void CloseLeagueSteps() {
   if (!Locked()) saved = SavePrebowlList() == 0 && saved;
   if (!Locked()) saved = WriteLanes() == 0 && saved;
   if (!Locked()) zqWrite_League_INIfile();
+  if (!Locked()) saved = BracketsPort().SaveBrackets(OpenLeague().Files.Stem) && saved;
   if (!Locked() && change.Commit() != 0) saved = false;
   CloseLeagueFiles();
   CloseLeagueMemoFile();
@@ -404,7 +408,6 @@ void CloseLeagueSteps() {
   FinancePort().ResetTreasuryFiles();
   if (Locked()) return;
   LeagueOpenState().LeagueClosedFlag = saved;
-  // The league's brackets are saved here once the brackets exist.
 }
 
 }  // namespace
@@ -463,7 +466,10 @@ void CreateLeagueSteps() {
 
   r.Set(rules::NeedsRecompute, std::uint8_t{255});
   RecomputeLeagueIfChanged();
-  if (WriteLeagueRules() == 0 && WriteLanes() == 0) change.Commit();
+  BracketsPort().ResetBracketFile();
+  if (WriteLeagueRules() == 0 && WriteLanes() == 0 &&
+      BracketsPort().SaveBrackets(OpenLeague().Files.Stem))
+    change.Commit();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "foundation/record_file.h"
 #include "foundation/replace_file.h"
 #include "foundation/sounds.h"
+#include "league/files/bowler_file.h"
 #include "league/files/league_files.h"
 #include "league/lifecycle/open_league.h"
 
@@ -178,6 +179,12 @@ bool CheckValueRange(int value, int low, int high) {
   PlayWave(11, 10);
   ShowInfo("Error! Value must be between " + std::to_string(low) + " and " + std::to_string(high));
   return true;
+}
+
+std::int16_t BowlerHandicapById(std::int16_t id) {
+  TBowlerRec b;
+  if (read_any_bowler(id, b) != 0) return 0;
+  return b.Get(bowler::GameHandicap[0]);
 }
 
 std::string ClassCountText(int sexClass, int count) {

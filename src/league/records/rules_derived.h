@@ -47,6 +47,9 @@ int EffectiveAwardKind(int kind, bool switch1, bool switch2);
 // True, after the sound and the message, when the value is outside low..high.
 bool CheckValueRange(int value, int low, int high);
 
+// The stored handicap of game 1 of bowler `id` (0 when the bowler cannot be read).
+std::int16_t BowlerHandicapById(std::int16_t id);
+
 std::string ClassCountText(int sexClass, int count);
 std::string LeagueOpeningsText();
 

@@ -200,7 +200,7 @@ inline constexpr ArrayAt<std::int32_t> AccountLinePaid{2734, 11, 16};
 inline constexpr ArrayAt<std::int32_t> AccountLineOwed{2738, 11, 16};
 inline constexpr ArrayAt<std::int32_t> AccountLineDue{2742, 11, 16};
 inline constexpr At<std::int32_t> FeeChainHead{2909};
-inline constexpr BytesAt RecapStatistics{2913, 52};
+inline constexpr BytesAt BracketData{2913, 52};  // the team's bracket account
 inline constexpr TextAt ShortName{3061, 8};
 inline constexpr At<std::int16_t> Word3070{3070};
 

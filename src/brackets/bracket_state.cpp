@@ -1,0 +1,105 @@
+#include "brackets/bracket_state.h"
+
+#include <algorithm>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+#include "brackets/brackets_state.h"
+#include "foundation/record_file.h"
+#include "foundation/replace_file.h"
+#include "foundation/text_numbers.h"
+
+namespace nrx {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint8_t kMarker[4] = {'X', 'X', 'X', 'X'};
+
+void DecodeBracket(const std::uint8_t* p, TBracketSlots& slots) {
+  for (std::size_t k = 0; k < slots.size(); ++k)
+    slots[k] = detail::LoadLittle<std::int16_t>(p + 2 * k);
+}
+
+void EncodeBracket(const TBracketSlots& slots, std::uint8_t* p) {
+  for (std::size_t k = 0; k < slots.size(); ++k)
+    detail::StoreLittle<std::int16_t>(p + 2 * k, slots[k]);
+}
+
+// A header whose counts the state cannot hold, or that is not a week file's, is damaged.
+bool HeaderWhole(const TBracketStateHeader& h) {
+  using namespace bracket_state;
+  const auto marker = h.Get(Marker);
+  if (!std::equal(marker.begin(), marker.end(), kMarker)) return false;
+  if (h.Get(bracket_def::StateMarker) != 1) return false;
+  const int registered = h.Get(RegisteredCount);
+  return h.Get(BracketCount) <= kMaxBrackets && registered >= 0 && registered <= kMaxStateEntrants;
+}
+
+}  // namespace
+
+fs::path WeekBracketFileName(const fs::path& stem, int week, int set) {
+  fs::path p = stem;
+  p += "." + IntTo2Digits(week) + static_cast<char>('A' + set - 1);
+  return BracketPath(p);
+}
+
+int LoadWeekBracketFile(TBracketState& state, int week, int set, const fs::path& stem) {
+  const int result = [&] {
+    const fs::path path = WeekBracketFileName(stem, week, set);
+    std::error_code ec;
+    if (!fs::exists(path, ec) || ec) return -1;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec || size < kStateHeaderSize) return -1;
+    TRecordFile file;
+    RecFileInitShared(file, static_cast<std::uint16_t>(kWeekRecSize), path, true);
+    // Read beside the state, which takes it only when it is whole.
+    auto scratch = std::make_unique<TBracketStateHeader>();
+    if (RecFileRead(file, scratch->data(), 0, kStateHeaderRecords) != 0) return -1;
+    if (!HeaderWhole(*scratch)) return -1;
+    const int count = scratch->Get(bracket_state::BracketCount);
+    const int registered = scratch->Get(bracket_state::RegisteredCount);
+    if (size <
+        (static_cast<std::uintmax_t>(kStateHeaderRecords) + static_cast<std::uintmax_t>(count)) *
+            kWeekRecSize)
+      return -1;
+    std::vector<std::uint8_t> records(static_cast<std::size_t>(count) * kWeekRecSize);
+    if (count > 0 && RecFileRead(file, records.data(), kStateHeaderRecords, count) != 0) return -1;
+    RecFileClose(file);
+    std::vector<TBracketSlots> brackets(static_cast<std::size_t>(count));
+    for (std::size_t b = 0; b < brackets.size(); ++b) {
+      DecodeBracket(records.data() + b * kWeekRecSize, brackets[b]);
+      for (const std::int16_t v : brackets[b])
+        if (v < 0 || v > registered) return -1;
+    }
+    state.Header = *scratch;
+    std::ranges::copy(brackets, state.Brackets.begin());
+    std::fill(state.Brackets.begin() + count, state.Brackets.end(), TBracketSlots{});
+    return 0;
+  }();
+  TBracketsState& st = Brackets();
+  if (&st.Working != &state) st.Working = state;
+  if (&st.Undo != &state) st.Undo = state;
+  return result;
+}
+
+int SaveWeekBracketFile(TBracketState& state, const fs::path& stem) {
+  using namespace bracket_state;
+  TBracketStateHeader& h = state.Header;
+  const int count = h.Get(BracketCount);
+  if (count > kMaxBrackets) return -1;
+  h.Set(bracket_def::StateMarker, std::uint8_t{1});
+  h.Set(Marker, kMarker);
+  std::vector<std::uint8_t> bytes(kStateHeaderSize +
+                                  static_cast<std::size_t>(count) * kWeekRecSize);
+  std::ranges::copy(h.bytes, bytes.begin());
+  for (std::size_t b = 0; b < static_cast<std::size_t>(count); ++b)
+    EncodeBracket(state.Brackets[b], bytes.data() + kStateHeaderSize + b * kWeekRecSize);
+  TRecordFile file;
+  RecFileInit(file, static_cast<std::uint16_t>(kWeekRecSize),
+              WeekBracketFileName(stem, h.Get(Week), h.Get(SetNumber)));
+  return ReplaceRecordFile(file, bytes.data(), kStateHeaderRecords + count);
+}
+
+}  // namespace nrx

@@ -1,0 +1,35 @@
+// Everything the brackets keep for the open league, behind one accessor.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "brackets/bracket_block.h"
+#include "brackets/bracket_state.h"
+
+namespace nrx {
+
+inline constexpr int kMaxRegistrations = 1500;
+
+// The registrations of the set and week being worked on.
+struct TRegistrationList {
+  std::int16_t RegWeek = 0;
+  std::int16_t RegSet = 0;
+  std::uint16_t RegCount = 0;
+  std::array<std::uint8_t, kMaxRegistrations + 1> RegEntries{};  // element 0 not used
+  std::array<std::int32_t, kMaxRegistrations + 1> RegIds{};
+};
+
+struct TBracketsState {
+  TBracketBlock Block;
+  // The bracket file exists but could not be read: it is neither replaced nor saved over.
+  bool FileRefused = false;
+  TRegistrationList Registrations;
+  TBracketState Process;  // the set being shown, shuffled or processed
+  TBracketState Working;
+  TBracketState Undo;
+};
+
+TBracketsState& Brackets();
+
+}  // namespace nrx
