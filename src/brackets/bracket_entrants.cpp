@@ -297,9 +297,9 @@ int ApplyOpponentCounts(const std::vector<std::string>& lines) {
       TBracketAccount a = TeamAccount(team);
       apply(a);
       SetTeamAccount(team, a);
-      if (WriteTeam(1) == -99) return -99;
+      if (WriteSideTeam(1, false) == -99) return -99;
     } else if (id >= 1 && id < kTeamEntrantBase) {
-      if (const int read = ReadBowler(1, 0, static_cast<std::int16_t>(id)); read != 0) {
+      if (const int read = ReadSlotBowler(1, 0, static_cast<std::int16_t>(id)); read != 0) {
         if (read == -99) return -99;
         continue;
       }
