@@ -37,8 +37,8 @@
 #include "screens/ui/screen_fit.h"
 #include "settings/program_settings.h"
 #include "support/address_book_fixture.h"
-#include "support/fake_report_printer.h"
 #include "support/fake_paint_device.h"
+#include "support/fake_report_printer.h"
 #include "support/screen_helpers.h"
 
 namespace nrx {
