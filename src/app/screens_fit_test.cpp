@@ -58,6 +58,7 @@
 #include "reports/ui/reports_screen.h"
 #include "reports/ui/reprint_screen.h"
 #include "reports/ui/standing_setup_screen.h"
+#include "scoring/ui/scoring_setup_screen.h"
 #include "screens/ui/folder_screens.h"
 #include "screens/ui/screen_fit.h"
 #include "setup/ui/lane_assignments_screen.h"
@@ -145,6 +146,7 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
         {"frmResults", Make<TfrmResults>(), {"btnDone"}},
         {"frmMenu", Make<TfrmMenu>(), {}},
         {"frmProgramSetup", Make<TfrmProgramSetup>(), {"btnOK", "btnCancel"}},
+        {"frmScoringSetup", Make<TfrmScoringSetup>(), {"btnDone"}},
         {"frmEnter", Make<TfrmEnter>(0), {"btnDone"}},
         {"frmChangeWeek", Make<TfrmChangeWeek>(0), {"btnDone"}},
         {"frmOpenfile", Make<TfrmOpenfile>(0), {"btnCancel"}},
