@@ -36,6 +36,13 @@ class LeagueBracketsTest : public test::FourTeamLeagueTest {
     CreateFourTeamLeague("MONDAY");
   }
 
+  // Opens the league afresh, as a program started again would.
+  void Reopen() {
+    ClearOpenLeague();
+    TeamSides() = TTeamSides{};
+    EXPECT_EQ(0, Open_League(folder.Path(), "MONDAY", false, false));
+  }
+
   // Set 2 of week 1 registered: bowler `bowler` with 3 entries, team 2 with 2, and a bye.
   void RegisterWeekOne(std::int16_t bowlerId) {
     TBracketState& s = Brackets().Process;
@@ -119,12 +126,7 @@ TEST_F(LeagueBracketsTest, AStoreKilledAnywhereLeavesAllEntriesOrNone) {
   Close_League();
   ClearOpenLeague();
   const test::LeagueFileSet pristine = test::ReadLeagueFiles(stem);
-  const auto open = [&] {
-    ClearOpenLeague();
-    TeamSides() = TTeamSides{};
-    EXPECT_EQ(0, Open_League(folder.Path(), "MONDAY", false, false));
-  };
-  open();
+  Reopen();
   CloseLeagueFiles();
   CloseLeagueMemoFile();
   int before = 0, after = 0;
@@ -134,7 +136,7 @@ TEST_F(LeagueBracketsTest, AStoreKilledAnywhereLeavesAllEntriesOrNone) {
       [&](int n) {
         const int outcome = test::RunInChild([&] {
           SCOPED_TRACE("killed after write " + std::to_string(n));
-          open();
+          Reopen();
           messages.Take();
           const int bowler = BowlerEntries(id, 2), team = TeamEntries(2, 2);
           EXPECT_TRUE((bowler == 0 && team == 0) || (bowler == 3 && team == 2))
@@ -157,12 +159,7 @@ TEST_F(LeagueBracketsTest, ACloseKilledAnywhereOpensWithTheBracketFileAsItIs) {
   Close_League();
   ClearOpenLeague();
   const test::LeagueFileSet pristine = test::ReadLeagueFiles(stem);
-  const auto open = [&] {
-    ClearOpenLeague();
-    TeamSides() = TTeamSides{};
-    EXPECT_EQ(0, Open_League(folder.Path(), "MONDAY", false, false));
-  };
-  open();
+  Reopen();
   CloseLeagueFiles();
   CloseLeagueMemoFile();
   int kills = 0;
@@ -176,7 +173,7 @@ TEST_F(LeagueBracketsTest, ACloseKilledAnywhereOpensWithTheBracketFileAsItIs) {
                            ++kills;
                            test::RunInChild([&] {
                              SCOPED_TRACE("killed after write " + std::to_string(n));
-                             open();
+                             Reopen();
                              messages.Take();
                              const test::Bytes file = test::ReadBytes(folder.Path() / "MONDAY.nxz");
                              const std::string stored(
