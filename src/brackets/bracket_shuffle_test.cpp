@@ -130,10 +130,12 @@ TEST_F(BracketShuffleTest, EveryShapeOverManySeedsGivesASoundResult) {
       {"groups of four", {16, 4, 2}, 40, 4, false, 0, false, 4, 8},
   };
   for (const Shape& s : shapes) {
-    for (seed = 1; seed <= 12; ++seed) {
+    // Every slot order and placement strategy in turn, and both results kept.
+    for (seed = 1; seed <= 20; ++seed) {
       SCOPED_TRACE(testing::Message() << s.what << ", seed " << seed);
       TBracketState& st = Table(s);
-      ASSERT_EQ(0, ShuffleBrackets(st, 20, 0, seed % 2 == 0, false, 10));
+      ASSERT_EQ(0, ShuffleBrackets(st, 20, static_cast<int>(seed % 4), seed % 3 == 0, false,
+                                   static_cast<int>(seed % 11)));
       ExpectSoundResult(st, s);
       ExpectSoundResult(Brackets().Working, s);
       ExpectSoundResult(Brackets().Undo, s);
@@ -143,6 +145,22 @@ TEST_F(BracketShuffleTest, EveryShapeOverManySeedsGivesASoundResult) {
       }
       ExpectNoMessages();
     }
+  }
+}
+
+TEST_F(BracketShuffleTest, ClusteredByesShareOneBracket) {
+  // Twenty entries in three brackets of eight: the four byes all go to one bracket.
+  const Shape s{"clustered", {8, 4, 2}, 18, 1, false, 0, true, 2, 4};
+  for (seed = 1; seed <= 10; ++seed) {
+    SCOPED_TRACE(seed);
+    TBracketState& st = Table(s);
+    SetRegistration(1017, 5);
+    ASSERT_EQ(0, BuildShuffleTable(false, 0, 3, st, 1));
+    ASSERT_EQ(4, st.Header.Get(Byes));
+    ASSERT_EQ(0, ShuffleBrackets(st, 20, 0, true, false, 10));
+    ExpectSoundResult(st, s);
+    EXPECT_EQ(2, st.Header.Get(BracketsByOpenSlots[0]));
+    EXPECT_EQ(1, st.Header.Get(BracketsByOpenSlots[4]));
   }
 }
 
