@@ -528,8 +528,14 @@ void Accept(TBracketState& st, bool first) {
                       (g1 == ug1 && rating < w.Get(Rating)) || fewerRepeats || first;
   const bool fewer = (g2 <= u.Get(Game2Conflicts) && g1 == ug1) || g1 < ug1 || fewerRepeats ||
                      (g1 == ug1 && rating < u.Get(Rating));
-  if (toWorking && &all.Working != &st) all.Working = st;
-  if (better && fewer && &all.Undo != &st) all.Undo = st;
+  if (toWorking && &all.Working != &st) {
+    all.Working = st;
+    all.Shuffle.WorkingConflicts = all.Shuffle.ConflictCount;
+  }
+  if (better && fewer && &all.Undo != &st) {
+    all.Undo = st;
+    all.Shuffle.UndoConflicts = all.Shuffle.ConflictCount;
+  }
 }
 
 }  // namespace
@@ -554,6 +560,8 @@ int ShuffleBrackets(TBracketState& state, int tries, int slotOrderMode, bool use
   if (!continueRun) {
     if (&all.Working != &state) all.Working = state;
     if (&all.Undo != &state) all.Undo = state;
+    w.WorkingConflicts.fill(0);
+    w.UndoConflicts.fill(0);
   }
 
   // 2. Entrants of equal counts in a new order.
@@ -626,9 +634,10 @@ int ShuffleBrackets(TBracketState& state, int tries, int slotOrderMode, bool use
     }
   }
 
-  // 5.
+  // 5. The kept result, rated again with the conflicts of its own try.
   TBracketState& kept = useBestRating ? all.Working : all.Undo;
   if (&kept != &state) state = kept;
+  w.ConflictCount = useBestRating ? w.WorkingConflicts : w.UndoConflicts;
   CompactByes(state);
   CompactByes(all.Working);
   CompactByes(all.Undo);

@@ -220,6 +220,22 @@ TEST_F(BracketShuffleTest, ConflictCountsStopAt255ForEveryGroupSize) {
   }
 }
 
+TEST_F(BracketShuffleTest, TheKeptResultIsRatedWithItsOwnConflicts) {
+  // Twelve entrants in eight brackets each: repeats are forced, and tries differ.
+  const Shape s{"repeats", {8, 4, 2}, 12, 1, false, 0, false, 2, 4};
+  for (const bool best : {true, false}) {
+    SCOPED_TRACE(best);
+    TBracketState& st = Table(s);
+    for (int i = 0; i < 12; ++i) SetRegistration(1000 + i, 8);
+    ASSERT_EQ(0, BuildShuffleTable(false, 0, 3, st, 1));
+    ASSERT_EQ(0, ShuffleBrackets(st, 40, 0, best, false, 10));
+    const TBracketState& kept = best ? Brackets().Working : Brackets().Undo;
+    EXPECT_GT(kept.Header.Get(Game1Conflicts), 0);
+    EXPECT_EQ(kept.Header.Get(Rating), st.Header.Get(Rating));
+    ExpectSoundResult(st, s);
+  }
+}
+
 TEST_F(BracketShuffleTest, AStateItCannotShuffleIsLeftAsItIs) {
   const Shape s{"pairs", {8, 4, 2}, 20, 2, false, 0, false, 2, 4};
   TBracketState& st = Table(s);

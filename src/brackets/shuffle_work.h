@@ -22,6 +22,10 @@ struct TShuffleWork {
   // Per entrant, the conflicts it was forced into in the try; element 0 the total.
   // Each is capped at 255.
   std::array<std::uint8_t, kMeetingSide> ConflictCount{};
+  // The counts of the tries kept in the working and undo copies, which their ratings
+  // were made with.
+  std::array<std::uint8_t, kMeetingSide> WorkingConflicts{};
+  std::array<std::uint8_t, kMeetingSide> UndoConflicts{};
   // Slots held for byes when row r (1..64) is reached (clustered byes).
   std::array<std::int16_t, kBracketSlots + 1> ByeReserve{};
   std::int32_t Penalty = 0;
