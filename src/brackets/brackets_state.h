@@ -6,6 +6,7 @@
 
 #include "brackets/bracket_block.h"
 #include "brackets/bracket_state.h"
+#include "brackets/shuffle_work.h"
 
 namespace nrx {
 
@@ -28,6 +29,7 @@ struct TBracketsState {
   TBracketState Process;  // the set being shown, shuffled or processed
   TBracketState Working;
   TBracketState Undo;
+  TShuffleWork Shuffle;
 };
 
 TBracketsState& Brackets();
