@@ -3,9 +3,12 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "brackets/bracket_block.h"
+#include "brackets/bracket_object.h"
 #include "brackets/bracket_state.h"
+#include "brackets/payout_list.h"
 
 namespace nrx {
 
@@ -28,6 +31,11 @@ struct TBracketsState {
   TBracketState Process;  // the set being shown, shuffled or processed
   TBracketState Working;
   TBracketState Undo;
+  // The played-out brackets of set s (SetBrackets[s - 1]), and the last bracket scored
+  // as it stood after its last processed game.
+  std::array<std::vector<TBracketObject>, BracketSetCount> SetBrackets;
+  TBracketObject LastScored;
+  TPayoutState Payouts;
 };
 
 TBracketsState& Brackets();
