@@ -1,0 +1,120 @@
+// Bracket diagrams drawn through the print library: the layout's columns, lines and
+// font, and what is written on the ladders, compared with reviewed golden texts.
+#include "brackets/bracket_diagram.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/bracket_diagram_fixture.h"
+#include "support/golden_file.h"
+#include "support/recorded_items.h"
+
+namespace nrx {
+namespace {
+
+using namespace bracket_object;
+namespace def_ = bracket_def;
+
+class BracketDiagramTest : public test::BracketDiagramFixture {
+ protected:
+  void SetUp() override {
+    BracketDiagramFixture::SetUp();
+    StartRecording();
+  }
+};
+
+TEST_F(BracketDiagramTest, ColumnsShareTheCellWidthFirstAndWinnerApart) {
+  struct TCase {
+    std::vector<std::int16_t> Sizes;
+    std::vector<double> Widths;
+  };
+  const TCase cases[] = {{{8, 4, 2, 1}, {3.125, 2.1875, 2.1875, 2.5}},
+                         {{2, 1}, {6.25, 5.0}}};  // 1.25 u and u: 1.125 of the width
+  for (const TCase& c : cases) {
+    TDiagramLayout l = Layout(c.Sizes, 10, 7.5);
+    LayoutBracketDiagram(l);
+    for (std::size_t k = 0; k < c.Widths.size(); ++k)
+      EXPECT_DOUBLE_EQ(c.Widths[k], l.ColumnWidth[k]) << c.Sizes.size() << " columns, " << k;
+  }
+  // Each line of a later game sits midway between the two that feed it.
+  TDiagramLayout l = Layout({8, 4, 2, 1}, 10, 8);
+  LayoutBracketDiagram(l);
+  EXPECT_DOUBLE_EQ(1.0, l.LinePitch[0]);
+  EXPECT_DOUBLE_EQ(1.0, l.FirstLineOffset[0]);
+  EXPECT_DOUBLE_EQ(1.5, l.FirstLineOffset[1]);
+  EXPECT_DOUBLE_EQ(2.5, l.FirstLineOffset[2]);
+}
+
+TEST_F(BracketDiagramTest, TheNameFontShrinksToEightOnScreenAndFourOnPaper) {
+  TDiagramLayout wide = Layout({8, 4, 2, 1}, 16, 10);
+  wide.PerColumn = 1;
+  LayoutBracketDiagram(wide);
+  TDiagramLayout screen = Layout({8, 4, 2, 1}, 2, 10);
+  LayoutBracketDiagram(screen);
+  TDiagramLayout paper = Layout({8, 4, 2, 1}, 2, 10);
+  LayoutPrintedBrackets(paper);
+  EXPECT_EQ(14, wide.FontSize);
+  EXPECT_FALSE(wide.FontShrunk);
+  EXPECT_EQ(8, screen.FontSize);
+  EXPECT_EQ(4, paper.FontSize);
+  EXPECT_TRUE(paper.FontShrunk);
+  // Stacked brackets: two units a game-1 entrant, one between brackets.
+  TDiagramLayout stacked = Layout({8, 4, 2, 1}, 8, 10);
+  stacked.PerColumn = 2;
+  stacked.AreaTop = 0;
+  LayoutBracketDiagram(stacked);
+  EXPECT_DOUBLE_EQ(10.0 / 33, stacked.Gap);
+  EXPECT_DOUBLE_EQ(16 * 10.0 / 33, stacked.BracketHeight);
+  EXPECT_DOUBLE_EQ(17 * 10.0 / 33, stacked.BracketTop[2]);
+}
+
+TEST_F(BracketDiagramTest, TheScreenDiagramShowsTiesByesAndPaidPlaces) {
+  TDiagramLayout l = Layout({8, 4, 1}, 7.5, 6);
+  l.SeedNumbers = 1;
+  l.GameCaptions = 1;
+  l.PageBorder = 1;
+  l.BorderThickness = 0.02f;
+  l.TieMarks = 1;
+  LayoutBracketDiagram(l);
+  DrawBracketDiagram(l, 1, PlayedBracket(1), "Thursday - Scratch - #1", "** Finished **",
+                     "3 places paid", "");
+  test::ExpectMatchesGolden(test::RecordedItems(), "brackets/bracket_diagram_screen.txt");
+  // The lost tie in black, and a line lower what it means.
+  const auto lost = ItemsWith("***B12 Bowler***");
+  ASSERT_EQ(1u, lost.size());
+  EXPECT_EQ(kBlack, lost[0].Color);
+  const auto meaning = ItemsWith("*** Lost the tie");
+  ASSERT_EQ(1u, meaning.size());
+  EXPECT_GT(meaning[0].Y, lost[0].Y);
+  // The winner column numbers its places, each with its amount.
+  for (const char* place :
+       {"1. B41 Bowler", "2. B11 Bowler", "3. B22 Bowler", "$30", "$15", "$7.50", "-absent"})
+    EXPECT_EQ(1u, ItemsWith(place).size()) << place;
+  const auto bye = ItemsWith("BYE");
+  ASSERT_EQ(1u, bye.size());
+  EXPECT_EQ(kBlack, bye[0].Color);
+  EXPECT_EQ(1u, ItemsWith("Lane --").size());
+}
+
+TEST_F(BracketDiagramTest, ThePrintedDiagramsStandSideBySide) {
+  TDiagramLayout l = PrintedLayout();
+  LayoutPrintedBrackets(l);
+  DrawPrintedBracketGrid(l, 0, 0);
+  DrawPrintedBracket(l, 1, PlayedBracket(1), "Thursday - Scratch - #1", "** Finished **", "", "");
+  DrawPrintedBracket(l, 3, PlayedBracket(0), "Friday - Scratch - #1", "Working on game 2", "", "");
+  test::ExpectMatchesGolden(test::RecordedItems(), "brackets/bracket_diagram_printed.txt");
+  // On paper a lost tie is marked before the name only, and an absent score is its 1.
+  EXPECT_EQ(2u, ItemsWith("***B12 Bowler").size());
+  EXPECT_TRUE(ItemsWith("Bowler***").empty());
+  EXPECT_TRUE(ItemsWith("Lost the tie").empty());
+  EXPECT_TRUE(ItemsWith("absent").empty());
+  const auto scores = ItemsWith("- 1");
+  EXPECT_EQ(2, std::count_if(scores.begin(), scores.end(),
+                             [](const TRecItem& i) { return i.Text == "- 1"; }));
+}
+
+}  // namespace
+}  // namespace nrx
