@@ -458,8 +458,9 @@ void DrawBracketShapePreview(const tBracketObject& type, const TPixelRect& rect,
   l.FirstGame = static_cast<std::uint8_t>(std::clamp(firstGame, 1, 255));
   l.Handicapped = def.Get(bracket_def::Handicapped);
   const double p = PixelsPerInch();
-  l.AreaTop = rect.Top;
-  l.AreaLeft = rect.Left;
+  // The rectangle's corner in inches too: taken as they are, its pixels would be inches.
+  l.AreaTop = rect.Top / p;
+  l.AreaLeft = rect.Left / p;
   l.AreaWidth = rect.Width / p;
   l.AreaHeight = rect.Height / p;
   l.MarginTop = 0;

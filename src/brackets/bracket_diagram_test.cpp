@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "brackets/bracket_templates.h"
 #include "support/bracket_diagram_fixture.h"
+#include "support/fake_paint_device.h"
 #include "support/golden_file.h"
 #include "support/recorded_items.h"
 
@@ -114,6 +117,28 @@ TEST_F(BracketDiagramTest, ThePrintedDiagramsStandSideBySide) {
   const auto scores = ItemsWith("- 1");
   EXPECT_EQ(2, std::count_if(scores.begin(), scores.end(),
                              [](const TRecItem& i) { return i.Text == "- 1"; }));
+}
+
+TEST_F(BracketDiagramTest, TheDesignerPreviewDrawsTheEmptyShapeOnly) {
+  TBracketDef d;
+  ResetBracketDefinition(d, 1);  // 8, 4, 2, 1
+  tBracketObject type;
+  CaptureBracketType(d, type);
+  test::FakePaintDevice canvas(96);
+  canvas.info.PrintableWidth = 300;
+  canvas.info.PrintableHeight = 200;
+  DrawBracketShapePreview(type, {10, 20, 300, 200}, canvas, 0, 0, 2);
+  EXPECT_EQ("fill 0,0 300,200 FFFFFF", canvas.calls.front());
+  // 15 lines across and 7 connectors, in the rectangle, and no text at all.
+  const auto lines = canvas.Calls("line");
+  EXPECT_EQ(22u, lines.size());
+  for (const std::string& line : lines) {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_EQ(4, std::sscanf(line.c_str(), "line %d,%d %d,%d", &x1, &y1, &x2, &y2)) << line;
+    EXPECT_TRUE(x1 >= 10 && x2 <= 310 && y1 >= 20 && y2 <= 220) << line;
+  }
+  EXPECT_TRUE(canvas.Calls("text").empty());
+  engine().PrnCloseReport(false, false, 0);
 }
 
 }  // namespace
