@@ -269,7 +269,9 @@ void FillBracket(TDiagramLayout& l, double left, double top, double cellWidth,
                            static_cast<float>(cellWidth));
     };
     const double th = HeightOfA(tf.Get(font_spec::FontName), tf.Get(font_spec::Size));
-    rightText(title, tf, top);
+    rightText(title + " - " + (hcp ? "Handicap" : "Scratch") + " - #" +
+                  std::to_string(b.Get(BracketNumber)),
+              tf, top);
     rightText(caption1, Font(font, printed ? size : 10, kFontBold, kRed), top + th);
     const int lastGame = std::max(columns - 2, 0);
     const double lastLine = LineY(l, top, lastGame, std::max(LinesOf(l, lastGame), 1));

@@ -64,6 +64,7 @@ struct TDiagramLayout {
 // The screen renderer: completes the layout and draws the empty ladders of every
 // position; then fills in the bracket at position 1..PerColumn.
 void LayoutBracketDiagram(TDiagramLayout& layout);
+// `title` is the set's: the bracket's number and whether it is handicapped follow it.
 void DrawBracketDiagram(TDiagramLayout& layout, int position, const TBracketObject& bracket,
                         const std::string& title, const std::string& caption1,
                         const std::string& caption2, const std::string& caption3);

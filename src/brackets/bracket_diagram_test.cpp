@@ -82,8 +82,7 @@ TEST_F(BracketDiagramTest, TheScreenDiagramShowsTiesByesAndPaidPlaces) {
   l.BorderThickness = 0.02f;
   l.TieMarks = 1;
   LayoutBracketDiagram(l);
-  DrawBracketDiagram(l, 1, PlayedBracket(1), "Thursday - Scratch - #1", "** Finished **",
-                     "3 places paid", "");
+  DrawBracketDiagram(l, 1, PlayedBracket(1), "Thursday", "** Finished **", "3 places paid", "");
   test::ExpectMatchesGolden(test::RecordedItems(), "brackets/bracket_diagram_screen.txt");
   // The lost tie in black, and a line lower what it means.
   const auto lost = ItemsWith("***B12 Bowler***");
@@ -106,8 +105,8 @@ TEST_F(BracketDiagramTest, ThePrintedDiagramsStandSideBySide) {
   TDiagramLayout l = PrintedLayout();
   LayoutPrintedBrackets(l);
   DrawPrintedBracketGrid(l, 0, 0);
-  DrawPrintedBracket(l, 1, PlayedBracket(1), "Thursday - Scratch - #1", "** Finished **", "", "");
-  DrawPrintedBracket(l, 3, PlayedBracket(0), "Friday - Scratch - #1", "Working on game 2", "", "");
+  DrawPrintedBracket(l, 1, PlayedBracket(1), "Thursday", "** Finished **", "", "");
+  DrawPrintedBracket(l, 3, PlayedBracket(0), "Friday", "Working on game 2", "", "");
   test::ExpectMatchesGolden(test::RecordedItems(), "brackets/bracket_diagram_printed.txt");
   // On paper a lost tie is marked before the name only, and an absent score is its 1.
   EXPECT_EQ(2u, ItemsWith("***B12 Bowler").size());

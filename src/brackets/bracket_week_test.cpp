@@ -15,10 +15,15 @@
 #include "brackets/brackets_state.h"
 #include "brackets/payout_list.h"
 #include "brackets/shuffle_screen_port.h"
+#include "foundation/memo_store.h"
 #include "league/files/bowler_file.h"
+#include "league/files/close_league_files.h"
+#include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
 #include "league/rosters/team_sides.h"
+#include "support/file_bytes.h"
 #include "support/four_team_league.h"
+#include "support/kill_points.h"
 
 namespace nrx {
 namespace {
@@ -258,6 +263,48 @@ TEST_F(BracketWeekTest, ThePayoutListGivesWinningsAndRefundsPerEntrantAndSet) {
   EXPECT_EQ(500 + 1000 + 7500 - 800, a.Get(bracket_account::Balance));
   EXPECT_EQ(250, computed.Get(bracket_account::Balance) - (1000 - 800));
   ExpectNoMessages();
+}
+
+// Killed at any write, the payout list leaves the accounts of all its entrants brought up
+// to date or none of them.
+TEST_F(BracketWeekTest, APayoutListKilledAnywhereUpdatesAllAccountsOrNone) {
+  Shuffled(2, {kInOrder});
+  Close_League();
+  ClearOpenLeague();
+  const test::LeagueFileSet pristine = test::ReadLeagueFiles(stem);
+  const auto reopen = [&] {
+    ClearOpenLeague();
+    TeamSides() = TTeamSides{};
+    EXPECT_EQ(0, Open_League(folder.Path(), "MONDAY", false, false));
+  };
+  reopen();
+  CloseLeagueFiles();
+  CloseLeagueMemoFile();
+  int before = 0, after = 0;
+  const int kills = test::ForEachKillPoint(
+      [&] { test::LayLeagueFiles(stem, pristine); },
+      [&] {
+        reopen();
+        return BuildPayoutList(1);
+      },
+      [&](int n) {
+        const int outcome = test::RunInChild([&] {
+          SCOPED_TRACE("killed after write " + std::to_string(n));
+          reopen();
+          messages.Take();
+          const int first = StoredAccount(Id(1, 1)).Get(bracket_account::Winnings);
+          const int second = StoredAccount(Id(3, 2)).Get(bracket_account::Winnings);
+          EXPECT_TRUE((first == 0 && second == 0) || (first == 4000 && second == 2000))
+              << first << " " << second;
+          return first == 0 ? 2 : 1;
+        });
+        after += outcome == 1;
+        before += outcome == 2;
+      });
+  EXPECT_GT(kills, 1);
+  EXPECT_GT(before, 0);
+  EXPECT_GT(after, 0) << kills << " kill points";
+  test::LayLeagueFiles(stem, pristine);
 }
 
 TEST(PayoutOrderTest, EverySortKeyOrdersTheList) {

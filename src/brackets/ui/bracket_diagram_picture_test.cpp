@@ -25,7 +25,7 @@ TEST_F(BracketDiagramPictureTest, TheScreenDiagramIsDrawnOnItsCanvas) {
   const TBracketObject bracket = PlayedBracket(1);
   const QImage picture = DrawBracketDiagramPicture(
       QSize(940, 640), l,
-      {{&bracket, "Thursday - Scratch - #1", "** Finished **", "3 places paid", "Entry fee $5"}});
+      {{&bracket, "Thursday", "** Finished **", "3 places paid", "Entry fee $5"}});
   EXPECT_TRUE(test::MatchesGoldenImage(picture, "brackets/bracket_diagram_screen.png",
                                        test::PixelTolerance{64, 0.01}));
 }
@@ -36,10 +36,11 @@ TEST_F(BracketDiagramPictureTest, ThePrintedDiagramsPlayBackAsAPage) {
   l.GameCaptions = 1;
   LayoutPrintedBrackets(l);
   DrawPrintedBracketGrid(l, 0, 0);
-  const TBracketObject bracket = PlayedBracket(1);
-  for (int position = 1; position <= 4; ++position)
-    DrawPrintedBracket(l, position, bracket, "Thursday - Scratch - #" + std::to_string(position),
-                       "** Finished **", "", "");
+  TBracketObject bracket = PlayedBracket(1);
+  for (int position = 1; position <= 4; ++position) {
+    bracket.Set(bracket_object::BracketNumber, static_cast<std::uint16_t>(position));
+    DrawPrintedBracket(l, position, bracket, "Thursday", "** Finished **", "", "");
+  }
   engine().PrnEndReport();
   EXPECT_TRUE(test::MatchesGoldenImage(RenderPreviewPage(1, 1.0f),
                                        "brackets/bracket_diagram_printed.png",
