@@ -206,8 +206,8 @@ void DrawLadder(const TDiagramLayout& l, double left, double top, bool captions,
         const TFontSpec f = Font(l.FontName, l.FontSize, l.FontStyle, seedColour);
         e.PrnFontTextRight(std::to_string(label) + l.SeedSuffix, f, static_cast<float>(left),
                            AtY(y - l.LineHeight), static_cast<float>(l.SeedWidth));
-        const int step = l.EliminatorStyle != 0 ? 1 : groupSize;
-        if (step > 0 && s % step == 0) seedColour = seedColour == kNavy ? kMaroon : kNavy;
+        // The colour changes with each group of entrants who meet in game 1.
+        if (groupSize > 0 && s % groupSize == 0) seedColour = seedColour == kNavy ? kMaroon : kNavy;
       }
       if (c > 0 && Field(l, c) >= 1) {
         const int feed = std::max(Field(l, c - 1) / Field(l, c), 1);

@@ -118,6 +118,23 @@ TEST_F(BracketDiagramTest, ThePrintedDiagramsStandSideBySide) {
                              [](const TRecItem& i) { return i.Text == "- 1"; }));
 }
 
+TEST_F(BracketDiagramTest, TheEliminatorNumbersEachSeedAndJoinsTheWholeField) {
+  TDiagramLayout l = Layout({8, 2, 1}, 6, 8);
+  l.EliminatorStyle = 1;
+  l.SeedNumbers = 1;
+  LayoutBracketDiagram(l);
+  for (int s = 1; s <= 8; ++s) EXPECT_EQ(1u, ItemsWith(std::to_string(s) + "-").size()) << s;
+  // Connectors of game 2: h = 3 game-1 lines; the second reaches up over the first's too.
+  std::vector<std::pair<float, float>> connectors;
+  for (const TRecItem& i : ItemsWith("LLV")) connectors.emplace_back(i.Y, i.Width);
+  ASSERT_EQ(3u, connectors.size());
+  EXPECT_FLOAT_EQ(1.5f, connectors[0].first);
+  EXPECT_NEAR(3.01, connectors[0].second, 0.001);
+  EXPECT_FLOAT_EQ(2.5f, connectors[1].first);
+  EXPECT_NEAR(6.01, connectors[1].second, 0.001);
+  EXPECT_FLOAT_EQ(3.0f, connectors[2].first);  // the winner's joins the two of game 2
+}
+
 TEST_F(BracketDiagramTest, TheDesignerPreviewDrawsTheEmptyShapeOnly) {
   TBracketDef d;
   ResetBracketDefinition(d, 1);  // 8, 4, 2, 1
