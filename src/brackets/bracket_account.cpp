@@ -24,4 +24,8 @@ void SetTeamAccount(TTeamRec& team, const TBracketAccount& account) {
   team.Set(team::BracketData, account.bytes);
 }
 
+void ClearBlock52(TBracketAccount& account) {
+  account.bytes.fill(0);
+}
+
 }  // namespace nrx

@@ -2,7 +2,9 @@
 // (bowler::BracketData) and every team record (team::BracketData).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "foundation/record_image.h"
 #include "league/records/bowler_record.h"
@@ -30,6 +32,14 @@ inline constexpr std::uint16_t kActiveFlag = 0x0800;
 }  // namespace bracket_account
 
 struct TBracketAccount : RecordImage<52> {};
+
+void ClearBlock52(TBracketAccount& account);
+
+// Money is summed in 64 bits and stored in 32: a sum beyond them is held at the limit.
+inline std::int32_t ClampToInt32(std::int64_t cents) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      cents, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
 
 TBracketAccount BowlerAccount(const TBowlerRec& bowler);
 void SetBowlerAccount(TBowlerRec& bowler, const TBracketAccount& account);

@@ -48,14 +48,9 @@ std::string Cut(std::string text, std::size_t cap) {
   return text;
 }
 
-std::int32_t Clamp32(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
 void SetBalance(TBracketAccount& a) {
-  a.Set(Balance, Clamp32(std::int64_t{a.Get(Refunds)} + a.Get(AmountPaid) + a.Get(Winnings) +
-                         a.Get(ExtraAmount) - a.Get(FeesDue) - a.Get(AmountPaidOut)));
+  a.Set(Balance, ClampToInt32(std::int64_t{a.Get(Refunds)} + a.Get(AmountPaid) + a.Get(Winnings) +
+                              a.Get(ExtraAmount) - a.Get(FeesDue) - a.Get(AmountPaidOut)));
 }
 
 }  // namespace
@@ -239,7 +234,7 @@ void ComputeBracketAccount(TBracketAccount& a) {
     fees += std::int64_t{n} * BracketEntryFee(s);
     entered = entered || n != 0;
   }
-  a.Set(FeesDue, Clamp32(fees));
+  a.Set(FeesDue, ClampToInt32(fees));
   auto flags = static_cast<std::uint16_t>(a.Get(AccountFlags) & ~(kExtrasFlag | kEnteredFlag));
   if (a.Get(ExtraCount1) + a.Get(ExtraCount2) != 0) flags |= kExtrasFlag;
   if (entered)

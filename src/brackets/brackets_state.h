@@ -3,9 +3,12 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "brackets/bracket_block.h"
+#include "brackets/bracket_object.h"
 #include "brackets/bracket_state.h"
+#include "brackets/payout_list.h"
 #include "brackets/shuffle_work.h"
 
 namespace nrx {
@@ -30,6 +33,11 @@ struct TBracketsState {
   TBracketState Working;
   TBracketState Undo;
   TShuffleWork Shuffle;
+  // The played-out brackets of set s (SetBrackets[s - 1]), and the last bracket scored
+  // as it stood after its last processed game.
+  std::array<std::vector<TBracketObject>, BracketSetCount> SetBrackets;
+  TBracketObject LastScored;
+  TPayoutState Payouts;
 };
 
 TBracketsState& Brackets();

@@ -1,0 +1,95 @@
+// A large week of brackets played out: 8 sets of 40 brackets of 8 entrants drawn from
+// 300 bowlers of a 50-team league, processed set by set, and the week's payout list built
+// from them (which also writes the paid and refunded entrants' accounts). Later screens
+// and reports process sets many times for one action; these figures are their base.
+// A Debug build on the shared machine (load about 24) took 38 ms for the 8 sets and
+// 50 ms for the payout list; most of a set's time is its registration list and week
+// file read again, as every processing starts from the files.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "bench_league.h"
+#include "brackets/bracket_file.h"
+#include "brackets/bracket_scoring.h"
+#include "brackets/bracket_state.h"
+#include "brackets/brackets_state.h"
+#include "brackets/payout_list.h"
+
+namespace nrx {
+namespace {
+
+constexpr int kSets = 8;
+constexpr int kBracketsPerSet = 40;
+constexpr int kEntrants = 300;
+
+struct TBracketWeek {
+  bench::BenchLeague league{50, 6, 36, 3};
+
+  TBracketWeek() {
+    league.EnterScores(1);
+    TBracketBlock& block = Brackets().Block;
+    ResetBracketFile(block);
+    block.Header.Set(bracket_header::SetsInUse, static_cast<std::uint8_t>(kSets));
+    const std::filesystem::path stem = OpenLeague().Files.Stem;
+    for (int s = 1; s <= kSets; ++s) {
+      TBracketDef& d = block.Def(s);
+      d.Set(bracket_def::Enabled, std::uint8_t{1});
+      d.Set(bracket_def::StartGame, std::uint8_t{1});
+      d.Set(bracket_def::TieRule, static_cast<std::uint8_t>(s % 2));
+      d.Set(bracket_def::EntryFee, std::int32_t{500});
+      d.Set(bracket_def::PlacesPaid, std::uint8_t{2});
+      d.Set(bracket_def::PayoutTable[9], std::int32_t{2500});
+      d.Set(bracket_def::PayoutTable[18], std::int32_t{1000});
+      d.Set(bracket_def::PayoutTable[0], std::int32_t{500});
+      TBracketState& st = Brackets().Process;
+      st = TBracketState{};
+      TBracketStateHeader& h = st.Header;
+      h.Set(bracket_state::Definition, d.bytes);
+      h.Set(bracket_state::Week, std::uint8_t{1});
+      h.Set(bracket_state::SetNumber, static_cast<std::uint8_t>(s));
+      h.Set(bracket_state::Locked, std::uint8_t{1});
+      h.Set(bracket_state::RegisteredCount, static_cast<std::int16_t>(kEntrants));
+      for (std::size_t n = 1; n <= kEntrants; ++n) {
+        h.Set(bracket_state::EntrantId[n], static_cast<std::int32_t>(n));
+        h.Set(bracket_state::EntrantEntries[n], static_cast<std::uint8_t>(n <= 20 ? 2 : 1));
+      }
+      h.Set(bracket_state::BracketCount, static_cast<std::uint16_t>(kBracketsPerSet));
+      h.Set(bracket_state::EntriesPlaced, std::int32_t{kBracketsPerSet * 8});
+      h.Set(bracket_state::EntriesTotal, std::int32_t{kBracketsPerSet * 8 + 4});
+      for (std::size_t k = 0; k < 4; ++k) {
+        h.Set(bracket_state::RefundEntrant[k], static_cast<std::uint16_t>(50 + 10 * k + s));
+        h.Set(bracket_state::RefundEntries[k], std::uint8_t{1});
+      }
+      for (int b = 0; b < kBracketsPerSet; ++b)
+        for (int j = 0; j < 8; ++j)
+          st.Brackets[static_cast<std::size_t>(b)][static_cast<std::size_t>(j)] =
+              static_cast<std::int16_t>((b * 8 + j + 37 * s) % kEntrants + 1);
+      SaveWeekBracketFile(st, stem);
+      SetShuffledFlag(1, s, true);
+    }
+  }
+};
+
+void BM_ProcessLargeWeek(benchmark::State& state) {
+  TBracketWeek week;
+  std::int64_t takeIn = 0;
+  for (auto _ : state)
+    for (int s = 1; s <= kSets; ++s) takeIn += ProcessBracketSet(1, s);
+  benchmark::DoNotOptimize(takeIn);
+  state.counters["finished"] = static_cast<double>(std::count_if(
+      Brackets().SetBrackets[0].begin(), Brackets().SetBrackets[0].end(),
+      [](const TBracketObject& b) { return b.Get(bracket_object::PlayStatus) == 99; }));
+}
+BENCHMARK(BM_ProcessLargeWeek)->Unit(benchmark::kMillisecond);
+
+void BM_BuildPayoutList(benchmark::State& state) {
+  TBracketWeek week;
+  for (auto _ : state)
+    if (BuildPayoutList(1) != 0) state.SkipWithError("the payout list was not built");
+  state.counters["entrants"] = static_cast<double>(Brackets().Payouts.List.size());
+}
+BENCHMARK(BM_BuildPayoutList)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace nrx

@@ -1,0 +1,49 @@
+#include "brackets/shuffle_screen_port.h"
+
+#include <stdexcept>
+
+#include "brackets/bracket_file.h"
+#include "brackets/brackets_state.h"
+#include "brackets/shuffle_table.h"
+#include "league/lifecycle/open_league.h"
+
+namespace nrx {
+namespace {
+
+class TNothingInstalledShuffleScreen final : public TShuffleScreenPort {
+ public:
+  bool ShowBracketShuffle() override {
+    throw std::logic_error("brackets: ShowBracketShuffle called with nothing installed");
+  }
+};
+
+TShuffleScreenPort* g_installed = nullptr;
+
+}  // namespace
+
+void InstallShuffleScreenPort(TShuffleScreenPort* port) {
+  g_installed = port;
+}
+
+TShuffleScreenPort& ShuffleScreenPort() {
+  static TNothingInstalledShuffleScreen nothing;
+  return g_installed ? *g_installed : nothing;
+}
+
+bool ShuffleSetForWeek(int week, int set) {
+  ReadBracket(week, set);
+  const bool wasShuffled = IsSetShuffled(week, set);
+  TBracketState& process = Brackets().Process;
+  if (ShuffleScreenPort().ShowBracketShuffle()) {
+    SetShuffledFlag(week, set, true);
+    SetEntriesChangedFlag(week, set, false);
+    return true;
+  }
+  // What the screen left in memory may never have been saved.
+  const bool reopened = process.Header.Get(bracket_state::Locked) == 0;
+  SetShuffledFlag(week, set, wasShuffled && !reopened);
+  LoadWeekBracketFile(process, week, set, OpenLeague().Files.Stem);
+  return false;
+}
+
+}  // namespace nrx
