@@ -336,14 +336,15 @@ void TfrmSancBook::BuildAddressPage(QWidget* page) {
   };
   put({txtBlr_ID, lblShow, txtMaster_ID, AssocIDBox, LabsBox});
   put({txtFirst, txtMiddle, txtLast, txtVintage, txtNickName});
-  put({txtCompany, txtAddress, txtCity, txtState, txtZIP, txtCountry});
+  put({txtCompany, txtAddress, txtCity, txtState, txtZIP});
   auto* phoneButtons = new QWidget(NamePanel);
   auto* pb = new QHBoxLayout(phoneButtons);
   pb->setContentsMargins(0, 0, 0, 0);
   for (QPushButton* b : {spdP1, spdP2, spdP3, spdP4}) pb->addWidget(b);
   put({txtPhone1, txtExtension1, txtPhone2, txtExtension2, phoneButtons});
-  put({txtEmail, txtSSN, txtBirthday, txtGradeYear, txtBookAve, txtEnteringAve});
-  put({HandBox, SexBox, lblTeam, btnShow, ckSeeMe});
+  put({txtEmail, txtSSN, txtBirthday, txtGradeYear, txtCountry});
+  put({txtBookAve, txtEnteringAve, HandBox, SexBox});
+  put({lblTeam, btnShow, ckSeeMe});
   auto* column = new QVBoxLayout(page);
   column->addWidget(NamePanel);
   column->addWidget(panSancInfo);
@@ -843,7 +844,7 @@ void TfrmSancBook::ShowAddressEntry() {
 void TfrmSancBook::ShowAddressPhone() {
   txtPhone1->setInputMask(QString());
   txtPhone1->setMaxLength(11);
-  txtPhone1->setText(MaskedPhone(AddressText(AddressPhoneField(phone_))));
+  txtPhone1->setText(Q(AddressText(AddressPhoneField(phone_))));
   txtExtension1->setText(Q(AddressText(AddressPhoneLabelField(phone_))));
 }
 

@@ -295,5 +295,22 @@ TEST_F(SancBookScreenTest, TypedFieldsAreReadByTheirRules) {
   EXPECT_EQ("Bear", stored.Get(bowler::Nickname));
 }
 
+TEST_F(SancBookScreenTest, AddressEditsAreWrittenWhenTheAddressIsLeft) {
+  TfrmSancBook form(0 * 100000 + 5, 0, 0);  // ABC State Association
+  Activate(&form);
+  Ctl<QTabWidget>(&form, "tabSancInfo")->setCurrentIndex(0);
+  ASSERT_EQ("ABC State Association", FromQString(Ctl<QLabel>(&form, "MagicLabel1")->text()));
+  Retype(&form, "txtCompany", "State Office");
+  Key(&form, Qt::Key_PageDown);  // the owner record is written on leaving
+  ASSERT_EQ(6, SancBook().Position);
+  Retype(&form, "AssocIDBox", "1234567");
+  Key(&form, Qt::Key_PageUp);
+  SetDefaultOwnerRecord(OwnerRecord());
+  ASSERT_EQ(0, LoadOwnerRecord());
+  EXPECT_EQ("State Office", OwnerRecord().EntryAt(2).Get(address_entry::Company));
+  EXPECT_EQ("1234567", OwnerRecord().Get(owner::AssociationNumbers[0]))
+      << "the association number is kept though it is no address field";
+}
+
 }  // namespace
 }  // namespace nrx
