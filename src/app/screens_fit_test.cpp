@@ -145,6 +145,7 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
         {"frmAddrBook", Make<TfrmAddrBook>(0, 0), {"btnDone"}},
         {"frmAddrBook compact", Make<TfrmAddrBook>(-1, 0), {"btnDone"}},
         {"frmSancBook", Make<TfrmSancBook>(0, 0, 0), {"btnDone"}},
+        {"frmSancBook compact", Make<TfrmSancBook>(-1, 0, 0), {"btnDone"}},
         {"frmResults", Make<TfrmResults>(), {"btnDone"}},
         {"frmMenu", Make<TfrmMenu>(), {}},
         {"frmProgramSetup", Make<TfrmProgramSetup>(), {"btnOK", "btnCancel"}},

@@ -186,9 +186,11 @@ void TfrmSancBook::BuildLeft() {
   });
   connect(NameList, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* it) { NameListClick(NameList->row(it)); });
+  // Up, only the name list shows.
   connect(SpeedButton1, &QPushButton::toggled, this, [this](bool down) {
     btnPrintScreen->setVisible(down);
     btnHistory->setVisible(down);
+    tabSancInfo->setVisible(down);
   });
 }
 
@@ -671,11 +673,7 @@ void TfrmSancBook::Start() {
   IndexBowlerSearchLetters();
   BowlerSearchList().SetSorted(false);
   OpenSancBook(mode_ < 0 ? 0 : mode_);
-  if (mode_ < 0) {
-    SpeedButton1->setChecked(false);
-    btnPrintScreen->hide();
-    btnHistory->hide();
-  }
+  if (mode_ < 0) SpeedButton1->setChecked(false);
   cboBlr_team->clear();
   cboBlr_team->addItems({QStringLiteral("Not on the league"), QStringLiteral("Quit the League"),
                          QStringLiteral("Is a Substitute")});

@@ -312,5 +312,16 @@ TEST_F(SancBookScreenTest, AddressEditsAreWrittenWhenTheAddressIsLeft) {
       << "the association number is kept though it is no address field";
 }
 
+TEST_F(SancBookScreenTest, TheCompactFormShowsOnlyTheNameList) {
+  TfrmSancBook form(-1, 0, 0);
+  Activate(&form);
+  EXPECT_TRUE(Ctl<QWidget>(&form, "NameList")->isVisible());
+  EXPECT_FALSE(Ctl<QWidget>(&form, "tabSancInfo")->isVisible());
+  EXPECT_EQ("Bud", Text(&form, "txtFirst"));
+  QTest::mouseClick(Ctl<QPushButton>(&form, "SpeedButton1"), Qt::LeftButton);
+  EXPECT_TRUE(Ctl<QWidget>(&form, "tabSancInfo")->isVisible());
+  EXPECT_TRUE(Ctl<QWidget>(&form, "btnHistory")->isVisible());
+}
+
 }  // namespace
 }  // namespace nrx
