@@ -186,6 +186,9 @@ int CommitBowler() {
     if (w.LinesChanged && id > 0) {
       // A table of only deleted lines leaves no chain: the head says so too.
       const std::int32_t head = RechainSanctionRecords(w.Lines, kSanctionLineSlots - 1);
+      // The file's line count goes with its lines: left for the close, a program killed
+      // before it would number new lines over these.
+      FlushSanctionFile();
       if (head != b.Get(bowler::SanctionChainHead)) {
         b.Set(bowler::SanctionChainHead, head);
         w.BowlerChanged = true;

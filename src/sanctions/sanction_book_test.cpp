@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "league/files/close_league_files.h"
+#include "league/files/league_change.h"
 #include "league/records/treasury_header.h"
+#include "support/kill_points.h"
 #include "support/sanction_book_fixture.h"
 #include "treasury/journal.h"
 #include "treasury/sanction_file.h"
@@ -185,6 +190,55 @@ TEST_F(SanctionBookTest, TheNameLineFollowsTheNicknameSetting) {
   EXPECT_EQ("Robert Brown Jr", SancNameLine(b));
   b.Set(bowler::Nickname, "Bobby");
   EXPECT_EQ("Robert \"Bobby\" Brown", SancNameLine(b));
+}
+
+TEST_F(SanctionBookTest, ACommitKilledAnywhereKeepsTheLinesAndTheChainHeadTogether) {
+  namespace fs = std::filesystem;
+  OpenSancBook(kTabM * 100000 + 1);
+  ASSERT_TRUE(ChooseSanctionAssociation(1));
+  SancWork().Switches.National = true;
+  ApplySanctionItems(kAddCharge);
+  PaySanctionLines(kPayCash);
+  // Each run starts from the files as they are now, with none of them held open.
+  FlushSanctionFile();
+  CloseLeagueFiles();
+  CloseFinanceFiles();
+  const fs::path dir = LeagueFileName(".nxb").parent_path();
+  std::map<fs::path, test::Bytes> before;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.is_regular_file()) before[e.path()] = test::ReadBytes(e.path());
+  const auto word = [](const test::Bytes& b, std::size_t at) {
+    return b.size() < at + 4
+               ? -1
+               : static_cast<int>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (b[at + 3] << 24));
+  };
+  int whole = 0, none = 0;
+  const int kills = test::ForEachKillPoint(
+      [&] {
+        for (const auto& e : fs::directory_iterator(dir))
+          if (e.is_regular_file() && !before.count(e.path())) fs::remove(e.path());
+        for (const auto& [path, bytes] : before) test::WriteBytes(path, bytes);
+      },
+      [] { return CommitSancBowler(); },
+      [&](int n) {
+        RecoverLeagueChange();
+        messages.Take();
+        const int head = word(test::ReadBytes(LeagueFileName(".nxb")),
+                              static_cast<std::size_t>(morgan) * 3328 + 472);
+        const int count = word(test::ReadBytes(LeagueFileName(".sn2")), 57);
+        if (head == 0 && count <= 0)
+          ++none;
+        else if (head > 0 && count >= 2 && head <= count)
+          ++whole;
+        else
+          ADD_FAILURE() << "killed after write " << n << ": chain head " << head
+                        << ", lines on file " << count;
+        CloseLeagueFiles();
+        CloseFinanceFiles();
+      });
+  EXPECT_GT(kills, 2);
+  EXPECT_GT(none, 0);
+  EXPECT_GT(whole, 0);
 }
 
 }  // namespace
