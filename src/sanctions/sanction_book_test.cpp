@@ -241,5 +241,58 @@ TEST_F(SanctionBookTest, ACommitKilledAnywhereKeepsTheLinesAndTheChainHeadTogeth
   EXPECT_GT(whole, 0);
 }
 
+TEST_F(SanctionBookTest, ACloseKilledAnywherePostsTheMoneyWholeOrNotAtAll) {
+  namespace fs = std::filesystem;
+  OpenSancBook(kTabM * 100000 + 1);
+  ASSERT_TRUE(ChooseSanctionAssociation(1));
+  SancWork().Switches.National = true;
+  ApplySanctionItems(kAddCharge);
+  PaySanctionLines(kPayCash);
+  ASSERT_EQ(0, CommitSancBowler());
+  ASSERT_EQ(0, WriteTreasuryHeader(OpenLeague().Files.Stem));
+  SancBook().LoadedPosition = -1;  // nothing left to commit: only the close is killed
+  FlushSanctionFile();
+  CloseLeagueFiles();
+  CloseFinanceFiles();
+  const fs::path dir = LeagueFileName(".nxb").parent_path();
+  std::map<fs::path, test::Bytes> before;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.is_regular_file()) before[e.path()] = test::ReadBytes(e.path());
+  const auto word = [](const test::Bytes& b, std::size_t at) {
+    return b.size() < at + 4
+               ? -1
+               : static_cast<int>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (b[at + 3] << 24));
+  };
+  const int journal = Treasury().Header.Get(treasury::JournalCount);
+  int posted = 0, none = 0;
+  const int kills = test::ForEachKillPoint(
+      [&] {
+        for (const auto& e : fs::directory_iterator(dir))
+          if (e.is_regular_file() && !before.count(e.path())) fs::remove(e.path());
+        for (const auto& [path, bytes] : before) test::WriteBytes(path, bytes);
+      },
+      [] { return CloseSancBook(); },
+      [&](int n) {
+        RecoverLeagueChange();
+        messages.Take();
+        const test::Bytes header = test::ReadBytes(LeagueFileName(".thr"));
+        const int lines = word(header, treasury::JournalCount.off);
+        const int received =
+            word(header, treasury::SanctionEntries.off + sanction_totals::TotalReceived.off);
+        if (lines == journal && received == 0)
+          ++none;
+        else if (lines == journal + 1 && received == 800)
+          ++posted;
+        else
+          ADD_FAILURE() << "killed after write " << n << ": journal lines " << lines
+                        << ", received " << received;
+        CloseLeagueFiles();
+        CloseFinanceFiles();
+      });
+  EXPECT_GT(kills, 2);
+  EXPECT_GT(none, 0);
+  EXPECT_GT(posted, 0);
+}
+
 }  // namespace
 }  // namespace nrx
