@@ -14,6 +14,7 @@
 #include "reports/standing/report_heading.h"
 #include "reports/style_fields.h"
 #include "reports/ui/report_preview_commands.h"
+#include "sanctions/ui/sanction_commands.h"
 #include "setup/ui/new_league_screens.h"
 #include "shell/ui/program_application.h"
 #include "shell/ui/splash_screen.h"
@@ -33,6 +34,7 @@ class TProgramLeagueEvents final : public nrx::TComputationEvents,
                                    public nrx::TTreasuryEvents,
                                    public nrx::TTreasuryScreens,
                                    public nrx::TAddressBookScreens,
+                                   public nrx::TSanctionScreens,
                                    public nrx::TLeagueEvents {};
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "reports/ui/chart_commands.h"
 #include "reports/ui/report_commands.h"
 #include "reports/ui/standing_sheet_commands.h"
+#include "sanctions/ui/sanction_commands.h"
 #include "setup/ui/setup_commands.h"
 #include "treasury/ui/treasury_commands.h"
 #include "weekly/ui/score_entry_commands.h"
@@ -33,6 +34,7 @@ void PutProgramCommandsOnMenu() {
   PutAwardCommandsOnMenu();
   PutReportCommandsOnMenu();
   PutTreasuryCommandsOnMenu();
+  PutSanctionCommandsOnMenu();
   PutPrintCommandsOnMenu();
 }
 

@@ -58,6 +58,7 @@
 #include "reports/ui/reports_screen.h"
 #include "reports/ui/reprint_screen.h"
 #include "reports/ui/standing_setup_screen.h"
+#include "sanctions/ui/sanc_book_screen.h"
 #include "scoring/ui/scoring_setup_screen.h"
 #include "screens/ui/folder_screens.h"
 #include "screens/ui/screen_fit.h"
@@ -143,6 +144,8 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
     return {
         {"frmAddrBook", Make<TfrmAddrBook>(0, 0), {"btnDone"}},
         {"frmAddrBook compact", Make<TfrmAddrBook>(-1, 0), {"btnDone"}},
+        {"frmSancBook", Make<TfrmSancBook>(0, 0, 0), {"btnDone"}},
+        {"frmSancBook compact", Make<TfrmSancBook>(-1, 0, 0), {"btnDone"}},
         {"frmResults", Make<TfrmResults>(), {"btnDone"}},
         {"frmMenu", Make<TfrmMenu>(), {}},
         {"frmProgramSetup", Make<TfrmProgramSetup>(), {"btnOK", "btnCancel"}},

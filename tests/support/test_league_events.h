@@ -66,6 +66,7 @@ class TTestOtherEvents : public virtual TLeagueScreensPort, public virtual TFina
   std::function<void(int mode)> OnShowSupportLeagueScreen;
   std::function<int(int tag, int team)> OnShowBowlerInfo;
   std::function<void(int team)> OnShowWeeklyFees;
+  std::function<int(int mode, int team, int bowler)> OnShowSanctioning;
   std::function<int(int firstWeek, const std::filesystem::path& stem)> OnDeleteFutureFinance;
   std::function<int(const std::filesystem::path& stem, bool withSanctions, bool clearAssociations)>
       OnResetFinanceFiles;
@@ -82,6 +83,9 @@ class TTestOtherEvents : public virtual TLeagueScreensPort, public virtual TFina
     return OnShowBowlerInfo ? OnShowBowlerInfo(tag, team) : 0;
   }
   void ShowWeeklyFees(int team) override { RunIfSet(OnShowWeeklyFees, team); }
+  int ShowSanctioning(int mode, int team, int bowler) override {
+    return OnShowSanctioning ? OnShowSanctioning(mode, team, bowler) : 0;
+  }
   int DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) override {
     return OnDeleteFutureFinance ? OnDeleteFutureFinance(firstWeek, stem) : 0;
   }

@@ -34,6 +34,7 @@ class TNoLeagueScreens final : public TLeagueScreensPort {
   void ShowSupportLeagueScreen(int) override { NothingInstalled("ShowSupportLeagueScreen"); }
   int ShowBowlerInfo(int, int) override { NothingInstalled("ShowBowlerInfo"); }
   void ShowWeeklyFees(int) override { NothingInstalled("ShowWeeklyFees"); }
+  int ShowSanctioning(int, int, int) override { NothingInstalled("ShowSanctioning"); }
 };
 
 class TNoFinance final : public TFinancePort {

@@ -59,6 +59,10 @@ class TLeagueScreensPort {
   virtual int ShowBowlerInfo(int tag, int team) = 0;
   // The weekly fees screen opened on team `team` (score entry, the rosters screen).
   virtual void ShowWeeklyFees(int team) = 0;
+  // The Bowlers Sanctioning screen opened at `mode` (a Bowler Search position, or 0)
+  // with team `team` and bowler `bowler` (0 none) (the weekly fees screen); the bowler
+  // chosen there, or 0; -1 when it could not open.
+  virtual int ShowSanctioning(int mode, int team, int bowler) = 0;
 };
 
 // The treasury.

@@ -50,6 +50,7 @@
 #include "reports/ui/print_labels_screen.h"
 #include "reports/ui/reports_screen.h"
 #include "screens/calculator.h"
+#include "screens/ui/field_columns.h"
 #include "screens/ui/form_helpers.h"
 #include "screens/ui/screen_fit.h"
 #include "settings/program_settings.h"
@@ -89,81 +90,6 @@ std::string CaptionText() {
   return "Week " + std::to_string(week) + " of " + std::to_string(r.Get(rules::NumWeeks)) +
          "  ---  " + r.Get(rules::LeagueName) + "  ---  " + date;
 }
-
-// The program's edit mask ("\\(999\\)999\\-9999;0;_") as an edit's input mask: each
-// input place takes a character or none, every other character is a literal, and the
-// blank is the mask's own.
-QString QtInputMask(const std::string& mask) {
-  const std::size_t end = mask.find(';');
-  const std::size_t blankAt = end == std::string::npos ? end : mask.find(';', end + 1);
-  const char blank =
-      blankAt != std::string::npos && blankAt + 1 < mask.size() ? mask[blankAt + 1] : '_';
-  std::string out;
-  for (char c : mask.substr(0, end)) {
-    if (c == '\\') continue;
-    if (c >= '0' && c <= '9')
-      out += '0';
-    else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
-      out += 'x';
-    else
-      out += std::string("\\") + c;
-  }
-  return Q(out + ";" + blank);
-}
-
-// A raw phone as its masked edit shows it.
-QString MaskedPhone(const std::string& raw) {
-  std::string shown = FormatWithMask(Program().PhoneMask, raw);
-  std::replace(shown.begin(), shown.end(), '_', ' ');
-  return Q(shown);
-}
-
-// One field of a list row, drawn from `x`: left-aligned and cut to `width`, or
-// right-aligned to end at x + width. Positions are in the list's own pixels, scaled to the screen.
-struct TRowField {
-  int X;
-  int Width;
-  bool Right;
-};
-
-// Draws a row's TAB-separated fields (kept in Qt::UserRole) in columns.
-class TFieldColumns : public QStyledItemDelegate {
- public:
-  TFieldColumns(QObject* parent, std::vector<TRowField> fields)
-      : QStyledItemDelegate(parent), fields_(std::move(fields)) {}
-  void paint(QPainter* p, const QStyleOptionViewItem& option,
-             const QModelIndex& index) const override {
-    QStyleOptionViewItem o = option;
-    initStyleOption(&o, index);
-    o.text.clear();
-    o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
-    const QStringList parts = index.data(Qt::UserRole).toString().split(QLatin1Char('\t'));
-    p->save();
-    p->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                               : QPalette::Text));
-    for (int i = 0; i < parts.size() && i < static_cast<int>(fields_.size()); ++i) {
-      const TRowField& f = fields_[static_cast<std::size_t>(i)];
-      QRect r(o.rect.left() + ScaleToScreen(f.X), o.rect.top(), ScaleToScreen(f.Width),
-              o.rect.height());
-      bool right = f.Right;
-      // The new-bowler row and a first field that is no number start at the left.
-      bool number = false;
-      parts[i].toInt(&number);
-      if (i == 0 && !number) {
-        right = false;
-        r.setLeft(o.rect.left() + ScaleToScreen(2));
-        r.setRight(o.rect.right());
-      }
-      p->drawText(r, Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft),
-                  o.fontMetrics.elidedText(parts[i], Qt::ElideNone, r.width()));
-      if (i == 0 && !number) break;
-    }
-    p->restore();
-  }
-
- private:
-  std::vector<TRowField> fields_;
-};
 
 // The statistics block: a red heading centred, or a value in black ending 55 pixels
 // from the left and its label in blue from 62 pixels.

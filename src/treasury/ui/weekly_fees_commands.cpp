@@ -1,6 +1,6 @@
 // The weekly fees screen's bottom-bar commands (help, print screen, calculator, the fee
-// setup, Un-Do), the help lines of the grids' columns, and the keys the screen takes
-// before the grids' editors.
+// setup, the sanction book, Un-Do), the help lines of the grids' columns, and the keys the screen
+// takes before the grids' editors.
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -11,11 +11,16 @@
 
 #include "foundation/help_calls.h"
 #include "league/files/league_change.h"
+#include "league/lifecycle/league_events.h"
 #include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
 #include "league/records/treasury_header.h"
+#include "league/rosters/bowler_search_list.h"
+#include "league/rosters/name_index.h"
 #include "screens/calculator.h"
 #include "screens/ui/form_helpers.h"
 #include "screens/ui/help_keys.h"
+#include "screens/ui/key_preview.h"
 #include "screens/ui/print_screen_port.h"
 #include "treasury/fee_codes.h"
 #include "treasury/fee_rules.h"
@@ -26,7 +31,6 @@
 #include "treasury/treasury_files.h"
 #include "treasury/ui/cell_table.h"
 #include "treasury/ui/fee_codes_screen.h"
-#include "treasury/ui/key_preview.h"
 #include "treasury/ui/weekly_fees_screen.h"
 #include "treasury/weekly_fee_line.h"
 #include "treasury/weekly_fees_set.h"
@@ -63,8 +67,14 @@ void TfrmWeeklyFees::MakeCommandButtons(QHBoxLayout* bar) {
       this, "btnFAQ", "FAQ",
       "Ctrl-F1 -- A list of frequently asked questions; list of latest updates; and more!");
   auto* btnHelp = MakeToolButton(this, "btnHelp", "Help", "Help");
-  for (QPushButton* b : {btnCancel, btnChgCodes, btnPrintScreen, btnCalculator, btnFAQ, btnHelp})
+  btnSancBook = MakeToolButton(this, "btnSancBook", "Sanction Book",
+                               "Bowlers Sanctioning: memberships and sanction fees");
+  // Only for a league that uses sanctioning.
+  btnSancBook->setVisible((Rules().Get(rules::LeagueFlags2) & 0x08) != 0);
+  for (QPushButton* b :
+       {btnCancel, btnSancBook, btnChgCodes, btnPrintScreen, btnCalculator, btnFAQ, btnHelp})
     bar->addWidget(b);
+  connect(btnSancBook, &QPushButton::clicked, this, [this] { SancBookClick(); });
   connect(btnCancel, &QPushButton::clicked, this, [this] { UndoTeam(); });
   connect(btnChgCodes, &QPushButton::clicked, this, [this] { GoToFeeSetup(); });
   connect(btnPrintScreen, &QPushButton::clicked, this, [this] {
@@ -126,22 +136,24 @@ void TfrmWeeklyFees::UndoTeam() {
   findChild<QPushButton*>("btnDone")->setFocus();
 }
 
-void TfrmWeeklyFees::GoToFeeSetup() {
-  LoadOptionBoxes();
-  if (!GridsAccept()) return;
-  const std::filesystem::path stem = OpenLeague().Files.Stem;
+bool TfrmWeeklyFees::KeepMoneyForOtherScreen() {
+  if (!GridsAccept()) return false;
   {
-    // What was typed is kept before the fee codes form reads and writes the same files.
+    // What was typed is kept before the other screen reads and writes the same files.
     TLeagueChange change;
     int rc = SaveTeamMoney();
     if (rc == 0) rc = FlushWeekFeesLine(S().Work.Pending, -1);
     if (rc == 0) rc = SaveWeeklySummaries();
-    if (rc == 0 && WriteTreasuryHeader(stem) != 0) rc = -1;
-    if (change.Finish(rc) != 0) return;
+    if (rc == 0 && WriteTreasuryHeader(OpenLeague().Files.Stem) != 0) rc = -1;
+    if (change.Finish(rc) != 0) return false;
   }
   CloseFinanceFiles();
-  ShowWeeklyFeeCodes(S().Work.ShownWeek);
-  // The form leaves the finance files closed: the screen's own are opened again.
+  return true;
+}
+
+void TfrmWeeklyFees::ReopenFinanceFiles() {
+  // The other screen leaves the finance files closed: the screen's own are opened again.
+  const std::filesystem::path stem = OpenLeague().Files.Stem;
   OpenTreasurerFiles(stem);
   OpenSanctionFile(stem, false);
   OpenPaymentFiles(stem);
@@ -153,6 +165,32 @@ void TfrmWeeklyFees::GoToFeeSetup() {
   Relayout();
   RecomputeTeamWeek(S().Entry);
   RefreshGrids();
+}
+
+void TfrmWeeklyFees::GoToFeeSetup() {
+  LoadOptionBoxes();
+  if (!KeepMoneyForOtherScreen()) return;
+  ShowWeeklyFeeCodes(S().Work.ShownWeek);
+  ReopenFinanceFiles();
+}
+
+void TfrmWeeklyFees::SancBookClick() {
+  if (!KeepMoneyForOtherScreen()) return;
+  const int entry = S().Entry;
+  const int team = entry >= 1 && entry <= static_cast<int>(S().Teams.size())
+                       ? S().Teams[U(entry - 1)].Number
+                       : 0;
+  // The active bowler line opens the screen at that bowler, found by name in the
+  // Bowler Search list; otherwise at no bowler.
+  int position = 0;
+  std::int16_t id = 0;
+  const int line = S().TeamOnlyView ? -1 : LineOfRow(S().BowlerRow);
+  if (line >= 1) id = S().Work.Line(S().Work.ShownWeek, line).BowlerID;
+  if (const TNameIndexEntry* e = id > 0 ? NameIndexEntry(id) : nullptr)
+    position = FindInBowlerSearch(e->LastName + ", " + e->FirstName, false);
+  LeagueScreensPort().ShowSanctioning(position, team, position > 0 ? id : 0);
+  ReopenFinanceFiles();
+  btnSancBook->setVisible((Rules().Get(rules::LeagueFlags2) & 0x08) != 0);
 }
 
 void TfrmWeeklyFees::SetColumnHints() {

@@ -174,9 +174,15 @@ class TfrmWeeklyFees : public TScreenForm {
   void MakeCommandButtons(QHBoxLayout* bar);
   bool PreviewKey(QKeyEvent* e);
   void GoToFeeSetup();
+  // The typed money kept and the finance files closed before another screen works on
+  // them, and opened again after it; false when the money could not be kept.
+  bool KeepMoneyForOtherScreen();
+  void ReopenFinanceFiles();
+  void SancBookClick();
   void UndoTeam();
   void SetColumnHints();
   QPushButton* btnCancel = nullptr;
+  QPushButton* btnSancBook = nullptr;
 };
 
 // The fee setup is complete: week 1 has a regular fee (the fee codes form is opened

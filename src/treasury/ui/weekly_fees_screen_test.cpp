@@ -18,6 +18,8 @@
 #include <filesystem>
 
 #include "foundation/message_dialog.h"
+#include "league/rosters/bowler_search_list.h"
+#include "league/rosters/name_index.h"
 #include "support/recorded_print_screen.h"
 #include "support/screen_helpers.h"
 #include "support/weekly_fees_fixture.h"
@@ -526,6 +528,42 @@ TEST_F(WeeklyFeesScreen, WithoutARegularFeeGivingUpShowsNoScreen) {
             said);
   for (QWidget* w : QApplication::topLevelWidgets())
     EXPECT_EQ(nullptr, qobject_cast<TfrmWeeklyFees*>(w));
+}
+
+}  // namespace
+}  // namespace nrx
+
+namespace nrx {
+namespace {
+
+TEST_F(WeeklyFeesScreen, TheSanctionBookOpensAtTheActiveBowlerOfTheTeam) {
+  {
+    auto form = Open(1);
+    EXPECT_FALSE(Ctl<QPushButton>(form.get(), "btnSancBook")->isVisible())
+        << "a league without sanctioning";
+  }
+  TLeagueRules& r = OpenLeague().Rules;
+  r.Set(rules::LeagueFlags2, static_cast<std::uint8_t>(r.Get(rules::LeagueFlags2) | 0x08));
+  BowlerSearchList().SetSorted(true);
+  ASSERT_EQ(0, BuildAlphaList());
+  int mode = -1, team = -1, bowler = -1;
+  events.OnShowSanctioning = [&](int m, int t, int b) {
+    mode = m;
+    team = t;
+    bowler = b;
+    return 0;
+  };
+  auto form = Open(1);
+  const std::int16_t id = RowWeek(1, kTreasurerWeek).BowlerID;
+  ASSERT_GT(id, 0);
+  Click(form.get(), "btnSancBook");
+  EXPECT_EQ(1, team);
+  EXPECT_EQ(id, bowler);
+  const TNameIndexEntry* e = NameIndexEntry(id);
+  ASSERT_TRUE(e);
+  EXPECT_EQ(FindInBowlerSearch(e->LastName + ", " + e->FirstName, false), mode);
+  EXPECT_GT(mode, 100000);
+  EXPECT_EQ(id, RowWeek(1, kTreasurerWeek).BowlerID) << "the team shown again";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "treasury/ui/key_preview.h"
+#include "screens/ui/key_preview.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-// Keys reach a treasury screen before the control that has the focus, as the screens
+// Keys reach a screen before the control that has the focus, as the screens
 // expect: a grid's open editor would otherwise keep Home, End, Page Up and the function
 // keys to itself.
 #pragma once

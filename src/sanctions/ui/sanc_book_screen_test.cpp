@@ -1,0 +1,327 @@
+#include "sanctions/ui/sanc_book_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "foundation/dates.h"
+#include "foundation/message_dialog.h"
+#include "foundation/program_globals.h"
+#include "foundation/ui/qt_text.h"
+#include "league/records/treasury_header.h"
+#include "sanctions/ui/sanction_commands.h"
+#include "screens/menu_commands.h"
+#include "support/sanction_book_fixture.h"
+#include "support/screen_helpers.h"
+
+namespace nrx {
+namespace {
+
+using test::Ctl;
+
+class SancBookScreenTest : public test::SanctionBookFixture {
+ protected:
+  void SetUp() override {
+    SanctionBookFixture::SetUp();
+    // Three bowlers under "F", the seventh tab.
+    for (const char* last : {"Fox", "Frey", "Fuller"}) AddBowler({"Al", last, 0, 1, ' '});
+    ASSERT_EQ(0, WriteLeagueRules());
+    BowlerSearchList().SetSorted(true);
+    ASSERT_EQ(0, BuildAlphaList());
+  }
+  static void Activate(QWidget* form) {
+    form->show();
+    QApplication::setActiveWindow(form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  }
+  static std::string Text(QWidget* form, const char* name) {
+    return FromQString(Ctl<QLineEdit>(form, name)->text());
+  }
+  static void Retype(QWidget* form, const char* name, const char* text) {
+    auto* e = Ctl<QLineEdit>(form, name);
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    e->home(false);
+    QTest::keyClicks(e, QString::fromLatin1(text));
+    QTest::keyClick(e, Qt::Key_Return);
+  }
+  static std::vector<std::string> Rows(QListWidget* list) {
+    std::vector<std::string> rows;
+    for (int i = 0; i < list->count(); ++i)
+      rows.push_back(FromQString(list->item(i)->data(Qt::UserRole).toString()));
+    return rows;
+  }
+  // The descriptions in the sanction line list.
+  static std::vector<std::string> LineDescs(QWidget* form) {
+    std::vector<std::string> descs;
+    for (const std::string& row : Rows(Ctl<QListWidget>(form, "lstSancSumm"))) {
+      std::vector<std::string> f;
+      std::size_t at = 0;
+      for (std::size_t t = row.find('\t'); t != std::string::npos; t = row.find('\t', at)) {
+        f.push_back(row.substr(at, t - at));
+        at = t + 1;
+      }
+      descs.push_back(f.size() > 3 ? f[3] : f.empty() ? row : f[0]);
+    }
+    return descs;
+  }
+  static void Key(QWidget* form, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(form, static_cast<Qt::Key>(key), mods);
+  }
+  static int Tab(QWidget* form) { return Ctl<QTabBar>(form, "Tab1")->currentIndex(); }
+};
+
+TEST_F(SancBookScreenTest, TheMenuOpensOnAAndCloseGivesTheBowlerBack) {
+  struct Seen {
+    int tab = -1;
+    std::string last;
+  };
+  // Closes the screen once it is up, on tab 0 first when asked.
+  const auto closeWhenUp = [](Seen& seen, bool onAddresses) {
+    QTimer::singleShot(0, [&seen, onAddresses] {
+      QWidget* form = QApplication::activeModalWidget();
+      if (!form) return;
+      seen.tab = Tab(form);
+      seen.last = Text(form, "txtLast");
+      if (onAddresses) Ctl<QTabBar>(form, "Tab1")->setCurrentIndex(0);
+      QTest::mouseClick(Ctl<QPushButton>(form, "btnDone"), Qt::LeftButton);
+      if (form->isVisible()) static_cast<QDialog*>(form)->reject();
+    });
+  };
+  PutSanctionCommandsOnMenu();
+  ASSERT_TRUE(MenuCommandAt(kPageSetup, 12));
+  EXPECT_EQ("Bowlers Sanctioning", MenuCommandAt(kPageSetup, 12)->Caption());
+  Seen menu, onA, onAddresses, coded;
+  closeWhenUp(menu, false);
+  RunMenuButton(kPageSetup, 12);
+  EXPECT_EQ(kTabA, menu.tab);
+  EXPECT_EQ("Adams", menu.last);
+
+  closeWhenUp(onA, false);
+  EXPECT_EQ(3, ShowSanctioning(0, 0, 0));
+  closeWhenUp(onAddresses, true);
+  EXPECT_EQ(0, ShowSanctioning(0, 0, 0));
+  closeWhenUp(coded, false);
+  const int fuller = ShowSanctioning(7 * 100000 + 3, 0, 0);
+  EXPECT_EQ(7, coded.tab);
+  EXPECT_EQ("Fuller", coded.last);
+  EXPECT_EQ(fuller, SancWorkBowler().Get(bowler::ID));
+  EXPECT_GT(fuller, 0);
+}
+
+TEST_F(SancBookScreenTest, PageKeysWalkThePlacesAndTheAddressesShowTheirBoxes) {
+  TfrmSancBook form(kTabB * 100000 + 1, 0, 0);
+  Activate(&form);
+  // On the payments page the keys walk the team rosters instead.
+  Ctl<QTabWidget>(&form, "tabSancInfo")->setCurrentIndex(0);
+  ASSERT_EQ("Dora", Text(&form, "txtFirst"));
+  Key(&form, Qt::Key_PageDown);
+  EXPECT_EQ(kTabB, Tab(&form));
+  EXPECT_EQ("", Text(&form, "txtFirst")) << "B's empty place";
+  Key(&form, Qt::Key_PageDown);
+  EXPECT_EQ(kTabC, Tab(&form));
+  EXPECT_EQ("Cy", Text(&form, "txtFirst"));
+
+  Ctl<QTabBar>(&form, "Tab1")->setCurrentIndex(1);
+  Key(&form, Qt::Key_PageUp);
+  EXPECT_EQ(0, Tab(&form));
+  EXPECT_EQ("Orv Software", FromQString(Ctl<QLabel>(&form, "MagicLabel1")->text()));
+  struct Box {
+    int position;
+    bool assoc, labs;
+  };
+  for (const Box& b : {Box{2, true, false}, Box{9, true, true}, Box{4, false, false}}) {
+    QTest::mouseClick(
+        Ctl<QListWidget>(&form, "NameList")->viewport(), Qt::LeftButton, {},
+        Ctl<QListWidget>(&form, "NameList")
+            ->visualItemRect(Ctl<QListWidget>(&form, "NameList")->item(b.position - 1))
+            .center());
+    EXPECT_EQ(b.assoc, Ctl<QWidget>(&form, "AssocIDBox")->isVisible()) << b.position;
+    EXPECT_EQ(b.labs, Ctl<QWidget>(&form, "LabsBox")->isVisible()) << b.position;
+  }
+}
+
+TEST_F(SancBookScreenTest, ANewBowlerTypedAtMIsSavedAndListed) {
+  TfrmSancBook form(kTabM * 100000 + 2, 0, 0);
+  Activate(&form);
+  const int next = Rules().Get(rules::NextBowlerID);
+  Retype(&form, "txtLast", "Mason");
+  Key(&form, Qt::Key_PageDown);
+  auto* list = Ctl<QListWidget>(&form, "NameList");
+  ASSERT_EQ(2, list->count());
+  EXPECT_EQ(std::to_string(next) + "\tMason, \t", Rows(list)[0].substr(0, 11));
+  EXPECT_EQ(next + 1, StoredRulesNextBowlerID());
+
+  // At C's empty place with both names blank nothing is saved.
+  Ctl<QTabBar>(&form, "Tab1")->setCurrentIndex(kTabC);
+  Key(&form, Qt::Key_PageDown);
+  Retype(&form, "txtCity", "Nowhere");
+  Key(&form, Qt::Key_PageDown);
+  EXPECT_EQ(next + 1, StoredRulesNextBowlerID());
+}
+
+TEST_F(SancBookScreenTest, ThePaymentLettersActOnThePaymentControls) {
+  SetFee(1, 1, 325);                            // ABC state
+  SetFee(1, 2, 150);                            // ABC local
+  SetFee(1, 5, 100);                            // senior discount
+  TfrmSancBook form(kTabM * 100000 + 1, 0, 0);  // Moe Morgan, a man
+  Activate(&form);
+  ASSERT_EQ(1, Ctl<QTabWidget>(&form, "tabSancInfo")->currentIndex());
+  Ctl<QPushButton>(&form, "btnDone")->setFocus();
+  EXPECT_EQ((std::vector<std::string>{"No Sanction Records for this bowler."}), LineDescs(&form));
+  // WIBC's button is disabled and grey for a man: W does nothing.
+  EXPECT_FALSE(Ctl<QPushButton>(&form, "btnWIBC")->isEnabled());
+  Key(&form, Qt::Key_W);
+  Key(&form, Qt::Key_Y);  // the league is not sanctioned by YABA
+  Key(&form, Qt::Key_O);
+  EXPECT_TRUE(Ctl<QPushButton>(&form, "btnNone")->isChecked());
+  Key(&form, Qt::Key_A);
+  ASSERT_TRUE(Ctl<QPushButton>(&form, "btnABC")->isChecked());
+  ASSERT_TRUE(Ctl<QWidget>(&form, "pnlItems")->isVisible());
+
+  struct Step {
+    std::vector<int> keys;
+    std::vector<std::string> lines;
+  };
+  const Step steps[] = {
+      {{Qt::Key_S, Qt::Key_C}, {"ABC State", "ABC Local"}},
+      {{Qt::Key_N, Qt::Key_C}, {"ABC State", "ABC Local", "ABC National"}},
+      {{Qt::Key_P, Qt::Key_C}, {"ABC State", "ABC Local", "ABC National", "ABC Sport"}},
+      {{Qt::Key_I, Qt::Key_D, Qt::Key_C},
+       {"ABC State", "ABC Local", "ABC National", "ABC Sport", "Life Membership ",
+        "ABC Senior Discount"}},
+      {{Qt::Key_E, Qt::Key_L, Qt::Key_R},  // E is WIBC's: only Local is refunded
+       {"ABC State", "Item Deleted", "ABC National", "ABC Sport", "Life Membership ",
+        "ABC Senior Discount"}},
+  };
+  for (const Step& s : steps) {
+    for (int k : s.keys) {
+      Ctl<QPushButton>(&form, "btnDone")->setFocus();
+      Key(&form, k);
+    }
+    EXPECT_EQ(s.lines, LineDescs(&form)) << s.lines.size();
+  }
+  // U cleans up after two questions at the first user level.
+  messages.Answer(kResultYes);
+  messages.Answer(kResultYes);
+  Ctl<QPushButton>(&form, "btnDone")->setFocus();
+  Key(&form, Qt::Key_U);
+  EXPECT_EQ(2u, messages.Take().size());
+  EXPECT_TRUE(Ctl<QPushButton>(&form, "btnCancel")->isEnabled()) << "Un-Do follows the lines";
+}
+
+TEST_F(SancBookScreenTest, WithoutPaymentTrackingThePaymentsTabIsAbsent) {
+  Rules().Set(rules::LeagueFlags2,
+              static_cast<std::uint8_t>(Rules().Get(rules::LeagueFlags2) & ~0x04));
+  TfrmSancBook form(0, 0, 0);
+  Activate(&form);
+  auto* pages = Ctl<QTabWidget>(&form, "tabSancInfo");
+  EXPECT_FALSE(pages->isTabVisible(1));
+  EXPECT_EQ(0, pages->currentIndex());
+  EXPECT_TRUE(Ctl<QCheckBox>(&form, "ckbABC")->isEnabled()) << "the boxes set the memberships";
+}
+
+TEST_F(SancBookScreenTest, ClosePostsTheMoneyAndUndoReadsTheBowlerAgain) {
+  const std::int32_t journal = Treasury().Header.Get(treasury::JournalCount);
+  {
+    TfrmSancBook form(kTabM * 100000 + 1, 0, 0);
+    Activate(&form);
+    Retype(&form, "txtCity", "Elsewhere");
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnCancel"), Qt::LeftButton);
+    EXPECT_EQ("", Text(&form, "txtCity"));
+    Ctl<QPushButton>(&form, "btnDone")->setFocus();
+    for (int k : {Qt::Key_A, Qt::Key_N, Qt::Key_C}) Key(&form, k);
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnCheck"), Qt::LeftButton);
+    EXPECT_EQ((std::vector<std::string>{"ABC National", "Check"}), LineDescs(&form));
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnDone"), Qt::LeftButton);
+    EXPECT_EQ(QDialog::Accepted, form.result());
+  }
+  EXPECT_EQ(journal + 1, Treasury().Header.Get(treasury::JournalCount));
+  const At<std::int32_t> received{treasury::SanctionEntries.off +
+                                  sanction_totals::TotalReceived.off};
+  EXPECT_EQ(800, Treasury().Header.Get(received));
+  const TBowlerRec stored = StoredBowler(morgan);
+  EXPECT_EQ("", stored.Get(bowler::City));
+  EXPECT_GT(stored.Get(bowler::SanctionChainHead), 0);
+  EXPECT_EQ(1, stored.Get(bowler::SanctionFlags[0]));
+}
+
+TEST_F(SancBookScreenTest, TypedFieldsAreReadByTheirRules) {
+  Rules().Set(rules::LeagueFlags3, std::uint16_t{0x0100});  // nicknames shown
+  struct Case {
+    const char* format;
+    const char* field;
+    const char* typed;
+    std::int32_t birthday;
+  };
+  const std::int32_t july4 = DateToDayNumber(1976, 7, 4);
+  for (const Case& c : {Case{"mm/dd/yyyy", "txtBirthday", "07041976", july4},
+                        Case{"dd/mm/yyyy", "txtBirthday", "04071976", july4},
+                        Case{"mm/dd/yyyy", "txtBirthday", "00000000", 0}}) {
+    Program().ShortDateFormat = c.format;
+    TfrmSancBook form(kTabM * 100000 + 1, 0, 0);
+    Activate(&form);
+    SancWorkBowler().Set(bowler::Birthday, 1000);
+    Retype(&form, c.field, c.typed);
+    EXPECT_EQ(c.birthday, SancWorkBowler().Get(bowler::Birthday)) << c.format << " " << c.typed;
+  }
+  Program().ShortDateFormat = "mm/dd/yyyy";
+  TfrmSancBook form(kTabM * 100000 + 1, 0, 0);
+  Activate(&form);
+  Ctl<QTabWidget>(&form, "tabSancInfo")->setCurrentIndex(0);
+  Retype(&form, "txtGradeYear", "K");
+  EXPECT_EQ(13, SancWorkBowler().Get(bowler::SchoolGrade));
+  Retype(&form, "edtSancNum1", "12-1234567890");
+  EXPECT_EQ(12, SancWorkBowler().Get(bowler::NationalID1));
+  EXPECT_EQ(1234567, SancWorkBowler().Get(bowler::NationalID2));
+  Retype(&form, "txtNickName", "Bear");
+  EXPECT_EQ("Moe \"Bear\" Morgan", FromQString(Ctl<QLabel>(&form, "lblName")->text()));
+  Key(&form, Qt::Key_PageUp);
+  const TBowlerRec stored = StoredBowler(morgan);
+  EXPECT_EQ(13, stored.Get(bowler::SchoolGrade));
+  EXPECT_EQ("Bear", stored.Get(bowler::Nickname));
+}
+
+TEST_F(SancBookScreenTest, AddressEditsAreWrittenWhenTheAddressIsLeft) {
+  TfrmSancBook form(0 * 100000 + 5, 0, 0);  // ABC State Association
+  Activate(&form);
+  Ctl<QTabWidget>(&form, "tabSancInfo")->setCurrentIndex(0);
+  ASSERT_EQ("ABC State Association", FromQString(Ctl<QLabel>(&form, "MagicLabel1")->text()));
+  Retype(&form, "txtCompany", "State Office");
+  Key(&form, Qt::Key_PageDown);  // the owner record is written on leaving
+  ASSERT_EQ(6, SancBook().Position);
+  Retype(&form, "AssocIDBox", "1234567");
+  Key(&form, Qt::Key_PageUp);
+  SetDefaultOwnerRecord(OwnerRecord());
+  ASSERT_EQ(0, LoadOwnerRecord());
+  EXPECT_EQ("State Office", OwnerRecord().EntryAt(2).Get(address_entry::Company));
+  EXPECT_EQ("1234567", OwnerRecord().Get(owner::AssociationNumbers[0]))
+      << "the association number is kept though it is no address field";
+}
+
+TEST_F(SancBookScreenTest, TheCompactFormShowsOnlyTheNameList) {
+  TfrmSancBook form(-1, 0, 0);
+  Activate(&form);
+  EXPECT_TRUE(Ctl<QWidget>(&form, "NameList")->isVisible());
+  EXPECT_FALSE(Ctl<QWidget>(&form, "tabSancInfo")->isVisible());
+  EXPECT_EQ("Bud", Text(&form, "txtFirst"));
+  QTest::mouseClick(Ctl<QPushButton>(&form, "SpeedButton1"), Qt::LeftButton);
+  EXPECT_TRUE(Ctl<QWidget>(&form, "tabSancInfo")->isVisible());
+  EXPECT_TRUE(Ctl<QWidget>(&form, "btnHistory")->isVisible());
+}
+
+}  // namespace
+}  // namespace nrx
