@@ -63,9 +63,18 @@ function(nrx_add_test)
     endif()
   endforeach()
   gtest_discover_tests(${T_NAME}
-    PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${timeout}
+    PROPERTIES TIMEOUT ${timeout}
     DISCOVERY_TIMEOUT 60
     DISCOVERY_MODE PRE_TEST)
+  # The discovery splits a list given among its properties into properties of their own,
+  # so only the first variable would reach the tests: the whole list is set on the tests
+  # it found, by a file read after its own.
+  set(env_file ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_environment.cmake)
+  file(WRITE ${env_file}
+    "if(${T_NAME}_TESTS)\n"
+    "  set_tests_properties(\${${T_NAME}_TESTS} PROPERTIES ENVIRONMENT [==[${env}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
 endfunction()
 
 function(nrx_add_folder)

@@ -298,14 +298,8 @@ std::string CountWithNoun(std::int32_t count, std::string_view noun) {
   if (count == 1) return text + std::string(noun) + mark;
   if (noun == "vacancy") return text + "vacancies" + mark;
 
-  std::string ending = "s";
   const unsigned char last = noun.empty() ? 0 : static_cast<unsigned char>(noun.back());
-  if (last == 's')
-    ending = "es";
-  else if (last == 'S')
-    ending = "ES";
-  else if (last < 'A')
-    ending = "S";
+  const char* ending = last == 's' ? "es" : last == 'S' ? "ES" : last < 'A' ? "S" : "s";
   return text + std::string(noun) + ending + mark;
 }
 

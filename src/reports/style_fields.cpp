@@ -675,6 +675,8 @@ constexpr TFixedText kGeneratorTexts[] = {
     {73, "="},    {74, "-"},    {75, "%"},   {77, ""},    {92, " "},    {117, ""},
 };
 
+constexpr const char* kEarnedBefore = "(previously earned)";
+
 // The fields of the award that the filtered award list names for the row; "0" for a
 // row beyond that list or an entry beyond the award list.
 std::string AwardFieldText(int code, int row) {
@@ -685,8 +687,17 @@ std::string AwardFieldText(int code, int row) {
   const TAwardRec& a = earned->Rec();
   switch (code) {
     case 107: {
-      std::string text = AwardDescription(a);
-      if (a.Get(award::PreviouslyEarned) != 0) text += " (previously earned)";
+      const std::string text = AwardDescription(a);
+      if (a.Get(award::PreviouslyEarned) == 0) return text;
+      // The mark goes under the award, on the row's second line, where the column cannot
+      // hold both: cut off, it would read "(previou".
+      TStyleReport& r = StyleReport();
+      if (r.SecondLinePass) return std::string(kEarnedBefore);
+      const std::string whole = text + " " + kEarnedBefore;
+      if (StyleFieldFits(code, whole)) return whole;
+      r.SecondLineWanted = true;
+      r.SecondLineCode = code;
+      r.SecondLineDittos = false;
       return text;
     }
     case 108:

@@ -255,12 +255,18 @@ int ResetFinanceFiles(const std::filesystem::path& stem, bool withSanctions,
   // The header belongs to the league's start from now on.
   if (!LoadTreasurerHeader(stem)) return fail();
   const double start = OpenLeague().Rules.Get(rules::LeagueStartStamp);
-  Treasury().Header.Set(treasury::LeagueStartStamp, start);
+  TTreasuryHeader& h = Treasury().Header;
+  h.Set(treasury::LeagueStartStamp, start);
+  // The files just erased hold nothing: their counts must say so before anything opens
+  // them again, or the first write into a new file would be taken for one past records
+  // that are gone.
+  h.Set(treasury::BowlerTransactionCount, 0);
+  h.Set(treasury::TeamTransactionCount, 0);
+  h.Set(treasury::FineCount, 0);
   if (WriteTreasuryHeader(stem) != 0) return fail();
   if (OpenTreasurerFiles(stem) <= -100 || OpenJournalFiles(stem) != 0 || LoadWeeklySummaries() != 0)
     return fail();
 
-  TTreasuryHeader& h = Treasury().Header;
   for (std::size_t w = 0; w < treasury::WeekComplete.count; ++w)
     h.Set(treasury::WeekComplete[w], std::uint8_t{0});
   for (std::size_t w = 0; w < treasury::WeekDone.count; ++w)
@@ -268,8 +274,6 @@ int ResetFinanceFiles(const std::filesystem::path& stem, bool withSanctions,
   std::fill_n(h.bytes.begin() + treasury::BowlersChargedOff, 100 * 100, std::uint8_t{0});
   h.Set(treasury::TreasurerWeek, std::uint8_t{0});
   if (withSanctions) ClearSanctionEntry(h.Mutable(treasury::SanctionEntries));
-  h.Set(treasury::BowlerTransactionCount, 0);
-  h.Set(treasury::TeamTransactionCount, 0);
   h.Set(treasury::HighestNumTeams, std::uint8_t{0});
   h.Set(treasury::HighestNumWeeks, std::uint8_t{0});
   h.Set(treasury::HighestBowlersPerTeam, std::uint8_t{0});

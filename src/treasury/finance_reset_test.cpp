@@ -296,6 +296,32 @@ TEST_F(FinanceRestartTest, ResetKeepsTheSanctionsAndRebuildsTheirJournalLines) {
   EXPECT_EQ(1, b.Get(bowler::SanctionFlags[0]));
 }
 
+// The erased files' counts go with them: the next transaction and fine are number 1, and
+// the money files reopen whole.
+TEST_F(FinanceResetTest, AfterAResetTheMoneyStartsAgainAtRecordOne) {
+  Season({1, 2, 3}, {1, 2}, {});
+  ASSERT_EQ(0, ResetFinanceFiles(Stem(), false, false));
+  for (At<std::int32_t> f :
+       {treasury::BowlerTransactionCount, treasury::TeamTransactionCount, treasury::FineCount})
+    EXPECT_EQ(0, Count(f)) << f.off;
+  ASSERT_EQ(0, OpenTreasurerFiles(Stem()));
+  ASSERT_EQ(0, OpenPaymentFiles(Stem()));
+  TBowlerPayRec t;
+  ClearBowlerTransaction(t);
+  t.Set(bowler_pay::BowlerID, ann);
+  t.Set(bowler_pay::Week, std::uint16_t{1});
+  EXPECT_EQ(1, AppendBowlerTransaction(t, 0));
+  TFineRec f;
+  ClearFineRec(f);
+  f.Set(fine::Who, std::int32_t{ann});
+  f.Set(fine::Amount, 25);
+  EXPECT_EQ(1, WriteFineRec(f, 0));
+  CloseFinanceFiles();
+  ASSERT_TRUE(LoadTreasurerHeader(Stem()));
+  EXPECT_TRUE(MoneyFilesWhole(Stem()));
+  ExpectNoMessages();
+}
+
 TEST_F(FinanceRestartTest, ResetWithSanctionsErasesThemToo) {
   SanctionSeason();
   ASSERT_EQ(0, ResetFinanceFiles(Stem(), true, true));

@@ -101,17 +101,18 @@ int Write(const typename S::Rec& r, std::int32_t n) {
   bool created = false;
   if (OpenMoneyFile(S::File(), filler.data(), &created) != 0) return -1;
   typename S::Rec out = r;
-  if (created) {
-    SetCount(S::Count, 0);
-    if (before > 1) {
-      // The records the count spoke of went with the file: start again at record 1.
-      SetCount(S::Count, 1);
-      n = 1;
-      S::SetNumber(out, 1);
-    }
+  if (created && before > 1) {
+    // The records the count spoke of went with the file: start again at record 1. A
+    // count of 0 or 1 still holds for the file now made.
+    SetCount(S::Count, 1);
+    n = 1;
+    S::SetNumber(out, 1);
   }
-  if (n < 0 || n > CountOf(S::Count)) return -1;
-  if (RecFileWrite(S::File(), out.data(), n, 1) != 0) return -1;
+  if (n < 0 || n > CountOf(S::Count) || RecFileWrite(S::File(), out.data(), n, 1) != 0) {
+    // A file just made holds its filler alone.
+    SetCount(S::Count, created ? 0 : before);
+    return -1;
+  }
   return n;
 }
 

@@ -144,6 +144,39 @@ TEST_F(TransactionTest, StoredTransactionsReadAndWriteBackByteForByte) {
   }
 }
 
+// A write that makes its file keeps a count the new file can hold; only a count past the
+// first record starts the file again at record 1. The count then matches the file.
+TEST_F(TransactionTest, AWriteBeforeItsFileExistsKeepsTheCountTheFileCanHold) {
+  const struct {
+    const char* name;
+    std::int32_t count, n;
+    int expectNumber;
+    std::int32_t expectCount;
+  } cases[] = {
+      {"count 1, record 1", 1, 1, 1, 1},
+      {"count 0, record 1: refused, nothing counted", 0, 1, -1, 0},
+      {"count 5, record 3: started again at 1", 5, 3, 1, 1},
+  };
+  for (const auto& c : cases) {
+    CloseFinanceFiles();
+    std::filesystem::remove(File(".py3"));
+    ASSERT_EQ(0, OpenPaymentFiles(Stem()));
+    Treasury().Header.Set(treasury::BowlerTransactionCount, c.count);
+    TBowlerPayRec t = Pay(ann, 700);
+    t.Set(bowler_pay::Number, c.n);
+    EXPECT_EQ(c.expectNumber, WriteBowlerTransaction(t, c.n)) << c.name;
+    EXPECT_EQ(c.expectCount, Count()) << c.name;
+    CloseFinanceFiles();
+    EXPECT_EQ(static_cast<std::size_t>(c.expectCount + 1) * 128u,
+              test::ReadBytes(File(".py3")).size())
+        << c.name;
+    if (c.expectNumber > 0) {
+      EXPECT_EQ(700, Stored(c.expectNumber).Get(bowler_pay::Paid)) << c.name;
+      EXPECT_EQ(c.expectNumber, Stored(c.expectNumber).Get(bowler_pay::Number)) << c.name;
+    }
+  }
+}
+
 TEST_F(TransactionTest, AppendsChainABowlersTransactions) {
   TBowlerPayRec first = Pay(ann, 1000);
   ASSERT_EQ(1, AppendBowlerTransaction(first, 0));

@@ -144,16 +144,7 @@ int WriteWeeks(bool replace) {
 }  // namespace
 
 void InitWeekTable(int numTeams) {
-  auto& weeks = OpenLeague().Weeks;
-  TWeekRec first;
-  first.Set(week::PointsKind, std::uint8_t{1});
-  first.Set(week::RoundStartPosition, std::int8_t{1});
-  for (std::size_t t = 0; t < week::Pairing.count; ++t) {
-    first.Set(week::Pairing[t], static_cast<std::uint8_t>(t));
-    first.Set(week::TeamRecordOf[t], static_cast<std::uint8_t>(t));
-  }
-  first.Set(week::WeekTeamCount, static_cast<std::uint8_t>(numTeams));
-  weeks.fill(first);
+  OpenLeague().Weeks.fill(NewWeekRecord(numTeams));
 }
 
 std::int16_t Read_Lanes(const std::filesystem::path& fileName, bool noRewrite) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "foundation/dates.h"
@@ -96,6 +97,18 @@ TEST_F(WeekFileTest, NewTableCopiesWeekZeroIntoEveryWeek) {
       EXPECT_EQ(t, Week(w).Get(week::Pairing[t])) << "week " << w << " position " << t;
       EXPECT_EQ(t, Week(w).Get(week::TeamRecordOf[t])) << "week " << w << " team " << t;
     }
+  }
+}
+
+// Before any league is read (the program just started), every week of every team
+// already names the team's own record, as a new table does.
+TEST(WeekTable, TheLeagueBeforeAnyReadHoldsANewTable) {
+  const auto fresh = std::make_unique<TOpenLeague>();
+  for (std::size_t w = 0; w < fresh->Weeks.size(); ++w) {
+    const TWeekRec& week = fresh->Weeks[w];
+    EXPECT_EQ(NewWeekRecord(0).bytes, week.bytes) << "week " << w;
+    for (std::size_t t : {1u, 7u, 200u})
+      ASSERT_EQ(t, week.Get(week::TeamRecordOf[t])) << "week " << w << " team " << t;
   }
 }
 

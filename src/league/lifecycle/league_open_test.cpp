@@ -121,6 +121,10 @@ TEST_F(LeagueOpenTest, CreatingSixTeamsWritesTheFileSetThatReopens) {
   EXPECT_EQ(folder.Path() / "MONDAY", Program().FontGraphicsStem);
   EXPECT_EQ(folder.Path(), Program().CurrentFolder);
   EXPECT_EQ("Team 6", TeamNameTable()[6]);
+  // Every week of the new schedule, bowled or not, holds each team in its own record.
+  for (std::size_t w = 0; w <= 100; ++w)
+    for (std::size_t t = 0; t <= 200; ++t)
+      ASSERT_EQ(t, OpenLeague().Weeks[w].Get(week::TeamRecordOf[t])) << "week " << w;
 }
 
 TEST_F(LeagueOpenTest, ABlankNameOrNothingOpensNothing) {

@@ -34,8 +34,13 @@ struct TOpenLeague {
   std::array<std::string, 201> TeamNames;  // team names by number
   TLeagueSettings Settings;                // the league settings file
   // The week table, indexed by week number: weeks 0 to 100 in memory, of which the
-  // week file stores 0 to 99.
-  std::array<TWeekRec, 101> Weeks{};
+  // week file stores 0 to 99. Before any league is read it is a new table, so that no
+  // team is taken for record 0.
+  std::array<TWeekRec, 101> Weeks = [] {
+    std::array<TWeekRec, 101> weeks;
+    weeks.fill(NewWeekRecord(0));
+    return weeks;
+  }();
   TTeamSides Sides;                    // the two teams being worked on and their bowlers
   TCurrentTeam CurrentTeam;            // one team worked with by number
   std::vector<TPendingEntry> Pending;  // pending pre-bowl and make-up entries

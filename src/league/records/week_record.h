@@ -28,4 +28,18 @@ inline constexpr std::uint8_t HandLanesFlag = 0x02;
 
 struct TWeekRec : RecordImage<448> {};
 
+// A week of a new table: normal points, round start 1, team k at position k and team t
+// in record t, `numTeams` teams.
+inline TWeekRec NewWeekRecord(int numTeams) {
+  TWeekRec w;
+  w.Set(week::PointsKind, std::uint8_t{1});
+  w.Set(week::RoundStartPosition, std::int8_t{1});
+  for (std::size_t t = 0; t < week::Pairing.count; ++t) {
+    w.Set(week::Pairing[t], static_cast<std::uint8_t>(t));
+    w.Set(week::TeamRecordOf[t], static_cast<std::uint8_t>(t));
+  }
+  w.Set(week::WeekTeamCount, static_cast<std::uint8_t>(numTeams));
+  return w;
+}
+
 }  // namespace nrx

@@ -290,7 +290,7 @@ void TabAddRowText(int line, std::string_view text) {
   e.DataLayout.LinesPerRow = Short(std::max<int>(e.DataLayout.LinesPerRow, line));
 }
 
-void TabNextRow(int set) {
+void TabNextRow(int set, int carried) {
   TPrintEngine& e = PrintEngine();
   TColumnLayout& d = e.DataLayout;
   const int sets = std::max<int>(1, d.SetCount);
@@ -301,7 +301,10 @@ void TabNextRow(int set) {
     d.CurrentRow = 1;
     d.CurrentSet = Short(set);
   }
-  const bool full = e.CurYIn + 1.5 * d.RowHeight > e.BottomLimit ||
+  const int lines = std::clamp<int>(d.LinesPerRow, 1, 6);
+  carried = std::clamp(carried, 0, 6 - lines);
+  const double height = static_cast<double>(d.RowHeight) * (lines + carried) / lines;
+  const bool full = e.CurYIn + height + 0.5 * d.RowHeight > e.BottomLimit ||
                     (d.RowsPerSet > 0 && d.RowsPerSet < d.CurrentRow) || d.CurrentSet > sets;
   if (full) {
     if (d.CurrentSet >= sets || d.AcrossFirst != 0) {
@@ -322,9 +325,9 @@ void TabNextRow(int set) {
     d.CurrentRow = 1;
   }
   const std::int32_t startY = e.CurY;
-  const int lines = std::clamp<int>(d.LinesPerRow, 1, 6);
-  for (int g = 1; g <= lines; ++g) {
-    e.PrnColumnTexts(e.SubHeadingLines[static_cast<std::size_t>(g - 1)], d, g, d.CurrentSet);
+  for (int g = 1; g <= lines + carried; ++g) {
+    const int key = g <= lines ? g : g - lines;
+    e.PrnColumnTexts(e.SubHeadingLines[static_cast<std::size_t>(g - 1)], d, key, d.CurrentSet);
     e.PrnNewLine();
   }
   if (lines > 1) e.PrnHalfLine();

@@ -714,9 +714,14 @@ void PrintStyleRow(int row, int block, std::uint8_t sample) {
   r.SecondLinePass = false;
   r.SecondLineWanted = false;
   r.SecondLineCode = 0;
+  r.SecondLineDittos = true;
+  r.FirstPartLineCount = 0;
   BuildRow(row, block, sample != 0);
-  if (r.SecondLineWanted && sample == 0) {
-    PrintStyleLines(block);
+  // An export keeps its one line; on paper the second line goes under the first, the
+  // two printed as one row so that they stay together and count once.
+  if (r.SecondLineWanted && sample == 0 && r.ExportKind == 0) {
+    r.FirstPartLines = r.Lines;
+    r.FirstPartLineCount = std::clamp(std::max(r.LineCount, r.LinesPerRow), 1, kMaxRowLines);
     r.SecondLinePass = true;
     BuildRow(row, block, false);
     r.SecondLinePass = false;
@@ -730,12 +735,19 @@ void PrintStyleBlockDefault() {
 void PrintStyleLines(int block) {
   TPrintEngine& e = PrintEngine();
   TStyleReport& r = StyleReport();
-  for (int g = 1; g <= r.LineCount && g <= kMaxRowLines; ++g)
-    e.SubHeadingLines[static_cast<std::size_t>(g - 1)] = r.Lines[static_cast<std::size_t>(g - 1)];
-  e.DataLayout.LinesPerRow =
-      static_cast<std::int16_t>(std::clamp(std::max(r.LineCount, r.LinesPerRow), 1, kMaxRowLines));
-  TabNextRow(r.Across > 1 ? block : 0);
+  const int lines = std::clamp(std::max(r.LineCount, r.LinesPerRow), 1, kMaxRowLines);
+  const int first = r.FirstPartLineCount;
+  const int second = first > 0 ? std::min(lines, kMaxRowLines - first) : 0;
+  for (int g = 1; g <= first; ++g)
+    e.SubHeadingLines[static_cast<std::size_t>(g - 1)] =
+        r.FirstPartLines[static_cast<std::size_t>(g - 1)];
+  for (int g = 1; g <= (first > 0 ? second : r.LineCount) && g <= kMaxRowLines; ++g)
+    e.SubHeadingLines[static_cast<std::size_t>(first + g - 1)] =
+        r.Lines[static_cast<std::size_t>(g - 1)];
+  e.DataLayout.LinesPerRow = static_cast<std::int16_t>(first > 0 ? first : lines);
+  TabNextRow(r.Across > 1 ? block : 0, second);
   r.Lines = {};
+  r.FirstPartLineCount = 0;
 }
 
 bool LoadStyleRowRecord() {
@@ -753,8 +765,33 @@ std::string StyleFieldText(int code, int row) {
     const std::optional<std::string> t = g_source->FieldText(code, row);
     text = t ? *t : "[" + std::to_string(code) + "]";
   }
-  if (r.SecondLinePass && code != r.SecondLineCode && !text.empty()) text = "...";
+  if (r.SecondLinePass && code != r.SecondLineCode && !text.empty())
+    text = r.SecondLineDittos ? "..." : "";
   return text;
+}
+
+bool StyleFieldFits(int code, std::string_view text) {
+  const TStyleReport& r = StyleReport();
+  if (r.ExportKind != 0) return true;
+  TPrintEngine& e = PrintEngine();
+  for (const TStyleColumn& c : r.Columns) {
+    if (c.Code != code || c.LayoutColumn <= 0 || c.LayoutColumn > e.DataLayout.ColumnCount)
+      continue;
+    const TStyleRec& s = e.DataLayout.Columns[static_cast<std::size_t>(c.LayoutColumn)];
+    const float width = s.Get(style::Width);
+    if (width <= 0) return true;
+    // Measured without disturbing what the last measurement told the report.
+    const int space = e.SpaceWidthPx, textPx = e.TextWidthPx, height = e.ItemHeightPx;
+    const float textIn = e.TextWidthIn;
+    e.PrnMeasureText(text, s.Get(style::FontName), s.Get(style::Size));
+    const bool fits = e.TextWidthIn <= width;
+    e.SpaceWidthPx = space;
+    e.TextWidthPx = textPx;
+    e.ItemHeightPx = height;
+    e.TextWidthIn = textIn;
+    return fits;
+  }
+  return true;
 }
 
 }  // namespace nrx

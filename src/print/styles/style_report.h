@@ -99,6 +99,13 @@ struct TStyleReport {
   bool SecondLinePass = false;
   int SecondLineCode = 0;
   bool SecondLineWanted = false;
+  // On the second line the other fields print "..." (the row goes on), or nothing where
+  // the field that asked for it only carries its text over.
+  bool SecondLineDittos = true;
+  // The first part of a row that has a second line (its line count; 0 none), printed
+  // with it as one row.
+  std::array<std::string, kMaxRowLines> FirstPartLines;
+  int FirstPartLineCount = 0;
 };
 TStyleReport& StyleReport();
 
@@ -117,6 +124,9 @@ bool LoadStyleRowRecord();
 
 // The text of one field for a row; never fails.
 std::string StyleFieldText(int code, int row);
+// True when `text` fits the printed data column of field `code` (always when exporting
+// or when the style has no such column).
+bool StyleFieldFits(int code, std::string_view text);
 
 std::string OrderName(int orderKind, const std::string& unchanged = " ");
 std::string HalfPointMark(int& value);

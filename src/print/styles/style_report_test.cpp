@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <map>
@@ -174,23 +175,43 @@ TEST_F(StyleReportTest, FieldTextsWithoutATextOfTheirOwnShowTheirCode) {
   EXPECT_EQ((std::array<int, 5>{199, 22, 125, 22, 163}), StyleReport().RecentCodes);
 }
 
+// The second line of a row prints under its first, in the same columns, and the two are
+// one row of the table: rows that fit stay on their page.
 TEST_F(StyleReportTest, ASecondAssociationNumberPrintsASecondLine) {
   FakeFields fields;
   SetStyleFieldSource(&fields);
   MakeStyle(1, {1, 34, 83});
   BeginStyleReportDefault(1, 0, 1);
-  StyleReport().RowBowlers[0] = 3;
-  PrintStyleRow(1, 1, 0);
-  // The first line went to the page; the row holds the second.
-  EXPECT_EQ("...\t5678 wibc\t...\t", StyleReport().Lines[0]);
-  bool firstPrinted = false;
+  constexpr int kRows = 3;
+  TabBeginReport(kRows, 0);
+  for (int row = 1; row <= kRows; ++row) {
+    StyleReport().RowBowlers[static_cast<std::size_t>(row - 1)] = 3;
+    PrintStyleRow(row, 1, 0);
+    PrintStyleLines(1);
+  }
+  std::vector<TRecItem> first, second;
+  std::vector<std::string> texts;
+  float lastY = 0;
   TRecordFields reader;
   for (const std::string& line : engine().Recording.Items) {
     TRecItem item;
     DecodeRecItem(line, reader, item);
-    if (item.Text == "1234 abc") firstPrinted = true;
+    texts.push_back(item.Text);
+    if (item.Text == "1234 abc") first.push_back(item);
+    if (item.Text == "5678 wibc") second.push_back(item);
+    EXPECT_GE(item.Y, lastY) << item.Text << ": every row on the first page";
+    lastY = item.Y;
   }
-  EXPECT_TRUE(firstPrinted);
+  ASSERT_EQ(static_cast<std::size_t>(kRows), first.size());
+  ASSERT_EQ(static_cast<std::size_t>(kRows), second.size());
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    EXPECT_FLOAT_EQ(first[i].X, second[i].X);
+    EXPECT_GT(second[i].Y, first[i].Y);
+    if (i > 0) {
+      EXPECT_GT(first[i].Y, second[i - 1].Y);
+    }
+  }
+  EXPECT_EQ(2 * kRows, std::count(texts.begin(), texts.end(), "...")) << "name and ID";
 }
 
 TEST_F(StyleReportTest, TheAverageChangeIsBlueFromZeroUpAndRedBelow) {

@@ -13,6 +13,7 @@
 #include "league/records/report_defs.h"
 #include "league/records/rules_record.h"
 #include "print/engine/print_engine.h"
+#include "print/styles/factory_styles.h"
 #include "print/ui/page_pictures.h"
 #include "print/ui/report_fonts.h"
 #include "reports/awards/award_list_print.h"
@@ -90,6 +91,21 @@ TEST_F(AwardListsPrint, AwardListsAreHeadedByTheLeaguesPageHeader) {
   EXPECT_TRUE(printed("Award Received"));
   EXPECT_FALSE(printed("600 High Series Recognition (WIBC Awards)"));
   PrintEngine().SetReportHeading(nullptr);
+}
+
+// The factory award styles, the widest with the bowler's team and age: an award earned
+// before prints whole, its mark included, with its games and score in their columns.
+TEST_F(AwardListsPrint, AnAwardEarnedBeforePrintsWholeInTheFactoryAwardStyles) {
+  ReportStyles().Styles = FactoryReportStyles();
+  WriteAwards({
+      {3, ids[0][1], 6, kSplitId, 170, true},
+      {3, ids[2][0], 7, kCleanId, 210},
+      {3, ids[3][1], 1, -60, 620, true},
+  });
+  ReportDefs().Defs[14].Set(report_def::FirstStyle, std::uint8_t{107});
+  PrintAwardList(0x3C0 | kAssociationAwardGroups, false, true, false);
+  test::ExpectMatchesGolden(RecordedText(), "reports/award_list_previously_earned.txt");
+  ExpectPageMatches("award_list_previously_earned_page1");
 }
 
 }  // namespace
