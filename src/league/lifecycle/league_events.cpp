@@ -66,6 +66,14 @@ class TNoAwards final : public TAwardsPort {
   void LoadWeekAwards(int) override { NothingInstalled("LoadWeekAwards"); }
 };
 
+class TNoLeagueForms final : public TLeagueFormsPort {
+ public:
+  int PrintLeagueRules() override { NothingInstalled("PrintLeagueRules"); }
+  int PrintBlankBylaws(bool, bool, bool, bool, bool) override {
+    NothingInstalled("PrintBlankBylaws");
+  }
+};
+
 // One installed implementation of a port, or the object that fails loudly.
 template <class Port, class Nothing>
 struct TInstalled {
@@ -82,6 +90,7 @@ TInstalled<TLeagueScreensPort, TNoLeagueScreens> g_leagueScreens;
 TInstalled<TFinancePort, TNoFinance> g_finance;
 TInstalled<TWeekArchivePort, TNoWeekArchive> g_weekArchive;
 TInstalled<TAwardsPort, TNoAwards> g_awards;
+TInstalled<TLeagueFormsPort, TNoLeagueForms> g_leagueForms;
 
 }  // namespace
 
@@ -104,6 +113,10 @@ void InstallAwardsPort(TAwardsPort* port) {
   g_awards.Installed = port;
 }
 
+void InstallLeagueFormsPort(TLeagueFormsPort* port) {
+  g_leagueForms.Installed = port;
+}
+
 void InstallLeagueEvents(TLeagueEvents* events) {
   InstallWeekComputationPort(events);
   InstallBowlerDatabasePort(events);
@@ -111,6 +124,7 @@ void InstallLeagueEvents(TLeagueEvents* events) {
   InstallFinancePort(events);
   InstallWeekArchivePort(events);
   InstallAwardsPort(events);
+  InstallLeagueFormsPort(events);
 }
 
 TWeekComputationPort& WeekComputationPort() {
@@ -130,6 +144,9 @@ TWeekArchivePort& WeekArchivePort() {
 }
 TAwardsPort& AwardsPort() {
   return g_awards.Get();
+}
+TLeagueFormsPort& LeagueFormsPort() {
+  return g_leagueForms.Get();
 }
 
 }  // namespace nrx
