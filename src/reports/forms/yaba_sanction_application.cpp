@@ -13,6 +13,7 @@
 #include "foundation/text_numbers.h"
 #include "print/engine/colours.h"
 #include "print/engine/print_engine.h"
+#include "reports/forms/form_pieces.h"
 #include "sanctions/form_fields.h"
 
 namespace nrx {
@@ -22,7 +23,6 @@ namespace {
 constexpr const char* kFont = "Arial";
 constexpr const char* kCheckFace = "Rive Rarovuri-6tt";
 constexpr const char* kLogo = "YABALOGO.bmp";
-constexpr TColor kGreen = RGB(0, 128, 0);
 constexpr float kRule = 2.0f / 300.0f;
 constexpr float kHeavyRule = 5.0f / 300.0f;
 
@@ -305,27 +305,6 @@ void OfficialSteps() {
   e.PrnPicture(LogoPath(), 7.6f, 9.75f, 0.25f, 0.25f);
 }
 
-void Band(float y, float height, std::string_view caption) {
-  TPrintEngine& e = E();
-  e.PrnBox(kGreen, kGreen, 0.1f, y, 0.4f, height, 0);
-  e.PrnBox(kGreen, kNoFill, 0.1f, y, 7.8f, height, 3);
-  e.PrnTextInFont(caption, kFont, 22, 0.12f, y + height - 0.2f, height, kWhite, kFontBold,
-                  kAlignLeft, 90);
-}
-
-// Numbered steps beside a band, from `y`.
-void Steps(float y, std::initializer_list<const char*> steps) {
-  TPrintEngine& e = E();
-  e.PrnParaBeginEx(kFont, 12, kBlack, false, kAlignLeft, false, 0, 7.2f, y, 0.6f, 0.3f, 0);
-  bool first = true;
-  for (const char* step : steps) {
-    if (!first) e.PrnParaIndent(0);
-    first = false;
-    e.PrnWrapText(step, 0);
-  }
-  e.PrnNewLine();
-}
-
 void InstructionPage() {
   TPrintEngine& e = E();
   Centred("Important!  Please Read!", 24, 0, 0.1f, 8.0f, kRed, kFontBold);
@@ -337,24 +316,26 @@ void InstructionPage() {
       0);
   e.PrnNewLine();
   e.PrnParaFrame("", 0, kBlack, kBlack, 0, 3, 0.1f, 0.1f);
-  Band(2.2f, 3.4f, "League Official");
-  Steps(2.3f, {"1. Complete all information, in the program or by hand.",
-               "2. Mail the League Award Order Form to the national youth association "
-               "promptly, with all information filled in.",
-               "3. Retain the League Copy and forward the other copies with the dues to your "
-               "local association secretary.",
-               "4. The membership cards and the sanction certificate come back by return "
-               "mail.",
-               "5. Enter the six-digit sanction number into the program so that it prints "
-               "on all award forms."});
-  Band(5.8f, 2.9f, "Local Association");
-  Steps(5.9f, {"* When you process the applications yourself, mail the cards and the "
-               "certificate back promptly.",
-               "* Process this application as you would the forms provided by headquarters.",
-               "* This sanction form has been approved by the YABA Membership Department.",
-               "1. Retain the Local Association Copy with the dues.",
-               "2. Forward the YABA National Copy and $8.50 per member to the national "
-               "association's membership office."});
+  PrintInstructionBand(2.2f, 3.4f, "League Official");
+  PrintFormLines(12, 0.6f, 2.3f, 7.2f, 0.3f,
+                 {"1. Complete all information, in the program or by hand.",
+                  "2. Mail the League Award Order Form to the national youth association "
+                  "promptly, with all information filled in.",
+                  "3. Retain the League Copy and forward the other copies with the dues to your "
+                  "local association secretary.",
+                  "4. The membership cards and the sanction certificate come back by return "
+                  "mail.",
+                  "5. Enter the six-digit sanction number into the program so that it prints "
+                  "on all award forms."});
+  PrintInstructionBand(5.8f, 2.9f, "Local Association");
+  PrintFormLines(12, 0.6f, 5.9f, 7.2f, 0.3f,
+                 {"* When you process the applications yourself, mail the cards and the "
+                  "certificate back promptly.",
+                  "* Process this application as you would the forms provided by headquarters.",
+                  "* This sanction form has been approved by the YABA Membership Department.",
+                  "1. Retain the Local Association Copy with the dues.",
+                  "2. Forward the YABA National Copy and $8.50 per member to the national "
+                  "association's membership office."});
   Centred("Include these instructions with your application", 24, 0, 9.1f, 8.0f, kRed, kFontBold);
 }
 
