@@ -10,6 +10,7 @@
 #include "league/ui/support_screen_events.h"
 #include "planner/ui/address_book_commands.h"
 #include "print/ui/report_ports.h"
+#include "reports/forms/league_forms_events.h"
 #include "reports/lists/bowler_email_list.h"
 #include "reports/standing/report_heading.h"
 #include "reports/style_fields.h"
@@ -35,6 +36,7 @@ class TProgramLeagueEvents final : public nrx::TComputationEvents,
                                    public nrx::TTreasuryScreens,
                                    public nrx::TAddressBookScreens,
                                    public nrx::TSanctionScreens,
+                                   public nrx::TLeagueFormsEvents,
                                    public nrx::TLeagueEvents {};
 
 }  // namespace

@@ -58,9 +58,15 @@ class TTestBowlerDatabaseEvents : public virtual TBowlerDatabasePort {
   }
 };
 
-// The screens and the subsystems not built yet.
-class TTestOtherEvents : public virtual TLeagueScreensPort, public virtual TFinancePort {
+// The screens, the treasury and the association forms.
+class TTestOtherEvents : public virtual TLeagueScreensPort,
+                         public virtual TFinancePort,
+                         public virtual TLeagueFormsPort {
  public:
+  std::function<int()> OnPrintLeagueRules;
+  std::function<int(bool handicap, bool matchPoints, bool bowlerDivisions, bool teamDivisions,
+                    bool colour)>
+      OnPrintBlankBylaws;
   std::function<int(int mode)> OnShowNewLeagueRules;
   std::function<void(int mode)> OnShowNewLeagueLanes;
   std::function<void(int mode)> OnShowSupportLeagueScreen;
@@ -97,6 +103,13 @@ class TTestOtherEvents : public virtual TLeagueScreensPort, public virtual TFina
   void ResetTreasuryFiles() override { RunIfSet(OnResetTreasuryFiles); }
   void TreasurerHeaderLoaded(const std::filesystem::path& stem) override {
     RunIfSet(OnTreasurerHeaderLoaded, stem);
+  }
+  int PrintLeagueRules() override { return OnPrintLeagueRules ? OnPrintLeagueRules() : 0; }
+  int PrintBlankBylaws(bool handicap, bool matchPoints, bool bowlerDivisions, bool teamDivisions,
+                       bool colour) override {
+    return OnPrintBlankBylaws
+               ? OnPrintBlankBylaws(handicap, matchPoints, bowlerDivisions, teamDivisions, colour)
+               : 0;
   }
 };
 

@@ -67,6 +67,14 @@ class TNoAwards final : public TAwardsPort {
   void LoadWeekAwards(int) override { NothingInstalled("LoadWeekAwards"); }
 };
 
+class TNoLeagueForms final : public TLeagueFormsPort {
+ public:
+  int PrintLeagueRules() override { NothingInstalled("PrintLeagueRules"); }
+  int PrintBlankBylaws(bool, bool, bool, bool, bool) override {
+    NothingInstalled("PrintBlankBylaws");
+  }
+};
+
 // One installed implementation of a port, or the object that fails loudly.
 template <class Port, class Nothing>
 struct TInstalled {
@@ -83,6 +91,7 @@ TInstalled<TLeagueScreensPort, TNoLeagueScreens> g_leagueScreens;
 TInstalled<TFinancePort, TNoFinance> g_finance;
 TInstalled<TWeekArchivePort, TNoWeekArchive> g_weekArchive;
 TInstalled<TAwardsPort, TNoAwards> g_awards;
+TInstalled<TLeagueFormsPort, TNoLeagueForms> g_leagueForms;
 
 }  // namespace
 
@@ -105,6 +114,10 @@ void InstallAwardsPort(TAwardsPort* port) {
   g_awards.Installed = port;
 }
 
+void InstallLeagueFormsPort(TLeagueFormsPort* port) {
+  g_leagueForms.Installed = port;
+}
+
 void InstallLeagueEvents(TLeagueEvents* events) {
   InstallWeekComputationPort(events);
   InstallBowlerDatabasePort(events);
@@ -112,6 +125,7 @@ void InstallLeagueEvents(TLeagueEvents* events) {
   InstallFinancePort(events);
   InstallWeekArchivePort(events);
   InstallAwardsPort(events);
+  InstallLeagueFormsPort(events);
 }
 
 TWeekComputationPort& WeekComputationPort() {
@@ -131,6 +145,9 @@ TWeekArchivePort& WeekArchivePort() {
 }
 TAwardsPort& AwardsPort() {
   return g_awards.Get();
+}
+TLeagueFormsPort& LeagueFormsPort() {
+  return g_leagueForms.Get();
 }
 
 }  // namespace nrx

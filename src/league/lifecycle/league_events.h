@@ -113,13 +113,26 @@ class TAwardsPort {
   virtual void LoadWeekAwards(int week) = 0;
 };
 
+// The association forms the league's screens print (the forms sit above the screens'
+// subsystems). Each answers the preview's result.
+class TLeagueFormsPort {
+ public:
+  virtual ~TLeagueFormsPort() = default;
+  // The open league's bylaws written from its settings.
+  virtual int PrintLeagueRules() = 0;
+  // The blank "League Rules Worksheet" with the optional sections chosen.
+  virtual int PrintBlankBylaws(bool handicap, bool matchPoints, bool bowlerDivisions,
+                               bool teamDivisions, bool colour) = 0;
+};
+
 // Every port at once: what the program and the test fixtures install.
 class TLeagueEvents : public virtual TWeekComputationPort,
                       public virtual TBowlerDatabasePort,
                       public virtual TLeagueScreensPort,
                       public virtual TFinancePort,
                       public virtual TWeekArchivePort,
-                      public virtual TAwardsPort {};
+                      public virtual TAwardsPort,
+                      public virtual TLeagueFormsPort {};
 
 // Installs each port (not owned; it must outlive its use). nullptr removes it.
 void InstallWeekComputationPort(TWeekComputationPort* port);
@@ -128,6 +141,7 @@ void InstallLeagueScreensPort(TLeagueScreensPort* port);
 void InstallFinancePort(TFinancePort* port);
 void InstallWeekArchivePort(TWeekArchivePort* port);
 void InstallAwardsPort(TAwardsPort* port);
+void InstallLeagueFormsPort(TLeagueFormsPort* port);
 // Installs every port of `events`; nullptr removes them all.
 void InstallLeagueEvents(TLeagueEvents* events);
 
@@ -139,5 +153,6 @@ TLeagueScreensPort& LeagueScreensPort();
 TFinancePort& FinancePort();
 TWeekArchivePort& WeekArchivePort();
 TAwardsPort& AwardsPort();
+TLeagueFormsPort& LeagueFormsPort();
 
 }  // namespace nrx

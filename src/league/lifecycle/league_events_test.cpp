@@ -53,6 +53,9 @@ TEST(LeagueEventsTest, EveryEntryFailsNamingItselfWithNothingInstalled) {
       {"ResetTreasuryFiles", [] { FinancePort().ResetTreasuryFiles(); }},
       {"TreasurerHeaderLoaded", [] { FinancePort().TreasurerHeaderLoaded("MONDAY"); }},
       {"LoadAndSaveAllAwards", [] { AwardsPort().LoadAndSaveAllAwards(); }},
+      {"PrintLeagueRules", [] { LeagueFormsPort().PrintLeagueRules(); }},
+      {"PrintBlankBylaws",
+       [] { LeagueFormsPort().PrintBlankBylaws(true, true, true, true, true); }},
   };
   for (const auto& c : kCases)
     EXPECT_EQ(std::string("league events: ") + c.entry + " called with nothing installed",

@@ -328,9 +328,34 @@ inline constexpr BytesAt Option3783{3783, 2};
 inline constexpr ArrayAt<std::uint8_t> Block3785{3785, 60};
 inline constexpr BytesAt ScoringOptions3845{3845, 5};
 inline constexpr BytesAt ScoringCode{3850, 3};  // 3 characters, NUL padded
+// Sanction dues of association k (0 ABC, 1 WIBC, 2 YABA, 3 other), 30-byte blocks of reals.
+constexpr Real48At NationalDues(int k) {
+  return {3853 + 30 * static_cast<std::size_t>(k)};
+}
+constexpr Real48At StateDues(int k) {
+  return {3859 + 30 * static_cast<std::size_t>(k)};
+}
+constexpr Real48At LocalDues(int k) {
+  return {3865 + 30 * static_cast<std::size_t>(k)};
+}
+constexpr Real48At TotalDues(int k) {
+  return {3877 + 30 * static_cast<std::size_t>(k)};
+}
 inline constexpr Real48At SeniorDiscount{3871};
+// The two team fees: 28-byte entries of a name (room for 20 characters; the editor
+// keeps them to 11 and 12), the amount and the week it is due by.
 inline constexpr TextAt FeeName1{3973, 11};
+inline constexpr Real48At TeamFeeAmount1{3994};
+inline constexpr At<std::uint8_t> TeamFeeWeek1{4000};
 inline constexpr TextAt FeeName2{4001, 12};
+inline constexpr Real48At TeamFeeAmount2{4022};
+inline constexpr At<std::uint8_t> TeamFeeWeek2{4028};
+// The weekly fees of column c (0 regular adult, 1 regular child, 2 absent adult, 3 absent
+// child, 4 vacancy): 72-byte blocks of reals; `at` is the fee's offset in the block.
+inline constexpr int kWeeklyFeeColumns = 5;
+constexpr Real48At WeeklyFee(int column, int at) {
+  return {4085 + 72 * static_cast<std::size_t>(column) + static_cast<std::size_t>(at)};
+}
 // Treasury options: bit 0 payments per team only, 1 last name first, 2 the sponsor fee
 // is optional, 4 debts and credits go with a bowler who changes teams, 5 the estimated
 // budget is stored in week 0 of the summaries, 6 Summary view, 7 longer bowler list.

@@ -30,6 +30,7 @@
 #include "league/files/lane_schedule.h"
 #include "league/files/league_change.h"
 #include "league/files/week_file.h"
+#include "league/lifecycle/league_events.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_derived.h"
 #include "league/records/week_record.h"
@@ -208,12 +209,16 @@ TfrmLeagueRules::TfrmLeagueRules(int mode, QWidget* parent)
   btnPassword =
       MakeToolButton(this, "btnPassword", "League &Password...",
                      "Set, change or remove the password asked when the league is opened");
+  btnPrint = MakeToolButton(this, "btnPrint", "P&rint",
+                            "F7 -- Print the league rules (Ctrl+F7: the blank League Rules "
+                            "Worksheet)");
   btnHelp = MakeToolButton(this, "btnHelp", "&Help", "Help for this screen (F1)");
   btnFaq = MakeToolButton(this, "btnFaq", "&FAQ", "Frequently asked questions (Ctrl+F1)");
   btnCancel = MakeToolButton(this, "btnCancel", "&Cancel", "Close without saving any change (Esc)");
   btnOK = MakeToolButton(this, "btnOK", "&OK", "Save the rules and close");
   btnOK->setDefault(true);
   connect(btnPassword, &QPushButton::clicked, this, &TfrmLeagueRules::btnPasswordClick);
+  connect(btnPrint, &QPushButton::clicked, this, [this] { PrintRules(false); });
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("League_Rules"); });
   connect(btnFaq, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   connect(btnCancel, &QPushButton::clicked, this, &TfrmLeagueRules::reject);
@@ -225,6 +230,7 @@ TfrmLeagueRules::TfrmLeagueRules(int mode, QWidget* parent)
   BuildPages();
 
   auto* tools = new QHBoxLayout;
+  tools->addWidget(btnPrint);
   tools->addWidget(btnHelp);
   tools->addWidget(btnFaq);
   tools->addStretch();
@@ -420,6 +426,36 @@ void TfrmLeagueRules::btnPasswordClick() {
   ChangePassword(password, rules::LeaguePassword.cap, hint, rules::PasswordHint.cap);
   edited_.Set(rules::LeaguePassword, password);
   edited_.Set(rules::PasswordHint, hint);
+}
+
+void TfrmLeagueRules::PrintRules(bool worksheet) {
+  Store();
+  // The printouts read the open league's rules: for their length they are the ones on
+  // the screen, and afterwards the league's own again.
+  struct TShownRules {
+    explicit TShownRules(const TLeagueRules& shown) : kept(OpenLeague().Rules) {
+      OpenLeague().Rules = shown;
+    }
+    ~TShownRules() { OpenLeague().Rules = kept; }
+    TLeagueRules kept;
+  } shown(edited_);
+  if (worksheet)
+    LeagueFormsPort().PrintBlankBylaws(true, true, true, true,
+                                       (edited_.Get(rules::PrintBlack) & 0x01) == 0);
+  else
+    LeagueFormsPort().PrintLeagueRules();
+}
+
+void TfrmLeagueRules::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_F7 && e->modifiers() == Qt::NoModifier) {
+    PrintRules(false);
+    return;
+  }
+  if (e->key() == Qt::Key_F7 && e->modifiers() == Qt::ControlModifier) {
+    PrintRules(true);
+    return;
+  }
+  TScreenForm::keyPressEvent(e);
 }
 
 void TfrmLeagueRules::GoToField(const std::string& field) {

@@ -7,6 +7,7 @@
 #include "league/records/rules_record.h"
 
 class QDateEdit;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,11 +32,17 @@ class TfrmLeagueRules : public TScreenForm {
   void reject() override;  // Cancel: nothing changes
 
  protected:
+  // F7 prints the league rules, Ctrl+F7 the blank worksheet.
+  void keyPressEvent(QKeyEvent* e) override;
+
  private:
   void BuildPages();
   void Fill();
   void Store();
   void btnPasswordClick();
+  // The rules as they stand on the screen, printed as the league's bylaws or (worksheet)
+  // as the blank League Rules Worksheet with every section.
+  void PrintRules(bool worksheet);
   void GoToField(const std::string& field);
 
   int mode_;
@@ -50,6 +57,7 @@ class TfrmLeagueRules : public TScreenForm {
   QTimeEdit* tmBowlingTime;
   QTimeEdit* tmEndingTime;
   QPushButton* btnPassword;
+  QPushButton* btnPrint;
   QPushButton* btnHelp;
   QPushButton* btnFaq;
   QPushButton* btnCancel;

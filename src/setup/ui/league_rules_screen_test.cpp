@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -316,6 +319,33 @@ TEST_F(LeagueRulesScreenTest, ShowLeagueRulesReturnsTwoWhenCancelled) {
   });
   EXPECT_EQ(kResultCancel, ShowLeagueRules(1));
   EXPECT_TRUE(caption.endsWith(QStringLiteral("Rules of the New League"))) << caption.toStdString();
+}
+
+TEST_F(LeagueRulesScreenTest, PrintAndF7PrintTheRulesOnTheScreenAndCtrlF7TheWorksheet) {
+  std::vector<std::string> printed;
+  events.OnPrintLeagueRules = [&printed] {
+    printed.push_back("rules " + OpenLeague().Rules.Get(rules::LeagueName));
+    return 0;
+  };
+  events.OnPrintBlankBylaws = [&printed](bool handicap, bool matchPoints, bool bowlerDivisions,
+                                         bool teamDivisions, bool colour) {
+    printed.push_back(
+        std::string("worksheet ") +
+        (handicap && matchPoints && bowlerDivisions && teamDivisions ? "all" : "some") +
+        (colour ? " colour" : " black"));
+    return 0;
+  };
+  OpenLeague().Rules.Set(rules::PrintBlack, std::uint8_t{1});
+  TfrmLeagueRules form(0);
+  form.show();
+  TypeInto(Ctl<QLineEdit>(&form, "edLeagueName"), QStringLiteral("TUESDAY"));
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnPrint"), Qt::LeftButton);
+  QTest::keyClick(&form, Qt::Key_F7);
+  QTest::keyClick(&form, Qt::Key_F7, Qt::ControlModifier);
+  EXPECT_EQ((std::vector<std::string>{"rules TUESDAY", "rules TUESDAY", "worksheet all black"}),
+            printed);
+  EXPECT_EQ("MONDAY", OpenLeague().Rules.Get(rules::LeagueName)) << "nothing saved by printing";
+  EXPECT_TRUE(form.isVisible());
 }
 
 }  // namespace

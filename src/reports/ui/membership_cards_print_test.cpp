@@ -1,0 +1,147 @@
+// Membership application cards: the pages of fronts and backs, the bowlers' data on
+// them, and a reviewed golden of a page of each kind.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "league/files/bowler_file.h"
+#include "print/engine/print_engine.h"
+#include "print/engine/print_ports.h"
+#include "print/preview/preview_paging.h"
+#include "print/ui/report_fonts.h"
+#include "reports/forms/membership_cards.h"
+#include "settings/program_settings.h"
+#include "support/fake_paint_device.h"
+#include "support/four_team_league.h"
+#include "support/report_goldens.h"
+
+namespace nrx {
+namespace {
+
+// Records whether the report asked for its last page on the back of the others.
+class TBackPagePreview final : public IReportPreview {
+ public:
+  int ShowReportPreview(char) override {
+    BackPage = PreviewState().BackPage;
+    ++Shown;
+    return 0;
+  }
+  bool BackPage = false;
+  int Shown = 0;
+};
+
+class MembershipCardsPrint : public test::FourTeamLeagueTest {
+ protected:
+  void SetUp() override {
+    FourTeamLeagueTest::SetUp();
+    ProgramSettings() = TProgramSettings{};
+    ResetPrintEngine();
+    PrintEngine().SetTextMetrics(&measure);
+    PrintEngine().SetPrinter(&printer);
+    PrintEngine().SetReportLog(&log);
+    PrintEngine().SetReportPreview(&preview);
+    PrintEngine().PrnDefaults();
+    CreateFourTeamLeague("Cards");
+    FillNumberedBowlers(false);
+    OpenLeague().Rules.Set(rules::LeagueName, "Tuesday Mixers");
+    for (const auto& team : ids)
+      for (std::int16_t id : team) list.push_back(std::to_string(id));
+  }
+  void TearDown() override {
+    PrintEngine().SetReportPreview(nullptr);
+    ResetPrintEngine();
+    FourTeamLeagueTest::TearDown();
+  }
+  static int Pages() {
+    const TRecordedReport& r = PrintEngine().Recording;
+    int p = 1;
+    while (p < kMaxRecordedPages && r.PageFirst(p) < r.PageEnd(p)) ++p;
+    return p - 1;
+  }
+  // How often `text` stands on page p.
+  static int Count(int p, const std::string& text) {
+    const TRecordedReport& r = PrintEngine().Recording;
+    TRecordFields reader;
+    int n = 0;
+    for (std::int32_t i = r.PageFirst(p); i < r.PageEnd(p); ++i) {
+      TRecItem item;
+      DecodeRecItem(r.Items[static_cast<std::size_t>(i)], reader, item);
+      n += item.Text == text ? 1 : 0;
+    }
+    return n;
+  }
+  void Edit(std::int16_t id, void (*change)(TBowlerRec&)) {
+    TBowlerRec b;
+    ASSERT_EQ(0, read_any_bowler(id, b));
+    change(b);
+    ASSERT_EQ(0, WriteAnyBowler(id, b));
+  }
+
+  TQtTextMetrics measure{96, 96};
+  test::FakePaintDevice printer{300};
+  TReportLogLines log;
+  TBackPagePreview preview;
+  std::vector<std::string> list;  // the eight bowlers
+};
+
+TEST_F(MembershipCardsPrint, SevenBowlersFrontAndBackGiveThreeFrontPagesAndABackOnTheOtherSide) {
+  list.resize(7);
+  PrintMembershipApplications(kCardsMen, 0, list, kCardBothSides, 11.0f);
+  ASSERT_EQ(4, Pages());
+  EXPECT_EQ(3, Count(1, "Tuesday Mixers") / 2) << "three filled cards, each with its stub";
+  EXPECT_EQ(1, Count(3, "Tuesday Mixers") / 2) << "one filled and two blank";
+  EXPECT_EQ(3, Count(3, "APPLICATION FOR ABC MEMBERSHIP"));
+  EXPECT_EQ(3, Count(4, "Form 003 - APPLNMBRLASER"));
+  EXPECT_TRUE(preview.BackPage) << "printing asks to turn the paper";
+  EXPECT_FALSE(PreviewState().BackPage) << "cleared after the report";
+}
+
+TEST_F(MembershipCardsPrint, TheListAndTheKindChooseThePages) {
+  const struct {
+    std::uint8_t kind, sides;
+    int bowlers, pages;
+    const char* title;
+    int perPage;
+  } cases[] = {
+      {kCardsWomen, kCardFronts, 0, 1, "APPLICATION FOR WIBC MEMBERSHIP", 3},
+      {kCardsYouthEach, kCardFronts, 2, 2, "YABA REGISTRATION CARD", 3},
+      {kCardsYouthEach, kCardBothSides, 1, 1, "YABA REGISTRATION CARD", 3},
+      {kCardsYouth, kCardBacks, 8, 1, "YABA AWARD RECORD", 3},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> some(list.begin(), list.begin() + c.bowlers);
+    PrintMembershipApplications(c.kind, 0, some, c.sides, 11.0f);
+    EXPECT_EQ(c.pages, Pages()) << c.title;
+    EXPECT_EQ(c.perPage, Count(Pages(), c.title)) << c.title;
+  }
+  // Kind 0: the same bowler on all three cards of a page.
+  PrintMembershipApplications(kCardsYouthEach, 0, {list[0]}, kCardFronts, 11.0f);
+  EXPECT_EQ(3, Count(1, "B11"));
+  EXPECT_EQ(3, Count(1, "B11 Bowler")) << "the stubs";
+}
+
+TEST_F(MembershipCardsPrint, AWomensIdAloneShowsOnTheMensCardAndTheGradeAndAgeAsStored) {
+  Edit(ids[0][0], [](TBowlerRec& b) {
+    b.Set(bowler::SecondNationalID1, std::int32_t{12});
+    b.Set(bowler::SecondNationalID2, std::int32_t{345});
+    b.Set(bowler::SchoolGrade, std::uint8_t{13});
+    b.Set(bowler::AgeNow, std::uint8_t{0});
+  });
+  PrintMembershipApplications(kCardsMen, 0, {list[0]}, kCardFronts, 11.0f);
+  EXPECT_EQ(2, Count(1, "12-345")) << "on the card and its stub";
+  PrintMembershipApplications(kCardsYouth, 0, {list[0]}, kCardFronts, 11.0f);
+  EXPECT_EQ(1, Count(1, "K"));
+  EXPECT_EQ(0, Count(1, "0"));
+}
+
+TEST_F(MembershipCardsPrint, ThePagesMatchTheirGoldens) {
+  PrintMembershipApplications(kCardsMen, 0, {list[0]}, kCardBothSides, 11.0f);
+  test::ExpectReportMatchesGoldens("reports/membership_cards_men", {{"_p1", 1}, {"_p2", 2}});
+  PrintMembershipApplications(kCardsYouth, 0, {list[1]}, kCardBothSides, 11.0f);
+  test::ExpectReportMatchesGoldens("reports/membership_cards_youth", {{"_p1", 1}, {"_p2", 2}});
+}
+
+}  // namespace
+}  // namespace nrx
