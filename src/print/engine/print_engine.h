@@ -64,7 +64,7 @@ struct TContactBlock {
   std::string Address1, Address2;     // 35 each
   std::string City, State;            // 20 each
   std::string Zip;                    // 10
-  std::array<std::string, 3> Phones;  // 20 each
+  std::array<std::string, 3> Phones;  // 32 each, with their labels
   std::string EMail;                  // 50
 };
 
