@@ -103,6 +103,8 @@ class TPrintEngine {
   std::string ReportFileName;
   bool SuppressOutput = false;
   float FontScaleFactor = 1.0f;
+  // Printed forms are drawn at this scale (the forms library's "Reduce forms 95%").
+  float FormScale = 1.0f;
   bool Landscape = false;
   std::string RepTitle;
   float page_Length = 0.0f;

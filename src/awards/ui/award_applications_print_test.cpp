@@ -1,0 +1,269 @@
+// The men's association award applications as recorded items against reviewed reference
+// files, and the filled pages as drawn.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "awards/award_print_list.h"
+#include "awards/awards_state.h"
+#include "forms/award_applications.h"
+#include "foundation/dates.h"
+#include "league/files/bowler_file.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
+#include "league/records/week_record.h"
+#include "print/engine/print_engine.h"
+#include "print/engine/print_ports.h"
+#include "print/ui/report_fonts.h"
+#include "settings/program_settings.h"
+#include "support/fake_paint_device.h"
+#include "support/four_team_league.h"
+#include "support/golden_file.h"
+#include "support/recorded_items.h"
+#include "support/report_goldens.h"
+
+namespace nrx {
+namespace {
+
+constexpr std::uint16_t kOmitPrevious = 0x0200;
+
+class AbcApplicationsPrint : public test::FourTeamLeagueTest {
+ protected:
+  void SetUp() override {
+    FourTeamLeagueTest::SetUp();
+    Awards() = TAwardsState{};
+    AwardPrintList() = TAwardPrintList{};
+    CreateFourTeamLeague("ABCMEN");
+    FillBowlers([](int t, int j) { return "Last" + std::to_string(2 * t + j - 2); },
+                [](int t, int j) { return "First" + std::to_string(2 * t + j - 2); }, false);
+    ProgramSettings() = TProgramSettings{};
+    ResetPrintEngine();
+    PrintEngine().SetTextMetrics(&measure);
+    PrintEngine().SetPrinter(&printer);
+    PrintEngine().SetReportLog(&log);
+    PrintEngine().PrnDefaults();
+    TLeagueRules& r = Rules();
+    r.Set(rules::LeagueName, "Tuesday Men");
+    r.Set(rules::CenterName, "Maple Lanes");
+    r.Set(rules::MenSanctionNumber, "A1234");
+    OpenLeague().Weeks[3].Set(week::WeekDate, DateToDayNumber(2024, 9, 24));
+    TBowlerRec b;
+    ASSERT_EQ(0, read_any_bowler(ids[0][0], b));
+    b.Set(bowler::MiddleInitial, "Q");
+    b.Set(bowler::IdNumber, "123456789");
+    b.Set(bowler::NationalID1, std::int32_t{123});
+    b.Set(bowler::NationalID2, std::int32_t{4567});
+    b.Set(bowler::SanctionFlags[0], std::uint8_t{1});
+    ASSERT_EQ(0, WriteAnyBowler(ids[0][0], b));
+  }
+  void TearDown() override {
+    ResetPrintEngine();
+    Awards() = TAwardsState{};
+    AwardPrintList() = TAwardPrintList{};
+    FourTeamLeagueTest::TearDown();
+  }
+
+  // An award of category `category` for bowler `id`, in week 3.
+  static void Award(int category, std::int16_t id, int kind, std::array<std::int16_t, 3> games,
+                    std::uint8_t age = 40, bool previous = false) {
+    TAwardItems& list = Awards().AwardItems;
+    TAwardItem& item = list.Items[static_cast<std::size_t>(list.Count++)];
+    item.Set(award_item::Key, static_cast<std::int32_t>(category << 27) + list.Count);
+    item.Set(award_item::Week, std::uint8_t{3});
+    item.Set(award_item::Bowler, id);
+    item.Set(award_item::Age, age);
+    item.Set(award_item::Kind, static_cast<std::int16_t>(kind));
+    item.Set(award_item::Average, std::int16_t{150});
+    item.Set(award_item::PreviouslyEarned, std::uint8_t{previous});
+    for (std::size_t g = 0; g < 3; ++g) item.Set(award_item::Games[g], games[g]);
+  }
+  static void Print(bool filled, int formChoice = 0, bool league = true) {
+    PrintAbcAwardApplications(false, filled, formChoice, 11.0f, league);
+  }
+  static std::string Items() { return test::RecordedItems(); }
+  static int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  }
+  // The recorded items of page p (from 1).
+  static std::string Page(int p) {
+    const auto& r = PrintEngine().Recording;
+    std::string text;
+    for (int i = r.PageFirst(p); i < r.PageEnd(p); ++i)
+      text += r.Items[static_cast<std::size_t>(i)] + "\n";
+    return text;
+  }
+
+  // The recorded items with the fields each repeats from the item before filled in.
+  static std::vector<std::vector<std::string>> Decoded() {
+    std::vector<std::vector<std::string>> items;
+    std::vector<std::string> last(16);
+    for (const std::string& line : PrintEngine().Recording.Items) {
+      std::vector<std::string> fields;
+      std::size_t from = 0;
+      for (auto tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', from)) {
+        fields.push_back(line.substr(from, tab - from));
+        from = tab + 1;
+      }
+      fields.resize(16);
+      for (std::size_t f = 0; f < 16; ++f)
+        if (fields[f].empty() && f != 14) fields[f] = last[f];
+      if (fields[15] == " ")
+        last.assign(16, "");  // a page starts over
+      else
+        last = fields;
+      items.push_back(fields);
+    }
+    return items;
+  }
+  // True when text `text` was recorded at (x, y).
+  static bool DrawnAt(const std::string& text, const std::string& x, const std::string& y) {
+    const auto items = Decoded();
+    return std::any_of(items.begin(), items.end(),
+                       [&](const auto& f) { return f[14] == text && f[5] == x && f[6] == y; });
+  }
+
+  TQtTextMetrics measure{96, 96};
+  test::FakePaintDevice printer{300};
+  TReportLogLines log;
+};
+
+TEST_F(AbcApplicationsPrint, FourAchievementsAndAPerfectGameGivePagesOfThreeOneAndTheGame) {
+  Award(2, ids[0][0], '@', {245, 230, 240});  // 700 series
+  Award(2, ids[0][1], 'G', {180, 180, 180});  // triplicate
+  Award(2, ids[1][0], '9', {201, 150, 140}, 0);
+  Award(2, ids[1][1], 'J', {190, 150, 140});
+  Award(2, ids[2][0], '?', {300, 200, 180});  // 300 game
+  Award(1, ids[2][1], 5, {100, 100, 100});    // a youth award is none of these
+  Print(true);
+  ASSERT_EQ(3, PrintEngine().TotalPages);
+  const std::string items = Items();
+  EXPECT_EQ(3, Count(Page(1), "ABC SPECIAL ACHIEVEMENT AWARDS APPLICATIONS --"));
+  EXPECT_EQ(1, Count(Page(2), "ABC SPECIAL ACHIEVEMENT AWARDS APPLICATIONS --"));
+  EXPECT_EQ(1, Count(Page(3), "AWARD APPLICATION FOR : 300,299,298,900,800 and 11-in-a-Row."));
+  EXPECT_EQ(0, Count(items, "NO ABC AWARDS TO PRINT"));
+  test::ExpectReportMatchesGoldens("awards/abc_applications_filled",
+                                   {{"_strips", 1}, {"_high_score", 3}});
+}
+
+TEST_F(AbcApplicationsPrint, WithEveryAwardIssuedBeforeAndOmittedOnlyTheMessagePrints) {
+  Rules().Set(rules::LeagueFlags3, kOmitPrevious);
+  Award(2, ids[0][0], '@', {245, 230, 240}, 40, true);
+  Award(2, ids[2][0], '?', {300, 200, 180}, 40, true);
+  Print(true);
+  EXPECT_EQ(1, PrintEngine().TotalPages);
+  test::ExpectMatchesGolden(Items(), "awards/abc_applications_none.txt");
+}
+
+TEST_F(AbcApplicationsPrint, AWeekWithoutMenAwardsAfterTheYouthListGivesOnlyTheMessage) {
+  Award(1, ids[0][0], 5, {100, 100, 100}, 12);
+  CollectYabaApplicationAwards();
+  ASSERT_GT(AwardPrintList().Count, 0);
+  Print(true);
+  const std::string items = Items();
+  EXPECT_EQ(1, Count(items, "NO ABC AWARDS TO PRINT"));
+  EXPECT_EQ(0, Count(items, "APPLICATION"));
+  EXPECT_EQ(0, AwardPrintList().Count);
+}
+
+TEST_F(AbcApplicationsPrint, TheStripShowsTheNameAgeAndMarkOfItsAward) {
+  const struct {
+    int kind;
+    std::size_t bowler;
+    std::uint8_t age;
+    const char* name;  // the rule field's value
+    bool ageShown;
+  } cases[] = {
+      {'@', 0, 40, " Last1,  First1  Q.", true},
+      {'G', 1, 0, " Last2,  First2", false},
+  };
+  for (const auto& c : cases) {
+    Awards() = TAwardsState{};
+    Award(2, ids[0][c.bowler], c.kind, {245, 230, 240}, c.age);
+    Print(true);
+    const std::string items = Items();
+    EXPECT_NE(std::string::npos, items.find("\t" + std::string(c.name) + "\t")) << c.name;
+    EXPECT_EQ(std::string::npos, items.find(std::string(c.name) + ".\t")) << c.name;
+    EXPECT_EQ(c.ageShown ? 1 : 0, Count(items, "\t 40\t")) << c.name;
+  }
+}
+
+TEST_F(AbcApplicationsPrint, TheHighScoreFormRightAlignsTheGamesAndWarnsOfMissingSanctionData) {
+  const struct {
+    std::size_t bowler;
+    bool warned;  // Last1 is a member with national IDs; Last3 is neither
+  } cases[] = {{0, false}, {1, true}};
+  for (const auto& c : cases) {
+    Awards() = TAwardsState{};
+    Award(2, ids[0][c.bowler], '?', {79, 300, 180});
+    Print(true);
+    // " 79" in the three boxes of game 1 (from X 2.5, 0.2 each): the blank records nothing.
+    EXPECT_FALSE(DrawnAt("7", "2.5", "4.888")) << c.bowler;
+    EXPECT_TRUE(DrawnAt("7", "2.7", "4.888")) << c.bowler;
+    EXPECT_TRUE(DrawnAt("9", "2.9", "4.888")) << c.bowler;
+    EXPECT_EQ(c.warned ? 1 : 0, Count(Items(), "Attention League Secretary:")) << c.bowler;
+    EXPECT_EQ(c.warned ? 1 : 0, Count(Items(), "YOU MUST MANUALLY WRITE IN THAT INFORMATION!"));
+  }
+}
+
+TEST_F(AbcApplicationsPrint, TheLanesAreThoseOfThePairTheTeamBowledOn) {
+  TLeagueRules& r = Rules();
+  for (std::size_t p = 1; p <= 8; ++p) r.Set(rules::LaneTable[p], std::uint8_t(100 + p));
+  TWeekRec& w = OpenLeague().Weeks[3];
+  for (std::size_t p = 1; p <= 128; ++p) w.Set(week::Pairing[p], std::uint8_t{0});
+  const struct {
+    std::size_t position;
+    const char* first;
+    const char* second;
+  } cases[] = {{6, "05", "06"}, {5, "05", "06"}, {1, "01", "02"}, {0, "", ""}};
+  for (const auto& c : cases) {
+    for (std::size_t p = 1; p <= 128; ++p) w.Set(week::Pairing[p], std::uint8_t{0});
+    if (c.position > 0) w.Set(week::Pairing[c.position], std::uint8_t{3});
+    std::string first = "x", second = "x";
+    FindAwardLanes(3, 3, first, second);
+    EXPECT_EQ(c.first, first) << c.position;
+    EXPECT_EQ(c.second, second) << c.position;
+  }
+}
+
+TEST_F(AbcApplicationsPrint, AnAwardPastPosition500IsStillPrinted) {
+  for (int i = 0; i < 600; ++i) Award(1, ids[3][0], 5, {100, 100, 100}, 12);
+  Award(2, ids[0][0], 'G', {180, 180, 180});
+  Print(true);
+  EXPECT_EQ(1, Count(Items(), "ABC SPECIAL ACHIEVEMENT AWARDS APPLICATIONS --"));
+  EXPECT_EQ(0, Count(Items(), "NO ABC AWARDS TO PRINT"));
+}
+
+TEST_F(AbcApplicationsPrint, BlankFormsShowNoBowlerDataAndTheLeagueBlockOnlyWhenAsked) {
+  Print(false, 0, false);
+  EXPECT_EQ(2, PrintEngine().TotalPages);
+  test::ExpectMatchesGolden(Items(), "awards/abc_applications_blank.txt");
+  EXPECT_EQ(std::string::npos, Items().find("MAPLE LANES"));
+  Print(false, 2, true);
+  EXPECT_EQ(1, PrintEngine().TotalPages);
+  EXPECT_NE(std::string::npos, Items().find("MAPLE LANES"));
+  EXPECT_EQ(std::string::npos, Items().find("Last1"));
+  EXPECT_EQ(std::string::npos, Items().find("Attention League Secretary:"));
+}
+
+TEST_F(AbcApplicationsPrint, BlackInkLeavesNoColouredItem) {
+  Rules().Set(rules::PrintBlack, std::uint8_t{0x01});
+  Award(2, ids[0][0], '@', {245, 230, 240});
+  Award(2, ids[2][0], '?', {300, 200, 180});
+  Print(true);
+  for (const std::string& item : PrintEngine().Recording.Items) {
+    // The third field is the colour, empty when it repeats the item before.
+    const auto second = item.find('\t', item.find('\t') + 1);
+    const auto third = item.find('\t', second + 1);
+    const std::string field = item.substr(second + 1, third - second - 1);
+    if (field.empty()) continue;
+    const long c = std::stol(field);
+    EXPECT_TRUE((c & 0xFF) == ((c >> 8) & 0xFF) && (c & 0xFF) == ((c >> 16) & 0xFF)) << item;
+  }
+}
+
+}  // namespace
+}  // namespace nrx

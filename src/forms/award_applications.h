@@ -1,0 +1,50 @@
+// The associations' award applications printed on the print engine, filled from this
+// week's earned awards or blank: the men's association's special-achievement strips and
+// the high-score application with its award-choice section.
+#pragma once
+
+#include <cstdint>
+
+#include "awards/award_print_list.h"
+#include "awards/awards_state.h"
+#include "sanctions/award_form.h"
+
+namespace nrx {
+
+// Fills the form record of a bowler: the bowler's own data, or a blank form.
+using TAwardFormData = int (*)(std::int32_t bowlerId, TAwardFormRec& record);
+
+// Where the printers take their awards from and write their selection to; the callers
+// leave the program's own.
+struct TAwardApplicationSources {
+  const TAwardItems* Earned = nullptr;  // this week's earned awards; null: Awards().AwardItems
+  TAwardPrintList* List = nullptr;      // the selection; null: AwardPrintList()
+  TAwardFormData FilledData = BowlerAwardFormData;
+  TAwardFormData BlankData = BlankAwardFormData;
+};
+
+// Association of an earned award: 1 YABA, 2 ABC, 3 WIBC (the key's top bits).
+int AwardCategory(const TAwardItem& item);
+
+// Form choice 0: the strips and the high-score application; 1 the strips only; 2 the
+// high-score application only (blank forms).
+void PrintAbcAwardApplications(bool preview, bool filled, int formChoice, float pageLength,
+                               bool includeLeagueInfo,
+                               const TAwardApplicationSources& sources = {});
+
+// One high-score application on the current page: the common form, the award's text
+// when filled, and the association's choice section (1 ABC; others draw none yet).
+void PrintHighScoreApplication(int choiceKind, const TAwardItem& entry, float pageLength,
+                               bool filled, bool includeLeagueInfo,
+                               const TAwardApplicationSources& sources = {});
+
+// The special-achievement strip of earned award `index` in slot 1..3 of the page;
+// nothing for an index outside the list.
+void DrawAbcSpecialAchievementApplication(const TAwardItems& earned, int index, int slot,
+                                          bool filled);
+
+// The two lanes (two digits each) of the pair the bowler's team bowled on in `week`;
+// empty when the team is on no lane.
+void FindAwardLanes(int week, int team, std::string& first, std::string& second);
+
+}  // namespace nrx
