@@ -645,9 +645,11 @@ void FindAwardLanes(int week, int team, std::string& first, std::string& second)
 
 void DrawAbcSpecialAchievementApplication(const TAwardItems& earned, int index, int slot,
                                           bool filled) {
-  // Every position of the list can hold an award.
-  if (index < 0 || index >= std::min<int>(earned.Count, kAwardItemCapacity)) return;
-  const TAwardItem& entry = earned.Items[static_cast<std::size_t>(index)];
+  // Every position of the list can hold an award; a blank strip needs none.
+  const bool listed = index >= 0 && index < std::min<int>(earned.Count, kAwardItemCapacity);
+  if (filled && !listed) return;
+  static const TAwardItem kNoAward{};
+  const TAwardItem& entry = listed ? earned.Items[static_cast<std::size_t>(index)] : kNoAward;
   const float top = static_cast<float>(slot - 1) * 3.35f + 0.005f;
   TPrintEngine& e = PrintEngine();
   DrawFormItem(

@@ -39,7 +39,7 @@ void PrintHighScoreApplication(int choiceKind, const TAwardItem& entry, float pa
                                const TAwardApplicationSources& sources = {});
 
 // The special-achievement strip of earned award `index` in slot 1..3 of the page;
-// nothing for an index outside the list.
+// filled, nothing for an index outside the list.
 void DrawAbcSpecialAchievementApplication(const TAwardItems& earned, int index, int slot,
                                           bool filled);
 

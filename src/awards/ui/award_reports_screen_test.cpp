@@ -131,6 +131,18 @@ TEST_F(AwardReportsTest, OneChosenDivisionPrintsThatDivisionAlone) {
   EXPECT_EQ(1, PrintEngine().TotalPages);
 }
 
+TEST_F(AwardReportsTest, TheMenApplicationsPrintFilledOrBlank) {
+  Open(3);
+  ASSERT_EQ("ABC Awards Application", C<QListWidget>("lbForms")->item(0)->text().toStdString());
+  ClickRow("lbForms", 0);
+  QTest::mouseClick(C<QPushButton>("btnPreview"), Qt::LeftButton);
+  EXPECT_NE(std::string::npos, Items().find("NO ABC AWARDS TO PRINT"));
+  Tick("cbBlank");
+  QTest::mouseClick(C<QPushButton>("btnPreview"), Qt::LeftButton);
+  EXPECT_EQ(2, PrintEngine().TotalPages);
+  EXPECT_NE(std::string::npos, Items().find("ABC SPECIAL ACHIEVEMENT AWARDS APPLICATIONS --"));
+}
+
 TEST_F(AwardReportsTest, ABlankQualifierAddressListPrintsNothing) {
   // Ticked on the application; the address list keeps it, though it offers no blank.
   Open(0);
