@@ -6,6 +6,7 @@
 #include <string>
 
 #include "awards/award_kinds.h"
+#include "forms/award_forms_internal.h"
 #include "forms/form_items.h"
 #include "foundation/dates.h"
 #include "foundation/program_globals.h"
@@ -24,24 +25,7 @@
 
 namespace nrx {
 
-namespace {
-
-constexpr std::uint16_t kOmitPreviousBit = 0x0200;  // of the word at 848 (byte 849 bit 1)
-constexpr std::uint8_t kBlackInkBit = 0x01;
-constexpr float kThin = 2.0f / 300.0f;
-constexpr float kHeavy = 5.0f / 300.0f;
-constexpr const char* kTimes = "Times New Roman";
-constexpr std::uint8_t kB = kFontBold;
-constexpr std::uint8_t kI = kFontItalic;
-
-const TAwardItems& Earned(const TAwardApplicationSources& s) {
-  return s.Earned ? *s.Earned : Awards().AwardItems;
-}
-TAwardPrintList& List(const TAwardApplicationSources& s) {
-  return s.List ? *s.List : AwardPrintList();
-}
-
-std::string Padded(long value, int width, char fill = '0') {
+std::string Padded(long value, int width, char fill) {
   std::string digits = std::to_string(value < 0 ? 0 : value);
   if (static_cast<int>(digits.size()) < width)
     digits.insert(0, static_cast<std::size_t>(width) - digits.size(), fill);
@@ -53,6 +37,23 @@ std::int32_t WeekDay(int week) {
   if (week < 0 || week >= static_cast<int>(weeks.size())) return 0;
   return weeks[static_cast<std::size_t>(week)].Get(week::WeekDate);
 }
+
+const TAwardItems& EarnedAwards(const TAwardApplicationSources& s) {
+  return s.Earned ? *s.Earned : Awards().AwardItems;
+}
+
+TAwardPrintList& PrintListOf(const TAwardApplicationSources& s) {
+  return s.List ? *s.List : AwardPrintList();
+}
+
+namespace {
+
+constexpr std::uint16_t kOmitPreviousBit = 0x0200;  // of the word at 848 (byte 849 bit 1)
+constexpr float kThin = 2.0f / 300.0f;
+constexpr float kHeavy = 5.0f / 300.0f;
+constexpr const char* kTimes = "Times New Roman";
+constexpr std::uint8_t kB = kFontBold;
+constexpr std::uint8_t kI = kFontItalic;
 
 // "mmddyyyy" of a day number; empty for none.
 std::string MonthDayYear(std::int32_t day) {
@@ -374,6 +375,66 @@ constexpr TFormItem kAbcChoices[] = {
     FText(6.75f, 9.55f, "Revised 02/02", 8),
 };
 
+constexpr TFormItem kYabaVerification[] = {
+    FText(0.15f, 7.86f, "I verify that the spelling of my name, choice of", 8, kB),
+    FText(0.15f, 7.97f, "award and jacket/shirt/ring size are correct", 8, kB),
+    FHLine(2.8f, 8.1f, 5.05f),
+    FText(4.75f, 8.12f, "Signature of Bowler", 5),
+};
+
+// The youth association's award-choice section.
+constexpr TFormItem kYabaChoices[] = {
+    FPicture(0.3f, 0.2f, 0.6f, "YABALOGO.bmp"),
+    FText(1.55f, 0.33f,
+          "AWARD APPLICATION FOR: 300, 299, 298, 11-in-a-Row, 900, 800 and 700 (girls).", 12, kB,
+          kWhite),
+    FPara(0.05f, 6.08f, 7.85f,
+          "Must be jeweler's ring gauge measurement for \"closed back\" ring. For small sizes, "
+          "entire ring may be reduced proportionately. No nicknames or abbreviations. Middle "
+          "initial is not engraved. Please enter award ring size in decimal format (i.e., 12\xBD "
+          "= 12.50). Series scores must be progressive to receive award.",
+          7, kB, kWhite),
+    FPara(0.3f, 6.4f, 1.2f,
+          "Send information on upgrading my award ring to gold, payable in small convenient "
+          "monthly installments",
+          5),
+    FText(2.4f, 6.35f, "AWARD", 11, kB),
+    FText(2.4f, 6.5f, "RING SIZE", 10, kB),
+    FBoxes(3.2f, 6.4f, "XX.XX", ""),
+    FText(4.3f, 6.35f, "JACKET/", 11, kB),
+    FText(4.3f, 6.5f, "SHIRT SIZE", 10, kB),
+    FText(4.3f, 6.65f, "(Sizes M/L/XL/XXL/XXXL)", 5),
+    FBoxes(5.2f, 6.4f, "XXXX", ""),
+    FPara(6.1f, 6.4f, 0.7f, "Adult sizes: M=40\" L=42\" XL=44\" XXL=46\" XXXL=48\"", 5),
+    FCircle(0.25f, 6.75f, 10, "300 Upgrade Award Ring"),
+    FCircle(2.4f, 6.75f, 10, "300 Award Ring*"),
+    FCircle(4.2f, 6.75f, 10, "Jacket \x87"),
+    FCircle(5.4f, 6.75f, 10, "300 Game Plaque \xB6"),
+    FCircle(0.25f, 6.95f, 10, "700 Girls' Upgrade Award Ring"),
+    FCircle(2.4f, 6.95f, 10, "900 Series Award Ring*"),
+    FCircle(4.2f, 6.95f, 10, "Bowling Shirt \x87"),
+    FCircle(5.4f, 6.95f, 10, "900 Series Plaque \xB6"),
+    FCircle(7.0f, 6.95f, 10, "299 Medal\x86"),
+    FCircle(0.25f, 7.15f, 10, "800 Upgrade Award Ring"),
+    FCircle(2.4f, 7.15f, 10, "800 Series Award Ring*"),
+    FCircle(4.2f, 7.15f, 10, "$50 Scholarship \x87"),
+    FCircle(5.4f, 7.15f, 10, "800 Series Plaque \xB6"),
+    FCircle(7.0f, 7.15f, 10, "298 Medal\x86"),
+    FCircle(2.4f, 7.35f, 10, "700 Series Award Ring (girls)*"),
+    FCircle(5.4f, 7.35f, 10, "700 Series Plaque (girls) \xB6"),
+    FCircle(7.0f, 7.35f, 10, "11-in-a-Row"),
+    FText(7.2f, 7.5f, "Certificate\x86", 8),
+    FPara(2.4f, 7.6f, 1.9f, "*One per career per accomplishment.", 6, kI),
+    FPara(4.2f, 7.6f, 1.1f, "\x87 Choice of one per season per accomplishment.", 6, kI),
+    FPara(5.4f, 7.6f, 1.4f,
+          "\xB6 One per accomplishment, if not covered by other award categories. Series scores "
+          "must be progressive.",
+          6, kI),
+    FPara(7.0f, 7.6f, 0.9f, "\x86One per season per accomplishment.", 6, kI),
+    FText(0.25f, 9.13f, "Bowler is a member of YABA?", 10),
+    FText(6.75f, 9.55f, "Revised 02/02", 8),
+};
+
 void MarkCircle(float x, float y, int size) {
   DrawFormItem(FGlyph(x, y, "Z", static_cast<std::int16_t>(size), kFormDingbats, kFormDataColour),
                {});
@@ -417,7 +478,15 @@ void DrawHighScoreApplicationForm(const TAwardFormRec& rec, const TAwardItem& en
     DrawFormItems(kWarning, c);
   }
   if (kind == 1) DrawFormItems(kAbcVerification, c);
+  if (kind == 3) DrawFormItems(kYabaVerification, c);
   PrnPrintedBy(e, 6.3f * e.FormScale, 9.08f * e.FormScale);
+}
+
+void DrawYabaAwardChoices(const TAwardFormRec& rec, bool filled) {
+  DrawFormItems(kYabaChoices, {filled, false, 0, nullptr});
+  if (!filled) return;
+  MarkYesNo(rec.Get(award_form::Member[2]) != 0, 9.1f);
+  MarkYesNo(rec.Get(award_form::Sanctioned[2]) != 0, 9.27f);
 }
 
 void DrawAbcAwardChoices(const TAwardFormRec& rec, bool filled) {
@@ -721,6 +790,7 @@ void PrintHighScoreApplication(int choiceKind, const TAwardItem& entry, float, b
       DrawFormItem(FText(-1.0f, 7.7f, " - This award was previously issued", 8, kB, kRed), {});
   }
   if (choiceKind == 1) DrawAbcAwardChoices(rec, filled);
+  if (choiceKind == 3) DrawYabaAwardChoices(rec, filled);
 }
 
 void PrintAbcAwardApplications(bool preview, bool filled, int formChoice, float pageLength,
@@ -732,7 +802,7 @@ void PrintAbcAwardApplications(bool preview, bool filled, int formChoice, float 
   e.PrnResetColumns();
   e.PrnStartReport(true, true, "ABC Awards Application", pageLength, 8.5f, "", "", 0,
                    (r.Get(rules::PrintBlack) & kBlackInkBit) == 0, false, 0, false, 3, false, true);
-  const TAwardItems& earned = Earned(sources);
+  const TAwardItems& earned = EarnedAwards(sources);
   const bool omit = (r.Get(rules::LeagueFlags3) & kOmitPreviousBit) != 0;
   if (!filled) {
     if (formChoice == 0 || formChoice == 1)
@@ -744,7 +814,7 @@ void PrintAbcAwardApplications(bool preview, bool filled, int formChoice, float 
   } else {
     static constexpr int kSpecial[] = {57, 58, 59, 60, 64, 67, 68, 69, 70, 71, 73, 74, 75, 76};
     static constexpr int kHighScore[] = {61, 62, 63, 65, 66, 72, 77};
-    TAwardPrintList& list = List(sources);
+    TAwardPrintList& list = PrintListOf(sources);
     const int count = std::clamp<int>(earned.Count, 0, kAwardItemCapacity);
     const auto collect = [&](std::span<const int> codes, bool leaveOutPrevious) {
       list.Count = 0;

@@ -32,8 +32,15 @@ void PrintAbcAwardApplications(bool preview, bool filled, int formChoice, float 
                                bool includeLeagueInfo,
                                const TAwardApplicationSources& sources = {});
 
+// The youth association's emblems and pins pages for the first `listCount` awards of
+// the print list (the caller's selection), then a high-score application for each
+// high-score award; blank: one emblems page and a blank high-score application.
+void PrintYabaAwardApplications(bool preview, bool filled, int listCount, float pageLength,
+                                bool includeLeagueInfo,
+                                const TAwardApplicationSources& sources = {});
+
 // One high-score application on the current page: the common form, the award's text
-// when filled, and the association's choice section (1 ABC; others draw none yet).
+// when filled, and the association's choice section (1 ABC, 3 YABA).
 void PrintHighScoreApplication(int choiceKind, const TAwardItem& entry, float pageLength,
                                bool filled, bool includeLeagueInfo,
                                const TAwardApplicationSources& sources = {});

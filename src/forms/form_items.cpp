@@ -129,6 +129,13 @@ void DrawFormItem(const TFormItem& i, const TFormContext& c) {
   }
 }
 
+void StartFormPage(float scale) {
+  TPrintEngine& e = PrintEngine();
+  e.PageSizeWide = 8.5f;
+  e.PageSizeHi = 11.0f;
+  e.FormScale = scale;
+}
+
 void FormNewPage() {
   TPrintEngine& e = PrintEngine();
   e.PrnStartNewPage(false);

@@ -87,6 +87,10 @@ bool FormShows(TFormFill fill, const TFormContext& context);
 // The value of a data item ("" for a fixed item).
 std::string FormItemValue(const TFormItem& item, const TFormContext& context);
 
+// Letter paper and the form scale (1.0, or 0.95 for forms reduced to 95%) for the next
+// form report.
+void StartFormPage(float scale = 1.0f);
+
 // Ends the page; the next one's items are placed from its top again.
 void FormNewPage();
 

@@ -17,12 +17,12 @@
 
 #include "awards/award_print_list.h"
 #include "forms/award_applications.h"
+#include "forms/form_items.h"
 #include "foundation/message_dialog.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/report_defs.h"
 #include "league/records/rules_record.h"
 #include "league/rosters/officer_texts.h"
-#include "print/engine/print_engine.h"
 #include "reports/awards/award_list_print.h"
 #include "reports/lists/league_list_report.h"
 #include "screens/ui/form_helpers.h"
@@ -214,16 +214,6 @@ TWorksheetChoice TDlgYABAReps::WorksheetChoice() const {
           rbOneDivision->isChecked() ? cbDivision->currentIndex() + 1 : 0};
 }
 
-namespace {
-// The application forms print on letter paper at their full size.
-void StartFormPage() {
-  TPrintEngine& e = PrintEngine();
-  e.PageSizeWide = 8.5f;
-  e.PageSizeHi = 11.0f;
-  e.FormScale = 1.0f;
-}
-}  // namespace
-
 void TDlgYABAReps::Preview() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const int form = lbForms->currentRow();
@@ -236,8 +226,9 @@ void TDlgYABAReps::Preview() {
     AwardReportGroups() = {group};
     PrintAwardList(1u << group, true, includePrevious, true);
   } else if (mode_ == kYouthMode && form == 0) {
-    // The application forms are printed by the forms library.
     if (!blank) CollectYabaApplicationAwards();
+    StartFormPage();
+    PrintYabaAwardApplications(true, !blank, blank ? 0 : AwardPrintList().Count, 11.0f, true);
   } else if (mode_ == kAbcMode && form == 0) {
     StartFormPage();
     PrintAbcAwardApplications(true, !blank, 0, 11.0f, true);

@@ -143,6 +143,17 @@ TEST_F(AwardReportsTest, TheMenApplicationsPrintFilledOrBlank) {
   EXPECT_NE(std::string::npos, Items().find("ABC SPECIAL ACHIEVEMENT AWARDS APPLICATIONS --"));
 }
 
+TEST_F(AwardReportsTest, TheYouthApplicationPrintsTheWeeksYouthAwards) {
+  Open(0);
+  ClickRow("lbForms", 0);
+  QTest::mouseClick(C<QPushButton>("btnPreview"), Qt::LeftButton);
+  EXPECT_NE(std::string::npos, Items().find("NO YABA AWARDS TO PRINT"));
+  // The youth director the league mails its awards to is not designated: a warning, and the
+  // form still prints.
+  ExpectMessages({"You failed to indicate a Youth Director to mail the awards to. Designate the "
+                  "Youth Director on the bowler maintenance screen."});
+}
+
 TEST_F(AwardReportsTest, ABlankQualifierAddressListPrintsNothing) {
   // Ticked on the application; the address list keeps it, though it offers no blank.
   Open(0);
