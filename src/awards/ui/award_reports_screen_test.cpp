@@ -150,8 +150,9 @@ TEST_F(AwardReportsTest, TheYouthApplicationPrintsTheWeeksYouthAwards) {
   EXPECT_NE(std::string::npos, Items().find("NO YABA AWARDS TO PRINT"));
   // The youth director the league mails its awards to is not designated: a warning, and the
   // form still prints.
-  ExpectMessages({"You failed to indicate a Youth Director to mail the awards to. Designate the "
-                  "Youth Director on the bowler maintenance screen."});
+  ExpectMessages(
+      {"You failed to indicate a Youth Director to mail the awards to. Designate the "
+       "Youth Director on the bowler maintenance screen."});
 }
 
 TEST_F(AwardReportsTest, ABlankQualifierAddressListPrintsNothing) {
