@@ -32,6 +32,13 @@ std::string Padded(long value, int width, char fill) {
   return digits;
 }
 
+std::string MonthDayYear(std::int32_t day) {
+  if (day <= 0) return "";
+  const auto ymd = DayNumberToDate(day);
+  return Padded(static_cast<unsigned>(ymd.month()), 2) +
+         Padded(static_cast<unsigned>(ymd.day()), 2) + Padded(static_cast<int>(ymd.year()), 4);
+}
+
 std::int32_t WeekDay(int week) {
   const auto& weeks = OpenLeague().Weeks;
   if (week < 0 || week >= static_cast<int>(weeks.size())) return 0;
@@ -54,14 +61,6 @@ constexpr float kHeavy = 5.0f / 300.0f;
 constexpr const char* kTimes = "Times New Roman";
 constexpr std::uint8_t kB = kFontBold;
 constexpr std::uint8_t kI = kFontItalic;
-
-// "mmddyyyy" of a day number; empty for none.
-std::string MonthDayYear(std::int32_t day) {
-  if (day <= 0) return "";
-  const auto ymd = DayNumberToDate(day);
-  return Padded(static_cast<unsigned>(ymd.month()), 2) +
-         Padded(static_cast<unsigned>(ymd.day()), 2) + Padded(static_cast<int>(ymd.year()), 4);
-}
 
 std::string Digits(std::string_view text) {
   std::string d;
@@ -435,6 +434,60 @@ constexpr TFormItem kYabaChoices[] = {
     FText(6.75f, 9.55f, "Revised 02/02", 8),
 };
 
+constexpr TFormItem kWibcVerification[] = {
+    FText(0.15f, 7.86f, "I verify that the spelling of my name", 8, kB),
+    FText(0.15f, 7.97f, "and choice of award/ring size are correct", 8, kB),
+    FHLine(2.5f, 8.1f, 5.35f),
+    FText(4.75f, 8.12f, "Signature of Bowler", 5),
+};
+
+constexpr TFormItem WibcChoice(float x, float y, const char* label) {
+  return FCircle(x, y, 10, label, 8);
+}
+
+// The women's association's award-choice section.
+constexpr TFormItem kWibcChoices[] = {
+    FPicture(0.1f, 0.4f, 0.8f, "WIBCLOGOBW.BMP"),
+    FText(1.95f, 0.33f, "AWARD APPLICATION FOR : 300,299,298,900 and 800.", 12, kB, kWhite),
+    FPara(0.05f, 6.08f, 7.85f,
+          "Must be jeweler's ring gauge measurement for \"closed back\" ring. For small sizes, "
+          "entire ring may be reduced proportionally. No nicknames or abbreviations. Middle "
+          "initial is not engraved. Please enter award ring size in decimal format (i.e., 12\xBD "
+          "= 12.50). Sizes available: 2-15.",
+          7, kB, kWhite),
+    FText(6.75f, 9.55f, "Revised 2/02", 8),
+    FText(0.25f, 9.13f, "Bowler is a member of WIBC?", 10),
+    FText(0.25f, 6.5f, "AWARD RING SIZE", 11, kB),
+    FBoxes(1.7f, 6.4f, "XX.XX", ""),
+    FText(6.7f, 6.35f, "In lieu of award, donate", 8, kI),
+    FText(6.7f, 6.55f, "cost of award to:", 8, kI),
+    WibcChoice(0.25f, 6.8f, "300 Fashion Ring"),
+    WibcChoice(1.5f, 6.8f, "300 Contemporary Ring"),
+    WibcChoice(2.95f, 6.8f, "300 Traditional Ring"),
+    WibcChoice(4.2f, 6.8f, "300 Watch"),
+    WibcChoice(5.2f, 6.8f, "800 Series Pin/Pendant"),
+    WibcChoice(6.7f, 6.8f, "300 HF"),
+    WibcChoice(7.3f, 6.8f, "300 BVL"),
+    WibcChoice(0.25f, 7.0f, "299 Fashion Ring"),
+    WibcChoice(1.5f, 7.0f, "299 Contemporary Ring"),
+    WibcChoice(2.95f, 7.0f, "299 Traditional Ring"),
+    WibcChoice(4.2f, 7.0f, "299 Watch"),
+    WibcChoice(5.2f, 7.0f, "900 Series Pendant"),
+    WibcChoice(6.7f, 7.0f, "299 HF"),
+    WibcChoice(7.3f, 7.0f, "299 BVL"),
+    WibcChoice(0.25f, 7.2f, "298 Fashion Ring"),
+    WibcChoice(1.5f, 7.2f, "298 Contemporary Ring"),
+    WibcChoice(2.95f, 7.2f, "298 Traditional Ring"),
+    WibcChoice(4.2f, 7.2f, "298 Watch"),
+    WibcChoice(5.2f, 7.2f, "Pin Points (1000)"),
+    WibcChoice(6.7f, 7.2f, "298 HF"),
+    WibcChoice(7.3f, 7.2f, "298 BVL"),
+    WibcChoice(0.25f, 7.4f, "800 Series Ring"),
+    WibcChoice(6.7f, 7.4f, "800 HF"),
+    WibcChoice(7.3f, 7.4f, "800 BVL"),
+    WibcChoice(0.25f, 7.6f, "900 Series Ring"),
+};
+
 void MarkCircle(float x, float y, int size) {
   DrawFormItem(FGlyph(x, y, "Z", static_cast<std::int16_t>(size), kFormDingbats, kFormDataColour),
                {});
@@ -478,8 +531,16 @@ void DrawHighScoreApplicationForm(const TAwardFormRec& rec, const TAwardItem& en
     DrawFormItems(kWarning, c);
   }
   if (kind == 1) DrawFormItems(kAbcVerification, c);
+  if (kind == 2) DrawFormItems(kWibcVerification, c);
   if (kind == 3) DrawFormItems(kYabaVerification, c);
   PrnPrintedBy(e, 6.3f * e.FormScale, 9.08f * e.FormScale);
+}
+
+void DrawWibcAwardChoices(const TAwardFormRec& rec, bool filled) {
+  DrawFormItems(kWibcChoices, {filled, false, 0, nullptr});
+  if (!filled) return;
+  MarkYesNo(rec.Get(award_form::Member[1]) != 0, 9.1f);
+  MarkYesNo(rec.Get(award_form::Sanctioned[1]) != 0, 9.27f);
 }
 
 void DrawYabaAwardChoices(const TAwardFormRec& rec, bool filled) {
@@ -790,6 +851,7 @@ void PrintHighScoreApplication(int choiceKind, const TAwardItem& entry, float, b
       DrawFormItem(FText(-1.0f, 7.7f, " - This award was previously issued", 8, kB, kRed), {});
   }
   if (choiceKind == 1) DrawAbcAwardChoices(rec, filled);
+  if (choiceKind == 2) DrawWibcAwardChoices(rec, filled);
   if (choiceKind == 3) DrawYabaAwardChoices(rec, filled);
 }
 

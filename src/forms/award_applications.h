@@ -39,8 +39,14 @@ void PrintYabaAwardApplications(bool preview, bool filled, int listCount, float 
                                 bool includeLeagueInfo,
                                 const TAwardApplicationSources& sources = {});
 
+// The women's association's points application for each bowler of the week on the
+// Pin-Point program (up to three pages a bowler), then a high-score application for each
+// 298, 299, 300 game and 800 series; blank: one points page and a blank high-score form.
+void PrintWibcAwardApplications(bool preview, bool filled, bool includeLeagueInfo, float pageLength,
+                                const TAwardApplicationSources& sources = {});
+
 // One high-score application on the current page: the common form, the award's text
-// when filled, and the association's choice section (1 ABC, 3 YABA).
+// when filled, and the association's choice section (1 ABC, 2 WIBC, 3 YABA; any other none).
 void PrintHighScoreApplication(int choiceKind, const TAwardItem& entry, float pageLength,
                                bool filled, bool includeLeagueInfo,
                                const TAwardApplicationSources& sources = {});

@@ -10,6 +10,8 @@ namespace nrx {
 
 // The number right-aligned in `width` characters, padded with `fill`; 0 for a negative one.
 std::string Padded(long value, int width, char fill = '0');
+// "mmddyyyy" of a day number; empty for none.
+std::string MonthDayYear(std::int32_t day);
 // The day number of week `week` of the open league; 0 outside the week table.
 std::int32_t WeekDay(int week);
 const TAwardItems& EarnedAwards(const TAwardApplicationSources& sources);

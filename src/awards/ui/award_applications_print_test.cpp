@@ -97,31 +97,9 @@ class AbcApplicationsPrint : public test::FourTeamLeagueTest {
     return text;
   }
 
-  // The recorded items with the fields each repeats from the item before filled in.
-  static std::vector<std::vector<std::string>> Decoded() {
-    std::vector<std::vector<std::string>> items;
-    std::vector<std::string> last(16);
-    for (const std::string& line : PrintEngine().Recording.Items) {
-      std::vector<std::string> fields;
-      std::size_t from = 0;
-      for (auto tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', from)) {
-        fields.push_back(line.substr(from, tab - from));
-        from = tab + 1;
-      }
-      fields.resize(16);
-      for (std::size_t f = 0; f < 16; ++f)
-        if (fields[f].empty() && f != 14) fields[f] = last[f];
-      if (fields[15] == " ")
-        last.assign(16, "");  // a page starts over
-      else
-        last = fields;
-      items.push_back(fields);
-    }
-    return items;
-  }
   // True when text `text` was recorded at (x, y).
   static bool DrawnAt(const std::string& text, const std::string& x, const std::string& y) {
-    const auto items = Decoded();
+    const auto items = test::RecordedFields();
     return std::any_of(items.begin(), items.end(),
                        [&](const auto& f) { return f[14] == text && f[5] == x && f[6] == y; });
   }

@@ -232,6 +232,9 @@ void TDlgYABAReps::Preview() {
   } else if (mode_ == kAbcMode && form == 0) {
     StartFormPage();
     PrintAbcAwardApplications(true, !blank, 0, 11.0f, true);
+  } else if (mode_ == kWibcMode && form == 0) {
+    StartFormPage();
+    PrintWibcAwardApplications(true, !blank, true, 11.0f);
   } else if (mode_ == kYouthMode && form == 1) {
     PrintYouthChampionshipForm(true, !blank, true, 11.0f, WorksheetChoice());
   } else if (mode_ == kYouthMode && form == 3 && !blank) {

@@ -143,6 +143,18 @@ TEST_F(AwardReportsTest, TheMenApplicationsPrintFilledOrBlank) {
   EXPECT_NE(std::string::npos, Items().find("ABC SPECIAL ACHIEVEMENT AWARDS APPLICATIONS --"));
 }
 
+TEST_F(AwardReportsTest, TheWomenApplicationPrintsTheWeeksAwards) {
+  TAddressEntry office = OwnerRecord().EntryAt(6);
+  for (TextAt f : {address_entry::Company, address_entry::Street, address_entry::City,
+                   address_entry::State, address_entry::Zip})
+    office.Set(f, "Greendale");
+  OwnerRecord().SetEntry(6, office);
+  Open(6);
+  ClickRow("lbForms", 0);
+  QTest::mouseClick(C<QPushButton>("btnPreview"), Qt::LeftButton);
+  EXPECT_NE(std::string::npos, Items().find("NO WIBC AWARDS TO PRINT"));
+}
+
 TEST_F(AwardReportsTest, TheYouthApplicationPrintsTheWeeksYouthAwards) {
   Open(0);
   ClickRow("lbForms", 0);
