@@ -45,6 +45,10 @@ void PrintYabaAwardApplications(bool preview, bool filled, int listCount, float 
 void PrintWibcAwardApplications(bool preview, bool filled, bool includeLeagueInfo, float pageLength,
                                 const TAwardApplicationSources& sources = {});
 
+// The team score and Baker "300" game application on the current page of the caller's
+// report; the center, league, secretary and local association filled in when asked.
+void PrintTeamScoreApplication(bool fillLeagueData);
+
 // One high-score application on the current page: the common form, the award's text
 // when filled, and the association's choice section (1 ABC, 2 WIBC, 3 YABA; any other none).
 void PrintHighScoreApplication(int choiceKind, const TAwardItem& entry, float pageLength,

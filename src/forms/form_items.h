@@ -156,8 +156,8 @@ constexpr TFormItem FBoxes(float x, float y, const char* mask, const char* capti
 }
 // Character boxes holding a fixed sample text (the instruction band's example).
 constexpr TFormItem FSampleBoxes(float x, float y, const char* mask, const char* sample,
-                                 std::int16_t size) {
-  TFormItem i = FBoxes(x, y, mask, "");
+                                 std::int16_t size, float boxWidth = 0.2f) {
+  TFormItem i = FBoxes(x, y, mask, "", {}, TFormFill::Always, boxWidth);
   i.Sample = sample, i.Size = size, i.Colour = kBlack;
   return i;
 }

@@ -227,6 +227,23 @@ TEST_F(AbcApplicationsPrint, BlankFormsShowNoBowlerDataAndTheLeagueBlockOnlyWhen
   EXPECT_EQ(std::string::npos, Items().find("Attention League Secretary:"));
 }
 
+TEST_F(AbcApplicationsPrint, TheBlankTeamScoreFormHasEveryBoxAndCircleEmpty) {
+  TPrintEngine& e = PrintEngine();
+  e.PrnPrepareRecording();
+  e.PrnStartReport(true, true, "Team Score Application", 11.0f, 8.5f, "", "", 0, true, false, 0,
+                   false, 3, false, true);
+  PrintTeamScoreApplication(false);
+  e.PrnCloseReport(false, false, 2);
+  EXPECT_EQ(1, e.TotalPages);
+  // Nothing in the data colour and no filled circle.
+  for (const auto& f : test::RecordedFields()) {
+    EXPECT_NE("16711680", f[2]) << f[14];
+    EXPECT_NE("Z", f[14]);
+  }
+  EXPECT_EQ(std::string::npos, Items().find("MAPLE LANES"));
+  test::ExpectReportMatchesGoldens("awards/team_score_application", {{"", 1}});
+}
+
 TEST_F(AbcApplicationsPrint, BlackInkLeavesNoColouredItem) {
   Rules().Set(rules::PrintBlack, std::uint8_t{0x01});
   Award(2, ids[0][0], '@', {245, 230, 240});
