@@ -227,11 +227,7 @@ constexpr TFormItem kHighScoreForm[] = {
     FBoxes(3.6f, 3.68f, "2", "State", hs::F(hs::State)),
     FBoxes(4.15f, 3.68f, "7", "Zip Code", hs::F(hs::Zip)),
     FPara(0.25f, 4.15f, 0.45f, "Daytime Number", 7, kB),
-    FBoxes(0.65f, 4.15f, "XXX XXX XXXX", "Area Code\\Phone Number", hs::F(hs::Phone)),
-    FRuleField(3.1f, 4.26f, 2.3f, hs::F(hs::Email), Filled),
-    FText(3.3f, 4.43f, "E-Mail Address", 6),
     FPara(5.5f, 4.15f, 0.4f, "Date of Birth", 7, kB),
-    FBoxes(5.93f, 4.15f, "XX XX XXXX", "Month\\Day\\Year ", hs::F(hs::Birth), Filled),
     FBox(0, 4.56f, 7.9f, 0.1f, kBlack),
     // Scores.
     FText(0.25f, 4.71f, "Date Bowled", 7, kB),
@@ -257,7 +253,6 @@ constexpr TFormItem kHighScoreForm[] = {
     FPara(6.0f, 5.6f, 0.65f, "Association Number", 8, kB),
     FBoxes(6.75f, 5.6f, "5", "", hs::F(hs::AssocNumber), League),
     FBox(0, 5.9f, 7.9f, 0.45f, kBlack),
-    FCentre(0.25f, 5.92f, 7.9f, "AWARD CHOICE", 10, kB, kWhite),
     // Rules, the secretary and the local association.
     FBox(0, 8.2f, 7.9f, 0.07f, kBlack),
     FText(0.25f, 8.27f, "Were all rules observed when score was bowled?", 9, kB),
@@ -289,6 +284,22 @@ constexpr TFormItem kHighScoreForm[] = {
     FText(4.7f, 9.9f, "Bowling Association", 5),
 };
 
+// What the standard and the Sport set's common forms do not share.
+constexpr TFormItem kStandardFormOnly[] = {
+    FBoxes(0.65f, 4.15f, "XXX XXX XXXX", "Area Code\\Phone Number", hs::F(hs::Phone)),
+    FRuleField(3.1f, 4.26f, 2.3f, hs::F(hs::Email), Filled),
+    FText(3.3f, 4.43f, "E-Mail Address", 6),
+    FBoxes(5.93f, 4.15f, "XX XX XXXX", "Month\\Day\\Year ", hs::F(hs::Birth), Filled),
+    FCentre(0.25f, 5.92f, 7.9f, "AWARD CHOICE", 10, kB, kWhite),
+};
+constexpr TFormItem kSportFormOnly[] = {
+    FBoxes(0.65f, 4.15f, "XXX XXXXXXX", "Area Code\\Phone Number", hs::F(hs::Phone)),
+    FRuleField(2.9f, 4.26f, 2.5f, hs::F(hs::Email), Filled),
+    FText(3.1f, 4.43f, "E-Mail Address", 6),
+    FBoxes(5.93f, 4.15f, "XX XX XXXX", "Month\\Day\\Year (i.e. 2000) ", hs::F(hs::Birth), Filled),
+    FCentre(0.25f, 5.92f, 7.9f, "SPORT AWARD CHOICE", 10, kB, kWhite),
+};
+
 constexpr TFormItem kGenderCircles[] = {
     FCircle(6.75f, 2.35f, 14),
     FText(6.98f, 2.43f, "Male", 8),
@@ -303,8 +314,15 @@ constexpr TFormItem kAbcVerification[] = {
     FHLine(2.5f, 8.1f, 2.8f),
     FText(3.49f, 8.12f, "Signature of Bowler", 5),
 };
+constexpr TFormItem kAbcSportVerification[] = {
+    FText(0.15f, 7.86f, "I verify that the spelling of my name", 8, kB),
+    FText(0.15f, 7.97f, "and choice of award/ring size are correct", 8, kB),
+    FHLine(2.5f, 8.1f, 5.15f),
+    FText(4.49f, 8.12f, "Signature of Bowler", 5),
+};
 
 // The men's association's award-choice section.
+// The men's association's logo, title, ring notes and membership question.
 constexpr TFormItem kAbcChoices[] = {
     FPicture(0.1f, 0.1f, 0.8f, "ABC_logoegl.BMP"),
     FText(1.95f, 0.33f, "AWARD APPLICATION FOR : 300,299,298,900,800 and 11-in-a-Row.", 12, kB,
@@ -316,6 +334,11 @@ constexpr TFormItem kAbcChoices[] = {
           "format (i.e., 12\xBD = 12.50). Sizes available: 4-18.",
           7, kB, kWhite),
     FText(0.25f, 9.13f, "Bowler is a member of ABC?", 10),
+    FText(6.75f, 9.55f, "Revised 02/02", 8),
+};
+
+// The choices of the standard set.
+constexpr TFormItem kAbcStandardChoices[] = {
     // Wider than the paper form's 1.5 so that it ends above the first row of circles.
     FPara(0.25f, 6.35f, 1.9f,
           "Send pricing and order information on upgrading my award to a gold ring, or a Golden "
@@ -371,7 +394,28 @@ constexpr TFormItem kAbcChoices[] = {
     FCircle(7.25f, 7.8f, 11),
     FText(7.45f, 7.8f, "11 in-a-Row", 6),
     FText(7.45f, 7.88f, "BVL", 6),
-    FText(6.75f, 9.55f, "Revised 02/02", 8),
+};
+
+constexpr TFormItem SportChoice(float x, float y, const char* label) {
+  return FCircle(x, y, 11, label, 10);
+}
+
+// The choices of the Sport set.
+constexpr TFormItem kAbcSportChoices[] = {
+    FText(1.05f, 0.48f, "SPORT", 12, kB),
+    SportChoice(0.1f, 6.5f, "300 Game Ring ________ size"),
+    SportChoice(0.1f, 6.7f, "299 Game Ring ________ size"),
+    SportChoice(0.1f, 6.9f, "298 Game Ring ________ size"),
+    SportChoice(0.1f, 7.1f, "800 Game Ring ________ size"),
+    SportChoice(0.1f, 7.3f, "900 Game Ring ________ size"),
+    SportChoice(3.2f, 6.5f, "300 Game Plaque"),
+    SportChoice(3.2f, 6.7f, "299 Game Plaque"),
+    SportChoice(3.2f, 6.9f, "298 Game Plaque"),
+    SportChoice(3.2f, 7.1f, "800 Game Plaque"),
+    SportChoice(5.5f, 6.5f, "300 Game Crystal Bowling Pin"),
+    SportChoice(5.5f, 6.7f, "299 Game Crystal Bowling Pin"),
+    SportChoice(5.5f, 6.9f, "298 Game Crystal Bowling Pin"),
+    SportChoice(5.5f, 7.1f, "800 Game Crystal Bowling Pin"),
 };
 
 constexpr TFormItem kYabaVerification[] = {
@@ -383,7 +427,6 @@ constexpr TFormItem kYabaVerification[] = {
 
 // The youth association's award-choice section.
 constexpr TFormItem kYabaChoices[] = {
-    FPicture(0.3f, 0.2f, 0.6f, "YABALOGO.bmp"),
     FText(1.55f, 0.33f,
           "AWARD APPLICATION FOR: 300, 299, 298, 11-in-a-Row, 900, 800 and 700 (girls).", 12, kB,
           kWhite),
@@ -447,7 +490,6 @@ constexpr TFormItem WibcChoice(float x, float y, const char* label) {
 
 // The women's association's award-choice section.
 constexpr TFormItem kWibcChoices[] = {
-    FPicture(0.1f, 0.4f, 0.8f, "WIBCLOGOBW.BMP"),
     FText(1.95f, 0.33f, "AWARD APPLICATION FOR : 300,299,298,900 and 800.", 12, kB, kWhite),
     FPara(0.05f, 6.08f, 7.85f,
           "Must be jeweler's ring gauge measurement for \"closed back\" ring. For small sizes, "
@@ -499,7 +541,7 @@ void MarkYesNo(bool yes, float y) {
 }
 
 void DrawHighScoreApplicationForm(const TAwardFormRec& rec, const TAwardItem& entry, bool filled,
-                                  bool league, int kind) {
+                                  bool league, int kind, bool sport) {
   const THighScoreValues values(rec, entry, kind);
   const TFormContext c{filled, league, 0, &values};
   TPrintEngine& e = PrintEngine();
@@ -513,6 +555,10 @@ void DrawHighScoreApplicationForm(const TAwardFormRec& rec, const TAwardItem& en
                      9, kB, kWhite),
                c);
   DrawFormItems(kHighScoreForm, c);
+  if (sport)
+    DrawFormItems(kSportFormOnly, c);
+  else
+    DrawFormItems(kStandardFormOnly, c);
   if (kind != 2) {
     const int sex = rec.Get(player::SexClass);
     if (filled && (sex == 1 || sex == 3)) MarkCircle(6.75f, 2.35f, 14);
@@ -530,28 +576,38 @@ void DrawHighScoreApplicationForm(const TAwardFormRec& rec, const TAwardItem& en
     };
     DrawFormItems(kWarning, c);
   }
-  if (kind == 1) DrawFormItems(kAbcVerification, c);
+  if (kind == 1 && sport) DrawFormItems(kAbcSportVerification, c);
+  if (kind == 1 && !sport) DrawFormItems(kAbcVerification, c);
   if (kind == 2) DrawFormItems(kWibcVerification, c);
   if (kind == 3) DrawFormItems(kYabaVerification, c);
   PrnPrintedBy(e, 6.3f * e.FormScale, 9.08f * e.FormScale);
 }
 
-void DrawWibcAwardChoices(const TAwardFormRec& rec, bool filled) {
+void DrawWibcAwardChoices(const TAwardFormRec& rec, bool filled, bool sport) {
+  DrawFormItem(sport ? FPicture(0.1f, 0.4f, 0.8f, "sportbowling.BMP")
+                     : FPicture(0.1f, 0.4f, 0.8f, "WIBCLOGOBW.BMP"),
+               {});
   DrawFormItems(kWibcChoices, {filled, false, 0, nullptr});
   if (!filled) return;
   MarkYesNo(rec.Get(award_form::Member[1]) != 0, 9.1f);
   MarkYesNo(rec.Get(award_form::Sanctioned[1]) != 0, 9.27f);
 }
 
-void DrawYabaAwardChoices(const TAwardFormRec& rec, bool filled) {
+void DrawYabaAwardChoices(const TAwardFormRec& rec, bool filled, bool sport) {
+  DrawFormItem(FPicture(sport ? 0.1f : 0.3f, 0.2f, 0.6f, "YABALOGO.bmp"), {});
+  if (sport) DrawFormItem(FText(0.85f, 0.48f, "SPORT", 12, kB), {});
   DrawFormItems(kYabaChoices, {filled, false, 0, nullptr});
   if (!filled) return;
   MarkYesNo(rec.Get(award_form::Member[2]) != 0, 9.1f);
   MarkYesNo(rec.Get(award_form::Sanctioned[2]) != 0, 9.27f);
 }
 
-void DrawAbcAwardChoices(const TAwardFormRec& rec, bool filled) {
+void DrawAbcAwardChoices(const TAwardFormRec& rec, bool filled, bool sport) {
   DrawFormItems(kAbcChoices, {filled, false, 0, nullptr});
+  if (sport)
+    DrawFormItems(kAbcSportChoices, {filled, false, 0, nullptr});
+  else
+    DrawFormItems(kAbcStandardChoices, {filled, false, 0, nullptr});
   if (!filled) return;
   MarkYesNo(rec.Get(award_form::Member[0]) != 0, 9.1f);
   MarkYesNo(rec.Get(award_form::Sanctioned[0]) != 0, 9.27f);
@@ -585,6 +641,7 @@ enum : std::int16_t {
   Certification,
   League,
   Sanction,
+  Phone,
 };
 constexpr TFormField F(std::int16_t code) {
   return {0, code};
@@ -652,6 +709,8 @@ class TStripValues : public IFormValues {
         return " " + OpenLeague().Rules.Get(rules::LaneCertification);
       case sa::League:
         return " " + OpenLeague().Rules.Get(rules::LeagueName);
+      case sa::Phone:
+        return " " + b_.Get(bowler::Phone);
       case sa::Sanction:
         return " " + OpenLeague().Rules.Get(rules::MenSanctionNumber);
       default:
@@ -671,12 +730,21 @@ constexpr TFormItem Label(float x, float y, const char* text, std::int16_t size 
 // Up to 0.055 above the rows of the paper form, so that the last row clears the values on the
 // rules below it.
 constexpr float kRows[] = {1.665f, 1.8f, 1.935f, 2.07f, 2.205f};
+constexpr float kSportRows[] = {2.75f, 2.91f, 3.07f, 3.23f, 3.39f};
 constexpr float kColumns[] = {0.5f, 3.5f, 6.0f};
 constexpr const char* kChoiceLabels[3][5] = {
     {"200 Game if average is 140 or less", "225 Game if average is 150 or less",
      "250 Game if average is 170 or less", "600 Series if average is 160 or less", "700 Series"},
     {"100 pins over average-game", "150 pins over average-series", "Sr. 75 pins over average-game",
      "Sr. 125 pins over average-series", ""},
+    {"Triplicate", "All Spare Game", "Dutch 200", "Big 4 Split", "7-10 Split"}};
+constexpr const char* kSportChoiceLabels[3][5] = {
+    {"200 Game if average is 140 or less", "225 Game if average is 150 or less",
+     "250 Game if average is 170 or less", "600 Series if average is 160 or less",
+     "700 Series-Sport"},
+    {"100 pins over average-game-Sport", "150 pins over average-series",
+     "Sr. 75 pins over average-game", "Sr. 125 pins over average-series",
+     "210 Average(or higher) Sport"},
     {"Triplicate", "All Spare Game", "Dutch 200", "Big 4 Split", "7-10 Split"}};
 
 // Award code -> (column, row) of the strip's choice, from 0.
@@ -751,7 +819,81 @@ constexpr TFormItem kStrip[] = {
     FText(0, 3.15f, "003-SPECACHAPP", 6, 0, kBlack, kTimes),
 };
 
+// The Sport set's strip: the bowler block lower, a day phone, and its own closing lines.
+constexpr TFormItem kSportStrip[] = {
+    Label(0, 0.58f, "Name "),
+    FRuleField(0.38f, 0.53f, 3.52f, sa::F(sa::Name), Filled),
+    Label(4.0f, 0.58f, "Social Security # "),
+    FRuleField(5.0f, 0.52f, 2.95f, sa::F(sa::IdNumber), Filled),
+    Label(0, 0.8f, "Street "),
+    FRuleField(0.38f, 0.77f, 5.76f, sa::F(sa::Street), Filled),
+    Label(6.4f, 0.8f, "Apt # "),
+    FHLine(6.8f, 0.94f, 1.2f),
+    Label(0, 1.02f, "City "),
+    FRuleField(0.3f, 0.99f, 3.6f, sa::F(sa::City), Filled),
+    Label(4.0f, 1.02f, "State "),
+    FRuleField(4.32f, 0.99f, 1.46f, sa::F(sa::State), Filled),
+    Label(5.9f, 1.02f, "Zip Code "),
+    FRuleField(6.48f, 0.99f, 1.47f, sa::F(sa::Zip), Filled),
+    Label(0, 1.24f, "Date Bowled "),
+    FRuleField(0.78f, 1.21f, 2.82f, sa::F(sa::DateBowled), Filled),
+    Label(4.5f, 1.24f, "National ID #"),
+    FBoxes(5.42f, 1.21f, "XXXXX-XXXXXXX", "", sa::F(sa::NationalId), Filled),
+    Label(4.5f, 1.68f, "Day Phone"),
+    FRuleField(5.22f, 1.65f, 2.73f, sa::F(sa::Phone), Filled),
+    FText(0, 4.65f, "Sport Awards are issued to members participating in \"Sport\" competition.",
+          10, 0, kBlack, kTimes),
+    FText(4.3f, 4.65f, " Verification will depend on compliance to Sport Bowling rules.", 10, 0,
+          kBlack, kTimes),
+    Label(0, 1.68f, "Average"),
+    FRuleField(0.49f, 1.65f, 0.9f, sa::F(sa::Average), Filled),
+    Label(1.5f, 1.68f, "#of Games"),
+    FRuleField(2.13f, 1.65f, 0.9f, sa::F(sa::GameCount), Filled),
+    Label(3.1f, 1.68f, "Age"),
+    FRuleField(3.33f, 1.65f, 0.9f, sa::F(sa::Age), Filled),
+    Label(0, 1.96f, "Game 1"),
+    FRuleField(0.48f, 1.93f, 0.85f, sa::F(sa::Game1), Filled),  // clear of its label
+    Label(1.42f, 1.96f, "Game 2"),
+    FRuleField(1.89f, 1.93f, 0.9f, sa::F(sa::Game2), Filled),
+    Label(2.9f, 1.96f, "Game 3"),
+    FRuleField(3.36f, 1.93f, 0.9f, sa::F(sa::Game3), Filled),
+    Label(4.31f, 1.96f, "Total"),
+    FRuleField(4.64f, 1.93f, 0.85f, sa::F(sa::Total), Filled),
+    Label(0, 2.25f,
+          "Check one: Scratch Score Only. See Awards Section of Playing Rules for Eligibility."),
+    FBox(0, 2.52f, 7.9f, 0.16f, RGB(226, 226, 226), 1.0f / 300.0f, RGB(226, 226, 226)),
+    Label(0.15f, 2.51f,
+          "* Member is eligible once per season. See Center Section of Playing Rules Book"),
+    FRuleField(0, 3.55f, 3.6f, sa::F(sa::Secretary), Filled),
+    FText(0, 3.7f, "Secretary Signature", 6, 0, kBlack, kTimes),
+    FRuleField(3.7f, 3.55f, 2.2f, sa::F(sa::Center), Filled),
+    FText(3.7f, 3.7f, "Name of Center", 6, 0, kBlack, kTimes),
+    FRuleField(6.0f, 3.55f, 1.95f, sa::F(sa::Certification), Filled),
+    FText(6.0f, 3.7f, "Certification #", 6, 0, kBlack, kTimes),
+    FRuleField(0, 3.8f, 3.6f, sa::F(sa::SecretaryStreet), Filled),
+    FText(0, 3.95f, "Street Address", 6, 0, kBlack, kTimes),
+    FRuleField(3.7f, 3.8f, 4.25f, sa::F(sa::League), Filled),
+    FText(3.7f, 3.95f, "Name of League/Tournament", 6, 0, kBlack, kTimes),
+    FRuleField(0, 4.05f, 3.1f, sa::F(sa::SecretaryCity), Filled),
+    FText(0, 4.2f, "City", 6, 0, kBlack, kTimes),
+    FRuleField(3.1f, 4.05f, 1.25f, sa::F(sa::SecretaryState), Filled),
+    FText(3.1f, 4.2f, "State/Prov", 6, 0, kBlack, kTimes),
+    FRuleField(4.35f, 4.05f, 1.05f, sa::F(sa::SecretaryZip), Filled),
+    FText(4.35f, 4.2f, "ZIP Code", 6, 0, kBlack, kTimes),
+    FRuleField(6.0f, 4.05f, 1.95f, sa::F(sa::Sanction), Filled),
+    FText(6.0f, 4.2f, "ABC Sanction Number", 6, 0, kBlack, kTimes),
+    // A bold sans face of a size that keeps the line inside its box.
+    FBox(1.4f, 4.42f, 4.5f, 0.16f, kBlack, 0.002f),
+    FCentre(1.4f, 4.4f, 4.5f, "Mail application within 20 days to your local Bowling Association",
+            9, kB, kWhite),
+    FText(0, 4.85f, "003-SBSPECACHAPP", 6, 0, kBlack, kTimes),
+};
+
 }  // namespace
+
+bool IsSportLeague() {
+  return (OpenLeague().Rules.Get(rules::LeagueFlags5) & 0x02) != 0;
+}
 
 int AwardCategory(const TAwardItem& item) {
   return static_cast<int>(item.Get(award_item::Key) / (1 << 27));
@@ -773,21 +915,33 @@ void FindAwardLanes(int week, int team, std::string& first, std::string& second)
   }
 }
 
-void DrawAbcSpecialAchievementApplication(const TAwardItems& earned, int index, int slot,
-                                          bool filled) {
+namespace {
+
+// The Sport strip's notes go below its closing lines, where the paper form's positions
+// would print over its choices.
+void SpecialAchievementStrip(const TAwardItems& earned, int index, int slot, bool filled,
+                             bool sport) {
   // Every position of the list can hold an award; a blank strip needs none.
   const bool listed = index >= 0 && index < std::min<int>(earned.Count, kAwardItemCapacity);
   if (filled && !listed) return;
   static const TAwardItem kNoAward{};
   const TAwardItem& entry = listed ? earned.Items[static_cast<std::size_t>(index)] : kNoAward;
-  const float top = static_cast<float>(slot - 1) * 3.35f + 0.005f;
+  const float top = static_cast<float>(slot - 1) * (sport ? 5.0f : 3.35f) + 0.005f;
   TPrintEngine& e = PrintEngine();
-  DrawFormItem(
-      FText(0.05f, 0, "ABC SPECIAL ACHIEVEMENT AWARDS APPLICATIONS --", 12, kB, kBlack, kTimes),
-      {false, false, top, nullptr});
-  DrawFormItem(FText(-1.0f, 0.03f, " Complete separate application for each award.", 10, kB | kI,
-                     kBlack, kTimes),
-               {false, false, top, nullptr});
+  const TFormContext heading{false, false, top, nullptr};
+  if (sport) {
+    DrawFormItem(FPicture(0.05f, 0, 0.6f, "SportBowling.bmp"), heading);
+    DrawFormItem(FText(1.35f, 0.15f, "ABC SPECIAL ACHIEVEMENT SPORT AWARDS APPLICATIONS", 14, kB,
+                       kBlack, kTimes),
+                 heading);
+  } else {
+    DrawFormItem(
+        FText(0.05f, 0, "ABC SPECIAL ACHIEVEMENT AWARDS APPLICATIONS --", 12, kB, kBlack, kTimes),
+        heading);
+    DrawFormItem(FText(-1.0f, 0.03f, " Complete separate application for each award.", 10, kB | kI,
+                       kBlack, kTimes),
+                 heading);
+  }
 
   TBowlerRec b, secretary;
   ClearBowler(b);
@@ -799,38 +953,59 @@ void DrawAbcSpecialAchievementApplication(const TAwardItems& earned, int index, 
   }
   const TStripValues values(b, secretary, entry);
   const TFormContext c{filled, false, top, &values};
-  DrawFormItems(kStrip, c);
-  PrnPrintedBy(e, 6.3f * e.FormScale, (top + 1.07f) * e.FormScale);
+  if (sport)
+    DrawFormItems(kSportStrip, c);
+  else
+    DrawFormItems(kStrip, c);
+  PrnPrintedBy(e, 6.3f * e.FormScale, (top + (sport ? 1.97f : 1.07f)) * e.FormScale);
+  const float* rows = sport ? kSportRows : kRows;
+  const auto& labels = sport ? kSportChoiceLabels : kChoiceLabels;
   for (int col = 0; col < 3; ++col)
     for (int row = 0; row < 5; ++row) {
-      const char* label = kChoiceLabels[col][row];
+      const char* label = labels[col][row];
       if (*label == '\0') continue;
-      const float x = kColumns[col], y = kRows[row];
+      const float x = kColumns[col], y = rows[row];
       if (col < 2) DrawFormItem(FText(x, y, "*", 8, 0, kBlack, kTimes), c);
       DrawFormItem(FGlyph(x + 0.08f, y, ";", 7), c);
       DrawFormItem(FText(x + 0.25f, y, label, 8, 0, kBlack, kTimes), c);
     }
   if (!filled) return;
   if (entry.Get(award_item::PreviouslyEarned) != 0)
-    DrawFormItem(
-        FText(1.5f, 2.85f, ">>>----> This award was previously issued! <----<<<", 8, 0, kRed), c);
+    DrawFormItem(FText(1.5f, sport ? 4.85f : 2.85f,
+                       ">>>----> This award was previously issued! <----<<<", 8, 0, kRed),
+                 c);
   const int code = entry.Get(award_item::Kind);
   const auto mark = std::find_if(std::begin(kChoiceMarks), std::end(kChoiceMarks),
                                  [&](const TChoiceAt& m) { return m.Code == code; });
   if (mark == std::end(kChoiceMarks)) {
     DrawFormItem(
-        FText(2.0f, 2.26f, (">>>----> Undefined award code: " + std::to_string(code)).c_str(), 8, 0,
-              kRed),
+        FText(sport ? 4.5f : 2.0f, sport ? 4.85f : 2.26f,
+              (">>>----> Undefined award code: " + std::to_string(code)).c_str(), 8, 0, kRed),
         c);
     return;
   }
-  DrawFormItem(FGlyph(kColumns[mark->Column] + 0.075f, kRows[mark->Row] - 0.02f, "M", 9, kFormMarks,
+  DrawFormItem(FGlyph(kColumns[mark->Column] + 0.075f, rows[mark->Row] - 0.02f, "M", 9, kFormMarks,
                       kFormDataColour),
                c);
 }
 
-void PrintHighScoreApplication(int choiceKind, const TAwardItem& entry, float, bool filled,
-                               bool includeLeagueInfo, const TAwardApplicationSources& sources) {
+}  // namespace
+
+void DrawAbcSpecialAchievementApplication(const TAwardItems& earned, int index, int slot,
+                                          bool filled) {
+  SpecialAchievementStrip(earned, index, slot, filled, false);
+}
+
+void DrawAbcSportSpecialAchievementApplication(const TAwardItems& earned, int index, int slot,
+                                               bool filled) {
+  SpecialAchievementStrip(earned, index, slot, filled, true);
+}
+
+namespace {
+
+void HighScoreApplication(int choiceKind, const TAwardItem& entry, bool filled,
+                          bool includeLeagueInfo, const TAwardApplicationSources& sources,
+                          bool sport) {
   TAwardFormRec rec;
   sources.BlankData(0, rec);
   const std::int16_t bowlerId = entry.Get(award_item::Bowler);
@@ -843,20 +1018,40 @@ void PrintHighScoreApplication(int choiceKind, const TAwardItem& entry, float, b
   } else {
     sources.BlankData(bowlerId, rec);
   }
-  DrawHighScoreApplicationForm(rec, entry, filled, includeLeagueInfo, choiceKind);
+  DrawHighScoreApplicationForm(rec, entry, filled, includeLeagueInfo, choiceKind, sport);
   if (filled) {
     const std::string text = GetAwardText(entry.Get(award_item::Kind), rec.Get(player::SexClass));
     DrawFormItem(FText(2.7f, 7.7f, text.c_str(), 10, kB | kI, kGreen), {});
     if (entry.Get(award_item::PreviouslyEarned) != 0)
       DrawFormItem(FText(-1.0f, 7.7f, " - This award was previously issued", 8, kB, kRed), {});
   }
-  if (choiceKind == 1) DrawAbcAwardChoices(rec, filled);
-  if (choiceKind == 2) DrawWibcAwardChoices(rec, filled);
-  if (choiceKind == 3) DrawYabaAwardChoices(rec, filled);
+  if (choiceKind == 1) DrawAbcAwardChoices(rec, filled, sport);
+  if (choiceKind == 2) DrawWibcAwardChoices(rec, filled, sport);
+  if (choiceKind == 3) DrawYabaAwardChoices(rec, filled, sport);
 }
 
-void PrintAbcAwardApplications(bool preview, bool filled, int formChoice, float pageLength,
+}  // namespace
+
+void PrintHighScoreApplication(int choiceKind, const TAwardItem& entry, float, bool filled,
                                bool includeLeagueInfo, const TAwardApplicationSources& sources) {
+  HighScoreApplication(choiceKind, entry, filled, includeLeagueInfo, sources, false);
+}
+
+void PrintSportHighScoreApplication(int choiceKind, const TAwardItem& entry, float, bool filled,
+                                    bool includeLeagueInfo,
+                                    const TAwardApplicationSources& sources) {
+  HighScoreApplication(choiceKind, entry, filled, includeLeagueInfo, sources, true);
+}
+
+namespace {
+
+void AbcAwardApplications(bool preview, bool filled, int formChoice, float pageLength,
+                          bool includeLeagueInfo, const TAwardApplicationSources& sources,
+                          bool sport) {
+  const int perPage = sport ? 2 : 3;
+  const auto strip =
+      sport ? DrawAbcSportSpecialAchievementApplication : DrawAbcSpecialAchievementApplication;
+  const auto highScore = sport ? PrintSportHighScoreApplication : PrintHighScoreApplication;
   TPrintEngine& e = PrintEngine();
   const TLeagueRules& r = OpenLeague().Rules;
   e.PrnPrepareRecording();
@@ -868,11 +1063,10 @@ void PrintAbcAwardApplications(bool preview, bool filled, int formChoice, float 
   const bool omit = (r.Get(rules::LeagueFlags3) & kOmitPreviousBit) != 0;
   if (!filled) {
     if (formChoice == 0 || formChoice == 1)
-      for (int slot = 1; slot <= 3; ++slot)
-        DrawAbcSpecialAchievementApplication(earned, 0, slot, false);
+      for (int slot = 1; slot <= perPage; ++slot) strip(earned, 0, slot, false);
     if (formChoice == 0) FormNewPage();
     if (formChoice == 0 || formChoice == 2)
-      PrintHighScoreApplication(1, earned.Items[0], pageLength, false, includeLeagueInfo, sources);
+      highScore(1, earned.Items[0], pageLength, false, includeLeagueInfo, sources);
   } else {
     static constexpr int kSpecial[] = {57, 58, 59, 60, 64, 67, 68, 69, 70, 71, 73, 74, 75, 76};
     static constexpr int kHighScore[] = {61, 62, 63, 65, 66, 72, 77};
@@ -892,12 +1086,11 @@ void PrintAbcAwardApplications(bool preview, bool filled, int formChoice, float 
     int printed = 0, onPage = 0;
     collect(kSpecial, omit);
     for (int n = 0; n < list.Count; ++n) {
-      if (onPage == 3) {
+      if (onPage == perPage) {
         FormNewPage();
         onPage = 0;
       }
-      DrawAbcSpecialAchievementApplication(earned, list.Values[static_cast<std::size_t>(n)],
-                                           ++onPage, true);
+      strip(earned, list.Values[static_cast<std::size_t>(n)], ++onPage, true);
       ++printed;
     }
     collect(kHighScore, false);
@@ -906,7 +1099,7 @@ void PrintAbcAwardApplications(bool preview, bool filled, int formChoice, float 
           earned.Items[static_cast<std::size_t>(list.Values[static_cast<std::size_t>(n)])];
       if (omit && item.Get(award_item::PreviouslyEarned) != 0) continue;
       if (printed > 0) FormNewPage();
-      PrintHighScoreApplication(1, item, pageLength, true, includeLeagueInfo, sources);
+      highScore(1, item, pageLength, true, includeLeagueInfo, sources);
       ++printed;
     }
     if (printed == 0)
@@ -914,6 +1107,19 @@ void PrintAbcAwardApplications(bool preview, bool filled, int formChoice, float 
                     false, kAlignCentre);
   }
   e.PrnCloseReport(false, preview, 2);
+}
+
+}  // namespace
+
+void PrintAbcAwardApplications(bool preview, bool filled, int formChoice, float pageLength,
+                               bool includeLeagueInfo, const TAwardApplicationSources& sources) {
+  AbcAwardApplications(preview, filled, formChoice, pageLength, includeLeagueInfo, sources, false);
+}
+
+void PrintAbcSportAwardApplications(bool preview, bool filled, int formChoice, float pageLength,
+                                    bool includeLeagueInfo,
+                                    const TAwardApplicationSources& sources) {
+  AbcAwardApplications(preview, filled, formChoice, pageLength, includeLeagueInfo, sources, true);
 }
 
 }  // namespace nrx

@@ -23,6 +23,9 @@ struct TAwardApplicationSources {
   TAwardFormData BlankData = BlankAwardFormData;
 };
 
+// True for a league flagged as a Sport league: its applications are the Sport set.
+bool IsSportLeague();
+
 // Association of an earned award: 1 YABA, 2 ABC, 3 WIBC (the key's top bits).
 int AwardCategory(const TAwardItem& item);
 
@@ -39,6 +42,11 @@ void PrintYabaAwardApplications(bool preview, bool filled, int listCount, float 
                                 bool includeLeagueInfo,
                                 const TAwardApplicationSources& sources = {});
 
+// The Sport set: the smaller logo, the Sport high-score application.
+void PrintYabaSportAwardApplications(bool preview, bool filled, int listCount, float pageLength,
+                                     bool includeLeagueInfo,
+                                     const TAwardApplicationSources& sources = {});
+
 // The women's association's points application for each bowler of the week on the
 // Pin-Point program (up to three pages a bowler), then a high-score application for each
 // 298, 299, 300 game and 800 series; blank: one points page and a blank high-score form.
@@ -49,16 +57,30 @@ void PrintWibcAwardApplications(bool preview, bool filled, bool includeLeagueInf
 // report; the center, league, secretary and local association filled in when asked.
 void PrintTeamScoreApplication(bool fillLeagueData);
 
+// The Sport set: two strips a page, the Sport high-score application.
+void PrintAbcSportAwardApplications(bool preview, bool filled, int formChoice, float pageLength,
+                                    bool includeLeagueInfo,
+                                    const TAwardApplicationSources& sources = {});
+
 // One high-score application on the current page: the common form, the award's text
 // when filled, and the association's choice section (1 ABC, 2 WIBC, 3 YABA; any other none).
 void PrintHighScoreApplication(int choiceKind, const TAwardItem& entry, float pageLength,
                                bool filled, bool includeLeagueInfo,
                                const TAwardApplicationSources& sources = {});
 
+// The same with the Sport set's form and choices.
+void PrintSportHighScoreApplication(int choiceKind, const TAwardItem& entry, float pageLength,
+                                    bool filled, bool includeLeagueInfo,
+                                    const TAwardApplicationSources& sources = {});
+
 // The special-achievement strip of earned award `index` in slot 1..3 of the page;
 // filled, nothing for an index outside the list.
 void DrawAbcSpecialAchievementApplication(const TAwardItems& earned, int index, int slot,
                                           bool filled);
+
+// The Sport set's strip, 5.0 inches high, slot 1 or 2.
+void DrawAbcSportSpecialAchievementApplication(const TAwardItems& earned, int index, int slot,
+                                               bool filled);
 
 // The two lanes (two digits each) of the pair the bowler's team bowled on in `week`;
 // empty when the team is on no lane.

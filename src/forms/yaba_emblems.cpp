@@ -84,9 +84,10 @@ std::string CityLine(const std::string& city, const std::string& state, const st
   return TrimText(city) + ", " + TrimText(state) + "  " + TrimText(zip);
 }
 
-void DrawHeading(bool league, bool qualified) {
+void DrawHeading(bool league, bool qualified, bool sport) {
   const TLeagueRules& r = OpenLeague().Rules;
-  Draw(FPicture(5.95f, 0.1f, 1.0f, "YABALOGO.bmp"));
+  Draw(sport ? FPicture(5.95f, 0.05f, 0.6f, "YABALOGO.bmp")
+             : FPicture(5.95f, 0.1f, 1.0f, "YABALOGO.bmp"));
   DrawText(0.02f, 0.02f, "Application for YABA Awards Emblems and Pins", 18, RGB(128, 0, 0));
   DrawText(0.01f, 0.01f, "Application for YABA Awards Emblems and Pins", 18, kRed);
   DrawText(0.01f, 0.05f, FormatDateTime(Program().ShortDateFormat, Now()), 10, kBlack, 0,
@@ -250,8 +251,12 @@ void DrawTally(const std::array<int, 64>& tally, bool counts) {
 
 }  // namespace
 
-void PrintYabaAwardApplications(bool preview, bool filled, int listCount, float pageLength,
-                                bool includeLeagueInfo, const TAwardApplicationSources& sources) {
+namespace {
+
+void YabaAwardApplications(bool preview, bool filled, int listCount, float pageLength,
+                           bool includeLeagueInfo, const TAwardApplicationSources& sources,
+                           bool sport) {
+  const auto highScore = sport ? PrintSportHighScoreApplication : PrintHighScoreApplication;
   TPrintEngine& e = PrintEngine();
   const TLeagueRules& r = OpenLeague().Rules;
   const bool league = filled || includeLeagueInfo;
@@ -271,10 +276,10 @@ void PrintYabaAwardApplications(bool preview, bool filled, int listCount, float 
   const int count = std::clamp(listCount, 0, static_cast<int>(list.Count));
   std::array<int, 64> tally{};
   if (!filled) {
-    DrawHeading(league, false);
+    DrawHeading(league, false, sport);
     DrawTally(tally, false);
     FormNewPage();
-    PrintHighScoreApplication(3, earned.Items[0], pageLength, false, includeLeagueInfo, sources);
+    highScore(3, earned.Items[0], pageLength, false, includeLeagueInfo, sources);
   } else if (count == 0) {
     DrawText(0.01f, 2.0f, "NO YABA AWARDS TO PRINT", 16, kRed, kB, TFormKind::Centre, 8.0f);
   } else {
@@ -294,7 +299,7 @@ void PrintYabaAwardApplications(bool preview, bool filled, int listCount, float 
           FormNewPage();
           tally.fill(0);
         }
-        DrawHeading(true, true);
+        DrawHeading(true, true, sport);
       }
       DrawLine(*emblems[n], kFirstLine + kLineStep * static_cast<float>(onPage), tally);
     }
@@ -303,11 +308,24 @@ void PrintYabaAwardApplications(bool preview, bool filled, int listCount, float 
       if (!highScores.empty()) FormNewPage();
     }
     for (std::size_t n = 0; n < highScores.size(); ++n) {
-      PrintHighScoreApplication(3, *highScores[n], pageLength, true, true, sources);
+      highScore(3, *highScores[n], pageLength, true, true, sources);
       if (n + 1 < highScores.size()) FormNewPage();
     }
   }
   e.PrnCloseReport(false, preview, 2);
+}
+
+}  // namespace
+
+void PrintYabaAwardApplications(bool preview, bool filled, int listCount, float pageLength,
+                                bool includeLeagueInfo, const TAwardApplicationSources& sources) {
+  YabaAwardApplications(preview, filled, listCount, pageLength, includeLeagueInfo, sources, false);
+}
+
+void PrintYabaSportAwardApplications(bool preview, bool filled, int listCount, float pageLength,
+                                     bool includeLeagueInfo,
+                                     const TAwardApplicationSources& sources) {
+  YabaAwardApplications(preview, filled, listCount, pageLength, includeLeagueInfo, sources, true);
 }
 
 }  // namespace nrx

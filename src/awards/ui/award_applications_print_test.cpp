@@ -16,11 +16,13 @@
 #include "league/records/week_record.h"
 #include "print/engine/print_engine.h"
 #include "print/engine/print_ports.h"
+#include "print/ui/page_pictures.h"
 #include "print/ui/report_fonts.h"
 #include "settings/program_settings.h"
 #include "support/fake_paint_device.h"
 #include "support/four_team_league.h"
 #include "support/golden_file.h"
+#include "support/qt_image_compare.h"
 #include "support/recorded_items.h"
 #include "support/report_goldens.h"
 
@@ -125,6 +127,28 @@ TEST_F(AbcApplicationsPrint, FourAchievementsAndAPerfectGameGivePagesOfThreeOneA
   EXPECT_EQ(0, Count(items, "NO ABC AWARDS TO PRINT"));
   test::ExpectReportMatchesGoldens("awards/abc_applications_filled",
                                    {{"_strips", 1}, {"_high_score", 3}});
+}
+
+TEST_F(AbcApplicationsPrint, TheSportSetHasTwoStripsAPageAndItsOwnHighScoreForm) {
+  Rules().Set(rules::LeagueFlags5, std::uint8_t{0x02});
+  ASSERT_TRUE(IsSportLeague());
+  Award(2, ids[0][0], '@', {245, 230, 240}, 40, true);
+  Award(2, ids[0][1], 'G', {180, 180, 180});
+  Award(2, ids[1][0], '9', {201, 150, 140});
+  Award(2, ids[2][0], '?', {300, 200, 180});
+  PrintAbcSportAwardApplications(false, true, 0, 11.0f, true);
+  ASSERT_EQ(3, PrintEngine().TotalPages);
+  EXPECT_EQ(2, Count(Page(1), "ABC SPECIAL ACHIEVEMENT SPORT AWARDS APPLICATIONS"));
+  EXPECT_EQ(1, Count(Page(2), "ABC SPECIAL ACHIEVEMENT SPORT AWARDS APPLICATIONS"));
+  EXPECT_EQ(1, Count(Page(3), "SPORT AWARD CHOICE"));
+  EXPECT_EQ(1, Count(Page(3), "300 Game Crystal Bowling Pin"));
+  EXPECT_EQ(0, Count(Items(), "ABC SPECIAL ACHIEVEMENT AWARDS APPLICATIONS --"));
+  EXPECT_TRUE(test::MatchesGoldenImage(RenderPreviewPage(1, 1.0f),
+                                       "awards/abc_sport_applications_strips.png",
+                                       test::PixelTolerance{64, 0.01}));
+  EXPECT_TRUE(test::MatchesGoldenImage(RenderPreviewPage(3, 1.0f),
+                                       "awards/abc_sport_applications_high_score.png",
+                                       test::PixelTolerance{64, 0.01}));
 }
 
 TEST_F(AbcApplicationsPrint, WithEveryAwardIssuedBeforeAndOmittedOnlyTheMessagePrints) {
@@ -242,6 +266,22 @@ TEST_F(AbcApplicationsPrint, TheBlankTeamScoreFormHasEveryBoxAndCircleEmpty) {
   }
   EXPECT_EQ(std::string::npos, Items().find("MAPLE LANES"));
   test::ExpectReportMatchesGoldens("awards/team_score_application", {{"", 1}});
+}
+
+TEST_F(AbcApplicationsPrint, FormsReducedTo95PercentScaleTheirPositions) {
+  const struct {
+    float scale;
+    const char* slot3;  // the third strip's title
+  } cases[] = {{1.0f, "6.705"}, {0.95f, "6.37"}};
+  for (const auto& c : cases) {
+    PrintEngine().FormScale = c.scale;
+    Print(false, 1);
+    std::vector<std::string> tops;
+    for (const auto& f : test::RecordedFields())
+      if (f[14] == "ABC SPECIAL ACHIEVEMENT AWARDS APPLICATIONS --") tops.push_back(f[6]);
+    ASSERT_EQ(3u, tops.size()) << c.scale;
+    EXPECT_EQ(c.slot3, tops[2]) << c.scale;
+  }
 }
 
 TEST_F(AbcApplicationsPrint, BlackInkLeavesNoColouredItem) {

@@ -228,10 +228,12 @@ void TDlgYABAReps::Preview() {
   } else if (mode_ == kYouthMode && form == 0) {
     if (!blank) CollectYabaApplicationAwards();
     StartFormPage();
-    PrintYabaAwardApplications(true, !blank, blank ? 0 : AwardPrintList().Count, 11.0f, true);
+    (IsSportLeague() ? PrintYabaSportAwardApplications : PrintYabaAwardApplications)(
+        true, !blank, blank ? 0 : AwardPrintList().Count, 11.0f, true, {});
   } else if (mode_ == kAbcMode && form == 0) {
     StartFormPage();
-    PrintAbcAwardApplications(true, !blank, 0, 11.0f, true);
+    (IsSportLeague() ? PrintAbcSportAwardApplications : PrintAbcAwardApplications)(true, !blank, 0,
+                                                                                   11.0f, true, {});
   } else if (mode_ == kWibcMode && form == 0) {
     StartFormPage();
     PrintWibcAwardApplications(true, !blank, true, 11.0f);

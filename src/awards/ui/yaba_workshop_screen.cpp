@@ -729,7 +729,8 @@ void TfrmYABA::PreviewSelectedForm() {
     case 0:
       if (!blank) CollectYabaApplicationAwards();
       StartFormPage();
-      PrintYabaAwardApplications(true, !blank, blank ? 0 : AwardPrintList().Count, 11.0f, true);
+      (IsSportLeague() ? PrintYabaSportAwardApplications : PrintYabaAwardApplications)(
+          true, !blank, blank ? 0 : AwardPrintList().Count, 11.0f, true, {});
       break;
     case 1:
       PrintYouthChampionshipForm(true, !blank, true, 11.0f, WorksheetChoice());
