@@ -62,6 +62,11 @@ void PrintAbcSportAwardApplications(bool preview, bool filled, int formChoice, f
                                     bool includeLeagueInfo,
                                     const TAwardApplicationSources& sources = {});
 
+// The Sport set: the Sport page's grid and notes, the Sport high-score application.
+void PrintWibcSportAwardApplications(bool preview, bool filled, bool includeLeagueInfo,
+                                     float pageLength,
+                                     const TAwardApplicationSources& sources = {});
+
 // One high-score application on the current page: the common form, the award's text
 // when filled, and the association's choice section (1 ABC, 2 WIBC, 3 YABA; any other none).
 void PrintHighScoreApplication(int choiceKind, const TAwardItem& entry, float pageLength,

@@ -3,6 +3,7 @@
 // that picks the bowlers and the high-score awards of the week.
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,28 @@ constexpr TGridRow kGrid[] = {
     {1, 9, "E", "11 Strikes in a Row**", "100", 12, 9},
 };
 
+// The Sport page's grid: the 11-strikes row in the first column, and in the second the
+// 700 series, 225 and 250 games and the 100 pins over average with its points row.
+constexpr TGridRow kSportGrid[] = {
+    {0, 1, "8", "75 Pins over Average (game)+", "20", 1, 1},
+    {0, 2, "9", "125 Pins over Average (series)+", "20", 2, 2},
+    {0, 3, "S", "All spare+", "20", 3, 3},
+    {0, 4, "D", "Dutch 200+", "20", 4, 4},
+    {0, 5, "3", "Triple+", "20", 7, 5},
+    {0, 6, "U", "7-10 Split+", "100", 5, 6},
+    {0, 7, "4", "Big 4 Split+", "100", 6, 7},
+    {0, 8, "E", "11 Strikes in a Row**", "160", 12, 8},
+    {1, 1, "B", "200 game (150 ave or less)*", "100", 15, 1},
+    {1, 2, "2", "275-297 game*", "100", 11, 2},
+    {1, 3, "A", "400 series (115 ave or less)*", "100", 14, 3},
+    {1, 4, "5", "500 series (140 ave or less)*", "100", 8, 4},
+    {1, 5, "6", "600 series (175 ave or less)*", "100", 9, 5},
+    {1, 6, " ", "700 series **", "100", 10, 6},
+    {1, 7, " ", "225 game (160 ave or less)**", "100", 0, 7},
+    {1, 8, " ", "250 game (180 ave or less)**", "100", 0, 8},
+    {1, 9, " ", "100 Pins Over Average (game)**", "", 13, 10},
+};
+
 float ColumnX(int c) {
   return c == 0 ? 0.0f : 4.1f;
 }
@@ -162,20 +185,32 @@ constexpr TFormItem kBands[] = {
 
 // The page as a blank form, with the league block when `league`; `member` the bowler
 // filled in, null for a blank.
-void DrawWibcAwardsApplication(bool league, const TBowlerRec* member, const TAwardItem& entry) {
+void DrawWibcAwardsApplication(bool league, const TBowlerRec* member, const TAwardItem& entry,
+                               bool sport) {
   const TLeagueRules& r = OpenLeague().Rules;
-  Draw(FPicture(0.1f, 0.1f, 1.2f, "WIBCLOGOBW.BMP"));
-  Draw(FPicture(1.4f, 0.1f, 3.75f, "wibcapp.bmp"));
-  Draw(FBox(5.5f, 0.01f, 2.2f, 0.75f, kWhite, 0.002f));
-  Centred(0.04f, "Points Earned", 12, kB, kBlack, kTimes, 5.5f, 2.2f);
+  const float box = sport ? 5.75f : 5.5f;
+  if (sport) {
+    Draw(FPicture(0.1f, 0.1f, 1.2f, "SportBowling.BMP"));
+    Text(1.4f, 0.4f, "Sport Awards and Recognition Program Application", 12, kB, kBlack, "Arial");
+  } else {
+    Draw(FPicture(0.1f, 0.1f, 1.2f, "WIBCLOGOBW.BMP"));
+    Draw(FPicture(1.4f, 0.1f, 3.75f, "wibcapp.bmp"));
+  }
+  Draw(FBox(box, 0.01f, 2.2f, 0.75f, kWhite, 0.002f));
+  Centred(0.04f, "Points Earned", 12, kB, kBlack, kTimes, box, 2.2f);
   const char* seasons[] = {"1999-00 Season Expire 7-31-03", "2000-01 Season Expire 7-31-04",
                            "2001-02 Season Expire 7-31-05", "2002-03 Season Expire 7-31-06"};
   for (int n = 0; n < 4; ++n)
     Centred(0.25f + 0.12f * static_cast<float>(n), seasons[n], 8, 0, kBlack, kTimes, 5.5f, 2.2f);
-  Centred(0.85f, "Mail this application to your local Women's Bowling Association within 20 days.",
-          9);
-  Centred(1.0f, "TRADITIONAL AWARDS ARE ISSUED LOCALLY. INCOMPLETE APPLICATIONS DELAY PROCESSING.",
-          10);
+  Centred(sport ? 0.75f : 0.85f,
+          "Mail this application to your local Women's Bowling Association within 20 days.", 9);
+  if (sport) {
+    Centred(0.9f, "SPORT AWARDS ARE ISSUED TO MEMBERS PARTICIPATING IN \"SPORT\" COMPETITION.", 10);
+    Centred(1.05f, "VERIFICATION WILL DEPEND ON COMPLIANCE TO SPORT BOWLING RULES.", 10);
+  } else {
+    Centred(1.0f,
+            "TRADITIONAL AWARDS ARE ISSUED LOCALLY. INCOMPLETE APPLICATIONS DELAY PROCESSING.", 10);
+  }
   DrawFormItems(kBands, {});
 
   // League block.
@@ -242,7 +277,8 @@ void DrawWibcAwardsApplication(bool league, const TBowlerRec* member, const TAwa
   Text(7.5f, 3.4f, "POINTS", 8, kB);
   Text(2.5f, 3.4f, "EMBLEM", 8, kB);
   Text(6.5f, 3.4f, "PIN", 8, kB);
-  for (const TGridRow& g : kGrid) {
+  for (const TGridRow& g :
+       sport ? std::span<const TGridRow>(kSportGrid) : std::span<const TGridRow>(kGrid)) {
     const float x = ColumnX(g.Column), y = RowY(g.Row);
     Text(x, y, g.Letter, 9);
     SmallBox(x + 0.15f, y + 0.02f);
@@ -253,38 +289,72 @@ void DrawWibcAwardsApplication(bool league, const TBowlerRec* member, const TAwa
     if (g.Column == 0) {
       SmallBox(x + 2.65f, y + 0.02f);
       Text(x + 3.0f, y, "OR", 9, kB);
-    } else if (g.Kind != 12) {
+    } else if (g.Kind != 12 || sport) {
       SmallBox(x + 2.45f, y + 0.02f);
       Text(x + 2.9f, y, "OR", 9, kB);
     }
   }
-  const float pointsRow = RowY(8);
-  Text(5.4f, pointsRow, "Emblem", 9);
-  SmallBox(6.0f, pointsRow + 0.02f);
-  Text(6.2f, pointsRow, "OR", 9, kB);
-  Text(6.5f, pointsRow, "Watch", 9);
-  SmallBox(7.0f, pointsRow + 0.02f);
-  Text(7.2f, pointsRow, "OR", 9, kB);
-  SmallBox(7.5f, pointsRow + 0.02f);
-  Draw(FRight(7.45f, pointsRow, 0.45f, "100", 9));
-  Text(6.5f, RowY(9), "Plaque", 8);
-  SmallBox(7.0f, RowY(9) + 0.02f);
-  Text(7.2f, RowY(9), "OR", 9, kB);
-  Text(4.6f, RowY(10), "(Game of 297 or less)", 8);
+  if (sport) {
+    // The 11-strikes plaque, the 190 average and the points row of the 100 pins.
+    Text(2.2f, RowY(8), "Plaque", 8);  // its box and "OR" are the row's emblem box
+    Text(2.2f, 4.84f, "Plaque", 8);
+    SmallBox(2.65f, 4.86f);
+    Text(3.0f, 4.84f, "OR", 9, kB);
+    Text(0.5f, RowY(8) + 0.12f, "(Game of 297 or less)", 8);
+    Text(0, 4.84f, "E", 9);
+    SmallBox(0.15f, 4.86f);
+    Text(0.3f, 4.84f, "190 Average **", 9);
+    SmallBox(3.4f, 4.86f);
+    Draw(FRight(3.35f, 4.84f, 0.45f, "300", 9));
+    Text(0.5f, 4.945f, "(based on 33 games)", 8);
+    const float pointsRow = RowY(10);
+    Text(6.1f, pointsRow, "Watch", 9);
+    SmallBox(6.55f, pointsRow + 0.02f);
+    Text(7.0f, pointsRow, "OR", 9, kB);
+    SmallBox(7.5f, pointsRow + 0.02f);
+    Draw(FRight(7.45f, pointsRow, 0.45f, "100", 9));
+  } else {
+    const float pointsRow = RowY(8);
+    Text(5.4f, pointsRow, "Emblem", 9);
+    SmallBox(6.0f, pointsRow + 0.02f);
+    Text(6.2f, pointsRow, "OR", 9, kB);
+    Text(6.5f, pointsRow, "Watch", 9);
+    SmallBox(7.0f, pointsRow + 0.02f);
+    Text(7.2f, pointsRow, "OR", 9, kB);
+    SmallBox(7.5f, pointsRow + 0.02f);
+    Draw(FRight(7.45f, pointsRow, 0.45f, "100", 9));
+    Text(6.5f, RowY(9), "Plaque", 8);
+    SmallBox(7.0f, RowY(9) + 0.02f);
+    Text(7.2f, RowY(9), "OR", 9, kB);
+    Text(4.6f, RowY(10), "(Game of 297 or less)", 8);
+  }
 
   Centred(5.0f, "+ These achievements are NOT limited to once per season.", 9);
-  Centred(5.13f,
-          "* 200, 275-297 game and 400, 500, 600, 700 series awards ARE limited to one per member "
-          "per season per association.",
-          9);
-  Centred(5.28f,
-          "** 100 Pins over average; 11 Strikes in a row are limited to one per member per season.",
-          9);
+  if (sport) {
+    Centred(5.13f,
+            "* 200, 275-297 game and 400, 500, 600 series awards ARE limited to one per season per "
+            "association.",
+            9);
+    Centred(5.28f,
+            "** 225, 250 game, 700 series, 100 Pins over average, 190 average, and 11 Strikes in a "
+            "row are limited to one per member per season.",
+            9);
+  } else {
+    Centred(
+        5.13f,
+        "* 200, 275-297 game and 400, 500, 600, 700 series awards ARE limited to one per member "
+        "per season per association.",
+        9);
+    Centred(
+        5.28f,
+        "** 100 Pins over average; 11 Strikes in a row are limited to one per member per season.",
+        9);
+  }
   Centred(5.42f, "MEMBER CANNOT RECEIVE TRADITIONAL AWARDS AND POINTS FOR THE SAME ACHIEVEMENT.",
           9);
   Centred(5.56f, "POINTS ARE ISSUED WITH A 3 YEAR EXPIRATION DATE.", 9);
   TPrintEngine& e = PrintEngine();
-  PrnPrintedBy(e, 0, 4.68f * e.FormScale);
+  if (!sport) PrnPrintedBy(e, 0, 4.68f * e.FormScale);
 
   // Scores and the average.
   const long g1 = entry.Get(award_item::Games[0]), g2 = entry.Get(award_item::Games[1]),
@@ -391,7 +461,9 @@ void DrawWibcAwardsApplication(bool league, const TBowlerRec* member, const TAwa
       TrimText(office.Get(address_entry::State)) + "  " + TrimText(office.Get(address_entry::Zip));
   Text(5.4f, 9.7f, officeCity.empty() ? stateZip : officeCity + ", " + stateZip, 9, 0,
        kFormDataColour, "Arial");
-  Draw(FRight(7.2f, 10.0f, 0.75f, "005-A&RPROGAPP Revised 2002-2003", 6, 0, kBlack));
+  Draw(FRight(7.2f, 10.0f, 0.75f,
+              sport ? "005-SBAWDAP Revised 2002-2003" : "005-A&RPROGAPP Revised 2002-2003", 6, 0,
+              kBlack));
 }
 
 // The bowler's achievements of the week by kind, and the last award that counts (null
@@ -416,18 +488,20 @@ std::array<int, 16> CountAchievements(const TAwardItems& earned, std::int16_t bo
 // Part `part` (1..3) of the bowler's application; true when another part follows. Draws
 // nothing and gives false when the bowler has no award that counts.
 bool PrintWibcBowlerApplication(const TAwardItems& earned, std::int16_t bowlerId, int part,
-                                bool league) {
+                                bool league, bool sport) {
   const TAwardItem* last = nullptr;
   const std::array<int, 16> counts = CountAchievements(earned, bowlerId, last);
   if (last == nullptr) return false;
   TBowlerRec b;
   if (read_any_bowler(bowlerId, b) != 0) ClearBowler(b);
   if (league) SetAwardMailAddress(OpenLeague().Rules.Get(rules::AwardMailTo), bowlerId);
-  DrawWibcAwardsApplication(league, &b, *last);
+  DrawWibcAwardsApplication(league, &b, *last, sport);
   const bool pinPoints = (OpenLeague().Rules.Get(rules::LeagueFlags3) & kOmitPinPointsBit) == 0;
   int total = 0;
   bool more = false;
-  for (const TGridRow& g : kGrid) {
+  for (const TGridRow& g :
+       sport ? std::span<const TGridRow>(kSportGrid) : std::span<const TGridRow>(kGrid)) {
+    if (g.Kind == 0) continue;
     const int c = counts[static_cast<std::size_t>(g.Kind)];
     more = more || c > part;
     if (c < part) continue;
@@ -447,8 +521,11 @@ bool PrintWibcBowlerApplication(const TAwardItems& earned, std::int16_t bowlerId
 
 }  // namespace
 
-void PrintWibcAwardApplications(bool preview, bool filled, bool includeLeagueInfo, float pageLength,
-                                const TAwardApplicationSources& sources) {
+namespace {
+
+void WibcAwardApplications(bool preview, bool filled, bool includeLeagueInfo, float pageLength,
+                           const TAwardApplicationSources& sources, bool sport) {
+  const auto highScore = sport ? PrintSportHighScoreApplication : PrintHighScoreApplication;
   TPrintEngine& e = PrintEngine();
   const TLeagueRules& r = OpenLeague().Rules;
   const bool league = filled || includeLeagueInfo;
@@ -461,9 +538,9 @@ void PrintWibcAwardApplications(bool preview, bool filled, bool includeLeagueInf
   const TAwardItems& earned = EarnedAwards(sources);
   if (!filled) {
     if (league) SetAwardMailAddress(r.Get(rules::AwardMailTo), 0);
-    DrawWibcAwardsApplication(league, nullptr, earned.Items[0]);
+    DrawWibcAwardsApplication(league, nullptr, earned.Items[0], sport);
     FormNewPage();
-    PrintHighScoreApplication(2, earned.Items[0], pageLength, false, includeLeagueInfo, sources);
+    highScore(2, earned.Items[0], pageLength, false, includeLeagueInfo, sources);
   } else {
     TAwardPrintList& list = PrintListOf(sources);
     list.Count = 0;
@@ -492,7 +569,7 @@ void PrintWibcAwardApplications(bool preview, bool filled, bool includeLeagueInf
         for (int part = 1; part <= 3 && more; ++part) {
           if (printed) FormNewPage();
           printed = true;
-          more = PrintWibcBowlerApplication(earned, id, part, league);
+          more = PrintWibcBowlerApplication(earned, id, part, league, sport);
         }
       }
       const bool omit = (r.Get(rules::LeagueFlags3) & kOmitPreviousBit) != 0;
@@ -502,11 +579,23 @@ void PrintWibcAwardApplications(bool preview, bool filled, bool includeLeagueInf
         if (omit && item.Get(award_item::PreviouslyEarned) != 0) continue;
         if (printed) FormNewPage();
         printed = true;
-        PrintHighScoreApplication(2, item, pageLength, true, includeLeagueInfo, sources);
+        highScore(2, item, pageLength, true, includeLeagueInfo, sources);
       }
     }
   }
   e.PrnCloseReport(false, preview, 2);
+}
+
+}  // namespace
+
+void PrintWibcAwardApplications(bool preview, bool filled, bool includeLeagueInfo, float pageLength,
+                                const TAwardApplicationSources& sources) {
+  WibcAwardApplications(preview, filled, includeLeagueInfo, pageLength, sources, false);
+}
+
+void PrintWibcSportAwardApplications(bool preview, bool filled, bool includeLeagueInfo,
+                                     float pageLength, const TAwardApplicationSources& sources) {
+  WibcAwardApplications(preview, filled, includeLeagueInfo, pageLength, sources, true);
 }
 
 }  // namespace nrx

@@ -236,7 +236,8 @@ void TDlgYABAReps::Preview() {
                                                                                    11.0f, true, {});
   } else if (mode_ == kWibcMode && form == 0) {
     StartFormPage();
-    PrintWibcAwardApplications(true, !blank, true, 11.0f);
+    (IsSportLeague() ? PrintWibcSportAwardApplications : PrintWibcAwardApplications)(
+        true, !blank, true, 11.0f, {});
   } else if (mode_ == kYouthMode && form == 1) {
     PrintYouthChampionshipForm(true, !blank, true, 11.0f, WorksheetChoice());
   } else if (mode_ == kYouthMode && form == 3 && !blank) {

@@ -177,6 +177,25 @@ TEST_F(WibcApplicationsPrint, APerfectGameOnThePinPointProgramGoesOnTheHighScore
   EXPECT_EQ(0, Count(Items(), "Female"));  // no gender circles
 }
 
+TEST_F(WibcApplicationsPrint, TheSportPageMarksElevenStrikesInTheFirstColumn) {
+  Rules().Set(rules::LeagueFlags5, std::uint8_t{0x02});
+  Award(ids[0][0], 98);  // 11 strikes in a row
+  Award(ids[0][0], 87);  // 700 series
+  PrintWibcSportAwardApplications(false, true, true, 11.0f);
+  EXPECT_EQ(1, PrintEngine().TotalPages);
+  EXPECT_EQ(1, Count(Items(), "Sport Awards and Recognition Program Application"));
+  const auto marked = [](const char* x, const char* y) {
+    for (const auto& f : test::RecordedFields())
+      if (f[1] == "Rive Rarovuri-4tt" && f[14] == "M" && f[5] == x && f[6] == y) return true;
+    return false;
+  };
+  EXPECT_TRUE(marked("0.15", "4.6"));  // 11 strikes: first column, row 8
+  EXPECT_TRUE(marked("3.4", "4.6"));   // and its points
+  EXPECT_TRUE(marked("4.25", "4.3"));  // 700 series: second column, row 6
+  EXPECT_EQ(0, Count(Items(), "Printed by:"));
+  test::ExpectReportMatchesGoldens("awards/wibc_sport_applications_points", {{"", 1}});
+}
+
 TEST_F(WibcApplicationsPrint, NoAwardOfTheWeekPrintsTheMessage) {
   Print();
   EXPECT_EQ(1, Count(Items(), "NO WIBC AWARDS TO PRINT"));
