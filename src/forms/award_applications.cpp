@@ -182,19 +182,6 @@ using enum TFormFill;
 
 // The common form: bands, the league and bowler blocks, the scores and the signatures.
 constexpr TFormItem kHighScoreForm[] = {
-    FBox(0, 0.85f, 7.9f, 0.4f, kSilver),
-    FPara(0.1f, 0.9f, 1.9f, "Use dark ink. Make capital letters and numbers clear and legible.", 8,
-          kB | kI),
-    FBox(2.25f, 0.9f, 1.0f, 0.252f, kWhite),
-    FSampleBoxes(2.25f, 0.9f, "XXXXX", "EXM24", 11),
-    FPara(3.6f, 0.9f, 1.9f, "Fill in circles completely. Only one circle per question.", 8,
-          kB | kI),
-    FCentre(5.55f, 0.9f, 0.5f, "Correct", 6, kB),
-    FGlyph(5.7f, 0.98f, "Y", 12, kFormDingbats),
-    FPara(6.2f, 0.9f, 1.0f, "Incorrect marks will be ignored.", 8, kB | kI),
-    FCentre(7.35f, 0.9f, 0.5f, "Incorrect", 6, kB),
-    FGlyph(7.4f, 0.98f, "Z Z", 12, kFormDingbats, kWhite),
-    FGlyph(7.4f, 0.98f, "} {", 12, kFormDingbats),
     // League block.
     FText(0.25f, 1.28f, "Name of", 8),
     FText(0.25f, 1.41f, "Association:", 8),
@@ -554,6 +541,7 @@ void DrawHighScoreApplicationForm(const TAwardFormRec& rec, const TAwardItem& en
                      "association within 20 days of score.",
                      9, kB, kWhite),
                c);
+  DrawFormItems(kHighScoreBand, c);
   DrawFormItems(kHighScoreForm, c);
   if (sport)
     DrawFormItems(kSportFormOnly, c);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "forms/award_applications.h"
+#include "forms/award_forms_internal.h"
 #include "forms/form_items.h"
 #include "print/engine/paint_device.h"
 #include "print/engine/print_engine.h"
@@ -29,19 +30,6 @@ constexpr TFormItem kTeamScoreForm[] = {
           "association within 48 hours of team score. Application form must be mailed to local "
           "association within 20 days of score.",
           9, kB, kWhite),  // smaller than the paper form's 11, so that it fits its band
-    FBox(0, 0.75f, 7.9f, 0.4f, kSilver),
-    FPara(0.1f, 0.8f, 1.9f, "Use dark ink. Make capital letters and numbers clear and legible.", 8,
-          kB | kFontItalic),
-    FBox(2.25f, 0.8f, 0.85f, 0.252f, kWhite),
-    FSampleBoxes(2.25f, 0.8f, "XXXXX", "EXM24", 12, 0.17f),
-    FPara(3.6f, 0.8f, 1.9f, "Fill in circles completely. Only one circle per question.", 8,
-          kB | kFontItalic),
-    FCentre(5.55f, 0.8f, 0.5f, "Correct", 6, kB),
-    FGlyph(5.7f, 0.88f, "Y", 12, kFormDingbats),
-    FPara(6.2f, 0.8f, 1.0f, "Incorrect marks will be ignored.", 8, kB | kFontItalic),
-    FCentre(7.35f, 0.8f, 0.5f, "Incorrect", 6, kB),
-    FGlyph(7.4f, 0.88f, "Z Z", 12, kFormDingbats, kWhite),
-    FGlyph(7.4f, 0.88f, "} {", 12, kFormDingbats),
     // The team.
     FPara(0.35f, 1.25f, 0.35f, "TEAM NAME", 8, kB),
     FBoxes(0.75f, 1.25f, "32", "", {}, TFormFill::Always, 0.215f),
@@ -146,6 +134,7 @@ constexpr TFormItem kTeamScoreForm[] = {
 
 void PrintTeamScoreApplication(bool fillLeagueData) {
   const TFormContext c{fillLeagueData, false, 0, nullptr};
+  DrawFormItems(kTeamScoreBand, c);
   DrawFormItems(kTeamScoreForm, c);
   // Five members in line-up order.
   for (int n = 0; n < 5; ++n) {

@@ -3,7 +3,6 @@
 // that picks the bowlers and the high-score awards of the week.
 #include <algorithm>
 #include <array>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -89,7 +88,8 @@ struct TGridRow {
   int Kind;
   int PointsRow;  // the row its points box is on
 };
-constexpr TGridRow kGrid[] = {
+// The rows both pages share, then each page's own.
+constexpr TGridRow kCommonGrid[] = {
     {0, 1, "8", "75 Pins over Average (game)+", "20", 1, 1},
     {0, 2, "9", "125 Pins over Average (series)+", "20", 2, 2},
     {0, 3, "S", "All spare+", "20", 3, 3},
@@ -102,32 +102,31 @@ constexpr TGridRow kGrid[] = {
     {1, 3, "A", "400 series (115 ave or less)*", "100", 14, 3},
     {1, 4, "5", "500 series (140 ave or less)*", "100", 8, 4},
     {1, 5, "6", "600 series (175 ave or less)*", "100", 9, 5},
+};
+constexpr TGridRow kStandardGrid[] = {
     {1, 6, "7", "700 series *", "100", 10, 6},
     {1, 7, "1", "100 Pins Over Average (game)**", "", 13, 8},
     {1, 9, "E", "11 Strikes in a Row**", "100", 12, 9},
 };
-
-// The Sport page's grid: the 11-strikes row in the first column, and in the second the
-// 700 series, 225 and 250 games and the 100 pins over average with its points row.
+// The Sport page: 11 strikes in the first column, and in the second the 700 series, 225
+// and 250 games and the 100 pins over average with its points row.
 constexpr TGridRow kSportGrid[] = {
-    {0, 1, "8", "75 Pins over Average (game)+", "20", 1, 1},
-    {0, 2, "9", "125 Pins over Average (series)+", "20", 2, 2},
-    {0, 3, "S", "All spare+", "20", 3, 3},
-    {0, 4, "D", "Dutch 200+", "20", 4, 4},
-    {0, 5, "3", "Triple+", "20", 7, 5},
-    {0, 6, "U", "7-10 Split+", "100", 5, 6},
-    {0, 7, "4", "Big 4 Split+", "100", 6, 7},
     {0, 8, "E", "11 Strikes in a Row**", "160", 12, 8},
-    {1, 1, "B", "200 game (150 ave or less)*", "100", 15, 1},
-    {1, 2, "2", "275-297 game*", "100", 11, 2},
-    {1, 3, "A", "400 series (115 ave or less)*", "100", 14, 3},
-    {1, 4, "5", "500 series (140 ave or less)*", "100", 8, 4},
-    {1, 5, "6", "600 series (175 ave or less)*", "100", 9, 5},
     {1, 6, " ", "700 series **", "100", 10, 6},
     {1, 7, " ", "225 game (160 ave or less)**", "100", 0, 7},
     {1, 8, " ", "250 game (180 ave or less)**", "100", 0, 8},
     {1, 9, " ", "100 Pins Over Average (game)**", "", 13, 10},
 };
+
+// Every row of the page, common rows first.
+template <class Each>
+void ForEachGridRow(bool sport, Each each) {
+  for (const TGridRow& g : kCommonGrid) each(g);
+  if (sport)
+    for (const TGridRow& g : kSportGrid) each(g);
+  else
+    for (const TGridRow& g : kStandardGrid) each(g);
+}
 
 float ColumnX(int c) {
   return c == 0 ? 0.0f : 4.1f;
@@ -277,13 +276,12 @@ void DrawWibcAwardsApplication(bool league, const TBowlerRec* member, const TAwa
   Text(7.5f, 3.4f, "POINTS", 8, kB);
   Text(2.5f, 3.4f, "EMBLEM", 8, kB);
   Text(6.5f, 3.4f, "PIN", 8, kB);
-  for (const TGridRow& g :
-       sport ? std::span<const TGridRow>(kSportGrid) : std::span<const TGridRow>(kGrid)) {
+  ForEachGridRow(sport, [&](const TGridRow& g) {
     const float x = ColumnX(g.Column), y = RowY(g.Row);
     Text(x, y, g.Letter, 9);
     SmallBox(x + 0.15f, y + 0.02f);
     Text(x + 0.3f, y, g.Label, 9);
-    if (g.Kind == 13) continue;  // its points are on the row below
+    if (g.Kind == 13) return;  // its points are on the row below
     SmallBox(x + 3.4f, y + 0.02f);
     Draw(FRight(x + 3.35f, y, 0.45f, g.Points, 9));
     if (g.Column == 0) {
@@ -293,7 +291,7 @@ void DrawWibcAwardsApplication(bool league, const TBowlerRec* member, const TAwa
       SmallBox(x + 2.45f, y + 0.02f);
       Text(x + 2.9f, y, "OR", 9, kB);
     }
-  }
+  });
   if (sport) {
     // The 11-strikes plaque, the 190 average and the points row of the 100 pins.
     Text(2.2f, RowY(8), "Plaque", 8);  // its box and "OR" are the row's emblem box
@@ -499,17 +497,16 @@ bool PrintWibcBowlerApplication(const TAwardItems& earned, std::int16_t bowlerId
   const bool pinPoints = (OpenLeague().Rules.Get(rules::LeagueFlags3) & kOmitPinPointsBit) == 0;
   int total = 0;
   bool more = false;
-  for (const TGridRow& g :
-       sport ? std::span<const TGridRow>(kSportGrid) : std::span<const TGridRow>(kGrid)) {
-    if (g.Kind == 0) continue;
+  ForEachGridRow(sport, [&](const TGridRow& g) {
+    if (g.Kind == 0) return;
     const int c = counts[static_cast<std::size_t>(g.Kind)];
     more = more || c > part;
-    if (c < part) continue;
+    if (c < part) return;
     const float x = ColumnX(g.Column);
     Mark(x + 0.15f, RowY(g.Row), 9);
     if (pinPoints) Mark(x + 3.4f, RowY(g.PointsRow), 9);
     total += GetAchievementPoints(g.Kind);
-  }
+  });
   if (pinPoints) {
     const std::string digits = Padded(total, 3, ' ');
     for (std::size_t d = 0; d < 3 && d < digits.size(); ++d)

@@ -19,6 +19,7 @@
 #include "print/ui/page_pictures.h"
 #include "print/ui/report_fonts.h"
 #include "settings/program_settings.h"
+#include "support/award_forms_fixture.h"
 #include "support/fake_paint_device.h"
 #include "support/four_team_league.h"
 #include "support/golden_file.h"
@@ -31,24 +32,16 @@ namespace {
 
 constexpr std::uint16_t kOmitPrevious = 0x0200;
 
-class AbcApplicationsPrint : public test::FourTeamLeagueTest {
+class AbcApplicationsPrint : public test::AwardFormsTest<test::FourTeamLeagueTest> {
  protected:
   void SetUp() override {
-    FourTeamLeagueTest::SetUp();
-    Awards() = TAwardsState{};
-    AwardPrintList() = TAwardPrintList{};
+    AwardFormsTest::SetUp();
     CreateFourTeamLeague("ABCMEN");
     FillBowlers([](int t, int j) { return "Last" + std::to_string(2 * t + j - 2); },
                 [](int t, int j) { return "First" + std::to_string(2 * t + j - 2); }, false);
-    ProgramSettings() = TProgramSettings{};
-    ResetPrintEngine();
-    PrintEngine().SetTextMetrics(&measure);
-    PrintEngine().SetPrinter(&printer);
-    PrintEngine().SetReportLog(&log);
-    PrintEngine().PrnDefaults();
+    StartPrinting();
     TLeagueRules& r = Rules();
     r.Set(rules::LeagueName, "Tuesday Men");
-    r.Set(rules::CenterName, "Maple Lanes");
     r.Set(rules::MenSanctionNumber, "A1234");
     OpenLeague().Weeks[3].Set(week::WeekDate, DateToDayNumber(2024, 9, 24));
     TBowlerRec b;
@@ -60,55 +53,21 @@ class AbcApplicationsPrint : public test::FourTeamLeagueTest {
     b.Set(bowler::SanctionFlags[0], std::uint8_t{1});
     ASSERT_EQ(0, WriteAnyBowler(ids[0][0], b));
   }
-  void TearDown() override {
-    ResetPrintEngine();
-    Awards() = TAwardsState{};
-    AwardPrintList() = TAwardPrintList{};
-    FourTeamLeagueTest::TearDown();
-  }
 
   // An award of category `category` for bowler `id`, in week 3.
   static void Award(int category, std::int16_t id, int kind, std::array<std::int16_t, 3> games,
                     std::uint8_t age = 40, bool previous = false) {
-    TAwardItems& list = Awards().AwardItems;
-    TAwardItem& item = list.Items[static_cast<std::size_t>(list.Count++)];
-    item.Set(award_item::Key, static_cast<std::int32_t>(category << 27) + list.Count);
-    item.Set(award_item::Week, std::uint8_t{3});
-    item.Set(award_item::Bowler, id);
-    item.Set(award_item::Age, age);
-    item.Set(award_item::Kind, static_cast<std::int16_t>(kind));
-    item.Set(award_item::Average, std::int16_t{150});
-    item.Set(award_item::PreviouslyEarned, std::uint8_t{previous});
-    for (std::size_t g = 0; g < 3; ++g) item.Set(award_item::Games[g], games[g]);
+    Add({category, id, kind, games, age, previous});
   }
   static void Print(bool filled, int formChoice = 0, bool league = true) {
     PrintAbcAwardApplications(false, filled, formChoice, 11.0f, league);
   }
-  static std::string Items() { return test::RecordedItems(); }
-  static int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-  }
-  // The recorded items of page p (from 1).
-  static std::string Page(int p) {
-    const auto& r = PrintEngine().Recording;
-    std::string text;
-    for (int i = r.PageFirst(p); i < r.PageEnd(p); ++i)
-      text += r.Items[static_cast<std::size_t>(i)] + "\n";
-    return text;
-  }
-
   // True when text `text` was recorded at (x, y).
   static bool DrawnAt(const std::string& text, const std::string& x, const std::string& y) {
     const auto items = test::RecordedFields();
     return std::any_of(items.begin(), items.end(),
                        [&](const auto& f) { return f[14] == text && f[5] == x && f[6] == y; });
   }
-
-  TQtTextMetrics measure{96, 96};
-  test::FakePaintDevice printer{300};
-  TReportLogLines log;
 };
 
 TEST_F(AbcApplicationsPrint, FourAchievementsAndAPerfectGameGivePagesOfThreeOneAndTheGame) {

@@ -20,6 +20,7 @@
 #include "print/engine/print_ports.h"
 #include "print/ui/report_fonts.h"
 #include "settings/program_settings.h"
+#include "support/award_forms_fixture.h"
 #include "support/fake_paint_device.h"
 #include "support/four_team_league.h"
 #include "support/golden_file.h"
@@ -31,30 +32,18 @@ namespace {
 
 constexpr std::uint16_t kOmitPinPoints = 0x0400;
 
-class WibcApplicationsPrint : public test::FourTeamLeagueTest {
+class WibcApplicationsPrint : public test::AwardFormsTest<test::FourTeamLeagueTest> {
  protected:
   void SetUp() override {
-    FourTeamLeagueTest::SetUp();
-    Awards() = TAwardsState{};
-    AwardPrintList() = TAwardPrintList{};
+    AwardFormsTest::SetUp();
     CreateFourTeamLeague("WOMEN");
     FillBowlers([](int t, int j) { return "Last" + std::to_string(2 * t + j - 2); },
                 [](int t, int j) { return "First" + std::to_string(2 * t + j - 2); }, false);
-    ProgramSettings() = TProgramSettings{};
-    ResetPrintEngine();
-    PrintEngine().SetTextMetrics(&measure);
-    PrintEngine().SetPrinter(&printer);
-    PrintEngine().SetReportLog(&log);
-    PrintEngine().PrnDefaults();
+    StartPrinting();
     TLeagueRules& r = Rules();
     r.Set(rules::LeagueName, "Wednesday Women");
-    r.Set(rules::CenterName, "Maple Lanes");
     r.Set(rules::AwardProgram, std::uint8_t{1});
     r.Set(rules::AwardMailTo, std::uint8_t{kMailCenter});
-    r.Set(InAddress(rules::CenterAddress, address::Street), "12 Pin Road");
-    r.Set(InAddress(rules::CenterAddress, address::City), "Greendale");
-    r.Set(InAddress(rules::CenterAddress, address::State), "WI");
-    r.Set(InAddress(rules::CenterAddress, address::Zip), "53129");
     TAddressEntry office = OwnerRecord().EntryAt(6);
     office.Set(address_entry::Company, "Greendale WBA");
     office.Set(address_entry::Street, "6 Main St");
@@ -66,30 +55,11 @@ class WibcApplicationsPrint : public test::FourTeamLeagueTest {
   }
   void TearDown() override {
     SetDefaultOwnerRecord(OwnerRecord());
-    ResetPrintEngine();
-    Awards() = TAwardsState{};
-    AwardPrintList() = TAwardPrintList{};
-    FourTeamLeagueTest::TearDown();
+    AwardFormsTest::TearDown();
   }
 
-  static void Award(std::int16_t id, int kind,
-                    std::array<std::int16_t, 3> games = {150, 160, 170}) {
-    TAwardItems& list = Awards().AwardItems;
-    TAwardItem& item = list.Items[static_cast<std::size_t>(list.Count++)];
-    item.Set(award_item::Key, static_cast<std::int32_t>(3 << 27) + list.Count);
-    item.Set(award_item::Week, std::uint8_t{3});
-    item.Set(award_item::Bowler, id);
-    item.Set(award_item::Kind, static_cast<std::int16_t>(kind));
-    item.Set(award_item::Average, std::int16_t{140});
-    for (std::size_t g = 0; g < 3; ++g) item.Set(award_item::Games[g], games[g]);
-  }
+  static void Award(std::int16_t id, int kind) { Add({3, id, kind}); }
   static void Print() { PrintWibcAwardApplications(false, true, true, 11.0f); }
-  static std::string Items() { return test::RecordedItems(); }
-  static int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-  }
 
   // The marks drawn on page p (0: every page).
   static int Marks(int p = 0) {
@@ -103,10 +73,6 @@ class WibcApplicationsPrint : public test::FourTeamLeagueTest {
     }
     return n;
   }
-
-  TQtTextMetrics measure{96, 96};
-  test::FakePaintDevice printer{300};
-  TReportLogLines log;
 };
 
 TEST_F(WibcApplicationsPrint, ATraditionalLeaguesPerfectGameGivesAnEmptyReport) {

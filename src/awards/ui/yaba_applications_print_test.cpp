@@ -16,6 +16,7 @@
 #include "print/engine/print_ports.h"
 #include "print/ui/report_fonts.h"
 #include "settings/program_settings.h"
+#include "support/award_forms_fixture.h"
 #include "support/fake_paint_device.h"
 #include "support/golden_file.h"
 #include "support/recorded_items.h"
@@ -25,64 +26,28 @@
 namespace nrx {
 namespace {
 
-class YabaApplicationsPrint : public test::YouthLeagueTest {
+class YabaApplicationsPrint : public test::AwardFormsTest<test::YouthLeagueTest> {
  protected:
   void SetUp() override {
-    YouthLeagueTest::SetUp();
-    Awards().AwardItems = TAwardItems{};
-    AwardPrintList() = TAwardPrintList{};
-    ProgramSettings() = TProgramSettings{};
-    ResetPrintEngine();
-    PrintEngine().SetTextMetrics(&measure);
-    PrintEngine().SetPrinter(&printer);
-    PrintEngine().SetReportLog(&log);
-    PrintEngine().PrnDefaults();
+    AwardFormsTest::SetUp();
+    StartPrinting();
     TLeagueRules& r = Rules();
     r.Set(rules::LeagueName, "Saturday Juniors");
-    r.Set(rules::CenterName, "Maple Lanes");
     r.Set(rules::YouthAwardMailTo, std::uint8_t{kMailCenter});
     r.Set(rules::CurrentWeek, std::int16_t{5});
     OpenLeague().Weeks[5].Set(week::WeekDate, DateToDayNumber(2024, 10, 5));
-    r.Set(InAddress(rules::CenterAddress, address::Street), "12 Pin Road");
-    r.Set(InAddress(rules::CenterAddress, address::City), "Greendale");
-    r.Set(InAddress(rules::CenterAddress, address::State), "WI");
-    r.Set(InAddress(rules::CenterAddress, address::Zip), "53129");
-  }
-  void TearDown() override {
-    ResetPrintEngine();
-    AwardPrintList() = TAwardPrintList{};
-    YouthLeagueTest::TearDown();
   }
 
   // A youth award of `kind` for bowler `id`, listed for printing.
   static void Award(std::int16_t id, int kind, std::array<std::int16_t, 3> games,
                     std::uint8_t earnedBy) {
-    TAwardItems& list = Awards().AwardItems;
-    TAwardItem& item = list.Items[static_cast<std::size_t>(list.Count)];
-    item.Set(award_item::Key, static_cast<std::int32_t>(1 << 27) + list.Count);
-    item.Set(award_item::Week, std::uint8_t{5});
-    item.Set(award_item::Bowler, id);
-    item.Set(award_item::Age, std::uint8_t{13});
-    item.Set(award_item::Kind, static_cast<std::int16_t>(kind));
-    item.Set(award_item::Average, std::int16_t{120});
-    item.Set(award_item::GameInSet, earnedBy);
-    for (std::size_t g = 0; g < 3; ++g) item.Set(award_item::Games[g], games[g]);
-    AwardPrintList().Values[static_cast<std::size_t>(AwardPrintList().Count++)] = list.Count++;
+    const std::int16_t at = Add({1, id, kind, games, 13, false, earnedBy, 5, 120});
+    AwardPrintList().Values[static_cast<std::size_t>(AwardPrintList().Count++)] = at;
   }
   static void Print(bool filled) {
     PrintYabaAwardApplications(false, filled, AwardPrintList().Count, 11.0f, true);
   }
-  static std::string Items() { return test::RecordedItems(); }
-  static int Count(const std::string& what) {
-    const std::string text = Items();
-    int n = 0;
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-  }
-
-  TQtTextMetrics measure{96, 96};
-  test::FakePaintDevice printer{300};
-  TReportLogLines log;
+  static int Count(const std::string& what) { return AwardFormsTest::Count(Items(), what); }
 };
 
 TEST_F(YabaApplicationsPrint, SeventeenEmblemsGivePagesOfSixteenAndOneEachWithItsTally) {
