@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "awards/awards_state.h"
 #include "forms/award_applications.h"
 #include "foundation/dates.h"
+#include "foundation/program_globals.h"
 #include "league/files/bowler_file.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
@@ -241,6 +243,16 @@ TEST_F(AbcApplicationsPrint, FormsReducedTo95PercentScaleTheirPositions) {
     ASSERT_EQ(3u, tops.size()) << c.scale;
     EXPECT_EQ(c.slot3, tops[2]) << c.scale;
   }
+}
+
+TEST_F(AbcApplicationsPrint, TheLogoIsFoundInTheSystemFolderWhateverTheCaseOfItsName) {
+  const std::filesystem::path logo = Program().SystemFolder / "abc_LOGOEGL.bmp";
+  std::filesystem::create_directories(Program().SystemFolder);
+  std::filesystem::copy_file(
+      std::filesystem::path(NRX_TEST_DATA_DIR) / "../../src/app/system_files/ABC_logoegl.BMP",
+      logo);
+  Print(false, 2);
+  EXPECT_EQ(1, Count(Items(), "LLPIX" + logo.string()));
 }
 
 TEST_F(AbcApplicationsPrint, BlackInkLeavesNoColouredItem) {
