@@ -1095,6 +1095,7 @@ void AbcAwardApplications(bool preview, bool filled, int formChoice, float pageL
                     false, kAlignCentre);
   }
   e.PrnCloseReport(false, preview, 2);
+  ResetFormParagraphStyle();
 }
 
 }  // namespace

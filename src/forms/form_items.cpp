@@ -141,6 +141,15 @@ void StartFormPage(float scale) {
   e.FormScale = scale;
 }
 
+void ResetFormParagraphStyle() {
+  TPrintEngine& e = PrintEngine();
+  TFontSpec f;
+  InitStyleEntry(f, "Arial", kBlue, kFontBold | kFontItalic, 10);
+  e.ParaStyle.SetFontPart(f);
+  e.ParaStyle.Set(style::X, 0.5f);
+  e.ParaLeft = 0.5f;
+}
+
 void FormNewPage() {
   TPrintEngine& e = PrintEngine();
   e.PrnStartNewPage(false);

@@ -91,6 +91,10 @@ std::string FormItemValue(const TFormItem& item, const TFormContext& context);
 // form report.
 void StartFormPage(float scale = 1.0f);
 
+// The engine's shared paragraph style as the other reports expect it after a form
+// report: Arial 10, bold italic, blue, from X 0.5.
+void ResetFormParagraphStyle();
+
 // Ends the page; the next one's items are placed from its top again.
 void FormNewPage();
 

@@ -581,6 +581,7 @@ void WibcAwardApplications(bool preview, bool filled, bool includeLeagueInfo, fl
     }
   }
   e.PrnCloseReport(false, preview, 2);
+  ResetFormParagraphStyle();
 }
 
 }  // namespace

@@ -86,6 +86,10 @@ TEST_F(AbcApplicationsPrint, FourAchievementsAndAPerfectGameGivePagesOfThreeOneA
   EXPECT_EQ(1, Count(Page(2), "ABC SPECIAL ACHIEVEMENT AWARDS APPLICATIONS --"));
   EXPECT_EQ(1, Count(Page(3), "AWARD APPLICATION FOR : 300,299,298,900,800 and 11-in-a-Row."));
   EXPECT_EQ(0, Count(items, "NO ABC AWARDS TO PRINT"));
+  // The shared paragraph style is left as the other reports expect it.
+  EXPECT_EQ("Arial", PrintEngine().ParaStyle.Get(style::FontName));
+  EXPECT_EQ(kBlue, PrintEngine().ParaStyle.Get(style::Color));
+  EXPECT_EQ(0.5f, PrintEngine().ParaStyle.Get(style::X));
   test::ExpectReportMatchesGoldens("awards/abc_applications_filled",
                                    {{"_strips", 1}, {"_high_score", 3}});
 }
