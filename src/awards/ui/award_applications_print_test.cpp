@@ -143,9 +143,10 @@ TEST_F(AbcApplicationsPrint, TheStripShowsTheNameAgeAndMarkOfItsAward) {
     std::uint8_t age;
     const char* name;  // the rule field's value
     bool ageShown;
+    const char *markX, *markY;  // 700 series: column 1, row 5; triplicate: column 3, row 1
   } cases[] = {
-      {'@', 0, 40, " Last1,  First1  Q.", true},
-      {'G', 1, 0, " Last2,  First2", false},
+      {'@', 0, 40, " Last1,  First1  Q.", true, "0.575", "2.19"},
+      {'G', 1, 0, " Last2,  First2", false, "6.075", "1.65"},
   };
   for (const auto& c : cases) {
     Awards() = TAwardsState{};
@@ -155,6 +156,7 @@ TEST_F(AbcApplicationsPrint, TheStripShowsTheNameAgeAndMarkOfItsAward) {
     EXPECT_NE(std::string::npos, items.find("\t" + std::string(c.name) + "\t")) << c.name;
     EXPECT_EQ(std::string::npos, items.find(std::string(c.name) + ".\t")) << c.name;
     EXPECT_EQ(c.ageShown ? 1 : 0, Count(items, "\t 40\t")) << c.name;
+    EXPECT_TRUE(DrawnAt("M", c.markX, c.markY)) << c.name;
   }
 }
 
