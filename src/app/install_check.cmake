@@ -10,6 +10,7 @@ endif()
 set(program "${PREFIX}/${LIBDIR}/nrx2004")
 foreach(f "${program}/nrx2004" "${program}/nrx2004-defaults.ini" "${program}/nrx2k4.abc"
           "${program}/nrx2k4.sx0" "${program}/system_files/nrx2k4.def"
+          "${program}/system_files/YABALOGO.bmp"
           "${PREFIX}/${BINDIR}/nrx2004" "${PREFIX}/${DATADIR}/applications/nrx2004.desktop"
           "${PREFIX}/${DATADIR}/icons/hicolor/scalable/apps/nrx2004.svg")
   if(NOT EXISTS "${f}")

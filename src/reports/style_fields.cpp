@@ -18,6 +18,7 @@
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
 #include "league/lifecycle/open_league.h"
+#include "league/records/rules_derived.h"
 #include "league/records/rules_record.h"
 #include "league/records/week_record.h"
 #include "league/rosters/lane_texts.h"
@@ -218,12 +219,8 @@ std::string WeekGameText(const TBowlerRec& b, int game) {
   return Number(pins);
 }
 
-// A social security number of nine digits as 999-99-9999; anything else as stored.
 std::string IdNumberText(const TBowlerRec& b) {
-  const std::string digits = b.Get(bowler::IdNumber);
-  if (digits.size() != 9 || digits.find_first_not_of("0123456789") != std::string::npos)
-    return digits;
-  return digits.substr(0, 3) + "-" + digits.substr(3, 2) + "-" + digits.substr(5);
+  return FormatIdNumber(b.Get(bowler::IdNumber));
 }
 
 // The associations the bowler is sanctioned in: one by its name in lower case,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "print/engine/print_engine.h"
 
@@ -12,6 +13,30 @@ inline std::string RecordedItems() {
   std::string text;
   for (const std::string& item : PrintEngine().Recording.Items) text += item + "\n";
   return text;
+}
+
+// The recorded items as their 16 fields (14 the text), each field an item leaves empty
+// because it repeats the item before filled in, as a page plays them back.
+inline std::vector<std::vector<std::string>> RecordedFields() {
+  std::vector<std::vector<std::string>> items;
+  std::vector<std::string> last(16);
+  for (const std::string& line : PrintEngine().Recording.Items) {
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (auto tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', from)) {
+      fields.push_back(line.substr(from, tab - from));
+      from = tab + 1;
+    }
+    fields.resize(16);
+    for (std::size_t f = 0; f < 16; ++f)
+      if (fields[f].empty() && f != 14) fields[f] = last[f];
+    if (fields[14] == " ")
+      last.assign(16, "");  // a page starts over
+    else
+      last = fields;
+    items.push_back(fields);
+  }
+  return items;
 }
 
 }  // namespace nrx::test

@@ -16,6 +16,8 @@
 #include <cstdint>
 
 #include "awards/award_print_list.h"
+#include "forms/award_applications.h"
+#include "forms/form_items.h"
 #include "foundation/message_dialog.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/report_defs.h"
@@ -224,8 +226,18 @@ void TDlgYABAReps::Preview() {
     AwardReportGroups() = {group};
     PrintAwardList(1u << group, true, includePrevious, true);
   } else if (mode_ == kYouthMode && form == 0) {
-    // The application forms are printed by the forms library.
     if (!blank) CollectYabaApplicationAwards();
+    StartFormPage();
+    (IsSportLeague() ? PrintYabaSportAwardApplications : PrintYabaAwardApplications)(
+        true, !blank, blank ? 0 : AwardPrintList().Count, 11.0f, true, {});
+  } else if (mode_ == kAbcMode && form == 0) {
+    StartFormPage();
+    (IsSportLeague() ? PrintAbcSportAwardApplications : PrintAbcAwardApplications)(true, !blank, 0,
+                                                                                   11.0f, true, {});
+  } else if (mode_ == kWibcMode && form == 0) {
+    StartFormPage();
+    (IsSportLeague() ? PrintWibcSportAwardApplications : PrintWibcAwardApplications)(
+        true, !blank, true, 11.0f, {});
   } else if (mode_ == kYouthMode && form == 1) {
     PrintYouthChampionshipForm(true, !blank, true, 11.0f, WorksheetChoice());
   } else if (mode_ == kYouthMode && form == 3 && !blank) {

@@ -131,6 +131,42 @@ TEST_F(AwardReportsTest, OneChosenDivisionPrintsThatDivisionAlone) {
   EXPECT_EQ(1, PrintEngine().TotalPages);
 }
 
+TEST_F(AwardReportsTest, TheMenApplicationsPrintFilledOrBlank) {
+  Open(3);
+  ASSERT_EQ("ABC Awards Application", C<QListWidget>("lbForms")->item(0)->text().toStdString());
+  ClickRow("lbForms", 0);
+  QTest::mouseClick(C<QPushButton>("btnPreview"), Qt::LeftButton);
+  EXPECT_NE(std::string::npos, Items().find("NO ABC AWARDS TO PRINT"));
+  Tick("cbBlank");
+  QTest::mouseClick(C<QPushButton>("btnPreview"), Qt::LeftButton);
+  EXPECT_EQ(2, PrintEngine().TotalPages);
+  EXPECT_NE(std::string::npos, Items().find("ABC SPECIAL ACHIEVEMENT AWARDS APPLICATIONS --"));
+}
+
+TEST_F(AwardReportsTest, TheWomenApplicationPrintsTheWeeksAwards) {
+  TAddressEntry office = OwnerRecord().EntryAt(6);
+  for (TextAt f : {address_entry::Company, address_entry::Street, address_entry::City,
+                   address_entry::State, address_entry::Zip})
+    office.Set(f, "Greendale");
+  OwnerRecord().SetEntry(6, office);
+  Open(6);
+  ClickRow("lbForms", 0);
+  QTest::mouseClick(C<QPushButton>("btnPreview"), Qt::LeftButton);
+  EXPECT_NE(std::string::npos, Items().find("NO WIBC AWARDS TO PRINT"));
+}
+
+TEST_F(AwardReportsTest, TheYouthApplicationPrintsTheWeeksYouthAwards) {
+  Open(0);
+  ClickRow("lbForms", 0);
+  QTest::mouseClick(C<QPushButton>("btnPreview"), Qt::LeftButton);
+  EXPECT_NE(std::string::npos, Items().find("NO YABA AWARDS TO PRINT"));
+  // The youth director the league mails its awards to is not designated: a warning, and the
+  // form still prints.
+  ExpectMessages(
+      {"You failed to indicate a Youth Director to mail the awards to. Designate the "
+       "Youth Director on the bowler maintenance screen."});
+}
+
 TEST_F(AwardReportsTest, ABlankQualifierAddressListPrintsNothing) {
   // Ticked on the application; the address list keeps it, though it offers no blank.
   Open(0);

@@ -34,6 +34,8 @@
 #include "awards/youth_list.h"
 #include "awards/youth_qualifiers.h"
 #include "awards/youth_settings.h"
+#include "forms/award_applications.h"
+#include "forms/form_items.h"
 #include "foundation/help_calls.h"
 #include "foundation/money.h"
 #include "foundation/text_case.h"
@@ -725,9 +727,10 @@ void TfrmYABA::PreviewSelectedForm() {
   const bool blank = cbBlank->isChecked();
   switch (cbForm->currentIndex()) {
     case 0:
-      // The filled application prints the collected awards; the application forms
-      // themselves are printed by the forms library.
       if (!blank) CollectYabaApplicationAwards();
+      StartFormPage();
+      (IsSportLeague() ? PrintYabaSportAwardApplications : PrintYabaAwardApplications)(
+          true, !blank, blank ? 0 : AwardPrintList().Count, 11.0f, true, {});
       break;
     case 1:
       PrintYouthChampionshipForm(true, !blank, true, 11.0f, WorksheetChoice());

@@ -23,6 +23,10 @@
 #include "foundation/ui/qt_text.h"
 #include "league/records/report_defs.h"
 #include "print/engine/print_engine.h"
+#include "print/engine/print_ports.h"
+#include "print/ui/report_fonts.h"
+#include "support/fake_paint_device.h"
+#include "support/recorded_items.h"
 #include "support/screen_helpers.h"
 #include "support/youth_league_fixture.h"
 
@@ -218,6 +222,33 @@ TEST_F(YabaWorkshopTest, TheAddressButtonsOpenTheBookAtTheChosenOfficeAndShowIts
   Click("btnTournamentAddress");
   // The book lists the league's three addresses before the national office (7).
   EXPECT_EQ((std::vector<int>{11, 12, 0, 13}), opened);
+}
+
+TEST_F(YabaWorkshopTest, TheAwardsApplicationPrintsTheCollectedAwards) {
+  TQtTextMetrics measure{96, 96};
+  test::FakePaintDevice printer{300};
+  TReportLogLines log;
+  NoReportPreview preview;
+  ResetPrintEngine();
+  PrintEngine().SetTextMetrics(&measure);
+  PrintEngine().SetPrinter(&printer);
+  PrintEngine().SetReportLog(&log);
+  PrintEngine().SetReportPreview(&preview);
+  PrintEngine().PrnDefaults();
+  Open();
+  GoToPage(kReportsPage);
+  auto* choice = C<QComboBox>("cbForm");
+  choice->setFocus();
+  QTest::keyClick(choice, Qt::Key_Up);
+  ASSERT_EQ(0, choice->currentIndex());
+  Click("btnPreviewForm");
+  EXPECT_NE(std::string::npos, test::RecordedItems().find("NO YABA AWARDS TO PRINT"));
+  // The youth director the league mails its awards to is not designated: a warning, and the
+  // form still prints.
+  ExpectMessages(
+      {"You failed to indicate a Youth Director to mail the awards to. Designate the "
+       "Youth Director on the bowler maintenance screen."});
+  ResetPrintEngine();
 }
 
 TEST_F(YabaWorkshopTest, ABlankQualifierAddressListPrintsNothing) {

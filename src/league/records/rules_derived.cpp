@@ -5,12 +5,14 @@
 
 #include "foundation/damaged_file.h"
 #include "foundation/message_dialog.h"
+#include "foundation/program_globals.h"
 #include "foundation/record_file.h"
 #include "foundation/replace_file.h"
 #include "foundation/sounds.h"
 #include "league/files/bowler_file.h"
 #include "league/files/league_files.h"
 #include "league/lifecycle/open_league.h"
+#include "league/rosters/team_sides.h"
 
 namespace nrx {
 
@@ -230,6 +232,25 @@ int CreateMessageFile(int n) {
   TRecordFile file;
   RecFileInit(file, 37, path);
   return ReplaceRecordFile(file, record.data(), 1);
+}
+
+std::string FormatIdNumber(std::string_view stored) {
+  const auto first = stored.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  stored = stored.substr(first, stored.find_last_not_of(' ') - first + 1);
+  if (stored == "--") return "";
+  // Characters past the end of a short number count as empty.
+  const auto part = [&](std::size_t from, std::size_t count) {
+    return from < stored.size() ? std::string(stored.substr(from, count)) : std::string();
+  };
+  const bool dashed = stored.size() > 3 && stored[3] == '-';
+  const std::string a = part(0, 3), b = part(dashed ? 4 : 3, 2), c = part(dashed ? 7 : 5, 4);
+  if (Program().LeagueDefaults.UndashedIds) return a + b + c;
+  return a + "-" + b + "-" + c;
+}
+
+std::string FormatIdNumber(int side, int slot) {
+  return FormatIdNumber(SlotBowler(side, slot).Get(bowler::IdNumber));
 }
 
 }  // namespace nrx

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "league/records/rules_record.h"
 
@@ -46,6 +47,13 @@ void SetSanctionOrgFlags();
 int EffectiveAwardKind(int kind, bool switch1, bool switch2);
 // True, after the sound and the message, when the value is outside low..high.
 bool CheckValueRange(int value, int low, int high);
+
+// A stored ID number as three, two and four characters joined by "-" (or run together
+// while the program prints ID numbers without dashes); stored with or without dashes
+// alike. "--" and a blank number give "".
+std::string FormatIdNumber(std::string_view stored);
+// The ID number of the bowler in slot `slot` (0..13) of side 1 or 2.
+std::string FormatIdNumber(int side, int slot);
 
 // The stored handicap of game 1 of bowler `id` (0 when the bowler cannot be read).
 std::int16_t BowlerHandicapById(std::int16_t id);

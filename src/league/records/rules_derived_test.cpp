@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "foundation/program_globals.h"
+#include "league/rosters/team_sides.h"
 #include "support/league_test_support.h"
 
 namespace nrx {
@@ -206,6 +208,29 @@ TEST_F(RulesDerivedTest, ValueRangeCheck) {
   EXPECT_FALSE(CheckValueRange(1, 1, 99));
   EXPECT_TRUE(CheckValueRange(100, 1, 99));
   ExpectMessages({"Error! Value must be between 1 and 99"});
+}
+
+TEST_F(RulesDerivedTest, IdNumbersAreDashedAlikeWhetherStoredWithDashesOrNot) {
+  const struct {
+    const char* stored;
+    const char* dashed;
+    const char* undashed;
+  } cases[] = {
+      {"123456789", "123-45-6789", "123456789"},
+      {"123-45-6789", "123-45-6789", "123456789"},
+      {"--", "", ""},
+      {"", "", ""},
+      {"12", "12--", "12"},  // a short number keeps what it has
+  };
+  for (const auto& c : cases) {
+    Program().LeagueDefaults.UndashedIds = false;
+    EXPECT_EQ(c.dashed, FormatIdNumber(c.stored)) << c.stored;
+    Program().LeagueDefaults.UndashedIds = true;
+    EXPECT_EQ(c.undashed, FormatIdNumber(c.stored)) << c.stored;
+  }
+  Program().LeagueDefaults.UndashedIds = false;
+  SlotBowler(1, 2).Set(bowler::IdNumber, std::string("987654321"));
+  EXPECT_EQ("987-65-4321", FormatIdNumber(1, 2));
 }
 
 TEST_F(RulesDerivedTest, OpeningsText) {

@@ -64,7 +64,7 @@ struct TContactBlock {
   std::string Address1, Address2;     // 35 each
   std::string City, State;            // 20 each
   std::string Zip;                    // 10
-  std::array<std::string, 3> Phones;  // 20 each
+  std::array<std::string, 3> Phones;  // 32 each, with their labels
   std::string EMail;                  // 50
 };
 
@@ -103,6 +103,8 @@ class TPrintEngine {
   std::string ReportFileName;
   bool SuppressOutput = false;
   float FontScaleFactor = 1.0f;
+  // Printed forms are drawn at this scale (the forms library's "Reduce forms 95%").
+  float FormScale = 1.0f;
   bool Landscape = false;
   std::string RepTitle;
   float page_Length = 0.0f;

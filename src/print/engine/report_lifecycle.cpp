@@ -208,7 +208,8 @@ void TPrintEngine::PrnSetHeaderInfo(std::string_view contactLine, std::string_vi
   Contact.City = Cut(city, 20);
   Contact.State = Cut(state, 20);
   Contact.Zip = Cut(zip, 10);
-  Contact.Phones = {Cut(phone1, 20), Cut(phone2, 20), Cut(phone3, 20)};
+  // Room for a number with its label ("   { Home }"), not only the bare number.
+  Contact.Phones = {Cut(phone1, 32), Cut(phone2, 32), Cut(phone3, 32)};
   Contact.EMail = Cut(email, 50);
 }
 

@@ -11,6 +11,7 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/records/week_record.h"
+#include "print/engine/mailing_label.h"
 #include "print/engine/print_engine.h"
 #include "print/preview/preview_paging.h"
 #include "print/setup/font_graphics_record.h"
@@ -46,10 +47,14 @@ std::string Today() {
 
 void SetContact(TPrintEngine& e, const TLeagueRules& r) {
   auto field = [&](TextAt f) { return r.Get(InAddress(rules::OwnerAddress, f)); };
+  TAddressEntry owner;
+  const auto block = r.Get(rules::OwnerAddress);
+  std::copy(block.begin(), block.end(), owner.bytes.begin());
   // A missing number stays empty rather than printing the blank phone mask.
   auto phone = [&](std::size_t i) {
-    const std::string number = field(address::Phones[i]);
-    return TrimText(number).empty() ? std::string() : FormatPhoneNumber(number);
+    return TrimText(field(address::Phones[i])).empty()
+               ? std::string()
+               : FormatPhoneWithLabel(owner, static_cast<int>(i) + 1);
   };
   const std::string phone1 = phone(0);
   const std::string phone2 = phone(1);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/font_set_file.h"
+#include "foundation/person_format.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/records/week_record.h"
@@ -77,6 +78,21 @@ TEST_F(ReportHeadingTest, EachKindWordsItsFields) {
     EXPECT_EQ(c.kind, engine().ReportKind);
   }
   EXPECT_EQ("If you have questions, please contact", engine().Contact.ContactLine);
+}
+
+TEST_F(ReportHeadingTest, TheContactBlockShowsEachPhoneWithItsLabel) {
+  TLeagueRules& r = Rules();
+  r.Set(InAddress(rules::OwnerAddress, address_entry::Phones[0]), "2175550100");
+  r.Set(InAddress(rules::OwnerAddress, address_entry::Extensions[0]), "Home");
+  r.Set(InAddress(rules::OwnerAddress, address_entry::Phones[1]), "2175550199");
+  BuildReportHeading(engine(), "", kHeadingStandingSheet);
+  EXPECT_EQ(FormatPhoneNumber("2175550100") + "   { Home }", engine().Contact.Phones[1]);
+  EXPECT_EQ(FormatPhoneNumber("2175550199"), engine().Contact.Phones[2]);
+  // No number, no label and no blank mask.
+  r.Set(InAddress(rules::OwnerAddress, address_entry::Phones[1]), "");
+  r.Set(InAddress(rules::OwnerAddress, address_entry::Extensions[1]), "Work");
+  BuildReportHeading(engine(), "", kHeadingStandingSheet);
+  EXPECT_EQ("", engine().Contact.Phones[2]);
 }
 
 TEST_F(ReportHeadingTest, ShortSeasonShowsMonthAndDay) {
