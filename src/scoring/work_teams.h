@@ -1,0 +1,49 @@
+// The scoring interface's work teams: a team loaded into team slot t of the league, block
+// t of the player table and work team entry t, kept in step while players are moved
+// between roster slots and imported games are written.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "scoring/player_record.h"
+#include "scoring/recap_data.h"
+
+namespace nrx {
+
+// A work team's entry is the team header the recap sheets use (`SecondValue` the
+// series handicap, `Code` the division).
+using TWorkTeam = TRecapTeamHeader;
+
+// Work teams 1..12 (entry 0 unused).
+std::array<TWorkTeam, 13>& WorkTeams();
+
+// Exchanges the bowlers of (team slot A, slot A) and (team slot B, slot B) in memory:
+// each record takes its new slot number, and the ID of slot A leaves team A's roster
+// list and enters team B's at slot B.
+void SwapSlotBowlers(int teamA, int slotA, int teamB, int slotB);
+// Exchanges roster slots a and b (1..12) of work team 1: player records, roster IDs and
+// bowlers.
+void SwapPlayerSlots(int a, int b);
+// Moves the player of slot `source` of work team 1 to slot `destination`; the players
+// between shift by one slot.
+void MovePlayerSlot(int destination, int source);
+
+// What ApplyImportedGame did.
+inline constexpr int kGameStored = 0;
+inline constexpr int kAbsentNotAbsenteeScore = 4;  // "A" became "I"
+inline constexpr int kVacantNotVacancyScore = 5;   // "V" became "Y"
+inline constexpr int kGameUnchanged = 6;           // declined, or the same score and code
+
+// Import modes: 0 remove the scores first, 1 overwrite, 2 ask, 3 keep existing scores.
+inline constexpr int kImportAsk = 2;
+inline constexpr int kImportKeep = 3;
+
+// Writes the game of score line `line` (team, game, roster slot, code, score, handicap,
+// name, bumpers) into the bowler of team slot 1 at that slot, recomputes and writes the
+// bowler. An absence or vacancy game whose score is not the league's gets "I" or "Y"
+// and the expected score in the line's average. With `makeAverages` the bowler's
+// entering average comes from the imported handicap.
+int ApplyImportedGame(TPlayerRec& line, bool makeAverages, int mode);
+
+}  // namespace nrx
