@@ -20,6 +20,7 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/rosters/listed_bowlers.h"
+#include "scoring/import_details.h"
 #include "scoring/interface_format.h"
 #include "scoring/player_names.h"
 #include "scoring/recap_bridge.h"
@@ -427,7 +428,7 @@ fs::path FolderFile(const fs::path& folder, const std::string& name) {
 
 bool WriteBowlerFile(const TLineupExport& q, const std::string& stem) {
   const fs::path path = FolderFile(q.ExportFolder, stem + ShiftExtension('b', q.Shift));
-  InterfaceFiles().Shown.push_back(path.string());
+  ShowInterfaceFileInDetails(path.string());
   std::vector<std::string> lines;
   int index = 0;
   TPlayerRec p;
@@ -454,9 +455,9 @@ bool Export(const TLineupExport& q) {
   TInterfaceFiles& files = InterfaceFiles();
   files.Current = path;
   files.ReplyName = (q.ExportFolder / reply).string();
-  files.Shown.push_back(kDivider);
-  files.Shown.push_back(files.ReplyName);
-  files.Shown.push_back(path.string());
+  ShowInterfaceFileInDetails(kDivider);
+  ShowInterfaceFileInDetails(files.ReplyName);
+  ShowInterfaceFileInDetails(path.string());
 
   const TShift shift = ShiftOf(q.Shift);
   std::vector<std::string> lines{Header(q, shift, reply), RulesRecord(q.Dummy)};

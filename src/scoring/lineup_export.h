@@ -26,11 +26,10 @@ struct TLineupRunOptions {
 };
 TLineupRunOptions& LineupRunOptions();
 
-// The files the line-up export last wrote, for the import details.
+// The files the line-up export last wrote (each also reported to the import details).
 struct TInterfaceFiles {
   std::filesystem::path Current;  // the interface file
   std::string ReplyName;          // the name the scoring system gives its scores file
-  std::vector<std::string> Shown;
 };
 TInterfaceFiles& InterfaceFiles();
 

@@ -13,6 +13,7 @@
 #include "league/files/bowler_file.h"
 #include "league/files/league_settings.h"
 #include "league/rosters/team_sides.h"
+#include "scoring/import_details.h"
 #include "scoring/interface_format.h"
 #include "scoring/lane_rotation.h"
 #include "scoring/recap_data.h"
@@ -82,6 +83,7 @@ class LineupExportTest : public test::FourTeamLeagueTest {
     LineupRunOptions() = TLineupRunOptions{};
     LineupRunOptions().Random.seed(7);
     InterfaceFiles() = TInterfaceFiles{};
+    ImportDetails() = TImportDetails{};
     LoadScoringSettings(0);
   }
   void TearDown() override {
@@ -123,12 +125,11 @@ TEST_F(LineupExportTest, TheFilesMatchTheHandWrittenOnes) {
   ExpectLines(Golden("lineup_v4.r00"), v4, "version 4");
   EXPECT_EQ(200u, v4.at(0).size());
   ExpectLines(Golden("bowlers.b00"), Lines(ReadAll(lanes / "MONDAY.b00")), "bowler file");
-  const TInterfaceFiles& files = InterfaceFiles();
-  EXPECT_EQ(lanes / "MONDAY.r00", files.Current);
-  ASSERT_EQ(4u, files.Shown.size());
-  EXPECT_EQ("------------------------------", files.Shown[0]);
-  EXPECT_EQ((lanes / "MONDAY.s00").string(), files.Shown[1]);
-  EXPECT_EQ((lanes / "MONDAY.b00").string(), files.Shown[3]);
+  EXPECT_EQ(lanes / "MONDAY.r00", InterfaceFiles().Current);
+  EXPECT_EQ(
+      (std::vector<std::string>{"------------------------------", (lanes / "MONDAY.s00").string(),
+                                (lanes / "MONDAY.r00").string(), (lanes / "MONDAY.b00").string()}),
+      ImportDetails().Files);
 
   ScoringSettings().Scoring_Version = "3";
   ASSERT_TRUE(WriteGenericExport(Request()));
