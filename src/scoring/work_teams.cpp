@@ -6,11 +6,14 @@
 
 #include "compute/bowler_week.h"
 #include "foundation/message_dialog.h"
+#include "foundation/text_numbers.h"
 #include "league/files/bowler_file.h"
+#include "league/files/team_file.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/bowler_record.h"
 #include "league/records/rules_record.h"
 #include "league/records/team_record.h"
+#include "league/rosters/name_index.h"
 #include "league/rosters/team_sides.h"
 
 namespace nrx {
@@ -78,6 +81,25 @@ void MovePlayerSlot(int destination, int source) {
     for (int s = source; s > destination; --s) SwapPlayerSlots(s - 1, s);
   else
     for (int s = source; s < destination; ++s) SwapPlayerSlots(s, s + 1);
+}
+
+void CopyPlayerNameToBowler(int workTeam, int slot) {
+  CheckSlot(slot);
+  const TPlayerRec& p = BlockPlayer(workTeam, slot);
+  TBowlerRec& b = SlotBowler(workTeam, slot);
+  b.Set(bowler::FirstName, p.Get(player::FirstName));
+  b.Set(bowler::LastName, p.Get(player::LastName));
+  b.Set(bowler::Nickname, p.Get(player::Nickname));
+  b.Set(bowler::MiddleInitial, p.Get(player::MiddleInitial));
+  b.Set(bowler::Suffix, p.Get(player::Suffix));
+  if (SaveBowler(workTeam, slot) == 0) UpdateAlphaListEntry(b);
+}
+
+void RenameImportedTeam(const TPlayerRec& line) {
+  if (ReadTeamByNumber(line.Get(player::TeamNumber)) != 0) return;
+  const std::string name = line.Get(player::FullName);
+  if (IsNonBlank(name)) CurrentTeam().Team.Set(team::Name, name);
+  WriteTeamByNumber();
 }
 
 int ApplyImportedGame(TPlayerRec& line, bool makeAverages, int mode) {

@@ -29,6 +29,12 @@ void SwapPlayerSlots(int a, int b);
 // between shift by one slot.
 void MovePlayerSlot(int destination, int source);
 
+// Carries the name parts of player `slot` of work team `workTeam` into its league bowler,
+// which is saved and listed under the new name.
+void CopyPlayerNameToBowler(int workTeam, int slot);
+// A team name sent back from the lanes with the line's team (none when blank).
+void RenameImportedTeam(const TPlayerRec& line);
+
 // What ApplyImportedGame did.
 inline constexpr int kGameStored = 0;
 inline constexpr int kAbsentNotAbsenteeScore = 4;  // "A" became "I"

@@ -7,7 +7,11 @@
 #include "compute/bowler_week.h"
 #include "compute/pair_work.h"
 #include "foundation/message_dialog.h"
+#include "league/files/bowler_file.h"
+#include "league/files/team_file.h"
 #include "league/records/team_record.h"
+#include "league/rosters/name_index.h"
+#include "scoring/recap_bridge.h"
 #include "support/four_team_league.h"
 
 namespace nrx {
@@ -117,6 +121,41 @@ TEST_F(WorkTeamsTest, AveragesFromTheImportedHandicap) {
     ApplyImportedGame(line, true, 1);
     EXPECT_EQ(c.average, SlotBowler(1, 1).Get(bowler::BookAverage)) << c.handicap;
   }
+}
+
+TEST_F(WorkTeamsTest, ATeamLoadedByNumberAndNamesFromTheLanes) {
+  LoadScoringTeam(3, 2);
+  const TWorkTeam& entry = WorkTeams()[2];
+  EXPECT_EQ(3, entry.Number);
+  EXPECT_EQ(ids[2][0], entry.RosterIds[1]);
+  EXPECT_EQ(ids[2][1], entry.RosterIds[2]);
+  EXPECT_EQ(0, entry.RosterIds[3]);
+  EXPECT_EQ(30003, BlockPlayer(2, 0).Get(player::BowlerId));
+  EXPECT_EQ(ids[2][1], BlockPlayer(2, 2).Get(player::BowlerId));
+
+  // The lanes spell a bowler's name their own way; the league takes it.
+  TPlayerRec& p = BlockPlayer(2, 2);
+  p.Set(player::FirstName, "Johnny");
+  p.Set(player::LastName, "Smithers");
+  p.Set(player::Suffix, "JR");
+  CopyPlayerNameToBowler(2, 2);
+  TBowlerRec stored;
+  ASSERT_EQ(0, read_any_bowler(ids[2][1], stored));
+  EXPECT_EQ("Johnny", stored.Get(bowler::FirstName));
+  EXPECT_EQ("Smithers", stored.Get(bowler::LastName));
+  EXPECT_EQ("JR", stored.Get(bowler::Suffix));
+  EXPECT_EQ("Smithers JR, Johnny", BowlerNameById(ids[2][1], true));
+
+  // And a team name; a blank one changes nothing.
+  TPlayerRec line;
+  InitPlayerRecord(line);
+  line.Set(player::TeamNumber, std::int16_t{3});
+  line.Set(player::FullName, "Pin Pals");
+  RenameImportedTeam(line);
+  line.Set(player::FullName, "   ");
+  RenameImportedTeam(line);
+  ASSERT_EQ(0, ReadTeamByNumber(3));
+  EXPECT_EQ("Pin Pals", CurrentTeam().Team.Get(team::Name));
 }
 
 }  // namespace
