@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "compute/bowler_week.h"
+#include "compute/pair_work.h"
 #include "foundation/message_dialog.h"
 #include "foundation/text_numbers.h"
 #include "league/files/bowler_file.h"
@@ -14,6 +15,8 @@
 #include "league/records/rules_record.h"
 #include "league/records/team_record.h"
 #include "league/rosters/name_index.h"
+#include "league/rosters/roster_lists.h"
+#include "league/rosters/roster_ops.h"
 #include "league/rosters/team_sides.h"
 
 namespace nrx {
@@ -81,6 +84,54 @@ void MovePlayerSlot(int destination, int source) {
     for (int s = source; s > destination; --s) SwapPlayerSlots(s - 1, s);
   else
     for (int s = source; s < destination; ++s) SwapPlayerSlots(s, s + 1);
+}
+
+int SaveScoringTeam(int workTeam, const std::array<std::int16_t, 13>& orderedIds,
+                    bool keepSlotOrder, bool acceptTeamName) {
+  const TWorkTeam& entry = WorkTeams().at(static_cast<std::size_t>(workTeam));
+  TTeamRec& t = TeamSides()[workTeam].Team;
+  if (acceptTeamName) t.Set(team::Name, entry.Name);
+  for (int slot = 1; slot <= 12; ++slot)
+    t.Set(team::RosterID[slot],
+          static_cast<std::int16_t>(entry.RosterIds[static_cast<std::size_t>(slot)] & 0xFFFF));
+  if (!keepSlotOrder) ApplyRosterOrder(workTeam, orderedIds);
+  return SaveTeamSlot(workTeam);
+}
+
+int CheckBowlerForTeam(std::int16_t bowlerId, int teamNumber) {
+  TBowlerRec b;
+  if (read_any_bowler(bowlerId, b) != 0) return 0;
+  // Handicap pins of this week: the bowler has bowled for its team already.
+  if (b.Get(bowler::InBlock(9, bowler_block::HdcpPins)) > 0) return 10;
+  const int lender = b.Get(bowler::HomeTeam);
+  return lender != 0 && lender != teamNumber ? 9 : 0;
+}
+
+// The league's roster routines write the teams themselves: side 1 is read again
+// afterwards rather than written back over them from its older copy.
+int RemovePlayerFromTeam(TPlayerRec& rec) {
+  const int teamNumber = rec.Get(player::TeamNumber);
+  if (ReadTeamRoster(1, teamNumber) != 0) return -1;
+  if (ReadSlotBowler(1, 0, static_cast<std::int16_t>(rec.Get(player::BowlerId))) != 0) return -1;
+  const int code = RemoveBowlerFromTeam(1, 0, false, true, false);
+  ReadTeamRoster(1, teamNumber);
+  InitPlayerRecord(rec);
+  return code;
+}
+
+int MovePlayerToTeam(TPlayerRec& rec, int teamNumber) {
+  if (ReadTeamRoster(1, teamNumber) != 0) return -1;
+  if (ReadSlotBowler(1, 0, static_cast<std::int16_t>(rec.Get(player::BowlerId))) != 0) return -1;
+  const int code = MoveBowlerToTeam(1, 0, teamNumber, true, false);
+  if (code >= 0 && code < 10) {
+    TBowlerRec& b = SlotBowler(1, 0);
+    rec.Set(player::TeamNumber, static_cast<std::int16_t>(teamNumber));
+    if (b.Get(bowler::Status) != 'L') b.Set(bowler::Status, RosterStatusLetter(1, ' '));
+    rec.Set(player::RosterStatus, b.Get(bowler::Status));
+    SaveBowler(1, 0);
+  }
+  ReadTeamRoster(1, teamNumber);
+  return code;
 }
 
 void CopyPlayerNameToBowler(int workTeam, int slot) {

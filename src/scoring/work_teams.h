@@ -29,6 +29,21 @@ void SwapPlayerSlots(int a, int b);
 // between shift by one slot.
 void MovePlayerSlot(int destination, int source);
 
+// Writes work team `workTeam` back: with `acceptTeamName` the entry's name, the roster
+// list from the entry's IDs, in the order of `orderedIds` (index 1..12) unless
+// `keepSlotOrder`, and every roster bowler. Inside the caller's league change.
+int SaveScoringTeam(int workTeam, const std::array<std::int16_t, 13>& orderedIds,
+                    bool keepSlotOrder, bool acceptTeamName);
+// 10 when the bowler has scores entered this week, 9 when another team lends it, else 0.
+int CheckBowlerForTeam(std::int16_t bowlerId, int teamNumber);
+// Takes the record's bowler off its team (a substitute from now on) and clears the
+// record; the code of the league's removal. Inside the caller's league change.
+int RemovePlayerFromTeam(TPlayerRec& rec);
+// Puts the record's bowler on team `teamNumber` without asking (a bowler of another team
+// is loaned); below 10 the record takes the team and the bowler's roster letter. The
+// code of the league's move. Inside the caller's league change.
+int MovePlayerToTeam(TPlayerRec& rec, int teamNumber);
+
 // Carries the name parts of player `slot` of work team `workTeam` into its league bowler,
 // which is saved and listed under the new name.
 void CopyPlayerNameToBowler(int workTeam, int slot);

@@ -8,10 +8,13 @@
 #include "compute/pair_work.h"
 #include "foundation/message_dialog.h"
 #include "league/files/bowler_file.h"
+#include "league/files/league_change.h"
 #include "league/files/team_file.h"
 #include "league/records/team_record.h"
 #include "league/rosters/name_index.h"
+#include "league/rosters/roster_ops.h"
 #include "scoring/recap_bridge.h"
+#include "scoring/scoring_bridge.h"
 #include "support/four_team_league.h"
 
 namespace nrx {
@@ -156,6 +159,66 @@ TEST_F(WorkTeamsTest, ATeamLoadedByNumberAndNamesFromTheLanes) {
   RenameImportedTeam(line);
   ASSERT_EQ(0, ReadTeamByNumber(3));
   EXPECT_EQ("Pin Pals", CurrentTeam().Team.Get(team::Name));
+}
+
+TEST_F(WorkTeamsTest, PlayersOnAndOffTeamsInsideTheCommandsChange) {
+  TBowlerRec b;
+  ASSERT_EQ(0, read_any_bowler(ids[0][0], b));
+  b.Set(bowler::HomeTeam, std::uint8_t{4});
+  ASSERT_EQ(0, WriteAnyBowler(ids[0][0], b));
+  struct Check {
+    std::int16_t id;
+    int team, want;
+  } const kChecks[] = {{ids[0][0], 4, 0}, {ids[0][0], 2, 9}, {ids[1][0], 3, 0}};
+  for (const Check& c : kChecks) EXPECT_EQ(c.want, CheckBowlerForTeam(c.id, c.team)) << c.team;
+
+  TLeagueChange change;
+  TPlayerRec moved;
+  FillPlayerFromBowlerId(ids[1][0], moved, false);
+  EXPECT_EQ(kRosterLoaned, MovePlayerToTeam(moved, 3)) << "a bowler of another team is loaned";
+  EXPECT_EQ(3, moved.Get(player::TeamNumber));
+  EXPECT_EQ('L', moved.Get(player::RosterStatus));
+  TPlayerRec removed;
+  FillPlayerFromBowlerId(ids[2][1], removed, false);
+  EXPECT_EQ(kRosterDone, RemovePlayerFromTeam(removed));
+  EXPECT_EQ(0, removed.Get(player::BowlerId)) << "the record is cleared";
+  ASSERT_EQ(0, change.Commit());
+
+  ASSERT_EQ(0, read_any_bowler(ids[1][0], b));
+  EXPECT_EQ(3, b.Get(bowler::TeamNumber));
+  ASSERT_EQ(0, read_any_bowler(ids[2][1], b));
+  EXPECT_EQ(0, b.Get(bowler::TeamNumber));
+  EXPECT_EQ('S', b.Get(bowler::Status));
+  // The team file lost the removed bowler and took the loaned one: no older copy of the
+  // team was written back over the roster routines' work.
+  ASSERT_EQ(0, ReadTeamByNumber(3));
+  bool removedListed = false, movedListed = false;
+  for (int slot = 1; slot <= 12; ++slot) {
+    removedListed |= CurrentTeam().Team.Get(team::RosterID[slot]) == ids[2][1];
+    movedListed |= CurrentTeam().Team.Get(team::RosterID[slot]) == ids[1][0];
+  }
+  EXPECT_FALSE(removedListed);
+  EXPECT_TRUE(movedListed);
+}
+
+TEST_F(WorkTeamsTest, AWorkTeamStoredBack) {
+  LoadScoringTeam(2, 1);
+  TWorkTeam& entry = WorkTeams()[1];
+  entry.Name = "Lane Renamed";
+  std::swap(entry.RosterIds[1], entry.RosterIds[2]);
+  const std::array<std::int16_t, 13> order{};
+  TLeagueChange change;
+  ASSERT_EQ(0, SaveScoringTeam(1, order, true, false));
+  ASSERT_EQ(0, change.Commit());
+  ASSERT_EQ(0, ReadTeamByNumber(2));
+  EXPECT_EQ(ids[1][1], CurrentTeam().Team.Get(team::RosterID[1]));
+  EXPECT_EQ(ids[1][0], CurrentTeam().Team.Get(team::RosterID[2]));
+  EXPECT_NE("Lane Renamed", CurrentTeam().Team.Get(team::Name)) << "names only when accepted";
+  TLeagueChange again;
+  ASSERT_EQ(0, SaveScoringTeam(1, order, true, true));
+  ASSERT_EQ(0, again.Commit());
+  ASSERT_EQ(0, ReadTeamByNumber(2));
+  EXPECT_EQ("Lane Renamed", CurrentTeam().Team.Get(team::Name));
 }
 
 }  // namespace
