@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/text_numbers.h"
+#include "league/rosters/week_lineups.h"
 
 namespace nrx {
 
@@ -170,7 +171,10 @@ bool ReadScoreLine(std::string_view line, const TScoreLineRules& rules, TPlayerR
   const std::int32_t ball = FieldNumber(line, 231, 1);
   rec.Set(player::SheetNumber1, u8(frame));
   rec.Set(player::SheetNumber2, u8(ball));
-  rec.Set(player::Lane, u8(FieldNumber(line, 232, 3)));
+  std::int32_t lane = FieldNumber(line, 232, 3);
+  // A line without a lane bowls where its team does this week.
+  if (lane == 0 && rec.Get(player::TeamNumber) > 0) lane = LaneOfTeam(rec.Get(player::TeamNumber));
+  rec.Set(player::Lane, u8(lane));
   const std::string_view bumpers = Columns(line, 235, 1);
   rec.Set(player::Bumpers, std::uint8_t{bumpers == "B" || bumpers == "b"});
   if (sheet && frame <= 10 && ball <= 3) {

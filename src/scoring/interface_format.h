@@ -74,8 +74,8 @@ struct TScoreLineRules {
   bool IgnoreZero = true;
 };
 // A score line (15) into a cleared player record. False for a line of game 0, which is
-// not a game. A game still in progress has score 0 and a blank code. The lane is left 0
-// when the line gives none.
+// not a game. A game still in progress has score 0 and a blank code. A line without a
+// lane takes the lane of its team this week.
 bool ReadScoreLine(std::string_view line, const TScoreLineRules& rules, TPlayerRec& rec);
 
 }  // namespace nrx

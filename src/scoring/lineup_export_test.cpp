@@ -262,6 +262,13 @@ TEST_F(LineupExportTest, TheDummyScoresReadBack) {
       }
     }
   EXPECT_EQ("99", lines.at(at));
+
+  // A score line without a lane takes its team's lane of the week.
+  std::string line = lines.at(6);
+  line.replace(231, 3, "   ");
+  TPlayerRec p;
+  ASSERT_TRUE(ReadScoreLine(line, {'Y', true}, p));
+  EXPECT_EQ(1, p.Get(player::Lane));
 }
 
 TEST_F(LineupExportTest, AFailedWriteLeavesNoFileAndSaysSo) {
