@@ -59,6 +59,7 @@
 #include "reports/ui/reprint_screen.h"
 #include "reports/ui/standing_setup_screen.h"
 #include "sanctions/ui/sanc_book_screen.h"
+#include "scoring/ui/import_details_screen.h"
 #include "scoring/ui/scoring_setup_screen.h"
 #include "screens/ui/folder_screens.h"
 #include "screens/ui/screen_fit.h"
@@ -150,6 +151,7 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
         {"frmMenu", Make<TfrmMenu>(), {}},
         {"frmProgramSetup", Make<TfrmProgramSetup>(), {"btnOK", "btnCancel"}},
         {"frmScoringSetup", Make<TfrmScoringSetup>(), {"btnDone"}},
+        {"frmScoreImport", Make<TfrmScoreImport>(), {"btnDone"}},
         {"frmEnter", Make<TfrmEnter>(0), {"btnDone"}},
         {"frmChangeWeek", Make<TfrmChangeWeek>(0), {"btnDone"}},
         {"frmOpenfile", Make<TfrmOpenfile>(0), {"btnCancel"}},

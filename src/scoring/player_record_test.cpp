@@ -59,44 +59,65 @@ TEST(PlayerRecord, FieldsSitAtTheirOffsets) {
   p.Set(player::SanctionLetter2, 'W');
   p.Set(player::NationalId2, std::int32_t{777});
   p.Set(player::NabaNumber, "N-5");
+  p.Set(player::ScoringNumber, std::int32_t{5150});
+  p.Set(player::Title, "DR");
+  p.Set(player::SexLetter, 'W');
+  p.Set(player::Bumpers, std::uint8_t{1});
+  p.Set(player::GameScore, std::int16_t{233});
+  p.Set(player::FrameBall(10)[2], std::int32_t{0x83FF});
+  p.Set(player::FrameCount(10)[1], std::uint8_t{9});
+  p.Set(player::FrameScore(10), std::int16_t{233});
+  p.Set(player::FrameDisplayFlags(0), std::uint8_t{0x21});
+  p.Set(player::FrameShade2(11), std::int32_t{-1});
 
   EXPECT_EQ(962u, p.bytes.size());
-  EXPECT_EQ(7, p.bytes[1]);
-  EXPECT_EQ(-2, I16(p, 2));
-  EXPECT_EQ(3, p.bytes[4]);
-  EXPECT_EQ(9, I16(p, 5));
-  EXPECT_EQ(4, p.bytes[7]);
-  EXPECT_EQ(-99, I32(p, 8));
-  EXPECT_EQ(123456, I32(p, 12));
-  EXPECT_EQ("Ann Lee", Text(p, 16));
-  EXPECT_EQ("Ann", Text(p, 47));
-  EXPECT_EQ("Lee", Text(p, 66));
-  EXPECT_EQ("Annie", Text(p, 87));
-  EXPECT_EQ("ann@example.org", Text(p, 298));
-  EXPECT_EQ("123", Text(p, 349));
-  EXPECT_EQ(150, I16(p, 375));
-  EXPECT_EQ('A', p.bytes[377]);
-  EXPECT_EQ('L', p.bytes[384]);
-  EXPECT_EQ(-9999, I16(p, 441));
-  EXPECT_EQ(181, I16(p, 443));
-  EXPECT_EQ(70000, I32(p, 447));
-  EXPECT_EQ(140, I16(p, 453));
-  EXPECT_EQ(150, I16(p, 465));
-  EXPECT_EQ(699, I16(p, 483));
-  EXPECT_EQ('S', p.bytes[485]);
+  EXPECT_EQ(7, p.bytes[0]);
+  EXPECT_EQ(-2, I16(p, 1));
+  EXPECT_EQ(3, p.bytes[3]);
+  EXPECT_EQ(9, I16(p, 4));
+  EXPECT_EQ(4, p.bytes[6]);
+  EXPECT_EQ(-99, I32(p, 15));
+  EXPECT_EQ(123456, I32(p, 19));
+  EXPECT_EQ("Ann Lee", Text(p, 23));
+  EXPECT_EQ("Ann", Text(p, 60));
+  EXPECT_EQ("Lee", Text(p, 79));
+  EXPECT_EQ("Annie", Text(p, 100));
+  EXPECT_EQ("ann@example.org", Text(p, 312));
+  EXPECT_EQ("123", Text(p, 363));
+  EXPECT_EQ(150, I16(p, 389));
+  EXPECT_EQ('A', p.bytes[391]);
+  EXPECT_EQ('L', p.bytes[399]);
+  EXPECT_EQ(-9999, I16(p, 452));
+  EXPECT_EQ(181, I16(p, 454));
+  EXPECT_EQ(70000, I32(p, 458));
+  EXPECT_EQ(140, I16(p, 464));
+  EXPECT_EQ(150, I16(p, 476));
+  EXPECT_EQ(699, I16(p, 486));
+  EXPECT_EQ('S', p.bytes[488]);
   EXPECT_EQ(201, I16(p, 808));
   EXPECT_EQ('X', p.bytes[843]);
   EXPECT_EQ(12, I16(p, 854));
   EXPECT_EQ('W', p.bytes[869]);
   EXPECT_EQ(777, I32(p, 874));
   EXPECT_EQ("N-5", Text(p, 882));
+  EXPECT_EQ(5150, I32(p, 7));
+  EXPECT_EQ("DR", Text(p, 54));
+  EXPECT_EQ('W', p.bytes[121]);
+  EXPECT_EQ(1, p.bytes[398]);
+  EXPECT_EQ(233, I16(p, 491));
+  // Frame entries of 26 bytes from 493: balls, counts, running score, flags, shades.
+  EXPECT_EQ(0x83FF, I32(p, 493 + 260 + 8));
+  EXPECT_EQ(9, p.bytes[493 + 260 + 13]);
+  EXPECT_EQ(233, I16(p, 493 + 260 + 15));
+  EXPECT_EQ(0x21, p.bytes[493 + 17]);
+  EXPECT_EQ(-1, I32(p, 493 + 286 + 22));
 }
 
 TEST(PlayerRecord, ClearingBlanksTheCodesAndKeepsEveryOtherByteZero) {
   TPlayerRec p;
   p.bytes.fill(0xEE);
   InitPlayerRecord(p);
-  for (std::size_t off : {384u, 485u, 486u, 868u, 869u}) EXPECT_EQ(' ', p.bytes[off]) << off;
+  for (std::size_t off : {399u, 488u, 489u, 868u, 869u}) EXPECT_EQ(' ', p.bytes[off]) << off;
   for (std::size_t g = 0; g < 12; ++g) EXPECT_EQ(' ', p.bytes[832 + g]) << g;
   int nonZero = 0;
   for (std::uint8_t b : p.bytes) nonZero += b != 0;
@@ -106,12 +127,14 @@ TEST(PlayerRecord, ClearingBlanksTheCodesAndKeepsEveryOtherByteZero) {
 TEST(PlayerRecord, SamplePlayersOfABlock) {
   FillSamplePlayers(2);
   const TPlayerRec& p = BlockPlayer(2, 3);
-  EXPECT_EQ(27, I32(p, 8));
-  EXPECT_EQ("Bowler Three", Text(p, 16));
-  EXPECT_EQ(101, I16(p, 365));
-  EXPECT_EQ('P', p.bytes[382]);
-  EXPECT_EQ(2, p.bytes[1]);
-  EXPECT_EQ(27 + 11000, I32(p, 12));
+  EXPECT_EQ(27, I32(p, 15));
+  EXPECT_EQ("Bowler Three", Text(p, 23));
+  EXPECT_EQ(101, I16(p, 379));
+  EXPECT_EQ('P', p.bytes[396]);
+  EXPECT_EQ(2, p.bytes[0]);
+  EXPECT_EQ(27 + 100, I32(p, 7));
+  EXPECT_EQ(27 + 1100, I32(p, 11));
+  EXPECT_EQ(27 + 11000, I32(p, 19));
   EXPECT_THROW(BlockPlayer(13, 1), std::out_of_range);
   EXPECT_THROW(BlockPlayer(1, 13), std::out_of_range);
 }
@@ -152,22 +175,22 @@ TEST_F(PlayerFromBowler, FillGivesTheHandWrittenRecord) {
     std::memcpy(want.bytes.data() + off + 1, s.data(), s.size());
   };
   const TBowlerRec& stored = SlotBowler(1, 1);
-  put(2, {1, 0});                                    // team 1
-  put(4, {stored.Get(bowler::RosterPosition)});      // roster position
-  put(8, {static_cast<std::uint8_t>(id), 0, 0, 0});  // bowler ID
-  text(47, "B11");                                   // first name
-  text(66, "Bowler");                                // last name
-  text(83, stored.Get(bowler::Initials));            // initials, untrimmed
-  put(108, {1});                                     // sex class
-  put(109, {stored.Get(bowler::Division)});          // division
-  text(151, "12 Oak St");                            // address, trimmed
-  text(182, "Springfield");                          // city
-  text(256, stored.Get(bowler::Phone));              // phone, untrimmed
-  text(298, "b11@example.org");                      // e-mail, trimmed
-  put(384, {'L'});                                   // hand
-  put(465, {150, 0});                                // book average
-  put(485, {static_cast<std::uint8_t>(stored.Get(bowler::Status))});
-  put(486, {' '});  // game code
+  put(1, {1, 0});                                     // team 1
+  put(3, {stored.Get(bowler::RosterPosition)});       // roster position
+  put(15, {static_cast<std::uint8_t>(id), 0, 0, 0});  // bowler ID
+  text(60, "B11");                                    // first name
+  text(79, "Bowler");                                 // last name
+  text(96, stored.Get(bowler::Initials));             // initials, untrimmed
+  put(122, {1});                                      // sex class
+  put(123, {stored.Get(bowler::Division)});           // division
+  text(165, "12 Oak St");                             // address, trimmed
+  text(196, "Springfield");                           // city
+  text(270, stored.Get(bowler::Phone));               // phone, untrimmed
+  text(312, "b11@example.org");                       // e-mail, trimmed
+  put(399, {'L'});                                    // hand
+  put(476, {150, 0});                                 // book average
+  put(488, {static_cast<std::uint8_t>(stored.Get(bowler::Status))});
+  put(489, {' '});  // game code
   for (std::size_t g = 0; g < 12; ++g) want.bytes[832 + g] = ' ';
   put(868, {'A', 'Y'});          // first and third association
   put(870, {0x92, 0x10, 0, 0});  // national ID 4242
@@ -176,9 +199,9 @@ TEST_F(PlayerFromBowler, FillGivesTheHandWrittenRecord) {
   const auto i16 = [&put](std::size_t off, std::int16_t v) {
     put(off, {static_cast<std::uint8_t>(v & 0xFF), static_cast<std::uint8_t>((v >> 8) & 0xFF)});
   };
-  i16(441, stored.Get(bowler::CurrentHandicap));
-  i16(443, stored.Get(bowler::CurrentAverage));
-  i16(445, stored.Get(bowler::CurrentGameAverage));
+  i16(452, stored.Get(bowler::CurrentHandicap));
+  i16(454, stored.Get(bowler::CurrentAverage));
+  i16(456, stored.Get(bowler::CurrentGameAverage));
   for (std::size_t off = 0; off < want.bytes.size(); ++off)
     EXPECT_EQ(want.bytes[off], got.bytes[off]) << "byte " << off;
 }
@@ -192,9 +215,9 @@ TEST_F(PlayerFromBowler, LineUpFillRefusesIdsAtOrAboveTheNextId) {
   EXPECT_FALSE(FillPlayerFromBowlerId(next, p, false));
   for (std::uint8_t b : p.bytes) ASSERT_EQ(0, b);
   ASSERT_TRUE(FillPlayerFromBowlerId(ids[1][1], p, false));
-  EXPECT_EQ(ids[1][1], I32(p, 8));
-  EXPECT_EQ("B22 Bowler", Text(p, 16));
-  EXPECT_EQ(' ', p.bytes[377]);
+  EXPECT_EQ(ids[1][1], I32(p, 15));
+  EXPECT_EQ("B22 Bowler", Text(p, 23));
+  EXPECT_EQ(' ', p.bytes[391]);
 }
 
 }  // namespace

@@ -313,15 +313,13 @@ void LoadRecapLanePair(int pair, int lane, int index) {
   }
 }
 
-void LoadLaneTeam(int position, int week, int side, bool fullRoster) {
+namespace {
+
+// Work team `side` from the team read into that side: its entry, its team line (record
+// 0 of the block) and its twelve players; the players bowl on `lane` unless 0, when
+// each keeps the lane of its own record.
+void FillWorkTeam(int side, int teamNumber, int lane, int playersLane) {
   TRecapData& d = RecapData();
-  const std::size_t pos = static_cast<std::size_t>(std::clamp(position, 1, 200));
-  const std::size_t w = static_cast<std::size_t>(std::clamp(week, 0, 100));
-  const int teamNumber = OpenLeague().Weeks[w].Get(week::Pairing[pos]);
-  if (fullRoster)
-    ReadTeamBowlers(side, teamNumber);
-  else
-    ReadTeamLineupBowlers(side, teamNumber);
   const TTeamRec& rec = TeamSides()[side].Team;
   TRecapTeamHeader& h = d.Teams[static_cast<std::size_t>(side)];
   h = TRecapTeamHeader{};
@@ -330,7 +328,6 @@ void LoadLaneTeam(int position, int week, int side, bool fullRoster) {
   h.SecondValue = static_cast<std::int16_t>(h.Handicap * d.GamesPerNight);
   h.Average = rec.Get(team::NextAverage);
   h.Number = teamNumber;
-  const int lane = Rules().Get(rules::LaneTable[pos]);
   h.Lane = static_cast<std::int16_t>(lane);
   h.Code = rec.Get(team::Division);
 
@@ -357,8 +354,31 @@ void LoadLaneTeam(int position, int week, int side, bool fullRoster) {
   for (int slot = 1; slot <= 12; ++slot) {
     TPlayerRec& p = BlockPlayer(side, slot);
     FillPlayerFromBowlerId(SlotBowler(side, slot).Get(bowler::ID), p, nicknames);
-    p.Set(player::Lane, static_cast<std::uint8_t>(lane));
+    if (playersLane > 0) p.Set(player::Lane, static_cast<std::uint8_t>(playersLane));
   }
+}
+
+}  // namespace
+
+void LoadLaneTeam(int position, int week, int side, bool fullRoster) {
+  const std::size_t pos = static_cast<std::size_t>(std::clamp(position, 1, 200));
+  const std::size_t w = static_cast<std::size_t>(std::clamp(week, 0, 100));
+  const int teamNumber = OpenLeague().Weeks[w].Get(week::Pairing[pos]);
+  if (fullRoster)
+    ReadTeamBowlers(side, teamNumber);
+  else
+    ReadTeamLineupBowlers(side, teamNumber);
+  const int lane = Rules().Get(rules::LaneTable[pos]);
+  FillWorkTeam(side, teamNumber, lane, lane);
+}
+
+void LoadScoringTeam(int teamNumber, int workTeam) {
+  ReadTeamBowlers(workTeam, teamNumber);
+  FillWorkTeam(workTeam, teamNumber, LaneOfTeam(teamNumber), 0);
+  TRecapTeamHeader& h = RecapData().Teams[static_cast<std::size_t>(workTeam)];
+  const TTeamRec& rec = TeamSides()[workTeam].Team;
+  for (int slot = 1; slot <= 12; ++slot)
+    h.RosterIds[static_cast<std::size_t>(slot)] = rec.Get(team::RosterID[slot]);
 }
 
 int NextScoringRecapPair() {

@@ -17,6 +17,9 @@ void LoadRecapLanePair(int pair, int lane, int index);
 // roster (`fullRoster`) or its line-up: the side's team header, its team line (record 0
 // of the block) and its twelve bowler lines.
 void LoadLaneTeam(int position, int week, int side, bool fullRoster);
+// Team `teamNumber` with its whole roster into work team `workTeam` (1..12): its lane
+// this week, its roster IDs, and its players on the lanes of their own records.
+void LoadScoringTeam(int teamNumber, int workTeam);
 // The next lane pair of the scoring system's squad list: none (0).
 int NextScoringRecapPair();
 

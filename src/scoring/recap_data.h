@@ -11,6 +11,7 @@
 
 namespace nrx {
 
+// A team as a recap sheet's header and the scoring interface's work team show it.
 struct TRecapTeamHeader {
   std::string Name;  // 40
   std::int32_t Number = 0;
@@ -20,6 +21,7 @@ struct TRecapTeamHeader {
   std::int16_t Lane = 0;
   std::uint8_t Code = 0;  // division
   std::int32_t Identifier = 0;
+  std::array<std::int32_t, 13> RosterIds{};  // slots 1..12 of a team loaded by number
 };
 
 // The scoring items the scoring settings bridge copies from the rules record.
@@ -107,8 +109,8 @@ struct TRecapData {
   std::string WeekWord = "Week ";
   // ---- Entry counters of the association forms.
   int EntriesOnPage = 0, PreviousCount = 0;
-  // ---- The two teams of the lane pair being printed (1 and 2).
-  std::array<TRecapTeamHeader, 3> Teams{};
+  // ---- The work teams 1..12; 1 and 2 the two teams of the lane pair being printed.
+  std::array<TRecapTeamHeader, 13> Teams{};
   // ---- The scoring interface's items.
   TScoringItems Scoring;
 };

@@ -163,7 +163,6 @@ bool FillPlayerFromBowler(std::int16_t bowlerId, std::int16_t& nextId, TPlayerRe
   TBowlerRec b{};
   if (read_any_bowler(bowlerId, b) != 0) b.Clear();
   nextId = static_cast<std::int16_t>(bowlerId + 1);
-  p.Set(player::FirstByte, std::uint8_t{0});
   p.Set(player::Lane, std::uint8_t{0});
   p.Set(player::TeamNumber, static_cast<std::int16_t>(b.Get(bowler::TeamNumber)));
   p.Set(player::Slot, b.Get(bowler::RosterPosition));

@@ -237,6 +237,9 @@ void PublishScoringSettings() {
   g.ScoringFolders.Export = on ? fs::path(s.Export_Directory) : fs::path();
   g.ScoringFolders.Import = on ? fs::path(s.Import_Directory) : fs::path();
   g.Limit8CharNames = s.Limit_8_char;
+  // A new league starts with the practice time and the add/delete switch set here.
+  g.LeagueDefaults.ScoringOptionByte = static_cast<std::uint8_t>(s.Practice_Time & 0xFF);
+  g.LeagueDefaults.ScoringFlag17 = s.Allow_Add_Delete;
 }
 
 void ReadScoringIni(const fs::path& path) {
@@ -262,6 +265,7 @@ int WriteScoringIni(const fs::path& path) {
   for (const TKey& k : Keys()) WriteKey(ini, k, s);
   ini.WriteInteger(kVersionSection, "Version", 1);
   Program().LeagueDefaults.ScoringSettingsFile = path;
+  PublishScoringSettings();
   return ini.UpdateFile();
 }
 

@@ -73,7 +73,9 @@ void SetScoringDefaults();
 void SelectScoringSystem(int system);
 
 // Copies the settings the league code reads into Program(): the exchange folders (none
-// while the interface is off) and the 8-character name limit.
+// while the interface is off), the 8-character name limit, and what a new league takes:
+// the practice time's low byte and "Allow Add/Delete". Reading and writing the file
+// do it too.
 void PublishScoringSettings();
 
 // Switches off the open league's scoring options the selected system cannot do (bits

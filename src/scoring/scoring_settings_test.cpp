@@ -250,5 +250,25 @@ TEST_F(ScoringSettingsTest, OptionsTheSystemCannotDoAreSwitchedOff) {
   EXPECT_EQ(r.Get(rules::ScoringOptionByte), 0);
 }
 
+// What a new league copies from the settings follows them after every read and write.
+TEST_F(ScoringSettingsTest, ANewLeagueTakesThePracticeTimeAndTheAddDeleteSwitch) {
+  struct Case {
+    int practice;
+    bool allow;
+    std::uint8_t optionByte;
+  } const kCases[] = {{0x1234, false, 0x34}, {15, true, 15}, {0, true, 0}};
+  for (const Case& c : kCases) {
+    ScoringSettings().Practice_Time = c.practice;
+    ScoringSettings().Allow_Add_Delete = c.allow;
+    ASSERT_EQ(0, WriteScoringIni(IniPath()));
+    EXPECT_EQ(c.optionByte, Program().LeagueDefaults.ScoringOptionByte) << c.practice;
+    EXPECT_EQ(c.allow, Program().LeagueDefaults.ScoringFlag17) << c.practice;
+    Program().LeagueDefaults.ScoringFlag17 = !c.allow;
+    ReadScoringIni(IniPath());  // the practice time is not read back; the switch is
+    EXPECT_EQ(c.allow, Program().LeagueDefaults.ScoringFlag17) << c.practice;
+    EXPECT_EQ(c.optionByte, Program().LeagueDefaults.ScoringOptionByte) << c.practice;
+  }
+}
+
 }  // namespace
 }  // namespace nrx

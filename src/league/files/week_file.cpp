@@ -26,27 +26,6 @@ constexpr int kPositions = 200;
 constexpr std::int32_t kCenturyShift = 109571;  // days from 1 Jan 1600 to 30 Dec 1899
 constexpr std::int32_t kDateWindow = 700;
 
-// One entry of the rules record's squad table.
-namespace squad {
-constexpr std::size_t kEntrySize = 32;
-constexpr std::size_t kCount = 11;
-inline At<std::uint8_t> Number(std::size_t i) {
-  return {rules::Squads.off + i * kEntrySize};
-}
-inline At<std::uint8_t> LanesUsed(std::size_t i) {
-  return {rules::Squads.off + i * kEntrySize + 1};
-}
-inline At<double> StartTime(std::size_t i) {
-  return {rules::Squads.off + i * kEntrySize + 2};
-}
-inline TextAt Name(std::size_t i) {
-  return {rules::Squads.off + i * kEntrySize + 10, 20};
-}
-inline At<std::uint8_t> DayOfWeek(std::size_t i) {
-  return {rules::Squads.off + i * kEntrySize + 31};
-}
-}  // namespace squad
-
 int NumTeams() {
   return Rules().Get(rules::NumTeams);
 }

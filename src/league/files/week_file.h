@@ -6,7 +6,31 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "league/records/rules_record.h"
+
 namespace nrx {
+
+// One entry of the rules record's squad table: the lane position the squad starts at,
+// its lanes, its start time, name and day of the week.
+namespace squad {
+constexpr std::size_t kEntrySize = 32;
+constexpr std::size_t kCount = 11;
+inline At<std::uint8_t> Number(std::size_t i) {
+  return {rules::Squads.off + i * kEntrySize};
+}
+inline At<std::uint8_t> LanesUsed(std::size_t i) {
+  return {rules::Squads.off + i * kEntrySize + 1};
+}
+inline At<double> StartTime(std::size_t i) {
+  return {rules::Squads.off + i * kEntrySize + 2};
+}
+inline TextAt Name(std::size_t i) {
+  return {rules::Squads.off + i * kEntrySize + 10, 20};
+}
+inline At<std::uint8_t> DayOfWeek(std::size_t i) {
+  return {rules::Squads.off + i * kEntrySize + 31};
+}
+}  // namespace squad
 
 // Week 0 pairs every position with its own team; the other weeks are copies of it.
 void InitWeekTable(int numTeams);

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,16 +18,22 @@
 
 #include "foundation/activity_log.h"
 #include "foundation/file_checks.h"
-#include "foundation/folder_picker.h"
+#include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
 #include "foundation/password_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/text_numbers.h"
 #include "foundation/ui/qt_text.h"
+#include "league/files/league_settings.h"
 #include "league/lifecycle/open_league.h"
+#include "scoring/interface_format.h"
+#include "scoring/recap_data.h"
 #include "scoring/scoring_bridge.h"
 #include "scoring/scoring_settings.h"
+#include "scoring/select_drive_dir.h"
 #include "screens/ui/form_helpers.h"
+#include "screens/ui/help_keys.h"
+#include "screens/ui/print_screen_port.h"
 
 namespace nrx {
 
@@ -42,6 +49,9 @@ struct TfrmScoringSetup::TCheck {
 namespace {
 
 constexpr int kNoSystemRow = 14;
+constexpr int kAmfBoss = 8;
+// The league's import option that AMF BOSS needs: "Ignore ID numbers".
+constexpr std::int32_t kIgnoreIdNumbers = std::int32_t{1} << 23;
 constexpr const char* kUnlockedLine = "Automatic scoring setup screen UNLOCKED!!!";
 
 // Folders are shown and kept with one trailing separator of the kind they use.
@@ -110,6 +120,7 @@ TfrmScoringSetup::TfrmScoringSetup(QWidget* parent)
 
   // A missing settings file gives the selected system's full defaults.
   SetScoringDefaults();
+  if (!OpenLeague().LeaguePath.empty()) zqRead_League_INIfile();
   const fs::path ini = ScoringIniPath();
   std::error_code ec;
   const bool existed = fs::exists(ini, ec);
@@ -129,6 +140,7 @@ TfrmScoringSetup::TfrmScoringSetup(QWidget* parent)
   pages = new QTabWidget(this);
   pages->setObjectName(QStringLiteral("pages"));
   pages->setTabPosition(QTabWidget::East);
+  pages->addTab(new QWidget(pages), QStringLiteral("Default\nSettings"));
   auto* systemPage = new QWidget(pages);
   auto* optionsPage = new QWidget(pages);
   BuildSystemPage(systemPage);
@@ -155,6 +167,9 @@ TfrmScoringSetup::~TfrmScoringSetup() {
 }
 
 void TfrmScoringSetup::BuildSystemPage(QWidget* page) {
+  lblVersion = new QLabel(page);
+  lblVersion->setObjectName(QStringLiteral("lblVersion"));
+  lblVersion->setWordWrap(true);
   auto* group = new QGroupBox(QStringLiteral(" Scoring System "), page);
   cmbSystem = new QComboBox(group);
   cmbSystem->setObjectName(QStringLiteral("cmbSystem"));
@@ -195,10 +210,10 @@ void TfrmScoringSetup::BuildSystemPage(QWidget* page) {
     connect(edit, &QLineEdit::editingFinished, this, [edit] {
       if (!edit->isReadOnly()) CheckExportDir(FromQString(edit->text()));
     });
-  auto browse = [this](std::string& setting, const char* prompt, QLineEdit* box, bool trailing) {
-    fs::path folder = TrimBlanks(setting);
-    if (!SelectDirectory(prompt, folder)) return;
-    setting = trailing ? WithTrailingSeparator(folder.string()) : TrimBlanks(folder.string());
+  auto browse = [](std::string& setting, const char* prompt, QLineEdit* box, bool trailing) {
+    std::string folder = setting;
+    if (!SelectDriveDir(prompt, folder)) return;
+    setting = trailing ? WithTrailingSeparator(folder) : TrimBlanks(folder);
     box->setText(ToQString(setting));
   };
   connect(btnExportBrowse, &QPushButton::clicked, this, [&s, browse, this] {
@@ -234,6 +249,7 @@ void TfrmScoringSetup::BuildSystemPage(QWidget* page) {
   form->addWidget(new QLabel(QStringLiteral("Import/Export Software Revision"), group), row, 0);
   form->addWidget(spnRevision, row, 1);
   auto* layout = new QVBoxLayout(page);
+  layout->addWidget(lblVersion);
   layout->addWidget(group);
   layout->addStretch(1);
 }
@@ -289,9 +305,25 @@ void TfrmScoringSetup::BuildOptionsPage(QWidget* page) {
       else
         st.*check.Bool = on;
     });
+    const std::string name = row.Name;
+    if (name == "ckBowlerMessage") ckBowlerMessage = box;
+    if (name == "ckFrontDeskMessage") ckFrontDeskMessage = box;
+    if (name == "ckExciter") ckExciter = box;
+    if (name == "ckNoNegative") ckNoNegative = box;
     grid->addWidget(box, n % 11, n / 11);
     ++n;
   }
+  // A message the lanes can no longer show is not kept for the league.
+  connect(ckBowlerMessage, &QCheckBox::clicked, this, [this](bool on) {
+    if (!on) LeagueSettings().Scoring.BowlerMessage.clear();
+    RefreshMessageBoxes();
+  });
+  connect(ckFrontDeskMessage, &QCheckBox::clicked, this, [this](bool on) {
+    if (!on) LeagueSettings().Scoring.FrontDeskMessage.clear();
+    RefreshMessageBoxes();
+  });
+  for (QCheckBox* box : {ckExciter, findChild<QCheckBox*>(QStringLiteral("ckAdvertising"))})
+    connect(box, &QCheckBox::clicked, this, [this] { RefreshMessageBoxes(); });
   ckIgnoreZero = MakeCheckBox(group, "ckIgnoreZero", "A ZERO score is ignored");
   ckIgnoreZero->setEnabled(false);
   ckStripPunctuation = MakeCheckBox(group, "ckStripPunctuation",
@@ -371,20 +403,63 @@ void TfrmScoringSetup::showEvent(QShowEvent* e) {
   TScreenForm::showEvent(e);
   if (e->spontaneous()) return;
   ApplyHints(this);
-  pages->setCurrentIndex(0);
+  pages->setCurrentIndex(1);
   Prepare();
   btnReset->hide();
   btnDone->setFocus();
+}
+
+void TfrmScoringSetup::keyPressEvent(QKeyEvent* e) {
+  const Qt::KeyboardModifiers mods =
+      e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  switch (e->key()) {
+    case Qt::Key_F1:
+      if (mods != (Qt::ShiftModifier | Qt::AltModifier))
+        HandleScreenHelpKey(
+            e->modifiers(), [this] { ShowScreenHelp(); }, TOtherHelpKeys::ScreenHelp);
+      return;
+    case Qt::Key_F7:
+      if (mods != Qt::ShiftModifier) break;
+      PrintScreenService().ShowPrintScreen(this, "Automatic Scoring Setup");
+      return;
+    case Qt::Key_F12:
+      if (mods & ~Qt::ControlModifier) break;
+      // Debug mode shows more; it never opens the lock.
+      if (mods == Qt::ControlModifier) Program().DebugMode = !Program().DebugMode;
+      if (Program().DebugMode)
+        ShowAwesome("Debug turned on");
+      else
+        ShowExcellent("Debug is off");
+      Prepare();
+      return;
+    default:
+      break;
+  }
+  TScreenForm::keyPressEvent(e);
 }
 
 void TfrmScoringSetup::Prepare() {
   TScoringSettings& s = ScoringSettings();
   s.Import_Directory = WithTrailingSeparator(s.Import_Directory);
   FillControls();
+  RefreshMessageBoxes();
+  const QString banner = ToQString(std::string(InterfaceBanner()));
+  lblVersion->setText(banner);
+  setWindowTitle(banner);
+}
+
+void TfrmScoringSetup::RefreshMessageBoxes() {
+  const TScoringSettings& s = ScoringSettings();
+  ckNoNegative->setChecked(s.No_Hegative_HDCP);
+  ckExciter->setChecked(s.Exciter_Control);
+  ckBowlerMessage->setChecked(s.Boiwler_Message);
+  ckFrontDeskMessage->setChecked(s.Front_Desk_Message);
   const int system = Program().LeagueDefaults.ScoringSystem;
   lblSystem->setText(system < kScoringSystems
                          ? ToQString(ScoringSystemTable()[static_cast<std::size_t>(system)].Name)
                          : QString());
+  // AMF BOSS numbers its bowlers itself: the league's import goes by names.
+  if (system == kAmfBoss) RecapData().OptionWord |= kIgnoreIdNumbers;
 }
 
 void TfrmScoringSetup::FillControls() {

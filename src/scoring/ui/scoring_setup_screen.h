@@ -25,6 +25,7 @@ class TfrmScoringSetup : public TScreenForm {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   struct TCheck;
@@ -32,6 +33,7 @@ class TfrmScoringSetup : public TScreenForm {
   void BuildOptionsPage(QWidget* page);
   void Prepare();
   void FillControls();
+  void RefreshMessageBoxes();
   void ApplyLock();
   void LockToggled(bool locked);
   void SystemChosen(int row);
@@ -54,9 +56,12 @@ class TfrmScoringSetup : public TScreenForm {
            *spnMaxPlayers = nullptr;
   QCheckBox* ckIgnoreZero = nullptr;
   QCheckBox* ckStripPunctuation = nullptr;
+  QCheckBox *ckBowlerMessage = nullptr, *ckFrontDeskMessage = nullptr, *ckExciter = nullptr,
+            *ckNoNegative = nullptr;
   std::vector<TCheck> checks_;
   QWidget* grpOptions = nullptr;
   QLabel* lblSystem = nullptr;
+  QLabel* lblVersion = nullptr;
 };
 
 // Copies the open league's scoring options in, runs the screen and copies them back.

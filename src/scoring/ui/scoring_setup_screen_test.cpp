@@ -4,18 +4,25 @@
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 
 #include <fstream>
 
 #include "foundation/password_dialog.h"
 #include "foundation/program_globals.h"
+#include "league/files/league_settings.h"
+#include "scoring/interface_format.h"
+#include "scoring/recap_data.h"
 #include "scoring/scoring_settings.h"
 #include "support/league_test_support.h"
+#include "support/recorded_print_screen.h"
 #include "support/screen_helpers.h"
+#include "support/scripted_folder_picker.h"
 #include "support/scripted_passwords.h"
 
 namespace nrx {
@@ -193,6 +200,114 @@ TEST_F(ScoringSetupTest, TheFileIsWrittenWhenTheScreenCloses) {
   ReadScoringIni(Program().SystemFolder / "automatic_scoring.ini");
   EXPECT_TRUE(ScoringSettings().Boiwler_Message);
   EXPECT_EQ("C:\\secy\\", ScoringSettings().Export_Directory);
+}
+
+TEST_F(ScoringSetupTest, PagesBannerAndKeys) {
+  TfrmScoringSetup form;
+  form.show();
+  auto* pages = Ctl<QTabWidget>(&form, "pages");
+  ASSERT_EQ(3, pages->count());
+  EXPECT_EQ(QStringLiteral("Default\nSettings"), pages->tabText(0));
+  EXPECT_EQ(1, pages->currentIndex()) << "it opens on the system page";
+  const QString banner = QString::fromLatin1(InterfaceBanner().data(), 107);
+  EXPECT_EQ(banner, Ctl<QLabel>(&form, "lblVersion")->text());
+  EXPECT_EQ(banner, form.windowTitle());
+
+  test::RecordedPrintScreen printed;
+  auto* lock = Ctl<QPushButton>(&form, "btnLock");
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    std::vector<std::string> said;
+    bool debug;
+    std::size_t printed;
+  } const kKeys[] = {
+      {Qt::Key_F1, Qt::ShiftModifier, {}, false, 0},
+      {Qt::Key_F1, Qt::ShiftModifier | Qt::AltModifier, {}, false, 0},
+      {Qt::Key_F1,
+       Qt::ShiftModifier | Qt::ControlModifier,
+       {"Do you want the pop-up hints ON or OFF?"},
+       false,
+       0},
+      {Qt::Key_F7, Qt::ShiftModifier, {}, false, 1},
+      {Qt::Key_F12, Qt::NoModifier, {"Debug is off"}, false, 1},
+      {Qt::Key_F12, Qt::ControlModifier, {"Debug turned on"}, true, 1},
+      {Qt::Key_F12, Qt::NoModifier, {"Debug turned on"}, true, 1},
+      {Qt::Key_F12, Qt::ControlModifier, {"Debug is off"}, false, 1},
+  };
+  for (const Key& k : kKeys) {
+    if (!k.said.empty() && k.key == Qt::Key_F1) messages.Answer(kResultOk);
+    QTest::keyClick(&form, k.key, k.mods);
+    std::vector<std::string> said;
+    for (const auto& m : messages.Take()) said.push_back(m.Message);
+    EXPECT_EQ(k.said, said) << k.key << "/" << k.mods.toInt();
+    EXPECT_EQ(k.debug, Program().DebugMode) << k.key << "/" << k.mods.toInt();
+    EXPECT_EQ(k.printed, printed.titles.size()) << k.key << "/" << k.mods.toInt();
+    EXPECT_TRUE(lock->isChecked()) << "debug mode never opens the lock";
+  }
+  EXPECT_EQ("Automatic Scoring Setup", printed.titles.at(0));
+}
+
+TEST_F(ScoringSetupTest, UntickedMessagesAreEmptiedAndAmfBossIgnoresIdNumbers) {
+  TfrmScoringSetup form;  // reads both settings files
+  LeagueSettings().Scoring.BowlerMessage = "Good luck tonight";
+  LeagueSettings().Scoring.FrontDeskMessage = "Lane 7 is slow";
+  ScoringSettings().Boiwler_Message = ScoringSettings().Front_Desk_Message = true;
+  form.show();
+  Unlock(form);
+  auto* bowlerBox = Ctl<QCheckBox>(&form, "ckBowlerMessage");
+  auto* deskBox = Ctl<QCheckBox>(&form, "ckFrontDeskMessage");
+  ASSERT_TRUE(bowlerBox->isChecked());
+  QTest::mouseClick(deskBox, Qt::LeftButton);
+  EXPECT_EQ("Good luck tonight", LeagueSettings().Scoring.BowlerMessage);
+  EXPECT_EQ("", LeagueSettings().Scoring.FrontDeskMessage);
+  QTest::mouseClick(bowlerBox, Qt::LeftButton);
+  EXPECT_EQ("", LeagueSettings().Scoring.BowlerMessage);
+  EXPECT_FALSE(ScoringSettings().Boiwler_Message);
+  QTest::mouseClick(bowlerBox, Qt::LeftButton);  // ticked again: nothing comes back
+  EXPECT_EQ("", LeagueSettings().Scoring.BowlerMessage);
+
+  constexpr std::int32_t kIgnoreIds = 1 << 23;
+  RecapData().OptionWord = 0x5;
+  auto* systems = Ctl<QComboBox>(&form, "cmbSystem");
+  systems->setFocus();
+  QTest::keyClick(systems, Qt::Key_Down);  // 4
+  messages.Take();
+  EXPECT_EQ(0x5, RecapData().OptionWord);
+  for (int i = 0; i < 4; ++i) QTest::keyClick(systems, Qt::Key_Down);
+  messages.Take();
+  ASSERT_EQ(8, Program().LeagueDefaults.ScoringSystem);
+  EXPECT_EQ(0x5 | kIgnoreIds, RecapData().OptionWord);
+}
+
+TEST_F(ScoringSetupTest, BrowsingForTheFolders) {
+  test::ScriptedFolderPicker picker;
+  const fs::path lanes = folder.Path() / "lanes";
+  fs::create_directories(lanes);
+  TfrmScoringSetup form;
+  form.show();
+  Unlock(form);
+  picker.Choose(lanes);
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnExportBrowse"), Qt::LeftButton);
+  ASSERT_EQ(1u, picker.requests.size());
+  EXPECT_EQ("Select the folder where the scoring system reads Orv's Export files",
+            picker.requests[0].Caption);
+  EXPECT_EQ(Program().ProgramFolder, picker.requests[0].Folder)
+      << "the system's folder C:\\secy\\ is not on this computer";
+  const std::string chosen = (lanes / "").string();
+  EXPECT_EQ(chosen, ScoringSettings().Export_Directory);
+  EXPECT_EQ(QString::fromStdString(chosen), Ctl<QLineEdit>(&form, "edExport")->text());
+
+  picker.Cancel();
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnScoresBrowse"), Qt::LeftButton);
+  EXPECT_EQ("Select scores directory where Orv reads the scores", picker.requests[1].Caption);
+  EXPECT_EQ("C:\\secy\\", ScoringSettings().Import_Directory) << "a cancel keeps the folder";
+
+  ScoringSettings().Front_Desk_Name = " " + lanes.string() + " ";
+  picker.Choose(lanes);
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnFrontDeskBrowse"), Qt::LeftButton);
+  EXPECT_EQ(lanes, picker.requests[2].Folder);
+  EXPECT_EQ(chosen, ScoringSettings().Front_Desk_Name);
 }
 
 }  // namespace
