@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "compute/bowler_parts.h"
+#include "compute/bowler_summary.h"
+#include "compute/league_tables.h"
 #include "compute/league_week.h"
 #include "compute/pair_work.h"
 #include "compute/standings_ranking.h"
@@ -22,8 +24,6 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/part_totals.h"
 #include "league/records/rules_derived.h"
-#include "league/rosters/bowler_summary.h"
-#include "league/rosters/league_tables.h"
 #include "league/rosters/name_index.h"
 #include "league/rosters/team_sides.h"
 #include "support/computed_league_events.h"

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "bench_league.h"
+#include "compute/league_tables.h"
 #include "league/lifecycle/open_league.h"
-#include "league/rosters/league_tables.h"
 
 namespace {
 

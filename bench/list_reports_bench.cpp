@@ -8,10 +8,10 @@
 #include <string>
 
 #include "compute/high_score_selection.h"
+#include "compute/league_tables.h"
 #include "compute/standings_ranking.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
-#include "league/rosters/league_tables.h"
 #include "league/rosters/name_index.h"
 #include "print/engine/print_engine.h"
 #include "print/styles/style_report.h"

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "compute/league_work.h"
 #include "compute/pair_work.h"
 #include "league/files/bowler_file.h"
 #include "league/files/close_league_files.h"

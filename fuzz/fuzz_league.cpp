@@ -98,7 +98,7 @@ std::int16_t AddBowler(const char* first, const char* last, int team, std::uint8
   b.Set(bowler::LastName, last);
   b.Set(bowler::TeamNumber, static_cast<std::uint8_t>(team));
   b.Set(bowler::SexClass, sex);
-  if (WriteBowler(1, 0) != 0) Fail("a bowler could not be written");
+  if (WriteSlotBowler(1, 0) != 0) Fail("a bowler could not be written");
   return b.Get(bowler::ID);
 }
 

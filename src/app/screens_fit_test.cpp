@@ -68,6 +68,7 @@
 #include "shell/ui/menu_screen.h"
 #include "shell/ui/program_setup.h"
 #include "shell/ui/splash_screen.h"
+#include "support/print_engine_fixture.h"
 #include "support/weekly_fees_screen_fixture.h"
 #include "treasury/ui/fee_codes_screen.h"
 #include "treasury/ui/prize_screen.h"
@@ -120,9 +121,7 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
  protected:
   void SetUp() override {
     WeeklyFeesScreenFixture::SetUp();
-    ResetPrintEngine();
-    PrintEngine().SetTextMetrics(&measure_);
-    PrintEngine().PrnDefaults();
+    test::StartPrintEngine(&measure_);
     ForgetWindowSizes();
   }
   void TearDown() override {

@@ -84,7 +84,7 @@ class FyrLinkTest : public test::LeagueFixture, public ::testing::WithParamInter
     b.Set(bowler::Birthday, p.Birthday);
     b.Set(bowler::TeamNumber, std::uint8_t{1});
     b.Set(bowler::SexClass, std::uint8_t{1});
-    EXPECT_EQ(0, WriteBowler(1, 0)) << p.First << " " << p.Last;
+    EXPECT_EQ(0, WriteSlotBowler(1, 0)) << p.First << " " << p.Last;
     return b.Get(bowler::ID);
   }
 
@@ -180,7 +180,7 @@ TEST_P(FyrLinkTest, ClosingTwiceInsertsNothingNewAndCarriesTheChanges) {
   // A changed address marks the league and reaches the person at the next close.
   ASSERT_EQ(0, ReadSlotBowler(1, 1, ids[1]));
   SlotBowler(1, 1).Set(bowler::City, "Springfield");
-  ASSERT_EQ(0, SaveBowler(1, 1));
+  ASSERT_EQ(0, SaveSlotBowler(1, 1));
   ASSERT_EQ(1, OpenLeague().Rules.Get(rules::FyrSyncPending));
   BowlerDatabasePort().SyncBowlerDatabase(TBowlerSyncPoint::LeagueClosing);
   BowlerDatabasePort().SyncBowlerDatabase(TBowlerSyncPoint::LeagueOpened);

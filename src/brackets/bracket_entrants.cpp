@@ -302,7 +302,7 @@ int ApplyOpponentCounts(const std::vector<std::string>& lines) {
       TBracketAccount a = BowlerAccount(b);
       apply(a);
       SetBowlerAccount(b, a);
-      if (WriteBowler(1, 0) == -99) return -99;
+      if (WriteSlotBowler(1, 0) == -99) return -99;
     }
   }
   return 0;

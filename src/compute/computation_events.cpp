@@ -1,5 +1,6 @@
 #include "compute/computation_events.h"
 
+#include "compute/league_tables.h"
 #include "compute/league_week.h"
 #include "compute/league_work.h"
 #include "compute/pair_work.h"
@@ -13,6 +14,14 @@ int TComputationEvents::ReadAllTeamNames() {
 
 bool TComputationEvents::LoadPrebowlList(int week, bool attachAll) {
   return nrx::LoadPrebowlList(week, attachAll);
+}
+
+int TComputationEvents::BuildAlphaList() {
+  return nrx::BuildAlphaList();
+}
+
+void TComputationEvents::ClearStandingsRows() {
+  nrx::ClearStandingsRows();
 }
 
 void TComputationEvents::ComputeLeagueWeek() {

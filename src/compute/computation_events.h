@@ -11,6 +11,8 @@ class TComputationEvents : public virtual TWeekComputationPort {
  public:
   int ReadAllTeamNames() override;
   bool LoadPrebowlList(int week, bool attachAll) override;
+  int BuildAlphaList() override;
+  void ClearStandingsRows() override;
   void ComputeLeagueWeek() override;
   void RankTeamStandings(bool byPercentage) override;
   void ComputeWeekResults() override;

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <functional>
 
+#include "compute/league_tables.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
-#include "league/rosters/league_tables.h"
 
 namespace nrx {
 

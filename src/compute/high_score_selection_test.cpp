@@ -6,10 +6,10 @@
 #include <map>
 #include <vector>
 
+#include "compute/league_tables.h"
 #include "compute/standings_ranking.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
-#include "league/rosters/league_tables.h"
 #include "support/scripted_messages.h"
 
 namespace nrx {

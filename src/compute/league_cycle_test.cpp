@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "compute/league_tables.h"
 #include "compute/pair_work.h"
 #include "foundation/program_globals.h"
 #include "league/files/bowler_file.h"
@@ -12,7 +13,6 @@
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
-#include "league/rosters/league_tables.h"
 #include "league/rosters/team_sides.h"
 #include "support/computed_league_events.h"
 #include "support/four_team_league.h"

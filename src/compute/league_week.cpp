@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "compute/bowler_week.h"
+#include "compute/league_tables.h"
 #include "compute/pair_handicap.h"
 #include "compute/pair_work.h"
 #include "compute/prebowl_entry.h"
@@ -20,7 +21,6 @@
 #include "league/files/week_file.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_derived.h"
-#include "league/rosters/league_tables.h"
 #include "league/rosters/name_index.h"
 #include "league/rosters/roster_lists.h"
 #include "league/rosters/team_sides.h"

@@ -10,6 +10,7 @@
 
 #include "compute/bowler_parts.h"
 #include "compute/high_score_selection.h"
+#include "compute/league_tables.h"
 #include "compute/pair_work.h"
 #include "compute/standings_ranking.h"
 #include "league/files/team_file.h"
@@ -17,7 +18,6 @@
 #include "league/records/part_totals.h"
 #include "league/records/rules_derived.h"
 #include "league/records/rules_record.h"
-#include "league/rosters/league_tables.h"
 #include "support/computed_league_events.h"
 #include "support/team_fixture.h"
 

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "compute/bowler_summary.h"
 #include "compute/bowler_week.h"
 #include "compute/pair_work.h"
 #include "compute/prebowl_entry.h"
 #include "foundation/file_lock_state.h"
 #include "foundation/message_dialog.h"
+#include "foundation/record_file.h"
 #include "foundation/sounds.h"
 #include "league/files/bowler_file.h"
 #include "league/files/close_league_files.h"
@@ -22,6 +24,22 @@
 #include "league/rosters/team_sides.h"
 
 namespace nrx {
+
+int BuildAlphaList() {
+  // Each record the build reads is kept for the summary pass.
+  TRecordReadCache once;
+  if (const int built = BuildAlphaListAsStored(); built != 0) return built;
+  const int last = std::min(Rules().Get(rules::NextBowlerID) - 1, kMaxBowlerID);
+  TBowlerRec b;
+  for (int n = 1; n <= last; ++n) {
+    // A record the build could not read has no entry ("x"): it is left out here too,
+    // and so not reported twice.
+    const TNameIndexEntry* entry = NameIndexEntry(n);
+    if (entry == nullptr || entry->Status == 'x') continue;
+    if (read_any_bowler(static_cast<std::int16_t>(n), b) == 0) RefreshBowlerSummary(b);
+  }
+  return 0;
+}
 
 namespace {
 

@@ -11,6 +11,11 @@ namespace nrx {
 // False when <league>.nxp cannot be opened (the list is then empty).
 bool LoadPrebowlList(int week, bool attachAll);
 
+// The store's BuildAlphaListAsStored, then the summary entry of every bowler it
+// indexed, as the build left the record (read again from memory). 0 built; -99 the
+// league is locked.
+int BuildAlphaList();
+
 // Takes roster position `position` of side 1's team off the team: the bowler loses its
 // team and this week's scores, is recomputed and written, goes back to its home team
 // when it was on loan, and the slot is emptied.

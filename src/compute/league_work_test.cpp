@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "compute/bowler_week.h"
+#include "compute/league_tables.h"
 #include "compute/pair_work.h"
 #include "foundation/message_dialog.h"
 #include "league/files/bowler_file.h"
 #include "league/files/prebowl_file.h"
 #include "league/files/team_file.h"
+#include "league/rosters/name_index.h"
 #include "league/rosters/prebowl_list.h"
 #include "league/rosters/roster_ops.h"
 #include "league/rosters/team_sides.h"
@@ -66,6 +68,25 @@ class LeagueWorkTest : public test::TeamFixture {
 };
 
 using Ids = std::vector<std::int16_t>;
+
+// The build at the open gives every listed bowler its summary entry; the store's own
+// build lists them and computes nothing.
+TEST_F(LeagueWorkTest, TheAlphaListBuildGivesEveryBowlerItsSummaryEntry) {
+  Change(ids[3], [](TBowlerRec& b) { b.Set(bowler::Status, 'Q'); });
+  const auto excluded = [](std::int16_t id) {
+    return LeagueTables().Summary[static_cast<std::size_t>(id)].Excluded;
+  };
+  ClearStandingsRows();
+  ASSERT_EQ(0, BuildAlphaListAsStored());
+  for (std::int16_t id : ids) EXPECT_EQ(1, excluded(id)) << id;
+  EXPECT_EQ("Smith", NameIndexEntry(ids[0])->LastName);
+
+  ClearStandingsRows();
+  ASSERT_EQ(0, BuildAlphaList());
+  for (std::int16_t id : ids) EXPECT_EQ(id == ids[3] ? 1 : 0, excluded(id)) << id;
+  EXPECT_EQ(1, LeagueTables().Summary[static_cast<std::size_t>(ids[0])].Division);
+  ExpectNoMessages();
+}
 
 TEST_F(LeagueWorkTest, ARemovedRosterBowlerIsRecomputedOffTheTeam) {
   OpenLeague().Rules.Set(rules::GamesPerWeek, std::uint16_t{3});

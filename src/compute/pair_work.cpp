@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "compute/bowler_summary.h"
 #include "compute/bowler_week.h"
 #include "compute/standing_rows.h"
 #include "compute/team_match.h"
@@ -34,6 +35,22 @@ int PostedRow(int side, int stored) {
   return stored;
 }
 
+// The summary entry follows the bowler record the store has just kept.
+int Summarized(int side, int slot, int stored) {
+  const TBowlerRec& b = SlotBowler(side, slot);
+  if (stored == 0 && b.Get(bowler::ID) > 0) RefreshBowlerSummary(b);
+  return stored;
+}
+
+// The store wrote each roster slot that held a bowler and could be written.
+int SummarizedSlots(int side, int stored) {
+  if (stored == -99) return stored;
+  for (int p = 1; p <= kRosterSlots; ++p)
+    if (SlotBowler(side, p).Get(bowler::ID) > 0 && !SlotMarkedUnreadable(side, p))
+      RefreshBowlerSummary(SlotBowler(side, p));
+  return PostedRow(side, stored);
+}
+
 }  // namespace
 
 TPairGameSums& PairGameSums() {
@@ -48,6 +65,25 @@ int ReadBowler(int side, int slot, std::int16_t id) {
     DeriveEffectiveAverages(SlotBowler(side, slot));
   }
   return result;
+}
+
+int WriteBowler(int side, int slot) {
+  return Summarized(side, slot, WriteSlotBowler(side, slot));
+}
+
+int WriteBowlerIfChanged(int side, int slot) {
+  return Summarized(side, slot, WriteSlotBowlerIfChanged(side, slot));
+}
+
+int SaveBowler(int side, int slot) {
+  return Summarized(side, slot, SaveSlotBowler(side, slot));
+}
+
+bool RefreshBowlerIndexEntries(int side, int slot) {
+  if (!RefreshNameIndexEntry(side, slot)) return false;
+  if (RefreshBowlerSummary(SlotBowler(side, slot))) return true;
+  ClearSlotKeepingID(side, slot);
+  return false;
 }
 
 int ReadTeamBowlers(int side, int teamNumber) {
@@ -79,15 +115,15 @@ int WriteTeamIfChanged(int side) {
 }
 
 int SaveTeamSlot(int side) {
-  return PostedRow(side, StoreTeamSlot(side));
+  return SummarizedSlots(side, StoreTeamSlot(side));
 }
 
 int SaveRosterSlot(int side) {
-  return PostedRow(side, StoreRosterSlot(side));
+  return SummarizedSlots(side, StoreRosterSlot(side));
 }
 
 int SaveTeamSlotIfChanged(int side) {
-  return PostedRow(side, StoreTeamSlotIfChanged(side));
+  return SummarizedSlots(side, StoreTeamSlotIfChanged(side));
 }
 
 int ReadAllTeamNames() {

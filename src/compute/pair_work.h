@@ -26,6 +26,14 @@ TPairGameSums& PairGameSums();
 // is set, a bowler read whole also has its week computed and its index entries
 // rebuilt. 0 read; -1 failed, as ReadSlotBowler.
 int ReadBowler(int side, int slot, std::int16_t id);
+// The store's WriteSlotBowler, WriteSlotBowlerIfChanged and SaveSlotBowler, then the
+// bowler's summary entry rebuilt from what was stored. Results as the store's.
+int WriteBowler(int side, int slot);
+int WriteBowlerIfChanged(int side, int slot);
+int SaveBowler(int side, int slot);
+// Rebuilds the bowler's name index and summary entries; false when they could not be
+// built (the slot is then cleared, keeping its ID).
+bool RefreshBowlerIndexEntries(int side, int slot);
 // The team and its 12 roster bowlers into the side (each read as ReadBowler, with the
 // team's number), each posted into the team.
 int ReadTeamBowlers(int side, int teamNumber);
@@ -37,7 +45,8 @@ void ReadLineupBowlers(int k, int side);
 int WriteTeam(int side);
 int WriteTeamIfChanged(int side);
 // The store's StoreTeamSlot, StoreRosterSlot and StoreTeamSlotIfChanged, then the
-// standings row of the side's team when it was stored.
+// summary entries of the roster bowlers and, when the team was stored, the standings
+// row of the side's team.
 int SaveTeamSlot(int side);
 int SaveRosterSlot(int side);
 int SaveTeamSlotIfChanged(int side);

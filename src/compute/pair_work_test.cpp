@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "compute/league_tables.h"
 #include "foundation/program_globals.h"
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
-#include "league/rosters/league_tables.h"
 #include "league/rosters/team_sides.h"
 #include "league/rosters/week_lineups.h"
 #include "support/computed_league_events.h"
@@ -90,6 +90,53 @@ TEST_F(PairWorkTest, TheComputedWritesPostTheStandingsRowThePlainOnesDoNot) {
     EXPECT_EQ(1, row(3).Division) << c.name;
   }
   ExpectNoMessages();
+}
+
+// The summary entry of a bowler follows the computation's writes; the store's own
+// leave it as it was (excluded after the reset).
+TEST_F(PairWorkTest, TheComputedBowlerWritesRebuildTheSummaryEntryThePlainOnesDoNot) {
+  const std::int16_t id = ids[0];  // on team 1
+  const auto excluded = [id] {
+    return LeagueTables().Summary[static_cast<std::size_t>(id)].Excluded;
+  };
+  using TWrite = int (*)(int side, int slot);
+  for (TWrite write : {WriteSlotBowler, WriteSlotBowlerIfChanged, SaveSlotBowler}) {
+    ASSERT_EQ(0, ReadSlotBowler(1, 1, id));
+    ASSERT_EQ(0, write(1, 1));
+    EXPECT_EQ(1, excluded()) << "the store computes nothing";
+  }
+  ASSERT_EQ(0, ReadTeamRoster(1, 1));
+  ASSERT_EQ(0, StoreTeamSlot(1));
+  EXPECT_EQ(1, excluded()) << "the store computes nothing";
+
+  const struct {
+    const char* name;
+    TWrite write;
+  } bowlerWrites[] = {{"WriteBowler", WriteBowler},
+                      {"WriteBowlerIfChanged", WriteBowlerIfChanged},
+                      {"SaveBowler", SaveBowler}};
+  for (const auto& c : bowlerWrites) {
+    ClearStandingsRows();
+    ASSERT_EQ(0, ReadSlotBowler(1, 1, id)) << c.name;
+    ASSERT_EQ(0, c.write(1, 1)) << c.name;
+    EXPECT_EQ(0, excluded()) << c.name;
+  }
+  for (auto save : {SaveTeamSlot, SaveRosterSlot, SaveTeamSlotIfChanged}) {
+    ClearStandingsRows();
+    ASSERT_EQ(0, ReadTeamRoster(1, 1));
+    ASSERT_EQ(0, save(1));
+    EXPECT_EQ(0, excluded());
+    EXPECT_EQ(0, LeagueTables().Summary[static_cast<std::size_t>(ids[1])].Excluded);
+  }
+  ExpectNoMessages();
+}
+
+TEST_F(PairWorkTest, FailedIndexEntriesClearTheSlotKeepingItsId) {
+  ASSERT_EQ(0, ReadSlotBowler(1, 1, 2));
+  SlotBowler(1, 1).Set(bowler::ID, std::int16_t{1200});  // no summary entry for it
+  EXPECT_FALSE(RefreshBowlerIndexEntries(1, 1));
+  EXPECT_EQ(1200, SlotBowler(1, 1).Get(bowler::ID));
+  EXPECT_EQ("", SlotBowler(1, 1).Get(bowler::LastName));
 }
 
 TEST_F(PairWorkTest, AllTeamNamesAreReadAndPosted) {

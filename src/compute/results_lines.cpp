@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "compute/high_score_selection.h"
+#include "compute/league_tables.h"
 #include "compute/league_week.h"
 #include "compute/standings_ranking.h"
 #include "foundation/dates.h"
@@ -16,7 +17,6 @@
 #include "league/records/bowler_record.h"
 #include "league/records/rule_flags.h"
 #include "league/records/rules_record.h"
-#include "league/rosters/league_tables.h"
 #include "league/rosters/name_index.h"
 
 namespace nrx {

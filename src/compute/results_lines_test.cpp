@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "compute/league_tables.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
-#include "league/rosters/league_tables.h"
 #include "league/rosters/name_index.h"
 
 namespace nrx {

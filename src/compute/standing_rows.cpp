@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "compute/league_tables.h"
 #include "foundation/program_globals.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_derived.h"
 #include "league/records/rules_record.h"
-#include "league/rosters/league_tables.h"
 #include "league/rosters/team_sides.h"
 
 namespace nrx {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "compute/league_tables.h"
 #include "foundation/program_globals.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_derived.h"
 #include "league/records/rules_record.h"
-#include "league/rosters/league_tables.h"
 #include "support/scripted_messages.h"
 
 namespace nrx {

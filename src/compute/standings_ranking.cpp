@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 
+#include "compute/league_tables.h"
 #include "compute/pair_work.h"
 #include "foundation/dates.h"
 #include "foundation/text_case.h"
@@ -11,7 +12,6 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/bowler_record.h"
 #include "league/records/rules_record.h"
-#include "league/rosters/league_tables.h"
 #include "league/rosters/name_index.h"
 #include "league/rosters/team_sides.h"
 

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "compute/league_tables.h"
+#include "compute/pair_work.h"
 #include "compute/results_lines.h"
 #include "foundation/dates.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
-#include "league/rosters/league_tables.h"
 #include "support/league_fixture.h"
 #include "support/scripted_messages.h"
 

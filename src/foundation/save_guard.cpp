@@ -44,8 +44,10 @@ constexpr std::int64_t kMaxOffset = std::int64_t{1} << 40;
 constexpr std::int64_t kMaxJournal = std::int64_t{1} << 32;
 // Each batch costs a flush. A file up to this size is kept whole when first written, and
 // a larger one once the change writes a region of it beyond the first few: one batch
-// then covers all its later writes of the change.
+// then covers all its later writes of the change. A region is an aligned block of the
+// file, so that neighbouring records (a team's bowlers) are kept in one batch.
 constexpr std::int64_t kKeepWholeUpTo = 256 << 10;
+constexpr std::int64_t kRegion = 64 << 10;
 constexpr int kRegionsKeptApart = 3;
 constexpr std::size_t kFlushAt = 4 << 20;  // a batch this long is written out early
 
@@ -152,10 +154,10 @@ std::string NewJournalPrefix(const fs::path& journal) {
 }
 
 struct TGuardedFile {
-  int ReadFd = -1;         // the file as it was when first touched
-  std::int64_t Size = -1;  // its size then (-1: it did not exist)
-  bool Whole = false;      // all of its old bytes are kept: nothing more to keep
-  std::set<std::pair<std::int64_t, std::int64_t>> Kept;  // (offset, length) kept
+  int ReadFd = -1;              // the file as it was when first touched
+  std::int64_t Size = -1;       // its size then (-1: it did not exist)
+  bool Whole = false;           // all of its old bytes are kept: nothing more to keep
+  std::set<std::int64_t> Kept;  // the regions kept, by number (offset / kRegion)
 };
 
 struct TGuardState {
@@ -582,15 +584,20 @@ int GuardBeforeWrite(const fs::path& file, std::int64_t offset, std::int64_t len
   TGuardState& s = State();
   if (s.Broken) return -1;
   TGuardedFile* f = Touch(s, name, file);
-  if (f && !f->Whole && length > 0 && !f->Kept.count({offset, length})) {
-    const bool whole =
-        f->Size <= kKeepWholeUpTo || f->Kept.size() >= static_cast<std::size_t>(kRegionsKeptApart);
-    if (KeepBytes(s, name, *f, whole ? 0 : offset, whole ? f->Size : length) != 0)
+  // A write the regions cannot place is kept with the whole file.
+  const bool odd = offset < 0 || offset > kMaxOffset || length > kMaxOffset;
+  const std::int64_t first = odd ? 0 : offset / kRegion;
+  const std::int64_t last = odd ? 0 : (offset + length - 1) / kRegion;
+  for (std::int64_t r = first; f && !f->Whole && length > 0 && r <= last; ++r) {
+    if (f->Kept.count(r) != 0) continue;
+    const bool whole = odd || f->Size <= kKeepWholeUpTo ||
+                       f->Kept.size() >= static_cast<std::size_t>(kRegionsKeptApart);
+    if (KeepBytes(s, name, *f, whole ? 0 : r * kRegion, whole ? f->Size : kRegion) != 0)
       f = nullptr;
     else if (whole)
       f->Whole = true;
     else
-      f->Kept.insert({offset, length});
+      f->Kept.insert(r);
   }
   if (f && Flush(s) == 0) return 0;
   s.Broken = true;  // the journal no longer covers the change: it can only be undone

@@ -98,6 +98,22 @@ class SaveGuardTest : public test::PortsTest {
     return guard.Commit();
   }
 
+  // The change run once after `lay`, then killed after each of its file changes in
+  // turn and recovered: the folder is as before the change or as after it. The number
+  // of kill points.
+  int KilledAnywhere(const std::function<void()>& lay, const std::function<int()>& change) {
+    lay();
+    const Snapshot before = Take(dir);
+    EXPECT_EQ(change(), 0);
+    const Snapshot after = Take(dir);
+    return test::ForEachKillPoint(lay, change, [&](int n) {
+      EXPECT_GE(RecoverSaveGuard(journal), 0) << "kill " << n;
+      messages.Take();
+      const Snapshot now = Take(dir);
+      EXPECT_TRUE(now == before || now == after) << "kill " << n;
+    });
+  }
+
   test::TempFolder folder;
   fs::path dir;
   fs::path journal;
@@ -198,19 +214,31 @@ TEST_F(SaveGuardTest, ALargeFileWrittenInManyPlacesIsKeptAllOrNothing) {
       if (WriteRecords(big, at, Records(2, static_cast<std::uint8_t>(at))) != 0) return -1;
     return guard.Commit();
   };
-  lay();
-  const Snapshot before = Take(dir);
-  ASSERT_EQ(change(), 0);
-  const Snapshot after = Take(dir);
-  const int kills = test::ForEachKillPoint(lay, change, [&](int n) {
-    EXPECT_GE(RecoverSaveGuard(journal), 0) << "kill " << n;
-    messages.Take();
-    const Snapshot now = Take(dir);
-    EXPECT_TRUE(now == before || now == after) << "kill " << n;
-  });
+  const int kills = KilledAnywhere(lay, change);
   EXPECT_GT(kills, 7);
   // Three regions kept apart, then the whole file: one journal for them all.
   EXPECT_LT(kills, 7 * 2 + 3);
+}
+
+// Neighbouring records of a large file (a team's bowlers) are kept together, one batch
+// for their block of the file, and a write across two blocks keeps both: killed
+// anywhere, the file is back or changed throughout.
+TEST_F(SaveGuardTest, NeighbouringRecordsOfALargeFileAreKeptInOneBatch) {
+  const fs::path big = dir / "LEAGUE.nxb";
+  auto lay = [&] {
+    LayOut();
+    WriteBytes(big, Records(20000, 3));  // 320,000 bytes, blocks of 4,096 records
+  };
+  const std::int32_t writes[] = {100, 101, 102, 103, 104, 3000, 4095, 5000};
+  auto change = [&] {
+    TSaveGuard guard(journal);
+    for (std::int32_t at : writes)
+      if (WriteRecords(big, at, Records(2, static_cast<std::uint8_t>(at))) != 0) return -1;
+    return guard.Commit();
+  };
+  const int kills = KilledAnywhere(lay, change);
+  // Each data write, two batches (blocks 0 and 1) and the commit.
+  EXPECT_EQ(static_cast<int>(std::size(writes)) + 2 + 1, kills);
 }
 
 // A change killed after its n-th write: the journal it left behind.

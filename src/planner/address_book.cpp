@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "compute/league_work.h"
 #include "compute/pair_work.h"
 #include "foundation/memo_store.h"
 #include "foundation/message_dialog.h"

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "compute/pair_work.h"
 #include "league/files/bowler_file.h"
 #include "league/files/league_change.h"
 #include "league/files/team_file.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "compute/pair_work.h"
 #include "league/files/bowler_file.h"
 #include "league/rosters/team_sides.h"
 #include "scoring/player_record.h"

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "compute/pair_work.h"
 #include "foundation/program_globals.h"
 #include "league/files/bowler_file.h"
 #include "league/records/owner_record.h"

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "compute/pair_work.h"
 #include "league/files/bowler_file.h"
 #include "league/records/treasury_header.h"
 #include "support/treasury_fixture.h"

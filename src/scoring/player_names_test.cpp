@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "compute/league_work.h"
+#include "compute/pair_work.h"
 #include "league/files/bowler_file.h"
 #include "league/rosters/name_index.h"
 #include "support/league_fixture.h"

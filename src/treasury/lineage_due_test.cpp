@@ -134,7 +134,7 @@ TEST_F(LineageDueTest, MembersAreTheMoneyReceivedOverThePrice) {
   test::WriteBytes(File(".sn2"), b);
   ASSERT_EQ(0, ReadSlotBowler(1, 0, ids[0]));
   SlotBowler(1, 0).Set(bowler::SanctionChainHead, std::int32_t{1});
-  ASSERT_EQ(0, WriteBowler(1, 0));
+  ASSERT_EQ(0, WriteSlotBowler(1, 0));
 
   const TSanctionDue due = SanctionFeesDue(1);
   EXPECT_EQ("ABC Sanctions Collected", due.Caption);

@@ -149,7 +149,7 @@ TEST_F(PointMoney, BowlersWithMatchPointsApartShareWhatTheTeamMoneyLeaves) {
     TBowlerRec& rec = SlotBowler(1, 0);
     rec.Set(bowler::InBlock(11, bowler_block::PointsWon), b.won);
     rec.Set(bowler::InBlock(11, bowler_block::PointsUnearned), std::int32_t{100});
-    ASSERT_EQ(0, WriteBowler(1, 0)) << b.first;
+    ASSERT_EQ(0, WriteSlotBowler(1, 0)) << b.first;
   }
   const TPointsToDate sum = MatchPointsToDate();
   EXPECT_EQ(323, sum.Earned);  // Ann, the vacancy and Bob

@@ -49,7 +49,7 @@ class SanctionMoneyTest : public test::TreasuryFixture {
     const std::int16_t id = AddBowler({"Ann", "Lee", 1, 2, ' '});
     TBowlerRec& b = SlotBowler(1, 0);
     b.Set(bowler::SanctionChainHead, head);
-    ASSERT_EQ(0, WriteBowler(1, 0)) << id;
+    ASSERT_EQ(0, WriteSlotBowler(1, 0)) << id;
   }
   // The season's week dates and the payment files, for payments into the journal.
   void OpenJournal() {

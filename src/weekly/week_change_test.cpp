@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "compute/league_tables.h"
 #include "compute/pair_work.h"
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
@@ -16,7 +17,6 @@
 #include "league/records/rules_record.h"
 #include "league/records/team_record.h"
 #include "league/records/week_record.h"
-#include "league/rosters/league_tables.h"
 #include "league/rosters/team_sides.h"
 #include "support/file_bytes.h"
 #include "support/score_entry_test_league.h"

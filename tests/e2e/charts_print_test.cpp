@@ -28,6 +28,7 @@
 #include "support/fake_paint_device.h"
 #include "support/file_bytes.h"
 #include "support/golden_file.h"
+#include "support/print_engine_fixture.h"
 #include "support/qt_image_compare.h"
 #include "support/recorded_items.h"
 #include "support/results_league.h"
@@ -55,11 +56,7 @@ class ChartsPrintTest : public test::ResultsLeagueTest {
     BuildLeague();
     ProgramSettings() = TProgramSettings{};
     SetClock([] { return 46383.0 + 20.5 / 24.0; });
-    ResetPrintEngine();
-    PrintEngine().SetTextMetrics(&measure);
-    PrintEngine().SetPrinter(&printer);
-    PrintEngine().SetReportLog(&log);
-    PrintEngine().PrnDefaults();
+    test::StartPrintEngine(&measure, &printer, &log);
     // A heading of the test's own: the program's is bound to the engine made first.
     heading.emplace(PrintEngine());
     PrintEngine().SetReportHeading(&*heading);

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "bowlers/ui/rosters_screen.h"
+#include "compute/league_tables.h"
 #include "compute/pair_work.h"
 #include "foundation/program_globals.h"
 #include "foundation/style_file.h"
@@ -41,7 +42,6 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/records/week_record.h"
-#include "league/rosters/league_tables.h"
 #include "league/rosters/team_sides.h"
 #include "league/ui/league_commands.h"
 #include "league/ui/open_screen.h"

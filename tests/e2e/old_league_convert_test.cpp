@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "compute/computation_events.h"
+#include "compute/league_tables.h"
 #include "foundation/program_globals.h"
 #include "league/convert/old_league_convert.h"
 #include "league/files/bowler_file.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
-#include "league/rosters/league_tables.h"
 #include "support/four_team_league.h"
 #include "support/league_test_support.h"
 #include "support/old_league_files.h"

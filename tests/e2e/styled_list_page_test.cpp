@@ -19,6 +19,7 @@
 #include "support/fake_paint_device.h"
 #include "support/four_team_league.h"
 #include "support/golden_file.h"
+#include "support/print_engine_fixture.h"
 #include "support/qt_image_compare.h"
 #include "support/recorded_items.h"
 
@@ -35,11 +36,7 @@ class StyledListPage : public test::FourTeamLeagueTest {
     FillNumberedBowlers(true);
     ProgramSettings() = TProgramSettings{};
     SetClock([] { return 46383.0 + 20.5 / 24.0; });
-    ResetPrintEngine();
-    PrintEngine().SetTextMetrics(&measure);
-    PrintEngine().SetPrinter(&printer);
-    PrintEngine().SetReportLog(&log);
-    PrintEngine().PrnDefaults();
+    test::StartPrintEngine(&measure, &printer, &log);
     TFontSetRec fonts;
     InitFactoryFontSet(fonts);
     PrintEngine().ApplyFontSet(fonts.Get(font_set::FontEntries));

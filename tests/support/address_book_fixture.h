@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "compute/league_work.h"
 #include "league/files/league_files.h"
 #include "league/records/owner_record.h"
 #include "league/rosters/bowler_search_list.h"

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "compute/league_work.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"

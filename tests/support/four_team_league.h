@@ -11,13 +11,13 @@
 #include <filesystem>
 #include <string>
 
+#include "compute/league_tables.h"
 #include "foundation/program_globals.h"
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
-#include "league/rosters/league_tables.h"
 #include "league/rosters/team_sides.h"
 #include "support/league_test_support.h"
 

@@ -69,7 +69,7 @@ class LeagueFixture : public LeagueTest {
     b.Set(bowler::TeamNumber, static_cast<std::uint8_t>(f.Team));
     b.Set(bowler::SexClass, f.SexClass);
     b.Set(bowler::Status, f.Status);
-    EXPECT_EQ(0, WriteBowler(1, 0)) << f.FirstName << " " << f.LastName;
+    EXPECT_EQ(0, WriteSlotBowler(1, 0)) << f.FirstName << " " << f.LastName;
     return b.Get(bowler::ID);
   }
 

@@ -9,6 +9,7 @@
 #include "print/styles/style_report.h"
 #include "support/fake_paint_device.h"
 #include "support/four_team_league.h"
+#include "support/print_engine_fixture.h"
 
 namespace nrx::test {
 
@@ -16,11 +17,7 @@ class LeaguePrintTest : public FourTeamLeagueTest {
  protected:
   void SetUp() override {
     FourTeamLeagueTest::SetUp();
-    ResetPrintEngine();
-    PrintEngine().SetTextMetrics(&metrics);
-    PrintEngine().SetPrinter(&printer);
-    PrintEngine().SetReportLog(&log);
-    PrintEngine().PrnDefaults();
+    test::StartPrintEngine(&metrics, &printer, &log);
     FontGraphics().LeagueSet = TFontGraphicsSet{};
     ResetFontGraphicsSet(FontGraphics().LeagueSet, 1);
     ReportStyles() = TReportStyles{};

@@ -20,6 +20,7 @@
 #include "reports/style_fields.h"
 #include "settings/program_settings.h"
 #include "support/fake_paint_device.h"
+#include "support/print_engine_fixture.h"
 #include "support/recorded_items.h"
 
 namespace nrx::test {
@@ -42,11 +43,7 @@ class ListReportsTest : public League {
   void SetUp() override {
     League::SetUp();
     ProgramSettings() = TProgramSettings{};
-    ResetPrintEngine();
-    PrintEngine().SetTextMetrics(&measure);
-    PrintEngine().SetPrinter(&printer);
-    PrintEngine().SetReportLog(&log);
-    PrintEngine().PrnDefaults();
+    test::StartPrintEngine(&measure, &printer, &log);
     TFontSetRec fonts;
     InitFactoryFontSet(fonts);
     PrintEngine().ApplyFontSet(fonts.Get(font_set::FontEntries));

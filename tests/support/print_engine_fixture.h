@@ -1,6 +1,7 @@
-// A fresh print engine for each case, measuring with a fixed-advance fake, with a fake
-// printer installed (so no "no printer" notice), a report log kept in memory and a
-// fixed clock (27 Dec 2026, 8:30 PM).
+// The print engine as the report tests start it (StartPrintEngine), and a fresh print
+// engine for each case, measuring with a fixed-advance fake, with a fake printer
+// installed (so no "no printer" notice), a report log kept in memory and a fixed clock
+// (27 Dec 2026, 8:30 PM).
 #pragma once
 
 #include "foundation/dates.h"
@@ -11,17 +12,30 @@
 
 namespace nrx::test {
 
+// A fresh print engine for a report test's case: measuring with `measure`, printing on
+// `printer` (a fake, so that no "no printer" notice shows), keeping its report log in
+// `log` and showing previews on `preview`, each left as a fresh engine has it when
+// null, with the page defaults set. The case ends it with ResetPrintEngine().
+inline TPrintEngine& StartPrintEngine(ITextMetrics* measure, IPaintDevice* printer = nullptr,
+                                      IReportLog* log = nullptr,
+                                      IReportPreview* preview = nullptr) {
+  ResetPrintEngine();
+  TPrintEngine& e = PrintEngine();
+  e.SetTextMetrics(measure);
+  if (printer != nullptr) e.SetPrinter(printer);
+  if (log != nullptr) e.SetReportLog(log);
+  if (preview != nullptr) e.SetReportPreview(preview);
+  e.PrnDefaults();
+  return e;
+}
+
 class PrintEngineTest : public PortsTest {
  protected:
   void SetUp() override {
     PortsTest::SetUp();
     ProgramSettings() = TProgramSettings{};
     SetClock([] { return 46383.0 + 20.5 / 24.0; });
-    ResetPrintEngine();
-    engine().SetTextMetrics(&metrics);
-    engine().SetPrinter(&printer);
-    engine().SetReportLog(&log);
-    engine().PrnDefaults();
+    StartPrintEngine(&metrics, &printer, &log);
   }
   void TearDown() override {
     ResetPrintEngine();

@@ -30,7 +30,7 @@ class ResultsLeagueTest : public FourTeamLeagueTest {
                 [](int t, int j) { return kNames[t - 1][j - 1][1]; }, true);
     OpenLeague().Rules.Set(rules::NeedsRecompute, std::uint8_t{255});
     RecomputeLeagueIfChanged();
-    ASSERT_EQ(0, BuildAlphaList());
+    ASSERT_EQ(0, BuildAlphaListAsStored());
     ExpectNoMessages();
   }
 };

@@ -25,6 +25,7 @@
 #include "settings/program_settings.h"
 #include "support/divisions_league.h"
 #include "support/fake_paint_device.h"
+#include "support/print_engine_fixture.h"
 #include "support/recorded_items.h"
 
 namespace nrx::test {
@@ -43,12 +44,7 @@ class StandingSheetFixture : public DivisionsLeagueTest {
   void SetUp() override {
     DivisionsLeagueTest::SetUp();
     ProgramSettings() = TProgramSettings{};
-    ResetPrintEngine();
-    TPrintEngine& e = PrintEngine();
-    e.SetTextMetrics(sheetMetrics);
-    e.SetPrinter(&printer);
-    e.SetReportLog(&log);
-    e.PrnDefaults();
+    TPrintEngine& e = test::StartPrintEngine(sheetMetrics, &printer, &log);
     TFontSetRec fonts;
     InitFactoryFontSet(fonts);
     e.ApplyFontSet(fonts.Get(font_set::FontEntries));

@@ -15,6 +15,7 @@
 #include "league/files/team_file.h"
 #include "league/lifecycle/brackets_port.h"
 #include "league/lifecycle/league_events.h"
+#include "league/rosters/name_index.h"
 #include "league/rosters/prebowl_list.h"
 
 namespace nrx::test {
@@ -28,6 +29,8 @@ class TTestComputationEvents : public virtual TWeekComputationPort {
  public:
   std::function<int()> OnReadAllTeamNames;
   std::function<bool(int week, bool attachAll)> OnLoadPrebowlList;
+  std::function<int()> OnBuildAlphaList;
+  std::function<void()> OnClearStandingsRows;
   std::function<void()> OnComputeLeagueWeek;
   std::function<void(bool byPercentage)> OnRankTeamStandings;
   std::function<void()> OnComputeWeekResults;
@@ -41,6 +44,10 @@ class TTestComputationEvents : public virtual TWeekComputationPort {
     return OnLoadPrebowlList ? OnLoadPrebowlList(week, attachAll)
                              : LoadPrebowlListAsStored(week, attachAll);
   }
+  int BuildAlphaList() override {
+    return OnBuildAlphaList ? OnBuildAlphaList() : BuildAlphaListAsStored();
+  }
+  void ClearStandingsRows() override { RunIfSet(OnClearStandingsRows); }
   void ComputeLeagueWeek() override { RunIfSet(OnComputeLeagueWeek); }
   void RankTeamStandings(bool byPercentage) override {
     RunIfSet(OnRankTeamStandings, byPercentage);

@@ -10,6 +10,7 @@
 
 #include "awards/awards_state.h"
 #include "awards/youth_list.h"
+#include "compute/league_work.h"
 #include "league/files/bowler_file.h"
 #include "league/records/owner_record.h"
 #include "league/rosters/award_work_table.h"

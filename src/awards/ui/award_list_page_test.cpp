@@ -13,6 +13,7 @@
 #include "settings/program_settings.h"
 #include "support/fake_paint_device.h"
 #include "support/hand_awards_fixture.h"
+#include "support/print_engine_fixture.h"
 #include "support/qt_image_compare.h"
 
 namespace nrx {
@@ -23,11 +24,7 @@ class AwardListPage : public test::HandAwardsTest {
   void SetUp() override {
     HandAwardsTest::SetUp();
     ProgramSettings() = TProgramSettings{};
-    ResetPrintEngine();
-    PrintEngine().SetTextMetrics(&measure);
-    PrintEngine().SetPrinter(&printer);
-    PrintEngine().SetReportLog(&log);
-    PrintEngine().PrnDefaults();
+    test::StartPrintEngine(&measure, &printer, &log);
     StyleReport() = TStyleReport{};
     InstallLeagueStyleFields();
     ReportStyles() = TReportStyles{};

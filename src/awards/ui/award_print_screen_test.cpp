@@ -19,6 +19,7 @@
 #include "settings/program_settings.h"
 #include "support/fake_paint_device.h"
 #include "support/hand_awards_fixture.h"
+#include "support/print_engine_fixture.h"
 #include "support/screen_helpers.h"
 
 namespace nrx {
@@ -37,12 +38,7 @@ class AwardPrintScreenTest : public test::HandAwardsTest {
   void SetUp() override {
     HandAwardsTest::SetUp();
     ProgramSettings() = TProgramSettings{};
-    ResetPrintEngine();
-    PrintEngine().SetTextMetrics(&metrics);
-    PrintEngine().SetPrinter(&printer);
-    PrintEngine().SetReportLog(&log);
-    PrintEngine().SetReportPreview(&preview);
-    PrintEngine().PrnDefaults();
+    test::StartPrintEngine(&metrics, &printer, &log, &preview);
     ReportStyles() = TReportStyles{};
     ReportStyles().Loaded = true;
   }

@@ -20,6 +20,7 @@
 #include "print/ui/report_fonts.h"
 #include "settings/program_settings.h"
 #include "support/fake_paint_device.h"
+#include "support/print_engine_fixture.h"
 #include "support/recorded_items.h"
 #include "support/screen_helpers.h"
 #include "support/youth_league_fixture.h"
@@ -34,13 +35,7 @@ class AwardReportsTest : public test::YouthLeagueTest {
   void SetUp() override {
     YouthLeagueTest::SetUp();
     ProgramSettings() = TProgramSettings{};
-    ResetPrintEngine();
-    TPrintEngine& e = PrintEngine();
-    e.SetTextMetrics(&measure);
-    e.SetPrinter(&printer);
-    e.SetReportLog(&log);
-    e.SetReportPreview(&preview);
-    e.PrnDefaults();
+    test::StartPrintEngine(&measure, &printer, &log, &preview);
   }
   void TearDown() override {
     dialog.reset();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "compute/league_work.h"
 #include "foundation/ui/qt_text.h"
 #include "league/files/bowler_file.h"
 #include "league/records/bowler_record.h"

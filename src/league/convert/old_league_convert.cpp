@@ -32,7 +32,6 @@
 #include "league/records/week_archive_record.h"
 #include "league/records/week_record.h"
 #include "league/rosters/award_work_table.h"
-#include "league/rosters/league_tables.h"
 #include "league/rosters/name_index.h"
 #include "league/rosters/team_sides.h"
 
@@ -219,7 +218,7 @@ bool ReadOldRules(const fs::path& oldStem, TOldLeagueRules& old) {
 }
 
 void ResetInMemoryLeague() {
-  ClearStandingsRows();
+  WeekComputationPort().ClearStandingsRows();
   ClearNameIndex();
   ClearBowlerWorkTable();
   ClearPendingList();
@@ -510,7 +509,7 @@ bool WriteNewLeague(const fs::path& oldStem, const fs::path& work, const std::st
 
   // The work vacancy takes the first ID after the old bowlers, who keep theirs.
   const std::int16_t bowlers = r.Get(rules::NextBowlerID);
-  if (CreateVacantBowler(1, 0, 0, ' ') < 0 || WriteBowler(1, 0) != 0) return false;
+  if (CreateVacantBowler(1, 0, 0, ' ') < 0 || WriteSlotBowler(1, 0) != 0) return false;
 
   const bool permanentSubs = old.Get(o::PermanentSubs) != 0;
   if (!ConvertTeams(oldStem, counts.Teams, permanentSubs)) return false;
@@ -530,7 +529,8 @@ bool WriteNewLeague(const fs::path& oldStem, const fs::path& work, const std::st
   RecFileClose(f.Weeks);
   RecFileClose(f.PreBowl);
 
-  if (BuildAlphaList() != 0) return false;
+  // The recompute below builds the bowlers' summary entries.
+  if (BuildAlphaListAsStored() != 0) return false;
   CreateMessageFile(1);
   Close_League();
   if (!LeagueOpenState().LeagueClosedFlag) return false;

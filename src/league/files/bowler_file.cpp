@@ -1,7 +1,5 @@
 #include "league/files/bowler_file.h"
 
-#include "league/rosters/bowler_summary.h"
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -315,7 +313,7 @@ int read_any_bowler(std::int16_t id, TBowlerRec& b) {
 
 namespace {
 
-int WriteSlotBowler(int side, int slot, bool onlyChanged) {
+int WriteSlot(int side, int slot, bool onlyChanged) {
   if (MarkedUnreadable(side, slot)) return -1;
   TBowlerRec& b = SlotBowler(side, slot);
   RepairDivision(b);
@@ -335,23 +333,23 @@ int WriteSlotBowler(int side, int slot, bool onlyChanged) {
   // The disk holds these bytes already: the file need not even be opened.
   if (onlyChanged && !NoLeagueOpen() && !IsNewID(id) &&
       RecordUnchanged(TSideFile::Bowlers, stored, b, id)) {
-    if (id > 0) RefreshBowlerIndexEntries(side, slot);
+    if (id > 0) RefreshNameIndexEntry(side, slot);
     return 0;
   }
   if (int written = WriteUnderID(id, b); written != 0) return written;
   NoteRecordStored(stored, b, id);
-  if (id > 0) RefreshBowlerIndexEntries(side, slot);
+  if (id > 0) RefreshNameIndexEntry(side, slot);
   return 0;
 }
 
 }  // namespace
 
-int WriteBowler(int side, int slot) {
-  return WriteSlotBowler(side, slot, false);
+int WriteSlotBowler(int side, int slot) {
+  return WriteSlot(side, slot, false);
 }
 
-int WriteBowlerIfChanged(int side, int slot) {
-  return WriteSlotBowler(side, slot, true);
+int WriteSlotBowlerIfChanged(int side, int slot) {
+  return WriteSlot(side, slot, true);
 }
 
 int WriteAnyBowler(std::int16_t id, TBowlerRec& b) {
@@ -359,7 +357,7 @@ int WriteAnyBowler(std::int16_t id, TBowlerRec& b) {
   return WriteUnderID(id, b);
 }
 
-int SaveBowler(int side, int slot) {
+int SaveSlotBowler(int side, int slot) {
   if (MarkedUnreadable(side, slot)) return -1;
   TBowlerRec& b = SlotBowler(side, slot);
   if (int opened = OpenForWriting(); opened != 0) return opened;
@@ -371,7 +369,7 @@ int SaveBowler(int side, int slot) {
     b.Set(bowler::ID, id);
     if (!reused) {
       if (WriteAt(id, b) != 0) return -1;
-      RefreshBowlerIndexEntries(side, slot);
+      RefreshNameIndexEntry(side, slot);
       return 0;
     }
   }
@@ -384,7 +382,7 @@ int SaveBowler(int side, int slot) {
   // ID 0 is the cleared record that holds no bowler.
   if (id < 1 || id > kHighestStoredID) return -1;
   if (WriteAt(id, b) != 0) return -1;
-  RefreshBowlerIndexEntries(side, slot);
+  RefreshNameIndexEntry(side, slot);
   return 0;
 }
 
@@ -475,7 +473,7 @@ std::int16_t CreateVacantBowler(int side, int slot, int teamNumber, char status)
       last = std::to_string(Rules().Get(rules::VacancyScore[b.Get(SexClass)]));
     b.Set(LastName, last);
   }
-  WriteBowler(side, slot);
+  WriteSlotBowler(side, slot);
   return b.Get(ID);
 }
 
@@ -516,21 +514,26 @@ void FixBowlerDates(int side, int slot) {
   b.Set(AgeOnAgeDate, AgeOn(ageDate, born));
 }
 
-bool RefreshBowlerIndexEntries(int side, int slot) {
+bool RefreshNameIndexEntry(int side, int slot) {
   TBowlerRec& b = SlotBowler(side, slot);
-  bool entered = false;
   try {
     SetNameIndexEntry(b);
-    entered = RefreshBowlerSummary(b);
+    return true;
   } catch (const std::exception&) {
   }
-  if (entered) return true;
-  // A bowler that has no place in the tables is not worked with: its slot is cleared,
-  // keeping the ID so that nothing is written over another bowler.
+  ClearSlotKeepingID(side, slot);
+  return false;
+}
+
+void ClearSlotKeepingID(int side, int slot) {
+  TBowlerRec& b = SlotBowler(side, slot);
   const std::int16_t id = b.Get(bowler::ID);
   ClearBowler(b);
   b.Set(bowler::ID, id);
-  return false;
+}
+
+bool SlotMarkedUnreadable(int side, int slot) {
+  return MarkedUnreadable(side, slot);
 }
 
 }  // namespace nrx

@@ -1,6 +1,8 @@
 // Reading and writing league bowlers: record n of <league>.nxb holds bowler n. Reads
 // repair and derive; writes give a new bowler an ID (reusing a "DELETED" one first) and
-// keep the bowler's name index entry current. Every routine reports its own problems;
+// keep the bowler's name index entry current. Nothing here computes: the computation's
+// ReadBowler, WriteBowler, WriteBowlerIfChanged and SaveBowler (compute/pair_work.h)
+// also keep the bowler's summary entry. Every routine reports its own problems;
 // results are for callers that need them.
 #pragma once
 
@@ -38,20 +40,20 @@ void DeriveEffectiveAverages(TBowlerRec& bowler);
 int read_any_bowler(std::int16_t id, TBowlerRec& bowler);
 
 // Writes the slot's record at its ID, giving a new record an ID (exact "DELETED" reuse),
-// then refreshes its index entries. 0 written; -1 not written (reported, or the slot is
-// marked unreadable); -99 the league is locked (files closed).
-int WriteBowler(int side, int slot);
-// As WriteBowler, but a record the disk already holds byte for byte (as read into the
-// slot, with no write to it since) is not written again. For the league recompute,
+// then refreshes its name index entry. 0 written; -1 not written (reported, or the slot
+// is marked unreadable); -99 the league is locked (files closed).
+int WriteSlotBowler(int side, int slot);
+// As WriteSlotBowler, but a record the disk already holds byte for byte (as read into
+// the slot, with no write to it since) is not written again. For the league recompute,
 // which reads every record just before it writes it back.
-int WriteBowlerIfChanged(int side, int slot);
+int WriteSlotBowlerIfChanged(int side, int slot);
 // Writes a caller's record under `id`, allocating an ID when `id` is not in use; no
 // repair and no index refresh.
 int WriteAnyBowler(std::int16_t id, TBowlerRec& bowler);
-// As WriteBowler, but a "DELETED" of any case is reused, and an existing bowler whose
+// As WriteSlotBowler, but a "DELETED" of any case is reused, and an existing bowler whose
 // personal data differ from the stored record is stamped with the time, marked for the
 // shared database and relisted. A bowler under ID 0 is not written.
-int SaveBowler(int side, int slot);
+int SaveSlotBowler(int side, int slot);
 
 // The defaults of a new bowler (ID -1).
 void ClearBowler(TBowlerRec& bowler);
@@ -62,8 +64,14 @@ void ClearBowlerPersonal(TBowlerRec& bowler);
 std::int16_t CreateVacantBowler(int side, int slot, int teamNumber, char status);
 // Repairs the birthday and derives the two ages.
 void FixBowlerDates(int side, int slot);
-// Rebuilds the bowler's name index and summary entries; false when they could not be
-// built (the slot is then cleared, keeping its ID).
-bool RefreshBowlerIndexEntries(int side, int slot);
+// Rebuilds the bowler's name index entry; false when it could not be built (the slot
+// is then cleared, keeping its ID, as ClearSlotKeepingID).
+bool RefreshNameIndexEntry(int side, int slot);
+// A bowler that has no place in the tables is not worked with: its slot is cleared,
+// keeping the ID so that nothing is written over another bowler.
+void ClearSlotKeepingID(int side, int slot);
+// True when the slot holds the defaults its bowler's failed read left (never to be
+// written or entered anywhere under that bowler's ID).
+bool SlotMarkedUnreadable(int side, int slot);
 
 }  // namespace nrx

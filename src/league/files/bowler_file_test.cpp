@@ -75,16 +75,16 @@ TEST_F(BowlerFileTest, NewBowlerTakesTheFirstDeletedIdOrTheCounter) {
     const char* name;
     int counter;
     const char* deletedName;  // stored under ID 5; nullptr none
-    bool save;                // SaveBowler, else WriteBowler
+    bool save;                // SaveSlotBowler, else WriteSlotBowler
     std::int16_t id;
     int counterAfter;
   };
   const TCase cases[] = {
       {"league without bowlers", 1, nullptr, false, 1, 2},
-      {"DELETED reused by WriteBowler", 10, "DELETED", false, 5, 10},
-      {"DELETED reused by SaveBowler", 10, "DELETED", true, 5, 10},
-      {"Deleted not reused by WriteBowler", 10, "Deleted", false, 10, 11},
-      {"Deleted reused by SaveBowler", 10, "Deleted", true, 5, 10},
+      {"DELETED reused by WriteSlotBowler", 10, "DELETED", false, 5, 10},
+      {"DELETED reused by SaveSlotBowler", 10, "DELETED", true, 5, 10},
+      {"Deleted not reused by WriteSlotBowler", 10, "Deleted", false, 10, 11},
+      {"Deleted reused by SaveSlotBowler", 10, "Deleted", true, 5, 10},
       {"last free ID", 999, nullptr, true, 999, 1000},
   };
   for (const TCase& c : cases) {
@@ -92,14 +92,14 @@ TEST_F(BowlerFileTest, NewBowlerTakesTheFirstDeletedIdOrTheCounter) {
     SetCounter(c.counter);
     if (c.deletedName) Store(5, c.deletedName);
     NewBowler("Nora", "New");
-    EXPECT_EQ(0, c.save ? SaveBowler(1, 2) : WriteBowler(1, 2)) << c.name;
+    EXPECT_EQ(0, c.save ? SaveSlotBowler(1, 2) : WriteSlotBowler(1, 2)) << c.name;
     EXPECT_EQ(c.id, SlotBowler(1, 2).Get(bowler::ID)) << c.name;
     EXPECT_EQ(c.counterAfter, Counter()) << c.name;
     EXPECT_EQ("Nora", Stored(c.id).Get(bowler::FirstName)) << c.name;
     EXPECT_EQ(c.id, Stored(c.id).Get(bowler::ID)) << c.name;
     EXPECT_EQ("Nora", NameIndex().Entries[static_cast<std::size_t>(c.id)].FirstName) << c.name;
   }
-  // A reused ID is an existing bowler for SaveBowler: its change is noted.
+  // A reused ID is an existing bowler for SaveSlotBowler: its change is noted.
   EXPECT_EQ(1, Rules().Get(rules::FyrSyncPending));
   ExpectNoMessages();
 }
@@ -108,7 +108,7 @@ TEST_F(BowlerFileTest, FullLeagueRefusesNewBowlersWithAMessage) {
   for (bool save : {false, true}) {
     SetCounter(1000);
     NewBowler("Extra", "Bowler");
-    EXPECT_EQ(-1, save ? SaveBowler(1, 2) : WriteBowler(1, 2)) << save;
+    EXPECT_EQ(-1, save ? SaveSlotBowler(1, 2) : WriteSlotBowler(1, 2)) << save;
     ExpectMessages({kLeagueFull});
     EXPECT_EQ(-1, SlotBowler(1, 2).Get(bowler::ID)) << save;
     EXPECT_EQ(1000, Counter()) << save;
@@ -127,13 +127,13 @@ TEST_F(BowlerFileTest, LiveBowlersAtOrPastACounterSetBackKeepTheirIds) {
   // An existing bowler past the counter is written under its own ID.
   ASSERT_EQ(0, ReadSlotBowler(1, 3, 6));
   SlotBowler(1, 3).Set(bowler::Officer, std::uint8_t{2});
-  EXPECT_EQ(0, WriteBowler(1, 3));
+  EXPECT_EQ(0, WriteSlotBowler(1, 3));
   EXPECT_EQ(6, SlotBowler(1, 3).Get(bowler::ID));
   EXPECT_EQ(2, Stored(6).Get(bowler::Officer));
 
   // A new one goes after the live bowlers, never over one.
   NewBowler("Nora", "New");
-  EXPECT_EQ(0, WriteBowler(1, 2));
+  EXPECT_EQ(0, WriteSlotBowler(1, 2));
   EXPECT_EQ(9, SlotBowler(1, 2).Get(bowler::ID));
   EXPECT_EQ(10, Counter());
   for (std::int16_t id : ids) {
@@ -150,7 +150,7 @@ TEST_F(BowlerFileTest, BowlerStoredUnderId1000KeepsItsId) {
   Store(1000, "Last", "One");
   ASSERT_EQ(0, ReadSlotBowler(1, 4, 1000));
   SlotBowler(1, 4).Set(bowler::Nickname, "Lefty");
-  EXPECT_EQ(0, SaveBowler(1, 4));
+  EXPECT_EQ(0, SaveSlotBowler(1, 4));
   EXPECT_EQ(1000, SlotBowler(1, 4).Get(bowler::ID));
   EXPECT_EQ("Lefty", Stored(1000).Get(bowler::Nickname));
   EXPECT_EQ(1000, Counter());
@@ -185,7 +185,7 @@ TEST_F(BowlerFileTest, SaveBowlerStampsOnlyChangedPersonalData) {
     ASSERT_EQ(0, ReadSlotBowler(1, 5, id)) << c.name;
     c.change(SlotBowler(1, 5));
     TBowlerRec expected = SlotBowler(1, 5);
-    EXPECT_EQ(0, SaveBowler(1, 5)) << c.name;
+    EXPECT_EQ(0, SaveSlotBowler(1, 5)) << c.name;
     EXPECT_EQ(c.stamped ? kLater : kNow, Stored(id).Get(bowler::LastChanged)) << c.name;
     EXPECT_EQ(c.stamped ? 1 : 0, Rules().Get(rules::FyrSyncPending)) << c.name;
     EXPECT_EQ(c.stamped ? 1u : 0u, BowlerSearchList().Count()) << c.name;
@@ -208,7 +208,8 @@ TEST_F(BowlerFileTest, UnreadableRecordIsNeverWrittenOver) {
     const char* name;
     int (*write)(int, int);
   };
-  for (const TCase& c : {TCase{"WriteBowler", WriteBowler}, TCase{"SaveBowler", SaveBowler}}) {
+  for (const TCase& c :
+       {TCase{"WriteSlotBowler", WriteSlotBowler}, TCase{"SaveSlotBowler", SaveSlotBowler}}) {
     EXPECT_EQ(-1, ReadSlotBowler(2, 7, 8)) << c.name;
     ExpectMessages({"Error reading bowler #8", "wrong bowler ID in record: 8"});
     EXPECT_EQ(8, SlotBowler(2, 7).Get(bowler::ID)) << c.name;
@@ -218,7 +219,7 @@ TEST_F(BowlerFileTest, UnreadableRecordIsNeverWrittenOver) {
   }
   // A good read into the slot lifts the mark.
   ASSERT_EQ(0, ReadSlotBowler(2, 7, 3));
-  EXPECT_EQ(0, WriteBowler(2, 7));
+  EXPECT_EQ(0, WriteSlotBowler(2, 7));
   ExpectNoMessages();
 }
 
@@ -229,7 +230,8 @@ TEST_F(BowlerFileTest, ASlotWithIdZeroIsNeverWrittenOverRecordZero) {
   const std::vector<std::uint8_t> bytes = Bytes(BowlersFile());
   ASSERT_EQ(0, ReadSlotBowler(1, 0, 3));
   SlotBowler(1, 0).Set(bowler::ID, std::int16_t{0});
-  for (auto write : {WriteBowler, WriteBowlerIfChanged, SaveBowler}) EXPECT_EQ(-1, write(1, 0));
+  for (auto write : {WriteSlotBowler, WriteSlotBowlerIfChanged, SaveSlotBowler})
+    EXPECT_EQ(-1, write(1, 0));
   EXPECT_EQ(bytes, Bytes(BowlersFile()));
   ExpectNoMessages();
 }
@@ -240,7 +242,7 @@ TEST_F(BowlerFileTest, RecordNeverStoredReadsAsDefaultsThatMayBeWritten) {
   EXPECT_EQ(-1, ReadSlotBowler(1, 1, 11));
   ExpectMessages({"Error reading bowler #11", "wrong bowler ID in record: 11"});
   EXPECT_EQ('S', SlotBowler(1, 1).Get(bowler::Status));
-  EXPECT_EQ(0, WriteBowler(1, 1));
+  EXPECT_EQ(0, WriteSlotBowler(1, 1));
   EXPECT_EQ(11, Stored(11).Get(bowler::ID));
 }
 
@@ -352,15 +354,6 @@ TEST_F(BowlerFileTest, TheStoresReadComputesNothingWithTheSwitchSet) {
   ExpectNoMessages();
 }
 
-TEST_F(BowlerFileTest, FailedIndexEntriesClearTheSlotKeepingItsId) {
-  AddSmallLeague();
-  ASSERT_EQ(0, ReadSlotBowler(1, 1, 2));
-  SlotBowler(1, 1).Set(bowler::ID, std::int16_t{1200});  // no summary entry for it
-  EXPECT_FALSE(RefreshBowlerIndexEntries(1, 1));
-  EXPECT_EQ(1200, SlotBowler(1, 1).Get(bowler::ID));
-  EXPECT_EQ("", SlotBowler(1, 1).Get(bowler::LastName));
-}
-
 TEST_F(BowlerFileTest, VacancyRecordIsANewBowler) {
   struct TCase {
     const char* name;
@@ -440,7 +433,7 @@ TEST_F(BowlerFileTest, SmallLeagueReadsAndWritesBackByteIdentical) {
   Put(BowlersFile(), bytes);
   for (std::int16_t id : ids) {
     ASSERT_EQ(0, ReadSlotBowler(1, 1, id));
-    ASSERT_EQ(0, WriteBowler(1, 1));
+    ASSERT_EQ(0, WriteSlotBowler(1, 1));
   }
   EXPECT_EQ(bytes, Bytes(BowlersFile()));
   ExpectNoMessages();
@@ -460,7 +453,7 @@ TEST_F(BowlerFileTest, LockedLeagueWritesNothing) {
   lock.l_whence = SEEK_SET;
   ASSERT_EQ(0, ::fcntl(other, F_OFD_SETLK, &lock));
 
-  EXPECT_EQ(-99, SaveBowler(1, 1));
+  EXPECT_EQ(-99, SaveSlotBowler(1, 1));
   EXPECT_EQ(1, FileLockState().LeagueLocked);
   EXPECT_EQ(0, OpenLeague().Files.Bowlers.IsOpen);
   ::close(other);

@@ -180,11 +180,11 @@ int SaveSlot(int side, TSlotSave how) {
     // it would put an empty record over record 0 or make a bowler of it.
     if (id > 0 || b.Get(bowler::ID) > 0) {
       if (how == TSlotSave::Save)
-        SaveBowler(side, p);
+        SaveSlotBowler(side, p);
       else if (how == TSlotSave::WriteIfChanged)
-        WriteBowlerIfChanged(side, p);
+        WriteSlotBowlerIfChanged(side, p);
       else
-        WriteBowler(side, p);
+        WriteSlotBowler(side, p);
     }
   }
   for (int p = next; p <= kRosterSlots; ++p) {

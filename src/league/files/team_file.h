@@ -58,13 +58,14 @@ std::int16_t RosterSlotID(int side, int position);
 int ReadTeamRoster(int side, int teamNumber);
 // The team and the bowlers of its next line-up into the side.
 int ReadTeamLineupBowlers(int side, int teamNumber);
-// Closes up the roster, writes every roster bowler (WriteBowler; SaveBowler for
+// Closes up the roster, writes every roster bowler (WriteSlotBowler; SaveSlotBowler for
 // StoreRosterSlot) and the team (WriteSideTeam), and closes the bowlers and teams
 // files, all or nothing. The computation's SaveTeamSlot, SaveRosterSlot and
-// SaveTeamSlotIfChanged also post the standings row.
+// SaveTeamSlotIfChanged also keep the bowlers' summary entries and post the standings
+// row.
 int StoreTeamSlot(int side);
 int StoreRosterSlot(int side);
-// As StoreTeamSlot with WriteBowlerIfChanged and an unchanged team left unwritten.
+// As StoreTeamSlot with WriteSlotBowlerIfChanged and an unchanged team left unwritten.
 int StoreTeamSlotIfChanged(int side);
 
 // Recounts the class openings from the league's make-up limits; true when places are

@@ -16,6 +16,8 @@ class TNoWeekComputation final : public TWeekComputationPort {
  public:
   int ReadAllTeamNames() override { NothingInstalled("ReadAllTeamNames"); }
   bool LoadPrebowlList(int, bool) override { NothingInstalled("LoadPrebowlList"); }
+  int BuildAlphaList() override { NothingInstalled("BuildAlphaList"); }
+  void ClearStandingsRows() override { NothingInstalled("ClearStandingsRows"); }
   void ComputeLeagueWeek() override { NothingInstalled("ComputeLeagueWeek"); }
   void RankTeamStandings(bool) override { NothingInstalled("RankTeamStandings"); }
   void ComputeWeekResults() override { NothingInstalled("ComputeWeekResults"); }

@@ -25,6 +25,13 @@ class TWeekComputationPort {
   // The pending list of `week` loaded with each entry computed for its bowler; false
   // when the list's file cannot be opened.
   virtual bool LoadPrebowlList(int week, bool attachAll) = 0;
+  // The name index and the alphabetical list built from every bowler, with each
+  // bowler's summary entry (a league opened or created, quitters deleted). 0, or -99
+  // locked.
+  virtual int BuildAlphaList() = 0;
+  // The computation's work tables back to their reset values (a league opened, created,
+  // cleared or converted, and before each recompute).
+  virtual void ClearStandingsRows() = 0;
   // The league computation run by the recompute: two weekly passes and the rankings.
   virtual void ComputeLeagueWeek() = 0;
   virtual void RankTeamStandings(bool byPercentage) = 0;

@@ -35,6 +35,8 @@ TEST(LeagueEventsTest, EveryEntryFailsNamingItselfWithNothingInstalled) {
   } kCases[] = {
       {"ReadAllTeamNames", [] { WeekComputationPort().ReadAllTeamNames(); }},
       {"LoadPrebowlList", [] { WeekComputationPort().LoadPrebowlList(1, true); }},
+      {"BuildAlphaList", [] { WeekComputationPort().BuildAlphaList(); }},
+      {"ClearStandingsRows", [] { WeekComputationPort().ClearStandingsRows(); }},
       {"ComputeLeagueWeek", [] { WeekComputationPort().ComputeLeagueWeek(); }},
       {"RankTeamStandings", [] { WeekComputationPort().RankTeamStandings(false); }},
       {"ComputeWeekResults", [] { WeekComputationPort().ComputeWeekResults(); }},
@@ -83,7 +85,7 @@ TEST_F(LeagueEventsDataStoreTest, TheStoresReadsAndWritesNeedNothingInstalled) {
   TeamSides().RecomputeOnRead = true;
   InstallLeagueEvents(nullptr);
   EXPECT_EQ("", Failure([] { EXPECT_EQ(0, ReadSlotBowler(1, 1, 1)); }));
-  EXPECT_EQ("", Failure([] { EXPECT_EQ(0, WriteBowler(1, 1)); }));
+  EXPECT_EQ("", Failure([] { EXPECT_EQ(0, WriteSlotBowler(1, 1)); }));
 }
 
 }  // namespace

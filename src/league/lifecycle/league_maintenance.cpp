@@ -222,7 +222,7 @@ void GenerateVacancyNames() {
       names.Name(b, t);
       b.Set(bowler::BookAverage, names.BookAverage(sexClass, 15));
       names.NextClass();
-      WriteBowler(1, 1);
+      WriteSlotBowler(1, 1);
     }
   }
   Rules().Set(rules::NeedsRecompute, std::uint8_t{255});
@@ -269,7 +269,7 @@ void StuffRandomScores() {
         b.Set(bowler::GameScore[static_cast<std::size_t>(g)], static_cast<std::int16_t>(score));
         b.Set(bowler::GameCode[static_cast<std::size_t>(g)], names.Random(30) == 0 ? 'A' : 'S');
       }
-      WriteBowler(1, 1);
+      WriteSlotBowler(1, 1);
     }
   }
   Rules().Set(rules::NeedsRecompute, std::uint8_t{255});

@@ -339,7 +339,7 @@ TEST_F(GeneratorTest, RandomScoresStayNearTheAverageAndUnderTheHighestScore) {
       roster.push_back(AddBowler({"Al", "Bowler" + std::to_string(i), 1, 1, ' '}));
       ASSERT_EQ(0, ReadSlotBowler(1, 1, roster.back()));
       SlotBowler(1, 1).Set(bowler::BookAverage, static_cast<std::int16_t>(c.average));
-      ASSERT_EQ(0, WriteBowler(1, 1));
+      ASSERT_EQ(0, WriteSlotBowler(1, 1));
     }
     AddTeam(0, {});
     AddTeam(1, roster);

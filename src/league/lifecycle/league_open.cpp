@@ -34,7 +34,6 @@
 #include "league/records/rules_derived.h"
 #include "league/records/rules_record.h"
 #include "league/rosters/award_work_table.h"
-#include "league/rosters/league_tables.h"
 #include "league/rosters/name_index.h"
 #include "league/rosters/prebowl_list.h"
 #include "league/rosters/team_sides.h"
@@ -73,7 +72,7 @@ std::int16_t Abandon(std::int16_t result) {
 }
 
 void ResetLeagueTables() {
-  ClearStandingsRows();
+  WeekComputationPort().ClearStandingsRows();
   ClearNameIndex();
   ClearPendingList();
   ClearBowlerWorkTable();
@@ -213,7 +212,7 @@ std::int16_t ReadOpenedLeague(bool askPassword) {
   RepairAbsentRules();
 
   WeekComputationPort().LoadPrebowlList(r.Get(rules::CurrentWeek), true);
-  BuildAlphaList();
+  WeekComputationPort().BuildAlphaList();
   if (Locked()) return Abandon(-99);
   TeamSides().RecomputeOnRead = true;
   LoadReportDefs();
@@ -454,7 +453,7 @@ void CreateLeagueSteps() {
   RecFileClose(f.Bowlers);
   RecFileClose(f.Weeks);
 
-  BuildAlphaList();
+  WeekComputationPort().BuildAlphaList();
   CreateMessageFile(1);
   std::error_code ec;
   fs::remove(FindPathNoCase(LeagueFileName(".AWD")), ec);
@@ -508,7 +507,7 @@ void RecomputeLeagueIfChanged() {
     TLeagueChange change;
     // The passes read every team and bowler several times: each from the disk once.
     TRecordReadCache once;
-    ClearStandingsRows();
+    WeekComputationPort().ClearStandingsRows();
     r.Set(rules::RecomputedByProgram, std::uint8_t{1});
     const int week = r.Get(rules::CurrentWeek);
     TWeekComputationPort& c = WeekComputationPort();

@@ -8,6 +8,7 @@
 #include "league/files/bowler_file.h"
 #include "league/files/league_change.h"
 #include "league/files/league_files.h"
+#include "league/lifecycle/league_events.h"
 #include "league/lifecycle/open_league.h"
 #include "league/rosters/name_index.h"
 #include "league/rosters/roster_lists.h"
@@ -52,7 +53,7 @@ int DeleteQuittersNow(bool ask) {
     if (!IsRemovableQuitter(work)) continue;
     if (DeleteBowlerRecord(kWorkSide, kWorkSlot) == 0) ++deleted;
   }
-  BuildAlphaList();
+  WeekComputationPort().BuildAlphaList();
   return deleted;
 }
 

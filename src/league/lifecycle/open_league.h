@@ -1,8 +1,8 @@
 // The one open league in memory: the rules record and what is derived from it, the
 // week table, the team sides and the current team, the pending pre-bowl entries, the
-// name index and search list, the summary and standings tables, and the descriptors
-// of the league's file set. The computation and the screens work on these tables in
-// place; each has its accessor beside its type (TeamSides(), NameIndex(), ...), and
+// name index and search list, and the descriptors of the league's file set (the
+// computation keeps its work tables itself). The computation and the screens work on
+// these tables in place; each has its accessor beside its type (TeamSides(), NameIndex(), ...), and
 // all of them live here.
 #pragma once
 
@@ -20,7 +20,6 @@
 #include "league/records/week_record.h"
 #include "league/rosters/award_work_table.h"
 #include "league/rosters/bowler_search_list.h"
-#include "league/rosters/league_tables.h"
 #include "league/rosters/name_index.h"
 #include "league/rosters/officer_texts.h"
 #include "league/rosters/team_sides.h"
@@ -47,7 +46,6 @@ struct TOpenLeague {
   TPendingCounters PendingCounts;
   TBowlerNameIndex NameIndex;    // the alphabetical name index
   TBowlerSearchList SearchList;  // the Bowler Search list's lines
-  TLeagueTables Tables;          // bowler summary, standings rows, order lists
   TAwardWorkTable AwardWork;     // per-bowler award work table
   TAwardMailAddress AwardMail;   // where award mail goes
   TLeagueFileSet Files;          // the record files of the league file set

@@ -11,6 +11,9 @@ namespace nrx {
 
 struct TBowlerRec : RecordImage<3328> {};
 
+// The highest bowler ID a league's in-memory tables have an entry for (IDs 0..1000).
+inline constexpr int kMaxBowlerID = 1000;
+
 // Fields of a 95-byte statistics block, relative to the block's start. A record holds
 // 14 blocks: 0 the totals carried into the week, 1..8 the season's parts, 9 this week,
 // 10 the part to date, 11 the season, 12 the report block, 13 spare.

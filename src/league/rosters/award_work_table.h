@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "league/rosters/league_tables.h"
+#include "league/records/bowler_record.h"
 
 namespace nrx {
 

@@ -14,7 +14,7 @@ class ListedBowlersTest : public test::LeagueFixture {};
 
 TEST_F(ListedBowlersTest, WalksBowlersInListOrderThenTheTeams) {
   AddSmallLeague();
-  ASSERT_EQ(0, BuildAlphaList());
+  ASSERT_EQ(0, BuildAlphaListAsStored());
   ExpectNoMessages();
 
   std::vector<std::int32_t> walked;

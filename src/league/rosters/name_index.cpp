@@ -216,7 +216,7 @@ void UpdateAlphaListEntry(TBowlerRec& b) {
   if (!IsDeletedName(b.Get(FirstName))) list.Add(AlphaListShortLine(b));
 }
 
-int BuildAlphaList() {
+int BuildAlphaListAsStored() {
   using namespace bowler;
   TTeamSides& sides = TeamSides();
   sides.RecomputeOnRead = false;
@@ -228,7 +228,7 @@ int BuildAlphaList() {
   ClearBowler(b);
   b.Set(ID, std::int16_t{0});
   sides[1].UnreadableID[1] = 0;
-  WriteBowler(1, 1);
+  WriteSlotBowler(1, 1);
   if (Locked()) return -99;
 
   TBowlerSearchList& list = BowlerSearchList();
@@ -262,7 +262,7 @@ int BuildAlphaList() {
       changed = true;
     }
     const bool cleaned = SanitizeBowlerTexts(b);
-    if (!RefreshBowlerIndexEntries(1, 1)) {
+    if (!RefreshNameIndexEntry(1, 1)) {
       ClearBowler(b);
       b.Set(ID, id);
       changed = true;
@@ -272,7 +272,7 @@ int BuildAlphaList() {
                b.Get(FirstName) + " " + b.Get(LastName) + ") and was replaced with question marks");
       badCharacters = true;
     }
-    if (changed || cleaned) WriteBowler(1, 1);
+    if (changed || cleaned) WriteSlotBowler(1, 1);
     if (!IsDeletedName(b.Get(FirstName))) list.Add(AlphaListLine(b));
     if (Locked()) return -99;
   }

@@ -71,7 +71,8 @@ void UpdateAlphaListEntry(TBowlerRec& bowler);
 
 // Re-reads every bowler into side 1, slot 1, repairs deleted, nameless and badly
 // typed bowlers (writing them back), and rebuilds the name index, the Bowler Search
-// list and its letter groups. 0 built; -99 the league is locked (files closed).
-int BuildAlphaList();
+// list and its letter groups; computes nothing (the computation's BuildAlphaList also
+// builds each bowler's summary entry). 0 built; -99 the league is locked (files closed).
+int BuildAlphaListAsStored();
 
 }  // namespace nrx

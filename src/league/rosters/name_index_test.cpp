@@ -170,7 +170,7 @@ TEST_F(NameIndexTest, UpdatingAListLine) {
 TEST_F(NameIndexTest, EmptyLeagueListsTheHeadingsOnly) {
   // A new league's file: record 0 only.
   Put(BowlersFile(), std::vector<std::uint8_t>(kRec, 0));
-  EXPECT_EQ(0, BuildAlphaList());
+  EXPECT_EQ(0, BuildAlphaListAsStored());
   ExpectNoMessages();
   EXPECT_EQ(Headings(), Lines());
   // Record 0: a cleared record with ID 0.
@@ -191,17 +191,17 @@ TEST_F(NameIndexTest, BuildRepairsDeletedNamelessAndBadlyTypedBowlers) {
     b.Set(bowler::City, "Sp\x01ngfield");
     ASSERT_EQ(0, WriteAnyBowler(lee, b));
   }
-  // Before the build only SaveBowler takes "deleted" for a free ID.
+  // Before the build only SaveSlotBowler takes "deleted" for a free ID.
   {
     TBowlerRec& b = SlotBowler(2, 1);
     ClearBowler(b);
     b.Set(bowler::FirstName, "Probe");
     b.Set(bowler::LastName, "New");
-    EXPECT_EQ(0, WriteBowler(2, 1));
+    EXPECT_EQ(0, WriteSlotBowler(2, 1));
     EXPECT_EQ(5, b.Get(bowler::ID));
   }
 
-  EXPECT_EQ(0, BuildAlphaList());
+  EXPECT_EQ(0, BuildAlphaListAsStored());
   ExpectMessages(
       {"Invalid characters were detected in data for bowler #4(Ann Lee) and was "
        "replaced with question marks",
@@ -228,11 +228,11 @@ TEST_F(NameIndexTest, BuildRepairsDeletedNamelessAndBadlyTypedBowlers) {
   EXPECT_EQ("Sp?ngfield", Stored(4).Get(bowler::City));
   EXPECT_EQ("Vacant", NameIndex().Entries[3].FirstName);
 
-  // After the build the stored "DELETED" frees ID 2 for WriteBowler too.
+  // After the build the stored "DELETED" frees ID 2 for WriteSlotBowler too.
   TBowlerRec& b = SlotBowler(2, 1);
   ClearBowler(b);
   b.Set(bowler::FirstName, "Next");
-  EXPECT_EQ(0, WriteBowler(2, 1));
+  EXPECT_EQ(0, WriteSlotBowler(2, 1));
   EXPECT_EQ(2, b.Get(bowler::ID));
   EXPECT_EQ(6, OpenLeague().Rules.Get(rules::NextBowlerID));
 }
@@ -243,7 +243,7 @@ TEST_F(NameIndexTest, SaveBowlerReusesALowerCaseDeletedBeforeTheBuild) {
   TBowlerRec& b = SlotBowler(2, 1);
   ClearBowler(b);
   b.Set(bowler::FirstName, "Probe");
-  EXPECT_EQ(0, SaveBowler(2, 1));
+  EXPECT_EQ(0, SaveSlotBowler(2, 1));
   EXPECT_EQ(2, b.Get(bowler::ID));
   EXPECT_EQ("Probe", Stored(2).Get(bowler::FirstName));
 }
@@ -254,7 +254,7 @@ TEST_F(NameIndexTest, UnreadableBowlerIsNeitherRepairedNorListed) {
   std::vector<std::uint8_t> bytes = Bytes(BowlersFile());
   bytes.resize(2 * kRec + 10);
   Put(BowlersFile(), bytes);
-  EXPECT_EQ(0, BuildAlphaList());
+  EXPECT_EQ(0, BuildAlphaListAsStored());
   ExpectMessages({"Error reading bowler #2", "wrong bowler ID in record: 2"});
   std::vector<std::string> expected = Headings();
   expected.insert(expected.begin() + 20,

@@ -172,7 +172,7 @@ int AddNewRosterBowlerNow(int side, const TTypedName& name, std::uint8_t sexClas
   // A new bowler starts as "S"; on a roster it is a regular, so that the next line-up
   // keeps it.
   b.Set(bowler::Status, ' ');
-  if (SaveBowler(side, p) != 0) return -1;
+  if (SaveSlotBowler(side, p) != 0) return -1;
   UpdateAlphaListEntry(b);
   return PlaceOnRoster(side, p);
 }

@@ -41,7 +41,7 @@ TEST_F(RosterEditingTest, TypedTextFindsOneLiveBowler) {
   const std::int16_t gone = AddBowler({"Old", "Timer"});  // 10
   ReadSlotBowler(1, 0, gone);
   SlotBowler(1, 0).Set(bowler::FirstName, "DELETED");
-  ASSERT_EQ(0, WriteBowler(1, 0));
+  ASSERT_EQ(0, WriteSlotBowler(1, 0));
   struct TCase {
     const char* text;
     int id;
@@ -113,14 +113,14 @@ TEST_F(RosterEditingTest, NewBowlerJoinsAsARegularAtTheFirstFreePlace) {
 TEST_F(RosterEditingTest, TheFirstNameDeletedIsRefusedAndARosteredOneKeepsItsId) {
   ReadSlotBowler(1, 0, 1);  // John Smith of team 1
   SlotBowler(1, 0).Set(bowler::FirstName, "Deleted");
-  ASSERT_EQ(0, WriteBowler(1, 0));
+  ASSERT_EQ(0, WriteSlotBowler(1, 0));
   const std::int16_t gone = AddBowler({"Old", "Timer"});  // 9, on no team
   ReadSlotBowler(1, 0, gone);
   SlotBowler(1, 0).Set(bowler::FirstName, "DELETED");
-  ASSERT_EQ(0, WriteBowler(1, 0));
+  ASSERT_EQ(0, WriteSlotBowler(1, 0));
 
   // The next open's rebuild of the bowler list clears the deleted bowler, not John.
-  ASSERT_EQ(0, BuildAlphaList());
+  ASSERT_EQ(0, BuildAlphaListAsStored());
   EXPECT_EQ("Smith", StoredBowler(1).Get(bowler::LastName));
   EXPECT_EQ(1, StoredBowler(1).Get(bowler::TeamNumber));
   EXPECT_EQ("", StoredBowler(gone).Get(bowler::LastName));

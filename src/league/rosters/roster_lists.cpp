@@ -67,7 +67,7 @@ int DeleteBowlerRecord(int side, int slot) {
   for (const auto& field : kOfficerFields) {
     if (r.Get(field) == id) r.Set(field, std::int16_t{0});
   }
-  const int written = WriteBowler(side, slot);
+  const int written = WriteSlotBowler(side, slot);
   // Nobody to pick any more: its Bowler Search line goes.
   if (written == 0) UpdateAlphaListEntry(b);
   return written;

@@ -21,7 +21,7 @@ void AssignTeamDivision(int side);
 
 // Turns the slot's bowler into a deleted record under the same ID (status "Q", first
 // name "DELETED"), takes every office it held away and writes it. The result is
-// WriteBowler's.
+// WriteSlotBowler's.
 int DeleteBowlerRecord(int side, int slot);
 
 // Rebuilds the roster of the team in side `side` in the order `ordered` (entries 1..12;

@@ -206,7 +206,7 @@ int RemoveBowlerFromTeam(int side, int slot, bool saveAndRefresh, bool compactRo
     b.Set(bowler::Status, 'S');
   }
   b.Set(bowler::HomeTeam, std::uint8_t{0});
-  SaveBowler(side, slot);
+  SaveSlotBowler(side, slot);
   MarkRecompute();
   if (saveAndRefresh) ReadTeamRoster(side, sideTeam);
   return kRosterDone;
@@ -285,7 +285,7 @@ int MoveBowlerToTeam(int side, int slot, int teamNumber, bool quiet, bool saveAn
       RemoveFromRoster(l, id, true);
       if (WriteTeamByNumber() != 0) return -1;
     }
-    SaveBowler(side, slot);
+    SaveSlotBowler(side, slot);
     MarkRecompute();
   }
   if (saveAndRefresh) ReadTeamRoster(side, teamNumber);

@@ -151,11 +151,7 @@ class LeagueSchedulePrint : public test::FourTeamLeagueTest {
  protected:
   void SetUp() override {
     FourTeamLeagueTest::SetUp();
-    ResetPrintEngine();
-    PrintEngine().SetTextMetrics(&measure);
-    PrintEngine().SetPrinter(&printer);
-    PrintEngine().SetReportLog(&log);
-    PrintEngine().PrnDefaults();
+    test::StartPrintEngine(&measure, &printer, &log);
     CreateFourTeamLeague("fourteam");
     TLeagueRules& r = OpenLeague().Rules;
     r.Set(rules::StartDate, 46266.0);      // Tuesday 1 September 2026

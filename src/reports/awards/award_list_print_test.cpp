@@ -15,6 +15,7 @@
 #include "support/fake_paint_device.h"
 #include "support/golden_file.h"
 #include "support/hand_awards_fixture.h"
+#include "support/print_engine_fixture.h"
 #include "support/recorded_items.h"
 
 namespace nrx {
@@ -43,13 +44,7 @@ class AwardListPrintTest : public test::HandAwardsTest {
   void SetUp() override {
     HandAwardsTest::SetUp();
     ProgramSettings() = TProgramSettings{};
-    ResetPrintEngine();
-    TPrintEngine& e = PrintEngine();
-    e.SetTextMetrics(&metrics);
-    e.SetPrinter(&printer);
-    e.SetReportLog(&log);
-    e.SetReportPreview(&preview);
-    e.PrnDefaults();
+    test::StartPrintEngine(&metrics, &printer, &log, &preview);
     StyleReport() = TStyleReport{};
     LeagueStyleFields() = TLeagueStyleFields{};
     InstallLeagueStyleFields();

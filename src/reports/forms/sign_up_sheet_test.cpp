@@ -11,6 +11,7 @@
 #include "settings/program_settings.h"
 #include "support/fake_paint_device.h"
 #include "support/four_team_league.h"
+#include "support/print_engine_fixture.h"
 
 namespace nrx {
 namespace {
@@ -23,11 +24,7 @@ class SignUpSheetTest : public test::FourTeamLeagueTest {
     FillNumberedBowlers(false);
     ProgramSettings() = TProgramSettings{};
     SetClock([] { return 46383.0 + 20.5 / 24.0; });
-    ResetPrintEngine();
-    PrintEngine().SetTextMetrics(&measure);
-    PrintEngine().SetPrinter(&printer);
-    PrintEngine().SetReportLog(&log);
-    PrintEngine().PrnDefaults();
+    test::StartPrintEngine(&measure, &printer, &log);
   }
   void TearDown() override {
     ResetPrintEngine();

@@ -6,6 +6,7 @@
 #include "awards/award_records.h"
 #include "awards/awards_state.h"
 #include "awards/weekly_awards.h"
+#include "compute/league_tables.h"
 #include "compute/standings_ranking.h"
 #include "foundation/text_numbers.h"
 #include "league/files/bowler_file.h"
@@ -14,7 +15,6 @@
 #include "league/records/rules_derived.h"
 #include "league/records/rules_record.h"
 #include "league/rosters/bowler_search_list.h"
-#include "league/rosters/league_tables.h"
 #include "print/engine/print_engine.h"
 #include "print/preview/preview_paging.h"
 #include "print/styles/style_report.h"
@@ -97,7 +97,7 @@ std::vector<int> SourceIDs(int order) {
     const int count = std::clamp<int>(b.IDs[0], 0, kMaxBowlerID);
     for (int p = 1; p <= count; ++p) ids.push_back(b.IDs[static_cast<std::size_t>(p)]);
   } else if (order >= 1 && order <= 15) {
-    const TBowlerOrderLists& lists = LeagueTables().BowlerOrder;
+    const TBowlerOrderLists& lists = ComputedTables().BowlerOrder;
     const int count = std::clamp<int>(lists.Count, 0, kMaxBowlerID);
     for (int p = 1; p <= count; ++p)
       ids.push_back(lists.Lists[static_cast<std::size_t>(order - 1)][static_cast<std::size_t>(p)]);

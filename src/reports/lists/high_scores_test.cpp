@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "awards/awards_state.h"
+#include "compute/league_tables.h"
 #include "league/records/rules_derived.h"
-#include "league/rosters/league_tables.h"
 #include "print/styles/factory_styles.h"
 #include "print/styles/style_report.h"
 #include "reports/lists/press_top_scores.h"

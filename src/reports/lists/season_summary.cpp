@@ -6,12 +6,12 @@
 
 #include "awards/awards_state.h"
 #include "awards/weekly_awards.h"
+#include "compute/league_tables.h"
 #include "foundation/locale_values.h"
 #include "league/files/bowler_file.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/bowler_record.h"
 #include "league/records/rules_record.h"
-#include "league/rosters/league_tables.h"
 #include "print/engine/colours.h"
 #include "print/engine/paint_device.h"
 #include "print/engine/print_engine.h"
@@ -100,7 +100,7 @@ void SummaryText(std::string_view text, std::string_view font, int size, float x
 }
 
 int FindSummaryWinner(bool teamRow, int category) {
-  const TLeagueTables& t = LeagueTables();
+  const TLeagueTables& t = ComputedTables();
   if (teamRow) {
     if (category < 1 || category > 10 || TeamCount() < 1) return 0;
     const int team = t.TeamOrder[static_cast<std::size_t>(category - 1)][1];
@@ -150,7 +150,7 @@ void PrintSummaryRow(std::string_view label, std::string_view firstCaption,
   const int winner = Summary().Filled ? FindSummaryWinner(teamRow, category) : 0;
   if (winner > 0 && teamRow) {
     SummaryText(TeamName(winner), "Arial", 9, 2.0f, kBlue, 0);
-    const std::int32_t value = LeagueTables()
+    const std::int32_t value = ComputedTables()
                                    .Rows[static_cast<std::size_t>(winner)]
                                    .ColumnKey[static_cast<std::size_t>(category - 1)];
     SummaryText(std::to_string(value), "Arial", 9, 5.0f, kBlue, 0);
@@ -164,9 +164,9 @@ void PrintSummaryRow(std::string_view label, std::string_view firstCaption,
         SummaryText(std::to_string(b.Get(bowler::InBlock(11, bowler_block::Games))), "Arial", 9,
                     6.2f, kBlue, 0);
       } else {
-        SummaryText(
-            std::to_string(LeagueTables().Summary[static_cast<std::size_t>(winner)].Key(category)),
-            "Arial", 9, 5.0f, kBlue, 0);
+        SummaryText(std::to_string(
+                        ComputedTables().Summary[static_cast<std::size_t>(winner)].Key(category)),
+                    "Arial", 9, 5.0f, kBlue, 0);
       }
     }
   }
@@ -189,7 +189,7 @@ void PrintSeasonSummary(int association, bool filled) {
   TPrintEngine& e = PrintEngine();
   DataLine("Name of Championship Team", 6.4f);
   if (filled && TeamCount() > 0) {
-    const int team = LeagueTables().TeamOrder[kSeasonStandings - 1][1];
+    const int team = ComputedTables().TeamOrder[kSeasonStandings - 1][1];
     if (team > 0) SummaryText(TeamName(team), "Arial", 9, 2.5f, kBlue, kFontBold);
   }
   e.PrnNewLine();

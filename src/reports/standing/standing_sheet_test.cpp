@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "compute/league_tables.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/records/standing_setups.h"
 #include "league/records/week_record.h"
-#include "league/rosters/league_tables.h"
 #include "print/engine/print_engine.h"
 #include "reports/standing/team_standings.h"
 #include "support/standing_sheet_fixture.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "compute/league_tables.h"
 #include "foundation/dates.h"
 #include "foundation/font_set_file.h"
 #include "foundation/program_globals.h"
@@ -16,7 +17,6 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/records/week_record.h"
-#include "league/rosters/league_tables.h"
 #include "league/rosters/team_sides.h"
 #include "print/engine/print_engine.h"
 #include "print/styles/column_report.h"
@@ -255,7 +255,7 @@ int TeamOfOrder(int order, int k, int firstTeam, int secondTeam) {
       return Week(ReportWeek()).Get(week::Pairing[static_cast<std::size_t>(std::clamp(k, 0, 200))]);
     case 2: {
       const bool season = (Rules().Get(rules::SplitFlags) & 0x40) != 0;
-      const auto& list = LeagueTables().TeamOrder[season ? 8u : 9u];
+      const auto& list = ComputedTables().TeamOrder[season ? 8u : 9u];
       return list[static_cast<std::size_t>(std::clamp(k, 0, kMaxTeamNumber))];
     }
     case 3:

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "compute/league_tables.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/records/week_record.h"
-#include "league/rosters/league_tables.h"
 #include "print/engine/print_engine.h"
 #include "print/styles/column_report.h"
 #include "print/styles/style_report.h"
@@ -38,7 +38,7 @@ bool BySeasonPoints() {
 }
 
 const TStandingRow& Row(int teamNumber) {
-  return LeagueTables().Rows[static_cast<std::size_t>(std::clamp(teamNumber, 0, kMaxTeamNumber))];
+  return ComputedTables().Rows[static_cast<std::size_t>(std::clamp(teamNumber, 0, kMaxTeamNumber))];
 }
 
 int TeamTotal() {
@@ -47,7 +47,7 @@ int TeamTotal() {
 
 // The standings order list, by whole season or by the current part.
 const std::array<std::int16_t, kMaxTeamNumber + 1>& StandingsList() {
-  return LeagueTables().TeamOrder[BySeasonPoints() ? 8 : 9];
+  return ComputedTables().TeamOrder[BySeasonPoints() ? 8 : 9];
 }
 
 // Compares each team without a bye or draw with the one before it.

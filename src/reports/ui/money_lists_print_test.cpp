@@ -21,6 +21,7 @@
 #include "support/fake_paint_device.h"
 #include "support/file_bytes.h"
 #include "support/golden_file.h"
+#include "support/print_engine_fixture.h"
 #include "support/qt_image_compare.h"
 #include "support/report_goldens.h"
 #include "support/weekly_fees_fixture.h"
@@ -91,11 +92,7 @@ class MoneyListsPrint : public test::WeeklyFeesFixture {
     WeeklyFeesFixture::SetUp();
     ProgramSettings() = TProgramSettings{};
     SetClock([] { return 45210.0 + 20.5 / 24.0; });
-    ResetPrintEngine();
-    PrintEngine().SetTextMetrics(&measure);
-    PrintEngine().SetPrinter(&printer);
-    PrintEngine().SetReportLog(&log);
-    PrintEngine().PrnDefaults();
+    test::StartPrintEngine(&measure, &printer, &log);
     Rules().Set(rules::LeagueName, "Monday Mixers");
     Rules().Set(rules::NumTeams, std::uint16_t{4});
     Treasury().Header.Set(treasury::HighestNumTeams, std::uint8_t{4});

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "compute/bowler_summary.h"
 #include "compute/standings_ranking.h"
 #include "league/files/bowler_file.h"
 #include "league/records/report_defs.h"
-#include "league/rosters/bowler_summary.h"
 #include "league/rosters/name_index.h"
 #include "print/styles/factory_styles.h"
 #include "print/ui/report_fonts.h"

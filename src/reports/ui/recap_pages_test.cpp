@@ -16,6 +16,7 @@
 #include "support/fake_paint_device.h"
 #include "support/four_team_league.h"
 #include "support/golden_file.h"
+#include "support/print_engine_fixture.h"
 #include "support/qt_image_compare.h"
 #include "support/recorded_items.h"
 
@@ -27,11 +28,7 @@ class RecapPages : public test::FourTeamLeagueTest {
   void SetUp() override {
     FourTeamLeagueTest::SetUp();
     ProgramSettings() = TProgramSettings{};
-    ResetPrintEngine();
-    PrintEngine().SetTextMetrics(&measure);
-    PrintEngine().SetReportLog(&log);
-    PrintEngine().SetPrinter(&printer);
-    PrintEngine().PrnDefaults();
+    test::StartPrintEngine(&measure, &printer, &log);
     CreateFourTeamLeague("RECAP");
     FillNumberedBowlers(false);
     TLeagueRules& r = OpenLeague().Rules;

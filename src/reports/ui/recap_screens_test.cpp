@@ -30,6 +30,7 @@
 #include "support/fake_paint_device.h"
 #include "support/fake_report_printer.h"
 #include "support/four_team_league.h"
+#include "support/print_engine_fixture.h"
 #include "support/screen_helpers.h"
 
 namespace nrx {
@@ -42,12 +43,7 @@ class RecapScreens : public test::FourTeamLeagueTest {
   void SetUp() override {
     FourTeamLeagueTest::SetUp();
     ProgramSettings() = TProgramSettings{};
-    ResetPrintEngine();
-    PrintEngine().SetTextMetrics(&metrics);
-    PrintEngine().SetPrinter(&metrics);
-    PrintEngine().SetReportLog(&log);
-    PrintEngine().SetReportPrinter(&printer);
-    PrintEngine().PrnDefaults();
+    test::StartPrintEngine(&metrics, &metrics, &log).SetReportPrinter(&printer);
     RecapData() = TRecapData{};
     ReprintFormKind() = 0;
     CreateFourTeamLeague("SCREENS");

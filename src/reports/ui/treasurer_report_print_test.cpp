@@ -20,6 +20,7 @@
 #include "settings/program_settings.h"
 #include "support/fake_paint_device.h"
 #include "support/golden_file.h"
+#include "support/print_engine_fixture.h"
 #include "support/qt_image_compare.h"
 #include "support/report_goldens.h"
 #include "support/weekly_fees_fixture.h"
@@ -37,11 +38,7 @@ class TreasurerReportPrint : public test::WeeklyFeesFixture {
     WeeklyFeesFixture::SetUp();
     ProgramSettings() = TProgramSettings{};
     SetClock([] { return 46383.0 + 20.5 / 24.0; });
-    ResetPrintEngine();
-    PrintEngine().SetTextMetrics(&measure);
-    PrintEngine().SetPrinter(&printer);
-    PrintEngine().SetReportLog(&log);
-    PrintEngine().PrnDefaults();
+    test::StartPrintEngine(&measure, &printer, &log);
     // The report styles count as read: the roster and list sections print with none.
     ReportStyles() = TReportStyles{};
     ReportStyles().Loaded = true;

@@ -16,6 +16,7 @@
 #include "settings/program_settings.h"
 #include "support/fake_paint_device.h"
 #include "support/golden_file.h"
+#include "support/print_engine_fixture.h"
 #include "support/qt_image_compare.h"
 #include "support/report_goldens.h"
 #include "support/youth_league_fixture.h"
@@ -28,11 +29,7 @@ class YouthWorksheetPrint : public test::YouthLeagueTest {
   void SetUp() override {
     YouthLeagueTest::SetUp();
     ProgramSettings() = TProgramSettings{};
-    ResetPrintEngine();
-    PrintEngine().SetTextMetrics(&measure);
-    PrintEngine().SetPrinter(&printer);
-    PrintEngine().SetReportLog(&log);
-    PrintEngine().PrnDefaults();
+    test::StartPrintEngine(&measure, &printer, &log);
     TLeagueRules& r = Rules();
     r.Set(rules::LeagueName, "Saturday Juniors");
     r.Set(rules::CenterName, "Maple Lanes");

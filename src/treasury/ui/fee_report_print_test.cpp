@@ -10,6 +10,7 @@
 #include "settings/program_settings.h"
 #include "support/fake_paint_device.h"
 #include "support/golden_file.h"
+#include "support/print_engine_fixture.h"
 #include "support/qt_image_compare.h"
 #include "support/report_goldens.h"
 #include "support/treasury_fixture.h"
@@ -27,11 +28,7 @@ class FeeReportPrint : public test::TreasuryFixture {
     TreasuryFixture::SetUp();
     ProgramSettings() = TProgramSettings{};
     SetClock([] { return 46383.0 + 20.5 / 24.0; });
-    ResetPrintEngine();
-    PrintEngine().SetTextMetrics(&measure);
-    PrintEngine().SetPrinter(&printer);
-    PrintEngine().SetReportLog(&log);
-    PrintEngine().PrnDefaults();
+    test::StartPrintEngine(&measure, &printer, &log);
 
     TLeagueRules& r = Rules();
     r.Set(rules::LeagueName, "Monday Mixers");

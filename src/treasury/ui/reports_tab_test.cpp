@@ -22,6 +22,7 @@
 #include "settings/program_settings.h"
 #include "support/fake_paint_device.h"
 #include "support/other_program.h"
+#include "support/print_engine_fixture.h"
 #include "support/screen_helpers.h"
 #include "support/weekly_fees_fixture.h"
 #include "treasury/fee_codes.h"
@@ -59,13 +60,7 @@ class ReportPrinting : public test::WeeklyFeesFixture {
     Treasury().Header.Set(treasury::ReportOptions, std::uint8_t{8});
     ASSERT_EQ(0, WriteTreasuryHeader(Stem()));
     ProgramSettings() = TProgramSettings{};
-    ResetPrintEngine();
-    TPrintEngine& e = PrintEngine();
-    e.SetTextMetrics(&measure);
-    e.SetPrinter(&printer);
-    e.SetReportLog(&log);
-    e.SetReportPreview(&preview);
-    e.PrnDefaults();
+    test::StartPrintEngine(&measure, &printer, &log, &preview);
     // Nobody paid in the weeks before: as once the screen pointed that out in this run,
     // whichever test opens it first.
     TreasuryFiles().IncompleteWeekShown.fill(true);

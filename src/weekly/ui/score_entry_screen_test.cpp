@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "compute/league_work.h"
 #include "foundation/dates.h"
 #include "foundation/ui/qt_text.h"
 #include "league/files/bowler_file.h"

@@ -1,14 +1,16 @@
-// The open league's in-memory work tables: one summary entry per bowler ID, one
-// standings row per team number, and the order lists the rankings fill. They are
-// rebuilt from the league data and never written to a file.
+// The computation's work tables of the open league: one summary entry per bowler ID,
+// one standings row per team number, and the order lists the rankings fill. The
+// computation rebuilds them from the league data and owns them; nothing writes them to
+// a file, and the reports read them through ComputedTables().
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "league/records/bowler_record.h"
+
 namespace nrx {
 
-inline constexpr int kMaxBowlerID = 1000;   // summary entries and bowler lists: IDs 0..1000
 inline constexpr int kMaxTeamNumber = 200;  // standings rows and team lists: teams 0..200
 
 // Key 10 of a bowler without an established average: no improvement to rank.
@@ -84,7 +86,10 @@ struct TLeagueTables {
   TBowlerOrderLists BowlerOrder{};
 };
 
+// The computation's own tables, to fill them.
 TLeagueTables& LeagueTables();
+// The same for the readers of standings and rankings (the reports), which change nothing.
+const TLeagueTables& ComputedTables();
 
 // Every order list back to identity order, every standings row and summary entry to
 // its reset values: every bowler is excluded until its entry is rebuilt. A row keeps

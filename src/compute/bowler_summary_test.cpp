@@ -1,12 +1,12 @@
-#include "league/rosters/bowler_summary.h"
+#include "compute/bowler_summary.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
+#include "compute/league_tables.h"
 #include "league/rosters/award_work_table.h"
-#include "league/rosters/league_tables.h"
 
 namespace nrx {
 namespace {

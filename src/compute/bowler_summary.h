@@ -2,9 +2,9 @@
 // write and every read that recomputes the bowler.
 #pragma once
 
+#include "compute/league_tables.h"
 #include "league/records/bowler_record.h"
 #include "league/records/rules_record.h"
-#include "league/rosters/league_tables.h"
 
 namespace nrx {
 

@@ -1,10 +1,14 @@
-#include "league/rosters/league_tables.h"
-#include "league/lifecycle/open_league.h"
+#include "compute/league_tables.h"
 
 namespace nrx {
 
 TLeagueTables& LeagueTables() {
-  return OpenLeague().Tables;
+  static TLeagueTables tables;
+  return tables;
+}
+
+const TLeagueTables& ComputedTables() {
+  return LeagueTables();
 }
 
 void ClearStandingsRows() {

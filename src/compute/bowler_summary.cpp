@@ -1,4 +1,4 @@
-#include "league/rosters/bowler_summary.h"
+#include "compute/bowler_summary.h"
 
 #include <algorithm>
 #include <cmath>
