@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "compute/league_work.h"
 #include "compute/pair_work.h"
 #include "foundation/text_numbers.h"
 #include "league/files/bowler_file.h"

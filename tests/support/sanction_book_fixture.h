@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "compute/league_work.h"
 #include "league/records/owner_record.h"
 #include "league/records/treasury_header.h"
 #include "league/rosters/bowler_search_list.h"

@@ -16,6 +16,7 @@
 
 #include <fstream>
 
+#include "compute/league_work.h"
 #include "foundation/ui/qt_text.h"
 #include "league/rosters/name_index.h"
 #include "league/ui/bowler_search_screen.h"

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "compute/league_work.h"
 #include "foundation/message_dialog.h"
 #include "league/rosters/bowler_search_list.h"
 #include "league/rosters/name_index.h"
