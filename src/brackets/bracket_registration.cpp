@@ -487,12 +487,13 @@ bool EnterBracketEntries(TBowlerRec& record, int set, std::string_view typed) {
     ShowInfo("The bracket is full");
     accepted = false;
   } else if (wanted > old && wanted - old > open) {
-    ShowInfo(fmt::format("Not enough open positions\nOnly {} position(s) available", open));
+    ShowInfo(fmt::format("Not enough open positions\r\nOnly {} position(s) available", open));
     accepted = false;
   } else if (IsSetShuffled(0, set)) {
-    if (ShowDialog("This bracket is already locked. After you make changes, the bracket will be "
-                   "un-locked and you must re-shuffle all your brackets.\nDo you want to continue?",
-                   1, 0) != kResultYes)
+    if (ShowDialog(
+            "This bracket is already locked. After you make changes, the bracket will be "
+            "un-locked and you must re-shuffle all your brackets.\r\nDo you want to continue?",
+            kKindQuestion, kBtnYes | kBtnNo) != kResultYes)
       accepted = false;
     else
       SetShuffledFlag(0, set, false);

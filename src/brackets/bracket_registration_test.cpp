@@ -152,7 +152,7 @@ TEST_F(BracketRegistrationTest, EntryChecks) {
   };
   const std::string lock =
       "This bracket is already locked. After you make changes, the bracket will be un-locked "
-      "and you must re-shuffle all your brackets.\nDo you want to continue?";
+      "and you must re-shuffle all your brackets.\r\nDo you want to continue?";
   const Case cases[] = {
       {"limit 2 refuses 3",
        2,
@@ -174,7 +174,7 @@ TEST_F(BracketRegistrationTest, EntryChecks) {
        0,
        false,
        1,
-       {"Not enough open positions\nOnly 1 position(s) available"}},
+       {"Not enough open positions\r\nOnly 1 position(s) available"}},
       {"full: raising refused", 0, 0, 1, "2", false, 0, false, 1, {"The bracket is full"}},
       {"full: lowering taken", 0, 0, 3, "1", false, 0, true, 1, {}},
       {"full: to nothing", 0, 0, 3, " 0 ", false, 0, true, 0, {}},

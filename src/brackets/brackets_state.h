@@ -30,6 +30,8 @@ struct TBracketsState {
   TBracketState Working;
   TBracketState Undo;
   TShuffleWork Shuffle;
+  int CurrentSet = 1;      // the set the shuffle and results screens work on
+  bool DebugMode = false;  // the shuffle screen's hidden debug mode
 };
 
 TBracketsState& Brackets();
