@@ -18,12 +18,12 @@
 #include <filesystem>
 
 #include "foundation/message_dialog.h"
+#include "screens/ui/cell_table.h"
 #include "support/recorded_print_screen.h"
 #include "support/screen_helpers.h"
 #include "support/weekly_fees_fixture.h"
 #include "treasury/fee_entry.h"
 #include "treasury/fee_grids.h"
-#include "treasury/ui/cell_table.h"
 #include "treasury/weekly_fees_session.h"
 
 namespace nrx {

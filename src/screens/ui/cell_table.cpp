@@ -1,4 +1,4 @@
-#include "treasury/ui/cell_table.h"
+#include "screens/ui/cell_table.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
-// The tables of the treasury's setup screens: a model whose cells, their editing, the
-// commit of a typed value, their colours and hints come from the screen's logic, and a
-// view whose cursor never stops on a cell that cannot be edited.
+// The screens' cell tables: a model whose cells, their editing, the commit of a typed
+// value, their colours and hints come from the screen's logic, and a view whose cursor
+// never stops on a cell that cannot be edited.
 #pragma once
 
 #include <QAbstractTableModel>
