@@ -6,6 +6,7 @@
 #include "bowlers/fyr_link.h"
 #include "bowlers/ui/fyr_keep_alive_timer.h"
 #include "brackets/brackets_events.h"
+#include "brackets/ui/shuffle_screen.h"
 #include "compute/computation_events.h"
 #include "league/ui/support_screen_events.h"
 #include "planner/ui/address_book_commands.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
   nrx::InstallLeagueEvents(&events);
   nrx::TBracketsEvents brackets;
   nrx::InstallBracketsPort(&brackets);
+  nrx::TShuffleScreen shuffleScreen;
+  nrx::InstallShuffleScreen(&shuffleScreen);
   nrx::InstallLeagueStyleFields();
   nrx::InstallLeagueReportHeading();
   nrx::InstallLeagueReportState();
@@ -59,5 +62,6 @@ int main(int argc, char** argv) {
   nrx::SetStyleFieldSource(nullptr);
   nrx::InstallLeagueEvents(nullptr);  // a late call fails loudly, never into a dead object
   nrx::InstallBracketsPort(nullptr);
+  nrx::InstallShuffleScreen(nullptr);
   return result;
 }
