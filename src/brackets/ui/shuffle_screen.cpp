@@ -76,7 +76,7 @@ TfrmShuffle::TfrmShuffle(QWidget* parent) : TScreenForm(parent) {
     *labels[i] = MakeLabel(pnlStart, names[i]);
     start->addWidget(*labels[i], 5 + i, 0, 1, 3);
   }
-  ckRating1 = MakeCheckBox(pnlStart, "ckRating1", "Best\r\nRating");
+  ckRating1 = MakeCheckBox(pnlStart, "ckRating1", "Fewest\r\nCollisions");
   ckLuck = MakeCheckBox(pnlStart, "ckLuck", "The Fair way to Shuffle");
   cbBYEfill = MakeCheckBox(pnlStart, "cbBYEfill", "Fill BYEs");
   cbGame2 = MakeCheckBox(pnlStart, "cbGame2", "Ignore second game");
@@ -118,7 +118,7 @@ TfrmShuffle::TfrmShuffle(QWidget* parent) : TScreenForm(parent) {
     *stats[i] = MakeLabel(pnlTIME, statNames[i]);
     time->addWidget(*stats[i], 3 + i, 1);
   }
-  ckRating2 = MakeCheckBox(pnlTIME, "ckRating2", "Best\r\nUse\r\nRating");
+  ckRating2 = MakeCheckBox(pnlTIME, "ckRating2", "Use\r\nFewest\r\nCollisions");
   epFocusButton1 = MakeToolButton(pnlTIME, "epFocusButton1", "Increase Tries", "");
   time->addWidget(ckRating2, 9, 0);
   time->addWidget(epFocusButton1, 9, 1);
@@ -161,7 +161,11 @@ TfrmShuffle::TfrmShuffle(QWidget* parent) : TScreenForm(parent) {
   Indigauge1 = new QProgressBar(pnlTRIES);
   Indigauge1->setObjectName("Indigauge1");
   Indigauge1->setRange(0, 20);
-  z3DLabel2 = MakeLabel(pnlTRIES, "z3DLabel2");
+  z3DLabel2 = MakeLabel(
+      pnlTRIES, "z3DLabel2",
+      "We are assigning bowlers to brackets - trying to prevent any bowler from playing the "
+      "same person twice in the first game. Because of the number of entries and times each "
+      "person entered, an ideal solution may not be possible.");
   z3DLabel2->setWordWrap(true);
   tries->addWidget(Indigauge1);
   tries->addWidget(z3DLabel2);
@@ -229,8 +233,10 @@ TfrmShuffle::TfrmShuffle(QWidget* parent) : TScreenForm(parent) {
   connect(ckLuck, &QCheckBox::toggled, this, [this](bool on) {
     ckLuck->setText(on ? "Luck of the Draw" : "The Fair way to Shuffle");
   });
-  connect(ckRating1, &QCheckBox::toggled, this,
-          [this](bool on) { ckRating1->setText(on ? "Best\r\nRating" : "Fewest\r\nCollisions"); });
+  connect(ckRating1, &QCheckBox::toggled, this, [this](bool on) {
+    ckRating1->setText(on ? "Best\r\nRating" : "Fewest\r\nCollisions");
+    ckRating2->setText(on ? "Best\r\nUse\r\nRating" : "Use\r\nFewest\r\nCollisions");
+  });
 
   // Showing.
   formBusy_ = true;
