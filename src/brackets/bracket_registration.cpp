@@ -389,9 +389,13 @@ bool TRegistrationWindow::Commit(int row, int column, std::string_view typed) {
   if (ReadOnly(row, column)) return true;
   TBowlerRec& r = Row(row);
   bool accepted = true;
-  if (column >= kFirstSetColumn && column <= kLastSetColumn)
-    accepted = EnterBracketEntries(r, column - kFirstSetColumn + 1, typed);
-  else if (column == kPaidInColumn)
+  if (column >= kFirstSetColumn && column <= kLastSetColumn) {
+    const int set = column - kFirstSetColumn + 1;
+    accepted = EnterBracketEntries(r, set, typed);
+    // The set's open positions follow the entry at once, so that a second entry typed
+    // before the cursor leaves the column cannot overfill it.
+    if (accepted) ReadBracket(BracketCurrentWeek(), set);
+  } else if (column == kPaidInColumn)
     EnterAmountPaidIn(r, typed);
   else if (column == kPaidOutColumn)
     EnterAmountPaidOut(r, typed);

@@ -220,6 +220,19 @@ TEST_F(BracketRegistrationTest, EntryChecks) {
   }
 }
 
+TEST_F(BracketRegistrationTest, OpenPositionsFollowEachAcceptedEntry) {
+  EnableSet(1);
+  Brackets().Block.Def(1).Set(bracket_def::MaxBrackets, std::uint16_t{1});  // 8 positions
+  TRegistrationWindow w;
+  w.Open();
+  RegistrationStatusLine(kFirstSetColumn);  // the cursor lands in the set's column
+  EXPECT_TRUE(w.Commit(1, kFirstSetColumn, "5"));
+  EXPECT_FALSE(w.Commit(2, kFirstSetColumn, "5"));
+  ExpectMessages({"Not enough open positions\r\nOnly 3 position(s) available"});
+  EXPECT_TRUE(w.Commit(2, kFirstSetColumn, "3"));
+  EXPECT_EQ(3, BowlerAccount(w.Row(2)).Get(Entries[0]));
+}
+
 TEST_F(BracketRegistrationTest, PaymentShortcuts) {
   struct Case {
     const char* what;
