@@ -289,6 +289,28 @@ bool TfrmBracReg::eventFilter(QObject* watched, QEvent* e) {
       tblRoster->setCurrentIndex(cells->index(0, 1));
       return true;
     }
+    // Leaving the window below row 24 or above row 1 pages, the cursor then on row 12.
+    const int row = tblRoster->CurrentRow();
+    const bool down = k->key() == Qt::Key_Down && row == kRegistrationRows;
+    const bool up = k->key() == Qt::Key_Up && row == 1;
+    if (down || up) {
+      const int column = tblRoster->CurrentColumn();
+      tblRoster->CommitPending();
+      if (down ? window_.PageDown() : window_.PageUp()) {
+        Reload();
+        tblRoster->setCurrentIndex(cells->index(11, std::max(0, column - 1)));
+      }
+      return true;
+    }
+    if (k->key() == Qt::Key_End) {
+      const int next = row + 1 > 11 ? 1 : row + 1;
+      for (int c = 1; c < kRegistrationColumns; ++c)
+        if (!window_.ReadOnly(next, c)) {
+          tblRoster->setCurrentIndex(cells->index(next - 1, c));
+          break;
+        }
+      return true;
+    }
   }
   return TScreenForm::eventFilter(watched, e);
 }

@@ -94,6 +94,15 @@ TEST_F(RegistrationScreen, ThirtyEntrantsPageDownOnceAndSortByLastName) {
   EXPECT_EQ(12, form.Window().First());
   QTest::keyClick(form.tblRoster, Qt::Key_PageUp);
   EXPECT_EQ(0, form.Window().First());
+  // Moving down from row 24 pages too, the cursor then on row 12.
+  form.tblRoster->setCurrentIndex(form.cells->index(23, kPaidInColumn));
+  QTest::keyClick(form.tblRoster, Qt::Key_Down);
+  EXPECT_EQ(12, form.Window().First());
+  EXPECT_EQ(12, form.tblRoster->CurrentRow());
+  form.tblRoster->setCurrentIndex(form.cells->index(0, kPaidInColumn));
+  QTest::keyClick(form.tblRoster, Qt::Key_Up);
+  EXPECT_EQ(0, form.Window().First());
+  EXPECT_EQ(12, form.tblRoster->CurrentRow());
 
   auto* sort = Ctl<QComboBox>(&form, "cmbSortBy");
   sort->setCurrentIndex(kSortLastName);
