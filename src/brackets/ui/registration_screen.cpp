@@ -136,6 +136,12 @@ TfrmBracReg::TfrmBracReg(int mode, QWidget* parent) : TScreenForm(parent, "Brack
   cells->Foreground = [this](int r, int c) {
     return Colour(window_.Colours(r, c - 1, tblRoster->CurrentRow()).Text);
   };
+  // Set columns: lime while the set is enabled, blue while not.
+  cells->HeadingBackground = [](int c) {
+    const int column = c - 1;
+    if (column < kFirstSetColumn || column > kLastSetColumn) return QColor();
+    return RegistrationColumnShown(column) ? QColor(0xC8, 0xFF, 0x00) : QColor(0x33, 0x33, 0xFF);
+  };
   auto* grid = new QHBoxLayout;
   tblRoster = new TCellView(cells, "tblRoster", this);
   tblRoster->verticalHeader()->hide();

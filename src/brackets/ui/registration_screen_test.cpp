@@ -51,6 +51,8 @@ TEST_F(RegistrationScreen, EntriesAndPaymentsAreTypedAndStoredOnClosing) {
   EXPECT_FALSE(Ctl<QScrollBar>(&form, "ScrollBar1")->isVisible());  // 8 entrants
   EXPECT_FALSE(form.tblRoster->isColumnHidden(kFirstSetColumn));
   EXPECT_TRUE(form.tblRoster->isColumnHidden(kFirstSetColumn + 1));
+  EXPECT_EQ(QColor(0xC8, 0xFF, 0x00),
+            form.cells->headerData(kFirstSetColumn, Qt::Horizontal, Qt::BackgroundRole));
 
   const std::int16_t id = form.Window().Row(1).Get(bowler::ID);
   ASSERT_TRUE(Type(form, 1, kFirstSetColumn, "3"));

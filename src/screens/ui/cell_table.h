@@ -30,6 +30,8 @@ class TCellModel : public QAbstractTableModel {
   std::function<QColor(int row, int column)> Foreground;
   // Unset: the view's own (left).
   std::function<Qt::Alignment(int row, int column)> Alignment;
+  // The colour of column 1..n's heading; unset or invalid: the header's own.
+  std::function<QColor(int column)> HeadingBackground;
 
   void Refresh();
   int Rows() const { return rows_; }
