@@ -12,6 +12,7 @@
 #include "league/records/rules_record.h"
 #include "print/engine/colours.h"
 #include "print/engine/print_engine.h"
+#include "print/preview/preview_paging.h"
 #include "scoring/player_record.h"
 #include "scoring/recap_bridge.h"
 #include "scoring/recap_data.h"
@@ -124,7 +125,7 @@ int PrintBracketSignUpSheets(bool preview) {
   p.PrnNewLine();
   p.PrnFontText(" *   Write the number of brackets you wish to enter.", "Arial", 11, 1.0f, -1, 6.0f,
                 kRed, kFontBold, false, kAlignLeft);
-  return p.PrnCloseReportPreview(preview, 0);
+  return p.PrnCloseReportPreview(preview, static_cast<char>(kPreviewPrint));
 }
 
 float PrintLaneScoreBlock(int lane, float x) {
@@ -191,7 +192,7 @@ int PrintBracketScoreSheets(bool preview) {
     p.PrnNewLine();
     PrintLaneScoreBlock(d.LaneTable[static_cast<std::size_t>(k)], 0.5f);
   }
-  const int result = p.PrnCloseReportPreview(preview, 0);
+  const int result = p.PrnCloseReportPreview(preview, static_cast<char>(kPreviewPrint));
   p.FooterText = footer;
   InitStyleRecord(p.FooterStyle, "Arial", 0, kNoFill, 0, 0, kAlignCentre, kBlue, 7);
   return result;
