@@ -130,7 +130,7 @@ TfrmBracReg::TfrmBracReg(int mode, QWidget* parent) : TScreenForm(parent, "Brack
     return window_.Commit(r, c - 1, t);
   };
   cells->Background = [this](int r, int c) {
-    return c == 1 ? QColor()
+    return c == 1 ? tblRoster->palette().base().color()
                   : Colour(window_.Colours(r, c - 1, tblRoster->CurrentRow()).Background);
   };
   cells->Foreground = [this](int r, int c) {
@@ -146,6 +146,10 @@ TfrmBracReg::TfrmBracReg(int mode, QWidget* parent) : TScreenForm(parent, "Brack
   tblRoster = new TCellView(cells, "tblRoster", this);
   tblRoster->verticalHeader()->hide();
   tblRoster->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  // The narrow columns' headings wrap over two lines.
+  tblRoster->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter |
+                                                     Qt::Alignment(Qt::TextWordWrap));
+  tblRoster->horizontalHeader()->setMinimumHeight(40);
   tblRoster->installEventFilter(this);
   ScrollBar1 = new QScrollBar(Qt::Vertical, this);
   ScrollBar1->setObjectName("ScrollBar1");
@@ -215,8 +219,14 @@ TfrmBracReg::TfrmBracReg(int mode, QWidget* parent) : TScreenForm(parent, "Brack
 }
 
 void TfrmBracReg::Layout() {
-  for (int c = 0; c < kRegistrationColumns; ++c)
+  static constexpr int kWidths[20] = {27, 30, 30, 67, 67, 18, 68, 20, 16, 16,
+                                      16, 14, 30, 30, 30, 23, 40, 25, 25, 30};
+  for (int c = 0; c < kRegistrationColumns; ++c) {
     tblRoster->setColumnHidden(c, c != 0 && !RegistrationColumnShown(c));
+    const int width = c < 20 ? kWidths[c] : c <= kLastSetColumn ? 30 : 45;
+    // Half again the widths the grid was laid out for, so our fonts' money and headings fit.
+    tblRoster->setColumnWidth(c, static_cast<int>(width * 1.5 * Program().ScreenScale));
+  }
   for (int c = 0; c < kRegistrationColumns; ++c)
     cells->Headings[static_cast<std::size_t>(c)] = RegistrationHeading(c);
 }

@@ -290,22 +290,28 @@ void TfrmShuffle::RefreshSummary() {
 }
 
 void TfrmShuffle::Start() {
-  {
-    ShowRunning(true);
-    lblLED1->display(0);
-    lblLed2->display(99999);
-    lblFewest->setText("Starting...");
-    lblFewest2->setText("Starting...");
-    const bool game2 = H().Get(IgnoreGame2) == 0;
-    lblFewest2->setVisible(game2);
-    colFewest2->setVisible(game2);
-    colFewest->setValue(100);
-    colFewest2->setValue(100);
-    Indigauge1->setValue(1);
-    Timer1->start();
-  }
-  StartShuffle(ckLuck->isChecked(), ckRating1->isChecked(),
-               [] { QCoreApplication::processEvents(); });
+  // The running display comes up with the run itself, after any question about an
+  // assignment already made.
+  bool running = false;
+  const auto letMessagesRun = [this, &running] {
+    if (!running) {
+      running = true;
+      ShowRunning(true);
+      lblLED1->display(0);
+      lblLed2->display(99999);
+      lblFewest->setText("Starting...");
+      lblFewest2->setText("Starting...");
+      const bool game2 = H().Get(IgnoreGame2) == 0;
+      lblFewest2->setVisible(game2);
+      colFewest2->setVisible(game2);
+      colFewest->setValue(100);
+      colFewest2->setValue(100);
+      Indigauge1->setValue(1);
+      Timer1->start();
+    }
+    QCoreApplication::processEvents();
+  };
+  StartShuffle(ckLuck->isChecked(), ckRating1->isChecked(), letMessagesRun);
   Timer1->stop();
   ShowRunning(false);
   RefreshSummary();
