@@ -6,6 +6,7 @@
 #include "bowlers/fyr_link.h"
 #include "bowlers/ui/fyr_keep_alive_timer.h"
 #include "brackets/brackets_events.h"
+#include "brackets/ui/shuffle_screen.h"
 #include "compute/computation_events.h"
 #include "league/ui/support_screen_events.h"
 #include "planner/ui/address_book_commands.h"
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
   nrx::InstallLeagueEvents(&events);
   nrx::TBracketsEvents brackets;
   nrx::InstallBracketsPort(&brackets);
+  nrx::TShuffleScreen shuffleScreen;
+  nrx::InstallShuffleScreenPort(&shuffleScreen);
   nrx::InstallLeagueStyleFields();
   nrx::InstallLeagueReportHeading();
   nrx::InstallLeagueReportState();
@@ -63,5 +66,6 @@ int main(int argc, char** argv) {
   nrx::SetStyleFieldSource(nullptr);
   nrx::InstallLeagueEvents(nullptr);  // a late call fails loudly, never into a dead object
   nrx::InstallBracketsPort(nullptr);
+  nrx::InstallShuffleScreenPort(nullptr);
   return result;
 }

@@ -31,6 +31,8 @@
 #include "awards/ui/award_results_screen.h"
 #include "awards/ui/yaba_workshop_screen.h"
 #include "bowlers/ui/rosters_screen.h"
+#include "brackets/ui/registration_screen.h"
+#include "brackets/ui/shuffle_screen.h"
 #include "compute/ui/results_screen.h"
 #include "controls/ui/orv_calendar.h"
 #include "controls/ui/orv_choices.h"
@@ -202,6 +204,8 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
          {"btnExit"}},
         {"frmViewDirectories", Make<TfrmViewDirectories>(), {}},
         {"frmHexDump", Make<TfrmHexDump>(), {"btnClose"}},
+        {"frmBracReg", Make<TfrmBracReg>(0), {"btnDone"}},
+        {"frmShuffle", Make<TfrmShuffle>(), {"EfBtn4"}},
         {"frmRosters2", Make<TfrmRosters2>(0, 1), {"btnDone"}},
         {"frmCalendar",
          Make<TfrmCalendar>(std::string("Date"), TDateTime{45173.0}),

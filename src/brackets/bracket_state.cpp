@@ -1,6 +1,7 @@
 #include "brackets/bracket_state.h"
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -84,6 +85,20 @@ int LoadWeekBracketFile(TBracketState& state, int week, int set, const fs::path&
   return result;
 }
 
+namespace {
+
+bool FileHoldsBytes(const fs::path& name, const std::vector<std::uint8_t>& bytes) {
+  std::error_code ec;
+  if (fs::file_size(name, ec) != bytes.size() || ec) return false;
+  std::ifstream in(name, std::ios::binary);
+  std::vector<char> stored(bytes.size());
+  if (!in.read(stored.data(), static_cast<std::streamsize>(stored.size()))) return false;
+  return std::equal(stored.begin(), stored.end(), bytes.begin(),
+                    [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
+}
+
+}  // namespace
+
 int SaveWeekBracketFile(TBracketState& state, const fs::path& stem) {
   using namespace bracket_state;
   TBracketStateHeader& h = state.Header;
@@ -96,9 +111,12 @@ int SaveWeekBracketFile(TBracketState& state, const fs::path& stem) {
   std::ranges::copy(h.bytes, bytes.begin());
   for (std::size_t b = 0; b < static_cast<std::size_t>(count); ++b)
     EncodeBracket(state.Brackets[b], bytes.data() + kStateHeaderSize + b * kWeekRecSize);
+  const fs::path name = WeekBracketFileName(stem, h.Get(Week), h.Get(SetNumber));
+  // The registration screen makes a set current at every cursor move: a file that already
+  // holds these bytes is left as it stands.
+  if (FileHoldsBytes(name, bytes)) return 0;
   TRecordFile file;
-  RecFileInit(file, static_cast<std::uint16_t>(kWeekRecSize),
-              WeekBracketFileName(stem, h.Get(Week), h.Get(SetNumber)));
+  RecFileInit(file, static_cast<std::uint16_t>(kWeekRecSize), name);
   return ReplaceRecordFile(file, bytes.data(), kStateHeaderRecords + count);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -90,6 +92,24 @@ TEST_F(WeekBracketFileTest, AStateRoundTripsThroughItsWeekFile) {
   EXPECT_EQ(st.Process.Header, st.Undo.Header);
   EXPECT_EQ(st.Process.Brackets, st.Undo.Brackets);
   ExpectNoMessages();
+}
+
+TEST_F(WeekBracketFileTest, AWeekFileHoldingTheSameBytesIsNotWrittenAgain) {
+  TBracketState& s = Brackets().Process;
+  FillState(s);
+  ASSERT_EQ(0, SaveWeekBracketFile(s, stem));
+  const fs::path path = folder.Path() / "MONDAY.07A";
+  const auto inode = [&] {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  const auto first = inode();
+  ASSERT_EQ(0, SaveWeekBracketFile(s, stem));
+  EXPECT_EQ(first, inode());  // left as it stood
+  s.Header.Set(Rating, std::int32_t{43});
+  ASSERT_EQ(0, SaveWeekBracketFile(s, stem));
+  EXPECT_NE(first, inode());  // replaced
+  EXPECT_EQ(43, Bytes(path)[618]);
 }
 
 TEST_F(WeekBracketFileTest, ADamagedWeekFileLeavesTheStateAsItWas) {

@@ -38,6 +38,8 @@ struct TBracketsState {
   std::array<std::vector<TBracketObject>, BracketSetCount> SetBrackets;
   TBracketObject LastScored;
   TPayoutState Payouts;
+  int CurrentSet = 1;      // the set the shuffle and results screens work on
+  bool DebugMode = false;  // the shuffle screen's hidden debug mode
 };
 
 TBracketsState& Brackets();

@@ -32,6 +32,7 @@ TShuffleScreenPort& ShuffleScreenPort() {
 
 bool ShuffleSetForWeek(int week, int set) {
   ReadBracket(week, set);
+  Brackets().CurrentSet = set;
   const bool wasShuffled = IsSetShuffled(week, set);
   TBracketState& process = Brackets().Process;
   if (ShuffleScreenPort().ShowBracketShuffle()) {

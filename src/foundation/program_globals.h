@@ -76,6 +76,8 @@ struct TProgramGlobals {
   // The technician's password of the scoring setup lock and the folder of the scoring
   // settings file (empty: SystemFolder), from the same installed settings.
   std::string ScoringSetupPassword;
+  // The two passwords of the bracket shuffle's debug mode (either opens it).
+  std::string BracketDebugPassword, BracketDebugPassword2;
   std::filesystem::path ScoringSettingsFolder;
 
   // The center's number of lanes (program owner record); no lane lookup returns more.

@@ -15,6 +15,8 @@ void ReadInstalledSettings(const fs::path& executableFolder) {
   const TIniFile ini(InstalledSettingsPath(executableFolder));
   Program().MasterPassword = ini.ReadString("Security", "Master Password", "");
   Program().ScoringSetupPassword = ini.ReadString("Security", "Scoring Setup Password", "");
+  Program().BracketDebugPassword = ini.ReadString("Security", "Bracket Debug Password", "");
+  Program().BracketDebugPassword2 = ini.ReadString("Security", "Bracket Debug Password 2", "");
   Program().ScoringSettingsFolder = ini.ReadString("Scoring", "Settings Folder", "");
 }
 

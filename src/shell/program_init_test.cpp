@@ -114,6 +114,8 @@ TEST_F(ProgramInitTest, TheMasterPasswordComesFromTheInstalledSettings) {
   ReadInstalledSettings(fs::path(NRX_TEST_DATA_DIR) / ".." / ".." / "src" / "app");
   EXPECT_FALSE(Program().MasterPassword.empty());
   EXPECT_FALSE(Program().ScoringSetupPassword.empty());
+  EXPECT_EQ("dimrocks", Program().BracketDebugPassword);
+  EXPECT_EQ("quarrytune", Program().BracketDebugPassword2);
   EXPECT_TRUE(Program().ScoringSettingsFolder.empty());
 }
 

@@ -25,6 +25,7 @@
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/treasury_header.h"
+#include "screens/ui/cell_table.h"
 #include "screens/ui/form_helpers.h"
 #include "screens/ui/help_keys.h"
 #include "screens/ui/key_preview.h"
@@ -33,7 +34,6 @@
 #include "treasury/fee_codes.h"
 #include "treasury/fee_report.h"
 #include "treasury/journal.h"
-#include "treasury/ui/cell_table.h"
 #include "treasury/ui/prize_screen.h"
 #include "treasury/week_money.h"
 

@@ -19,13 +19,13 @@
 #include "foundation/program_globals.h"
 #include "league/lifecycle/open_league.h"
 #include "screens/menu_commands.h"
+#include "screens/ui/cell_table.h"
 #include "support/file_bytes.h"
 #include "support/recorded_print_screen.h"
 #include "support/screen_helpers.h"
 #include "support/treasury_fixture.h"
 #include "treasury/fee_budget.h"
 #include "treasury/journal.h"
-#include "treasury/ui/cell_table.h"
 #include "treasury/ui/treasury_commands.h"
 
 namespace nrx {

@@ -25,10 +25,10 @@
 #include "foundation/ui/qt_text.h"
 #include "league/files/league_change.h"
 #include "league/lifecycle/open_league.h"
+#include "screens/ui/cell_table.h"
 #include "treasury/fee_report.h"
 #include "treasury/prize_fund.h"
 #include "treasury/treasury_files.h"
-#include "treasury/ui/cell_table.h"
 
 namespace nrx {
 

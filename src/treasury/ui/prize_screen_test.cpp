@@ -18,10 +18,10 @@
 #include "foundation/money.h"
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/open_league.h"
+#include "screens/ui/cell_table.h"
 #include "support/screen_helpers.h"
 #include "support/treasury_fixture.h"
 #include "treasury/prize_fund.h"
-#include "treasury/ui/cell_table.h"
 
 namespace nrx {
 namespace {

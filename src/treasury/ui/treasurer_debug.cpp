@@ -33,6 +33,7 @@
 #include "league/rosters/team_sides.h"
 #include "print/ui/print_screen.h"
 #include "reports/treasury/money_lists.h"
+#include "screens/ui/cell_table.h"
 #include "screens/ui/screen_frame.h"
 #include "treasury/fee_grids.h"
 #include "treasury/journal.h"
@@ -40,7 +41,6 @@
 #include "treasury/transactions.h"
 #include "treasury/treasurer_tools.h"
 #include "treasury/treasury_files.h"
-#include "treasury/ui/cell_table.h"
 #include "treasury/weekly_fees_set.h"
 
 namespace nrx {

@@ -10,11 +10,11 @@
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
 #include "league/rosters/team_sides.h"
+#include "screens/ui/cell_table.h"
 #include "support/weekly_fees_screen_fixture.h"
 #include "treasury/fines.h"
 #include "treasury/journal.h"
 #include "treasury/transactions.h"
-#include "treasury/ui/cell_table.h"
 #include "treasury/weekly_fee_line.h"
 
 namespace nrx {

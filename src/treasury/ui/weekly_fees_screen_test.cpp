@@ -21,12 +21,12 @@
 #include "foundation/message_dialog.h"
 #include "league/rosters/bowler_search_list.h"
 #include "league/rosters/name_index.h"
+#include "screens/ui/cell_table.h"
 #include "support/recorded_print_screen.h"
 #include "support/screen_helpers.h"
 #include "support/weekly_fees_fixture.h"
 #include "treasury/fee_entry.h"
 #include "treasury/fee_grids.h"
-#include "treasury/ui/cell_table.h"
 #include "treasury/weekly_fees_session.h"
 
 namespace nrx {

@@ -1,6 +1,6 @@
-// The tables of the treasury's setup screens: a model whose cells, their editing, the
-// commit of a typed value, their colours and hints come from the screen's logic, and a
-// view whose cursor never stops on a cell that cannot be edited.
+// The screens' cell tables: a model whose cells, their editing, the commit of a typed
+// value, their colours and hints come from the screen's logic, and a view whose cursor
+// never stops on a cell that cannot be edited.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -30,6 +30,8 @@ class TCellModel : public QAbstractTableModel {
   std::function<QColor(int row, int column)> Foreground;
   // Unset: the view's own (left).
   std::function<Qt::Alignment(int row, int column)> Alignment;
+  // The colour of column 1..n's heading; unset or invalid: the header's own.
+  std::function<QColor(int column)> HeadingBackground;
 
   void Refresh();
   int Rows() const { return rows_; }

@@ -1,4 +1,4 @@
-#include "treasury/ui/cell_table.h"
+#include "screens/ui/cell_table.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -61,6 +61,10 @@ Qt::ItemFlags TCellModel::flags(const QModelIndex& index) const {
 }
 
 QVariant TCellModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role == Qt::BackgroundRole && orientation == Qt::Horizontal && HeadingBackground) {
+    const QColor c = HeadingBackground(section + 1);
+    return c.isValid() ? QVariant(c) : QVariant();
+  }
   if (role != Qt::DisplayRole) return {};
   const auto& texts = orientation == Qt::Horizontal ? Headings : RowHeadings;
   if (section >= 0 && static_cast<std::size_t>(section) < texts.size())
