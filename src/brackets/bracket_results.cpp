@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "brackets/bracket_diagram.h"
 #include "brackets/brackets_state.h"
 #include "fmt/format.h"
 

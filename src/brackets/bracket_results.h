@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "brackets/bracket_diagram.h"
+#include "brackets/bracket_object.h"
 #include "brackets/bracket_state.h"
 
 namespace nrx {
+
+// Screens include this beside the reports' headers, which hold names the diagram's
+// header holds too: the layout is only declared here.
+struct TDiagramLayout;
 
 inline constexpr const char* kNoEnabledSetText =
     "You must define and enable at least 1 bracket set to view bracket results and payouts";
@@ -46,7 +50,7 @@ struct TGraphicPaging {
 };
 
 // The layout of `shown` brackets of `def` one under another in an area of `width` by
-// `height` inches.
+// `height` (pixels when both exceed 20, else inches).
 TDiagramLayout ResultsDiagramLayout(const TBracketDef& def, int shown, double width, double height);
 // "** Finished **" or "Working on game <n>".
 std::string ResultsCaption(const TBracketObject& bracket, int startGame);

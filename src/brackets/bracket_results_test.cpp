@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "brackets/bracket_diagram.h"
 #include "brackets/brackets_state.h"
 
 namespace nrx {
