@@ -17,8 +17,12 @@
 #include "brackets/bracket_file.h"
 #include "brackets/bracket_scoring.h"
 #include "brackets/brackets_state.h"
+#include "brackets/payout_list.h"
+#include "brackets/payout_view.h"
 #include "brackets/shuffle_screen_port.h"
 #include "brackets/ui/bracket_diagram_picture.h"
+#include "controls/grid/grid_model.h"
+#include "controls/ui/grid_widget.h"
 #include "foundation/dates.h"
 #include "foundation/message_dialog.h"
 #include "foundation/ui/qt_text.h"
@@ -35,7 +39,9 @@ using namespace random_score;
 
 constexpr int kPageGraphic = 0;
 constexpr int kPageOpponents = 1;
-constexpr int kPageExtra = 2;
+constexpr int kPagePayouts = 2;
+constexpr int kPageExtra = 3;
+constexpr int kPayoutSetColumns = 17;  // one per set; the last stays empty
 
 QTreeWidget* MakeList(QWidget* parent, const char* name, const QStringList& headings) {
   auto* list = new QTreeWidget(parent);
@@ -149,6 +155,32 @@ TfrmBrackets::TfrmBrackets(QWidget* parent) : TScreenForm(parent, "Welcome") {
   opponents->addWidget(lstOpp, 1);
   epcBracket->addTab(tabOpponents, "Opponent View");
 
+  auto* tabPayouts = new QWidget(epcBracket);
+  auto* payouts = new QVBoxLayout(tabPayouts);
+  auto* sortRow = new QHBoxLayout;
+  sortRow->addWidget(new QLabel("Sort Method:", tabPayouts));
+  cmPayoutSort = new QComboBox(tabPayouts);
+  cmPayoutSort->setObjectName("cmPayoutSort");
+  sortRow->addWidget(cmPayoutSort);
+  sortRow->addStretch(1);
+  payouts->addLayout(sortRow);
+  grdPayouts = new TDarizavuGridWidget(tabPayouts);
+  grdPayouts->setObjectName("grdPayouts");
+  payouts->addWidget(grdPayouts, 1);
+  {
+    TDarizavuGrid& g = grdPayouts->Grid();
+    LayOutGridZones(g, {
+                           {{"Name", 150}, {"Lane", 45}},
+                           std::vector<std::pair<std::string, int>>(kPayoutSetColumns, {"", 110}),
+                           {{"Total Refund", 80}, {"Total Payout", 80}, {"Total", 80}},
+                       });
+    g.GetZone(2).SetZoneWidth(4 * 111);  // four sets in view, the rest scrolled to
+    g.SetReadOnly(true);
+    g.OnUnboundFetch = [this](int z, int c, int r) { return PayoutCell(z, c, r); };
+    g.IsCellLocked = [](int, int, int) { return false; };
+  }
+  epcBracket->addTab(tabPayouts, "Payouts");
+
   auto* tabExtra = new QWidget(epcBracket);
   auto* extra = new QVBoxLayout(tabExtra);
   auto* spins = new QHBoxLayout;
@@ -217,8 +249,12 @@ TfrmBrackets::TfrmBrackets(QWidget* parent) : TScreenForm(parent, "Welcome") {
   connect(generate, &QPushButton::clicked, this, &TfrmBrackets::GenerateScore);
 
   paging_.PerScreen = 0;
+  Brackets().Payouts.PayoutSortKey = 0;
+  BuildPayoutList(BracketCurrentWeek());
   ShowSetStatus();
+  RefreshPayouts();
   BuildOpponentView();
+  connect(cmPayoutSort, &QComboBox::currentIndexChanged, this, &TfrmBrackets::SortPayouts);
 }
 
 void TfrmBrackets::ShowSetStatus() {
@@ -307,8 +343,53 @@ void TfrmBrackets::LockToggled(bool on) {
 
 void TfrmBrackets::Shuffle() {
   ShuffleSetForWeek(BracketCurrentWeek(), shownSet_);
+  BuildPayoutList(BracketCurrentWeek());
   ShowSetStatus();
   BuildOpponentView();
+  RefreshPayouts();
+}
+
+void TfrmBrackets::RefreshPayouts() {
+  TDarizavuGrid& g = grdPayouts->Grid();
+  TkxGridZone& sets = g.GetZone(2);
+  for (int s = 1; s <= kPayoutSetColumns; ++s) {
+    TkxGridColumn& column = sets.GetColumn(s);
+    const bool inUse = s <= BracketSetCount;
+    const TBracketDef* def = inUse ? &Brackets().Block.Def(s) : nullptr;
+    column.SetHeaderText(def ? def->Get(def_::Title) : std::string());
+    column.SetHidden(!def || def->Get(def_::Enabled) == 0);
+    column.SetFooterText(PayoutSetFooter(s));
+  }
+  g.GetZone(1).GetColumn(1).SetFooterText("Totals:");
+  for (int c = 1; c <= 3; ++c) g.GetZone(3).GetColumn(c).SetFooterText(PayoutTotalFooter(c - 1));
+  const bool was = filling_;
+  filling_ = true;
+  cmPayoutSort->clear();
+  for (const std::string& item : PayoutSortItems()) cmPayoutSort->addItem(ToQString(item));
+  cmPayoutSort->setCurrentIndex(0);
+  filling_ = was;
+  g.SetRecordCount(static_cast<int>(Brackets().Payouts.List.size()) + 1);
+  grdPayouts->viewport()->update();
+}
+
+void TfrmBrackets::SortPayouts(int item) {
+  if (filling_ || item < 0) return;
+  TPayoutState& p = Brackets().Payouts;
+  p.PayoutSortKey = PayoutSortKeyOfItem(item);
+  std::stable_sort(
+      p.List.begin(), p.List.end(),
+      [](const tPayoutObject& a, const tPayoutObject& b) { return ComparePayouts(a, b) < 0; });
+  grdPayouts->viewport()->update();
+}
+
+std::string TfrmBrackets::PayoutCell(int zone, int column, int record) const {
+  if (record == 1) return zone == 2 && column < kPayoutSetColumns ? "Refund/Payout" : "";
+  const auto& list = Brackets().Payouts.List;
+  if (record < 2 || record - 2 >= static_cast<int>(list.size())) return "";
+  const tPayoutObject& entry = list[static_cast<std::size_t>(record - 2)];
+  if (zone == 1) return column == 1 ? PayoutNameText(entry) : PayoutLaneText(entry);
+  if (zone == 2) return column < kPayoutSetColumns ? PayoutSetText(entry, column) : "";
+  return PayoutTotalText(entry, column - 1);
 }
 
 void TfrmBrackets::BuildOpponentView() {

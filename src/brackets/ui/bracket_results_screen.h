@@ -22,6 +22,8 @@ class QTreeWidget;
 
 namespace nrx {
 
+class TDarizavuGridWidget;
+
 class TfrmBrackets : public TScreenForm {
   Q_OBJECT
 
@@ -49,6 +51,9 @@ class TfrmBrackets : public TScreenForm {
   void BuildOpponentView();
   void ShowOpponents();
   void OpponentDoubleClicked();
+  void RefreshPayouts();
+  void SortPayouts(int item);
+  std::string PayoutCell(int zone, int column, int record) const;
   void ShowRandomScoreState();
   void GenerateScore();
 
@@ -68,6 +73,8 @@ class TfrmBrackets : public TScreenForm {
   QLabel* Image1;
   QPushButton* btnPlus;
   QPushButton* btnMinus;
+  QComboBox* cmPayoutSort;
+  TDarizavuGridWidget* grdPayouts;
   QTreeWidget* lstBowlers;
   QTreeWidget* lstOpp;
   QSpinBox* spMinScore;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,6 +15,8 @@
 #include <QTreeWidget>
 
 #include "brackets/bracket_file.h"
+#include "controls/grid/grid_model.h"
+#include "controls/ui/grid_widget.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
@@ -119,11 +122,31 @@ TEST_F(BracketResultsScreenTest, ADoubleClickOnAnOpponentShowsItsBracket) {
   EXPECT_EQ(7, form.DrawnFirst());
 }
 
+TEST_F(BracketResultsScreenTest, ThePayoutGridShowsTheWeeksPayoutList) {
+  TfrmBrackets form;
+  Activate(&form);
+  TDarizavuGrid& g = Ctl<TDarizavuGridWidget>(&form, "grdPayouts")->Grid();
+  const auto cell = [&](int z, int c, int r) { return g.OnUnboundFetch(z, c, r); };
+  ASSERT_EQ(static_cast<int>(Brackets().Payouts.List.size()) + 1, g.RecordCount());
+  EXPECT_EQ("Refund/Payout", cell(2, 1, 1));
+  EXPECT_FALSE(g.GetZone(2).GetColumn(1).Hidden());
+  EXPECT_TRUE(g.GetZone(2).GetColumn(4).Hidden());  // a set not enabled
+  EXPECT_EQ("Totals:", g.GetZone(1).GetColumn(1).FooterText());
+  EXPECT_EQ("$0.00 / $600.00", g.GetZone(2).GetColumn(1).FooterText());
+  auto* sort = Ctl<QComboBox>(&form, "cmPayoutSort");
+  EXPECT_EQ("Total Payout", FromQString(sort->itemText(4)));
+  sort->setCurrentIndex(4);
+  EXPECT_EQ("B11 Bowler", cell(1, 1, 2));
+  EXPECT_EQ("$400.00", cell(2, 1, 2));  // ten first places
+  EXPECT_EQ("Not Entered", cell(2, 2, 2));
+  EXPECT_EQ("$400.00", cell(3, 3, 2));
+}
+
 TEST_F(BracketResultsScreenTest, TheGeneratorDrawsAndKeepsItsHistory) {
   {
     TfrmBrackets form;
     Activate(&form);
-    Ctl<QTabWidget>(&form, "epcBracket")->setCurrentIndex(2);
+    Ctl<QTabWidget>(&form, "epcBracket")->setCurrentIndex(3);
     auto* generate = Ctl<QPushButton>(&form, "epFocusButton1");
     QTest::mouseClick(generate, Qt::LeftButton);
     QTest::mouseClick(generate, Qt::LeftButton);
