@@ -3,7 +3,7 @@
 #include "awards/ui/award_commands.h"
 #include "bowlers/ui/fyr_commands.h"
 #include "bowlers/ui/roster_commands.h"
-#include "brackets/ui/registration_screen.h"
+#include "brackets/ui/bracket_commands.h"
 #include "compute/ui/results_commands.h"
 #include "league/ui/league_commands.h"
 #include "league/ui/league_file_buttons.h"

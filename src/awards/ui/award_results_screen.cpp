@@ -123,25 +123,11 @@ TfrmAwardRes::TfrmAwardRes(QWidget* parent) : TScreenForm(parent, "abc_wibc_yaba
 
   // The grid: bowler, age, average | the three games | series, score, mark, description.
   TDarizavuGrid& g = grdAwardRes->Grid();
-  g.SetZoneCount(3);
-  const std::vector<std::vector<std::pair<const char*, int>>> zones = {
-      {{"Bowler", 150}, {"Age", 40}, {"Average", 60}},
-      {{"-1-", 45}, {"-2-", 45}, {"-3-", 45}},
-      {{"Series", 55}, {"Score", 50}, {"", 20}, {"Award Description", 260}},
-  };
-  for (int z = 1; z <= 3; ++z) {
-    const auto& cols = zones[static_cast<std::size_t>(z - 1)];
-    TkxGridZone& zone = g.GetZone(z);
-    zone.SetColumnCount(static_cast<int>(cols.size()));
-    int width = 0;
-    for (std::size_t c = 0; c < cols.size(); ++c) {
-      TkxGridColumn& column = zone.GetColumn(static_cast<int>(c) + 1);
-      column.SetHeaderText(cols[c].first);
-      column.SetWidth(cols[c].second);
-      width += cols[c].second + 1;
-    }
-    zone.SetZoneWidth(width);
-  }
+  LayOutGridZones(g, {
+                         {{"Bowler", 150}, {"Age", 40}, {"Average", 60}},
+                         {{"-1-", 45}, {"-2-", 45}, {"-3-", 45}},
+                         {{"Series", 55}, {"Score", 50}, {"", 20}, {"Award Description", 260}},
+                     });
   g.SetReadOnly(true);
   g.OnUnboundFetch = [this](int z, int c, int r) { return CellText(z, c, r); };
   g.IsCellLocked = [](int, int, int) { return false; };

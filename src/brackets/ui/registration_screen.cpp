@@ -26,7 +26,6 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/rosters/bowler_info_link.h"
-#include "screens/menu_commands.h"
 #include "screens/ui/cell_table.h"
 #include "screens/ui/print_screen_port.h"
 
@@ -373,29 +372,6 @@ int ShowBracketRegistration(int mode) {
   TfrmBracReg form(mode, QApplication::activeWindow());
   QApplication::restoreOverrideCursor();
   return form.exec();
-}
-
-void PutBracketCommandsOnMenu() {
-  const auto withSets = [](std::string caption, std::string hint, std::function<int()> run) {
-    TMenuCommand c = LeagueCommand(std::move(caption), std::move(hint), std::move(run));
-    const auto open = c.Enabled;
-    c.Enabled = [open] { return (!open || open()) && Program().BracketsDefined; };
-    return c;
-  };
-  SetMenuCommand(
-      kPageBrackets, 2,
-      withSets("Bracket Registration", "Enter the week's bracket entries, payments and pay-outs",
-               [] { return ShowBracketRegistration(0) == 0 ? 0 : 0; }));
-  SetMenuCommand(kPageBrackets, 5,
-                 withSets("Bracket Sign-Up Sheet", "Print a bracket sign-up sheet", [] {
-                   PrintBracketSignUpSheets();
-                   return 0;
-                 }));
-  SetMenuCommand(kPageBrackets, 6,
-                 withSets("Bracket Score Sheets", "Print a bracket score entry sheet", [] {
-                   PrintBracketScoreSheets();
-                   return 0;
-                 }));
 }
 
 }  // namespace nrx

@@ -62,7 +62,4 @@ class TfrmBracReg : public TScreenForm {
 
 int ShowBracketRegistration(int mode);
 
-// The Brackets page: registration and both sheets, while a set is enabled.
-void PutBracketCommandsOnMenu();
-
 }  // namespace nrx

@@ -11,6 +11,7 @@
 #include "brackets/bracket_account.h"
 #include "brackets/bracket_file.h"
 #include "brackets/brackets_state.h"
+#include "brackets/ui/bracket_commands.h"
 #include "foundation/program_globals.h"
 #include "league/files/bowler_file.h"
 #include "screens/menu_commands.h"

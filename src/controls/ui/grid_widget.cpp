@@ -792,4 +792,22 @@ void TDarizavuGridWidget::paintEvent(QPaintEvent* e) {
   }
 }
 
+void LayOutGridZones(TDarizavuGrid& grid,
+                     const std::vector<std::vector<std::pair<std::string, int>>>& zones) {
+  grid.SetZoneCount(static_cast<int>(zones.size()));
+  for (int z = 1; z <= static_cast<int>(zones.size()); ++z) {
+    const auto& cols = zones[static_cast<std::size_t>(z - 1)];
+    TkxGridZone& zone = grid.GetZone(z);
+    zone.SetColumnCount(static_cast<int>(cols.size()));
+    int width = 0;
+    for (std::size_t c = 0; c < cols.size(); ++c) {
+      TkxGridColumn& column = zone.GetColumn(static_cast<int>(c) + 1);
+      column.SetHeaderText(cols[c].first);
+      column.SetWidth(cols[c].second);
+      width += cols[c].second + 1;
+    }
+    zone.SetZoneWidth(width);
+  }
+}
+
 }  // namespace nrx

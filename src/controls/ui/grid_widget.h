@@ -118,4 +118,9 @@ class TDarizavuGridWidget : public QAbstractScrollArea, private TGridView {
   mutable std::pair<TGridFont, QFont> fontCache_;
 };
 
+// Lays the grid out unbound: zone z gets the columns zones[z - 1] (heading and width),
+// and each zone the width of its columns.
+void LayOutGridZones(TDarizavuGrid& grid,
+                     const std::vector<std::vector<std::pair<std::string, int>>>& zones);
+
 }  // namespace nrx

@@ -1,0 +1,535 @@
+#include "brackets/ui/bracket_results_screen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "brackets/bracket_file.h"
+#include "brackets/bracket_scoring.h"
+#include "brackets/brackets_state.h"
+#include "brackets/payout_list.h"
+#include "brackets/payout_view.h"
+#include "brackets/shuffle_screen_port.h"
+#include "brackets/ui/bracket_diagram_picture.h"
+#include "controls/grid/grid_model.h"
+#include "controls/ui/grid_widget.h"
+#include "foundation/dates.h"
+#include "foundation/message_dialog.h"
+#include "foundation/ui/qt_text.h"
+#include "league/lifecycle/open_league.h"
+#include "screens/ui/form_helpers.h"
+
+namespace nrx {
+
+namespace {
+
+namespace st_ = bracket_state;
+namespace def_ = bracket_def;
+using namespace random_score;
+
+constexpr int kPageGraphic = 0;
+constexpr int kPageOpponents = 1;
+constexpr int kPagePayouts = 2;
+constexpr int kPageExtra = 3;
+constexpr int kPayoutSetColumns = 17;  // one per set; the last stays empty
+
+QTreeWidget* MakeList(QWidget* parent, const char* name, const QStringList& headings) {
+  auto* list = new QTreeWidget(parent);
+  list->setObjectName(name);
+  list->setRootIsDecorated(false);
+  list->setHeaderLabels(headings);
+  list->setUniformRowHeights(true);
+  return list;
+}
+
+QSpinBox* MakeSpin(QWidget* parent, const char* name, int low, int high, int step) {
+  auto* spin = new QSpinBox(parent);
+  spin->setObjectName(name);
+  spin->setRange(low, high);
+  spin->setSingleStep(step);
+  return spin;
+}
+
+}  // namespace
+
+TfrmBrackets::TfrmBrackets(QWidget* parent) : TScreenForm(parent, "Welcome") {
+  setObjectName("frmBrackets");
+  setWindowTitle(
+      ToQString("Bracket Results -- Week " + std::to_string(BracketCurrentWeek()) + " Brackets"));
+  auto* top = new QVBoxLayout(this);
+
+  auto* bar = new QHBoxLayout;
+  bar->addWidget(MakeStatusPane("lblHints"), 1);
+  bar->addWidget(new QLabel("Bracket Set:", this));
+  cmbBracketList = new QComboBox(this);
+  cmbBracketList->setObjectName("cmbBracketList");
+  cmbBracketList->setStatusTip("Select any bracket set and display it");
+  bar->addWidget(cmbBracketList);
+  btnPrevBracket = MakeToolButton(this, "btnPrevBracket", "<", "Show previous bracket set");
+  btnNextBracket = MakeToolButton(this, "btnNextBracket", ">", "Show next bracket set");
+  bar->addWidget(btnPrevBracket);
+  bar->addWidget(btnNextBracket);
+  btnLock = MakeCheckBox(this, "btnLock", "Shuffled");
+  bar->addWidget(btnLock);
+  btnShuffle2 = MakeToolButton(this, "btnShuffle2", "Shuffle", "Shuffle the brackets");
+  bar->addWidget(btnShuffle2);
+  btnDone =
+      MakeToolButton(this, "btnDone", "Close", "ESC -- Exit bracket screen and return to menu");
+  bar->addWidget(btnDone);
+  top->addLayout(bar);
+
+  lblHelp = new QLabel(this);
+  lblHelp->setObjectName("lblHelp");
+  lblHelp->setWordWrap(true);
+  lblHelp->setAlignment(Qt::AlignCenter);
+  top->addWidget(lblHelp);
+
+  pnlShuffle = new QFrame(this);
+  pnlShuffle->setObjectName("pnlShuffle");
+  pnlShuffle->setStyleSheet("QFrame#pnlShuffle { background: yellow; }");
+  auto* attention = new QVBoxLayout(pnlShuffle);
+  attention->addWidget(new QLabel("Attention!!!", pnlShuffle));
+  lblShuffle = new QLabel(
+      "This set of brackets has not been shuffled. They must be shuffled before you can display "
+      "them. Once shuffled, adding more people will necessitate re-shuffling this bracket set.",
+      pnlShuffle);
+  lblShuffle->setObjectName("lblShuffle");
+  lblShuffle->setWordWrap(true);
+  lblNone = new QLabel("No one has signed up for this set of brackets.", pnlShuffle);
+  lblNone->setObjectName("lblNone");
+  btnShuffle =
+      MakeToolButton(pnlShuffle, "btnShuffle", "Shuffle Brackets Now", "Shuffle the brackets");
+  attention->addWidget(lblShuffle);
+  attention->addWidget(lblNone);
+  attention->addWidget(btnShuffle);
+  top->addWidget(pnlShuffle);
+
+  epcBracket = new QTabWidget(this);
+  epcBracket->setObjectName("epcBracket");
+  tabGraphic = new QWidget(epcBracket);
+  auto* graphic = new QVBoxLayout(tabGraphic);
+  auto* strip = new QHBoxLayout;
+  const auto pager = [&](const char* name, const char* caption, const char* hint,
+                         void (*step)(TGraphicPaging&, int)) {
+    QPushButton* b = MakeToolButton(tabGraphic, name, caption, hint);
+    connect(b, &QPushButton::clicked, this, [this, step] { Page(step); });
+    strip->addWidget(b);
+    return b;
+  };
+  pager("btnFirst", "|<", "Display first brackets", [](TGraphicPaging& p, int) { p.First(); });
+  pager("btnUP", "<<", "Go back one page of brackets", [](TGraphicPaging& p, int) { p.PageUp(); });
+  pager("btnDown", ">>", "Display the next page of brackets",
+        [](TGraphicPaging& p, int n) { p.PageDown(n); });
+  pager("btnLast", ">|", "Display the last brackets in this set",
+        [](TGraphicPaging& p, int n) { p.Last(n); });
+  btnPlus = pager("btnPlus", "+", "Display more brackets on the screen",
+                  [](TGraphicPaging& p, int) { p.More(); });
+  btnMinus = pager("btnMinus", "-", "Display fewer brackets on the screen",
+                   [](TGraphicPaging& p, int) { p.Fewer(); });
+  strip->addStretch(1);
+  graphic->addLayout(strip);
+  Image1 = new QLabel(tabGraphic);
+  Image1->setObjectName("Image1");
+  Image1->setMinimumSize(700, 420);
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  graphic->addWidget(Image1, 1);
+  epcBracket->addTab(tabGraphic, "Graphic View");
+
+  auto* tabOpponents = new QWidget(epcBracket);
+  auto* opponents = new QHBoxLayout(tabOpponents);
+  lstBowlers =
+      MakeList(tabOpponents, "lstBowlers", {"Bowler", "Entered", "Pending", "Lost", "Won", ""});
+  lstOpp =
+      MakeList(tabOpponents, "lstOpp", {"Opponent", "Set #", "Bracket #", "Lane", "Payout", ""});
+  opponents->addWidget(lstBowlers, 1);
+  opponents->addWidget(lstOpp, 1);
+  epcBracket->addTab(tabOpponents, "Opponent View");
+
+  auto* tabPayouts = new QWidget(epcBracket);
+  auto* payouts = new QVBoxLayout(tabPayouts);
+  auto* sortRow = new QHBoxLayout;
+  sortRow->addWidget(new QLabel("Sort Method:", tabPayouts));
+  cmPayoutSort = new QComboBox(tabPayouts);
+  cmPayoutSort->setObjectName("cmPayoutSort");
+  sortRow->addWidget(cmPayoutSort);
+  sortRow->addStretch(1);
+  payouts->addLayout(sortRow);
+  grdPayouts = new TDarizavuGridWidget(tabPayouts);
+  grdPayouts->setObjectName("grdPayouts");
+  payouts->addWidget(grdPayouts, 1);
+  {
+    TDarizavuGrid& g = grdPayouts->Grid();
+    LayOutGridZones(g, {
+                           {{"Name", 150}, {"Lane", 45}},
+                           std::vector<std::pair<std::string, int>>(kPayoutSetColumns, {"", 110}),
+                           {{"Total Refund", 80}, {"Total Payout", 80}, {"Total", 80}},
+                       });
+    g.GetZone(2).SetZoneWidth(4 * 111);  // four sets in view, the rest scrolled to
+    g.SetReadOnly(true);
+    g.OnUnboundFetch = [this](int z, int c, int r) { return PayoutCell(z, c, r); };
+    g.IsCellLocked = [](int, int, int) { return false; };
+  }
+  epcBracket->addTab(tabPayouts, "Payouts");
+
+  auto* tabExtra = new QWidget(epcBracket);
+  auto* extra = new QVBoxLayout(tabExtra);
+  auto* spins = new QHBoxLayout;
+  spMinScore = MakeSpin(tabExtra, "spMinScore", 0, kHighestRandomScore, 5);
+  spMaxScore = MakeSpin(tabExtra, "spMaxScore", 0, kHighestRandomScore, 5);
+  spRepeats = MakeSpin(tabExtra, "spRepeats", 1, kRandomScoreHistory, 1);
+  spins->addWidget(new QLabel("Minimum Score", tabExtra));
+  spins->addWidget(spMinScore);
+  spins->addWidget(new QLabel("Maximum Score", tabExtra));
+  spins->addWidget(spMaxScore);
+  spins->addWidget(new QLabel("No repeats in the last", tabExtra));
+  spins->addWidget(spRepeats);
+  spins->addWidget(new QLabel("numbers", tabExtra));
+  spins->addStretch(1);
+  extra->addLayout(spins);
+  auto* last = new QHBoxLayout;
+  last->addWidget(new QLabel("The last number generated: ", tabExtra));
+  lblNUmber = new QLabel(tabExtra);
+  lblNUmber->setObjectName("lblNUmber");
+  last->addWidget(lblNUmber);
+  last->addStretch(1);
+  extra->addLayout(last);
+  extra->addWidget(new QLabel("Last 20 scores", tabExtra));
+  lstNumbers = new QListWidget(tabExtra);
+  lstNumbers->setObjectName("lstNumbers");
+  extra->addWidget(lstNumbers, 1);
+  QPushButton* generate = MakeToolButton(tabExtra, "epFocusButton1", "Generate a Score", "");
+  extra->addWidget(generate);
+  epcBracket->addTab(tabExtra, "Extra Stuff");
+  top->addWidget(epcBracket, 1);
+
+  filling_ = true;
+  for (const TResultsSetItem& item : ResultsSetItems())
+    cmbBracketList->addItem(ToQString(item.Text), item.Set);
+  cmbBracketList->setVisible(cmbBracketList->count() > 1);
+  shownSet_ = cmbBracketList->count() > 0 ? cmbBracketList->itemData(0).toInt() : 0;
+  SetRandomScoreDefaults(random_);
+  LoadRandomScoreSettings(random_);
+  picks_.seed(static_cast<std::minstd_rand::result_type>(Now() * 86400.0));
+  ShowRandomScoreState();
+  filling_ = false;
+
+  connect(cmbBracketList, &QComboBox::currentIndexChanged, this, &TfrmBrackets::ChangeSet);
+  connect(btnPrevBracket, &QPushButton::clicked, this, [this] {
+    cmbBracketList->setCurrentIndex(std::max(0, cmbBracketList->currentIndex() - 1));
+  });
+  connect(btnNextBracket, &QPushButton::clicked, this, [this] {
+    cmbBracketList->setCurrentIndex(
+        std::min(cmbBracketList->count() - 1, cmbBracketList->currentIndex() + 1));
+  });
+  connect(btnLock, &QCheckBox::clicked, this, &TfrmBrackets::LockToggled);
+  connect(btnShuffle, &QPushButton::clicked, this, &TfrmBrackets::Shuffle);
+  connect(btnShuffle2, &QPushButton::clicked, this, &TfrmBrackets::Shuffle);
+  connect(btnDone, &QPushButton::clicked, this, &QDialog::accept);
+  connect(epcBracket, &QTabWidget::currentChanged, this, [this] { ShowSetStatus(); });
+  connect(lstBowlers, &QTreeWidget::currentItemChanged, this, [this] { ShowOpponents(); });
+  connect(lstOpp, &QTreeWidget::itemDoubleClicked, this, [this] { OpponentDoubleClicked(); });
+  for (QSpinBox* spin : {spMinScore, spMaxScore, spRepeats})
+    connect(spin, &QSpinBox::valueChanged, this, [this] {
+      if (filling_) return;
+      random_.Set(MinScore, static_cast<std::uint16_t>(spMinScore->value()));
+      random_.Set(MaxScore, static_cast<std::uint16_t>(spMaxScore->value()));
+      random_.Set(NoRepeatCount, static_cast<std::uint16_t>(spRepeats->value()));
+      ShowRandomScoreState();
+    });
+  connect(generate, &QPushButton::clicked, this, &TfrmBrackets::GenerateScore);
+
+  paging_.PerScreen = 0;
+  Brackets().Payouts.PayoutSortKey = 0;
+  BuildPayoutList(BracketCurrentWeek());
+  ShowSetStatus();
+  RefreshPayouts();
+  BuildOpponentView();
+  connect(cmPayoutSort, &QComboBox::currentIndexChanged, this, &TfrmBrackets::SortPayouts);
+}
+
+void TfrmBrackets::ShowSetStatus() {
+  if (filling_) return;
+  const int week = BracketCurrentWeek();
+  ProcessBracketSet(week, shownSet_);
+  const TBracketStateHeader& h = Brackets().Process.Header;
+  const bool none = h.Get(st_::EntriesTotal) == 0;
+  const bool locked = h.Get(st_::Locked) != 0;
+  const int page = epcBracket->currentIndex();
+  const bool attention = none || !locked;
+  lblNone->setVisible(none);
+  lblShuffle->setVisible(!none && !locked);
+  btnShuffle->setVisible(!none && !locked);
+  pnlShuffle->setVisible(attention && page != kPageExtra);
+  lblHelp->setText(ToQString(ResultsStatusText(h)));
+  DrawGraphicView();
+}
+
+void TfrmBrackets::DrawGraphicView() {
+  const TBracketStateHeader& h = Brackets().Process.Header;
+  const bool locked = h.Get(st_::Locked) != 0;
+  btnLock->setChecked(locked);
+  btnLock->setText(locked ? "Shuffled" : "Unlocked");
+  btnShuffle2->setVisible(!locked);
+  btnLock->setVisible(locked);
+  const int count = shownSet_ >= 1 ? h.Get(st_::BracketCount) : 0;
+  const TBracketDef& def = Brackets().Block.Def(std::max(shownSet_, 1));
+  paging_.Settle(def.Get(def_::FieldSize[0]));
+  drawnCount_ = paging_.Shown(count);
+  drawnFirst_ = paging_.Start(count);
+  const QSize size = Image1->size().expandedTo(Image1->minimumSize());
+  TDiagramLayout layout =
+      ResultsDiagramLayout(def, std::max(drawnCount_, 1), size.width(), size.height());
+  std::vector<TDiagramBracket> shown;
+  const auto& list = Brackets().SetBrackets[static_cast<std::size_t>(std::max(shownSet_, 1) - 1)];
+  if (h.Get(st_::EntriesPlaced) > 0)
+    for (int b = drawnFirst_; b < drawnFirst_ + drawnCount_ && b <= static_cast<int>(list.size());
+         ++b) {
+      const TBracketObject& bracket = list[static_cast<std::size_t>(b - 1)];
+      shown.push_back({&bracket, def.Get(def_::Title),
+                       ResultsCaption(bracket, def.Get(def_::StartGame)), "", ""});
+    }
+  Image1->setPixmap(QPixmap::fromImage(DrawBracketDiagramPicture(size, layout, shown)));
+  const int at = cmbBracketList->currentIndex();
+  btnPrevBracket->setVisible(cmbBracketList->count() > 1 && at > 0);
+  btnNextBracket->setVisible(cmbBracketList->count() > 1 && at < cmbBracketList->count() - 1);
+  EnableButton(btnPlus, paging_.MoreEnabled(count));
+  EnableButton(btnMinus, paging_.FewerEnabled());
+}
+
+void TfrmBrackets::ChangeSet(int index) {
+  if (index < 0) return;
+  shownSet_ = cmbBracketList->itemData(index).toInt();
+  paging_.PerScreen = 0;
+  ShowSetStatus();
+}
+
+void TfrmBrackets::Page(void (*step)(TGraphicPaging&, int)) {
+  if (epcBracket->currentIndex() != kPageGraphic) return;
+  step(paging_, Brackets().Process.Header.Get(st_::BracketCount));
+  DrawGraphicView();
+}
+
+void TfrmBrackets::LockToggled(bool on) {
+  TBracketStateHeader& h = Brackets().Process.Header;
+  if (on) {
+    h.Set(st_::Locked, std::uint8_t{1});
+  } else {
+    const int answer = ShowDialog(
+        "Unlocking this screen will allow you to alter thelineup for bowlers and re-shuffle this "
+        "bracket set.\nThis can change the pairings and results!\nDo you want to do this???",
+        kKindWarning, kBtnOk | kBtnCancel);
+    if (answer == kResultOk) {
+      // Only a new shuffle accepted changes the lock; until then it may be taken.
+      btnShuffle2->setVisible(true);
+      btnLock->setText("Unlocked");
+    } else {
+      h.Set(st_::Locked, std::uint8_t{1});
+    }
+    on = answer != kResultOk;
+  }
+  SetShuffledFlag(BracketCurrentWeek(), shownSet_, h.Get(st_::Locked) != 0);
+  if (on) DrawGraphicView();
+}
+
+void TfrmBrackets::Shuffle() {
+  ShuffleSetForWeek(BracketCurrentWeek(), shownSet_);
+  BuildPayoutList(BracketCurrentWeek());
+  ShowSetStatus();
+  BuildOpponentView();
+  RefreshPayouts();
+}
+
+void TfrmBrackets::RefreshPayouts() {
+  TDarizavuGrid& g = grdPayouts->Grid();
+  TkxGridZone& sets = g.GetZone(2);
+  for (int s = 1; s <= kPayoutSetColumns; ++s) {
+    TkxGridColumn& column = sets.GetColumn(s);
+    const bool inUse = s <= BracketSetCount;
+    const TBracketDef* def = inUse ? &Brackets().Block.Def(s) : nullptr;
+    column.SetHeaderText(def ? def->Get(def_::Title) : std::string());
+    column.SetHidden(!def || def->Get(def_::Enabled) == 0);
+    column.SetFooterText(PayoutSetFooter(s));
+  }
+  g.GetZone(1).GetColumn(1).SetFooterText("Totals:");
+  for (int c = 1; c <= 3; ++c) g.GetZone(3).GetColumn(c).SetFooterText(PayoutTotalFooter(c - 1));
+  const bool was = filling_;
+  filling_ = true;
+  cmPayoutSort->clear();
+  for (const std::string& item : PayoutSortItems()) cmPayoutSort->addItem(ToQString(item));
+  cmPayoutSort->setCurrentIndex(0);
+  filling_ = was;
+  g.SetRecordCount(static_cast<int>(Brackets().Payouts.List.size()) + 1);
+  grdPayouts->viewport()->update();
+}
+
+void TfrmBrackets::SortPayouts(int item) {
+  if (filling_ || item < 0) return;
+  TPayoutState& p = Brackets().Payouts;
+  p.PayoutSortKey = PayoutSortKeyOfItem(item);
+  std::stable_sort(
+      p.List.begin(), p.List.end(),
+      [](const tPayoutObject& a, const tPayoutObject& b) { return ComparePayouts(a, b) < 0; });
+  grdPayouts->viewport()->update();
+}
+
+std::string TfrmBrackets::PayoutCell(int zone, int column, int record) const {
+  if (record == 1) return zone == 2 && column < kPayoutSetColumns ? "Refund/Payout" : "";
+  const auto& list = Brackets().Payouts.List;
+  if (record < 2 || record - 2 >= static_cast<int>(list.size())) return "";
+  const tPayoutObject& entry = list[static_cast<std::size_t>(record - 2)];
+  if (zone == 1) return column == 1 ? PayoutNameText(entry) : PayoutLaneText(entry);
+  if (zone == 2) return column < kPayoutSetColumns ? PayoutSetText(entry, column) : "";
+  return PayoutTotalText(entry, column - 1);
+}
+
+void TfrmBrackets::BuildOpponentView() {
+  if (shownSet_ < 1) return;
+  nrx::BuildOpponentView(BracketCurrentWeek(), shownSet_, view_);
+  lstBowlers->clear();
+  for (const int index : view_.Listed) {
+    const TEntrantColumns c = EntrantColumns(view_.EntrantLines[static_cast<std::size_t>(index)]);
+    auto* item = new QTreeWidgetItem(lstBowlers,
+                                     {ToQString(c.Name), ToQString(c.Entered), ToQString(c.Pending),
+                                      ToQString(c.Lost), ToQString(c.Won), ToQString(c.Lane)});
+    item->setData(0, Qt::UserRole, index);
+  }
+  if (lstBowlers->topLevelItemCount() > 0) lstBowlers->setCurrentItem(lstBowlers->topLevelItem(0));
+  ShowOpponents();
+}
+
+void TfrmBrackets::ShowOpponents() {
+  lstOpp->clear();
+  opponents_.clear();
+  const QTreeWidgetItem* current = lstBowlers->currentItem();
+  if (!current) return;
+  const int index = current->data(0, Qt::UserRole).toInt();
+  opponents_ = BuildOpponentLines(BracketCurrentWeek(), shownSet_,
+                                  view_.EntrantLines[static_cast<std::size_t>(index)]);
+  for (std::size_t k = 0; k < opponents_.size(); ++k) {
+    const TOpponentColumns c = OpponentColumns(opponents_[k]);
+    auto* item =
+        new QTreeWidgetItem(lstOpp, {ToQString(c.Opponent), ToQString(c.Set), ToQString(c.Bracket),
+                                     ToQString(c.Lane), ToQString(c.Payout), ""});
+    item->setData(0, Qt::UserRole, static_cast<int>(k));
+    item->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+    if (c.Heading) {
+      QFont f = item->font(0);
+      f.setBold(true);
+      f.setUnderline(true);
+      item->setFont(0, f);
+      item->setForeground(0, Qt::blue);
+    }
+  }
+}
+
+void TfrmBrackets::OpponentDoubleClicked() {
+  const QTreeWidgetItem* current = lstOpp->currentItem();
+  if (!current) return;
+  const TOpponentLine& line =
+      opponents_.at(static_cast<std::size_t>(current->data(0, Qt::UserRole).toInt()));
+  const int set = OpponentLineSet(line);
+  if (line.Bracket <= 0 || set < 1 ||
+      static_cast<int>(Brackets().SetBrackets[static_cast<std::size_t>(set - 1)].size()) <
+          line.Bracket)
+    return;
+  if (set != shownSet_) {
+    const int at = cmbBracketList->findData(set);
+    if (at < 0) return;
+    cmbBracketList->setCurrentIndex(at);
+  }
+  epcBracket->setCurrentIndex(kPageGraphic);
+  paging_.FirstShown = line.Bracket;
+  ShowSetStatus();
+}
+
+void TfrmBrackets::ShowRandomScoreState() {
+  CheckRandomScoreSettings(random_);
+  const bool was = filling_;
+  filling_ = true;
+  spMinScore->setValue(random_.Get(MinScore));
+  spMaxScore->setValue(random_.Get(MaxScore));
+  spRepeats->setValue(random_.Get(NoRepeatCount));
+  filling_ = was;
+  const int last = random_.Get(LastNumber);
+  lblNUmber->setText(last == 0 ? QString() : QString::number(last));
+  lstNumbers->clear();
+  for (const std::string& line : RandomScoreHistoryLines(random_))
+    lstNumbers->addItem(ToQString(line));
+}
+
+void TfrmBrackets::GenerateScore() {
+  GenerateRandomScore(random_, Now(), picks_);
+  ShowRandomScoreState();
+}
+
+void TfrmBrackets::keyPressEvent(QKeyEvent* e) {
+  const bool graphic = epcBracket->currentIndex() == kPageGraphic;
+  const int count = Brackets().Process.Header.Get(st_::BracketCount);
+  const auto page = [&](void (*step)(TGraphicPaging&, int)) {
+    if (!graphic) return false;
+    step(paging_, count);
+    DrawGraphicView();
+    return true;
+  };
+  bool handled = false;
+  switch (e->key()) {
+    case Qt::Key_Home:
+      handled = page([](TGraphicPaging& p, int) { p.First(); });
+      break;
+    case Qt::Key_PageUp:
+    case Qt::Key_Up:
+      handled = page([](TGraphicPaging& p, int) { p.PageUp(); });
+      break;
+    case Qt::Key_PageDown:
+    case Qt::Key_Down:
+      handled = page([](TGraphicPaging& p, int n) { p.PageDown(n); });
+      break;
+    case Qt::Key_End:
+      handled = page([](TGraphicPaging& p, int n) { p.Last(n); });
+      break;
+    case Qt::Key_Plus:
+      handled = page([](TGraphicPaging& p, int) { p.More(); });
+      break;
+    case Qt::Key_Minus:
+      handled = page([](TGraphicPaging& p, int) { p.Fewer(); });
+      break;
+    case Qt::Key_Left:
+      if (btnPrevBracket->isVisible()) btnPrevBracket->click();
+      handled = true;
+      break;
+    case Qt::Key_Right:
+      if (btnNextBracket->isVisible()) btnNextBracket->click();
+      handled = true;
+      break;
+    default:
+      break;
+  }
+  if (!handled) TScreenForm::keyPressEvent(e);
+}
+
+void TfrmBrackets::done(int result) {
+  SaveRandomScoreSettings(random_);
+  SaveBrackets(OpenLeague().Files.Stem, Brackets().Block);
+  TScreenForm::done(result);
+}
+
+void ShowBracketResults() {
+  if (ResultsSetItems().empty()) {
+    ShowInfo(kNoEnabledSetText);
+    return;
+  }
+  TfrmBrackets form;
+  form.exec();
+}
+
+}  // namespace nrx

@@ -1,0 +1,99 @@
+// The Bracket Results screen: the current week's diagrams of one bracket set paged on
+// screen, the lock of its shuffle, every entrant's opponents, and the random score
+// generator for side games.
+#pragma once
+
+#include <random>
+
+#include "brackets/bracket_opponents.h"
+#include "brackets/bracket_results.h"
+#include "brackets/random_score.h"
+#include "screens/ui/screen_frame.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTreeWidget;
+
+namespace nrx {
+
+class TDarizavuGridWidget;
+
+class TfrmBrackets : public TScreenForm {
+  Q_OBJECT
+
+ public:
+  explicit TfrmBrackets(QWidget* parent = nullptr);
+
+  int ShownSet() const { return shownSet_; }
+  const TGraphicPaging& Paging() const { return paging_; }
+  // The brackets the Graphic View drew last: the first and how many.
+  int DrawnFirst() const { return drawnFirst_; }
+  int DrawnCount() const { return drawnCount_; }
+  void SetClockForTest(std::minstd_rand::result_type seed) { picks_.seed(seed); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void done(int result) override;
+
+ private:
+  void ShowSetStatus();
+  void DrawGraphicView();
+  void ChangeSet(int index);
+  void Page(void (*step)(TGraphicPaging&, int));
+  void LockToggled(bool on);
+  void Shuffle();
+  void BuildOpponentView();
+  void ShowOpponents();
+  void OpponentDoubleClicked();
+  void RefreshPayouts();
+  void SortPayouts(int item);
+  std::string PayoutCell(int zone, int column, int record) const;
+  void ShowRandomScoreState();
+  void GenerateScore();
+
+  QComboBox* cmbBracketList;
+  QPushButton* btnPrevBracket;
+  QPushButton* btnNextBracket;
+  QCheckBox* btnLock;
+  QLabel* lblHelp;
+  QPushButton* btnShuffle2;
+  QPushButton* btnDone;
+  QFrame* pnlShuffle;
+  QLabel* lblShuffle;
+  QLabel* lblNone;
+  QPushButton* btnShuffle;
+  QTabWidget* epcBracket;
+  QWidget* tabGraphic;
+  QLabel* Image1;
+  QPushButton* btnPlus;
+  QPushButton* btnMinus;
+  QComboBox* cmPayoutSort;
+  TDarizavuGridWidget* grdPayouts;
+  QTreeWidget* lstBowlers;
+  QTreeWidget* lstOpp;
+  QSpinBox* spMinScore;
+  QSpinBox* spMaxScore;
+  QSpinBox* spRepeats;
+  QLabel* lblNUmber;
+  QListWidget* lstNumbers;
+
+  int shownSet_ = 0;
+  TGraphicPaging paging_;
+  int drawnFirst_ = 0, drawnCount_ = 0;
+  bool filling_ = false;
+  TOpponentView view_;
+  std::vector<TOpponentLine> opponents_;
+  TRandomScoreSettings random_;
+  std::minstd_rand picks_;
+};
+
+// With no enabled set the message and no screen; else the screen, modally.
+void ShowBracketResults();
+
+}  // namespace nrx
