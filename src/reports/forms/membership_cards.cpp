@@ -385,7 +385,6 @@ void SmallBox(float x, float y, bool marked = false) {
 
 void SportStub(const TCardData& d, float y, bool men, TColor accent) {
   TPrintEngine& e = E();
-  const std::string assoc = men ? "ABC" : "WIBC";
   T("Temporary Membership Receipt", 9, 5.6f, y, accent, kFontBold);
   V(d, d.FirstName + " " + d.LastName, 5.75f, y + 0.22f);
   T("Name", 6, 5.45f, y + 0.26f, kBlack);
