@@ -69,6 +69,8 @@ struct TCardData {
   std::string League, Center, Id, IdNumber, LastName, FirstName, Initial, Street, City, State, Zip,
       Phone, Birth, Email, Parent, Age, Grade, Today;
   int Sex = 0;
+  bool AbcMember = false;
+  int Size = 9;  // the values' point size: smaller on the Sport cards
 };
 
 TCardData CardData(std::int16_t id, std::uint8_t kind) {
@@ -107,12 +109,13 @@ TCardData CardData(std::int16_t id, std::uint8_t kind) {
   const int grade = b.Get(bowler::SchoolGrade);
   d.Grade = grade == 13 ? "K" : grade > 0 ? std::to_string(grade) : "";
   d.Sex = b.Get(bowler::SexClass);
+  d.AbcMember = b.Get(bowler::SanctionFlags[0]) != 0;
   d.Today = FormatShortDate(DayNumberOf(Now()));
   return d;
 }
 
-void V(const TCardData& d, const std::string& text, float x, float y, int size = 9) {
-  if (d.Filled) T(text, size, x, y, kBlue);
+void V(const TCardData& d, const std::string& text, float x, float y, int size = 0) {
+  if (d.Filled) T(text, size > 0 ? size : d.Size, x, y, kBlue);
 }
 
 // The data every front shows, `up` inches higher on the youth card.
@@ -172,12 +175,13 @@ void FrontRows(float y, TColor c, bool men, bool youth) {
   T("E-Mail Address", 7, 2.1f, y + 2.05f, c);
 }
 
-void Stub(const TCardData& d, float y, TColor c, bool youth) {
+void Stub(const TCardData& d, float y, TColor c, bool youth, bool sport = false) {
   if (youth) {
     E().PrnPicture(Picture("YABALOGO.bmp"), 5.7f, y + 0.8f, 1.9f, 0.6f);
     T("YOUNG AMERICAN", 12, 5.88f, y, kBlack, kFontBold, kTimes);
     T("BOWLING ALLIANCE", 12, 5.8f, y + 0.15f, kBlack, kFontBold, kTimes);
     T("Bowler's Receipt", 10, 6.1f, y + 0.34f, kBlack, kFontBold);
+    if (sport) T("SPORT LEAGUE", 9, 6.1f, y + 0.5f, kBlack, kFontBold);
   } else {
     T("Temporary Membership Receipt", 9, 5.6f, y, c, kFontBold);
   }
@@ -251,8 +255,12 @@ void StandardFront(std::uint8_t kind, float y, const TCardData& d) {
   Stub(d, y, c, false);
 }
 
-void YouthFront(float y, const TCardData& d) {
+void YouthFront(float y, const TCardData& d, bool sport) {
   const TColor c = kBlack;
+  if (sport) {
+    T("SPORT", 10, 0.15f, y + 0.1f, c, kFontBold, kTimes);
+    T("SPORT", 10, 4.5f, y + 0.1f, c, kFontBold, kTimes);
+  }
   T("YABA REGISTRATION CARD", 16, 1.05f, y + 0.05f, c, kFontBold, kTimes);
   FrontRows(y, c, true, true);
   SexBoxes(d, y + 1.03f, c);
@@ -273,7 +281,23 @@ void YouthFront(float y, const TCardData& d) {
   V(d, d.Grade, 4.5f, y + 2.15f, 10);
   V(d, GetFormFieldText(11, 1) + "   Assn# " + GetFormFieldText(11, 12), 0.5f, y + 2.75f);
   V(d, d.Today, 4.0f, y + 2.75f);
-  Stub(d, y, c, true);
+  Stub(d, y, c, true, sport);
+}
+
+// The name header and the association's record grid on a card's back: a heading row
+// from `top`, then `rows` rows of 0.25 inch.
+void RecordGrid(float y, TColor c, float top, int rows, float columnLength) {
+  Rule(2.95f, y + 0.2f, 4.8f, c);
+  T("Last Name", 7, 2.95f, y + 0.22f, c);
+  T("First Name", 7, 5.95f, y + 0.22f, c);
+  T("Initial", 7, 7.1f, y + 0.22f, c);
+  Rule(2.95f, y + top, 4.8f, c);
+  for (int r = 0; r <= rows; ++r)
+    Rule(2.95f, y + top + 0.2f + 0.25f * static_cast<float>(r), 4.8f, c);
+  for (float x : {5.75f, 6.45f, 7.15f}) E().PrnColorLine(false, c, x, y + top, columnLength, kThin);
+  T("LEAGUE NAME", 8, 4.1f, y + top + 0.03f, c);
+  T("GAMES", 8, 6.6f, y + top + 0.03f, c);
+  T("AVG.", 8, 7.35f, y + top + 0.03f, c);
 }
 
 void StandardBack(std::uint8_t kind, float y) {
@@ -306,15 +330,7 @@ void StandardBack(std::uint8_t kind, float y) {
             kFontItalic);
     e.PrnPicture(Picture("Wibclogo.bmp"), 0.8f, y + 2.05f, 0.8f, 0.5f);
   }
-  Rule(2.95f, y + 0.2f, 4.8f, c);
-  T("Last Name", 7, 2.95f, y + 0.22f, c);
-  T("First Name", 7, 5.95f, y + 0.22f, c);
-  T("Initial", 7, 7.1f, y + 0.22f, c);
-  for (float dy : {0.51f, 0.71f, 0.96f, 1.21f, 1.46f, 1.71f}) Rule(2.95f, y + dy, 4.8f, c);
-  for (float x : {5.75f, 6.45f, 7.15f}) e.PrnColorLine(false, c, x, y + 0.51f, 0.95f, kThin);
-  T("LEAGUE NAME", 8, 4.1f, y + 0.54f, c);
-  T("GAMES", 8, 6.6f, y + 0.54f, c);
-  T("AVG.", 8, 7.35f, y + 0.54f, c);
+  RecordGrid(y, c, 0.51f, 4, 0.95f);
   Centred("DO NOT WRITE ABOVE THIS LINE -- FOR ASSOCIATION USE ONLY", 8, 2.95f, y + 1.5f, 4.8f, c);
   Centred("COMPLETE FOR CREDIT CARD PAYMENT", 8, 2.95f, y + 1.75f, 4.8f, c);
   Box(2.95f, y + 1.93f);
@@ -356,6 +372,157 @@ void YouthBack(float y) {
     for (float dy : {2.1f, 2.35f, 2.6f, 2.85f, 3.1f}) Rule(x, y + dy, 0.7f, c);
 }
 
+// A 6-pt label with its value after it on the same line.
+void SportRow(const TCardData& d, std::string_view label, float x, float valueX, float y,
+              const std::string& value) {
+  T(label, 6, x, y, kBlack);
+  V(d, value, valueX, y - 0.05f);
+}
+void SmallBox(float x, float y, bool marked = false) {
+  E().PrnBox(kBlack, kWhite, x, y, 0.07f, 0.07f, 1);
+  if (marked) T("+", 8, x - 0.02f, y - 0.05f, kBlue, 0, kGlyphs);
+}
+
+void SportStub(const TCardData& d, float y, bool men, TColor accent) {
+  TPrintEngine& e = E();
+  T("Temporary Membership Receipt", 9, 5.6f, y, accent, kFontBold);
+  V(d, d.FirstName + " " + d.LastName, 5.75f, y + 0.22f);
+  T("Name", 6, 5.45f, y + 0.26f, kBlack);
+  Rule(5.75f, y + 0.34f, 1.95f, kBlack);
+  T("paid membership dues in the", 6, 5.45f, y + 0.42f, kBlack);
+  V(d, d.League, 5.45f, y + 0.56f);
+  Rule(5.45f, y + 0.68f, 2.25f, kBlack);
+  T("Sport League/Tournament", 6, 5.45f, y + 0.69f, kBlack);
+  T(men ? "This person is an ABC Sport Bowling Member."
+        : "This person is A WIBC Sport Bowling Member.",
+    6, 5.45f, y + 0.84f, kBlack, kFontBold);
+  e.PrnParaBeginEx(kFont, 6, kBlack, false, kAlignLeft, false, 0, 2.25f, y + 0.96f, 5.45f, 0, 0);
+  e.PrnWrapText(
+      "Sport Bowling members bowl in the leagues and tournaments held under the Sport Bowling "
+      "rules. The " +
+          std::string(d.AbcMember ? "ABC " : "WIBC ") +
+          "benefits of membership begin with this receipt.",
+      0);
+  e.PrnNewLine();
+  T("This person purchased:", 6, 5.45f, y + 1.36f, kBlack);
+  float by = y + 1.48f;
+  for (const char* item : {"Sport Bowling Membership - $17 + State and Local",
+                           men ? "ABC Sport Tournament (Affiliate) Membership - $25"
+                               : "WIBC Sport Tournament (Affiliate) Membership - $35",
+                           "Sport Bowling Upgrade - $9"}) {
+    SmallBox(5.5f, by + 0.01f);
+    T(item, 5, 5.62f, by, kBlack);
+    by += 0.11f;
+  }
+  T("This receipt is good for 45 days from today's date:", 5, 5.45f, y + 1.84f, kBlack, kFontBold);
+  V(d, d.Today, 6.2f, y + 1.94f);
+  Rule(5.45f, y + 2.07f, 2.25f, kBlack);
+  Centred("If your membership card has not come within 45 days,", 5, 5.45f, y + 2.14f, 2.25f,
+          accent);
+  Centred("call the associations toll-free at (toll-free number).", 5, 5.45f, y + 2.22f, 2.25f,
+          accent);
+  Rule(5.45f, y + 2.5f, 2.25f, kBlack);
+  T("Signature of league secretary", 6, 5.45f, y + 2.51f, kBlack);
+  e.PrnPicture(Picture("sportbowling.bmp"), 5.5f, y + 2.7f, 1.0f, 0.45f);
+  e.PrnPicture(Picture(men ? "Abc_logoegl.bmp" : "Wibclogo.bmp"), 6.9f, y + 2.7f, 0.5f, 0.45f);
+}
+
+void SportFront(std::uint8_t kind, float y, const TCardData& d) {
+  TPrintEngine& e = E();
+  const bool men = kind == kCardsMen;
+  const TColor accent = men ? kRed : kBlue;
+  e.PrnBox(kBlack, kBlack, 0.15f, y, 4.8f, 0.25f, 0);
+  T(men ? "ABC SPORT MEMBERSHIP APPLICATION" : "WIBC SPORT MEMBERSHIP APPLICATION", 10, 0.3f,
+    y + 0.04f, kWhite, kFontBold);
+  T("Please Print", 8, 4.15f, y + 0.06f, kWhite);
+  for (float dy : {0.45f, 0.65f, 0.85f, 1.05f, 1.25f}) RuleRow(y + dy + 0.01f, kBlack);
+  SportRow(d, "Bowling Center", 0.15f, 0.85f, y + 0.35f, d.Center);
+  SportRow(d, "League Name", 2.65f, 3.25f, y + 0.35f, d.League);
+  SportRow(d, "Bowler Identification Number", 0.15f, 1.3f, y + 0.55f, d.Id);
+  SportRow(d, "Social Security Number", 2.65f, 3.6f, y + 0.55f, d.IdNumber);
+  SportRow(d, "Last Name", 0.15f, 0.6f, y + 0.75f, d.LastName);
+  if (men) {
+    SportRow(d, "First", 1.5f, 1.75f, y + 0.75f, d.FirstName);
+    SportRow(d, "M/I", 3.1f, 3.28f, y + 0.75f, d.Initial);
+    T("Gender:", 6, 3.5f, y + 0.75f, kBlack);
+    SmallBox(3.85f, y + 0.76f, d.Filled && (d.Sex == 1 || d.Sex == 3));
+    T("Male", 6, 3.95f, y + 0.75f, kBlack);
+    SmallBox(4.35f, y + 0.76f, d.Filled && (d.Sex == 2 || d.Sex == 4));
+    T("Female", 6, 4.45f, y + 0.75f, kBlack);
+  } else {
+    SportRow(d, "First", 2.65f, 2.9f, y + 0.75f, d.FirstName);
+    SportRow(d, "M/I", 4.03f, 4.22f, y + 0.75f, d.Initial);
+  }
+  SportRow(d, "Street Address, Apt#", 0.15f, 0.98f, y + 0.95f, d.Street);
+  SportRow(d, "City", 2.15f, 2.35f, y + 0.95f, d.City);
+  SportRow(d, "State/Prov.", 3.25f, 3.7f, y + 0.95f, d.State);
+  SportRow(d, "Zip/Postal Code", 3.9f, 4.5f, y + 0.95f, d.Zip);
+  SportRow(d, "Phone Number", 0.15f, 0.75f, y + 1.15f, d.Phone);
+  SportRow(d, "Date of Birth", 2.05f, 2.6f, y + 1.15f, d.Birth);
+  SportRow(d, "E-Mail", 3.5f, 3.8f, y + 1.15f, d.Email);
+  // The purchase line, framed in the association's colour.
+  e.PrnBox(accent, kWhite, 0.15f, y + 1.32f, 4.8f, 0.12f, 1);
+  T("I am purchasing the following:", 5, 0.2f, y + 1.34f, accent);
+  for (const auto& [label, x] :
+       {std::pair{"Sport Membership", 1.2f}, std::pair{"Sport Affiliate Membership", 1.97f},
+        std::pair{"Sport Membership Upgrade", 3.02f}}) {
+    SmallBox(x, y + 1.345f);
+    T(label, 5, x + 0.1f, y + 1.34f, accent);
+  }
+  T("TOTAL PAID: $", 5, 4.12f, y + 1.34f, accent);
+  T("My current season's membership dues are being paid thru this league/tournament:", 6, 0.15f,
+    y + 1.5f, kBlack);
+  SmallBox(3.6f, y + 1.51f);
+  T("Yes", 6, 3.7f, y + 1.5f, kBlack);
+  SmallBox(3.95f, y + 1.51f);
+  T("No", 6, 4.05f, y + 1.5f, kBlack);
+  T("If you are not paying your current season's membership dues in this league, indicate "
+    "league/tournament through which dues were paid.",
+    5, 0.15f, y + 1.62f, kBlack);
+  e.PrnTextWithBlank("League Name", kFont, 6, 0.15f, y + 1.8f, 2.35f, kBlack, 0);
+  e.PrnTextWithBlank("Bowling Center", kFont, 6, 2.6f, y + 1.8f, 2.35f, kBlack, 0);
+  SmallBox(0.15f, y + 1.99f);
+  T("VISA", 6, 0.25f, y + 1.98f, kBlack);
+  SmallBox(0.15f, y + 2.09f);
+  T("MASTERCARD", 6, 0.25f, y + 2.08f, kBlack);
+  e.PrnTextWithBlank("Expiration Date", kFont, 6, 1.25f, y + 2.05f, 1.25f, kBlack, 0);
+  e.PrnTextWithBlank("Card Account Number", kFont, 6, 2.6f, y + 2.05f, 2.35f, kBlack, 0);
+  e.PrnTextWithBlank("Cardholder Name", kFont, 6, 0.15f, y + 2.25f, 2.35f, kBlack, 0);
+  e.PrnTextWithBlank("Cardholder Signature", kFont, 6, 2.6f, y + 2.25f, 2.35f, kBlack, 0);
+  e.PrnTextWithBlank("Signature", kFont, 7, 0.15f, y + 2.5f, 3.3f, accent, 0);
+  e.PrnTextWithBlank("Date", kFont, 7, 3.55f, y + 2.5f, 1.4f, accent, 0);
+  V(d, d.Today, 3.9f, y + 2.45f);
+  SmallBox(0.15f, y + 2.7f);
+  T("Please check here if you do not wish to be included in information mailings", 6, 0.27f,
+    y + 2.68f, kBlack);
+  T("on products and services.", 6, 0.27f, y + 2.77f, kBlack);
+  T("LOOK FOR YOUR MEMBERSHIP CARD IN THE MAIL", 8, 1.25f, y + 3.0f, accent, kFontBold);
+  SportStub(d, y, men, accent);
+}
+
+void SportBack(std::uint8_t kind, float y) {
+  TPrintEngine& e = E();
+  const bool men = kind == kCardsMen;
+  T("Sport Bowling", 12, 0.65f, y + 0.1f, kBlack, kFontBold);
+  T("Code of Ethics:", 12, 0.59f, y + 0.3f, kBlack, kFontBold);
+  e.PrnParaBeginEx(kFont, 9, kBlack, false, kAlignLeft, false, 0, 2.25f, y + 0.8f, 0.2f, 0, 0);
+  e.PrnWrapText(
+      "As a Sport Bowling member I accept the rules of Sport Bowling, I bowl every game to the "
+      "best of my ability, and I show at all times the highest sportsmanship toward my fellow "
+      "bowlers, the officials and the bowling center.",
+      0);
+  e.PrnNewLine();
+  e.PrnParaBeginEx(kFont, 8, kBlack, false, kAlignLeft, false, kFontItalic, 2.45f, y + 2.6f, 0.2f,
+                   0, 0);
+  e.PrnWrapText(
+      "Learn more about Sport Bowling, its rules and its tournaments on the Sport Bowling web "
+      "site: (web site address).",
+      kFontItalic);
+  e.PrnNewLine();
+  RecordGrid(y, kBlack, 0.71f, 6, 1.71f);
+  T(men ? "Form 003 - SBMBRAPP" : "Form 005 - SBMBRAPP", 7, 3.1f, y + 2.85f, kBlack);
+}
+
 // The scissors and dashed rule under a card slot, and the page's line between cards and
 // stubs.
 void CutMarks(int slot) {
@@ -371,12 +538,16 @@ void StubLine() {
   E().PrnTextInFont("[", kGlyphs, 12, 5.12f, 10.3f, 0.3f, kBlack, 0, kAlignLeft, 90);
 }
 
-void Front(std::uint8_t kind, int slot, const TCardData& d) {
+void Front(std::uint8_t kind, bool sport, int slot, TCardData d) {
   const float y = SlotTop(slot);
-  if (kind == kCardsMen || kind == kCardsWomen)
+  if (sport) d.Size = 8;
+  const bool adult = kind == kCardsMen || kind == kCardsWomen;
+  if (adult && sport)
+    SportFront(kind, y, d);
+  else if (adult)
     StandardFront(kind, y, d);
   else
-    YouthFront(y, d);
+    YouthFront(y, d, sport);
   CutMarks(slot);
 }
 
@@ -384,7 +555,8 @@ std::int16_t IdOf(const std::string& text) {
   return static_cast<std::int16_t>(StrToShortInt(text));
 }
 
-void PrintCards(std::uint8_t kind, const std::vector<std::string>& bowlers, std::uint8_t sides) {
+void PrintCards(std::uint8_t kind, bool sport, const std::vector<std::string>& bowlers,
+                std::uint8_t sides) {
   TPrintEngine& e = E();
   const bool fronts = sides == kCardFronts || sides == kCardBothSides;
   const bool backs = sides == kCardBacks || sides == kCardBothSides;
@@ -392,14 +564,14 @@ void PrintCards(std::uint8_t kind, const std::vector<std::string>& bowlers, std:
   if (fronts) {
     if (bowlers.empty()) {
       if (!youthEach) {
-        for (int s = 0; s < kSlots; ++s) Front(kind, s, TCardData{});
+        for (int s = 0; s < kSlots; ++s) Front(kind, sport, s, TCardData{});
         StubLine();
       }
     } else if (youthEach) {
       for (std::size_t b = 0; b < bowlers.size(); ++b) {
         if (b > 0) e.PrnEjectPage(false);
         const TCardData d = CardData(IdOf(bowlers[b]), kCardsYouth);
-        for (int s = 0; s < kSlots; ++s) Front(kCardsYouth, s, d);
+        for (int s = 0; s < kSlots; ++s) Front(kCardsYouth, sport, s, d);
         StubLine();
       }
     } else {
@@ -407,7 +579,8 @@ void PrintCards(std::uint8_t kind, const std::vector<std::string>& bowlers, std:
         if (b > 0) e.PrnEjectPage(false);
         for (int s = 0; s < kSlots; ++s) {
           const std::size_t n = b + static_cast<std::size_t>(s);
-          Front(kind, s, n < bowlers.size() ? CardData(IdOf(bowlers[n]), kind) : TCardData{});
+          Front(kind, sport, s,
+                n < bowlers.size() ? CardData(IdOf(bowlers[n]), kind) : TCardData{});
         }
         StubLine();
       }
@@ -420,7 +593,9 @@ void PrintCards(std::uint8_t kind, const std::vector<std::string>& bowlers, std:
     e.PrnEjectPage(false);
   }
   for (int s = 0; s < kSlots; ++s) {
-    if (kind == kCardsYouth)
+    if (sport)
+      SportBack(kind, SlotTop(s));
+    else if (kind == kCardsYouth)
       YouthBack(SlotTop(s));
     else
       StandardBack(kind, SlotTop(s));
@@ -428,8 +603,8 @@ void PrintCards(std::uint8_t kind, const std::vector<std::string>& bowlers, std:
   }
 }
 
-int RunCards(std::string_view title, std::uint8_t kind, const std::vector<std::string>& bowlers,
-             std::uint8_t sides) {
+int RunCards(std::string_view title, std::uint8_t kind, bool sport,
+             const std::vector<std::string>& bowlers, std::uint8_t sides) {
   TPrintEngine& e = E();
   e.PrnPrepareRecording();
   e.ResetPageHeaderTexts();
@@ -438,7 +613,7 @@ int RunCards(std::string_view title, std::uint8_t kind, const std::vector<std::s
   const bool colour = (OpenLeague().Rules.Get(rules::PrintBlack) & 0x01) == 0;
   e.PrnStartReport(true, true, title, 11.0f, 8.5f, "", "", 0, colour, false, 0, false, 3, false,
                    true);
-  PrintCards(kind, bowlers, sides);
+  PrintCards(kind, sport, bowlers, sides);
   const int result = e.PrnCloseReport(false, true, 0);
   PreviewState().BackPage = false;
   return result;
@@ -449,7 +624,15 @@ int RunCards(std::string_view title, std::uint8_t kind, const std::vector<std::s
 int PrintMembershipApplications(std::uint8_t kind, std::uint8_t,
                                 const std::vector<std::string>& bowlers, std::uint8_t sides,
                                 float) {
-  return RunCards("Membership Cards", kind, bowlers, sides);
+  return RunCards("Membership Cards", kind, false, bowlers, sides);
+}
+
+int PrintSportMembershipApplications(std::uint8_t kind, std::uint8_t,
+                                     const std::vector<std::string>& bowlers, std::uint8_t sides,
+                                     float) {
+  // There is no Sport back for the youth card.
+  if (kind == kCardsYouth) sides = kCardFronts;
+  return RunCards("Sport Membership Cards", kind, true, bowlers, sides);
 }
 
 }  // namespace nrx

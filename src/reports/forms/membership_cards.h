@@ -25,5 +25,10 @@ inline constexpr std::uint8_t kCardBothSides = 3;
 int PrintMembershipApplications(std::uint8_t kind, std::uint8_t flag,
                                 const std::vector<std::string>& bowlers, std::uint8_t sides,
                                 float pageHeight);
+// The Sport cards, in the same arguments; the youth card has no Sport back, so kind 3
+// prints fronts only.
+int PrintSportMembershipApplications(std::uint8_t kind, std::uint8_t flag,
+                                     const std::vector<std::string>& bowlers, std::uint8_t sides,
+                                     float pageHeight);
 
 }  // namespace nrx

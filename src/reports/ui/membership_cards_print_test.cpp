@@ -136,11 +136,70 @@ TEST_F(MembershipCardsPrint, AWomensIdAloneShowsOnTheMensCardAndTheGradeAndAgeAs
   EXPECT_EQ(0, Count(1, "0"));
 }
 
+TEST_F(MembershipCardsPrint, SportCardsPrintTheirOwnFrontsAndBacksButNoYouthBack) {
+  const struct {
+    std::uint8_t kind, sides;
+    int pages;
+    const char* title;
+    const char* back;
+    bool turn;
+  } cases[] = {
+      {kCardsYouth, kCardBothSides, 1, "YABA REGISTRATION CARD", "YABA AWARD RECORD", false},
+      {kCardsYouth, kCardBacks, 1, "YABA REGISTRATION CARD", "YABA AWARD RECORD", false},
+      {kCardsMen, kCardBothSides, 2, "ABC SPORT MEMBERSHIP APPLICATION", "Form 003 - SBMBRAPP",
+       true},
+      {kCardsWomen, kCardBothSides, 2, "WIBC SPORT MEMBERSHIP APPLICATION", "Form 005 - SBMBRAPP",
+       true},
+  };
+  for (const auto& c : cases) {
+    preview.BackPage = false;
+    PrintSportMembershipApplications(c.kind, 0, {list[0]}, c.sides, 11.0f);
+    EXPECT_EQ("Sport Membership Cards", PrintEngine().RepTitle) << c.title;
+    ASSERT_EQ(c.pages, Pages()) << c.title;
+    EXPECT_EQ(3, Count(1, c.title)) << c.title;
+    EXPECT_EQ(1, Count(1, "B11 Bowler")) << c.title << ": one filled stub, two blank";
+    EXPECT_EQ(c.turn ? 3 : 0, Count(c.pages, c.back)) << c.title;
+    EXPECT_EQ(c.turn, preview.BackPage) << c.title;
+  }
+  // Kind 0: three Sport youth cards of each bowler, and no backs.
+  PrintSportMembershipApplications(kCardsYouthEach, 0, {list[0], list[1]}, kCardBothSides, 11.0f);
+  ASSERT_EQ(2, Pages());
+  EXPECT_EQ(3, Count(2, "SPORT LEAGUE"));
+  EXPECT_EQ(3, Count(2, "B12 Bowler"));
+}
+
+TEST_F(MembershipCardsPrint, TheSportReceiptNamesTheBowlersAssociation) {
+  // On a WIBC card "ABC" stands only in the receipt's benefits sentence.
+  const auto abcLines = [] {
+    const TRecordedReport& r = PrintEngine().Recording;
+    TRecordFields reader;
+    int n = 0;
+    for (std::int32_t i = r.PageFirst(1); i < r.PageEnd(1); ++i) {
+      TRecItem item;
+      DecodeRecItem(r.Items[static_cast<std::size_t>(i)], reader, item);
+      n += item.Text.find("ABC") != std::string::npos ? 1 : 0;
+    }
+    return n;
+  };
+  Edit(ids[0][0], [](TBowlerRec& b) { b.Set(bowler::SanctionFlags[0], std::uint8_t{1}); });
+  Edit(ids[0][1], [](TBowlerRec& b) { b.Set(bowler::SanctionFlags[0], std::uint8_t{0}); });
+  PrintSportMembershipApplications(kCardsWomen, 0, {list[0]}, kCardFronts, 11.0f);
+  EXPECT_EQ(1, abcLines()) << "the ABC member's receipt";
+  PrintSportMembershipApplications(kCardsWomen, 0, {list[1]}, kCardFronts, 11.0f);
+  EXPECT_EQ(0, abcLines()) << "the others and the blank cards name WIBC";
+}
+
 TEST_F(MembershipCardsPrint, ThePagesMatchTheirGoldens) {
   PrintMembershipApplications(kCardsMen, 0, {list[0]}, kCardBothSides, 11.0f);
   test::ExpectReportMatchesGoldens("reports/membership_cards_men", {{"_p1", 1}, {"_p2", 2}});
   PrintMembershipApplications(kCardsYouth, 0, {list[1]}, kCardBothSides, 11.0f);
   test::ExpectReportMatchesGoldens("reports/membership_cards_youth", {{"_p1", 1}, {"_p2", 2}});
+  PrintSportMembershipApplications(kCardsMen, 0, {list[0]}, kCardBothSides, 11.0f);
+  test::ExpectReportMatchesGoldens("reports/sport_membership_cards_men", {{"_p1", 1}, {"_p2", 2}});
+  PrintSportMembershipApplications(kCardsWomen, 0, {list[1]}, kCardFronts, 11.0f);
+  test::ExpectReportMatchesGoldens("reports/sport_membership_cards_women", {{"_p1", 1}});
+  PrintSportMembershipApplications(kCardsYouth, 0, {list[2]}, kCardBothSides, 11.0f);
+  test::ExpectReportMatchesGoldens("reports/sport_membership_cards_youth", {{"_p1", 1}});
 }
 
 }  // namespace
