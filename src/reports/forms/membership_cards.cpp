@@ -477,7 +477,7 @@ void SportFront(std::uint8_t kind, float y, const TCardData& d) {
   SmallBox(3.95f, y + 1.51f);
   T("No", 6, 4.05f, y + 1.5f, kBlack);
   T("If you are not paying your current season's membership dues in this league, indicate "
-    "league/tournament through which dues were paid.",
+    "league/tournament through which dues wer paid.",
     5, 0.15f, y + 1.62f, kBlack);
   e.PrnTextWithBlank("League Name", kFont, 6, 0.15f, y + 1.8f, 2.35f, kBlack, 0);
   e.PrnTextWithBlank("Bowling Center", kFont, 6, 2.6f, y + 1.8f, 2.35f, kBlack, 0);
