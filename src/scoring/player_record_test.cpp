@@ -220,5 +220,19 @@ TEST_F(PlayerFromBowler, LineUpFillRefusesIdsAtOrAboveTheNextId) {
   EXPECT_EQ(' ', p.bytes[391]);
 }
 
+// A single membership gives its letter as both the first and the second association.
+TEST_F(PlayerFromBowler, OneMembershipFillsBothAssociationLetters) {
+  CreateFourTeamLeague("ONEORG");
+  FillNumberedBowlers(false);
+  ASSERT_EQ(0, ReadTeamBowlers(1, 1));
+  SlotBowler(1, 1).Set(bowler::SanctionFlags[3], std::uint8_t{1});
+  ASSERT_EQ(0, SaveTeamSlot(1));
+  TPlayerRec p;
+  std::int16_t next = 0;
+  ASSERT_TRUE(FillPlayerFromBowler(ids[0][0], next, p));
+  EXPECT_EQ('O', p.bytes[868]);
+  EXPECT_EQ('O', p.bytes[869]);
+}
+
 }  // namespace
 }  // namespace nrx

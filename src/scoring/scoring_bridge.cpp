@@ -11,6 +11,7 @@
 #include "league/files/bowler_file.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/bowler_record.h"
+#include "league/records/rules_derived.h"
 #include "league/records/rules_record.h"
 #include "league/rosters/name_index.h"
 #include "league/rosters/team_sides.h"
@@ -34,11 +35,8 @@ std::string Trimmed(const TBowlerRec& b, TextAt f) {
 
 // Letter of the bowler's n-th sanctioning organisation (1..2), blank when none.
 char SanctionLetter(const TBowlerRec& b, int n) {
-  static constexpr char kLetters[4] = {'A', 'W', 'Y', 'O'};
-  int seen = 0;
-  for (std::size_t k = 0; k < 4; ++k)
-    if (b.Get(bowler::SanctionFlags[k]) != 0 && ++seen == n) return kLetters[k];
-  return ' ';
+  static constexpr char kLetters[5] = {' ', 'A', 'W', 'Y', 'O'};
+  return kLetters[static_cast<std::size_t>(NthSanctionOrg(b, n))];
 }
 
 bool TeamHandicapInUse(const TLeagueRules& r) {

@@ -234,18 +234,21 @@ void LoadSanctionFees() {
     s = defaults;
     ReportDamagedFile(f.SanctionFeeFile.Path);
   }
-  const bool sport = (OpenLeague().Rules.Get(rules::LeagueFlags5) & kSportLeague) != 0;
-  for (int a = 1; a <= 4; ++a) {
-    std::int64_t total = std::int64_t{s.Get(sanction_fees::Amount(a, 0))} +
-                         s.Get(sanction_fees::Amount(a, 1)) + s.Get(sanction_fees::Amount(a, 2));
-    if (sport) total += s.Get(sanction_fees::Amount(a, 3));
-    if (total > INT32_MAX || total < INT32_MIN) {
-      RefuseOverflow("The sanction fees of an association");
-      total = 0;
-    }
-    s.Set(sanction_fees::Amount(a, 7), static_cast<std::int32_t>(total));
-  }
+  for (int a = 1; a <= 4; ++a) RecomputeSanctionFeeTotal(s, a);
   if (f.SanctionFeeFile.IsOpen) RecFileClose(f.SanctionFeeFile);
+}
+
+void RecomputeSanctionFeeTotal(TSanctionFeeSchedule& s, int assoc) {
+  const bool sport = (OpenLeague().Rules.Get(rules::LeagueFlags5) & kSportLeague) != 0;
+  std::int64_t total = std::int64_t{s.Get(sanction_fees::Amount(assoc, 0))} +
+                       s.Get(sanction_fees::Amount(assoc, 1)) +
+                       s.Get(sanction_fees::Amount(assoc, 2));
+  if (sport) total += s.Get(sanction_fees::Amount(assoc, 3));
+  if (total > INT32_MAX || total < INT32_MIN) {
+    RefuseOverflow("The sanction fees of an association");
+    total = 0;
+  }
+  s.Set(sanction_fees::Amount(assoc, 7), static_cast<std::int32_t>(total));
 }
 
 int PostSanctionFeesToJournal(const TSanctionTotalsSet& totals, std::int32_t adjustment,

@@ -40,6 +40,9 @@ void FlushSanctionFile();
 // Loads the sanction fee schedule, or creates it with the default amounts and names; then
 // each association's regular total.
 void LoadSanctionFees();
+// Association `assoc`'s (1..4) regular total: national, state and local dues, plus the
+// sport fee in a Sport league (0, after the message, when it would not fit).
+void RecomputeSanctionFeeTotal(TSanctionFeeSchedule& s, int assoc);
 
 // Posts the money received in `totals` plus `adjustment` as one journal line of `week`
 // ("Sanction Fees Collected." or "Sanction Fee Adjustment."). The line number, 0 when

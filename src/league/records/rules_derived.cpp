@@ -156,6 +156,16 @@ void SetSanctionOrgFlags() {
   for (int i = 1; i <= 4; ++i) d.SanctionOrgCount += d.SanctionOrg[static_cast<std::size_t>(i)];
 }
 
+int NthSanctionOrg(const TBowlerRec& bowler, int n) {
+  int found = 0, seen = 0;
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (bowler.Get(bowler::SanctionFlags[k]) == 0) continue;
+    found = static_cast<int>(k) + 1;
+    if (++seen == n) break;
+  }
+  return found;
+}
+
 int EffectiveAwardKind(int kind, bool switch1, bool switch2) {
   if (switch1 && switch2) return kind;
   switch (kind) {

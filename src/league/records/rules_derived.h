@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "league/records/bowler_record.h"
 #include "league/records/rules_record.h"
 
 namespace nrx {
@@ -44,6 +45,9 @@ void SyncHandicapColumns(TLeagueRules& rules);
 
 // The organisation switches from the open league's rules.
 void SetSanctionOrgFlags();
+// The association (1 ABC, 2 WIBC, 3 YABA, 4 NABA) of the bowler's n-th membership flag;
+// the last one set when fewer than n are, 0 when none is.
+int NthSanctionOrg(const TBowlerRec& bowler, int n);
 int EffectiveAwardKind(int kind, bool switch1, bool switch2);
 // True, after the sound and the message, when the value is outside low..high.
 bool CheckValueRange(int value, int low, int high);

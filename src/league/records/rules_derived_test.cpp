@@ -201,6 +201,24 @@ TEST_F(RulesDerivedTest, SanctionOrganisationsAndAwardKinds) {
   }
 }
 
+// The n-th membership flag set, the last one when fewer are set, 0 with none.
+TEST_F(RulesDerivedTest, NthSanctionOrgCountsTheFlagsSet) {
+  const struct {
+    std::array<std::uint8_t, 4> flags;
+    int first, second, third;
+  } cases[] = {
+      {{0, 1, 0, 1}, 2, 4, 4}, {{1, 1, 0, 0}, 1, 2, 2}, {{0, 0, 1, 0}, 3, 3, 3},
+      {{0, 0, 0, 0}, 0, 0, 0}, {{1, 1, 1, 1}, 1, 2, 3},
+  };
+  for (const auto& c : cases) {
+    TBowlerRec b;
+    for (std::size_t k = 0; k < 4; ++k) b.Set(bowler::SanctionFlags[k], c.flags[k]);
+    EXPECT_EQ(NthSanctionOrg(b, 1), c.first) << c.first << c.second;
+    EXPECT_EQ(NthSanctionOrg(b, 2), c.second) << c.first << c.second;
+    EXPECT_EQ(NthSanctionOrg(b, 3), c.third) << c.first << c.second;
+  }
+}
+
 TEST_F(RulesDerivedTest, ValueRangeCheck) {
   EXPECT_TRUE(CheckValueRange(0, 1, 99));
   ExpectMessages({"Error! Value must be between 1 and 99"});

@@ -1,0 +1,31 @@
+// The sanction payment inspector's tables: a bowler's raw sanction lines field by field
+// and the three sets of sanction totals, as texts for the window to show.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "treasury/sanction_records.h"
+
+namespace nrx {
+
+inline constexpr int kInspectorLineColumns = 19;
+inline constexpr int kInspectorSummaryColumns = 22;
+
+const std::array<const char*, kInspectorLineColumns>& InspectorLineHeadings();
+const std::array<const char*, kInspectorSummaryColumns>& InspectorSummaryHeadings();
+
+// Slot `slot` of the work lines: its number and fields (a line without a code shows no
+// numbers, money columns stay blank at 0).
+std::vector<std::string> InspectorLineRow(const TSanctionRec& line, int slot);
+
+// Row 1 "Temporary" (the pending totals and sport), 2 "Sanctions" (the screen's), 3
+// "Header" (the treasury header's, no sport) for association `assoc` (0 all, 1..4).
+std::vector<std::string> InspectorSummaryRow(int row, int assoc);
+
+// "Bowler's ID: " and "First Line is " of the work bowler; 0 for none chosen.
+std::string InspectorIdText();
+std::string InspectorFirstLineText();
+
+}  // namespace nrx
