@@ -86,6 +86,11 @@ void TFormsLibraryPrinters::MembershipApplications(std::uint8_t kind, std::uint8
                                                    std::uint8_t sides, float pageHeight) {
   PrintMembershipApplications(kind, flag, bowlers, sides, pageHeight);
 }
+void TFormsLibraryPrinters::SportMembershipApplications(std::uint8_t kind, std::uint8_t flag,
+                                                        const std::vector<std::string>& bowlers,
+                                                        std::uint8_t sides, float pageHeight) {
+  PrintSportMembershipApplications(kind, flag, bowlers, sides, pageHeight);
+}
 void TFormsLibraryPrinters::TeamScoreApplication(bool colour) {
   TPrintEngine& e = PrintEngine();
   e.PrnPrepareRecording();
@@ -174,6 +179,12 @@ TFormLibAction PrintFormLibChoice(const TFormLibChoice& c) {
     case 16:
       p.YabaSportAwards(true, false, 0, kPageLength, include);
       break;
+    case 17:
+    case 18:
+    case 19:
+      p.SportMembershipApplications(static_cast<std::uint8_t>(c.Code - 16), 1, {}, sides,
+                                    kPageLength);
+      break;
     case 20:
       p.AbcAwards(true, false, 0, kPageLength, include);
       break;
@@ -183,7 +194,6 @@ TFormLibAction PrintFormLibChoice(const TFormLibChoice& c) {
       p.SignUpSheet(1, c.TeamRoster, kSignUpNextSeason, kPageLength, "", blank, 0);
       break;
     default:
-      // The Sport membership cards (17..19) have no printer yet.
       ShowInfo("Not implemented at this time.");
       break;
   }

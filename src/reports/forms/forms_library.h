@@ -37,6 +37,9 @@ class TFormsLibraryPrinters {
   virtual void MembershipApplications(std::uint8_t kind, std::uint8_t flag,
                                       const std::vector<std::string>& bowlers, std::uint8_t sides,
                                       float pageHeight);
+  virtual void SportMembershipApplications(std::uint8_t kind, std::uint8_t flag,
+                                           const std::vector<std::string>& bowlers,
+                                           std::uint8_t sides, float pageHeight);
   // The team score application as a report of its own.
   virtual void TeamScoreApplication(bool colour);
 };

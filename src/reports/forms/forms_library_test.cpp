@@ -62,6 +62,11 @@ class RecordingPrinters : public TFormsLibraryPrinters {
                               std::uint8_t s, float l) override {
     Put(fmt::format("MembershipApplications({},{},{},{},{})", k, f, ids.size(), s, l));
   }
+  void SportMembershipApplications(std::uint8_t k, std::uint8_t f,
+                                   const std::vector<std::string>& ids, std::uint8_t s,
+                                   float l) override {
+    Put(fmt::format("SportMembershipApplications({},{},{},{},{})", k, f, ids.size(), s, l));
+  }
   void TeamScoreApplication(bool c) override { Put(fmt::format("TeamScoreApplication({})", c)); }
 };
 
@@ -111,9 +116,9 @@ TEST_F(FormsLibraryTest, EveryCodeReachesItsPrinterWithTheLibrarysArguments) {
       "AbcSportAwards(true,false,0,11,true)",
       "WibcSportAwards(true,false,true,11)",
       "YabaSportAwards(true,false,0,11,true)",
-      "",
-      "",
-      "",
+      "SportMembershipApplications(1,1,0,1,11)",
+      "SportMembershipApplications(2,1,0,1,11)",
+      "SportMembershipApplications(3,1,0,1,11)",
       "AbcAwards(true,false,0,11,true)",
       "",
       "SignUpSheet(1,true,2,11,'',false,0)",
@@ -122,8 +127,7 @@ TEST_F(FormsLibraryTest, EveryCodeReachesItsPrinterWithTheLibrarysArguments) {
     c.Code = code;
     EXPECT_EQ(want[code], Print(c)) << "code " << code;
   }
-  ExpectMessages({"Select an item from the list on the left.", "Not implemented at this time.",
-                  "Not implemented at this time.", "Not implemented at this time."});
+  ExpectMessages({"Select an item from the list on the left."});
   c.Code = 99;
   EXPECT_EQ("", Print(c));
   ExpectMessages({"Not implemented at this time."});
