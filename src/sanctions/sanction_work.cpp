@@ -40,10 +40,10 @@ std::uint8_t LifeBit(int a) {
   return a == 1 ? 0x10 : a == 2 ? 0x20 : 0;
 }
 std::uint8_t OtherLeagueBit(int a) {
-  return a >= 1 && a <= 3 ? static_cast<std::uint8_t>(1u << (a - 1)) : 0;
+  return a >= 1 && a <= 3 ? static_cast<std::uint8_t>(1u << (a - 1)) : std::uint8_t{0};
 }
 std::uint8_t OtherAssocBit(int a) {
-  return a >= 1 && a <= 3 ? static_cast<std::uint8_t>(0x08u << (a - 1)) : 0;
+  return a >= 1 && a <= 3 ? static_cast<std::uint8_t>(0x08u << (a - 1)) : std::uint8_t{0};
 }
 
 bool ValidAssoc(int a) {
