@@ -67,7 +67,8 @@ void TKingCalendar::paintEvent(QPaintEvent*) {
   const bool active = model_.IsActive();
   const std::int32_t today = DayNumberOf(Now());
   // The lines between the day cells.
-  p.fillRect(QRect(0, g.HeaderHeight, 7 * (g.ColumnWidth + g.GridLine), height() - g.HeaderHeight),
+  p.fillRect(QRect(0, g.HeaderHeight, 7 * (g.ColumnWidth + g.GridLine) - g.GridLine,
+                   6 * (g.RowHeight + g.GridLine) + g.GridLine),
              KingQColor(ShowGridLines ? GridLineColor : model_.CellColor()));
   for (int row = 0; row < TKingCalendarModel::kRows; ++row) {
     for (int column = 0; column < TKingCalendarModel::kColumns; ++column) {
