@@ -19,7 +19,6 @@ TEST(ProgramMenuTest, EveryCommandHasAButtonOfItsOwn) {
     const char* caption;
   } placed[] = {
       {kPageLeague, 7, "Standing Sheet"},
-      {kPageLeague, 12, "League Planner"},
       {kPageSetup, 8, "Report Styles"},
       {kPageSetup, 9, "Font Sets"},
       {kPageSetup, 10, "Check Fonts"},

@@ -19,6 +19,7 @@
 #include "foundation/ui/qt_text.h"
 #include "planner/ui/edit_label_dialog.h"
 #include "planner/ui/king_calendar_widget.h"
+#include "planner/ui/year_screen.h"
 #include "screens/ui/form_helpers.h"
 #include "screens/ui/print_screen_port.h"
 
@@ -59,6 +60,7 @@ TfrmPlanner::TfrmPlanner(QWidget* parent) : TScreenForm(parent, "League_Planner_
   btnPrevMonth = button("btnPrevMonth", "< Month", "Display the previous month");
   btnNextMonth = button("btnNextMonth", "Month >", "Display the next month");
   btnNextyear = button("btnNextyear", "Year >>", "Display the next year,  (same month and day)");
+  btnWholeSeason = button("btnWholeSeason", "Season", "Display the entire bowling season");
   btnPrintScreen = button("btnPrintScreen", "Print Screen",
                           "Print this screen or make a file image of this screen.");
   btnHelp = button("btnHelp", "Help", "F1 -- Help on this program");
@@ -116,6 +118,7 @@ TfrmPlanner::TfrmPlanner(QWidget* parent) : TScreenForm(parent, "League_Planner_
   auto* tools = new QHBoxLayout;
   for (QPushButton* b : {btnToday, btnPrevYear, btnPrevMonth, btnNextMonth, btnNextyear})
     tools->addWidget(b);
+  tools->addWidget(btnWholeSeason);
   tools->addSpacing(12);
   tools->addWidget(lblTitle, 1);
   for (QPushButton* b : {btnPrintScreen, btnHelp, btnFAQ, btnDone}) tools->addWidget(b);
@@ -156,6 +159,10 @@ TfrmPlanner::TfrmPlanner(QWidget* parent) : TScreenForm(parent, "League_Planner_
           [this] { KingCalendar1->Model().NextMonth(); });
   connect(btnPrevYear, &QPushButton::clicked, this, [this] { KingCalendar1->Model().PrevYear(); });
   connect(btnNextyear, &QPushButton::clicked, this, [this] { KingCalendar1->Model().NextYear(); });
+  connect(btnWholeSeason, &QPushButton::clicked, this, [this] {
+    ShowYear(this);
+    KingCalendar1->setFocus();
+  });
   connect(btnPrintScreen, &QPushButton::clicked, this,
           [this] { PrintScreenService().ShowPrintScreen(this, "League Planner"); });
   connect(btnHelp, &QPushButton::clicked, this,

@@ -39,6 +39,7 @@ class TfrmPlanner : public TScreenForm {
   QPushButton* btnNextMonth;
   QPushButton* btnPrevYear;
   QPushButton* btnNextyear;
+  QPushButton* btnWholeSeason;
   QPushButton* btnPrintScreen;
   QPushButton* btnHelp;
   QPushButton* btnFAQ;

@@ -22,6 +22,8 @@
 #include "league/records/rules_record.h"
 #include "league/records/week_record.h"
 #include "planner/ui/king_calendar_widget.h"
+#include "planner/ui/planner_commands.h"
+#include "screens/menu_commands.h"
 #include "support/file_bytes.h"
 #include "support/league_fixture.h"
 #include "support/screen_helpers.h"
@@ -150,6 +152,36 @@ TEST_F(PlannerScreenTest, AnUnreadNotesFileIsKept) {
   DragLabel(2, 14);
   form.reset();
   EXPECT_EQ(cut, test::ReadBytes(path));
+}
+
+TEST_F(PlannerScreenTest, TheLeaguePageOpensThePlanner) {
+  ClearMenuCommands();
+  PutPlannerCommandsOnMenu();
+  ASSERT_NE(nullptr, MenuCommandAt(kPageLeague, 12));
+  EXPECT_EQ("League Planner", MenuCommandAt(kPageLeague, 12)->Caption());
+  std::string shown;
+  QTimer::singleShot(0, [&shown] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) return;
+    shown = FromQString(w->objectName());
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  EXPECT_EQ(0, RunMenuButton(kPageLeague, 12));
+  EXPECT_EQ("frmPlanner", shown);
+  ClearMenuCommands();
+}
+
+TEST_F(PlannerScreenTest, TheSeasonButtonShowsTheYear) {
+  Open();
+  std::string shown;
+  QTimer::singleShot(0, [&shown] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) return;
+    shown = FromQString(w->windowTitle());
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  QTest::mouseClick(test::Ctl<QPushButton>(form.get(), "btnWholeSeason"), Qt::LeftButton);
+  EXPECT_EQ("Year At A Glance", shown);
 }
 
 }  // namespace
