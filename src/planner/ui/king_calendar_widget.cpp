@@ -80,10 +80,10 @@ void TKingCalendar::paintEvent(QPaintEvent*) {
                     : d == 0      ? KingQColor(model_.CellColor())
                     : day.Blocked ? KingQColor(BlockedBkGnd)
                                   : KingQColor(day.Background);
-      QColor fore = palette().color(QPalette::WindowText);
+      QColor fore = palette().color(QPalette::Active, QPalette::WindowText);
       if (selected && active) {
-        back = palette().color(QPalette::Highlight);
-        fore = palette().color(QPalette::HighlightedText);
+        back = palette().color(QPalette::Active, QPalette::Highlight);
+        fore = palette().color(QPalette::Active, QPalette::HighlightedText);
       } else if (selected) {
         fore =
             KingQColor(ColorOrder == TColorarchy::kcaTodayColor ? TodayColor
@@ -147,7 +147,8 @@ void TKingCalendar::paintEvent(QPaintEvent*) {
       }
       p.restore();
       if (focused && hasFocus()) {
-        p.setPen(QPen(palette().color(QPalette::HighlightedText), 1, Qt::DotLine));
+        p.setPen(
+            QPen(palette().color(QPalette::Active, QPalette::HighlightedText), 1, Qt::DotLine));
         p.drawRect(r.adjusted(0, 0, -1, -1));
       }
     }
