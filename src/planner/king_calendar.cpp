@@ -244,7 +244,7 @@ void TKingCalendarModel::SetBlockWeekends(bool block) {
   if (Invalidate) Invalidate();
 }
 
-TColor TKingCalendarModel::ColorOfSet(int set) const {
+TKingColor TKingCalendarModel::ColorOfSet(int set) const {
   if (set < 1 || set > 9) return 0;
   return ColorSets[static_cast<std::size_t>(set - 1)];
 }
@@ -285,7 +285,7 @@ void TKingCalendarModel::ClearAllDays() {
   }
 }
 
-void TKingCalendarModel::SetAllDayColors(TColor background, TColor fontColor) {
+void TKingCalendarModel::SetAllDayColors(TKingColor background, TKingColor fontColor) {
   for (TKingDay& d : days_) {
     d.Background = background;
     d.FontColor = fontColor;
@@ -293,8 +293,8 @@ void TKingCalendarModel::SetAllDayColors(TColor background, TColor fontColor) {
   if (Invalidate) Invalidate();
 }
 
-void TKingCalendarModel::SetDayRangeColors(int first, int last, TColor background,
-                                           TColor fontColor) {
+void TKingCalendarModel::SetDayRangeColors(int first, int last, TKingColor background,
+                                           TKingColor fontColor) {
   if (first < 1 || first > last || last > DaysInShownMonth()) return;
   for (int d = first; d <= last; ++d) {
     days_[static_cast<std::size_t>(d)].Background = background;

@@ -18,7 +18,7 @@
 namespace nrx {
 
 // Colours are 24-bit values written $BBGGRR, red in the low byte.
-using TColor = std::uint32_t;
+using TKingColor = std::uint32_t;
 
 // Where the day number stands in its cell.
 enum class TKingText { ktCenter, ktLowerLeft, ktTopLeft, ktTopRight, ktLowerRight };
@@ -33,8 +33,8 @@ struct TKingDayLine {
 struct TKingDay {
   std::uint8_t ColorSet = 0;        // 0..9
   std::vector<TKingDayLine> Lines;  // at most 10
-  TColor FontColor = 0;             // 0: no override
-  TColor Background = 0;
+  TKingColor FontColor = 0;         // 0: no override
+  TKingColor Background = 0;
   bool Blocked = false;
 };
 
@@ -112,21 +112,21 @@ class TKingCalendarModel {
   void SetIsActive(bool active) { isActive_ = active; }
   bool BlockWeekends() const { return blockWeekends_; }
   void SetBlockWeekends(bool block);
-  TColor CellColor() const { return cellColor_; }
-  void SetCellColor(TColor color) { cellColor_ = color; }
+  TKingColor CellColor() const { return cellColor_; }
+  void SetCellColor(TKingColor color) { cellColor_ = color; }
   // Header texts, Sunday first.
   std::array<std::string, 7> DowNames;
-  std::array<TColor, 9> ColorSets;
+  std::array<TKingColor, 9> ColorSets;
   // 0 gives black, 1..9 the colour sets.
-  TColor ColorOfSet(int set) const;
+  TKingColor ColorOfSet(int set) const;
 
   const TKingDay& DayState(int day) const;
   void SetDayBlocked(int day, bool blocked);
   void AddDayText(int day, int colorSet, std::string_view text);
   void ClearDay(int day);
   void ClearAllDays();
-  void SetAllDayColors(TColor background, TColor fontColor);
-  void SetDayRangeColors(int first, int last, TColor background, TColor fontColor);
+  void SetAllDayColors(TKingColor background, TKingColor fontColor);
+  void SetDayRangeColors(int first, int last, TKingColor background, TKingColor fontColor);
   // A text dropped on a cell: stored when the cell may be selected; OnDroppedCell fires
   // for every drop on a day, stored or not. False when the cell holds no day.
   bool DropText(int column, int row, std::string_view text, int colorSet);
@@ -152,7 +152,7 @@ class TKingCalendarModel {
   bool isActive_ = true;
   bool blockWeekends_ = false;
   bool positioning_ = false;
-  TColor cellColor_ = 0xFFFFFF;
+  TKingColor cellColor_ = 0xFFFFFF;
   std::array<TKingDay, 32> days_{};  // by day number; 0 unused
   TKingCell selection_{};
   std::vector<std::function<void()>> labels_;

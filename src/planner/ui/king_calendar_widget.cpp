@@ -16,7 +16,7 @@
 
 namespace nrx {
 
-QColor KingQColor(TColor c) {
+QColor KingQColor(TKingColor c) {
   return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
                 static_cast<int>((c >> 16) & 0xFF));
 }

@@ -33,11 +33,11 @@ class TKingCalendar : public QWidget {
   bool HeaderUseFixed = true;
   TKingText TextPlacement = TKingText::ktTopLeft;
   TColorarchy ColorOrder = TColorarchy::kcaSetColor;
-  TColor TitleColor = 0xC0C0C0;
-  TColor GridLineColor = 0x808080;
-  TColor TodayColor = 0x000000;
-  TColor BlockedBkGnd = 0xC0C0C0;
-  TColor BlockedFrGnd = 0x808080;
+  TKingColor TitleColor = 0xC0C0C0;
+  TKingColor GridLineColor = 0x808080;
+  TKingColor TodayColor = 0x000000;
+  TKingColor BlockedBkGnd = 0xC0C0C0;
+  TKingColor BlockedFrGnd = 0x808080;
   // The colour set a dropped text takes.
   int DropColorSet = 0;
 
@@ -78,6 +78,6 @@ class TKingLabel : public QLabel {
   std::string dateFormat_ = "MMMM DD, YYYY";
 };
 
-QColor KingQColor(TColor c);
+QColor KingQColor(TKingColor c);
 
 }  // namespace nrx

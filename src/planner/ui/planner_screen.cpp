@@ -40,9 +40,9 @@ class TLabelList : public QListWidget {
   }
 };
 
-constexpr TColor kRed = 0x0000FF, kPurple = 0x800080, kBlue = 0xFF0000, kGreen = 0x008000,
-                 kLime = 0x00FF00, kOlive = 0x008080, kYellow = 0x00FFFF, kMaroon = 0x000080,
-                 kAqua = 0xFFFF00;
+constexpr TKingColor kRed = 0x0000FF, kPurple = 0x800080, kBlue = 0xFF0000, kGreen = 0x008000,
+                     kLime = 0x00FF00, kOlive = 0x008080, kYellow = 0x00FFFF, kMaroon = 0x000080,
+                     kAqua = 0xFFFF00;
 
 }  // namespace
 

@@ -22,7 +22,7 @@ namespace nrx {
 
 namespace {
 
-constexpr TColor kYellow = 0x00FFFF, kRed = 0x0000FF;
+constexpr TKingColor kYellow = 0x00FFFF, kRed = 0x0000FF;
 
 }  // namespace
 
