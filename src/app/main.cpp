@@ -10,6 +10,7 @@
 #include "compute/computation_events.h"
 #include "league/ui/support_screen_events.h"
 #include "planner/ui/address_book_commands.h"
+#include "planner/ui/planner_commands.h"
 #include "print/ui/report_ports.h"
 #include "reports/forms/league_forms_events.h"
 #include "reports/lists/bowler_email_list.h"
@@ -36,6 +37,7 @@ class TProgramLeagueEvents final : public nrx::TComputationEvents,
                                    public nrx::TTreasuryEvents,
                                    public nrx::TTreasuryScreens,
                                    public nrx::TAddressBookScreens,
+                                   public nrx::TPlannerScreens,
                                    public nrx::TSanctionScreens,
                                    public nrx::TLeagueFormsEvents,
                                    public nrx::TLeagueEvents {};

@@ -8,6 +8,7 @@
 #include "league/ui/league_commands.h"
 #include "league/ui/league_file_buttons.h"
 #include "planner/ui/address_book_commands.h"
+#include "planner/ui/planner_commands.h"
 #include "print/ui/print_commands.h"
 #include "reports/ui/chart_commands.h"
 #include "reports/ui/report_commands.h"
@@ -30,6 +31,7 @@ void PutProgramCommandsOnMenu() {
   PutResultsCommandsOnMenu();
   PutWeekCycleCommandsOnMenu();
   PutAddressBookCommandsOnMenu();
+  PutPlannerCommandsOnMenu();
   PutStandingSheetCommandsOnMenu();
   PutChartCommandsOnMenu();
   PutAwardCommandsOnMenu();

@@ -44,6 +44,8 @@
 #include "league/ui/new_league_name_screen.h"
 #include "league/ui/open_screen.h"
 #include "planner/ui/addr_book_screen.h"
+#include "planner/ui/planner_screen.h"
+#include "planner/ui/year_screen.h"
 #include "print/engine/print_engine.h"
 #include "print/ui/font_dialog.h"
 #include "print/ui/font_graphics_screen.h"
@@ -147,6 +149,8 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
     return {
         {"frmAddrBook", Make<TfrmAddrBook>(0, 0), {"btnDone"}},
         {"frmAddrBook compact", Make<TfrmAddrBook>(-1, 0), {"btnDone"}},
+        {"frmPlanner", Make<TfrmPlanner>(), {"btnDone"}},
+        {"FrmYear", Make<TFrmYear>(), {"btnDone"}},
         {"frmSancBook", Make<TfrmSancBook>(0, 0, 0), {"btnDone"}},
         {"frmSancBook compact", Make<TfrmSancBook>(-1, 0, 0), {"btnDone"}},
         {"frmResults", Make<TfrmResults>(), {"btnDone"}},

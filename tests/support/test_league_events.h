@@ -80,6 +80,7 @@ class TTestOtherEvents : public virtual TLeagueScreensPort,
   std::function<int(int tag, int team)> OnShowBowlerInfo;
   std::function<void(int team)> OnShowWeeklyFees;
   std::function<int(int mode, int team, int bowler)> OnShowSanctioning;
+  std::function<void()> OnShowLeaguePlanner;
   std::function<int(int firstWeek, const std::filesystem::path& stem)> OnDeleteFutureFinance;
   std::function<int(const std::filesystem::path& stem, bool withSanctions, bool clearAssociations)>
       OnResetFinanceFiles;
@@ -98,6 +99,9 @@ class TTestOtherEvents : public virtual TLeagueScreensPort,
   void ShowWeeklyFees(int team) override { RunIfSet(OnShowWeeklyFees, team); }
   int ShowSanctioning(int mode, int team, int bowler) override {
     return OnShowSanctioning ? OnShowSanctioning(mode, team, bowler) : 0;
+  }
+  void ShowLeaguePlanner() override {
+    if (OnShowLeaguePlanner) OnShowLeaguePlanner();
   }
   int DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) override {
     return OnDeleteFutureFinance ? OnDeleteFutureFinance(firstWeek, stem) : 0;

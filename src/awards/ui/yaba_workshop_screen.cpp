@@ -786,6 +786,10 @@ void TfrmYABA::keyPressEvent(QKeyEvent* e) {
       else if (mods == Qt::NoModifier)
         PreviewSelectedForm();
       return;
+    case Qt::Key_F9:
+      LeagueScreensPort().ShowLeaguePlanner();
+      ApplyHints(this);
+      return;
     case Qt::Key_F10:
       if (mods == Qt::NoModifier) ChangeAddress(0);
       return;

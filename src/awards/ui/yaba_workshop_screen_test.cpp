@@ -222,6 +222,10 @@ TEST_F(YabaWorkshopTest, TheAddressButtonsOpenTheBookAtTheChosenOfficeAndShowIts
   Click("btnTournamentAddress");
   // The book lists the league's three addresses before the national office (7).
   EXPECT_EQ((std::vector<int>{11, 12, 0, 13}), opened);
+  int planners = 0;
+  events.OnShowLeaguePlanner = [&] { ++planners; };
+  QTest::keyClick(form.get(), Qt::Key_F9);
+  EXPECT_EQ(1, planners);
 }
 
 TEST_F(YabaWorkshopTest, TheAwardsApplicationPrintsTheCollectedAwards) {

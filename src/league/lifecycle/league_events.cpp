@@ -37,6 +37,7 @@ class TNoLeagueScreens final : public TLeagueScreensPort {
   int ShowBowlerInfo(int, int) override { NothingInstalled("ShowBowlerInfo"); }
   void ShowWeeklyFees(int) override { NothingInstalled("ShowWeeklyFees"); }
   int ShowSanctioning(int, int, int) override { NothingInstalled("ShowSanctioning"); }
+  void ShowLeaguePlanner() override { NothingInstalled("ShowLeaguePlanner"); }
 };
 
 class TNoFinance final : public TFinancePort {

@@ -70,6 +70,8 @@ class TLeagueScreensPort {
   // with team `team` and bowler `bowler` (0 none) (the weekly fees screen); the bowler
   // chosen there, or 0; -1 when it could not open.
   virtual int ShowSanctioning(int mode, int team, int bowler) = 0;
+  // The League Planner of the open league (the address book, the youth workshop).
+  virtual void ShowLeaguePlanner() = 0;
 };
 
 // The treasury.

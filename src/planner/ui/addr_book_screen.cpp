@@ -45,6 +45,7 @@
 #include "planner/officer_posts.h"
 #include "planner/roster_panel.h"
 #include "planner/statistics_block.h"
+#include "planner/ui/planner_screen.h"
 #include "print/engine/mailing_label.h"
 #include "print/ui/print_screen.h"
 #include "reports/ui/print_labels_screen.h"
@@ -538,14 +539,13 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
     AwardHistoryNoOp();
     txtFirst->setFocus();
   });
-  // The labels screen (for the league's names) and the reports screen; the book is
-  // left and come back to around each. The league planner is not built yet: its button
-  // stays hidden.
+  // The labels screen (for the league's names), the reports screen and the league
+  // planner; the book is left and come back to around each.
   connect(btnLabels, &QPushButton::clicked, this,
           [this] { RunOverBook([] { ShowPrintLabelsForLeagueNames(0); }); });
   connect(btnPrint, &QPushButton::clicked, this,
           [this] { RunOverBook([] { ShowReportsScreen(0); }); });
-  btnCalendar->hide();
+  connect(btnCalendar, &QPushButton::clicked, this, [this] { RunOverBook(ShowLeaguePlanner); });
   connect(btnPrintScreen, &QPushButton::clicked, this, [this] {
     AddrBookState().Modified = true;
     const TKeepWorkBowler keep;
@@ -1099,6 +1099,9 @@ bool TfrmAddrBook::HandleKey(QKeyEvent* e) {
         btnPrintScreen->click();
       else
         btnPrint->click();
+      return true;
+    case Qt::Key_F9:
+      btnCalendar->click();
       return true;
     case Qt::Key_F1: {
       const auto m = e->modifiers();

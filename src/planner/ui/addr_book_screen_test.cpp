@@ -162,13 +162,26 @@ TEST_F(AddrBookScreenTest, TheLeaguePageOpensTheBook) {
   EXPECT_EQ("frmAddrBook", shown);
 }
 
-// Reports opens the reports screen, Labels the labels screen for the league's names;
-// the planner, not built yet, has no button to press.
+// Reports opens the reports screen, Labels the labels screen for the league's names,
+// Calendar and F9 the league planner.
 TEST_F(AddrBookScreenTest, TheReportsAndLabelsButtonsOpenTheirScreens) {
   Program().LabelFormFile = Program().SystemFolder / "nrx2k4.frm";
   TfrmAddrBook form(kTabD * 100000 + 1, 0);
   Activate(&form);
-  EXPECT_FALSE(Ctl<QPushButton>(&form, "btnCalendar")->isVisible());
+  for (const bool byKey : {false, true}) {
+    std::string planner;
+    QTimer::singleShot(0, [&planner] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (w == nullptr) return;
+      planner = FromQString(w->objectName());
+      static_cast<QDialog*>(w)->reject();
+    });
+    if (byKey)
+      QTest::keyClick(&form, Qt::Key_F9);
+    else
+      Click(&form, "btnCalendar");
+    EXPECT_EQ("frmPlanner", planner) << byKey;
+  }
   const struct {
     const char* button;
     const char* caption;
