@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "foundation/text_case.h"
 #include "foundation/text_fields.h"
 #include "foundation/text_numbers.h"
 #include "scoring/player_names.h"
@@ -15,12 +16,6 @@ namespace {
 constexpr std::int32_t kThrown = 0x8000;
 constexpr std::int32_t kFoul = kThrown | 0x800 | 0x10000;
 constexpr std::size_t kBallPositions = 21;  // nine frames of two, a tenth of three
-
-std::string Upper(std::string_view text) {
-  std::string s(text);
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // A damaged file may hold any number; a field keeps what its width can hold.
 template <typename T>
@@ -76,7 +71,7 @@ void ReadNight(std::string_view field, TScoreFileInfo& info, bool& timeOk) {
 }  // namespace
 
 std::optional<TDateTime> ReadAMFBossTime(std::string_view text) {
-  const std::string t = Upper(TrimBlanks(text));
+  const std::string t = UpperCaseText(TrimBlanks(text));
   std::size_t at = 0;
   int parts[3] = {0, 0, 0};
   int count = 0;
@@ -145,7 +140,7 @@ bool ReadAMFBossLine(std::string_view line, TPlayerRec& rec, TScoreTeamLine& tea
 
   if (field[3].empty()) return false;
   ParsePersonName(field[3], rec);
-  if (Upper(rec.Get(player::FirstName)) == "VACANT") return false;
+  if (UpperCaseText(rec.Get(player::FirstName)) == "VACANT") return false;
   rec.Set(player::BowlerId, std::int32_t{StrToShortInt(field[4])});
   rec.Set(player::Lane, Bounded<std::uint8_t>(Number(field[5]), 0, 255));
   rec.Set(player::GameScore, Bounded<std::int16_t>(Number(field[6]), 0, 32767));

@@ -1,9 +1,9 @@
 #include "scoring/imported_player.h"
 
-#include <cctype>
 #include <cmath>
 #include <string>
 
+#include "foundation/text_case.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "scoring/scoring_bridge.h"
@@ -47,7 +47,7 @@ void NormalizeImportedPlayer(TPlayerRec& rec, char separator, bool ignoreIds, TB
   const std::size_t at = last.find(separator);
   if (at != std::string::npos) {
     if (at + 1 < last.size()) {
-      const char tag = static_cast<char>(std::toupper(static_cast<unsigned char>(last[at + 1])));
+      const char tag = UpperCaseChar(last[at + 1]);
       if (tag == 'K') {
         rec.Set(player::SexLetter, ' ');
         rec.Set(player::Bumpers, std::uint8_t{1});
