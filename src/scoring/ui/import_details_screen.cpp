@@ -22,6 +22,7 @@
 #include "foundation/text_numbers.h"
 #include "foundation/ui/qt_text.h"
 #include "scoring/import_details.h"
+#include "scoring/interface_file_report.h"
 #include "scoring/recap_data.h"
 #include "scoring/scoring_settings.h"
 #include "scoring/ui/pick_bowler.h"
@@ -89,16 +90,19 @@ TfrmScoreImport::TfrmScoreImport(QWidget* parent) : TScreenForm(parent, "") {
   auto* btnFAQ = MakeToolButton(this, "btnFAQ", "FAQ",
                                 "Ctrl-F1 -- A list of frequently asked questions; list of latest "
                                 "updates; and more!");
+  auto* btnPrint =
+      MakeToolButton(this, "btnPrint", "&Print", "F7 -- Print the file shown in the viewer");
   auto* btnPrintScreen = MakeToolButton(this, "btnPrintScreen", "Screen",
                                         "Print this screen or save screen image to a disk file");
   connect(btnDone, &QPushButton::clicked, this, &QWidget::hide);
+  connect(btnPrint, &QPushButton::clicked, this, [this] { PrintShownFile(); });
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpContents(); });
   connect(btnFAQ, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   connect(btnPrintScreen, &QPushButton::clicked, this,
           [this] { PrintScreenService().ShowPrintScreen(this, "Autoscore Details"); });
   auto* bar = new QHBoxLayout;
   bar->addWidget(MakeStatusPane("lblHints"), 1);
-  for (QPushButton* b : {btnPrintScreen, btnHelp, btnFAQ, btnDone}) bar->addWidget(b);
+  for (QPushButton* b : {btnPrint, btnPrintScreen, btnHelp, btnFAQ, btnDone}) bar->addWidget(b);
 
   pages = new QTabWidget(this);
   pages->setObjectName(QStringLiteral("pages"));
@@ -165,6 +169,8 @@ TfrmScoreImport::TfrmScoreImport(QWidget* parent) : TScreenForm(parent, "") {
   edFileViewer->setLineWrapMode(QPlainTextEdit::NoWrap);
   auto* btnClear =
       MakeToolButton(files, "btnClearFileList", "Clear List", "Clear the recently used file list");
+  auto* btnPrintFile =
+      MakeToolButton(files, "epFocusButton1", "Print File", "Print the file displayed ");
   auto* btnDisplay = MakeToolButton(files, "btnDisplayFile", "Display File",
                                     "Show the selected file in the viewer");
   auto* btnNotepad = MakeToolButton(files, "epFocusButton3", "Open with Notepad",
@@ -177,6 +183,7 @@ TfrmScoreImport::TfrmScoreImport(QWidget* parent) : TScreenForm(parent, "") {
     ImportDetails().Files.clear();
     Refill();
   });
+  connect(btnPrintFile, &QPushButton::clicked, this, [this] { PrintShownFile(); });
   connect(btnDisplay, &QPushButton::clicked, this, [this] { DisplayFile(); });
   connect(btnNotepad, &QPushButton::clicked, this, [this] {
     DisplayFile();
@@ -186,7 +193,7 @@ TfrmScoreImport::TfrmScoreImport(QWidget* parent) : TScreenForm(parent, "") {
   connect(btnDump, &QPushButton::clicked, this, [] { ShowFileDump(1); });
   connect(btnFolders, &QPushButton::clicked, this, [] { ShowDirectoryViewer(); });
   auto* fileButtons = new QHBoxLayout;
-  for (QPushButton* b : {btnClear, btnDisplay, btnNotepad, btnDump, btnFolders})
+  for (QPushButton* b : {btnClear, btnPrintFile, btnDisplay, btnNotepad, btnDump, btnFolders})
     fileButtons->addWidget(b);
   auto* filesLayout = new QGridLayout(files);
   filesLayout->addWidget(Titled(files, "Most recent files accessed or written", lstFileNames), 0,
@@ -303,6 +310,10 @@ void TfrmScoreImport::keyPressEvent(QKeyEvent* e) {
     PrintScreenService().ShowPrintScreen(this, "Autoscore Details");
     return;
   }
+  if (key == Qt::Key_F7 && mods == Qt::NoModifier) {
+    PrintShownFile();
+    return;
+  }
   const bool swallowed = key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_End ||
                          key == Qt::Key_Home || key == Qt::Key_Up || key == Qt::Key_Down ||
                          (key >= Qt::Key_F2 && key <= Qt::Key_F12);
@@ -337,6 +348,8 @@ std::string TfrmScoreImport::SelectedFile() const {
 
 void TfrmScoreImport::DisplayFile() {
   edFileViewer->clear();
+  shownFile_.clear();
+  shownText_.clear();
   const std::string file = SelectedFile();
   std::error_code ec;
   if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return;
@@ -347,6 +360,14 @@ void TfrmScoreImport::DisplayFile() {
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
   text.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
   edFileViewer->setPlainText(ToQString(text));
+  shownFile_ = file;
+  shownText_ = std::move(text);
+}
+
+void TfrmScoreImport::PrintShownFile() {
+  // The bytes as read rather than the viewer's text: the exchange files are 8-bit.
+  if (shownFile_.empty()) return;
+  PrintInterfaceFile(shownFile_, shownText_);
 }
 
 TfrmScoreImport* ImportDetailsWindow() {

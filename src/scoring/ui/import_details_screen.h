@@ -3,6 +3,8 @@
 // interface touched, with a viewer.
 #pragma once
 
+#include <string>
+
 #include "screens/ui/screen_frame.h"
 
 class QListWidget;
@@ -35,6 +37,8 @@ class TfrmScoreImport : public TScreenForm {
   void Match();
   void Remove();
   void DisplayFile();
+  // Prints the file shown in the viewer; the file list stays as it is.
+  void PrintShownFile();
   std::string SelectedFile() const;
   void RememberPosition();
 
@@ -45,6 +49,7 @@ class TfrmScoreImport : public TScreenForm {
   QPushButton *btnMatch = nullptr, *btnRemove = nullptr;
   QLabel* pnlNot4 = nullptr;
   QPlainTextEdit* edFileViewer = nullptr;
+  std::string shownFile_, shownText_;
 };
 
 // Creates the window on first use; with `show` brings it up on the summary page.

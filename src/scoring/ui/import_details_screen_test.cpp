@@ -1,6 +1,6 @@
 // The import details window offscreen: the name lists by interface revision, a name
 // matched to a bowler through the bowler search and kept in the league's cross-reference
-// file, removed again, and the lane map's colours.
+// file, removed again, the lane map's colours, and the file shown printed.
 #include "scoring/ui/import_details_screen.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <fstream>
+#include <functional>
 
 #include "compute/league_work.h"
 #include "foundation/ui/qt_text.h"
@@ -24,7 +25,9 @@
 #include "scoring/recap_data.h"
 #include "scoring/scoring_bridge.h"
 #include "scoring/scoring_settings.h"
+#include "support/fake_paint_device.h"
 #include "support/four_team_league.h"
+#include "support/print_engine_fixture.h"
 #include "support/screen_helpers.h"
 
 namespace nrx {
@@ -174,6 +177,43 @@ TEST_F(ImportDetailsTest, TheFilesTouchedAndTheViewer) {
   EXPECT_EQ(0, files->count());
   EXPECT_LE(form->frameGeometry().width(), 1280);
   EXPECT_LE(form->frameGeometry().height(), 800);
+}
+
+TEST_F(ImportDetailsTest, TheShownFileIsPrintedAndTheListKept) {
+  const auto file = folder.Write("lanes/TUESDAY.r00", " 1header\r\n 1  1  1   17Smith\r\n");
+  ShowInterfaceFileInDetails(file.string());
+  ShowInterfaceFileInDetails((folder.Path() / "TUESDAY.b00").string());
+  ShowImportDetails(true);
+  TfrmScoreImport* form = ImportDetailsWindow();
+  auto* files = Ctl<QListWidget>(form, "lstFileNames");
+  test::FakePaintDevice metrics{96}, printer{300};
+  const auto printed = [] {
+    std::string lines;
+    for (const std::string& item : PrintEngine().Recording.Items) lines += item + "\n";
+    return lines;
+  };
+  const std::function<void()> kTriggers[] = {
+      [form] { QTest::mouseClick(Ctl<QPushButton>(form, "btnPrint"), Qt::LeftButton); },
+      [form] { QTest::mouseClick(Ctl<QPushButton>(form, "epFocusButton1"), Qt::LeftButton); },
+      [form] { QTest::keyClick(form, Qt::Key_F7); },
+  };
+  for (std::size_t i = 0; i < std::size(kTriggers); ++i) {
+    test::StartPrintEngine(&metrics, &printer);
+    files->setCurrentRow(0);
+    QTest::mouseClick(Ctl<QPushButton>(form, "btnDisplayFile"), Qt::LeftButton);
+    files->setCurrentRow(1);  // the viewer's file is printed, not the one selected now
+    kTriggers[i]();
+    EXPECT_NE(std::string::npos, printed().find(" 1  1  1   17Smith")) << i;
+    EXPECT_NE(std::string::npos, printed().find("TUESDAY.r00")) << i;
+    EXPECT_EQ(std::string::npos, printed().find("Printlib Test")) << i;
+    EXPECT_EQ(2, files->count()) << i << ": the file list stays";
+  }
+  // With no file shown nothing is printed.
+  test::StartPrintEngine(&metrics, &printer);
+  QTest::mouseClick(Ctl<QPushButton>(form, "btnDisplayFile"), Qt::LeftButton);  // gone
+  QTest::keyClick(form, Qt::Key_F7);
+  EXPECT_TRUE(PrintEngine().Recording.Items.empty());
+  ResetPrintEngine();
 }
 
 }  // namespace
