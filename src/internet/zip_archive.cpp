@@ -1,9 +1,11 @@
 #include "internet/zip_archive.h"
 
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <system_error>
 
 namespace nrx {
@@ -144,6 +146,108 @@ int WriteZipArchive(const fs::path& archive, const std::vector<TZipEntry>& entri
     return -1;
   }
   return 0;
+}
+
+namespace {
+
+bool IsLinkEntry(zip_t* za, zip_uint64_t index) {
+  zip_uint8_t system = 0;
+  zip_uint32_t attributes = 0;
+  if (zip_file_get_external_attributes(za, index, 0, &system, &attributes) != 0) return false;
+  return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
+}
+
+// No folder on the way from `folder` to the place is a link, so the place stays inside.
+bool StaysInside(const fs::path& folder, const std::string& name) {
+  std::error_code ec;
+  fs::path at = folder;
+  for (const fs::path& part : fs::path(name)) {
+    at /= part;
+    if (fs::is_symlink(fs::symlink_status(at, ec))) return false;
+  }
+  return true;
+}
+
+int CopyEntry(zip_t* za, zip_uint64_t index, const fs::path& target, std::string& error) {
+  std::error_code ec;
+  fs::create_directories(target.parent_path(), ec);
+  const fs::path temporary = target.parent_path() / ("~" + target.filename().string() + ".tmp");
+  zip_file_t* in = zip_fopen_index(za, index, 0);
+  if (!in) {
+    error = ArchiveError(za);
+    return -1;
+  }
+  bool ok = true;
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    char buffer[16384];
+    zip_int64_t n = 0;
+    while (out && (n = zip_fread(in, buffer, sizeof buffer)) > 0)
+      out.write(buffer, static_cast<std::streamsize>(n));
+    if (n < 0) error = zip_error_strerror(zip_file_get_error(in));
+    out.flush();
+    ok = n == 0 && static_cast<bool>(out);
+    if (!out && error.empty()) error = "cannot write " + temporary.string();
+  }
+  zip_fclose(in);
+  if (ok) fs::rename(temporary, target, ec);
+  if (!ok || ec) {
+    if (ec) error = ec.message();
+    fs::remove(temporary, ec);
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int ExtractZipArchive(const fs::path& archive, const fs::path& folder, const std::string& password,
+                      ZipProgressPort* progress, TUnzipResult& result, std::string& error) {
+  result = {};
+  error.clear();
+  int zipError = 0;
+  zip_t* za = zip_open(archive.c_str(), ZIP_RDONLY, &zipError);
+  if (!za) {
+    zip_error_t err;
+    zip_error_init_with_code(&err, zipError);
+    error = zip_error_strerror(&err);
+    zip_error_fini(&err);
+    return -1;
+  }
+  if (!password.empty()) zip_set_default_password(za, password.c_str());
+  const zip_int64_t count = zip_get_num_entries(za, 0);
+  int outcome = 0;
+  for (zip_int64_t i = 0; i < count && outcome == 0; ++i) {
+    const auto index = static_cast<zip_uint64_t>(i);
+    if (progress && progress->Cancelled()) {
+      outcome = -2;
+      break;
+    }
+    const char* raw = zip_get_name(za, index, ZIP_FL_ENC_RAW);
+    std::string name = raw ? raw : "";
+    const bool folderEntry = !name.empty() && name.back() == '/';
+    if (folderEntry) name.pop_back();
+    if (!SafeZipEntryName(name) || IsLinkEntry(za, index) || !StaysInside(folder, name)) {
+      ++result.Skipped;
+      continue;
+    }
+    if (progress) progress->FileStatus(name, 0);
+    std::error_code ec;
+    if (folderEntry) {
+      fs::create_directories(folder / name, ec);
+    } else if (CopyEntry(za, index, folder / name, error) != 0) {
+      outcome = -1;
+      break;
+    } else {
+      ++result.Written;
+    }
+    if (progress) {
+      progress->FileStatus(name, 100);
+      progress->GlobalStatus(static_cast<int>((i + 1) * 100 / count));
+    }
+  }
+  zip_discard(za);
+  return outcome;
 }
 
 bool ListZipArchive(const fs::path& archive, TZipListing& listing, std::string& error) {

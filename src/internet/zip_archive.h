@@ -46,6 +46,22 @@ bool SafeZipEntryName(std::string_view name);
 int WriteZipArchive(const std::filesystem::path& archive, const std::vector<TZipEntry>& entries,
                     const TZipOptions& options, std::string& error);
 
+struct TUnzipResult {
+  int Written = 0;
+  // Entries refused: an unsafe name, a link, or a place inside the folder that a link
+  // would lead out of.
+  int Skipped = 0;
+};
+
+// Unpacks every entry under `folder`, keeping the stored folders and replacing files
+// that are there; each file goes to a temporary file beside its place and is renamed
+// over the old one only when complete. 0 done (result says what was skipped); -1 the
+// archive could not be read or an entry failed (a wrong password, a full disk: error
+// says why; the files already replaced stay replaced); -2 cancelled.
+int ExtractZipArchive(const std::filesystem::path& archive, const std::filesystem::path& folder,
+                      const std::string& password, ZipProgressPort* progress, TUnzipResult& result,
+                      std::string& error);
+
 struct TZipListing {
   std::string Comment;
   std::vector<std::string> Names;

@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 
 using test::ReadWholeFile;
 using test::RunCommand;
+using test::WriteRawArchive;
 
 class RecordingProgress final : public ZipProgressPort {
  public:
@@ -112,6 +113,52 @@ TEST(ZipArchiveTest, FailedOrCancelledJobLeavesTheOlderArchive) {
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 3)
       << "no temporary file is left behind";
+}
+
+TEST(ZipArchiveTest, UnpackKeepsFoldersReplacesFilesAndSkipsWhatWouldLeaveTheFolder) {
+  test::TempFolder dir;
+  const fs::path target = dir.Path() / "program";
+  fs::create_directories(target / "system_files");
+  std::ofstream(target / "system_files" / "nrx2k4.def") << "old";
+  fs::create_directories(dir.Path() / "outside");
+  fs::create_symlink(dir.Path() / "outside", target / "escape");
+  const fs::path archive = dir.Path() / "in.zip";
+  WriteRawArchive(archive,
+                  {{"system_files/nrx2k4.def", "new"},
+                   {"nrx2k4.ini", "ini"},
+                   {"../evil.txt", "x"},
+                   {"/tmp/abs.txt", "x"},
+                   {"escape/through-link.txt", "x"}},
+                  {"link.txt"});
+
+  TUnzipResult result;
+  std::string error;
+  ASSERT_EQ(ExtractZipArchive(archive, target, {}, nullptr, result, error), 0) << error;
+  EXPECT_EQ(result.Written, 2);
+  EXPECT_EQ(result.Skipped, 4);
+  EXPECT_EQ(ReadWholeFile(target / "system_files" / "nrx2k4.def"), "new");
+  EXPECT_EQ(ReadWholeFile(target / "nrx2k4.ini"), "ini");
+  EXPECT_FALSE(fs::exists(dir.Path() / "evil.txt"));
+  EXPECT_FALSE(fs::exists(dir.Path() / "outside" / "through-link.txt"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(target / "link.txt")));
+}
+
+TEST(ZipArchiveTest, UnpackOfAPasswordArchiveNeedsThePassword) {
+  test::TempFolder dir;
+  const fs::path a = dir.Write("a.dat", "secret");
+  TZipOptions options;
+  options.Password = "right";
+  std::string error;
+  const fs::path archive = dir.Path() / "locked.zip";
+  ASSERT_EQ(WriteZipArchive(archive, {{"a.dat", a}}, options, error), 0) << error;
+  TUnzipResult result;
+  const fs::path target = dir.Path() / "t";
+  fs::create_directories(target);
+  EXPECT_EQ(ExtractZipArchive(archive, target, "wrong", nullptr, result, error), -1);
+  EXPECT_FALSE(fs::exists(target / "a.dat"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(target), fs::directory_iterator()), 0);
+  ASSERT_EQ(ExtractZipArchive(archive, target, "right", nullptr, result, error), 0) << error;
+  EXPECT_EQ(ReadWholeFile(target / "a.dat"), "secret");
 }
 
 }  // namespace
