@@ -55,6 +55,19 @@ std::string ArchiveError(zip_t* za) {
   return zip_error_strerror(zip_get_error(za));
 }
 
+// The archive opened with the flags; nullptr with error saying why.
+zip_t* OpenArchive(const fs::path& path, int flags, std::string& error) {
+  int zipError = 0;
+  zip_t* za = zip_open(path.c_str(), flags, &zipError);
+  if (!za) {
+    zip_error_t err;
+    zip_error_init_with_code(&err, zipError);
+    error = zip_error_strerror(&err);
+    zip_error_fini(&err);
+  }
+  return za;
+}
+
 }  // namespace
 
 int WriteZipArchive(const fs::path& archive, const std::vector<TZipEntry>& entries,
@@ -78,15 +91,8 @@ int WriteZipArchive(const fs::path& archive, const std::vector<TZipEntry>& entri
 
   const fs::path temporary = archive.parent_path() / ("~" + archive.filename().string() + ".tmp");
   fs::remove(temporary, ec);
-  int zipError = 0;
-  zip_t* za = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &zipError);
-  if (!za) {
-    zip_error_t err;
-    zip_error_init_with_code(&err, zipError);
-    error = zip_error_strerror(&err);
-    zip_error_fini(&err);
-    return -1;
-  }
+  zip_t* za = OpenArchive(temporary, ZIP_CREATE | ZIP_TRUNCATE, error);
+  if (!za) return -1;
   auto fail = [&](std::string why) {
     error = std::move(why);
     zip_discard(za);
@@ -205,15 +211,8 @@ int ExtractZipArchive(const fs::path& archive, const fs::path& folder, const std
                       ZipProgressPort* progress, TUnzipResult& result, std::string& error) {
   result = {};
   error.clear();
-  int zipError = 0;
-  zip_t* za = zip_open(archive.c_str(), ZIP_RDONLY, &zipError);
-  if (!za) {
-    zip_error_t err;
-    zip_error_init_with_code(&err, zipError);
-    error = zip_error_strerror(&err);
-    zip_error_fini(&err);
-    return -1;
-  }
+  zip_t* za = OpenArchive(archive, ZIP_RDONLY, error);
+  if (!za) return -1;
   if (!password.empty()) zip_set_default_password(za, password.c_str());
   const zip_int64_t count = zip_get_num_entries(za, 0);
   int outcome = 0;
@@ -252,15 +251,8 @@ int ExtractZipArchive(const fs::path& archive, const fs::path& folder, const std
 
 bool ListZipArchive(const fs::path& archive, TZipListing& listing, std::string& error) {
   listing = {};
-  int zipError = 0;
-  zip_t* za = zip_open(archive.c_str(), ZIP_RDONLY, &zipError);
-  if (!za) {
-    zip_error_t err;
-    zip_error_init_with_code(&err, zipError);
-    error = zip_error_strerror(&err);
-    zip_error_fini(&err);
-    return false;
-  }
+  zip_t* za = OpenArchive(archive, ZIP_RDONLY, error);
+  if (!za) return false;
   int length = 0;
   if (const char* comment = zip_get_archive_comment(za, &length, ZIP_FL_ENC_RAW))
     listing.Comment.assign(comment, static_cast<std::size_t>(std::max(length, 0)));
