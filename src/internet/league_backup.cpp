@@ -9,7 +9,11 @@
 #include "foundation/program_folders.h"
 #include "foundation/program_globals.h"
 #include "internet/zip_archive.h"
+#include "league/files/league_files.h"
+#include "league/lifecycle/league_open.h"
+#include "league/lifecycle/open_league.h"
 #include "league/records/owner_record.h"
+#include "league/records/rules_record.h"
 
 namespace nrx {
 
@@ -119,6 +123,26 @@ int BackupFilesQuietly(const fs::path& sourceFolder, std::string_view masks,
   }
   Program().LastOutputFile = archive;
   return 0;
+}
+
+bool zqAttach(fs::path& zipName) {
+  zipName.clear();
+  const TLeagueFileSet& files = OpenLeague().Files;
+  if (files.LeagueName.empty() || files.LeagueName == "nothing") return false;
+  const std::string name = files.LeagueName;
+  const fs::path folder = files.Folder;
+  const std::string stem = files.Stem.filename().string();
+  const int week = Rules().Get(rules::CurrentWeek);
+  Close_League();
+  std::string masks;
+  for (const std::string& mask :
+       LeagueBackupMasks(stem, ScoringSystemShortName(Program().LeagueDefaults.ScoringSystem)))
+    masks += (masks.empty() ? "" : ";") + mask;
+  const bool made =
+      BackupFilesQuietly(folder, masks, LeagueBackupArchiveName(stem, week), folder) == 0;
+  Open_League(folder, name, false, false);
+  if (made) zipName = Program().LastOutputFile;
+  return made;
 }
 
 }  // namespace nrx

@@ -37,4 +37,10 @@ int BackupFilesQuietly(const std::filesystem::path& sourceFolder, std::string_vi
                        std::string_view archiveName, std::filesystem::path destination,
                        std::string_view password = {});
 
+// The open league closed, packed quietly as its stem + "__Data_thru_Wk_" + the current
+// week + ".zip" beside its files (the four masks), and opened again without its
+// password. True with the archive in zipName; false, zipName empty, when no league is
+// open or no archive was made (the league is opened again all the same).
+bool zqAttach(std::filesystem::path& zipName);
+
 }  // namespace nrx

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -9,7 +10,10 @@
 #include "foundation/program_globals.h"
 #include "internet/zip_archive.h"
 #include "internet/zip_test_tools.h"
+#include "league/lifecycle/open_league.h"
 #include "league/records/owner_record.h"
+#include "league/records/rules_record.h"
+#include "support/four_team_league.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
 
@@ -117,6 +121,37 @@ TEST_F(LeagueBackupTest, NoArchiveIsNamedWhenNoneWasWritten) {
   EXPECT_EQ(BackupFilesQuietly(league.Path(), Masks(), "lost", elsewhere.Path() / "missing"), -1);
   ExpectMessages({"There was an error processing your archive. Please try again"});
   EXPECT_TRUE(Program().LastOutputFile.empty());
+}
+
+}  // namespace
+}  // namespace nrx
+
+namespace nrx {
+namespace {
+
+class AttachLeagueTest : public test::FourTeamLeagueTest {};
+
+TEST_F(AttachLeagueTest, TheOpenLeagueIsPackedAndOpenedAgain) {
+  std::filesystem::path zip;
+  EXPECT_FALSE(zqAttach(zip)) << "no league open";
+  EXPECT_TRUE(zip.empty());
+
+  CreateFourTeamLeague("ATTACH");
+  OpenLeague().Rules.Set(rules::CurrentWeek, std::int16_t{7});
+  ASSERT_TRUE(zqAttach(zip));
+  EXPECT_EQ(zip, folder.Path() / "ATTACH__Data_thru_Wk_7.zip");
+  EXPECT_EQ(Program().LastOutputFile, zip);
+  EXPECT_EQ(OpenLeague().Files.LeagueName, "ATTACH");
+  EXPECT_EQ(Rules().Get(rules::CurrentWeek), 7);
+
+  TZipListing listing;
+  std::string error;
+  ASSERT_TRUE(ListZipArchive(zip, listing, error)) << error;
+  for (const char* ext : {".nxr", ".nxt", ".nxb", ".nxl"})
+    EXPECT_NE(std::find(listing.Names.begin(), listing.Names.end(), std::string("ATTACH") + ext),
+              listing.Names.end())
+        << ext;
+  for (const std::string& name : listing.Names) EXPECT_EQ(name.rfind("ATTACH", 0), 0u) << name;
 }
 
 }  // namespace
