@@ -45,13 +45,6 @@ std::string SexLetter(std::uint8_t sexClass) {
   return sexClass <= 4 ? kLetters[sexClass] : "?";
 }
 
-bool Exported(const TPlayerRec& p, std::int16_t id) {
-  const std::string first = UpperCaseText(TrimText(p.Get(player::FirstName)));
-  const bool placeholder =
-      first == "VACANT" || first == "DELETED" || UpperCaseChar(p.Get(player::RosterStatus)) == 'X';
-  return !placeholder || IsLeagueOfficer(id);
-}
-
 std::string BowlerLine(const TPlayerRec& p) {
   const double birthday = p.Get(player::Birthday);
   std::string line = fmt::format("{},{}", p.Get(player::BowlerId), p.Get(player::MasterId));
@@ -82,16 +75,28 @@ bool IsLeagueOfficer(std::int32_t bowlerId) {
   return false;
 }
 
-int WriteBowlerNamesFile(const std::filesystem::path& path) {
-  Program().LastOutputFile.clear();
-  std::vector<std::string> lines{kHeader};
+bool IsPlaceholderBowler(const TPlayerRec& p) {
+  const std::string first = UpperCaseText(TrimText(p.Get(player::FirstName)));
+  return first == "VACANT" || first == "DELETED" ||
+         UpperCaseChar(p.Get(player::RosterStatus)) == 'X';
+}
+
+std::vector<TPlayerRec> ExportedBowlers() {
+  std::vector<TPlayerRec> bowlers;
   const std::int16_t next = Rules().Get(rules::NextBowlerID);
   for (std::int16_t id = 1; id > 0 && id < next;) {
     const std::int16_t current = id;
     TPlayerRec p;
     if (!FillPlayerFromBowler(current, id, p)) continue;
-    if (Exported(p, current)) lines.push_back(BowlerLine(p));
+    if (!IsPlaceholderBowler(p) || IsLeagueOfficer(current)) bowlers.push_back(p);
   }
+  return bowlers;
+}
+
+int WriteBowlerNamesFile(const std::filesystem::path& path) {
+  Program().LastOutputFile.clear();
+  std::vector<std::string> lines{kHeader};
+  for (const TPlayerRec& p : ExportedBowlers()) lines.push_back(BowlerLine(p));
   lines.emplace_back();
   if (!WriteExportTextFile(path, lines)) return -1;
   Program().LastOutputFile = path;
