@@ -28,17 +28,6 @@ std::string ProductAndOwner() {
          owner.Get(owner::Organisation);
 }
 
-std::vector<std::string> SplitMasks(std::string_view masks) {
-  std::vector<std::string> list;
-  std::size_t start = 0;
-  while (start <= masks.size()) {
-    const std::size_t end = std::min(masks.find(';', start), masks.size());
-    if (end > start) list.emplace_back(masks.substr(start, end - start));
-    start = end + 1;
-  }
-  return list;
-}
-
 // Scratch files of the league folder ("_*.*"), made again by whatever needs them.
 void ClearScratchFiles(const fs::path& folder) {
   std::error_code ec;
@@ -55,6 +44,17 @@ bool SameName(const fs::path& a, const fs::path& b) {
 }
 
 }  // namespace
+
+std::vector<std::string> SplitMasks(std::string_view masks) {
+  std::vector<std::string> list;
+  std::size_t start = 0;
+  while (start <= masks.size()) {
+    const std::size_t end = std::min(masks.find(';', start), masks.size());
+    if (end > start) list.emplace_back(masks.substr(start, end - start));
+    start = end + 1;
+  }
+  return list;
+}
 
 std::string BackupComment() {
   return ProductAndOwner() + "   &&" + GetProductShortName() + "," + ProgramVersionText() + "&&";

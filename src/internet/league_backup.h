@@ -15,6 +15,9 @@ std::string BackupComment();
 // The same without the part from "   &&" on: the archives copied to the kiosks.
 std::string KioskBackupComment();
 
+// The masks of a ";"-separated list, empty ones left out.
+std::vector<std::string> SplitMasks(std::string_view masks);
+
 // A league's four masks, on its file stem: its own files, its files of the selected
 // scoring system, and its two groups of side files.
 std::vector<std::string> LeagueBackupMasks(std::string_view stem, std::string_view scoringCode);
