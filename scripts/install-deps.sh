@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins libgl-dev
-  libsimpleini-dev libfmt-dev
+  libsimpleini-dev libfmt-dev libzip-dev 7zip unzip
   libsoci-dev libboost-dev libsqlite3-dev libpq-dev postgresql
   libgtest-dev libgmock-dev libbenchmark-dev lld
   clang libclang-rt-14-dev clang-format

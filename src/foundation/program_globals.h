@@ -48,6 +48,8 @@ struct TProgramGlobals {
 
   // The file format of the data export in progress; 0 when none.
   std::uint8_t ExportFormat = 0;
+  // The last file a backup or an export wrote; empty when the last one made none.
+  std::filesystem::path LastOutputFile;
 
   // Phone formatting ("Program Default" section of the program settings).
   std::string PhoneMask = "\\(999\\)999\\-9999;0;_";

@@ -206,6 +206,20 @@ TEST_F(PlayerFromBowler, FillGivesTheHandWrittenRecord) {
     EXPECT_EQ(want.bytes[off], got.bytes[off]) << "byte " << off;
 }
 
+TEST_F(PlayerFromBowler, FillAnswersFalseForAnIdPastTheLeaguesBowlers) {
+  CreateFourTeamLeague("PAST");
+  FillNumberedBowlers(false);
+  const std::int16_t last = static_cast<std::int16_t>(Rules().Get(rules::NextBowlerID) - 1);
+  TPlayerRec p;
+  std::int16_t next = 0;
+  EXPECT_TRUE(FillPlayerFromBowler(last, next, p));
+  // Past the file's end the read fails and says so.
+  const auto past = static_cast<std::int16_t>(last + 1);
+  EXPECT_FALSE(FillPlayerFromBowler(past, next, p));
+  EXPECT_EQ(0, I32(p, 8));
+  ExpectMessages({"Error in \"read_any_bowler\"  " + std::to_string(past)});
+}
+
 TEST_F(PlayerFromBowler, LineUpFillRefusesIdsAtOrAboveTheNextId) {
   CreateFourTeamLeague("LINEUP");
   FillNumberedBowlers(false);

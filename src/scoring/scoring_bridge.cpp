@@ -159,7 +159,10 @@ void SaveScoringSettings() {
 bool FillPlayerFromBowler(std::int16_t bowlerId, std::int16_t& nextId, TPlayerRec& p) {
   InitPlayerRecord(p);
   TBowlerRec b{};
-  if (read_any_bowler(bowlerId, b) != 0) b.Clear();
+  // An unreadable record has been reported by the read.
+  const bool read = read_any_bowler(bowlerId, b) == 0;
+  if (!read) b.Clear();
+  const bool readable = read && bowlerId >= 0 && bowlerId < Rules().Get(rules::NextBowlerID);
   nextId = static_cast<std::int16_t>(bowlerId + 1);
   p.Set(player::Lane, std::uint8_t{0});
   p.Set(player::TeamNumber, static_cast<std::int16_t>(b.Get(bowler::TeamNumber)));
@@ -220,7 +223,7 @@ bool FillPlayerFromBowler(std::int16_t bowlerId, std::int16_t& nextId, TPlayerRe
   for (std::size_t i = 0; i < 4; ++i)
     p.Set(player::SanctionFlags[i], b.Get(bowler::SanctionFlags[i]));
   p.Set(player::NabaNumber, b.Get(bowler::NabaId));
-  return true;
+  return readable;
 }
 
 bool FillPlayerFromBowlerId(std::int16_t bowlerId, TPlayerRec& p, bool nicknames) {

@@ -16,7 +16,8 @@ void LoadScoringSettings(int mode);
 void SaveScoringSettings();
 
 // The player record of bowler `bowlerId` with its address block and statistics; nextId
-// becomes bowlerId + 1. A bowler that cannot be read gives a cleared record. True.
+// becomes bowlerId + 1. A bowler that cannot be read, or an ID outside the league's
+// bowlers, gives a cleared record and false, so that exports skip it.
 bool FillPlayerFromBowler(std::int16_t bowlerId, std::int16_t& nextId, TPlayerRec& player);
 // The line-up fill of bowler `bowlerId` with the name style given (the nickname in
 // place of the first name when set). False, with an all-zero record, for an ID at or

@@ -1,0 +1,28 @@
+#include "internet/export_text.h"
+
+#include <fstream>
+#include <system_error>
+
+namespace nrx {
+
+namespace fs = std::filesystem;
+
+bool WriteExportTextFile(const fs::path& path, const std::vector<std::string>& lines) {
+  const fs::path temporary = path.parent_path() / ("~" + path.filename().string() + ".tmp");
+  std::error_code ec;
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : lines) out << line << "\r\n";
+    out.flush();
+    if (!out) {
+      out.close();
+      fs::remove(temporary, ec);
+      return false;
+    }
+  }
+  fs::rename(temporary, path, ec);
+  if (ec) fs::remove(temporary, ec);
+  return !ec;
+}
+
+}  // namespace nrx

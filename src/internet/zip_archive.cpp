@@ -1,0 +1,267 @@
+#include "internet/zip_archive.h"
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <system_error>
+
+namespace nrx {
+
+namespace fs = std::filesystem;
+
+bool SafeZipEntryName(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+      name.find(':') != std::string_view::npos)
+    return false;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    const std::size_t end = std::min(name.find('/', start), name.size());
+    if (name.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+namespace {
+
+struct TProgressState {
+  ZipProgressPort* Port = nullptr;
+  const std::vector<TZipEntry>* Entries = nullptr;
+  std::vector<double> Ends;  // each entry's end as a share of all bytes
+  std::size_t Current = 0;
+};
+
+void OnProgress(zip_t*, double done, void* data) {
+  auto& state = *static_cast<TProgressState*>(data);
+  if (state.Ends.empty()) return;
+  while (state.Current + 1 < state.Ends.size() && done >= state.Ends[state.Current])
+    ++state.Current;
+  const double begin = state.Current == 0 ? 0.0 : state.Ends[state.Current - 1];
+  const double span = state.Ends[state.Current] - begin;
+  const double filePart = span > 0 ? std::clamp((done - begin) / span, 0.0, 1.0) : 1.0;
+  state.Port->FileStatus((*state.Entries)[state.Current].Name,
+                         static_cast<int>(filePart * 100.0 + 0.5));
+  state.Port->GlobalStatus(static_cast<int>(std::clamp(done, 0.0, 1.0) * 100.0 + 0.5));
+}
+
+int OnCancel(zip_t*, void* data) {
+  return static_cast<TProgressState*>(data)->Port->Cancelled() ? 1 : 0;
+}
+
+std::string ArchiveError(zip_t* za) {
+  return zip_error_strerror(zip_get_error(za));
+}
+
+// The archive opened with the flags; nullptr with error saying why.
+zip_t* OpenArchive(const fs::path& path, int flags, std::string& error) {
+  int zipError = 0;
+  zip_t* za = zip_open(path.c_str(), flags, &zipError);
+  if (!za) {
+    zip_error_t err;
+    zip_error_init_with_code(&err, zipError);
+    error = zip_error_strerror(&err);
+    zip_error_fini(&err);
+  }
+  return za;
+}
+
+}  // namespace
+
+int WriteZipArchive(const fs::path& archive, const std::vector<TZipEntry>& entries,
+                    const TZipOptions& options, std::string& error) {
+  error.clear();
+  std::error_code ec;
+  std::vector<std::uintmax_t> sizes;
+  for (const TZipEntry& entry : entries) {
+    if (!SafeZipEntryName(entry.Name)) {
+      error = "unsafe entry name: " + entry.Name;
+      return -1;
+    }
+    if (fs::is_symlink(fs::symlink_status(entry.Source, ec)) ||
+        !fs::is_regular_file(fs::symlink_status(entry.Source, ec))) {
+      error = "not a plain file: " + entry.Source.string();
+      return -1;
+    }
+    sizes.push_back(fs::file_size(entry.Source, ec));
+  }
+  if (options.Progress && options.Progress->Cancelled()) return -2;
+
+  const fs::path temporary = archive.parent_path() / ("~" + archive.filename().string() + ".tmp");
+  fs::remove(temporary, ec);
+  zip_t* za = OpenArchive(temporary, ZIP_CREATE | ZIP_TRUNCATE, error);
+  if (!za) return -1;
+  auto fail = [&](std::string why) {
+    error = std::move(why);
+    zip_discard(za);
+    fs::remove(temporary, ec);
+    return -1;
+  };
+
+  for (const TZipEntry& entry : entries) {
+    zip_source_t* source = zip_source_file(za, entry.Source.c_str(), 0, -1);
+    if (!source) return fail(ArchiveError(za));
+    const zip_int64_t index =
+        zip_file_add(za, entry.Name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_GUESS);
+    if (index < 0) {
+      zip_source_free(source);
+      return fail(ArchiveError(za));
+    }
+    const auto at = static_cast<zip_uint64_t>(index);
+    if (zip_set_file_compression(za, at, ZIP_CM_DEFLATE,
+                                 static_cast<zip_uint32_t>(std::clamp(options.Level, 1, 9))) != 0)
+      return fail(ArchiveError(za));
+    if (!options.Password.empty() &&
+        zip_file_set_encryption(za, at, ZIP_EM_TRAD_PKWARE, options.Password.c_str()) != 0)
+      return fail(ArchiveError(za));
+  }
+  if (!options.Comment.empty() &&
+      zip_set_archive_comment(
+          za, options.Comment.data(),
+          static_cast<zip_uint16_t>(std::min<std::size_t>(options.Comment.size(), 0xFFFF))) != 0)
+    return fail(ArchiveError(za));
+
+  TProgressState state;
+  if (options.Progress) {
+    state.Port = options.Progress;
+    state.Entries = &entries;
+    double total = 0;
+    for (std::uintmax_t size : sizes) total += static_cast<double>(size);
+    double running = 0;
+    for (std::uintmax_t size : sizes) {
+      running += static_cast<double>(size);
+      state.Ends.push_back(total > 0 ? running / total : 1.0);
+    }
+    zip_register_progress_callback_with_state(za, 0.01, OnProgress, nullptr, &state);
+    zip_register_cancel_callback_with_state(za, OnCancel, nullptr, &state);
+  }
+  if (zip_close(za) != 0) {
+    const bool cancelled = zip_error_code_zip(zip_get_error(za)) == ZIP_ER_CANCELLED;
+    return cancelled ? (zip_discard(za), fs::remove(temporary, ec), -2) : fail(ArchiveError(za));
+  }
+  if (!fs::exists(temporary, ec)) {
+    error = "nothing was written";
+    return -1;
+  }
+  fs::rename(temporary, archive, ec);
+  if (ec) {
+    error = ec.message();
+    fs::remove(temporary, ec);
+    return -1;
+  }
+  return 0;
+}
+
+namespace {
+
+bool IsLinkEntry(zip_t* za, zip_uint64_t index) {
+  zip_uint8_t system = 0;
+  zip_uint32_t attributes = 0;
+  if (zip_file_get_external_attributes(za, index, 0, &system, &attributes) != 0) return false;
+  return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
+}
+
+// No folder on the way from `folder` to the place is a link, so the place stays inside.
+bool StaysInside(const fs::path& folder, const std::string& name) {
+  std::error_code ec;
+  fs::path at = folder;
+  for (const fs::path& part : fs::path(name)) {
+    at /= part;
+    if (fs::is_symlink(fs::symlink_status(at, ec))) return false;
+  }
+  return true;
+}
+
+int CopyEntry(zip_t* za, zip_uint64_t index, const fs::path& target, std::string& error) {
+  std::error_code ec;
+  fs::create_directories(target.parent_path(), ec);
+  const fs::path temporary = target.parent_path() / ("~" + target.filename().string() + ".tmp");
+  zip_file_t* in = zip_fopen_index(za, index, 0);
+  if (!in) {
+    error = ArchiveError(za);
+    return -1;
+  }
+  bool ok = true;
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    char buffer[16384];
+    zip_int64_t n = 0;
+    while (out && (n = zip_fread(in, buffer, sizeof buffer)) > 0)
+      out.write(buffer, static_cast<std::streamsize>(n));
+    if (n < 0) error = zip_error_strerror(zip_file_get_error(in));
+    out.flush();
+    ok = n == 0 && static_cast<bool>(out);
+    if (!out && error.empty()) error = "cannot write " + temporary.string();
+  }
+  zip_fclose(in);
+  if (ok) fs::rename(temporary, target, ec);
+  if (!ok || ec) {
+    if (ec) error = ec.message();
+    fs::remove(temporary, ec);
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int ExtractZipArchive(const fs::path& archive, const fs::path& folder, const std::string& password,
+                      ZipProgressPort* progress, TUnzipResult& result, std::string& error) {
+  result = {};
+  error.clear();
+  zip_t* za = OpenArchive(archive, ZIP_RDONLY, error);
+  if (!za) return -1;
+  if (!password.empty()) zip_set_default_password(za, password.c_str());
+  const zip_int64_t count = zip_get_num_entries(za, 0);
+  int outcome = 0;
+  for (zip_int64_t i = 0; i < count && outcome == 0; ++i) {
+    const auto index = static_cast<zip_uint64_t>(i);
+    if (progress && progress->Cancelled()) {
+      outcome = -2;
+      break;
+    }
+    const char* raw = zip_get_name(za, index, ZIP_FL_ENC_RAW);
+    std::string name = raw ? raw : "";
+    const bool folderEntry = !name.empty() && name.back() == '/';
+    if (folderEntry) name.pop_back();
+    if (!SafeZipEntryName(name) || IsLinkEntry(za, index) || !StaysInside(folder, name)) {
+      ++result.Skipped;
+      continue;
+    }
+    if (progress) progress->FileStatus(name, 0);
+    std::error_code ec;
+    if (folderEntry) {
+      fs::create_directories(folder / name, ec);
+    } else if (CopyEntry(za, index, folder / name, error) != 0) {
+      outcome = -1;
+      break;
+    } else {
+      ++result.Written;
+    }
+    if (progress) {
+      progress->FileStatus(name, 100);
+      progress->GlobalStatus(static_cast<int>((i + 1) * 100 / count));
+    }
+  }
+  zip_discard(za);
+  return outcome;
+}
+
+bool ListZipArchive(const fs::path& archive, TZipListing& listing, std::string& error) {
+  listing = {};
+  zip_t* za = OpenArchive(archive, ZIP_RDONLY, error);
+  if (!za) return false;
+  int length = 0;
+  if (const char* comment = zip_get_archive_comment(za, &length, ZIP_FL_ENC_RAW))
+    listing.Comment.assign(comment, static_cast<std::size_t>(std::max(length, 0)));
+  const zip_int64_t count = zip_get_num_entries(za, 0);
+  for (zip_int64_t i = 0; i < count; ++i)
+    if (const char* name = zip_get_name(za, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW))
+      listing.Names.emplace_back(name);
+  zip_discard(za);
+  return true;
+}
+
+}  // namespace nrx

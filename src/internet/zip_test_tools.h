@@ -1,0 +1,63 @@
+// For the archive tests: the outside unpackers (unzip, 7zz) run on an archive, a
+// file read whole, and an archive written with any entry names.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace nrx::test {
+
+// Runs a command line; its exit status, and its output (with errors) in out.
+inline int RunCommand(const std::string& command, std::string* out = nullptr) {
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return -1;
+  std::array<char, 512> buffer{};
+  std::string text;
+  while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) text += buffer.data();
+  const int status = ::pclose(pipe);
+  if (out) *out = text;
+  return status;
+}
+
+inline std::string ReadWholeFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// An archive as another program could have made it: any names, links among them.
+inline void WriteRawArchive(const std::filesystem::path& archive,
+                            const std::vector<std::pair<std::string, std::string>>& files,
+                            const std::vector<std::string>& links = {}) {
+  int err = 0;
+  zip_t* za = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  ASSERT_NE(za, nullptr);
+  auto add = [&](const std::string& name, const std::string& data) {
+    zip_source_t* src = zip_source_buffer(za, data.data(), data.size(), 0);
+    const zip_int64_t i = zip_file_add(za, name.c_str(), src, ZIP_FL_OVERWRITE);
+    EXPECT_GE(i, 0) << name;
+    return static_cast<zip_uint64_t>(i);
+  };
+  std::vector<std::string> keep;  // the buffers must live until the archive is closed
+  keep.reserve(files.size() + links.size());
+  for (const auto& [name, data] : files) add(name, keep.emplace_back(data));
+  for (const std::string& name : links) {
+    const zip_uint64_t i = add(name, keep.emplace_back("/etc/passwd"));
+    zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_UNIX,
+                                     static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16);
+  }
+  ASSERT_EQ(zip_close(za), 0);
+}
+
+}  // namespace nrx::test
