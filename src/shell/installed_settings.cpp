@@ -2,6 +2,7 @@
 
 #include "foundation/ini_file.h"
 #include "foundation/program_globals.h"
+#include "internet/internet_endpoints.h"
 
 namespace nrx {
 
@@ -16,6 +17,7 @@ void ReadInstalledSettings(const fs::path& executableFolder) {
   Program().MasterPassword = ini.ReadString("Security", "Master Password", "");
   Program().ScoringSetupPassword = ini.ReadString("Security", "Scoring Setup Password", "");
   Program().ScoringSettingsFolder = ini.ReadString("Scoring", "Settings Folder", "");
+  ReadInternetEndpoints(ini);
 }
 
 }  // namespace nrx
