@@ -2,27 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 #include <sys/stat.h>
 
 #include "foundation/ini_file.h"
 #include "internet/credentials_file.h"
 #include "internet/internet_endpoints.h"
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 namespace nrx {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class InternetSettingsTest : public ::testing::Test {
  protected:
@@ -116,14 +108,15 @@ TEST_F(InternetSettingsTest, WrittenSettingsReadBackWithPasswordsOnlyInOwnerOnly
   ASSERT_TRUE(WriteInternetSettings(info, Paths()));
 
   for (const fs::path& ini : {Paths().Program, Paths().League}) {
-    const std::string text = Slurp(ini);
+    const std::string text = test::ReadText(ini);
     EXPECT_EQ(text.find("pw"), std::string::npos) << text;
     EXPECT_EQ(text.find("Password"), std::string::npos) << text;
     struct stat st {};
     ASSERT_EQ(::stat(CredentialsPathFor(ini).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
   }
-  EXPECT_NE(Slurp(CredentialsPathFor(Paths().League)).find("league-pw"), std::string::npos);
+  EXPECT_NE(test::ReadText(CredentialsPathFor(Paths().League)).find("league-pw"),
+            std::string::npos);
 
   TOrvWEBINFO back;
   ReadInternetSettings(back, Paths());
@@ -152,8 +145,8 @@ TEST_F(InternetSettingsTest, APasswordFoundInASettingsFileMovesToTheCredentials)
   TOrvWEBINFO info;
   ReadInternetSettings(info, Paths());
   EXPECT_EQ(info.Email.LoginPassword, "old-secret");
-  EXPECT_EQ(Slurp(Paths().Program).find("old-secret"), std::string::npos);
-  EXPECT_NE(Slurp(Paths().Program).find("Email_Name=Pat"), std::string::npos);
+  EXPECT_EQ(test::ReadText(Paths().Program).find("old-secret"), std::string::npos);
+  EXPECT_NE(test::ReadText(Paths().Program).find("Email_Name=Pat"), std::string::npos);
   TOrvWEBINFO again;
   ReadInternetSettings(again, Paths());
   EXPECT_EQ(again.Email.LoginPassword, "old-secret");
