@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cstdio>
 #include <memory>
 #include <mutex>
 
@@ -44,6 +45,19 @@ int Progress(void* user, curl_off_t downTotal, curl_off_t downNow, curl_off_t up
 // The library's result as an error code of the user's texts.
 int ErrorCode(CURLcode rc) {
   switch (rc) {
+    case CURLE_LOGIN_DENIED:
+      return 141;
+    case CURLE_UPLOAD_FAILED:
+    case CURLE_REMOTE_ACCESS_DENIED:
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_QUOTE_ERROR:
+      return 302;
+    case CURLE_FTP_WEIRD_SERVER_REPLY:
+    case CURLE_FTP_WEIRD_PASV_REPLY:
+    case CURLE_FTP_ACCEPT_FAILED:
+    case CURLE_FTP_PORT_FAILED:
+    case CURLE_FTP_CANT_GET_HOST:
+      return 142;
     case CURLE_COULDNT_CONNECT:
       return 10061;
     case CURLE_OPERATION_TIMEDOUT:
@@ -75,6 +89,44 @@ int ErrorCode(CURLcode rc) {
   }
 }
 
+std::unique_ptr<CURL, CurlDeleter> NewHandle() {
+  InitCurlOnce();
+  return std::unique_ptr<CURL, CurlDeleter>(curl_easy_init());
+}
+
+// The settings every transfer shares: limits, TLS verified, Cancel and progress.
+void CommonOptions(CURL* c, const TTransferLimits& limits, TransferState& state, char* errorText) {
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, limits.ConnectSeconds);
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, limits.TotalSeconds);
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, limits.LowSpeedBytes);
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, limits.LowSpeedSeconds);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  const std::string& authorities = TransferAuthorityFile().native();
+  if (!authorities.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, authorities.c_str());
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Collect);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &state);
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Progress);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &state);
+}
+
+void Finish(CURLcode rc, const char* errorText, TTransferResult& result) {
+  if (rc != CURLE_OK) {
+    result.Code = ErrorCode(rc);
+    result.Description = errorText[0] ? errorText : curl_easy_strerror(rc);
+    result.Body.clear();
+  }
+}
+
+std::string Escaped(CURL* c, std::string_view text) {
+  std::unique_ptr<char, decltype(&curl_free)> e(
+      curl_easy_escape(c, text.data(), static_cast<int>(text.size())), curl_free);
+  return e ? std::string(e.get()) : std::string();
+}
+
 }  // namespace
 
 std::filesystem::path& TransferAuthorityFile() {
@@ -83,9 +135,8 @@ std::filesystem::path& TransferAuthorityFile() {
 }
 
 TTransferResult HttpPost(const THttpRequest& request, TTransferView* view) {
-  InitCurlOnce();
   TTransferResult result;
-  std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+  const std::unique_ptr<CURL, CurlDeleter> curl = NewHandle();
   if (!curl) {
     result.Code = 10050;
     return result;
@@ -96,10 +147,9 @@ TTransferResult HttpPost(const THttpRequest& request, TTransferView* view) {
 
   std::unique_ptr<curl_slist, ListDeleter> headers(
       curl_slist_append(nullptr, ("Content-Type: " + request.ContentType).c_str()));
+  CommonOptions(c, request.Limits, state, errorText);
   curl_easy_setopt(c, CURLOPT_URL, request.Url.c_str());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
   curl_easy_setopt(c, CURLOPT_POST, 1L);
   curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
   curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.Body.data());
@@ -111,31 +161,74 @@ TTransferResult HttpPost(const THttpRequest& request, TTransferView* view) {
           ? std::string()
           : request.ProxyServer + ":" + std::to_string(request.ProxyPort ? request.ProxyPort : 80);
   curl_easy_setopt(c, CURLOPT_PROXY, proxy.c_str());
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, request.Limits.ConnectSeconds);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT, request.Limits.TotalSeconds);
-  curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, request.Limits.LowSpeedBytes);
-  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, request.Limits.LowSpeedSeconds);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  const std::string authorities = TransferAuthorityFile().string();
-  if (!authorities.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, authorities.c_str());
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Collect);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &state);
-  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Progress);
-  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &state);
 
   const CURLcode rc = curl_easy_perform(c);
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.HttpStatus);
-  if (rc != CURLE_OK) {
-    result.Code = ErrorCode(rc);
-    result.Description = errorText[0] ? errorText : curl_easy_strerror(rc);
-    result.Body.clear();
-  } else if (result.HttpStatus >= 400) {
+  Finish(rc, errorText, result);
+  if (rc == CURLE_OK && result.HttpStatus >= 400) {
     result.Code = 151;
     result.Description = std::to_string(result.HttpStatus);
     result.Body.clear();
   }
+  if (view) view->SetProgress(100);
+  return result;
+}
+
+TTransferResult FtpUpload(const TFtpRequest& request, TTransferView* view) {
+  TTransferResult result;
+  const std::unique_ptr<CURL, CurlDeleter> curl = NewHandle();
+  if (!curl) {
+    result.Code = 10050;
+    return result;
+  }
+  std::unique_ptr<std::FILE, decltype(&std::fclose)> file(
+      std::fopen(request.LocalFile.c_str(), "rb"), std::fclose);
+  if (!file) {
+    result.Code = 145;
+    return result;
+  }
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(request.LocalFile, ec);
+  CURL* c = curl.get();
+  TransferState state{&result.Body, view};
+  char errorText[CURL_ERROR_SIZE] = {};
+  CommonOptions(c, request.Limits, state, errorText);
+
+  // Each folder of the path is one CWD, so "." stays a step of its own.
+  std::string url =
+      "ftp://" + request.Host + ":" + std::to_string(request.Port ? request.Port : 21) + "/";
+  std::string_view path = request.RemotePath;
+  while (!path.empty()) {
+    const auto slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    // A "." of its own is kept as a step: written escaped, the URL does not drop it.
+    if (part == ".")
+      url += "%2E/";
+    else if (!part.empty())
+      url += Escaped(c, part) + "/";
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  url += Escaped(c, request.RemoteName);
+  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+  curl_easy_setopt(c, CURLOPT_USERNAME, request.User.c_str());
+  curl_easy_setopt(c, CURLOPT_PASSWORD, request.Password.c_str());
+  curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+  curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_MULTICWD));
+  if (!request.Passive) curl_easy_setopt(c, CURLOPT_FTPPORT, "-");
+  curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+  curl_easy_setopt(c, CURLOPT_READDATA, file.get());
+  if (!ec) curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
+  std::unique_ptr<curl_slist, ListDeleter> rename;
+  if (!request.RenameTo.empty()) {
+    rename.reset(curl_slist_append(nullptr, ("RNFR " + request.RemoteName).c_str()));
+    curl_slist_append(rename.get(), ("RNTO " + request.RenameTo).c_str());
+    curl_easy_setopt(c, CURLOPT_POSTQUOTE, rename.get());
+  }
+
+  const CURLcode rc = curl_easy_perform(c);
+  Finish(rc, errorText, result);
+  if (rc == CURLE_LOGIN_DENIED) result.Description = "141: 530 " + result.Description;
   if (view) view->SetProgress(100);
   return result;
 }

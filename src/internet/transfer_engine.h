@@ -1,4 +1,4 @@
-// The transfer engine over libcurl: HTTP(S) posts now, with real waits (connect, total
+// The transfer engine over libcurl: HTTP(S) posts and FTP uploads, with real waits (connect, total
 // and low-speed limits) and Cancel honoured while the user interface stays alive.
 // Library results become the error codes of the user's error texts
 // (transfer_errors.h): refused 10061, timed out 10060, unknown host 11001, ...
@@ -24,6 +24,14 @@ class TTransferView {
   virtual void SetProgress(int percent) = 0;
   virtual bool CancelRequested() = 0;
 };
+
+// The window's calls for routines that may run without one.
+inline void ShowAction(TTransferView* view, std::string_view text) {
+  if (view) view->SetAction(text);
+}
+inline void LogStep(TTransferView* view, std::string_view line) {
+  if (view) view->Log(line);
+}
 
 struct TTransferLimits {
   long ConnectSeconds = 20;
@@ -56,6 +64,23 @@ std::filesystem::path& TransferAuthorityFile();
 
 // Posts the body; an HTTP error status is error 151 with the status as its description.
 TTransferResult HttpPost(const THttpRequest& request, TTransferView* view);
+
+struct TFtpRequest {
+  std::string Host;
+  unsigned Port = 21;  // 0: 21
+  std::string User;
+  std::string Password;
+  bool Passive = true;
+  std::string RemotePath;  // empty: the login folder
+  std::string RemoteName;
+  std::filesystem::path LocalFile;
+  std::string RenameTo;  // renamed to this after the upload when not empty
+  TTransferLimits Limits;
+};
+
+// Uploads one file in binary mode, taking TLS when the server offers it. A refused
+// login is error 141 with a description beginning "141: 530".
+TTransferResult FtpUpload(const TFtpRequest& request, TTransferView* view);
 
 // Form fields encoded for a post: name "=" value pairs joined by "&", each encoded so
 // that a blank is "+" and "&", "=", "+", "%" and other characters change no field.

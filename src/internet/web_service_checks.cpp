@@ -12,35 +12,27 @@
 namespace nrx {
 
 namespace {
-
-void Say(TTransferView* view, std::string_view action) {
-  if (view) view->SetAction(action);
-}
-void Log(TTransferView* view, std::string_view line) {
-  if (view) view->Log(line);
-}
-
 std::string Post(const std::string& url, std::string body, unsigned proxyPort,
                  const std::string& proxyServer, TTransferView* view, std::string* reply) {
-  Say(view, "Connecting to Internet");
+  ShowAction(view, "Connecting to Internet");
   THttpRequest request;
   request.Url = url;
   request.Body = std::move(body);
   request.UserAgent = ReportUploaderAgent();
   request.ProxyServer = proxyServer;
   request.ProxyPort = proxyPort ? proxyPort : 80;
-  Say(view, "Connecting to Server");
-  Log(view, "Wyvale: Send Data");
+  ShowAction(view, "Connecting to Server");
+  LogStep(view, "Wyvale: Send Data");
   TTransferResult result = HttpPost(request, view);
   if (!result.Ok()) {
-    Say(view, "Connection Error");
+    ShowAction(view, "Connection Error");
     std::string text = TransferErrorText("http", result.Code, result.Description);
-    Log(view, "Wyvale: Com Error: " + text);
+    LogStep(view, "Wyvale: Com Error: " + text);
     return text;
   }
-  Log(view, "Wyvale: Data Sent");
-  Say(view, "Disconnecting from Server");
-  Log(view, "Wyvale: Disconnect Socket");
+  LogStep(view, "Wyvale: Data Sent");
+  ShowAction(view, "Disconnecting from Server");
+  LogStep(view, "Wyvale: Disconnect Socket");
   if (reply) *reply = std::move(result.Body);
   return {};
 }
@@ -82,20 +74,20 @@ std::string PostFile(const std::string& url, const std::filesystem::path& filePa
 TAccessCheck VerifyUserAccess(const std::string& userName, const std::string& password,
                               unsigned proxyPort, const std::string& proxyServer,
                               TTransferView* view) {
-  Log(view, "Wyvale: Verify User Access");
-  Say(view, "Verifying User Access");
+  LogStep(view, "Wyvale: Verify User Access");
+  ShowAction(view, "Verifying User Access");
   const std::string body = FormField("UserName", userName) + "&" + FormField("Password", password);
   std::string reply;
   const std::string error = PostFormData(Page("/OrvPost/VerifyUserNamePassword.asp"), body,
                                          proxyPort, proxyServer, view, &reply);
-  Log(view, "Wyvale: Verify User Access Completed");
+  LogStep(view, "Wyvale: Verify User Access Completed");
   if (!error.empty()) {
-    Log(view, "Wyvale: Com Error" + error);
+    LogStep(view, "Wyvale: Com Error" + error);
     return {false, error};
   }
   std::string rest = JoinedReply(reply);
   const std::string code = NextCsvField(rest);
-  Log(view, "Wyvale: Result");
+  LogStep(view, "Wyvale: Result");
   if (code == "1") return {true, rest};
   // A refusal shows its reason; a reply without one is shown whole.
   return {false, rest.empty() ? JoinedReply(reply) : rest};
@@ -104,24 +96,24 @@ TAccessCheck VerifyUserAccess(const std::string& userName, const std::string& pa
 std::string VerifyLeagueAccess(const std::string& userID, const std::string& leagueID,
                                unsigned proxyPort, const std::string& proxyServer,
                                TTransferView* view) {
-  Say(view, "Verifying League Access");
-  Log(view, "Wyvale: Verify League Permissions");
+  ShowAction(view, "Verifying League Access");
+  LogStep(view, "Wyvale: Verify League Permissions");
   const std::string body = FormField("UserID", userID) + "&" + FormField("LeagueID", leagueID);
-  Log(view, "Wyvale: Verify League Permissions");
+  LogStep(view, "Wyvale: Verify League Permissions");
   std::string reply;
   const std::string error = PostFormData(Page("/OrvPost/VerifyUserIDLeagueID.asp"), body, proxyPort,
                                          proxyServer, view, &reply);
-  Log(view, "Wyvale: League Permissions Requested");
+  LogStep(view, "Wyvale: League Permissions Requested");
   if (!error.empty()) {
-    Log(view, "Wyvale: Com Error " + error);
+    LogStep(view, "Wyvale: Com Error " + error);
     return error;
   }
   std::string rest = JoinedReply(reply);
   if (NextCsvField(rest) == "1") {
-    Log(view, "Wyvale: League Permission Granted");
+    LogStep(view, "Wyvale: League Permission Granted");
     return "1";
   }
-  Log(view, "Wyvale: League Permission Not Granted");
+  LogStep(view, "Wyvale: League Permission Not Granted");
   return kLeagueNotAssignedText;
 }
 

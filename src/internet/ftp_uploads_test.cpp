@@ -1,0 +1,107 @@
+#include "internet/ftp_uploads.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "servers/test_server.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
+
+namespace nrx {
+namespace {
+
+namespace fs = std::filesystem;
+
+int Count(const std::string& text, const std::string& line) {
+  int n = 0;
+  for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+  return n;
+}
+
+// A local FTP server with the league's account and a second one.
+class FtpUploadsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(dir_.Path() / "site" / "pages");
+    fs::create_directories(dir_.Path() / "other");
+    server_ = std::make_unique<test::TTestServer>(
+        std::vector<std::string>{NRX_PYTHON, test::TestServersFolder() + "/ftp_server.py", "--user",
+                                 "pat", "secret", Site().string(), "--user", "fb", "quarrytune",
+                                 (dir_.Path() / "other").string(), "--log", Log().string()});
+    account_ = {"127.0.0.1", static_cast<unsigned>(server_->Port()), "pat", "secret", true, ""};
+    page1_ = dir_.Write("local/page1.png", "one");
+    page2_ = dir_.Write("local/Page2.Png", "two");
+  }
+  fs::path Site() const { return dir_.Path() / "site"; }
+  fs::path Log() const { return dir_.Path() / "ftp.log"; }
+
+  test::TempFolder dir_;
+  std::unique_ptr<test::TTestServer> server_;
+  TFtpAccount account_;
+  fs::path page1_, page2_;
+};
+
+TEST_F(FtpUploadsTest, EachFileGoesUnderItsUpperCaseNameWithALogonOfItsOwn) {
+  EXPECT_EQ(
+      UploadSiteFiles("Web1", page1_.string() + ";" + page2_.string(), false, account_, nullptr),
+      "1");
+  EXPECT_EQ(test::ReadText(Site() / "PAGE1.PNG"), "one");
+  EXPECT_EQ(test::ReadText(Site() / "PAGE2.PNG"), "two");
+  const std::string log = test::ReadText(Log());
+  EXPECT_EQ(Count(log, "USER pat\n"), 2) << log;
+  EXPECT_EQ(Count(log, "CWD .\n"), 2) << log;  // an empty path is "."
+  EXPECT_EQ(log.find("secret"), std::string::npos);
+}
+
+TEST_F(FtpUploadsTest, LowerCaseNamesIntoTheGivenFolder) {
+  account_.RemotePath = "pages";
+  EXPECT_EQ(UploadSiteFiles("Web1", page2_.string(), true, account_, nullptr), "1");
+  EXPECT_EQ(test::ReadText(Site() / "pages" / "page2.png"), "two");
+}
+
+TEST_F(FtpUploadsTest, FailuresGiveTheirTextAndTheOtherFilesStillGo) {
+  struct Case {
+    std::string list;
+    std::string password;
+    std::string status;
+  };
+  const Case cases[] = {
+      {page1_.string(), "wrong",
+       "Error 530.fi - Incorrect Login. Please check user and password settings."},
+      {(dir_.Path() / "none.png").string() + ";" + page1_.string(), "secret",
+       "There was a problem. One or more files did not exist to be sent"},
+      {";" + page1_.string(), "secret", "Web1:Nothing to Send."},
+  };
+  for (const Case& c : cases) {
+    account_.Password = c.password;
+    EXPECT_EQ(UploadSiteFiles("Web1", c.list, false, account_, nullptr), c.status) << c.list;
+    EXPECT_EQ(fs::exists(Site() / "PAGE1.PNG"), c.password == "secret") << c.list;
+  }
+}
+
+TEST_F(FtpUploadsTest, AnUploadIsRenamedWhenAskedAndCanBeCancelled) {
+  TFtpRequest request;
+  request.Host = "127.0.0.1";
+  request.Port = account_.Port;
+  request.User = "fb";
+  request.Password = "quarrytune";
+  request.RemoteName = "tmp123.zip";
+  request.LocalFile = page1_;
+  request.RenameTo = "league.zip";
+  ASSERT_TRUE(FtpUpload(request, nullptr).Ok());
+  EXPECT_EQ(test::ReadText(dir_.Path() / "other" / "league.zip"), "one");
+  EXPECT_FALSE(fs::exists(dir_.Path() / "other" / "tmp123.zip"));
+
+  struct Cancelling : TTransferView {
+    void SetAction(std::string_view) override {}
+    void Log(std::string_view) override {}
+    void SetProgress(int) override {}
+    bool CancelRequested() override { return true; }
+  } cancelling;
+  request.RenameTo.clear();
+  EXPECT_EQ(FtpUpload(request, &cancelling).Code, 301);
+}
+
+}  // namespace
+}  // namespace nrx
