@@ -16,6 +16,16 @@ void ReadInternetEndpoints(const TIniFile& installed) {
   e.AssociationLogin = installed.ReadString("Internet", "Association Login", "");
   e.AolMembersHost = installed.ReadString("Internet", "AOL Members Host", "");
   e.WebServiceUrl = installed.ReadString("Internet", "Web Service URL", "");
+  e.RelaySmtpHost = installed.ReadString("Internet", "Relay SMTP Host", "");
+  e.RelayPopHost = installed.ReadString("Internet", "Relay POP Host", "");
+  e.RelayLogin = installed.ReadString("Internet", "Relay Login", "");
+  e.RelayPassword = installed.ReadString("Internet", "Relay Password", "");
+}
+
+std::string HostUrl(std::string_view scheme, const std::string& host, unsigned port) {
+  std::string url = std::string(scheme) + "://" + host;
+  if (host.find(':') == std::string::npos) url += ":" + std::to_string(port);
+  return url;
 }
 
 }  // namespace nrx

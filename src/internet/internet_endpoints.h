@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace nrx {
 
@@ -15,7 +16,15 @@ struct TInternetEndpoints {
   std::string AssociationLogin;    // site 1's fixed login
   std::string AolMembersHost;      // site 2's fixed ID
   std::string WebServiceUrl;       // the web service's pages, "https://host"
+  // The maker's mail relay and POP host, and the relay's account.
+  std::string RelaySmtpHost;
+  std::string RelayPopHost;
+  std::string RelayLogin;
+  std::string RelayPassword;
 };
+
+// "scheme://host:port"; a host that carries its own port (host:port) keeps it.
+std::string HostUrl(std::string_view scheme, const std::string& host, unsigned port);
 
 TInternetEndpoints& InternetEndpoints();
 

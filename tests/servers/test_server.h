@@ -43,6 +43,7 @@ class TTestServer {
     char ch = 0;
     while (::read(fds[0], &ch, 1) == 1 && ch != '\n') line += ch;
     ::close(fds[0]);
+    line_ = line;
     port_ = line.empty() ? 0 : std::stoi(line);
     if (port_ == 0) ADD_FAILURE() << "the test server did not start: " << args[0];
   }
@@ -57,10 +58,13 @@ class TTestServer {
   TTestServer& operator=(const TTestServer&) = delete;
 
   int Port() const { return port_; }
+  // The whole first line the server printed (a server of two ports prints both).
+  const std::string& FirstLine() const { return line_; }
 
  private:
   pid_t pid_ = -1;
   int port_ = 0;
+  std::string line_;
 };
 
 }  // namespace nrx::test
