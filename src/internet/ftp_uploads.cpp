@@ -3,7 +3,10 @@
 #include <filesystem>
 
 #include "foundation/text_case.h"
+#include "internet/internet_endpoints.h"
+#include "internet/mail_sending.h"
 #include "internet/transfer_errors.h"
+#include "internet/web_service_checks.h"
 
 namespace nrx {
 
@@ -54,6 +57,110 @@ std::string UploadSiteFiles(const std::string& siteName, const std::string& file
   }
   ShowAction(view, siteName + ": Finishing data tranfer");
   LogStep(view, siteName + ": Disconnected from Winsock");
+  return status;
+}
+
+}  // namespace nrx
+
+namespace nrx {
+
+namespace {
+
+// One attempt; "Success" or what went wrong. `componentError` tells a refused or
+// broken transfer from a file that was not there.
+std::string UploadAttempt(const std::string& prefix, const fs::path& localFile,
+                          const std::string& remoteName, const TFtpAccount& account, bool rename,
+                          TTransferView* view, bool& componentError) {
+  componentError = false;
+  if (localFile.empty()) return "Nothing to Send.";
+  ShowAction(view, "Connecting to Server");
+  LogStep(view, prefix + "Connecting to server at " + account.Host);
+  if (!fs::exists(localFile)) {
+    LogStep(view, prefix + "Transfer Error");
+    return "There was a problem. One or more files did not exist to be sent";
+  }
+  TFtpRequest request;
+  request.Host = account.Host;
+  request.Port = account.Port;
+  request.User = account.User;
+  request.Password = account.Password;
+  request.Passive = account.Passive;
+  request.RemotePath = account.RemotePath;
+  request.RemoteName = fs::path(remoteName).filename().string();
+  request.LocalFile = localFile;
+  if (rename) request.RenameTo = localFile.filename().string();
+  ShowAction(view, "Transfering data to Server");
+  LogStep(view, prefix + "Transfer File");
+  const TTransferResult result = FtpUpload(request, view);
+  ShowAction(view, "Disconnecting from Server");
+  if (!result.Ok()) {
+    componentError = true;
+    ShowAction(view, "Connection Error");
+    const std::string status = TransferErrorText("ftp", result.Code, result.Description);
+    LogStep(view, prefix + "Comm Error: " + status);
+    return status;
+  }
+  LogStep(view, prefix + "Transfer Completed");
+  LogStep(view, prefix + "Disconnecting from Server");
+  return "Success";
+}
+
+TMailMessage MakerMail(const std::string& to, const std::string& subject, const std::string& status,
+                       const TFtpAccount& account, const TOrvWEBINFO& settings) {
+  const TInternetEndpoints& e = InternetEndpoints();
+  TMailMessage mail;
+  mail.FromName =
+      settings.Email.EmailName.empty() ? e.UploadErrorMailbox : settings.Email.EmailName;
+  mail.FromAddress = e.UploadErrorMailbox;
+  mail.To = {to};
+  mail.Subject = subject;
+  mail.Body = "Result=" + status + ". Host=" + account.Host + "\r\n" +
+              (account.Passive ? "Passive=True" : "Passive=False");
+  return mail;
+}
+
+}  // namespace
+
+std::string FtpUploadReport(const fs::path& localFile, const std::string& remoteName,
+                            const TFtpAccount& account, const TOrvWEBINFO& settings,
+                            TTransferView* view) {
+  ShowAction(view, "Connecting to Internet");
+  bool componentError = false;
+  std::string status =
+      UploadAttempt("Wyvale: ", localFile, remoteName, account, true, view, componentError);
+  if (status == "Success") return status;
+
+  const TInternetEndpoints& e = InternetEndpoints();
+  SendMailMessage(
+      MakerMail(e.UploadErrorMailbox, "WV Transfer Error - Stage 1", status, account, settings),
+      true, settings, view);
+
+  TFtpAccount fallback = account;
+  fallback.Host = e.MainWebFtpHost;
+  fallback.User = e.FallbackLogin;
+  fallback.Password = e.FallbackPassword;
+  status = UploadAttempt("Wyvale: Retry #1 - ", localFile, remoteName, fallback, false, view,
+                         componentError);
+  if (!componentError) {
+    // Only the service learns the file's final name.
+    LogStep(view, "Wyvale: Retry #2 - Transfer File");
+    const std::string data = "action=upload&" + FormField("file1", remoteName) + "&" +
+                             FormField("name", localFile.filename().string());
+    const std::string error =
+        PostFormData(e.MainWebUrl + "/cgi-bin/bc/wv.cgi", data, settings.HTTPProxyPort,
+                     settings.ConnectViaProxy ? settings.HTTPProxyAddress : "", view);
+    LogStep(view, "Wyvale: Retry #3 - Finished Transfer");
+    if (!error.empty())
+      status = error;
+    else
+      LogStep(view, "Wyvale: Retry #2 - Disconnecting from Server");
+  }
+
+  if (status != "Success") {
+    TMailMessage mail = MakerMail(e.UploadsMailbox, "Upload File", status, account, settings);
+    mail.Attachments = {localFile};
+    SendMailMessage(mail, true, settings, view);
+  }
   return status;
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 
+#include "internet/internet_endpoints.h"
 #include "servers/test_server.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
@@ -101,6 +103,84 @@ TEST_F(FtpUploadsTest, AnUploadIsRenamedWhenAskedAndCanBeCancelled) {
   } cancelling;
   request.RenameTo.clear();
   EXPECT_EQ(FtpUpload(request, &cancelling).Code, 301);
+}
+
+// The report upload with the maker's main web host (the same FTP server's second
+// account), a web page for the notification and a mail relay.
+class FtpUploadReportTest : public FtpUploadsTest {
+ protected:
+  void SetUp() override {
+    FtpUploadsTest::SetUp();
+    fs::create_directories(dir_.Path() / "mail");
+    const fs::path table = dir_.Write("table.json", "{\"/cgi-bin/bc/wv.cgi\": [200, \"OK\"]}");
+    web_ = std::make_unique<test::TTestServer>(
+        std::vector<std::string>{NRX_PYTHON, test::TestServersFolder() + "/http_server.py",
+                                 "--table", table.string(), "--log", WebLog().string()});
+    mail_ = std::make_unique<test::TTestServer>(std::vector<std::string>{
+        NRX_PYTHON, test::TestServersFolder() + "/mail_servers.py", "--folder",
+        (dir_.Path() / "mail").string(), "--user", "relay", "relaypw"});
+    std::istringstream ports(mail_->FirstLine());
+    int smtp = 0;
+    ports >> smtp;
+    TInternetEndpoints& e = InternetEndpoints();
+    e.RelaySmtpHost = "127.0.0.1:" + std::to_string(smtp);
+    e.RelayLogin = "relay";
+    e.RelayPassword = "relaypw";
+    e.MainWebFtpHost = "127.0.0.1";
+    e.MainWebUrl = "http://127.0.0.1:" + std::to_string(web_->Port());
+    e.FallbackLogin = "fb";
+    e.FallbackPassword = "quarrytune";
+    e.UploadErrorMailbox = "errors@maker.test";
+    e.UploadsMailbox = "uploads@maker.test";
+    report_ = dir_.Write("local/league.zip", "PK report");
+  }
+  fs::path WebLog() const { return dir_.Path() / "web.log"; }
+  std::string Mail(int n) const {
+    return test::ReadText(dir_.Path() / "mail" / ("message-" + std::to_string(n) + ".eml"));
+  }
+
+  std::unique_ptr<test::TTestServer> web_, mail_;
+  fs::path report_;
+  TOrvWEBINFO settings_;
+};
+
+TEST_F(FtpUploadReportTest, ASuccessIsRenamedAndSendsNoMail) {
+  EXPECT_EQ(FtpUploadReport(report_, "t0815.tmp", account_, settings_, nullptr), "Success");
+  EXPECT_EQ(test::ReadText(Site() / "league.zip"), "PK report");
+  EXPECT_FALSE(fs::exists(Site() / "t0815.tmp"));
+  EXPECT_EQ(test::ReadText(Log()).find("USER fb"), std::string::npos);
+  EXPECT_EQ(Mail(1), "");
+  EXPECT_EQ(test::ReadText(WebLog()), "");
+}
+
+TEST_F(FtpUploadReportTest, ARefusedLoginMailsRetriesOnTheFallbackAndNotifies) {
+  account_.Password = "wrong";
+  EXPECT_EQ(FtpUploadReport(report_, "t0815.tmp", account_, settings_, nullptr), "Success");
+  const std::string error = Mail(1);
+  EXPECT_NE(error.find("Subject: WV Transfer Error - Stage 1"), std::string::npos) << error;
+  EXPECT_NE(error.find("Result=Error 530.fi - Incorrect Login. Please check user and password "
+                       "settings.. Host=127.0.0.1\r\nPassive=True"),
+            std::string::npos)
+      << error;
+  EXPECT_NE(error.find("To: errors@maker.test"), std::string::npos);
+  // The fallback leaves the temporary name; the notification names the file.
+  EXPECT_EQ(test::ReadText(dir_.Path() / "other" / "t0815.tmp"), "PK report");
+  EXPECT_NE(
+      test::ReadText(WebLog()).find("\"body\": \"action=upload&file1=t0815.tmp&name=league.zip\""),
+      std::string::npos);
+  EXPECT_EQ(Mail(2), "");  // the retry went: no mail of the file
+}
+
+TEST_F(FtpUploadReportTest, WhenTheFallbackFailsTooTheFileIsMailedWithoutANotification) {
+  account_.Password = "wrong";
+  InternetEndpoints().FallbackPassword = "also-wrong";
+  EXPECT_EQ(FtpUploadReport(report_, "t0815.tmp", account_, settings_, nullptr),
+            "Error 530.fi - Incorrect Login. Please check user and password settings.");
+  EXPECT_EQ(test::ReadText(WebLog()), "");
+  const std::string upload = Mail(2);
+  EXPECT_NE(upload.find("Subject: Upload File"), std::string::npos) << upload;
+  EXPECT_NE(upload.find("To: uploads@maker.test"), std::string::npos);
+  EXPECT_NE(upload.find("filename=\"league.zip\""), std::string::npos);
 }
 
 }  // namespace

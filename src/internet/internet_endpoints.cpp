@@ -20,6 +20,12 @@ void ReadInternetEndpoints(const TIniFile& installed) {
   e.RelayPopHost = installed.ReadString("Internet", "Relay POP Host", "");
   e.RelayLogin = installed.ReadString("Internet", "Relay Login", "");
   e.RelayPassword = installed.ReadString("Internet", "Relay Password", "");
+  e.MainWebFtpHost = installed.ReadString("Internet", "Main Web FTP Host", "");
+  e.MainWebUrl = installed.ReadString("Internet", "Main Web URL", "");
+  e.FallbackLogin = installed.ReadString("Internet", "Fallback Login", "");
+  e.FallbackPassword = installed.ReadString("Internet", "Fallback Password", "");
+  e.UploadErrorMailbox = installed.ReadString("Internet", "Upload Error Mailbox", "");
+  e.UploadsMailbox = installed.ReadString("Internet", "Uploads Mailbox", "");
 }
 
 std::string HostUrl(std::string_view scheme, const std::string& host, unsigned port) {

@@ -21,6 +21,14 @@ struct TInternetEndpoints {
   std::string RelayPopHost;
   std::string RelayLogin;
   std::string RelayPassword;
+  // The maker's main web host: its FTP host (with the fallback upload account) and its
+  // pages; the mailboxes of upload errors and of uploaded files.
+  std::string MainWebFtpHost;
+  std::string MainWebUrl;
+  std::string FallbackLogin;
+  std::string FallbackPassword;
+  std::string UploadErrorMailbox;
+  std::string UploadsMailbox;
 };
 
 // "scheme://host:port"; a host that carries its own port (host:port) keeps it.
