@@ -30,12 +30,8 @@ std::string UploadSiteFiles(const std::string& siteName, const std::string& file
     } else {
       const std::string name = fs::path(entry).filename().string();
       TFtpRequest request;
-      request.Host = account.Host;
-      request.Port = account.Port;
-      request.User = account.User;
-      request.Password = account.Password;
-      request.Passive = account.Passive;
-      request.RemotePath = account.RemotePath.empty() ? "." : account.RemotePath;
+      request.Account = account;
+      if (account.RemotePath.empty()) request.Account.RemotePath = ".";
       request.RemoteName = lowerCase ? LowerCaseText(name) : UpperCaseText(name);
       request.LocalFile = entry;
       LogStep(view, siteName + ": Connecting to Server");
@@ -80,12 +76,7 @@ std::string UploadAttempt(const std::string& prefix, const fs::path& localFile,
     return "There was a problem. One or more files did not exist to be sent";
   }
   TFtpRequest request;
-  request.Host = account.Host;
-  request.Port = account.Port;
-  request.User = account.User;
-  request.Password = account.Password;
-  request.Passive = account.Passive;
-  request.RemotePath = account.RemotePath;
+  request.Account = account;
   request.RemoteName = fs::path(remoteName).filename().string();
   request.LocalFile = localFile;
   if (rename) request.RenameTo = localFile.filename().string();

@@ -11,15 +11,6 @@
 
 namespace nrx {
 
-struct TFtpAccount {
-  std::string Host;
-  unsigned Port = 21;
-  std::string User;
-  std::string Password;
-  bool Passive = true;
-  std::string RemotePath;
-};
-
 // Uploads a report file to the web service under a temporary name, renamed to the
 // local file's name when it is all there. When that fails: an error mail to the maker,
 // a retry through the fallback account of the maker's main web host (the file stays

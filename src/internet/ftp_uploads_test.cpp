@@ -84,10 +84,7 @@ TEST_F(FtpUploadsTest, FailuresGiveTheirTextAndTheOtherFilesStillGo) {
 
 TEST_F(FtpUploadsTest, AnUploadIsRenamedWhenAskedAndCanBeCancelled) {
   TFtpRequest request;
-  request.Host = "127.0.0.1";
-  request.Port = account_.Port;
-  request.User = "fb";
-  request.Password = "quarrytune";
+  request.Account = {"127.0.0.1", account_.Port, "fb", "quarrytune", true, ""};
   request.RemoteName = "tmp123.zip";
   request.LocalFile = page1_;
   request.RenameTo = "league.zip";

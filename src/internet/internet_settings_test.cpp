@@ -18,8 +18,11 @@ namespace fs = std::filesystem;
 class InternetSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    InternetEndpoints() = {"ftp.service.test", "ftp.assoc.test", "assoclogin", "members.aol.com",
-                           "https://127.0.0.1"};
+    TInternetEndpoints& e = InternetEndpoints();
+    e.WebServiceFtpHost = "ftp.service.test";
+    e.AssociationFtpHost = "ftp.assoc.test";
+    e.AssociationLogin = "assoclogin";
+    e.AolMembersHost = "members.aol.com";
   }
   TInternetIniPaths Paths(bool withLeague = true) const {
     return {dir_.Path() / "nrx2004.ini", withLeague ? dir_.Path() / "league.ini" : fs::path{}};

@@ -5,30 +5,16 @@
 #include <memory>
 
 #include "foundation/message_dialog.h"
+#include "internet/curl_handles.h"
 #include "internet/internet_endpoints.h"
 
 namespace nrx {
 
 namespace {
 
-struct CurlDeleter {
-  void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
-struct ListDeleter {
-  void operator()(curl_slist* l) const { curl_slist_free_all(l); }
-};
 struct MimeDeleter {
   void operator()(curl_mime* m) const { curl_mime_free(m); }
 };
-using ListPtr = std::unique_ptr<curl_slist, ListDeleter>;
-
-void Append(ListPtr& list, const std::string& line) {
-  curl_slist* grown = curl_slist_append(list.get(), line.c_str());
-  if (grown) {
-    (void)list.release();
-    list.reset(grown);
-  }
-}
 
 // A header value on one line, so that no text of the message adds a header of its own.
 std::string OneLine(std::string text) {
@@ -66,7 +52,7 @@ std::size_t Discard(char*, std::size_t size, std::size_t count, void*) {
 
 // Empty when the POP box could be reached, logged on to and counted.
 std::string CheckPopBox(const TAccount& a) {
-  std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+  const CurlPtr curl = NewCurlHandle();
   if (!curl)
     return "Unable to connect to POP server to verify credentials. Check your POP settings";
   CURL* c = curl.get();
@@ -143,7 +129,7 @@ std::string SendMailMessage(const TMailMessage& mail, bool useMakerRelay,
     if (!std::filesystem::is_regular_file(file, ec)) return "Can't open AttachedFile.";
   }
 
-  std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+  const CurlPtr curl = NewCurlHandle();
   if (!curl) return "Failed, check log.xml for errors.";
   CURL* c = curl.get();
   Limits(c);
@@ -159,20 +145,20 @@ std::string SendMailMessage(const TMailMessage& mail, bool useMakerRelay,
   }
   const std::string from = "<" + OneLine(mail.FromAddress) + ">";
   curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.c_str());
-  ListPtr recipients;
+  CurlListPtr recipients;
   std::string toLine;
   for (const std::string& to : mail.To) {
-    Append(recipients, "<" + OneLine(to) + ">");
+    AppendLine(recipients, "<" + OneLine(to) + ">");
     toLine += (toLine.empty() ? "" : ", ") + OneLine(to);
   }
   curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
 
-  ListPtr headers;
-  Append(headers, "From: " + OneLine(mail.FromName) + " " + from);
-  Append(headers, "To: " + toLine);
-  Append(headers, "Subject: " + OneLine(mail.Subject));
-  Append(headers, std::string("X-Mailer: Orv Software-CHILDLL/libcurl ") +
-                      curl_version_info(CURLVERSION_NOW)->version);
+  CurlListPtr headers;
+  AppendLine(headers, "From: " + OneLine(mail.FromName) + " " + from);
+  AppendLine(headers, "To: " + toLine);
+  AppendLine(headers, "Subject: " + OneLine(mail.Subject));
+  AppendLine(headers, std::string("X-Mailer: Orv Software-CHILDLL/libcurl ") +
+                          curl_version_info(CURLVERSION_NOW)->version);
   curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
 
   std::unique_ptr<curl_mime, MimeDeleter> mime(curl_mime_init(c));

@@ -1,5 +1,7 @@
 #include "internet/transfer_engine.h"
 
+#include "internet/curl_handles.h"
+
 #include <curl/curl.h>
 
 #include <cstdio>
@@ -14,13 +16,6 @@ void InitCurlOnce() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
-
-struct CurlDeleter {
-  void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
-struct ListDeleter {
-  void operator()(curl_slist* l) const { curl_slist_free_all(l); }
-};
 
 struct TransferState {
   std::string* body;
@@ -89,11 +84,6 @@ int ErrorCode(CURLcode rc) {
   }
 }
 
-std::unique_ptr<CURL, CurlDeleter> NewHandle() {
-  InitCurlOnce();
-  return std::unique_ptr<CURL, CurlDeleter>(curl_easy_init());
-}
-
 // The settings every transfer shares: limits, TLS verified, Cancel and progress.
 void CommonOptions(CURL* c, const TTransferLimits& limits, TransferState& state, char* errorText) {
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
@@ -129,6 +119,18 @@ std::string Escaped(CURL* c, std::string_view text) {
 
 }  // namespace
 
+CurlPtr NewCurlHandle() {
+  InitCurlOnce();
+  return CurlPtr(curl_easy_init());
+}
+
+void AppendLine(CurlListPtr& list, const std::string& line) {
+  if (curl_slist* grown = curl_slist_append(list.get(), line.c_str())) {
+    (void)list.release();
+    list.reset(grown);
+  }
+}
+
 std::filesystem::path& TransferAuthorityFile() {
   static std::filesystem::path file;
   return file;
@@ -136,7 +138,7 @@ std::filesystem::path& TransferAuthorityFile() {
 
 TTransferResult HttpPost(const THttpRequest& request, TTransferView* view) {
   TTransferResult result;
-  const std::unique_ptr<CURL, CurlDeleter> curl = NewHandle();
+  const CurlPtr curl = NewCurlHandle();
   if (!curl) {
     result.Code = 10050;
     return result;
@@ -145,8 +147,8 @@ TTransferResult HttpPost(const THttpRequest& request, TTransferView* view) {
   TransferState state{&result.Body, view};
   char errorText[CURL_ERROR_SIZE] = {};
 
-  std::unique_ptr<curl_slist, ListDeleter> headers(
-      curl_slist_append(nullptr, ("Content-Type: " + request.ContentType).c_str()));
+  CurlListPtr headers;
+  AppendLine(headers, "Content-Type: " + request.ContentType);
   CommonOptions(c, request.Limits, state, errorText);
   curl_easy_setopt(c, CURLOPT_URL, request.Url.c_str());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -176,7 +178,7 @@ TTransferResult HttpPost(const THttpRequest& request, TTransferView* view) {
 
 TTransferResult FtpUpload(const TFtpRequest& request, TTransferView* view) {
   TTransferResult result;
-  const std::unique_ptr<CURL, CurlDeleter> curl = NewHandle();
+  const CurlPtr curl = NewCurlHandle();
   if (!curl) {
     result.Code = 10050;
     return result;
@@ -195,9 +197,9 @@ TTransferResult FtpUpload(const TFtpRequest& request, TTransferView* view) {
   CommonOptions(c, request.Limits, state, errorText);
 
   // Each folder of the path is one CWD, so "." stays a step of its own.
-  std::string url =
-      "ftp://" + request.Host + ":" + std::to_string(request.Port ? request.Port : 21) + "/";
-  std::string_view path = request.RemotePath;
+  std::string url = "ftp://" + request.Account.Host + ":" +
+                    std::to_string(request.Account.Port ? request.Account.Port : 21) + "/";
+  std::string_view path = request.Account.RemotePath;
   while (!path.empty()) {
     const auto slash = path.find('/');
     const std::string_view part = path.substr(0, slash);
@@ -211,18 +213,18 @@ TTransferResult FtpUpload(const TFtpRequest& request, TTransferView* view) {
   url += Escaped(c, request.RemoteName);
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
-  curl_easy_setopt(c, CURLOPT_USERNAME, request.User.c_str());
-  curl_easy_setopt(c, CURLOPT_PASSWORD, request.Password.c_str());
+  curl_easy_setopt(c, CURLOPT_USERNAME, request.Account.User.c_str());
+  curl_easy_setopt(c, CURLOPT_PASSWORD, request.Account.Password.c_str());
   curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
   curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_MULTICWD));
-  if (!request.Passive) curl_easy_setopt(c, CURLOPT_FTPPORT, "-");
+  if (!request.Account.Passive) curl_easy_setopt(c, CURLOPT_FTPPORT, "-");
   curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
   curl_easy_setopt(c, CURLOPT_READDATA, file.get());
   if (!ec) curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
-  std::unique_ptr<curl_slist, ListDeleter> rename;
+  CurlListPtr rename;
   if (!request.RenameTo.empty()) {
-    rename.reset(curl_slist_append(nullptr, ("RNFR " + request.RemoteName).c_str()));
-    curl_slist_append(rename.get(), ("RNTO " + request.RenameTo).c_str());
+    AppendLine(rename, "RNFR " + request.RemoteName);
+    AppendLine(rename, "RNTO " + request.RenameTo);
     curl_easy_setopt(c, CURLOPT_POSTQUOTE, rename.get());
   }
 

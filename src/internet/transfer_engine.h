@@ -65,13 +65,17 @@ std::filesystem::path& TransferAuthorityFile();
 // Posts the body; an HTTP error status is error 151 with the status as its description.
 TTransferResult HttpPost(const THttpRequest& request, TTransferView* view);
 
-struct TFtpRequest {
+struct TFtpAccount {
   std::string Host;
   unsigned Port = 21;  // 0: 21
   std::string User;
   std::string Password;
   bool Passive = true;
   std::string RemotePath;  // empty: the login folder
+};
+
+struct TFtpRequest {
+  TFtpAccount Account;
   std::string RemoteName;
   std::filesystem::path LocalFile;
   std::string RenameTo;  // renamed to this after the upload when not empty
