@@ -304,8 +304,10 @@ int TIniFile::UpdateFile() {
   if (fd < 0) return -1;
 
   // Held while it is being made, so that only a dead program's copy counts as left over.
-  bool ok = HoldOpenFile(fd) && WriteAll(fd, impl_->Text());
-  if (ok && hadOld) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+  // The old file's mode before any content, so that an owner-only file is never
+  // readable by others, not even as its temporary copy.
+  bool ok = !hadOld || ::fchmod(fd, old.st_mode & 07777) == 0;
+  ok = ok && HoldOpenFile(fd) && WriteAll(fd, impl_->Text());
   if (ok) ok = ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
   if (ok) ok = GuardBeforeWholeFile(target) == 0;

@@ -2,6 +2,7 @@
 
 #include "foundation/ini_file.h"
 #include "foundation/program_globals.h"
+#include "internet/internet_endpoints.h"
 
 namespace nrx {
 
@@ -18,6 +19,7 @@ void ReadInstalledSettings(const fs::path& executableFolder) {
   Program().BracketDebugPassword = ini.ReadString("Security", "Bracket Debug Password", "");
   Program().BracketDebugPassword2 = ini.ReadString("Security", "Bracket Debug Password 2", "");
   Program().ScoringSettingsFolder = ini.ReadString("Scoring", "Settings Folder", "");
+  ReadInternetEndpoints(ini);
 }
 
 }  // namespace nrx

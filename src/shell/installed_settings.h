@@ -13,7 +13,8 @@ std::filesystem::path InstalledSettingsPath(const std::filesystem::path& executa
 // "Master Password"; empty when the file or key is missing, so that no master
 // password is accepted). The value is never shown, logged or written elsewhere. Also
 // the scoring setup's password ("Scoring Setup Password", empty: the lock stays shut)
-// and the folder of the scoring settings file ([Scoring] "Settings Folder").
+// and the folder of the scoring settings file ([Scoring] "Settings Folder"), and the
+// maker's internet endpoints ([Internet]).
 void ReadInstalledSettings(const std::filesystem::path& executableFolder);
 
 }  // namespace nrx

@@ -24,6 +24,12 @@ inline Bytes ReadBytes(const std::filesystem::path& p) {
   return b;
 }
 
+// A whole file as text; empty when it cannot be read.
+inline std::string ReadText(const std::filesystem::path& p) {
+  const Bytes b = ReadBytes(p);
+  return std::string(b.begin(), b.end());
+}
+
 inline void WriteBytes(const std::filesystem::path& p, const Bytes& b) {
   std::ofstream(p, std::ios::binary)
       .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));

@@ -1,0 +1,37 @@
+#include "internet/internet_endpoints.h"
+
+#include "foundation/ini_file.h"
+
+namespace nrx {
+
+TInternetEndpoints& InternetEndpoints() {
+  static TInternetEndpoints endpoints;
+  return endpoints;
+}
+
+void ReadInternetEndpoints(const TIniFile& installed) {
+  TInternetEndpoints& e = InternetEndpoints();
+  e.WebServiceFtpHost = installed.ReadString("Internet", "Web Service FTP Host", "");
+  e.AssociationFtpHost = installed.ReadString("Internet", "Association FTP Host", "");
+  e.AssociationLogin = installed.ReadString("Internet", "Association Login", "");
+  e.AolMembersHost = installed.ReadString("Internet", "AOL Members Host", "");
+  e.WebServiceUrl = installed.ReadString("Internet", "Web Service URL", "");
+  e.RelaySmtpHost = installed.ReadString("Internet", "Relay SMTP Host", "");
+  e.RelayPopHost = installed.ReadString("Internet", "Relay POP Host", "");
+  e.RelayLogin = installed.ReadString("Internet", "Relay Login", "");
+  e.RelayPassword = installed.ReadString("Internet", "Relay Password", "");
+  e.MainWebFtpHost = installed.ReadString("Internet", "Main Web FTP Host", "");
+  e.MainWebUrl = installed.ReadString("Internet", "Main Web URL", "");
+  e.FallbackLogin = installed.ReadString("Internet", "Fallback Login", "");
+  e.FallbackPassword = installed.ReadString("Internet", "Fallback Password", "");
+  e.UploadErrorMailbox = installed.ReadString("Internet", "Upload Error Mailbox", "");
+  e.UploadsMailbox = installed.ReadString("Internet", "Uploads Mailbox", "");
+}
+
+std::string HostUrl(std::string_view scheme, const std::string& host, unsigned port) {
+  std::string url = std::string(scheme) + "://" + host;
+  if (host.find(':') == std::string::npos) url += ":" + std::to_string(port);
+  return url;
+}
+
+}  // namespace nrx

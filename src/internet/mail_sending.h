@@ -1,0 +1,34 @@
+// Sending mail with the user's mail settings or through the maker's relay, each step
+// shown on the transfer window.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "internet/internet_settings.h"
+#include "internet/transfer_engine.h"
+
+namespace nrx {
+
+struct TMailMessage {
+  std::string FromName;
+  std::string FromAddress;
+  std::vector<std::string> To;
+  std::string Subject;
+  std::string Body;
+  std::vector<std::filesystem::path> Attachments;
+};
+
+// "Success" or what went wrong; a failure to reach or log on to a server is also
+// shown to the user. With the user's settings and authentication on, the POP box is
+// checked first (POP before SMTP). TLS is taken when the server offers it.
+std::string SendMailMessage(const TMailMessage& mail, bool useMakerRelay,
+                            const TOrvWEBINFO& settings, TTransferView* view);
+// The same with the settings read afresh.
+std::string SendMailMessage(const TMailMessage& mail, bool useMakerRelay, TTransferView* view);
+
+// The mail library's registration: libcurl needs none, so there is nothing to do.
+void RegisterMailComponent();
+
+}  // namespace nrx

@@ -1,0 +1,131 @@
+#include "internet/mail_sending.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+#include "internet/internet_endpoints.h"
+#include "servers/test_server.h"
+#include "support/file_bytes.h"
+#include "support/scripted_messages.h"
+#include "support/temp_folder.h"
+
+namespace nrx {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A local SMTP and POP server taking the login "pat" / "s3cret".
+class MailSendingTest : public test::PortsTest {
+ protected:
+  void SetUp() override {
+    PortsTest::SetUp();
+    server_ = std::make_unique<test::TTestServer>(std::vector<std::string>{
+        NRX_PYTHON, test::TestServersFolder() + "/mail_servers.py", "--folder",
+        dir_.Path().string(), "--user", "pat", "s3cret", "--messages", "2"});
+    std::istringstream ports(server_->FirstLine());
+    ports >> smtpPort_ >> popPort_;
+    tOrvemail& m = settings_.Email;
+    m.UseProxy = true;  // the proxy ports stand for the servers' ports
+    m.SMTPProxyPort = static_cast<std::uint16_t>(smtpPort_);
+    m.POPProxyPort = static_cast<std::uint16_t>(popPort_);
+    m.SMTPServer = m.POPServer = "127.0.0.1";
+    m.LoginName = "pat";
+    m.LoginPassword = "s3cret";
+    m.Authenticate = true;
+    m.AuthMethod = 2;
+    mail_ = {"Pat Lee",
+             "pat@league.test",
+             {"sec@league.test", "pres@league.test"},
+             "Week 3\r\nBcc: evil@x.test",
+             "The standings are attached.",
+             {dir_.Write("standings.txt", "TEAM ONE 12 4")}};
+  }
+  std::string AuthLog() const { return test::ReadText(dir_.Path() / "auth.log"); }
+
+  test::TempFolder dir_;
+  std::unique_ptr<test::TTestServer> server_;
+  int smtpPort_ = 0, popPort_ = 0;
+  TOrvWEBINFO settings_;
+  TMailMessage mail_;
+};
+
+TEST_F(MailSendingTest, SenderRecipientsSubjectBodyAndAttachmentsArrive) {
+  EXPECT_EQ(SendMailMessage(mail_, false, settings_, nullptr), "Success");
+  const std::string message = test::ReadText(dir_.Path() / "message-1.eml");
+  EXPECT_NE(message.find("From: Pat Lee <pat@league.test>"), std::string::npos) << message;
+  EXPECT_NE(message.find("To: sec@league.test, pres@league.test"), std::string::npos);
+  // A line break in the subject adds no header.
+  EXPECT_NE(message.find("Subject: Week 3  Bcc: evil@x.test"), std::string::npos);
+  EXPECT_NE(message.find("The standings are attached."), std::string::npos);
+  EXPECT_NE(message.find("filename=\"standings.txt\""), std::string::npos);
+  EXPECT_NE(message.find("VEVBTSBPTkUgMTIgNA=="), std::string::npos);  // the file, base64
+  EXPECT_NE(message.find("X-Mailer: Orv Software-CHILDLL/"), std::string::npos);
+  EXPECT_EQ(test::ReadText(dir_.Path() / "envelope-1.txt"),
+            "from pat@league.test\nto sec@league.test\nto pres@league.test\n");
+  EXPECT_EQ(AuthLog(), "LOGIN pat\n");
+  ExpectNoMessages();
+}
+
+TEST_F(MailSendingTest, TheAuthenticationMethodIsTheSettingsOrTheLibrarysChoice) {
+  const std::pair<int, const char*> cases[] = {{1, ""}, {3, "PLAIN pat\n"}, {2, "LOGIN pat\n"}};
+  for (const auto& [method, auth] : cases) {
+    fs::remove(dir_.Path() / "auth.log");
+    settings_.Email.AuthMethod = static_cast<std::uint8_t>(method);
+    EXPECT_EQ(SendMailMessage(mail_, false, settings_, nullptr), "Success") << method;
+    EXPECT_EQ(AuthLog(), auth) << method;
+  }
+  // 0 names no method: the library picks one the server offers.
+  fs::remove(dir_.Path() / "auth.log");
+  settings_.Email.AuthMethod = 0;
+  EXPECT_EQ(SendMailMessage(mail_, false, settings_, nullptr), "Success");
+  EXPECT_NE(AuthLog().find(" pat\n"), std::string::npos);
+}
+
+TEST_F(MailSendingTest, RefusedServersAndLoginsAreShownAndNothingIsSent) {
+  struct Case {
+    std::string popPassword;
+    bool authenticate;
+    std::uint16_t popPort;
+    std::uint16_t smtpPort;
+    const char* status;
+  };
+  const auto pop = static_cast<std::uint16_t>(popPort_);
+  const auto smtp = static_cast<std::uint16_t>(smtpPort_);
+  const Case cases[] = {
+      {"wrong", true, pop, smtp,
+       "Unable to verify credentials with your POP server. Check you UserName and Password"},
+      {"s3cret", true, 1, smtp,
+       "Unable to connect to POP server to verify credentials. Check your POP settings"},
+      {"wrong", false, pop, smtp,
+       "Unable to verify credentials with your SMTP server. Check your Username and Password"},
+      {"s3cret", false, pop, 1,
+       "Unable to connect to SMTP server to verify credentials. Check your mail server "
+       "settings."},
+  };
+  for (const Case& c : cases) {
+    settings_.Email.LoginPassword = c.popPassword;
+    settings_.Email.Authenticate = c.authenticate;
+    settings_.Email.POPProxyPort = c.popPort;
+    settings_.Email.SMTPProxyPort = c.smtpPort;
+    EXPECT_EQ(SendMailMessage(mail_, false, settings_, nullptr), c.status);
+    ExpectMessages({c.status});
+  }
+  EXPECT_FALSE(fs::exists(dir_.Path() / "message-1.eml"));
+}
+
+TEST_F(MailSendingTest, TheMakersRelaySkipsThePopCheckAndUsesItsOwnAccount) {
+  InternetEndpoints().RelaySmtpHost = "127.0.0.1:" + std::to_string(smtpPort_);
+  InternetEndpoints().RelayPopHost = "127.0.0.1:1";
+  InternetEndpoints().RelayLogin = "pat";
+  InternetEndpoints().RelayPassword = "s3cret";
+  settings_.Email.LoginName = "someone-else";
+  EXPECT_EQ(SendMailMessage(mail_, true, settings_, nullptr), "Success");
+  EXPECT_EQ(AuthLog(), "LOGIN pat\n");
+  mail_.Attachments.push_back(dir_.Path() / "gone.txt");
+  EXPECT_EQ(SendMailMessage(mail_, true, settings_, nullptr), "Can't open AttachedFile.");
+}
+
+}  // namespace
+}  // namespace nrx

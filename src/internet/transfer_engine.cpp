@@ -1,0 +1,267 @@
+#include "internet/transfer_engine.h"
+
+#include "internet/curl_handles.h"
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <memory>
+#include <mutex>
+
+namespace nrx {
+
+namespace {
+
+void InitCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct TransferState {
+  std::string* body;
+  TTransferView* view;
+};
+
+std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* state = static_cast<TransferState*>(user);
+  state->body->append(data, size * count);
+  return size * count;
+}
+
+int Progress(void* user, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal,
+             curl_off_t upNow) {
+  auto* state = static_cast<TransferState*>(user);
+  if (!state->view) return 0;
+  const curl_off_t total = downTotal + upTotal;
+  if (total > 0) state->view->SetProgress(static_cast<int>((downNow + upNow) * 100 / total));
+  return state->view->CancelRequested() ? 1 : 0;
+}
+
+// The library's result as an error code of the user's texts.
+int ErrorCode(CURLcode rc) {
+  switch (rc) {
+    case CURLE_LOGIN_DENIED:
+      return 141;
+    case CURLE_UPLOAD_FAILED:
+    case CURLE_REMOTE_ACCESS_DENIED:
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_QUOTE_ERROR:
+      return 302;
+    case CURLE_FTP_WEIRD_SERVER_REPLY:
+    case CURLE_FTP_WEIRD_PASV_REPLY:
+    case CURLE_FTP_ACCEPT_FAILED:
+    case CURLE_FTP_PORT_FAILED:
+    case CURLE_FTP_CANT_GET_HOST:
+      return 142;
+    case CURLE_COULDNT_CONNECT:
+      return 10061;
+    case CURLE_OPERATION_TIMEDOUT:
+      return 10060;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return 11001;
+    case CURLE_ABORTED_BY_CALLBACK:
+      return 301;
+    case CURLE_READ_ERROR:
+    case CURLE_FILE_COULDNT_READ_FILE:
+      return 302;
+    case CURLE_URL_MALFORMAT:
+      return 152;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+      return 153;
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+      return 10052;
+    // A server whose certificate cannot be trusted is refused.
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CACERT_BADFILE:
+      return 11013;
+    default:
+      return 10069;
+  }
+}
+
+// The settings every transfer shares: limits, TLS verified, Cancel and progress.
+void CommonOptions(CURL* c, const TTransferLimits& limits, TransferState& state, char* errorText) {
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, limits.ConnectSeconds);
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, limits.TotalSeconds);
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, limits.LowSpeedBytes);
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, limits.LowSpeedSeconds);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  const std::string& authorities = TransferAuthorityFile().native();
+  if (!authorities.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, authorities.c_str());
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Collect);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &state);
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Progress);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &state);
+}
+
+void Finish(CURLcode rc, const char* errorText, TTransferResult& result) {
+  if (rc != CURLE_OK) {
+    result.Code = ErrorCode(rc);
+    result.Description = errorText[0] ? errorText : curl_easy_strerror(rc);
+    result.Body.clear();
+  }
+}
+
+std::string Escaped(CURL* c, std::string_view text) {
+  std::unique_ptr<char, decltype(&curl_free)> e(
+      curl_easy_escape(c, text.data(), static_cast<int>(text.size())), curl_free);
+  return e ? std::string(e.get()) : std::string();
+}
+
+}  // namespace
+
+CurlPtr NewCurlHandle() {
+  InitCurlOnce();
+  return CurlPtr(curl_easy_init());
+}
+
+void AppendLine(CurlListPtr& list, const std::string& line) {
+  if (curl_slist* grown = curl_slist_append(list.get(), line.c_str())) {
+    (void)list.release();
+    list.reset(grown);
+  }
+}
+
+std::filesystem::path& TransferAuthorityFile() {
+  static std::filesystem::path file;
+  return file;
+}
+
+TTransferResult HttpPost(const THttpRequest& request, TTransferView* view) {
+  TTransferResult result;
+  const CurlPtr curl = NewCurlHandle();
+  if (!curl) {
+    result.Code = 10050;
+    return result;
+  }
+  CURL* c = curl.get();
+  TransferState state{&result.Body, view};
+  char errorText[CURL_ERROR_SIZE] = {};
+
+  CurlListPtr headers;
+  AppendLine(headers, "Content-Type: " + request.ContentType);
+  CommonOptions(c, request.Limits, state, errorText);
+  curl_easy_setopt(c, CURLOPT_URL, request.Url.c_str());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_POST, 1L);
+  curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
+  curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.Body.data());
+  curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+  curl_easy_setopt(c, CURLOPT_USERAGENT, request.UserAgent.c_str());
+  // An empty text keeps the library from taking a proxy from the environment.
+  const std::string proxy =
+      request.ProxyServer.empty()
+          ? std::string()
+          : request.ProxyServer + ":" + std::to_string(request.ProxyPort ? request.ProxyPort : 80);
+  curl_easy_setopt(c, CURLOPT_PROXY, proxy.c_str());
+
+  const CURLcode rc = curl_easy_perform(c);
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.HttpStatus);
+  Finish(rc, errorText, result);
+  if (rc == CURLE_OK && result.HttpStatus >= 400) {
+    result.Code = 151;
+    result.Description = std::to_string(result.HttpStatus);
+    result.Body.clear();
+  }
+  if (view) view->SetProgress(100);
+  return result;
+}
+
+TTransferResult FtpUpload(const TFtpRequest& request, TTransferView* view) {
+  TTransferResult result;
+  const CurlPtr curl = NewCurlHandle();
+  if (!curl) {
+    result.Code = 10050;
+    return result;
+  }
+  std::unique_ptr<std::FILE, decltype(&std::fclose)> file(
+      std::fopen(request.LocalFile.c_str(), "rb"), std::fclose);
+  if (!file) {
+    result.Code = 145;
+    return result;
+  }
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(request.LocalFile, ec);
+  CURL* c = curl.get();
+  TransferState state{&result.Body, view};
+  char errorText[CURL_ERROR_SIZE] = {};
+  CommonOptions(c, request.Limits, state, errorText);
+
+  // Each folder of the path is one CWD, so "." stays a step of its own.
+  std::string url = "ftp://" + request.Account.Host + ":" +
+                    std::to_string(request.Account.Port ? request.Account.Port : 21) + "/";
+  std::string_view path = request.Account.RemotePath;
+  while (!path.empty()) {
+    const auto slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    // A "." of its own is kept as a step: written escaped, the URL does not drop it.
+    if (part == ".")
+      url += "%2E/";
+    else if (!part.empty())
+      url += Escaped(c, part) + "/";
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  url += Escaped(c, request.RemoteName);
+  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+  curl_easy_setopt(c, CURLOPT_USERNAME, request.Account.User.c_str());
+  curl_easy_setopt(c, CURLOPT_PASSWORD, request.Account.Password.c_str());
+  curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+  curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_MULTICWD));
+  if (!request.Account.Passive) curl_easy_setopt(c, CURLOPT_FTPPORT, "-");
+  curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+  curl_easy_setopt(c, CURLOPT_READDATA, file.get());
+  if (!ec) curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
+  CurlListPtr rename;
+  if (!request.RenameTo.empty()) {
+    AppendLine(rename, "RNFR " + request.RemoteName);
+    AppendLine(rename, "RNTO " + request.RenameTo);
+    curl_easy_setopt(c, CURLOPT_POSTQUOTE, rename.get());
+  }
+
+  const CURLcode rc = curl_easy_perform(c);
+  Finish(rc, errorText, result);
+  if (rc == CURLE_LOGIN_DENIED) result.Description = "141: 530 " + result.Description;
+  if (view) view->SetProgress(100);
+  return result;
+}
+
+namespace {
+
+void AppendEncoded(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (char ch : text) {
+    const auto u = static_cast<unsigned char>(ch);
+    if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' ||
+        u == '_' || u == '.' || u == '~') {
+      out += ch;
+    } else if (u == ' ') {
+      out += '+';
+    } else {
+      out += '%';
+      out += kHex[u >> 4];
+      out += kHex[u & 15];
+    }
+  }
+}
+
+}  // namespace
+
+std::string FormField(std::string_view name, std::string_view value) {
+  std::string out;
+  AppendEncoded(out, name);
+  out += '=';
+  AppendEncoded(out, value);
+  return out;
+}
+
+}  // namespace nrx
