@@ -39,7 +39,7 @@ class NamesFileTest : public test::LeagueFixture {
     b.Set(bowler::Phone, phone);
     b.Set(bowler::Birthday, DateToDayNumber(1970, 3, 9));
     b.Set(bowler::BookAverage, std::int16_t{151});
-    EXPECT_EQ(0, WriteBowler(1, 0));
+    EXPECT_EQ(0, WriteSlotBowler(1, 0));
     return b.Get(bowler::ID);
   }
 };
@@ -54,7 +54,7 @@ TEST_F(NamesFileTest, HeaderPlaceholdersOfficersPhonesAndQuotes) {
   for (std::int16_t id : {std::int16_t{3}, std::int16_t{5}}) {
     ASSERT_EQ(0, ReadSlotBowler(1, 0, id));
     SlotBowler(1, 0).Set(bowler::FirstName, id == 3 ? "DELETED" : "Deleted");
-    ASSERT_EQ(0, WriteBowler(1, 0));
+    ASSERT_EQ(0, WriteSlotBowler(1, 0));
   }
   OpenLeague().Rules.Set(rules::SecretaryID, std::int16_t{3});
 

@@ -73,7 +73,7 @@ class WinLabsTest : public test::LeagueFixture {
     b.Set(bowler::SanctionFlags[0], std::uint8_t{1});
     b.Set(bowler::InBlock(0, bowler_block::Pins), pins);  // the season carried
     b.Set(bowler::InBlock(0, bowler_block::Games), games);
-    EXPECT_EQ(0, WriteBowler(1, 0));
+    EXPECT_EQ(0, WriteSlotBowler(1, 0));
   }
 
   void ExpectFailed() {
@@ -128,7 +128,7 @@ TEST_F(WinLabsTest, MissingItemsFailTheExportAndOpenTheLog) {
        [] {
          ASSERT_EQ(0, ReadSlotBowler(1, 0, 3));
          SlotBowler(1, 0).Set(bowler::Zip, "");
-         ASSERT_EQ(0, WriteBowler(1, 0));
+         ASSERT_EQ(0, WriteSlotBowler(1, 0));
        },
        " >>>----> 3 Bob Lee: Missing zip"},
   };

@@ -54,7 +54,7 @@ class PlannerScreenTest : public test::LeagueFixture {
   static void Born(const char* first, const char* last, std::int32_t birthday) {
     AddBowler({first, last, 1, 1, ' '});
     SlotBowler(1, 0).Set(bowler::Birthday, birthday);
-    ASSERT_EQ(0, WriteBowler(1, 0));
+    ASSERT_EQ(0, WriteSlotBowler(1, 0));
   }
   void Open() {
     form = std::make_unique<TfrmPlanner>();
