@@ -81,14 +81,14 @@ void StorePageSlots(TFontGraphicsSet& set, int pageKind,
   }
 }
 
-TPixelRect PictureOnPage(const TPlacedPicture& p, const TDesignerPage& page) {
+TSheetPixelRect PictureOnPage(const TPlacedPicture& p, const TDesignerPage& page) {
   const double sx = page.PpiX * double(page.Scale);
   const double sy = page.PpiY * double(page.Scale);
   return {Round(sx * (p.Left + page.LeftMargin)), Round(sy * (p.Top + page.TopMargin)),
           Round(sx * p.Width), Round(sy * p.Height)};
 }
 
-void PlacePicture(TPlacedPicture& p, const TPixelRect& rect, const TDesignerPage& page) {
+void PlacePicture(TPlacedPicture& p, const TSheetPixelRect& rect, const TDesignerPage& page) {
   const double sx = page.PpiX * double(page.Scale);
   const double sy = page.PpiY * double(page.Scale);
   if (sx <= 0 || sy <= 0) return;

@@ -47,9 +47,9 @@ struct TPlacedPicture {
   TPictureEffects Effects;
 };
 
-struct TPixelRect {
+struct TSheetPixelRect {
   int Left = 0, Top = 0, Width = 0, Height = 0;
-  bool operator==(const TPixelRect&) const = default;
+  bool operator==(const TSheetPixelRect&) const = default;
 };
 
 // The page image's geometry: the engine's resolution, scale and margins.
@@ -68,9 +68,9 @@ std::vector<TPlacedPicture> LoadPageSlots(TFontGraphicsSet& set, int pageKind,
 void StorePageSlots(TFontGraphicsSet& set, int pageKind,
                     const std::vector<TPlacedPicture>& pictures);
 
-TPixelRect PictureOnPage(const TPlacedPicture& picture, const TDesignerPage& page);
+TSheetPixelRect PictureOnPage(const TPlacedPicture& picture, const TDesignerPage& page);
 // A picture the user moved or sized takes its inches from its rectangle on the page.
-void PlacePicture(TPlacedPicture& picture, const TPixelRect& rect, const TDesignerPage& page);
+void PlacePicture(TPlacedPicture& picture, const TSheetPixelRect& rect, const TDesignerPage& page);
 
 // "Graphics are limited to 4 per page" when the page is full; true when one more fits.
 bool RoomForPicture(int picturesOnPage);

@@ -89,8 +89,8 @@ TEST_F(SheetPicturesTest, ZoomingKeepsEverySlotAsItWas) {
 
 TEST_F(SheetPicturesTest, APictureMovedOnThePageTakesItsInchesFromThePixels) {
   TPlacedPicture p = Picture("a.png", 1, 2, 2, 1);
-  const TPixelRect at = PictureOnPage(p, page);
-  EXPECT_EQ((TPixelRect{54, 97, 86, 43}), at);  // 43.2 pixels an inch
+  const TSheetPixelRect at = PictureOnPage(p, page);
+  EXPECT_EQ((TSheetPixelRect{54, 97, 86, 43}), at);  // 43.2 pixels an inch
   PlacePicture(p, {at.Left + 43, at.Top, 5, at.Height}, page);
   EXPECT_NEAR(2.0f, p.Left, 0.03f);
   EXPECT_NEAR(2.0f, p.Top, 0.03f);

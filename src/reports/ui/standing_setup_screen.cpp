@@ -587,7 +587,7 @@ void TfrmStanding::AddPicture(const TPlacedPicture& picture) {
   image->setScaledContents(true);
   image->setPixmap(QPixmap(ToQString(picture.File)));
   image->setToolTip(ToQString(picture.File));
-  const TPixelRect r = PictureOnPage(picture, page);
+  const TSheetPixelRect r = PictureOnPage(picture, page);
   image->setGeometry(r.Left, r.Top, std::max(r.Width, 1), std::max(r.Height, 1));
   image->setAttribute(Qt::WA_TransparentForMouseEvents);
   image->show();
