@@ -18,15 +18,18 @@
 #include "brackets/bracket_design.h"
 #include "brackets/bracket_diagram.h"
 #include "brackets/bracket_file.h"
+#include "brackets/bracket_finance.h"
 #include "brackets/bracket_templates.h"
 #include "brackets/brackets_state.h"
 #include "brackets/shuffle_table.h"
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
+#include "foundation/money.h"
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/open_league.h"
 #include "print/engine/print_engine.h"
 #include "print/ui/qt_paint_device.h"
+#include "screens/ui/cell_table.h"
 
 namespace nrx {
 
@@ -159,6 +162,37 @@ TfrmBracSetup::TfrmBracSetup(QWidget* parent) : TScreenForm(parent, "Bracket_Set
   cmBlrTeam->addItems({"This is a Bowler Bracket", "This is a TEAM bracket"});
   options->addRow("What kind of bracket is this?", cmBlrTeam);
   pcBracket->addTab(pnlBasic, "Bracket &Options");
+
+  TabFinance = new QWidget(pcBracket);
+  TabFinance->setObjectName("TabFinance");
+  auto* money = new QVBoxLayout(TabFinance);
+  auto* moneyForm = new QFormLayout;
+  cmPlaces = MakeCombo(TabFinance, "cmPlaces");
+  moneyForm->addRow("How many places are paid?", cmPlaces);
+  edFee = new QLineEdit(TabFinance);
+  edFee->setObjectName("edFee");
+  moneyForm->addRow("Entry Fee:", edFee);
+  money->addLayout(moneyForm);
+  payouts_ = new TCellModel(kPayoutRowDifference, kPayoutColumns, this);
+  payouts_->Text = [this](int r, int c) { return PayoutCellText(Def(), r, c); };
+  payouts_->Editable = [this](int r, int c) {
+    return r <= kPayoutRowLastPlace && PayoutCellEditable(Def(), r, c);
+  };
+  payouts_->Commit = [this](int r, int c, const std::string& text) {
+    const auto ask = [] {
+      return ShowDialog(kHigherPayoutQuestion, kKindQuestion, kBtnYes | kBtnNo) == kResultYes;
+    };
+    if (CommitPayoutCell(Def(), r, c, MoneyToCents(text), ask)) payouts_->Refresh();
+    return true;
+  };
+  payouts_->Background = [this](int r, int c) {
+    if (r > kPayoutRowLastPlace) return QColor(0xFF, 0xFF, 0xD9);
+    return payouts_->CanEdit(r, c) ? kEditableCell : QColor(0xC0, 0xC0, 0xC0);
+  };
+  payouts_->Alignment = [](int, int) { return Qt::AlignRight | Qt::AlignVCenter; };
+  tblBrackets = new TCellView(payouts_, "tblBrackets", TabFinance);
+  money->addWidget(tblBrackets, 1);
+  pcBracket->addTab(TabFinance, "Bracket &Financial Setup");
   top->addWidget(pcBracket, 1);
 
   auto* bar = new QHBoxLayout;
@@ -216,6 +250,22 @@ TfrmBracSetup::TfrmBracSetup(QWidget* parent) : TScreenForm(parent, "Bracket_Set
           edit([](TBracketDef& d, int i) { d.Set(def_::TieRule, static_cast<std::uint8_t>(i)); }));
   connect(cbByes, &QCheckBox::toggled, this,
           edit([](TBracketDef& d, bool on) { d.Set(def_::ByesAllowed, std::uint8_t{on}); }));
+  connect(cmPlaces, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
+    if (filling_) return;
+    Def().Set(def_::PlacesPaid, static_cast<std::uint8_t>(i + 1));
+    PaintRow(set_);
+    RefreshFinance();
+  });
+  connect(edFee, &QLineEdit::editingFinished, this, [this] {
+    Def().Set(def_::EntryFee, MoneyToCents(FromQString(edFee->text())));
+    RefreshFinance();
+  });
+  // The money stays editable on a locked set.
+  connect(pcBracket, &QTabWidget::currentChanged, this, [this](int) {
+    pnlLocked->setVisible(pcBracket->currentWidget() != TabFinance &&
+                          Brackets().Process.Header.Get(st_::Locked) != 0);
+    RefreshFinance();
+  });
   connect(btnAddBracket, &QPushButton::clicked, this, [this] {
     Def().Set(def_::Enabled, std::uint8_t{1});
     ShowSet(set_);
@@ -276,6 +326,7 @@ void TfrmBracSetup::ShowSet(int set) {
   ckEliminator->setChecked(d.Get(def_::EliminatorStyle) != 0);
   filling_ = false;
   FillShape();
+  RefreshFinance();
 
   ReadBracket(BracketCurrentWeek(), set_);
   const TBracketStateHeader& h = Brackets().Process.Header;
@@ -287,7 +338,7 @@ void TfrmBracSetup::ShowSet(int set) {
   cmBlrTeam->setEnabled(!entered);
   lblCantChange->setVisible(entered);
   const bool locked = h.Get(st_::Locked) != 0;
-  pnlLocked->setVisible(locked);
+  pnlLocked->setVisible(locked && pcBracket->currentWidget() != TabFinance);
   pnlBracketDef->setEnabled(!locked);
   pnlBasic->setEnabled(!locked);
 }
@@ -326,6 +377,29 @@ void TfrmBracSetup::FillShape() {
 void TfrmBracSetup::ShapeChanged() {
   FillShape();
   PaintRow(set_);
+  RefreshFinance();
+}
+
+void TfrmBracSetup::RefreshFinance() {
+  TBracketDef& d = Def();
+  ClipPlacesPaid(d);
+  filling_ = true;
+  cmPlaces->clear();
+  for (int p = 1; p <= PlacesPaidChoices(d); ++p) cmPlaces->addItem(QString::number(p));
+  cmPlaces->setCurrentIndex(d.Get(def_::PlacesPaid) - 1);
+  edFee->setText(ToQString(CentsToDecimal(d.Get(def_::EntryFee))));
+  filling_ = false;
+  payouts_->Headings.clear();
+  for (int c = 1; c <= kPayoutColumns; ++c) {
+    payouts_->Headings.push_back(PayoutColumnHeading(d, c));
+    tblBrackets->setColumnHidden(c - 1, !PayoutColumnShown(d, c));
+  }
+  payouts_->RowHeadings.clear();
+  for (int r = 1; r <= kPayoutRowDifference; ++r) {
+    payouts_->RowHeadings.push_back(PayoutRowHeading(r));
+    tblBrackets->setRowHidden(r - 1, !PayoutRowShown(d, r));
+  }
+  payouts_->Refresh();
 }
 
 void TfrmBracSetup::Disable() {

@@ -17,6 +17,8 @@ class QWidget;
 namespace nrx {
 
 struct TBracketDef;
+class TCellModel;
+class TCellView;
 
 class TfrmBracSetup : public TScreenForm {
   Q_OBJECT
@@ -38,12 +40,18 @@ class TfrmBracSetup : public TScreenForm {
   void ShapeChanged();
   void PaintRow(int set);
   void Disable();
+  // The money page from the definition: places, fee and the payout table.
+  void RefreshFinance();
 
   QTableWidget* grdBrackets;
   QPushButton *btnAddBracket, *btnDeleteBracket, *btnOK, *btnHelp;
   QLabel *pnlLocked, *lblCantChange, *imBracCustom;
   QTabWidget* pcBracket;
-  QWidget *pnlBracketDef, *pnlBasic;
+  QWidget *pnlBracketDef, *pnlBasic, *TabFinance;
+  QComboBox* cmPlaces;
+  QLineEdit* edFee;
+  TCellModel* payouts_;
+  TCellView* tblBrackets;
   QComboBox *cmGames, *cmBowlers, *cmBracketType, *cmStartGame, *cbTies, *cmBlrTeam;
   QComboBox* cmGame[7] = {};  // cmGame2 .. cmGame6 at 2..6
   QLabel* lblGame[7] = {};

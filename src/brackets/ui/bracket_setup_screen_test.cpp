@@ -9,10 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include "brackets/bracket_file.h"
+#include "brackets/bracket_finance.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/ui/cell_table.h"
 #include "support/bracket_week_fixture.h"
 #include "support/screen_helpers.h"
 
@@ -108,6 +111,42 @@ TEST_F(BracketSetupScreenTest, DoneSavesTheBlockWithPlacesPaidWhateverTheByes) {
   ASSERT_TRUE(LoadBrackets(stem, stored));
   EXPECT_EQ("Monday Scratch", stored.Def(3).Get(def_::Title));
   EXPECT_EQ(2, stored.Def(3).Get(def_::PlacesPaidByByes[8]));
+}
+
+TEST_F(BracketSetupScreenTest, TheMoneyPageShowsTheByesAndKeepsTheTableInOrder) {
+  Shuffled(1, std::vector<std::vector<std::int16_t>>(10, kInOrder));
+  TBracketDef& d = Brackets().Block.Def(1);
+  d.Set(def_::ByesAllowed, std::uint8_t{1});
+  TfrmBracSetup form;
+  auto* pages = Ctl<QTabWidget>(&form, "pcBracket");
+  pages->setCurrentWidget(Ctl<QWidget>(&form, "TabFinance"));
+  // A locked set's money stays editable.
+  EXPECT_TRUE(Ctl<QLabel>(&form, "pnlLocked")->isHidden());
+  auto* table = Ctl<TCellView>(&form, "tblBrackets");
+  TCellModel* cells = table->Cells();
+  QStringList shown;
+  for (int c = 1; c <= kPayoutColumns; ++c)
+    if (!table->isColumnHidden(c - 1))
+      shown << cells->headerData(c - 1, Qt::Horizontal, Qt::DisplayRole).toString();
+  EXPECT_EQ((QStringList{"No Byes", "1 Bye", "2 Byes", "3 Byes", "4 Byes"}), shown);
+
+  auto* fee = Ctl<QLineEdit>(&form, "edFee");
+  fee->selectAll();
+  QTest::keyClicks(fee, "5");
+  fee->clearFocus();
+  emit fee->editingFinished();
+  const auto cell = [&](int r, int c) {
+    return cells->data(cells->index(r - 1, c - 1), Qt::DisplayRole).toString();
+  };
+  EXPECT_EQ("40.00", cell(kPayoutRowTakeIn, 1));
+  EXPECT_EQ("35.00", cell(kPayoutRowTakeIn, 2));
+
+  // A first place copies to the right; 0 as second place clears every lower place.
+  EXPECT_TRUE(cells->setData(cells->index(1, 0), "30", Qt::EditRole));
+  for (int c = 1; c <= 5; ++c) EXPECT_EQ("30.00", cell(2, c)) << c;
+  EXPECT_TRUE(cells->setData(cells->index(2, 0), "0", Qt::EditRole));
+  for (int c = 1; c <= 5; ++c)
+    EXPECT_EQ(0, d.Get(def_::PayoutTable[static_cast<std::size_t>(18 + c - 1)]));
 }
 
 }  // namespace
