@@ -32,6 +32,7 @@
 #include "awards/ui/yaba_workshop_screen.h"
 #include "bowlers/ui/rosters_screen.h"
 #include "brackets/ui/bracket_results_screen.h"
+#include "brackets/ui/bracket_setup_screen.h"
 #include "brackets/ui/registration_screen.h"
 #include "brackets/ui/shuffle_screen.h"
 #include "compute/ui/results_screen.h"
@@ -187,6 +188,7 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
         {"DlgYABAReps", Make<TDlgYABAReps>(0, 0), {"btnDone"}},
         {"frmAwardRes", Make<TfrmAwardRes>(), {"btnDone"}},
         {"frmBrackets", Make<TfrmBrackets>(), {"btnDone"}},
+        {"frmBracSetup", Make<TfrmBracSetup>(), {"btnOK"}},
         {"frmFontSet", Make<TfrmFontSet>(), {"btnDone", "btnCancel"}},
         {"frmFont",
          [this] { return std::unique_ptr<QWidget>(std::make_unique<TfrmFont>(font_, true, true)); },

@@ -6,6 +6,7 @@
 
 #include "brackets/bracket_sheets.h"
 #include "brackets/ui/bracket_results_screen.h"
+#include "brackets/ui/bracket_setup_screen.h"
 #include "brackets/ui/registration_screen.h"
 #include "foundation/program_globals.h"
 #include "screens/menu_commands.h"
@@ -13,7 +14,12 @@
 namespace nrx {
 
 void PutBracketCommandsOnMenu() {
-  // Button 1 is kept for the designer, in the order a bracket night runs.
+  SetMenuCommand(kPageBrackets, 1,
+                 LeagueCommand("Design-A-Bracket",
+                               "Define the league's bracket sets: their shape and options", [] {
+                                 ShowBracketSetup();
+                                 return 0;
+                               }));
   SetMenuCommand(kPageBrackets, 3,
                  LeagueCommand("Bracket Results",
                                "Follow this week's brackets: diagrams, opponents and the score "

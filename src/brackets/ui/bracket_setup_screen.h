@@ -1,0 +1,68 @@
+// Design-A-Bracket: the league's bracket sets, each one's shape on the diagram page and
+// its options, edited in place on the open league's bracket block and saved at close.
+#pragma once
+
+#include "screens/ui/screen_frame.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+class QWidget;
+
+namespace nrx {
+
+struct TBracketDef;
+class TCellModel;
+class TCellView;
+
+class TfrmBracSetup : public TScreenForm {
+  Q_OBJECT
+
+ public:
+  explicit TfrmBracSetup(QWidget* parent = nullptr);
+
+  int CurrentSet() const { return set_; }
+  void ShowSet(int set);
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void ShowScreenHelp() override;
+  void done(int result) override;
+
+ private:
+  TBracketDef& Def();
+  void FillShape();
+  void ShapeChanged();
+  void PaintRow(int set);
+  void Disable();
+  // The money page from the definition: places, fee and the payout table.
+  void RefreshFinance();
+
+  QTableWidget* grdBrackets;
+  QPushButton *btnAddBracket, *btnDeleteBracket, *btnOK, *btnHelp;
+  QLabel *pnlLocked, *lblCantChange, *imBracCustom;
+  QTabWidget* pcBracket;
+  QWidget *pnlBracketDef, *pnlBasic, *TabFinance;
+  QComboBox* cmPlaces;
+  QLineEdit* edFee;
+  TCellModel* payouts_;
+  TCellView* tblBrackets;
+  QComboBox *cmGames, *cmBowlers, *cmBracketType, *cmStartGame, *cbTies, *cmBlrTeam;
+  QComboBox* cmGame[7] = {};  // cmGame2 .. cmGame6 at 2..6
+  QLabel* lblGame[7] = {};
+  QCheckBox *ckSTbrackets, *ckEliminator, *cbByes;
+  QLineEdit* edBracketTitle;
+  QSpinBox *edMaxBrackets, *seMaxEntry;
+  int set_ = 1;
+  bool filling_ = false;
+};
+
+// The designer, modally.
+void ShowBracketSetup();
+
+}  // namespace nrx
