@@ -435,7 +435,7 @@ void DrawPrintedBracket(TDiagramLayout& l, int position, const TBracketObject& b
               caption3);
 }
 
-void DrawBracketShapePreview(const tBracketObject& type, const TPixelRect& rect,
+void DrawBracketShapePreview(const tBracketObject& type, const TPreviewRect& rect,
                              IPaintDevice& canvas, int /*unused1*/, int /*unused2*/,
                              int firstGame) {
   TBracketDef def;

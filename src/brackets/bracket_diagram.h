@@ -79,10 +79,10 @@ void DrawPrintedBracket(TDiagramLayout& layout, int position, const TBracketObje
 
 // The designer's picture of an empty bracket shape in `rect` (pixels) of the canvas,
 // which is begun (cleared white) here and ended by the caller.
-struct TPixelRect {
+struct TPreviewRect {
   int Left = 0, Top = 0, Width = 0, Height = 0;
 };
-void DrawBracketShapePreview(const tBracketObject& type, const TPixelRect& rect,
+void DrawBracketShapePreview(const tBracketObject& type, const TPreviewRect& rect,
                              IPaintDevice& canvas, int unused1, int unused2, int firstGame);
 
 }  // namespace nrx
