@@ -19,6 +19,7 @@
 #include "brackets/brackets_state.h"
 #include "brackets/shuffle_session.h"
 #include "foundation/dates.h"
+#include "foundation/locale_values.h"
 #include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
 #include "league/files/league_change.h"
@@ -27,6 +28,7 @@
 #include "league/records/rules_record.h"
 #include "league/rosters/bowler_info_link.h"
 #include "screens/ui/cell_table.h"
+#include "screens/ui/form_helpers.h"
 #include "screens/ui/print_screen_port.h"
 
 namespace nrx {
@@ -205,6 +207,7 @@ TfrmBracReg::TfrmBracReg(int mode, QWidget* parent) : TScreenForm(parent, "Brack
   connect(btnDone, &QPushButton::clicked, this, [this] { Done(); });
 
   // Showing.
+  Program().ShortDateFormat = ProgramShortDateFormat();
   const std::string date =
       FormatDateTime(Program().ShortDateFormat, GetWeekDate(BracketCurrentWeek()));
   setWindowTitle(ToQString("Averages reflect data BEFORE bowling week " +
@@ -345,6 +348,11 @@ void TfrmBracReg::keyPressEvent(QKeyEvent* e) {
   }
   if (e->key() == Qt::Key_PageDown || e->key() == Qt::Key_PageUp) {
     Page(e->key() == Qt::Key_PageDown);
+    return;
+  }
+  if (e->key() == Qt::Key_F1 && (e->modifiers() & Qt::ShiftModifier)) {
+    // Shift+Ctrl+F1 switches hints; Shift+F1 and Shift+Alt+F1 do nothing here.
+    if (e->modifiers() & Qt::ControlModifier) AskHintsOnOffGlobal();
     return;
   }
   TScreenForm::keyPressEvent(e);

@@ -12,8 +12,12 @@
 #include "brackets/bracket_file.h"
 #include "brackets/brackets_state.h"
 #include "brackets/ui/bracket_commands.h"
+#include "foundation/dates.h"
+#include "foundation/locale_values.h"
 #include "foundation/program_globals.h"
+#include "foundation/ui/qt_text.h"
 #include "league/files/bowler_file.h"
+#include "league/lifecycle/league_access.h"
 #include "screens/menu_commands.h"
 #include "screens/ui/cell_table.h"
 #include "support/four_team_league.h"
@@ -128,6 +132,35 @@ TEST_F(RegistrationScreen, TheBracketsPageOffersItsCommandsWhileASetIsEnabled) {
   EXPECT_TRUE(menu[4].Enabled);
   EXPECT_EQ("Bracket Score Sheets", menu[5].Caption);
   ClearMenuCommands();
+}
+
+TEST_F(RegistrationScreen, TheCaptionDateFollowsTheLocaleAndShiftCtrlF1AsksForHints) {
+  struct TCase {
+    const char* locale;
+    const char* format;
+  };
+  for (const TCase& c : {TCase{"M/d/yyyy", "mm/dd/yyyy"}, TCase{"dd.MM.yyyy", "dd/mm/yyyy"},
+                         TCase{"yyyy-MM-dd", "dd/mm/yyyy"}}) {
+    Locale().ShortDateFormat = c.locale;
+    TfrmBracReg form(0);
+    EXPECT_EQ(c.format, Program().ShortDateFormat) << c.locale;
+    EXPECT_TRUE(form.windowTitle().endsWith(
+        ToQString("  " + FormatDateTime(c.format, GetWeekDate(BracketCurrentWeek())))))
+        << form.windowTitle().toStdString();
+  }
+  Locale() = UsLocaleValues();
+
+  Program().HintsOn = false;
+  TfrmBracReg form(0);
+  form.show();
+  QTest::keyClick(&form, Qt::Key_F1, Qt::ShiftModifier);
+  QTest::keyClick(&form, Qt::Key_F1, Qt::ShiftModifier | Qt::AltModifier);
+  ExpectNoMessages();
+  messages.Answer(kResultOk);
+  QTest::keyClick(&form, Qt::Key_F1, Qt::ShiftModifier | Qt::ControlModifier);
+  ExpectMessages({"Do you want the pop-up hints ON or OFF?"});
+  EXPECT_TRUE(Program().HintsOn);
+  form.reject();
 }
 
 }  // namespace
