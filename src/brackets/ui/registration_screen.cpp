@@ -9,9 +9,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "brackets/bracket_entrants.h"
 #include "brackets/bracket_file.h"
@@ -152,6 +155,7 @@ TfrmBracReg::TfrmBracReg(int mode, QWidget* parent) : TScreenForm(parent, "Brack
                                                      Qt::Alignment(Qt::TextWordWrap));
   tblRoster->horizontalHeader()->setMinimumHeight(40);
   tblRoster->installEventFilter(this);
+  tblRoster->viewport()->installEventFilter(this);
   ScrollBar1 = new QScrollBar(Qt::Vertical, this);
   ScrollBar1->setObjectName("ScrollBar1");
   grid->addWidget(tblRoster, 1);
@@ -296,7 +300,37 @@ void TfrmBracReg::CellEntered(int, int column) {
   lblHelp->setText(ToQString(RegistrationStatusLine(column)));
 }
 
+void TfrmBracReg::ClickNearestCell(const QPoint& at) {
+  int bestRow = 0, bestColumn = 0;
+  double best = 0;
+  for (int r = 1; r <= kRegistrationRows; ++r)
+    for (int c = 1; c <= kRegistrationColumns; ++c) {
+      if (tblRoster->isColumnHidden(c - 1) || !cells->CanEdit(r, c)) continue;
+      const QRect cell = tblRoster->visualRect(cells->index(r - 1, c - 1));
+      const double dx = std::max({0, cell.left() - at.x(), at.x() - cell.right()});
+      const double dy = std::max({0, cell.top() - at.y(), at.y() - cell.bottom()});
+      const double d = dx * dx + dy * dy;
+      if (bestRow == 0 || d < best) {
+        best = d;
+        bestRow = r;
+        bestColumn = c;
+      }
+    }
+  tblRoster->setFocus();
+  if (bestRow > 0) tblRoster->EditCell(bestRow, bestColumn);
+}
+
 bool TfrmBracReg::eventFilter(QObject* watched, QEvent* e) {
+  // A click on a cell that takes no typing lands on the nearest one that does.
+  if (watched == tblRoster->viewport() && e->type() == QEvent::MouseButtonPress) {
+    const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
+    const QModelIndex cell = tblRoster->indexAt(at);
+    if (!cell.isValid() || !cells->CanEdit(cell.row() + 1, cell.column() + 1)) {
+      tblRoster->CommitPending();
+      ClickNearestCell(at);
+      return true;
+    }
+  }
   if (watched == tblRoster && e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() == Qt::Key_PageDown || k->key() == Qt::Key_PageUp) {

@@ -163,5 +163,32 @@ TEST_F(RegistrationScreen, TheCaptionDateFollowsTheLocaleAndShiftCtrlF1AsksForHi
   form.reject();
 }
 
+TEST_F(RegistrationScreen, AClickOnACellThatTakesNoTypingLandsOnTheNearestThatDoes) {
+  TfrmBracReg form(0);
+  form.show();
+  const auto click = [&](int row, int column) {
+    const QRect r = form.tblRoster->visualRect(form.cells->index(row - 1, column - 1));
+    QTest::mouseClick(form.tblRoster->viewport(), Qt::LeftButton, {}, r.center());
+  };
+  const int set = kFirstSetColumn + 1;  // the first set's column, counted from 1
+  ASSERT_TRUE(form.cells->CanEdit(3, set));
+  int name = 2;  // the first shown column that takes no typing
+  while (form.tblRoster->isColumnHidden(name - 1) || form.cells->CanEdit(3, name)) ++name;
+  ASSERT_LT(name, set);
+  click(3, name);
+  EXPECT_EQ(3, form.tblRoster->CurrentRow());
+  EXPECT_TRUE(form.cells->CanEdit(3, form.tblRoster->CurrentColumn()));
+  // Below the last of the 8 entrants: the nearest row that takes typing.
+  ASSERT_FALSE(form.cells->CanEdit(20, set));
+  click(20, set);
+  EXPECT_EQ(8, form.tblRoster->CurrentRow());
+  EXPECT_EQ(set, form.tblRoster->CurrentColumn());
+  // An editable cell is simply entered.
+  click(5, set);
+  EXPECT_EQ(5, form.tblRoster->CurrentRow());
+  EXPECT_EQ(set, form.tblRoster->CurrentColumn());
+  form.reject();
+}
+
 }  // namespace
 }  // namespace nrx
