@@ -26,4 +26,8 @@ TLocaleValues UsLocaleValues();
 
 TLocaleValues& Locale();
 
+// The program's short date format: month first when the locale's short date format has
+// M as its first or second letter, else day first.
+std::string ProgramShortDateFormat();
+
 }  // namespace nrx

@@ -25,11 +25,7 @@ void ProgramInit(const fs::path& programFolder) {
   g.ProgramFolder = programFolder;
   g.CurrentFolder = programFolder;
 
-  const std::string& locale = Locale().ShortDateFormat;
-  auto isM = [&](std::size_t i) {
-    return i < locale.size() && (locale[i] == 'M' || locale[i] == 'm');
-  };
-  g.ShortDateFormat = isM(0) || isM(1) ? "mm/dd/yyyy" : "dd/mm/yyyy";
+  g.ShortDateFormat = ProgramShortDateFormat();
   g.ExportFormat = 0;
 
   CreateProgramFolders();

@@ -9,9 +9,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "brackets/bracket_entrants.h"
 #include "brackets/bracket_file.h"
@@ -19,6 +22,7 @@
 #include "brackets/brackets_state.h"
 #include "brackets/shuffle_session.h"
 #include "foundation/dates.h"
+#include "foundation/locale_values.h"
 #include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
 #include "league/files/league_change.h"
@@ -27,6 +31,7 @@
 #include "league/records/rules_record.h"
 #include "league/rosters/bowler_info_link.h"
 #include "screens/ui/cell_table.h"
+#include "screens/ui/form_helpers.h"
 #include "screens/ui/print_screen_port.h"
 
 namespace nrx {
@@ -150,6 +155,7 @@ TfrmBracReg::TfrmBracReg(int mode, QWidget* parent) : TScreenForm(parent, "Brack
                                                      Qt::Alignment(Qt::TextWordWrap));
   tblRoster->horizontalHeader()->setMinimumHeight(40);
   tblRoster->installEventFilter(this);
+  tblRoster->viewport()->installEventFilter(this);
   ScrollBar1 = new QScrollBar(Qt::Vertical, this);
   ScrollBar1->setObjectName("ScrollBar1");
   grid->addWidget(tblRoster, 1);
@@ -205,6 +211,7 @@ TfrmBracReg::TfrmBracReg(int mode, QWidget* parent) : TScreenForm(parent, "Brack
   connect(btnDone, &QPushButton::clicked, this, [this] { Done(); });
 
   // Showing.
+  Program().ShortDateFormat = ProgramShortDateFormat();
   const std::string date =
       FormatDateTime(Program().ShortDateFormat, GetWeekDate(BracketCurrentWeek()));
   setWindowTitle(ToQString("Averages reflect data BEFORE bowling week " +
@@ -293,7 +300,37 @@ void TfrmBracReg::CellEntered(int, int column) {
   lblHelp->setText(ToQString(RegistrationStatusLine(column)));
 }
 
+void TfrmBracReg::ClickNearestCell(const QPoint& at) {
+  int bestRow = 0, bestColumn = 0;
+  double best = 0;
+  for (int r = 1; r <= kRegistrationRows; ++r)
+    for (int c = 1; c <= kRegistrationColumns; ++c) {
+      if (tblRoster->isColumnHidden(c - 1) || !cells->CanEdit(r, c)) continue;
+      const QRect cell = tblRoster->visualRect(cells->index(r - 1, c - 1));
+      const double dx = std::max({0, cell.left() - at.x(), at.x() - cell.right()});
+      const double dy = std::max({0, cell.top() - at.y(), at.y() - cell.bottom()});
+      const double d = dx * dx + dy * dy;
+      if (bestRow == 0 || d < best) {
+        best = d;
+        bestRow = r;
+        bestColumn = c;
+      }
+    }
+  tblRoster->setFocus();
+  if (bestRow > 0) tblRoster->EditCell(bestRow, bestColumn);
+}
+
 bool TfrmBracReg::eventFilter(QObject* watched, QEvent* e) {
+  // A click on a cell that takes no typing lands on the nearest one that does.
+  if (watched == tblRoster->viewport() && e->type() == QEvent::MouseButtonPress) {
+    const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
+    const QModelIndex cell = tblRoster->indexAt(at);
+    if (!cell.isValid() || !cells->CanEdit(cell.row() + 1, cell.column() + 1)) {
+      tblRoster->CommitPending();
+      ClickNearestCell(at);
+      return true;
+    }
+  }
   if (watched == tblRoster && e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() == Qt::Key_PageDown || k->key() == Qt::Key_PageUp) {
@@ -345,6 +382,11 @@ void TfrmBracReg::keyPressEvent(QKeyEvent* e) {
   }
   if (e->key() == Qt::Key_PageDown || e->key() == Qt::Key_PageUp) {
     Page(e->key() == Qt::Key_PageDown);
+    return;
+  }
+  if (e->key() == Qt::Key_F1 && (e->modifiers() & Qt::ShiftModifier)) {
+    // Shift+Ctrl+F1 switches hints; Shift+F1 and Shift+Alt+F1 do nothing here.
+    if (e->modifiers() & Qt::ControlModifier) AskHintsOnOffGlobal();
     return;
   }
   TScreenForm::keyPressEvent(e);

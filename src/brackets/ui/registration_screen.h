@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QPoint;
 class QPushButton;
 class QScrollBar;
 
@@ -53,6 +54,8 @@ class TfrmBracReg : public TScreenForm {
   void Print(bool signUp);
   void Page(bool down);
   void CellEntered(int row, int column);
+  // Makes the editable cell nearest to a point of the grid current and opens it.
+  void ClickNearestCell(const QPoint& at);
   void Done();
 
   TRegistrationWindow window_;

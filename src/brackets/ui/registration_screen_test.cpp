@@ -12,8 +12,12 @@
 #include "brackets/bracket_file.h"
 #include "brackets/brackets_state.h"
 #include "brackets/ui/bracket_commands.h"
+#include "foundation/dates.h"
+#include "foundation/locale_values.h"
 #include "foundation/program_globals.h"
+#include "foundation/ui/qt_text.h"
 #include "league/files/bowler_file.h"
+#include "league/lifecycle/league_access.h"
 #include "screens/menu_commands.h"
 #include "screens/ui/cell_table.h"
 #include "support/four_team_league.h"
@@ -128,6 +132,62 @@ TEST_F(RegistrationScreen, TheBracketsPageOffersItsCommandsWhileASetIsEnabled) {
   EXPECT_TRUE(menu[4].Enabled);
   EXPECT_EQ("Bracket Score Sheets", menu[5].Caption);
   ClearMenuCommands();
+}
+
+TEST_F(RegistrationScreen, TheCaptionDateFollowsTheLocaleAndShiftCtrlF1AsksForHints) {
+  struct TCase {
+    const char* locale;
+    const char* format;
+  };
+  for (const TCase& c : {TCase{"M/d/yyyy", "mm/dd/yyyy"}, TCase{"dd.MM.yyyy", "dd/mm/yyyy"},
+                         TCase{"yyyy-MM-dd", "dd/mm/yyyy"}}) {
+    Locale().ShortDateFormat = c.locale;
+    TfrmBracReg form(0);
+    EXPECT_EQ(c.format, Program().ShortDateFormat) << c.locale;
+    EXPECT_TRUE(form.windowTitle().endsWith(
+        ToQString("  " + FormatDateTime(c.format, GetWeekDate(BracketCurrentWeek())))))
+        << form.windowTitle().toStdString();
+  }
+  Locale() = UsLocaleValues();
+
+  Program().HintsOn = false;
+  TfrmBracReg form(0);
+  form.show();
+  QTest::keyClick(&form, Qt::Key_F1, Qt::ShiftModifier);
+  QTest::keyClick(&form, Qt::Key_F1, Qt::ShiftModifier | Qt::AltModifier);
+  ExpectNoMessages();
+  messages.Answer(kResultOk);
+  QTest::keyClick(&form, Qt::Key_F1, Qt::ShiftModifier | Qt::ControlModifier);
+  ExpectMessages({"Do you want the pop-up hints ON or OFF?"});
+  EXPECT_TRUE(Program().HintsOn);
+  form.reject();
+}
+
+TEST_F(RegistrationScreen, AClickOnACellThatTakesNoTypingLandsOnTheNearestThatDoes) {
+  TfrmBracReg form(0);
+  form.show();
+  const auto click = [&](int row, int column) {
+    const QRect r = form.tblRoster->visualRect(form.cells->index(row - 1, column - 1));
+    QTest::mouseClick(form.tblRoster->viewport(), Qt::LeftButton, {}, r.center());
+  };
+  const int set = kFirstSetColumn + 1;  // the first set's column, counted from 1
+  ASSERT_TRUE(form.cells->CanEdit(3, set));
+  int name = 2;  // the first shown column that takes no typing
+  while (form.tblRoster->isColumnHidden(name - 1) || form.cells->CanEdit(3, name)) ++name;
+  ASSERT_LT(name, set);
+  click(3, name);
+  EXPECT_EQ(3, form.tblRoster->CurrentRow());
+  EXPECT_TRUE(form.cells->CanEdit(3, form.tblRoster->CurrentColumn()));
+  // Below the last of the 8 entrants: the nearest row that takes typing.
+  ASSERT_FALSE(form.cells->CanEdit(20, set));
+  click(20, set);
+  EXPECT_EQ(8, form.tblRoster->CurrentRow());
+  EXPECT_EQ(set, form.tblRoster->CurrentColumn());
+  // An editable cell is simply entered.
+  click(5, set);
+  EXPECT_EQ(5, form.tblRoster->CurrentRow());
+  EXPECT_EQ(set, form.tblRoster->CurrentColumn());
+  form.reject();
 }
 
 }  // namespace

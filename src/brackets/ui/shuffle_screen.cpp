@@ -17,6 +17,7 @@
 #include "brackets/bracket_state.h"
 #include "brackets/brackets_state.h"
 #include "foundation/dates.h"
+#include "foundation/sounds.h"
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/open_league.h"
 #include "screens/ui/form_helpers.h"
@@ -37,6 +38,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text = {}) {
   l->setObjectName(name);
   return l;
 }
+
+// The shuffle starts with a rolling ball and ends with a strike.
+constexpr int kStartShuffleSound = 14;  // "bowling1.Wav"
+constexpr int kEndShuffleSound = 17;    // "strike3.Wav"
 
 QString Pair(std::int64_t undo, std::int64_t working) {
   return QString("%1 / %2").arg(undo).arg(working);
@@ -311,8 +316,10 @@ void TfrmShuffle::Start() {
     }
     QCoreApplication::processEvents();
   };
-  StartShuffle(ckLuck->isChecked(), ckRating1->isChecked(), letMessagesRun);
+  PlayWave(kStartShuffleSound, 0);
+  const int declined = StartShuffle(ckLuck->isChecked(), ckRating1->isChecked(), letMessagesRun);
   Timer1->stop();
+  if (declined == 0) PlayWave(kEndShuffleSound, 0);
   ShowRunning(false);
   RefreshSummary();
 }

@@ -10,12 +10,16 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "brackets/bracket_entrants.h"
 #include "brackets/bracket_file.h"
 #include "brackets/shuffle_table.h"
 #include "foundation/program_globals.h"
+#include "foundation/sounds.h"
 #include "league/lifecycle/open_league.h"
+#include "support/file_bytes.h"
 #include "support/league_test_support.h"
 #include "support/screen_helpers.h"
 #include "support/scripted_passwords.h"
@@ -62,6 +66,14 @@ TEST_F(ShuffleScreen, WithoutBracketsThereIsNothingToStart) {
 
 TEST_F(ShuffleScreen, StopInTheFirstTryThenUndoAndReturn) {
   Register(60, 3);
+  for (int sound : {14, 17})
+    test::WriteBytes(Program().ProgramFolder / GetSoundFileName(sound), {});
+  const auto played = [this] {
+    std::vector<std::string> names;
+    for (const auto& p : sounds.played) names.push_back(p.File.filename().string());
+    sounds.played.clear();
+    return names;
+  };
   TfrmShuffle form;
   form.show();
   EXPECT_EQ("Registration is open", form.lblStatus->text());
@@ -74,6 +86,7 @@ TEST_F(ShuffleScreen, StopInTheFirstTryThenUndoAndReturn) {
   });
   QTest::mouseClick(form.btnStart, Qt::LeftButton);
   EXPECT_TRUE(stopShown);
+  EXPECT_EQ((std::vector<std::string>{"bowling1.Wav", "strike3.Wav"}), played());
   EXPECT_EQ(1, Brackets().Undo.Header.Get(EndReason));
   EXPECT_EQ(1, Brackets().Undo.Header.Get(TryNumber));
   EXPECT_TRUE(form.pnlStart->isVisible());
@@ -105,6 +118,12 @@ TEST_F(ShuffleScreen, StopInTheFirstTryThenUndoAndReturn) {
   // Shuffled again, "Return to Bracket Screen" saves the week file and answers OK.
   QTest::mouseClick(form.btnStart, Qt::LeftButton);
   ASSERT_GT(H().Get(EntriesPlaced), 0);
+  // Declining a re-assignment ends with the starting sound alone.
+  played();
+  messages.Answer(kResultNo);
+  QTest::mouseClick(form.btnStart, Qt::LeftButton);
+  ASSERT_EQ(1u, messages.Take().size());
+  EXPECT_EQ((std::vector<std::string>{"bowling1.Wav"}), played());
   QTest::mouseClick(form.EfBtn4, Qt::LeftButton);
   EXPECT_EQ(QDialog::Accepted, form.result());
   EXPECT_TRUE(std::filesystem::exists(WeekBracketFileName(OpenLeague().Files.Stem, 3, 1)));
