@@ -1,0 +1,223 @@
+#include "planner/planner_print.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "foundation/dates.h"
+#include "print/engine/colours.h"
+#include "print/engine/print_engine.h"
+
+namespace nrx {
+namespace {
+
+constexpr float kThickness = 2;
+constexpr std::string_view kNoteFont = "arial";
+constexpr float kDayHeadingHeight = 0.2f;
+
+int MonthsFromZero(int month, int year) {
+  return year * 12 + month - 1;
+}
+
+// The month and year the calendar would show `months` months after (before) them.
+std::pair<int, int> MonthAfter(int month, int year, int months) {
+  const int m = MonthsFromZero(month, year) + months;
+  return {m % 12 + 1, m / 12};
+}
+
+int MonthOf(std::int32_t day) {
+  return static_cast<int>(static_cast<unsigned>(DayNumberToDate(day).month()));
+}
+int YearOf(std::int32_t day) {
+  return static_cast<int>(DayNumberToDate(day).year());
+}
+
+class TPlannerPrinter {
+ public:
+  explicit TPlannerPrinter(TPlannerPrintSource& s) : s_(s), e_(PrintEngine()) {}
+
+  void Start(std::string_view title) {
+    e_.PrnPrepareRecording();
+    e_.ResetPageHeaderTexts();
+    e_.PrnStartReport(true, true, title, 11, 8.5f, s_.LeagueName, "", 4352, true, false, 0, false,
+                      33, false, true);
+    // The league's name heads each page; the calendar fills the page below it.
+    e_.PrnSetPageHeaderTexts("", "", "", "", "", "", {}, s_.LeagueName, "", "", "", 0);
+    e_.PrnPageHeader();
+    shown_ = s_.Calendar.Date();
+  }
+
+  int Finish() {
+    StepTo(MonthOf(DayNumberOf(shown_)), YearOf(DayNumberOf(shown_)));
+    s_.Calendar.SetDate(shown_);
+    s_.DateChanged();
+    // No footer: the small calendars reach the foot of the page.
+    return e_.PrnCloseReport(false, true, 2);
+  }
+
+  // The calendar moved a month at a time, as the user's buttons move it.
+  void StepTo(int month, int year) {
+    TKingCalendarModel& c = s_.Calendar;
+    const int diff = MonthsFromZero(c.Month(), c.Year()) - MonthsFromZero(month, year);
+    for (int i = 0; i < diff; ++i) c.PrevMonth();
+    for (int i = 0; i < -diff; ++i) c.NextMonth();
+  }
+
+  void NewPage(bool withHeader) {
+    e_.PrnStartNewPage(false);
+    if (withHeader) e_.PrnPageHeader();
+    e_.LineCount = 0;
+  }
+
+  void MonthPageWithMiniMonths(int month, int year) {
+    PrintMonthPage(month, year);
+    const auto [pm, py] = MonthAfter(month, year, -1);
+    const auto [nm, ny] = MonthAfter(month, year, 1);
+    PrintMiniMonth(10, 8, py, pm, 8, 1.5f, 3.0f, 8.0f, 0.5f);
+    PrintMiniMonth(10, 8, ny, nm, 8, 1.5f, 3.0f, 8.0f, 4.5f);
+  }
+
+  void PrintMonthPage(int month, int year) {
+    TKingCalendarModel& c = s_.Calendar;
+    const std::int32_t first = DateToDayNumber(year, static_cast<unsigned>(month), 1);
+    c.SetDate(first);
+    s_.DateChanged();
+    TStyleRec style = e_.CurrentStyle;
+    e_.PrnTextCentered(FormatDateText(first, "mmmm yyyy"), style, 20, 0, 0.65f, 8.0f, kRed,
+                       kFontBold | kFontItalic);
+    e_.PrnGrid(7, 6, 0.5f, 1.3f, 7.0f, 6.5f, kThickness);
+    e_.PrnCellTexts(7, 1, kAlignCentre, 0, kBlack, 12, style,
+                    "Sunday;Monday;Tuesday;Wednesday;Thursday;Friday;Saturday;", 0.3f, 7.0f, 1.0f,
+                    0.5f);
+    const int weeks = static_cast<int>(s_.Book.Schedule.Weeks.size());
+    std::string headings;
+    for (int r = 1; r <= 6; ++r)
+      for (int col = 0; col < 7; ++col) {
+        const int d = c.DayAt(col, r);
+        if (d != 0) {
+          headings += std::to_string(d);
+          if (const int w = IsBowlingDate(s_.Book.Schedule, first + d - 1); w == weeks && w != 0)
+            headings += "  Last Week";
+          else if (w != 0)
+            headings += "  Week " + std::to_string(w);
+        }
+        headings += ";";
+      }
+    e_.PrnCellTexts(7, 6, kAlignLeft, kFontItalic, kBlack, 10, style, headings, 6.5f, 7.0f, 1.3f,
+                    0.5f);
+
+    const float cellHeight = 6.5f / 6;
+    const int days = c.DaysInShownMonth();
+    for (int r = 1; r <= 6; ++r)
+      for (int col = 0; col < 7; ++col) {
+        const int d = c.DayAt(col, r);
+        if (d == 0) continue;
+        c.SetDatePart(3, d);
+        s_.DateChanged();
+        CellNotes(first + d - 1, 0.5f + static_cast<float>(col),
+                  1.3f + static_cast<float>(r - 1) * cellHeight);
+        if (d == days) break;
+      }
+  }
+
+  // A day's cell on the month page: bowling time, birthdays, the note's lines, and the
+  // reminder of the final average report on April 15.
+  void CellNotes(std::int32_t day, float x, float y) {
+    // Below the day number and its week.
+    y += kDayHeadingHeight;
+    x += 0.05f;
+    bool begun = false;
+    const auto line = [&](std::string_view text, TColor colour) {
+      if (!begun) {
+        e_.PrnParaBeginEx(kNoteFont, 8, colour, false, kAlignLeft, false, 0, 0.9f, y, x, 0.1f,
+                          0.05f);
+        begun = true;
+      }
+      e_.PrnWrapTextFont(text, 0, colour, kNoteFont);
+      e_.PrnParaNewLine();
+    };
+    if (IsBowlingDate(s_.Book.Schedule, day) != 0) line("Bowling " + s_.StartTime, kRed);
+    const int month = MonthOf(day);
+    const int dom = static_cast<int>(static_cast<unsigned>(DayNumberToDate(day).day()));
+    if (s_.Book.ShowBirthdays())
+      for (const std::string& name : s_.Book.BirthdayNames(month, dom)) line(name, kBlack);
+    for (const std::string& text : s_.Book.CurrentNote.Lines)
+      if (!text.empty()) line(text, kBlue);
+    if (month == 4 && dom == 15) line("Final average report due", kBlue);
+  }
+
+  void PrintMiniMonth(int titleSize, int dayNameSize, int year, int month, int numberSize,
+                      float height, float width, float top, float left) {
+    const std::array<TColor, 32> shades = MarkMiniMonthDays(month, year);
+    TStyleRec style = e_.CurrentStyle;
+    const std::int32_t first = DateToDayNumber(year, static_cast<unsigned>(month), 1);
+    e_.PrnTextCentered(FormatDateText(first, "mmmm yyyy"), style, titleSize, left, top, width, kRed,
+                       kFontBold | kFontItalic);
+    top += TextHeight(titleSize);
+    e_.PrnCellTexts(7, 1, kAlignCentre, 0, kBlack, dayNameSize, style,
+                    "Sun;Mon;Tue;Wed;Thu;Fri;Sat;", TextHeight(dayNameSize), width, top, left);
+    top += TextHeight(dayNameSize);
+    // Day 0 of the count, 30 Dec 1899, was a Saturday.
+    const int firstColumn = (first + 6) % 7;  // 0 Sunday
+    const int days = DaysInMonth(month, year);
+    std::string numbers;
+    for (int cell = 0; cell < 42; ++cell) {
+      const int d = cell - firstColumn + 1;
+      if (d >= 1 && d <= days) {
+        e_.PrnGridCell(7, 6, cell % 7 + 1, left, top, width, height, cell / 7 + 1, kThickness,
+                       shades[static_cast<std::size_t>(d)], kBlack);
+        numbers += std::to_string(d);
+      }
+      numbers += ";";
+    }
+    e_.PrnGrid(7, 6, left, top, width, height, kThickness);
+    e_.PrnCellTexts(7, 6, kAlignLeft, kFontItalic, kBlack, numberSize, style, numbers, height,
+                    width, top, left);
+  }
+
+  // White days, the schedule's dates in the month yellow.
+  std::array<TColor, 32> MarkMiniMonthDays(int month, int year) const {
+    std::array<TColor, 32> shades{};
+    shades.fill(kWhite);
+    for (const TPlannerSchedule::Week& w : s_.Book.Schedule.Weeks)
+      if (w.Date > 0 && MonthOf(w.Date) == month && YearOf(w.Date) == year)
+        shades[static_cast<unsigned>(DayNumberToDate(w.Date).day())] = kYellow;
+    return shades;
+  }
+
+  static float TextHeight(int size) { return static_cast<float>(size) * 1.25f / 72.0f; }
+
+ private:
+  TPlannerPrintSource& s_;
+  TPrintEngine& e_;
+  TDateTime shown_ = 0;
+};
+
+}  // namespace
+
+int PrintMonthlyPlanner(TPlannerPrintSource& source, int month, int year, int scope) {
+  TPlannerPrinter p(source);
+  p.Start("Monthly Planner");
+  if (scope == 0) {
+    int lastMonth = 0, lastYear = 0;
+    bool firstPage = true;
+    for (const TPlannerSchedule::Week& w : source.Book.Schedule.Weeks) {
+      if (w.Date <= 0) continue;
+      const int m = MonthOf(w.Date), y = YearOf(w.Date);
+      if (m == lastMonth && y == lastYear) continue;
+      if (!firstPage) p.NewPage(true);
+      firstPage = false;
+      p.StepTo(m, y);
+      p.MonthPageWithMiniMonths(m, y);
+      lastMonth = m;
+      lastYear = y;
+    }
+  } else {
+    p.StepTo(month, year);
+    p.MonthPageWithMiniMonths(month, year);
+  }
+  return p.Finish();
+}
+
+}  // namespace nrx
