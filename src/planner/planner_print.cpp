@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/dates.h"
+#include "planner/special_labels.h"
 #include "print/engine/colours.h"
 #include "print/engine/print_engine.h"
 
@@ -32,6 +33,28 @@ int MonthOf(std::int32_t day) {
 int YearOf(std::int32_t day) {
   return static_cast<int>(DayNumberToDate(day).year());
 }
+
+// A paragraph of note lines in a box of the page, begun with its first line.
+class TParagraphLines {
+ public:
+  TParagraphLines(TPrintEngine& e, int size, float width, float y, float x)
+      : e_(e), size_(size), width_(width), y_(y), x_(x) {}
+  void Line(std::string_view text, TColor colour) {
+    if (!begun_) {
+      e_.PrnParaBeginEx(kNoteFont, size_, colour, false, kAlignLeft, false, 0, width_, y_, x_, 0.1f,
+                        0.05f);
+      begun_ = true;
+    }
+    e_.PrnWrapTextFont(text, 0, colour, kNoteFont);
+    e_.PrnParaNewLine();
+  }
+
+ private:
+  TPrintEngine& e_;
+  int size_;
+  float width_, y_, x_;
+  bool begun_ = false;
+};
 
 class TPlannerPrinter {
  public:
@@ -78,14 +101,20 @@ class TPlannerPrinter {
     PrintMiniMonth(10, 8, ny, nm, 8, 1.5f, 3.0f, 8.0f, 4.5f);
   }
 
+  // The calendar on the month's 1st, and the month's title over the page.
+  std::int32_t StartPage(int month, int year) {
+    const std::int32_t first = DateToDayNumber(year, static_cast<unsigned>(month), 1);
+    s_.Calendar.SetDate(first);
+    s_.DateChanged();
+    e_.PrnTextCentered(FormatDateText(first, "mmmm yyyy"), e_.CurrentStyle, 20, 0, 0.65f, 8.0f,
+                       kRed, kFontBold | kFontItalic);
+    return first;
+  }
+
   void PrintMonthPage(int month, int year) {
     TKingCalendarModel& c = s_.Calendar;
-    const std::int32_t first = DateToDayNumber(year, static_cast<unsigned>(month), 1);
-    c.SetDate(first);
-    s_.DateChanged();
     TStyleRec style = e_.CurrentStyle;
-    e_.PrnTextCentered(FormatDateText(first, "mmmm yyyy"), style, 20, 0, 0.65f, 8.0f, kRed,
-                       kFontBold | kFontItalic);
+    const std::int32_t first = StartPage(month, year);
     e_.PrnGrid(7, 6, 0.5f, 1.3f, 7.0f, 6.5f, kThickness);
     e_.PrnCellTexts(7, 1, kAlignCentre, 0, kBlack, 12, style,
                     "Sunday;Monday;Tuesday;Wednesday;Thursday;Friday;Saturday;", 0.3f, 7.0f, 1.0f,
@@ -127,16 +156,8 @@ class TPlannerPrinter {
     // Below the day number and its week.
     y += kDayHeadingHeight;
     x += 0.05f;
-    bool begun = false;
-    const auto line = [&](std::string_view text, TColor colour) {
-      if (!begun) {
-        e_.PrnParaBeginEx(kNoteFont, 8, colour, false, kAlignLeft, false, 0, 0.9f, y, x, 0.1f,
-                          0.05f);
-        begun = true;
-      }
-      e_.PrnWrapTextFont(text, 0, colour, kNoteFont);
-      e_.PrnParaNewLine();
-    };
+    TParagraphLines para(e_, 8, 0.9f, y, x);
+    const auto line = [&](std::string_view text, TColor colour) { para.Line(text, colour); };
     if (IsBowlingDate(s_.Book.Schedule, day) != 0) line("Bowling " + s_.StartTime, kRed);
     const int month = MonthOf(day);
     const int dom = static_cast<int>(static_cast<unsigned>(DayNumberToDate(day).day()));
@@ -145,6 +166,67 @@ class TPlannerPrinter {
     for (const std::string& text : s_.Book.CurrentNote.Lines)
       if (!text.empty()) line(text, kBlue);
     if (month == 4 && dom == 15) line("Final average report due", kBlue);
+  }
+
+  void PrintWeekPage(int month, int year, int w) {
+    TKingCalendarModel& c = s_.Calendar;
+    TStyleRec style = e_.CurrentStyle;
+    const std::int32_t first = StartPage(month, year);
+    e_.PrnTextCentered("Week " + std::to_string(w) + " of the Month", style, 12, 0, 1.0f, 8.0f,
+                       kBlack, kFontBold);
+    e_.PrnGrid(1, 7, 1.5f, 1.3f, 1.0f, 6.75f, kThickness);
+    e_.PrnGrid(1, 7, 2.5f, 1.3f, 4.8f, 6.75f, kThickness);
+    e_.PrnCellTexts(1, 7, kAlignCentre, 0, kBlack, 12, style,
+                    "Sunday;Monday;Tuesday;Wednesday;Thursday;Friday;Saturday;;", 6.75f, 1.0f, 1.3f,
+                    0.5f);
+    std::string numbers;
+    for (int col = 0; col < 7; ++col) {
+      const int d = c.DayAt(col, w);
+      numbers += (d != 0 ? std::to_string(d) : std::string()) + " ;";
+    }
+    e_.PrnCellTexts(1, 7, kAlignCentre, kFontBold | kFontItalic, kBlack, 16, style, numbers, 6.75f,
+                    1.0f, 1.6f, 0.5f);
+    const float rowHeight = 6.75f / 7;
+    for (int col = 0; col < 7; ++col) {
+      const int d = c.DayAt(col, w);
+      if (d == 0) continue;
+      c.SetDatePart(3, d);
+      s_.DateChanged();
+      DayColumns(first + d - 1, 1.3f + static_cast<float>(col) * rowHeight + kDayHeadingHeight / 2);
+    }
+    const auto [pm, py] = MonthAfter(month, year, -1);
+    const auto [nm, ny] = MonthAfter(month, year, 1);
+    PrintMiniMonth(10, 8, year, month, 10, 1.25f, 2.0f, 8.25f, 3.0f);
+    PrintMiniMonth(10, 8, py, pm, 10, 1.25f, 2.0f, 8.25f, 0.5f);
+    PrintMiniMonth(10, 8, ny, nm, 10, 1.25f, 2.0f, 8.25f, 5.5f);
+  }
+
+  // A day's row of the week page: its week of bowling, time, birthday and labels in the
+  // narrow column, the birthdays and the note's lines in the wide one.
+  void DayColumns(std::int32_t day, float y) {
+    const int month = MonthOf(day);
+    const int dom = static_cast<int>(static_cast<unsigned>(DayNumberToDate(day).day()));
+    const bool april15 = month == 4 && dom == 15;
+    const bool birthdays = s_.Book.ShowBirthdays() && !s_.Book.BirthdayNames(month, dom).empty();
+    TParagraphLines narrow(e_, 8, 1.0f, y, 1.55f);
+    if (const int w = IsBowlingDate(s_.Book.Schedule, day); w != 0) {
+      narrow.Line(w == static_cast<int>(s_.Book.Schedule.Weeks.size())
+                      ? std::string("Last Week")
+                      : "Week " + std::to_string(w),
+                  kRed);
+      narrow.Line("Bowling " + s_.StartTime, kRed);
+    }
+    if (birthdays) narrow.Line("Birthday", kBlack);
+    for (const std::string& label : SplitLabels(s_.Book.CurrentNote.Title))
+      if (!label.empty()) narrow.Line(label, kBlue);
+    if (april15) narrow.Line("Final avg report", kBlue);
+    TParagraphLines wide(e_, 10, 4.7f, y, 2.55f);
+    if (birthdays)
+      for (const std::string& name : s_.Book.BirthdayNames(month, dom))
+        wide.Line(name + "'s Birthday", kBlack);
+    for (const std::string& text : s_.Book.CurrentNote.Lines)
+      if (!text.empty()) wide.Line(text, kBlue);
+    if (april15) wide.Line("Final average report due today", kBlue);
   }
 
   void PrintMiniMonth(int titleSize, int dayNameSize, int year, int month, int numberSize,
@@ -216,6 +298,35 @@ int PrintMonthlyPlanner(TPlannerPrintSource& source, int month, int year, int sc
   } else {
     p.StepTo(month, year);
     p.MonthPageWithMiniMonths(month, year);
+  }
+  return p.Finish();
+}
+
+}  // namespace nrx
+
+namespace nrx {
+
+int PrintWeeklyPlanner(TPlannerPrintSource& source, int month, int year, int week, int scope) {
+  TPlannerPrinter p(source);
+  p.Start("Weekly Planner");
+  PrintEngine().PrnNewLine();
+  if (scope == 0) {
+    bool firstPage = true;
+    for (const TPlannerSchedule::Week& w : source.Book.Schedule.Weeks) {
+      if (w.Date <= 0) continue;
+      if (!firstPage) p.NewPage(false);
+      firstPage = false;
+      const int m = MonthOf(w.Date), y = YearOf(w.Date);
+      p.StepTo(m, y);
+      p.PrintWeekPage(m, y, WeekOfMonth(w.Date));
+    }
+  } else {
+    p.StepTo(month, year);
+    const int n = scope == 1 ? WeeksInMonth(month, year) : 1;
+    for (int i = 1; i <= n; ++i) {
+      if (i > 1) p.NewPage(false);
+      p.PrintWeekPage(month, year, scope == 1 ? i : week);
+    }
   }
   return p.Finish();
 }

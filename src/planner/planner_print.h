@@ -27,4 +27,8 @@ struct TPlannerPrintSource {
 // (1..12) of the year. Returns the preview's result.
 int PrintMonthlyPlanner(TPlannerPrintSource& source, int month, int year, int scope);
 
+// A page per calendar week: scope 0 the week of each bowling date of the season, 1 the
+// weeks of the month, 2 the month's `week` (1..6).
+int PrintWeeklyPlanner(TPlannerPrintSource& source, int month, int year, int week, int scope);
+
 }  // namespace nrx

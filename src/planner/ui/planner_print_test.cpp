@@ -81,5 +81,39 @@ TEST_F(PlannerPrintTest, AMonthPageHoldsWeeksNotesTheLastWeekAndTheAprilReminder
   test::ExpectReportMatchesGoldens("planner/monthly_april_2005", {{"_page1", 1}});
 }
 
+// Weekly pages: one per calendar week of the month, the days of the page's row with their
+// labels and lines.
+TEST_F(PlannerPrintTest, AWeeklyPlannerOfAMonthPrintsEachOfItsCalendarWeeks) {
+  struct Case {
+    int month, year, pages;
+  } cases[] = {{1, 2005, 6},  // 31 days from a Saturday
+               {2, 2004, 5},
+               {2, 2009, 4}};
+  for (const Case& c : cases) {
+    test::StartPrintEngine(&measure, &printer, &log);
+    PrintWeeklyPlanner(source, c.month, c.year, 1, 1);
+    EXPECT_EQ(c.pages, Pages()) << c.month << "/" << c.year;
+    EXPECT_EQ(DateToDayNumber(2004, 10, 20), DayNumberOf(calendar.Date()));
+  }
+  // The whole season: the calendar week of each of the 34 bowling dates.
+  test::StartPrintEngine(&measure, &printer, &log);
+  PrintWeeklyPlanner(source, 0, 0, 0, 0);
+  EXPECT_EQ(34, Pages());
+}
+
+TEST_F(PlannerPrintTest, AWeekPageHoldsTheDaysOfItsRow) {
+  Note(2005, 4, 12, {"Banquet at 8", "", "Bring trophies"});
+  book.CurrentNote.Title = "Banquet;Fees Due;";
+  book.StoreCurrentNote();
+  calendar.SetDate(DateToDayNumber(2004, 10, 20));
+  book.LoadCurrentNote(calendar.Date());
+  PrintWeeklyPlanner(source, 4, 2005, 3, 2);
+  EXPECT_EQ(1, Pages());
+  const std::string items = test::RecordedItems();
+  for (const char* text : {"Fees", "Bring", "avg", "today"})
+    EXPECT_NE(std::string::npos, items.find(text)) << text;
+  test::ExpectReportMatchesGoldens("planner/weekly_april_2005_week3", {{"_page1", 1}});
+}
+
 }  // namespace
 }  // namespace nrx
