@@ -1,5 +1,6 @@
 #include "planner/planner_print.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -192,7 +193,8 @@ class TPlannerPrinter {
       if (d == 0) continue;
       c.SetDatePart(3, d);
       s_.DateChanged();
-      DayColumns(first + d - 1, 1.3f + static_cast<float>(col) * rowHeight + kDayHeadingHeight / 2);
+      DayColumns(first + d - 1, 1.3f + static_cast<float>(col) * rowHeight + kDayHeadingHeight / 2,
+                 true);
     }
     const auto [pm, py] = MonthAfter(month, year, -1);
     const auto [nm, ny] = MonthAfter(month, year, 1);
@@ -203,17 +205,18 @@ class TPlannerPrinter {
 
   // A day's row of the week page: its week of bowling, time, birthday and labels in the
   // narrow column, the birthdays and the note's lines in the wide one.
-  void DayColumns(std::int32_t day, float y) {
+  void DayColumns(std::int32_t day, float y, bool withWeek) {
     const int month = MonthOf(day);
     const int dom = static_cast<int>(static_cast<unsigned>(DayNumberToDate(day).day()));
     const bool april15 = month == 4 && dom == 15;
     const bool birthdays = s_.Book.ShowBirthdays() && !s_.Book.BirthdayNames(month, dom).empty();
     TParagraphLines narrow(e_, 8, 1.0f, y, 1.55f);
     if (const int w = IsBowlingDate(s_.Book.Schedule, day); w != 0) {
-      narrow.Line(w == static_cast<int>(s_.Book.Schedule.Weeks.size())
-                      ? std::string("Last Week")
-                      : "Week " + std::to_string(w),
-                  kRed);
+      if (withWeek)
+        narrow.Line(w == static_cast<int>(s_.Book.Schedule.Weeks.size())
+                        ? std::string("Last Week")
+                        : "Week " + std::to_string(w),
+                    kRed);
       narrow.Line("Bowling " + s_.StartTime, kRed);
     }
     if (birthdays) narrow.Line("Birthday", kBlack);
@@ -227,6 +230,30 @@ class TPlannerPrinter {
     for (const std::string& text : s_.Book.CurrentNote.Lines)
       if (!text.empty()) wide.Line(text, kBlue);
     if (april15) wide.Line("Final average report due today", kBlue);
+  }
+
+  // The head of a bowling-days page: its title, the line under it and the two columns.
+  void BowlingPage(const std::string& subtitle) {
+    TStyleRec style = e_.CurrentStyle;
+    e_.PrnTextCentered("Bowling Days Planner", style, 20, 0, 0.65f, 8.0f, kRed,
+                       kFontBold | kFontItalic);
+    e_.PrnTextCentered(subtitle, style, 12, 0, 1.0f, 8.0f, kBlack, kFontBold);
+    e_.PrnGrid(1, 8, 1.5f, 1.3f, 1.0f, 8.5f, kThickness);
+    e_.PrnGrid(1, 8, 2.5f, 1.3f, 4.8f, 8.5f, kThickness);
+  }
+
+  void PrintBowlingDayRow(int r, int n, std::int32_t date) {
+    TStyleRec style = e_.CurrentStyle;
+    const float y = 1.15f + static_cast<float>(r - 1) * 1.0625f;
+    e_.PrnTextCentered("Week " + std::to_string(n), style, 12, 0.5f, y + 0.2f, 1.0f, kBlack,
+                       kFontBold);
+    e_.PrnTextCentered(FormatShortDate(date), style, 12, 0.5f, y + 0.5f, 1.0f, kBlue, kFontBold);
+    StepTo(MonthOf(date), YearOf(date));
+    s_.Calendar.SetDatePart(3,
+                            static_cast<int>(static_cast<unsigned>(DayNumberToDate(date).day())));
+    s_.DateChanged();
+    // The row's own heading names the week.
+    DayColumns(date, y + kDayHeadingHeight, false);
   }
 
   void PrintMiniMonth(int titleSize, int dayNameSize, int year, int month, int numberSize,
@@ -327,6 +354,40 @@ int PrintWeeklyPlanner(TPlannerPrintSource& source, int month, int year, int wee
       if (i > 1) p.NewPage(false);
       p.PrintWeekPage(month, year, scope == 1 ? i : week);
     }
+  }
+  return p.Finish();
+}
+
+}  // namespace nrx
+
+namespace nrx {
+
+int PrintBowlingPlanner(TPlannerPrintSource& source, int month, int year, int week, int scope) {
+  TPlannerPrinter p(source);
+  p.Start("Bowling Planner");
+  PrintEngine().PrnNewLine();
+  const std::vector<TPlannerSchedule::Week>& weeks = source.Book.Schedule.Weeks;
+  const int count = static_cast<int>(weeks.size());
+  const auto dateOf = [&](int w) { return weeks[static_cast<std::size_t>(w - 1)].Date; };
+  if (scope == 0) {
+    for (int i = 1; i <= count; ++i) {
+      if ((i - 1) % 8 == 0) {
+        if (i > 1) p.NewPage(false);
+        p.BowlingPage("Week " + std::to_string(i) + " to Week " +
+                      std::to_string(std::min(i + 7, count)));
+      }
+      p.PrintBowlingDayRow((i - 1) % 8 + 1, i, dateOf(i));
+    }
+  } else if (scope == 1) {
+    p.BowlingPage(
+        FormatDateText(DateToDayNumber(year, static_cast<unsigned>(month), 1), "mmmm yyyy"));
+    int row = 0;
+    for (int i = 1; i <= count && row < 8; ++i)
+      if (MonthOf(dateOf(i)) == month && YearOf(dateOf(i)) == year)
+        p.PrintBowlingDayRow(++row, i, dateOf(i));
+  } else if (week >= 1 && week <= count) {
+    p.BowlingPage("Week " + std::to_string(week));
+    p.PrintBowlingDayRow(1, week, dateOf(week));
   }
   return p.Finish();
 }

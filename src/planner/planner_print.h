@@ -31,4 +31,8 @@ int PrintMonthlyPlanner(TPlannerPrintSource& source, int month, int year, int sc
 // weeks of the month, 2 the month's `week` (1..6).
 int PrintWeeklyPlanner(TPlannerPrintSource& source, int month, int year, int week, int scope);
 
+// Eight bowling dates to a page: scope 0 every week of the schedule, 1 the weeks of the
+// month, 2 the schedule's `week` alone (nothing but the page header past the last week).
+int PrintBowlingPlanner(TPlannerPrintSource& source, int month, int year, int week, int scope);
+
 }  // namespace nrx

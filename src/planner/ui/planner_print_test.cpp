@@ -115,5 +115,33 @@ TEST_F(PlannerPrintTest, AWeekPageHoldsTheDaysOfItsRow) {
   test::ExpectReportMatchesGoldens("planner/weekly_april_2005_week3", {{"_page1", 1}});
 }
 
+// Bowling days, eight to a page.
+TEST_F(PlannerPrintTest, BowlingDaysGoEightToAPage) {
+  book.Schedule.Weeks.resize(30);
+  PrintBowlingPlanner(source, 0, 0, 0, 0);
+  EXPECT_EQ(4, Pages());
+  const std::string items = test::RecordedItems();
+  std::size_t at = 0;
+  for (const char* heading :
+       {"Week 1 to Week 8", "Week 9 to Week 16", "Week 17 to Week 24", "Week 25 to Week 30"}) {
+    at = items.find(heading, at);
+    EXPECT_NE(std::string::npos, at) << heading << " in order";
+  }
+  EXPECT_EQ(DateToDayNumber(2004, 10, 20), DayNumberOf(calendar.Date()));
+  test::ExpectReportMatchesGoldens("planner/bowling_days", {{"_page1", 1}});
+
+  struct Case {
+    int week, pages;
+    bool rows;
+  } cases[] = {{30, 1, true}, {31, 1, false}};
+  for (const Case& c : cases) {
+    test::StartPrintEngine(&measure, &printer, &log);
+    PrintBowlingPlanner(source, 0, 0, c.week, 2);
+    EXPECT_EQ(c.pages, Pages()) << c.week;
+    EXPECT_EQ(c.rows, test::RecordedItems().find("Bowling Days Planner") != std::string::npos)
+        << c.week;
+  }
+}
+
 }  // namespace
 }  // namespace nrx
