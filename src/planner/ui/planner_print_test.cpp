@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/program_globals.h"
 #include "print/ui/report_fonts.h"
 #include "support/print_engine_fixture.h"
 #include "support/report_goldens.h"
+#include "support/temp_folder.h"
 
 namespace nrx {
 namespace {
@@ -15,6 +17,10 @@ class PlannerPrintTest : public test::PrintEngineTest {
  protected:
   void SetUp() override {
     PrintEngineTest::SetUp();
+    // The engine keeps its font sets beside the program: a folder of this test's own,
+    // not the shared working folder of the tests running beside it.
+    Program().SystemFolder = dir.Path();
+    Program().FontGraphicsStem = dir.Path() / "nrx2k4";
     engine().SetTextMetrics(&measure);
     // A Tuesday league from 7 September 2004 to 26 April 2005.
     for (int w = 0; w < 34; ++w)
@@ -35,6 +41,7 @@ class PlannerPrintTest : public test::PrintEngineTest {
     book.StoreCurrentNote();
   }
 
+  test::TempFolder dir;
   TQtTextMetrics measure{96, 96};
   TPlannerBook book;
   TKingCalendarModel calendar;
