@@ -66,6 +66,7 @@ TEST_F(ShuffleScreen, WithoutBracketsThereIsNothingToStart) {
 
 TEST_F(ShuffleScreen, StopInTheFirstTryThenUndoAndReturn) {
   Register(60, 3);
+  Program().ProgramFolder = folder.Path();  // the sound files of this test alone
   for (int sound : {14, 17})
     test::WriteBytes(Program().ProgramFolder / GetSoundFileName(sound), {});
   const auto played = [this] {
