@@ -46,6 +46,7 @@
 #include "league/ui/open_screen.h"
 #include "planner/ui/addr_book_screen.h"
 #include "planner/ui/planner_screen.h"
+#include "planner/ui/print_planner_screen.h"
 #include "planner/ui/year_screen.h"
 #include "print/engine/print_engine.h"
 #include "print/ui/font_dialog.h"
@@ -152,6 +153,9 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
         {"frmAddrBook compact", Make<TfrmAddrBook>(-1, 0), {"btnDone"}},
         {"frmPlanner", Make<TfrmPlanner>(), {"btnDone"}},
         {"FrmYear", Make<TFrmYear>(), {"btnDone"}},
+        {"frmPrintPlanner",
+         [this] { return std::unique_ptr<QWidget>(std::make_unique<TfrmPrintPlanner>(planner_)); },
+         {"btnPrint", "btnOK"}},
         {"frmSancBook", Make<TfrmSancBook>(0, 0, 0), {"btnDone"}},
         {"frmSancBook compact", Make<TfrmSancBook>(-1, 0, 0), {"btnDone"}},
         {"frmResults", Make<TfrmResults>(), {"btnDone"}},
@@ -234,6 +238,9 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
   TQtTextMetrics measure_{96, 96};
   TFontSpec font_;
   std::unique_ptr<TQtReportPrinter> printer_;
+  TPlannerBook plannerBook_;
+  TKingCalendarModel plannerCalendar_;
+  TPlannerPrintSource planner_{plannerBook_, plannerCalendar_, [] {}, "7:00 PM", "League"};
 };
 
 TEST_F(ScreensFitTest, EveryScreenOpensInsideTheScreenWithItsButtonsInReach) {

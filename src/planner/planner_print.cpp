@@ -17,6 +17,7 @@ namespace {
 constexpr float kThickness = 2;
 constexpr std::string_view kNoteFont = "arial";
 constexpr float kDayHeadingHeight = 0.2f;
+constexpr float kItalicInset = 0.03f;
 
 int MonthsFromZero(int month, int year) {
   return year * 12 + month - 1;
@@ -134,8 +135,9 @@ class TPlannerPrinter {
         }
         headings += ";";
       }
+    // Nudged right of the cell's line, which the italic numbers would touch.
     e_.PrnCellTexts(7, 6, kAlignLeft, kFontItalic, kBlack, 10, style, headings, 6.5f, 7.0f, 1.3f,
-                    0.5f);
+                    0.5f + kItalicInset);
 
     const float cellHeight = 6.5f / 6;
     const int days = c.DaysInShownMonth();
@@ -274,15 +276,17 @@ class TPlannerPrinter {
     for (int cell = 0; cell < 42; ++cell) {
       const int d = cell - firstColumn + 1;
       if (d >= 1 && d <= days) {
+        // The shade alone: the grid below draws the lines once.
+        const TColor shade = shades[static_cast<std::size_t>(d)];
         e_.PrnGridCell(7, 6, cell % 7 + 1, left, top, width, height, cell / 7 + 1, kThickness,
-                       shades[static_cast<std::size_t>(d)], kBlack);
+                       shade, shade);
         numbers += std::to_string(d);
       }
       numbers += ";";
     }
     e_.PrnGrid(7, 6, left, top, width, height, kThickness);
     e_.PrnCellTexts(7, 6, kAlignLeft, kFontItalic, kBlack, numberSize, style, numbers, height,
-                    width, top, left);
+                    width, top, left + kItalicInset);
   }
 
   // White days, the schedule's dates in the month yellow.

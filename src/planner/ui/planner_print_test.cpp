@@ -4,54 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/program_globals.h"
-#include "print/ui/report_fonts.h"
-#include "support/print_engine_fixture.h"
+#include "support/planner_print_fixture.h"
 #include "support/report_goldens.h"
-#include "support/temp_folder.h"
 
 namespace nrx {
 namespace {
 
-class PlannerPrintTest : public test::PrintEngineTest {
+class PlannerPrintTest : public test::PlannerPrintFixture {
  protected:
-  void SetUp() override {
-    PrintEngineTest::SetUp();
-    // The engine keeps its font sets beside the program: a folder of this test's own,
-    // not the shared working folder of the tests running beside it.
-    Program().SystemFolder = dir.Path();
-    Program().FontGraphicsStem = dir.Path() / "nrx2k4";
-    engine().SetTextMetrics(&measure);
-    // A Tuesday league from 7 September 2004 to 26 April 2005.
-    for (int w = 0; w < 34; ++w)
-      book.Schedule.Weeks.push_back({DateToDayNumber(2004, 9, 7) + 7 * w, 1, 0});
-    calendar.SetDate(DateToDayNumber(2004, 10, 20));
-    book.LoadCurrentNote(calendar.Date());
-  }
-  int Pages() const {
-    int pages = 0;
-    for (int p = 1; p < kMaxRecordedPages; ++p)
-      if (engine().Recording.PageFirst(p) < engine().Recording.PageEnd(p)) pages = p;
-    return pages;
-  }
   void Note(int year, unsigned month, unsigned day, std::vector<std::string> lines) {
     calendar.SetDate(DateToDayNumber(year, month, day));
     book.LoadCurrentNote(calendar.Date());
     book.CurrentNote.SetLines(lines);
     book.StoreCurrentNote();
   }
-
-  test::TempFolder dir;
-  TQtTextMetrics measure{96, 96};
-  TPlannerBook book;
-  TKingCalendarModel calendar;
-  int dateChanges = 0;
-  TPlannerPrintSource source{book, calendar,
-                             [this] {
-                               ++dateChanges;
-                               book.DateChanged(calendar);
-                             },
-                             "7:00 PM", "Tuesday Mixed"};
 };
 
 TEST_F(PlannerPrintTest, WholeSeasonGivesAPagePerMonthWithABowlingDateAcrossTheYearEnd) {

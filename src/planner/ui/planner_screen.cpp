@@ -15,10 +15,16 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "foundation/dates.h"
 #include "foundation/help_calls.h"
+#include "foundation/locale_values.h"
+#include "foundation/text_numbers.h"
 #include "foundation/ui/qt_text.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
 #include "planner/ui/edit_label_dialog.h"
 #include "planner/ui/king_calendar_widget.h"
+#include "planner/ui/print_planner_screen.h"
 #include "planner/ui/year_screen.h"
 #include "screens/ui/form_helpers.h"
 #include "screens/ui/print_screen_port.h"
@@ -61,6 +67,7 @@ TfrmPlanner::TfrmPlanner(QWidget* parent) : TScreenForm(parent, "League_Planner_
   btnNextMonth = button("btnNextMonth", "Month >", "Display the next month");
   btnNextyear = button("btnNextyear", "Year >>", "Display the next year,  (same month and day)");
   btnWholeSeason = button("btnWholeSeason", "Season", "Display the entire bowling season");
+  btnPrint = button("btnPrint", "Print", "Print a variety of league calendars and planners");
   btnPrintScreen = button("btnPrintScreen", "Print Screen",
                           "Print this screen or make a file image of this screen.");
   btnHelp = button("btnHelp", "Help", "F1 -- Help on this program");
@@ -121,7 +128,7 @@ TfrmPlanner::TfrmPlanner(QWidget* parent) : TScreenForm(parent, "League_Planner_
   tools->addWidget(btnWholeSeason);
   tools->addSpacing(12);
   tools->addWidget(lblTitle, 1);
-  for (QPushButton* b : {btnPrintScreen, btnHelp, btnFAQ, btnDone}) tools->addWidget(b);
+  for (QPushButton* b : {btnPrint, btnPrintScreen, btnHelp, btnFAQ, btnDone}) tools->addWidget(b);
   auto* side = new QVBoxLayout;
   side->addWidget(new QLabel("Notes", this));
   side->addWidget(Memo1, 3);
@@ -163,6 +170,7 @@ TfrmPlanner::TfrmPlanner(QWidget* parent) : TScreenForm(parent, "League_Planner_
     ShowYear(this);
     KingCalendar1->setFocus();
   });
+  connect(btnPrint, &QPushButton::clicked, this, [this] { PrintPlanner(); });
   connect(btnPrintScreen, &QPushButton::clicked, this,
           [this] { PrintScreenService().ShowPrintScreen(this, "League Planner"); });
   connect(btnHelp, &QPushButton::clicked, this,
@@ -190,6 +198,24 @@ TfrmPlanner::~TfrmPlanner() {
 
 void TfrmPlanner::ShowTitle() {
   lblTitle->setText(KingLabel1->text());
+}
+
+void TfrmPlanner::PrintPlanner() {
+  TKingCalendarModel& cal = KingCalendar1->Model();
+  book_.StoreCurrentNote();
+  TPlannerPrintSource source{
+      book_, cal, [this] { book_.DateChanged(KingCalendar1->Model()); },
+      FormatDateTime(Locale().ShortTimeFormat, Rules().Get(rules::BowlingTime)),
+      TrimBlanks(Rules().Get(rules::LeagueName))};
+  // The printing walks the calendar through the days and loads each day's note itself:
+  // the screen follows again once it is done.
+  ready_ = false;
+  ShowPrintPlanner(source, cal.Month() - 1, cal.Year(), WeekOfMonth(cal.Date()), this);
+  ready_ = true;
+  // Away to another day and back, so the screen shows the date's notes as they stand.
+  const int day = cal.Day();
+  cal.SetDatePart(3, day == 1 ? 2 : 1);
+  cal.SetDatePart(3, day);
 }
 
 void TfrmPlanner::KingCalendar1Change() {
@@ -268,6 +294,8 @@ void TfrmPlanner::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_F7:
       if (event->modifiers() & Qt::ShiftModifier)
         PrintScreenService().ShowPrintScreen(this, "League Planner");
+      else
+        PrintPlanner();
       return;
     default:
       TScreenForm::keyPressEvent(event);

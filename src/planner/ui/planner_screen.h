@@ -40,6 +40,7 @@ class TfrmPlanner : public TScreenForm {
   QPushButton* btnPrevYear;
   QPushButton* btnNextyear;
   QPushButton* btnWholeSeason;
+  QPushButton* btnPrint;
   QPushButton* btnPrintScreen;
   QPushButton* btnHelp;
   QPushButton* btnFAQ;
@@ -56,6 +57,7 @@ class TfrmPlanner : public TScreenForm {
   void CheckBox1Click();
   void EditLabels();
   void ShowTitle();
+  void PrintPlanner();
 
   TPlannerBook book_;
   std::string draggedLabel_;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,9 +24,13 @@
 #include "league/records/week_record.h"
 #include "planner/ui/king_calendar_widget.h"
 #include "planner/ui/planner_commands.h"
+#include "planner/ui/print_planner_screen.h"
+#include "print/ui/report_fonts.h"
 #include "screens/menu_commands.h"
 #include "support/file_bytes.h"
 #include "support/league_fixture.h"
+#include "support/print_engine_fixture.h"
+#include "support/report_goldens.h"
 #include "support/screen_helpers.h"
 
 namespace nrx {
@@ -182,6 +187,37 @@ TEST_F(PlannerScreenTest, TheSeasonButtonShowsTheYear) {
   });
   QTest::mouseClick(test::Ctl<QPushButton>(form.get(), "btnWholeSeason"), Qt::LeftButton);
   EXPECT_EQ("Year At A Glance", shown);
+}
+
+TEST_F(PlannerScreenTest, F7PrintsThePlannerFromItsDateAndKeepsTheNotesShown) {
+  UseProgramFolders();
+  TQtTextMetrics measure{96, 96};
+  test::FakePaintDevice printer{300};
+  test::StartPrintEngine(&measure, &printer);
+  Open();
+  QTest::keyClick(form->Memo1, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClick(form->Memo1, Qt::Key_Return);
+  QTest::keyClicks(form->Memo1, "Pizza night");
+  int month = -1, year = 0, week = 0;
+  QTimer::singleShot(0, [&] {
+    auto* w = qobject_cast<TfrmPrintPlanner*>(QApplication::activeModalWidget());
+    if (!w) return;
+    month = w->cboMonth->currentIndex();
+    year = w->spnYear->value();
+    week = w->spnWeek->value();
+    QTest::mouseClick(w->btnPrint, Qt::LeftButton);  // October 2004, walked day by day
+    QTest::keyClick(w, Qt::Key_Escape);
+  });
+  QTest::keyClick(form.get(), Qt::Key_F7);
+  EXPECT_EQ(9, month);
+  EXPECT_EQ(2004, year);
+  EXPECT_EQ(2, week);  // 5 October 2004 is in the month's second calendar week
+  EXPECT_EQ(DateToDayNumber(2004, 10, 5), static_cast<std::int32_t>(Cal().Date()));
+  // The note typed below the birthdays, stored before the printing and shown again.
+  EXPECT_TRUE(form->Memo1->toPlainText().endsWith("\nPizza night"))
+      << FromQString(form->Memo1->toPlainText());
+  EXPECT_NE(std::string::npos, test::RecordedItems().find("October 2004"));
+  ResetPrintEngine();
 }
 
 }  // namespace
