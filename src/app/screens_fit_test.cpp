@@ -41,6 +41,7 @@
 #include "foundation/ui/orv_dialog.h"
 #include "foundation/ui/password_screen.h"
 #include "foundation/ui/waiting_screen.h"
+#include "internet/ui/internet_setup_screen.h"
 #include "league/ui/bowler_search_screen.h"
 #include "league/ui/new_league_name_screen.h"
 #include "league/ui/open_screen.h"
@@ -228,6 +229,7 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
         {"frmDirSel",
          Make<TfrmDirSel>(TFolderPickRequest{"Folder", folder.Path(), ""}),
          {"btnOK", "btnCancel"}},
+        {"frmInternetSetup", Make<TfrmInternetSetup>(), {"btndone", "btnF2"}},
         {"frmOrvDialog", Make<TfrmOrvDialog>(), {}},
         {"frmWaiting", Make<TfrmWaiting>(), {}},
         {"frmStatus", Make<TfrmStatus>(), {}},

@@ -11,6 +11,7 @@
 #include "foundation/message_dialog.h"
 #include "foundation/program_folders.h"
 #include "foundation/program_globals.h"
+#include "internet/internet_setup.h"
 #include "league/records/owner_record.h"
 #include "scoring/scoring_settings.h"
 #include "settings/program_settings.h"
@@ -64,6 +65,7 @@ void ProgramStart(const fs::path& executable) {
   // record; written back so that the file exists, with every key, for the lanes' side.
   ReadScoringIni(ScoringIniPath());
   WriteScoringIni(ScoringIniPath());
+  ReadInternetSetup();
 }
 
 void ProgramEnd() {

@@ -26,6 +26,7 @@
 #include "foundation/program_globals.h"
 #include "foundation/text_fields.h"
 #include "foundation/ui/qt_text.h"
+#include "internet/ui/internet_setup_screen.h"
 #include "print/ui/font_graphics_screen.h"
 #include "scoring/ui/scoring_setup_screen.h"
 #include "screens/screen_services.h"
@@ -146,6 +147,9 @@ TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : TScreenForm(parent, "Progr
                                "Set, change or remove the password asked when the program starts");
   btnAutoScore = MakeToolButton(this, "btnAutoScore", "AutoScore Settings",
                                 "Choose the center's automatic scoring system and set it up");
+  btnInternetSetup =
+      MakeToolButton(this, "btnInternetSetup", "Internet Setup",
+                     "The league web site that report pages are uploaded to, and its firewall");
   btnHelp = MakeToolButton(this, "btnHelp", "&Help", "Help for this screen (F1)");
   btnCancel = MakeToolButton(this, "btnCancel", "&Cancel", "Close without saving (Esc)");
   btnOK = MakeToolButton(this, "btnOK", "&OK", "Save the settings and close");
@@ -156,6 +160,7 @@ TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : TScreenForm(parent, "Progr
   connect(btnPassword, &QPushButton::clicked, this, [] { ChangeStartupPassword(); });
   connect(btnFontsGraphics, &QPushButton::clicked, this, [] { ShowFontGraphics(0); });
   connect(btnAutoScore, &QPushButton::clicked, this, [] { ShowScoringSetup(); });
+  connect(btnInternetSetup, &QPushButton::clicked, this, [this] { ShowInternetSetup(this); });
   connect(btnHelp, &QPushButton::clicked, this, [] { ShowHelpTopic("Program_Setup"); });
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -215,6 +220,7 @@ TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : TScreenForm(parent, "Progr
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(btnHelp);
   buttons->addWidget(btnAutoScore);
+  buttons->addWidget(btnInternetSetup);
   buttons->addStretch();
   buttons->addWidget(btnCancel);
   buttons->addWidget(btnOK);

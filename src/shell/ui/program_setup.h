@@ -51,6 +51,7 @@ class TfrmProgramSetup : public TScreenForm {
   QPushButton* btnPassword;
   QPushButton* btnFontsGraphics;
   QPushButton* btnAutoScore;
+  QPushButton* btnInternetSetup;
   QPushButton* btnHelp;
   QPushButton* btnCancel;
   QPushButton* btnOK;
