@@ -1,9 +1,12 @@
 #include "print/ui/image_helpers.h"
 
+#include <gif_lib.h>
 #include <QImageWriter>
 #include <QPainter>
+
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "foundation/message_dialog.h"
 #include "foundation/text_numbers.h"
@@ -16,6 +19,8 @@
 namespace nrx {
 
 namespace {
+
+constexpr int kGifFormat = 2;
 
 const char* QtFormat(int format) {
   static const char* const names[] = {"bmp", "jpg", "gif", "tif", "png", "pcx", "tga"};
@@ -34,14 +39,59 @@ QRect ToQRect(const TPixelRect& r) {
 
 }  // namespace
 
+// Qt reads GIF but cannot write it: giflib does. The picture is reduced to a palette
+// of its own first (report pages hold few colours, which stay exact).
+bool WriteGifFile(const QImage& picture, const std::filesystem::path& path) {
+  if (picture.isNull()) return false;
+  const QImage indexed =
+      picture.convertToFormat(QImage::Format_RGB888)
+          .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+  QList<QRgb> colours = indexed.colorTable();
+  if (colours.isEmpty() || colours.size() > 256) return false;
+  // A GIF palette holds a power of two of colours.
+  int bits = 1;
+  while ((1 << bits) < colours.size()) ++bits;
+  while (colours.size() < (1 << bits)) colours.append(qRgb(0, 0, 0));
+  std::vector<GifColorType> palette;
+  for (QRgb c : colours)
+    palette.push_back({static_cast<GifByteType>(qRed(c)), static_cast<GifByteType>(qGreen(c)),
+                       static_cast<GifByteType>(qBlue(c))});
+
+  int error = 0;
+  GifFileType* gif = EGifOpenFileName(path.c_str(), false, &error);
+  if (gif == nullptr) return false;
+  EGifSetGifVersion(gif, true);
+  ColorMapObject* map = GifMakeMapObject(1 << bits, palette.data());
+  bool ok =
+      map != nullptr &&
+      EGifPutScreenDesc(gif, indexed.width(), indexed.height(), bits, 0, map) == GIF_OK &&
+      EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_OK;
+  for (int y = 0; ok && y < indexed.height(); ++y) {
+    // giflib takes the row as its own to read; the picture's copy is not changed.
+    std::vector<GifPixelType> row(indexed.constScanLine(y),
+                                  indexed.constScanLine(y) + indexed.width());
+    ok = EGifPutLine(gif, row.data(), indexed.width()) == GIF_OK;
+  }
+  GifFreeMapObject(map);
+  if (EGifCloseFile(gif, &error) != GIF_OK) ok = false;
+  if (!ok) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+  }
+  return ok;
+}
+
 bool CanSaveFormat(int format) {
-  return QImageWriter::supportedImageFormats().contains(QByteArray(QtFormat(format)));
+  return SaveFormatOrBitmap(format) == kGifFormat ||
+         QImageWriter::supportedImageFormats().contains(QByteArray(QtFormat(format)));
 }
 
 bool SaveImageFile(const QImage& picture, int format, std::string_view fileName) {
   const std::string path = SaveImageFileName(fileName, format);
   bool saved = false;
-  if (CanSaveFormat(format)) {
+  if (SaveFormatOrBitmap(format) == kGifFormat) {
+    saved = WriteGifFile(picture, path);
+  } else if (CanSaveFormat(format)) {
     QImageWriter writer(QString::fromStdString(path), QtFormat(format));
     if (SaveFormatOrBitmap(format) == 1) writer.setQuality(75);
     saved = writer.write(picture);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,13 @@
 
 namespace nrx {
 
-// The save formats (numbers as SaveFormatExtension) Qt can write here.
+// The save formats (numbers as SaveFormatExtension) that can be written here: Qt's
+// writers, and GIF through WriteGifFile.
 bool CanSaveFormat(int format);
+
+// A GIF89a file, not transparent, of at most 256 colours; false (and no file) when it
+// could not be written.
+bool WriteGifFile(const QImage& picture, const std::filesystem::path& path);
 
 // Saves under the format's file name (SaveImageFileName); "Unable to save file: " and
 // the name given on any failure, a format that cannot be written included.

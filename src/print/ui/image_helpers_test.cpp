@@ -95,18 +95,45 @@ TEST_F(ImageHelpersTest, OnlyFormatsThatCanBeWrittenAreSaved) {
   const struct {
     int format;
     const char* file;
-  } writable[] = {{0, "shot.bmp"}, {1, "shot.jpg"}, {3, "shot.tif"}, {4, "shot.png"}};
+  } writable[] = {
+      {0, "shot.bmp"}, {1, "shot.jpg"}, {2, "shot.gif"}, {3, "shot.tif"}, {4, "shot.png"}};
   for (const auto& w : writable) {
     EXPECT_TRUE(CanSaveFormat(w.format)) << w.file;
     EXPECT_TRUE(SaveImageFile(picture, w.format, (dir.Path() / "Shot.OLD").string())) << w.file;
     EXPECT_FALSE(QImage(QString::fromStdString((dir.Path() / w.file).string())).isNull()) << w.file;
   }
-  for (int format : {2, 5, 6}) {  // GIF, PCX and TGA: Qt writes none of them
+  for (int format : {5, 6}) {  // PCX and TGA: Qt writes neither
     EXPECT_FALSE(CanSaveFormat(format)) << format;
     const std::string name = (dir.Path() / "Shot").string();
     EXPECT_FALSE(SaveImageFile(picture, format, name));
     ExpectMessages({"Unable to save file: " + name});
   }
+}
+
+TEST_F(ImageHelpersTest, AGifKeepsEveryColourOfAPageAndIsGif89a) {
+  // A page's few colours, anti-aliased greys among them, stay exact.
+  QImage page(61, 37, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  for (int x = 0; x < 61; ++x) {
+    page.setPixel(x, 3, qRgb(255, 0, 0));
+    page.setPixel(x, 20, qRgb(0, 0, 128));
+    page.setPixel(x, 30, qRgb(x * 4, x * 4, x * 4));
+  }
+  const std::filesystem::path file = dir.Path() / "page.gif";
+  ASSERT_TRUE(WriteGifFile(page, file));
+  std::ifstream in(file, std::ios::binary);
+  std::string magic(6, '\0');
+  in.read(magic.data(), 6);
+  EXPECT_EQ("GIF89a", magic);
+  const QImage back(QString::fromStdString(file.string()));
+  ASSERT_EQ(page.size(), back.size());
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      ASSERT_EQ(page.pixel(x, y), back.pixel(x, y)) << x << "," << y;
+
+  EXPECT_FALSE(WriteGifFile(page, dir.Path() / "missing" / "page.gif"));
+  EXPECT_FALSE(WriteGifFile(QImage(), dir.Path() / "empty.gif"));
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "empty.gif"));
 }
 
 }  // namespace

@@ -9,11 +9,14 @@
 #include "foundation/message_dialog.h"
 #include "print/engine/print_engine.h"
 #include "print/preview/preview_paging.h"
+#include "print/ui/image_helpers.h"
 #include "print/ui/qt_paint_device.h"
 
 namespace nrx {
 
 namespace {
+
+constexpr int kGif = 2;
 
 const char* WriterFormat(int format) {
   static const char* const kFormats[] = {"bmp", "jpg", "gif", "tiff", "png", "pcx", "tga"};
@@ -23,12 +26,20 @@ const char* WriterFormat(int format) {
 }  // namespace
 
 bool CanWriteImageFormat(int format) {
-  return QImageWriter::supportedImageFormats().contains(QByteArray(WriterFormat(format)));
+  return format == kGif ||
+         QImageWriter::supportedImageFormats().contains(QByteArray(WriterFormat(format)));
 }
 
 bool SaveImageFile(const QImage& picture, int format, const std::string& name) {
   std::filesystem::path path(name);
   path.replace_extension(ImageFormatExtension(format));
+  if (format == kGif) {
+    if (!WriteGifFile(picture, path)) {
+      ShowInfo("Unable to save file: " + path.string());
+      return false;
+    }
+    return true;
+  }
   QImageWriter writer(QString::fromStdString(path.string()), WriterFormat(format));
   if (!CanWriteImageFormat(format) || !writer.write(picture)) {
     ShowInfo("Unable to save file: " + path.string());
