@@ -8,6 +8,7 @@
 #include "brackets/brackets_events.h"
 #include "brackets/ui/shuffle_screen.h"
 #include "compute/computation_events.h"
+#include "internet/ui/report_upload_screen.h"
 #include "league/ui/support_screen_events.h"
 #include "planner/ui/address_book_commands.h"
 #include "planner/ui/planner_commands.h"
@@ -47,7 +48,7 @@ class TProgramLeagueEvents final : public nrx::TComputationEvents,
 int main(int argc, char** argv) {
   nrx::TProgramApplication app(argc, argv);
   nrx::TReportPorts reportPorts;
-  nrx::TReportPreviewCommands previewCommands;
+  nrx::TReportPreviewCommands previewCommands{[] { nrx::ShowReportUploadDefault(); }};
   TProgramLeagueEvents events;
   nrx::InstallLeagueEvents(&events);
   nrx::TBracketsEvents brackets;

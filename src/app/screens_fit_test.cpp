@@ -42,6 +42,7 @@
 #include "foundation/ui/password_screen.h"
 #include "foundation/ui/waiting_screen.h"
 #include "internet/ui/internet_setup_screen.h"
+#include "internet/ui/report_upload_screen.h"
 #include "league/ui/bowler_search_screen.h"
 #include "league/ui/new_league_name_screen.h"
 #include "league/ui/open_screen.h"
@@ -230,6 +231,7 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
          Make<TfrmDirSel>(TFolderPickRequest{"Folder", folder.Path(), ""}),
          {"btnOK", "btnCancel"}},
         {"frmInternetSetup", Make<TfrmInternetSetup>(), {"btndone", "btnF2"}},
+        {"frmInternetUpload", Make<TfrmInternetUpload>(1), {"btnUpload", "btndone"}},
         {"frmOrvDialog", Make<TfrmOrvDialog>(), {}},
         {"frmWaiting", Make<TfrmWaiting>(), {}},
         {"frmStatus", Make<TfrmStatus>(), {}},

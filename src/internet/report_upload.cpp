@@ -46,7 +46,7 @@ int Bounded(int value, int low, int high, int def) {
 }
 
 // The numbers of the settings kept in range, whatever the file said.
-void Bound(TReportUploadSettings& s) {
+void Bound(TPageUploadSettings& s) {
   s.PageCount = Bounded(s.PageCount, 1, 99, 2);
   if (s.Format > kUploadBmp) s.Format = kUploadGif;
   if (s.ColourIndex > 2) s.ColourIndex = 2;
@@ -96,13 +96,13 @@ fs::path UploadSettingsFile(const fs::path& leagueSettingsFile) {
   return ProgramIniPath().parent_path() / "upload.ini";
 }
 
-TReportUploadSettings FactoryUploadSettings(const std::string& leagueFolder) {
-  TReportUploadSettings s;
+TPageUploadSettings FactoryUploadSettings(const std::string& leagueFolder) {
+  TPageUploadSettings s;
   s.SaveFolder = Cut(leagueFolder, 50);
   return s;
 }
 
-void LoadDefaultUploadSettings(TReportUploadSettings& s, const TIniFile& ini,
+void LoadDefaultUploadSettings(TPageUploadSettings& s, const TIniFile& ini,
                                const std::string& leagueFolder) {
   const std::string code = s.ReportCode;
   s = FactoryUploadSettings(leagueFolder);
@@ -121,7 +121,7 @@ void LoadDefaultUploadSettings(TReportUploadSettings& s, const TIniFile& ini,
   Bound(s);
 }
 
-void SaveDefaultUploadSettings(const TReportUploadSettings& s, TIniFile& ini) {
+void SaveDefaultUploadSettings(const TPageUploadSettings& s, TIniFile& ini) {
   ini.WriteInteger(kDefaults, "Page Count", s.PageCount);
   ini.WriteString(kDefaults, "Gif Directory", s.SaveFolder);
   ini.WriteString(kDefaults, "Gif Filename", s.NamePrefix);
@@ -135,7 +135,7 @@ void SaveDefaultUploadSettings(const TReportUploadSettings& s, TIniFile& ini) {
   ini.WriteString(kDefaults, "League ID", s.LeagueID);
 }
 
-void ResetUploadSettings(TReportUploadSettings& s, const TIniFile& ini,
+void ResetUploadSettings(TPageUploadSettings& s, const TIniFile& ini,
                          const std::string& leagueFolder) {
   const std::string prefix = s.NamePrefix, part = s.ReportPart;
   LoadDefaultUploadSettings(s, ini, leagueFolder);
@@ -143,7 +143,7 @@ void ResetUploadSettings(TReportUploadSettings& s, const TIniFile& ini,
   s.ReportPart = part;
 }
 
-void ReadReportUploadSettings(TReportUploadSettings& s, const TIniFile& ini, int reportPages,
+void ReadReportUploadSettings(TPageUploadSettings& s, const TIniFile& ini, int reportPages,
                               const std::string& leagueFolder) {
   const std::string section = "Upload " + s.ReportCode;
   s.SendTo = Small(ini, section, "Export to", 0);
@@ -159,7 +159,7 @@ void ReadReportUploadSettings(TReportUploadSettings& s, const TIniFile& ini, int
   Bound(s);
 }
 
-void WriteReportUploadSettings(const TReportUploadSettings& s, TIniFile& ini) {
+void WriteReportUploadSettings(const TPageUploadSettings& s, TIniFile& ini) {
   const std::string section = "Upload " + s.ReportCode;
   ini.WriteInteger(section, "Export to", s.SendTo);
   ini.WriteInteger(section, "Format", s.Format);
@@ -173,25 +173,25 @@ void WriteReportUploadSettings(const TReportUploadSettings& s, TIniFile& ini) {
   ini.WriteString(section, "League ID", s.LeagueID);
 }
 
-std::string UploadExtension(const TReportUploadSettings& s) {
+std::string UploadExtension(const TPageUploadSettings& s) {
   static constexpr std::array<const char*, 3> kExtensions = {".jpg", ".gif", ".bmp"};
   return InCase(kExtensions[s.Format <= kUploadBmp ? s.Format : kUploadGif], s.CaseConversion);
 }
 
-void ApplyCaseConversion(TReportUploadSettings& s) {
+void ApplyCaseConversion(TPageUploadSettings& s) {
   s.NamePrefix = InCase(s.NamePrefix, s.CaseConversion);
   s.ReportPart = InCase(s.ReportPart, s.CaseConversion);
   s.SaveFolder = InCase(s.SaveFolder, s.CaseConversion);
 }
 
-fs::path PageFileName(const TReportUploadSettings& s, int page, int currentWeek) {
+fs::path PageFileName(const TPageUploadSettings& s, int page, int currentWeek) {
   std::string name = s.NamePrefix + s.ReportPart + TwoDigits(page);
   if (s.WeekCode && currentWeek > 0) name += TwoDigits(currentWeek);
   return fs::path(s.SaveFolder) / (name + UploadExtension(s));
 }
 
-std::string SampleFileName(const TReportUploadSettings& s, bool weekBox) {
-  TReportUploadSettings plain = s;
+std::string SampleFileName(const TPageUploadSettings& s, bool weekBox) {
+  TPageUploadSettings plain = s;
   plain.CaseConversion = 0;
   return InCase(s.NamePrefix + s.ReportPart + "01" + (weekBox ? "01" : "") + UploadExtension(plain),
                 s.CaseConversion);

@@ -19,7 +19,7 @@ class TIniFile;
 
 inline constexpr int kUploadJpeg = 0, kUploadGif = 1, kUploadBmp = 2;
 
-struct TReportUploadSettings {
+struct TPageUploadSettings {
   int PageCount = 2;  // 1..99
   std::uint8_t Format = kUploadGif;
   std::string SaveFolder;  // 50
@@ -45,29 +45,29 @@ std::string ReportPartFor(const std::string& code, const std::string& qualifier)
 std::filesystem::path UploadSettingsFile(const std::filesystem::path& leagueSettingsFile);
 
 // The values before any are read; the pictures go to the league's folder.
-TReportUploadSettings FactoryUploadSettings(const std::string& leagueFolder);
+TPageUploadSettings FactoryUploadSettings(const std::string& leagueFolder);
 // The factory values, then section "Default Upload".
-void LoadDefaultUploadSettings(TReportUploadSettings& s, const TIniFile& ini,
+void LoadDefaultUploadSettings(TPageUploadSettings& s, const TIniFile& ini,
                                const std::string& leagueFolder);
-void SaveDefaultUploadSettings(const TReportUploadSettings& s, TIniFile& ini);
+void SaveDefaultUploadSettings(const TPageUploadSettings& s, TIniFile& ini);
 // "Reset": the defaults, the prefix and report part kept as they are.
-void ResetUploadSettings(TReportUploadSettings& s, const TIniFile& ini,
+void ResetUploadSettings(TPageUploadSettings& s, const TIniFile& ini,
                          const std::string& leagueFolder);
 
 // Section "Upload " + the report code (page count defaulting to the report's pages).
-void ReadReportUploadSettings(TReportUploadSettings& s, const TIniFile& ini, int reportPages,
+void ReadReportUploadSettings(TPageUploadSettings& s, const TIniFile& ini, int reportPages,
                               const std::string& leagueFolder);
-void WriteReportUploadSettings(const TReportUploadSettings& s, TIniFile& ini);
+void WriteReportUploadSettings(const TPageUploadSettings& s, TIniFile& ini);
 
 // ".jpg", ".gif" or ".bmp", in the case conversion's case.
-std::string UploadExtension(const TReportUploadSettings& s);
+std::string UploadExtension(const TPageUploadSettings& s);
 // Prefix, report part and folder lower- or upper-cased as the conversion says.
-void ApplyCaseConversion(TReportUploadSettings& s);
+void ApplyCaseConversion(TPageUploadSettings& s);
 // Folder + prefix + part + the page in two digits at least + the week in two digits
 // when the week code is on and the week is above 0 + the extension.
-std::filesystem::path PageFileName(const TReportUploadSettings& s, int page, int currentWeek);
+std::filesystem::path PageFileName(const TPageUploadSettings& s, int page, int currentWeek);
 // The name shown as an example: page "01", week "01" when the week box is ticked.
-std::string SampleFileName(const TReportUploadSettings& s, bool weekBox);
+std::string SampleFileName(const TPageUploadSettings& s, bool weekBox);
 
 // The site's FTP account; through the firewall, its host and port with the login
 // "login@site host", always passive.

@@ -16,8 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TReportUploadSettings Tuesday() {
-  TReportUploadSettings s = FactoryUploadSettings("/leagues/tue");
+TPageUploadSettings Tuesday() {
+  TPageUploadSettings s = FactoryUploadSettings("/leagues/tue");
   s.NamePrefix = "Tuesday";
   s.ReportCode = s.ReportPart = "standg";
   return s;
@@ -39,14 +39,14 @@ TEST(ReportUploadNames, PageFilesAreNamedByPrefixReportPageAndWeek) {
       {2, 12, kUploadJpeg, 1, false, "/leagues/tue/tuesdaystandg02.jpg"},
   };
   for (const Case& c : cases) {
-    TReportUploadSettings s = Tuesday();
+    TPageUploadSettings s = Tuesday();
     s.Format = static_cast<std::uint8_t>(c.format);
     s.CaseConversion = static_cast<std::uint8_t>(c.conversion);
     s.WeekCode = c.weekCode;
     ApplyCaseConversion(s);
     EXPECT_EQ(c.file, PageFileName(s, c.page, c.week).string()) << c.file;
   }
-  TReportUploadSettings s = Tuesday();
+  TPageUploadSettings s = Tuesday();
   s.CaseConversion = 2;
   EXPECT_EQ("TUESDAYSTANDG0101.GIF", SampleFileName(s, true));
 }
@@ -74,7 +74,7 @@ TEST_F(ReportUploadSettingsTest, NoLeagueKeepsTheSettingsInUploadIniOfTheProgram
 
 TEST_F(ReportUploadSettingsTest, EachReportKeepsItsOwnSectionAndResetKeepsPrefixAndPart) {
   TIniFile ini(dir.Path() / "tue.ini");
-  TReportUploadSettings s = Tuesday();
+  TPageUploadSettings s = Tuesday();
   s.ReportCode = ReportCodeForKind(99);
   s.Scale = 1.2;
   s.Format = kUploadJpeg;
@@ -84,7 +84,7 @@ TEST_F(ReportUploadSettingsTest, EachReportKeepsItsOwnSectionAndResetKeepsPrefix
   EXPECT_TRUE(ini.SectionExists("Upload report"));
   EXPECT_EQ("1.2", ini.ReadString("Upload report", "Scaling", ""));
 
-  TReportUploadSettings back = FactoryUploadSettings("/elsewhere");
+  TPageUploadSettings back = FactoryUploadSettings("/elsewhere");
   back.ReportCode = "report";
   ReadReportUploadSettings(back, ini, 3, "/elsewhere");
   EXPECT_DOUBLE_EQ(1.2, back.Scale);
@@ -94,11 +94,11 @@ TEST_F(ReportUploadSettingsTest, EachReportKeepsItsOwnSectionAndResetKeepsPrefix
   EXPECT_EQ("/leagues/tue", back.SaveFolder);
 
   // A report never stored takes the report's own page count.
-  TReportUploadSettings fresh = Tuesday();
+  TPageUploadSettings fresh = Tuesday();
   ReadReportUploadSettings(fresh, ini, 3, "/leagues/tue");
   EXPECT_EQ(3, fresh.PageCount);
 
-  TReportUploadSettings defaults = Tuesday();
+  TPageUploadSettings defaults = Tuesday();
   defaults.NamePrefix = "Stored";
   defaults.ReportPart = "storedpart";
   defaults.PageCount = 7;
@@ -116,7 +116,7 @@ TEST_F(ReportUploadSettingsTest, AHostileFileIsReadWithinBounds) {
             "Directory=" +
                 std::string(90, 'd') + "\n");
   TIniFile ini(dir.Path() / "tue.ini");
-  TReportUploadSettings s = Tuesday();
+  TPageUploadSettings s = Tuesday();
   ReadReportUploadSettings(s, ini, 3, "/leagues/tue");
   EXPECT_EQ(2, s.PageCount);
   EXPECT_EQ(kUploadGif, s.Format);

@@ -175,6 +175,9 @@ class TPrintEngine {
   // What a "COMPANY" header field prints: the open league's bowling center.
   std::string BowlingCenterName;
   int ReportClass = 0, ReportKind = 0;
+  // What tells this run of a report from its others (a division, a team), named in the
+  // files its pages are saved as; cleared at every report start.
+  std::string ReportQualifier;
 
   // ---- Column layouts and their texts.
   TColumnLayout HeadingLayout, DataLayout;

@@ -120,6 +120,7 @@ void TPrintEngine::PrnStartReport(bool replay, bool record, std::string_view tit
   OptionFlagB = flagB;
   ReportClass = reportClass;
   ReportKind = reportKind;
+  ReportQualifier.clear();
   if (fontSetName.empty()) {
     SelectFontGraphicsSet(reportClass, false);
   } else if (fontSetName != "---" && Program().DebugMode) {
@@ -156,6 +157,7 @@ void TPrintEngine::PrnStartReportAt(bool record, std::string_view title,
   OptionFlagB = flagB;
   ReportClass = reportClass;
   ReportKind = reportKind;
+  ReportQualifier.clear();
   SetPaper(paperHeight, paperWidth, landscape);
   RepTitle = Cut(title, 40);
   Enable_Color = colour && !Program().LeagueDefaults.NeverDoColor;

@@ -15,6 +15,8 @@ class PreviewCommandsPort {
   virtual int ExportPreviewText(int report) = 0;
   // The Labels (0), Cards (1) and Coupons (2) buttons; the preview stays open.
   virtual void PrintLabelsFromPreview(int kind) = 0;
+  // The Web button: the report's pages as pictures, kept or sent to the league's site.
+  virtual void SendReportToWeb() = 0;
 };
 
 // nullptr uninstalls; a button pressed with nothing installed throws std::logic_error.

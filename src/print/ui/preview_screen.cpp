@@ -152,6 +152,7 @@ TfrmPreview::TfrmPreview(TQtReportPrinter& printer, QWidget* parent)
           [] { PreviewCommands().PrintLabelsFromPreview(2); });
   connect(btnExport, &QPushButton::clicked, this,
           [this] { done(PreviewCommands().ExportPreviewText(0)); });
+  connect(btnSendToWeb, &QPushButton::clicked, this, [] { PreviewCommands().SendReportToWeb(); });
   connect(btnLayout, &QPushButton::clicked, this, [this] {
     const int result = PreviewCommands().ChangeReportLayout();
     if (result != 0) done(result);

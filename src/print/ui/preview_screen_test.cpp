@@ -110,6 +110,7 @@ class LabelCommands final : public PreviewCommandsPort {
   int ChangeReportLayout() override { return 0; }
   int ExportPreviewText(int) override { return 0; }
   void PrintLabelsFromPreview(int kind) override { kinds.push_back(kind); }
+  void SendReportToWeb() override { kinds.push_back(99); }
   std::vector<int> kinds;
 };
 

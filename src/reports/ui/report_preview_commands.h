@@ -2,6 +2,9 @@
 // the general reports screen, or another style for a standing-sheet section.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "print/preview/preview_commands.h"
 
 namespace nrx {
@@ -13,7 +16,11 @@ int ExportPreviewText(int report);
 
 class TReportPreviewCommands final : public PreviewCommandsPort {
  public:
-  TReportPreviewCommands() { InstallPreviewCommands(this); }
+  // `sendToWeb` opens the report page upload, which lives above the reports.
+  explicit TReportPreviewCommands(std::function<void()> sendToWeb = {})
+      : sendToWeb_(std::move(sendToWeb)) {
+    InstallPreviewCommands(this);
+  }
   ~TReportPreviewCommands() override { InstallPreviewCommands(nullptr); }
   TReportPreviewCommands(const TReportPreviewCommands&) = delete;
   TReportPreviewCommands& operator=(const TReportPreviewCommands&) = delete;
@@ -21,6 +28,12 @@ class TReportPreviewCommands final : public PreviewCommandsPort {
   int ChangeReportLayout() override { return nrx::ChangeReportLayout(); }
   int ExportPreviewText(int report) override { return nrx::ExportPreviewText(report); }
   void PrintLabelsFromPreview(int kind) override;
+  void SendReportToWeb() override {
+    if (sendToWeb_) sendToWeb_();
+  }
+
+ private:
+  std::function<void()> sendToWeb_;
 };
 
 }  // namespace nrx
