@@ -271,8 +271,10 @@ std::string Line(const TPlayerRec& p, const TRecapTeamHeader& team, int position
   fields[7] = Quoted(vacant ? "V" : "N");
   fields[8] = std::to_string(vacant ? p.Get(player::Average) : p.Get(player::AbsenteeScore));
   fields[9] = std::to_string(methodOne ? p.Get(player::Handicap) : 0);
-  fields[10] = Quoted(std::to_string(p.Get(player::TeamNumber)) + "-" + TrimBlanks(team.Name));
-  fields[11] = std::to_string(p.Get(player::TeamNumber));
+  // The team bowling on the lane, also for a substitute from elsewhere: the lines carry
+  // no other word of which team a game is for.
+  fields[10] = Quoted(std::to_string(team.Number) + "-" + TrimBlanks(team.Name));
+  fields[11] = std::to_string(team.Number);
   fields[12] = std::to_string(position);
   fields[13] = std::to_string(d.GamesPerNight);
   fields[14] = fields[15] = fields[16] = fields[19] = "0";
@@ -323,7 +325,6 @@ void LanePosition(const TLineupExport& q, int position, const TNightTexts& night
   // A team without bowlers still tells the lanes it is there.
   TPlayerRec p = BlockPlayer(1, 12);
   p.Set(player::BowlerId, kPlaceholderId + team.Lane);
-  p.Set(player::TeamNumber, static_cast<std::int16_t>(team.Number));
   p.Set(player::Lane, static_cast<std::uint8_t>(team.Lane));
   out.push_back(Line(p, team, 1, lastGame + 1, night, q.Options, q.Dummy));
 }

@@ -195,13 +195,6 @@ std::string Header(const TLineupExport& q, const TLineupShift& shift, const std:
   return h.Str();
 }
 
-// The 31 characters of one roster slot: name, handicap, status, average, bowler ID.
-std::string BowlerField(const TPlayerRec& p, bool nicknames) {
-  const bool vacant = UpperCaseText(TrimBlanks(p.Get(player::FirstName))) == "VACANT";
-  return ConsoleName(p, nicknames) + Digits3(p.Get(player::Handicap)) + (vacant ? "V" : " ") +
-         Digits3(p.Get(player::Average)) + Digits3(p.Get(player::BowlerId));
-}
-
 std::string LaneLine(const TLineupExport& q, int position) {
   const TRecapData& d = RecapData();
   LoadLaneTeam(position, d.WeekNumber, 1, false);
@@ -210,7 +203,7 @@ std::string LaneLine(const TLineupExport& q, int position) {
   for (int slot = 1; slot <= 6; ++slot) {
     const TPlayerRec& p = BlockPlayer(1, slot);
     const bool sent = p.Get(player::BowlerId) >= 1 && slot <= d.BowlersPerTeam;
-    line += sent ? BowlerField(p, (q.Options & Nicknames) != 0) : std::string(31, ' ');
+    line += sent ? QubicaBowlerField(p, (q.Options & Nicknames) != 0) : std::string(31, ' ');
   }
   const int secondLane = d.SquadLane[static_cast<std::size_t>(position)];
   const TRotation rotation =
@@ -252,6 +245,12 @@ std::vector<std::string> BowlerFile(bool nicknames) {
 }
 
 }  // namespace
+
+std::string QubicaBowlerField(const TPlayerRec& p, bool nicknames) {
+  const bool vacant = UpperCaseText(TrimBlanks(p.Get(player::FirstName))) == "VACANT";
+  return ConsoleName(p, nicknames) + Digits3(p.Get(player::Handicap)) + (vacant ? "V" : " ") +
+         Digits3(p.Get(player::Average)) + Digits3(p.Get(player::BowlerId));
+}
 
 bool MarkQubicaFileProcessed(std::string& text) {
   if (text.size() < kMarkRecord || text.compare(0, 2, "00") != 0) return false;

@@ -37,6 +37,11 @@ std::vector<TPlayerRec> ReadQubicaLine(std::string_view line, int gamesPerNight,
 // unchanged, for any other file.
 bool MarkQubicaFileProcessed(std::string& text);
 
+// The 31 characters a lane line gives a roster slot: name (21, "?" for a bowler
+// without one, "/K" at the end for bumpers), handicap, "V" for a vacancy, average and
+// bowler ID; numbers in three digits, blank when they do not fit.
+std::string QubicaBowlerField(const TPlayerRec& p, bool nicknames);
+
 // The shift's line-up in the Qubica form into the export folder: the line-up file
 // (stem ".r" and the shift) and the bowler file (".B"). Fixed fields keep their widths:
 // a bowler ID above 999 goes out blank. False when the user would not replace the file
