@@ -99,8 +99,11 @@ std::string Digits2(std::int32_t value) {
   return IntTo2Digits(((value % 100) + 100) % 100);
 }
 
+// Cut or blank-padded to `width`; characters below a blank become blanks.
 std::string Pad(std::string text, std::size_t width) {
   text.resize(width, ' ');
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < ' ') c = ' ';
   return text;
 }
 
