@@ -507,6 +507,28 @@ TEST_F(OwnFormatExportTest, QubicaHeaderForAShiftAndTheSixSlotsOfALaneLine) {
   EXPECT_EQ("03", team1.substr(213, 2)) << "the lane list follows the sixth slot";
 }
 
+TEST_F(OwnFormatExportTest, QubicaListsVacanciesAfterTheBowlers) {
+  // B11 a vacancy, B12 named BOWLER, B21 quit.
+  ASSERT_EQ(0, ReadTeamBowlers(1, 1));
+  SlotBowler(1, 1).Set(bowler::FirstName, "Vacant");
+  SlotBowler(1, 1).Set(bowler::LastName, "");
+  SlotBowler(1, 2).Set(bowler::FirstName, "BOWLER");
+  ASSERT_EQ(0, SaveTeamSlot(1));
+  ASSERT_EQ(0, ReadTeamBowlers(1, 2));
+  SlotBowler(1, 1).Set(bowler::Status, 'Q');
+  ASSERT_EQ(0, SaveTeamSlot(1));
+  UseSystem(kQubicaScoring);
+  ASSERT_TRUE(WriteLineupExport(Request()));
+  const std::vector<std::string> listed = Lines(ReadAll(lanes / "MONDAY.B00"));
+  ASSERT_EQ(7u, listed.size());
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ("99", listed[i].substr(3, 2)) << listed[i];
+  EXPECT_EQ("01Vacant               ", listed[5].substr(3, 23));
+  EXPECT_EQ("01BOWLER Bowler        ", listed[6].substr(3, 23));
+  for (const std::string& line : listed) EXPECT_EQ(33u, line.size());
+  const std::string team1 = Lines(ReadAll(lanes / "MONDAY.r00")).at(1);
+  EXPECT_EQ("Vacant               072V120", team1.substr(27, 28));
+}
+
 TEST(QubicaBowlerField, NamesAndNumbersKeepTheirWidths) {
   struct Case {
     const char* first;
@@ -650,6 +672,30 @@ TEST_F(OwnFormatExportTest, AMFBossLinesPlaceholdersAndTheEventFiles) {
   fs::copy_file(lanes / "abc00001.BIF", scores / "xyz00001.bif");
   EXPECT_EQ(2, MergeTextFiles(scores / AMFBossScoresPattern("abc"), scores / "merged.txt", false));
   EXPECT_EQ("xy00001.BIF", AMFBossLineupName("X/../Y")) << "letters and digits only";
+}
+
+TEST_F(OwnFormatExportTest, AMFBossDummyScoresReadBack) {
+  UseSystem(kAMFBossScoring);
+  TLineupExport q = Request();
+  q.Dummy = true;
+  ASSERT_TRUE(WriteLineupExport(q));
+  EXPECT_FALSE(fs::exists(lanes / "abc00001.BIF"));
+  const std::vector<std::string> lines = Lines(ReadAll(scores / "abc00001.BIF"));
+  // Every slot up to the bowlers per team, bowler or not, for each game.
+  ASSERT_EQ(4u * 3u * 2u + 1u, lines.size());
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    TPlayerRec p;
+    TScoreTeamLine t;
+    TScoreFileInfo info;
+    ASSERT_TRUE(ReadAMFBossLine(lines[i], p, t, info)) << lines[i];
+    const int team = static_cast<int>(i / 6 + 1);
+    EXPECT_EQ(team, t.Number);
+    EXPECT_EQ(static_cast<int>(i % 6 / 2 + 1), p.Get(player::GameNumber));
+    EXPECT_EQ(ids[team - 1][i % 2], p.Get(player::BowlerId));
+    EXPECT_EQ('S', p.Get(player::GameCode));
+    EXPECT_GE(p.Get(player::GameScore), 110);
+    EXPECT_LE(p.Get(player::GameScore), 129);
+  }
 }
 
 TEST_F(OwnFormatExportTest, AFormatWriterThatFailsSaysSo) {
