@@ -221,5 +221,38 @@ TEST(AMFBossTime, TimesOfDay) {
   }
 }
 
+TEST(AMFBossMark, TheMarkOfTheFirstLineWhateverTheWeek) {
+  const std::string week5 = "\"N  5  1  8 2004 10  5 8:30 PM\"";
+  const std::string week100 = "\"N100  1  8 2004 10  5 8:30 PM\"";
+  struct Case {
+    const char* name;
+    std::string first;
+    bool marked;
+    std::size_t at;  // where the mark's letter stands
+  } const kCases[] = {
+      {"week 5", Line({{23, week5}}), true, Line({}).rfind(week5) + 1},
+      {"week 100", Line({{23, week100}}), true, Line({{23, week100}}).rfind(week100) + 1},
+      {"a name that starts with N and a blank", Line({{3, "\"N SMITH\""}}), true,
+       Line({{3, "\"N SMITH\""}}).rfind(week5) + 1},
+      {"already marked", Line({{23, "\"Y  5  1  8 2004 10  5 8:30 PM\""}}), true,
+       Line({}).rfind(week5) + 1},
+      {"no field 23", "0,1,\"JOHN SMITH\",17", false, 0},
+      {"a foreign field 23", Line({{23, "\"Q  5\""}}), false, 0},
+      {"field 23 unquoted", Line({{23, "N  5"}}), false, 0},
+  };
+  for (const Case& c : kCases) {
+    const std::string second = Line({});
+    std::string text = c.first + "\r\n" + second + "\r\n";
+    EXPECT_EQ(c.marked, MarkAMFBossFileProcessed(text)) << c.name;
+    std::string want = c.first + "\r\n" + second + "\r\n";
+    if (c.marked) want[c.at] = 'Y';
+    EXPECT_EQ(want, text) << c.name << ": only the first line's mark changes";
+  }
+  // A quoted field with commas in it counts as one field.
+  std::string commas = Line({{10, "\"12-Pins, Pals\""}});
+  ASSERT_TRUE(MarkAMFBossFileProcessed(commas));
+  EXPECT_EQ(std::string::npos, commas.find("\"N  5")) << commas;
+}
+
 }  // namespace
 }  // namespace nrx

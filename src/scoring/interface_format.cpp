@@ -113,6 +113,40 @@ TScoreTeamLine ReadTeamRecord(std::string_view line) {
   return t;
 }
 
+void ReadScoreFrames(std::string_view line, const TFrameColumns& columns, char scoreSheet,
+                     TPlayerRec& rec) {
+  for (std::size_t f = 1; f <= 10; ++f) {
+    const std::size_t at = columns.First + columns.Stride * (f - 1);
+    const std::string_view balls = Columns(line, at, 6);
+    int down[3] = {0, 0, 0};
+    for (std::size_t b = 0; b < 3; ++b) {
+      const char lo = balls.size() > 2 * b ? balls[2 * b] : '-';
+      const char hi = balls.size() > 2 * b + 1 ? balls[2 * b + 1] : '-';
+      const std::int32_t word = BallWord(lo, hi);
+      rec.Set(player::FrameBall(f)[b], word);
+      std::uint8_t count = 0;
+      down[b] = word != 0 ? PinsDown(word) : 0;
+      const bool counted = scoreSheet == 'Y' || (columns.CountFlag && (hi & 0x20) != 0);
+      if (word != 0 && counted) {
+        count = static_cast<std::uint8_t>(static_cast<std::uint8_t>(lo) & 15);
+      } else if (word != 0) {
+        // Pins left standing: a ball counts what it took beyond the ball before it.
+        if (b == 0)
+          count = static_cast<std::uint8_t>(down[0]);
+        else if (b == 1)
+          count = down[0] == 10 ? 0 : Beyond(down[1], down[0]);
+        else if (down[0] == 10)
+          count = down[1] == 10 ? 0 : Beyond(down[2], down[1]);
+        else
+          count = static_cast<std::uint8_t>(down[2]);
+      }
+      rec.Set(player::FrameCount(f)[b], count);
+    }
+    const std::int32_t score = FieldNumber(line, at + 6, columns.ScoreWidth);
+    rec.Set(player::FrameScore(f), static_cast<std::int16_t>(std::clamp(score, -32768, 32767)));
+  }
+}
+
 bool ReadScoreLine(std::string_view line, const TScoreLineRules& rules, TPlayerRec& rec) {
   InitPlayerRecord(rec);
   const std::int32_t game = FieldNumber(line, 127, 2);
@@ -136,53 +170,30 @@ bool ReadScoreLine(std::string_view line, const TScoreLineRules& rules, TPlayerR
   rec.Set(player::GameCode, code.empty() ? ' ' : code[0]);
   rec.Set(player::GameScore, i16(FieldNumber(line, 123, 4)));
   rec.Set(player::GameNumber, u8(game));
+  ReadScoreLineEnd(line, {129, 10, 4, false}, 229, rules, rec);
+  const std::string_view bumpers = Columns(line, 235, 1);
+  rec.Set(player::Bumpers, std::uint8_t{bumpers == "B" || bumpers == "b"});
+  return true;
+}
+
+void ReadScoreLineEnd(std::string_view line, const TFrameColumns& frames, std::size_t progress,
+                      const TScoreLineRules& rules, TPlayerRec& rec) {
+  auto u8 = [](std::int32_t v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); };
   const bool sheet = rules.ScoreSheet == 'Y' || rules.ScoreSheet == 'P';
-  if (sheet) {
-    for (std::size_t f = 1; f <= 10; ++f) {
-      const std::size_t at = 129 + 10 * (f - 1);
-      const std::string_view balls = Columns(line, at, 6);
-      int down[3] = {0, 0, 0};
-      for (std::size_t b = 0; b < 3; ++b) {
-        const char lo = balls.size() > 2 * b ? balls[2 * b] : '-';
-        const char hi = balls.size() > 2 * b + 1 ? balls[2 * b + 1] : '-';
-        const std::int32_t word = BallWord(lo, hi);
-        rec.Set(player::FrameBall(f)[b], word);
-        std::uint8_t count = 0;
-        if (word != 0 && rules.ScoreSheet == 'Y') {
-          count = static_cast<std::uint8_t>(static_cast<std::uint8_t>(lo) & 15);
-        } else if (word != 0) {
-          // Pins left standing: a ball counts what it took beyond the ball before it.
-          down[b] = PinsDown(word);
-          if (b == 0)
-            count = static_cast<std::uint8_t>(down[0]);
-          else if (b == 1)
-            count = down[0] == 10 ? 0 : Beyond(down[1], down[0]);
-          else if (down[0] == 10)
-            count = down[1] == 10 ? 0 : Beyond(down[2], down[1]);
-          else
-            count = static_cast<std::uint8_t>(down[2]);
-        }
-        rec.Set(player::FrameCount(f)[b], count);
-      }
-      rec.Set(player::FrameScore(f), i16(FieldNumber(line, at + 6, 4)));
-    }
-  }
-  const std::int32_t frame = FieldNumber(line, 229, 2);
-  const std::int32_t ball = FieldNumber(line, 231, 1);
+  if (sheet) ReadScoreFrames(line, frames, rules.ScoreSheet, rec);
+  const std::int32_t frame = FieldNumber(line, progress, 2);
+  const std::int32_t ball = FieldNumber(line, progress + 2, 1);
   rec.Set(player::SheetNumber1, u8(frame));
   rec.Set(player::SheetNumber2, u8(ball));
-  std::int32_t lane = FieldNumber(line, 232, 3);
+  std::int32_t lane = FieldNumber(line, progress + 3, 3);
   // A line without a lane bowls where its team does this week.
   if (lane == 0 && rec.Get(player::TeamNumber) > 0) lane = LaneOfTeam(rec.Get(player::TeamNumber));
   rec.Set(player::Lane, u8(lane));
-  const std::string_view bumpers = Columns(line, 235, 1);
-  rec.Set(player::Bumpers, std::uint8_t{bumpers == "B" || bumpers == "b"});
   if (sheet && frame <= 10 && ball <= 3) {
     rec.Set(player::GameScore, std::int16_t{0});
     rec.Set(player::GameCode, ' ');
   }
   if (rec.Get(player::GameScore) == 0 && rules.IgnoreZero) rec.Set(player::GameCode, ' ');
-  return true;
 }
 
 }  // namespace nrx

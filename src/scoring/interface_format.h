@@ -72,7 +72,28 @@ TScoreTeamLine ReadTeamRecord(std::string_view line);
 struct TScoreLineRules {
   char ScoreSheet = 'N';
   bool IgnoreZero = true;
+  // "Last_Length" 0: the lanes send the whole name in the first-name field (read by
+  // the formats that split it again).
+  bool JoinedName = false;
 };
+
+// Where a score line keeps its ten frames: three balls of two characters and the
+// running score, frame after frame. With `CountFlag` a ball whose second character has
+// bit 32 set carries its pin count in the first character whatever "Score_Sheet" says.
+struct TFrameColumns {
+  std::size_t First = 129, Stride = 10, ScoreWidth = 4;
+  bool CountFlag = false;
+};
+// The frames of `line` into `rec`: ball words, pin counts ("Y" from the low bits, else
+// pins left standing) and running scores.
+void ReadScoreFrames(std::string_view line, const TFrameColumns& columns, char scoreSheet,
+                     TPlayerRec& rec);
+// The end of a score line after its game: the frames (when "Score_Sheet" asks for
+// them), the current frame, ball and lane from position `progress` on (2, 1 and 3
+// characters; no lane: the team's this week), and a game still in progress or a zero
+// ignored as score 0 or a blank code.
+void ReadScoreLineEnd(std::string_view line, const TFrameColumns& frames, std::size_t progress,
+                      const TScoreLineRules& rules, TPlayerRec& rec);
 // A score line (15) into a cleared player record. False for a line of game 0, which is
 // not a game. A game still in progress has score 0 and a blank code. A line without a
 // lane takes the lane of its team this week.

@@ -29,9 +29,9 @@ int PairsToMove(const TLaneMovement& m) {
 
 }  // namespace
 
-std::vector<int> RotationLanes(const std::array<std::uint8_t, 201>& laneTable, int numTeams,
-                               int teamLane, int secondLane, int gamesPerNight,
-                               const TLaneMovement& movement) {
+TRotation RotationEntries(const std::array<std::uint8_t, 201>& laneTable, int numTeams,
+                          int teamLane, int secondLane, int gamesPerNight,
+                          const TLaneMovement& movement) {
   const int games = std::max(1, gamesPerNight);
   int every = std::clamp(movement.GamesEachPair, 1, games);
   const int moves = (games - 1) / every;
@@ -102,10 +102,22 @@ std::vector<int> RotationLanes(const std::array<std::uint8_t, 201>& laneTable, i
       entries[static_cast<std::size_t>(m + 1)] = index;
     }
   }
+  TRotation rotation;
+  rotation.Every = every;
+  for (std::size_t e = 1; e < entries.size(); ++e)
+    rotation.Lanes.push_back(entries[e] == 0 ? 0 : lane(base + entries[e]));
+  return rotation;
+}
+
+std::vector<int> RotationLanes(const std::array<std::uint8_t, 201>& laneTable, int numTeams,
+                               int teamLane, int secondLane, int gamesPerNight,
+                               const TLaneMovement& movement) {
+  const TRotation rotation =
+      RotationEntries(laneTable, numTeams, teamLane, secondLane, gamesPerNight, movement);
   std::vector<int> lanes;
-  for (std::size_t e = 1; e < entries.size() && lanes.size() < 14; ++e)
-    for (int k = 0; k < every && lanes.size() < 15; ++k)
-      lanes.push_back(entries[e] == 0 ? 0 : lane(base + entries[e]));
+  for (std::size_t e = 0; e < rotation.Lanes.size() && lanes.size() < 14; ++e)
+    for (int k = 0; k < rotation.Every && lanes.size() < 15; ++k)
+      lanes.push_back(rotation.Lanes[e]);
   return lanes;
 }
 

@@ -19,6 +19,16 @@ struct TLaneMovement {
   bool SwapEvenOdd = false;
 };
 
+// The rotation's entries 1, 2, 3 ... as lanes, each once (0 for entries not worked
+// out), and how many games are bowled on each.
+struct TRotation {
+  std::vector<int> Lanes;
+  int Every = 1;
+};
+TRotation RotationEntries(const std::array<std::uint8_t, 201>& laneTable, int numTeams,
+                          int teamLane, int secondLane, int gamesPerNight,
+                          const TLaneMovement& movement);
+
 // The lanes of a team record: the team starts on `teamLane` (looked up among lane
 // positions 1 to `numTeams` of `laneTable`), moves as `movement` says, and plays on
 // `secondLane` too when it is paired twice this week (0: it is not). Each lane stands

@@ -20,9 +20,12 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/rosters/listed_bowlers.h"
+#include "scoring/akmicro_format.h"
+#include "scoring/amf_boss_format.h"
 #include "scoring/import_details.h"
 #include "scoring/interface_format.h"
 #include "scoring/player_names.h"
+#include "scoring/qubica_format.h"
 #include "scoring/recap_bridge.h"
 #include "scoring/recap_data.h"
 #include "scoring/scoring_bridge.h"
@@ -47,18 +50,13 @@ namespace {
 
 constexpr const char* kDivider = "------------------------------";
 
-struct TShift {
-  int First = 1, Count = 0;
-  TDateTime Start = 0;
-};
+}  // namespace
 
-// The lane positions of a shift (entry 1 for a league of one shift), cut to the
-// center's lanes.
-TShift ShiftOf(int shift) {
+TLineupShift LineupShift(int shift) {
   const TLeagueRules& r = Rules();
   const TRecapData& d = RecapData();
   const std::size_t entry = static_cast<std::size_t>(std::clamp(shift, 1, 11) - 1);
-  TShift s;
+  TLineupShift s;
   s.First = std::max<int>(1, r.Get(squad::Number(entry)));
   s.Count = r.Get(squad::LanesUsed(entry));
   const bool single = r.Get(rules::NumSquads) <= 1 || s.Count == 0;
@@ -76,11 +74,19 @@ TShift ShiftOf(int shift) {
   return s;
 }
 
-int LaneAt(int position) {
+TDateTime LineupNight() {
+  const double time = Rules().Get(rules::BowlingTime);
+  const double start = std::isfinite(time) && time > 0 ? time - std::floor(time) : 0.0;
+  return std::floor(RecapData().WeekStart) + start;
+}
+
+int LineupLane(int position) {
   const int lane = RecapData().LaneTable[static_cast<std::size_t>(std::clamp(position, 0, 200))];
   const int center = Program().CenterLanes;
   return center > 0 ? std::min(lane, center) : lane;
 }
+
+namespace {
 
 int InterfaceVersion() {
   return StrToLongInt(TrimBlanks(ScoringSettings().Scoring_Version));
@@ -91,7 +97,7 @@ char Digit(int value) {
   return std::to_string(value)[0];
 }
 
-std::string Header(const TLineupExport& q, const TShift& shift, const std::string& reply) {
+std::string Header(const TLineupExport& q, const TLineupShift& shift, const std::string& reply) {
   const TRecapData& d = RecapData();
   const TLeagueScoringSettings& ini = LeagueSettings().Scoring;
   const TLineupRunOptions& run = LineupRunOptions();
@@ -106,8 +112,8 @@ std::string Header(const TLineupExport& q, const TShift& shift, const std::strin
   h.Text(66, 24, reply);
   h.Put(90, "N");
   for (std::size_t pos = 91; pos <= 99; pos += 2) h.Num(pos, 2, 0);
-  h.Num(101, 3, LaneAt(shift.First));
-  h.Num(104, 3, LaneAt(shift.First + shift.Count - 1));
+  h.Num(101, 3, LineupLane(shift.First));
+  h.Num(104, 3, LineupLane(shift.First + shift.Count - 1));
   h.Num(107, 3, shift.Count);
   h.Num(110, 1, d.BowlersPerTeam);
   h.Num(111, 2, d.GamesPerNight);
@@ -163,7 +169,9 @@ std::string Header(const TLineupExport& q, const TShift& shift, const std::strin
   return h.Str().substr(0, 200);
 }
 
-std::string RulesRecord(bool dummy) {
+}  // namespace
+
+std::string LineupRulesRecord(bool dummy) {
   const TLeagueRules& r = Rules();
   const TLeagueScoringSettings& ini = LeagueSettings().Scoring;
   TFixedLine line(254);
@@ -213,6 +221,8 @@ std::string RulesRecord(bool dummy) {
   return line.Str();
 }
 
+namespace {
+
 std::string ReleaseDate() {
   const double stamp = GetFileDateTime(Program().ProgramFileStem);
   return stamp > 0 ? FormatShortDate(static_cast<std::int32_t>(stamp)) : "";
@@ -243,14 +253,15 @@ std::string Three(int value) {
   return f.Str();
 }
 
-// The lane assignment records of interface versions up to 3.
-std::vector<std::string> LaneAssignmentRecords(const TLineupExport& q, const TShift& shift) {
+}  // namespace
+
+std::vector<std::string> LineupLaneAssignments(const TLineupExport& q, const TLineupShift& shift) {
   const TRecapData& d = RecapData();
   std::vector<std::string> lines;
   std::string lanes = " 3 0";
   std::vector<int> teams;
   for (int p = shift.First; p < shift.First + shift.Count; ++p) {
-    lanes += Three(LaneAt(p));
+    lanes += Three(LineupLane(p));
     teams.push_back(d.PositionTeam[static_cast<std::size_t>(p)]);
   }
   lines.push_back(lanes);
@@ -264,6 +275,8 @@ std::vector<std::string> LaneAssignmentRecords(const TLineupExport& q, const TSh
   }
   return lines;
 }
+
+namespace {
 
 std::string TeamRecord(const TRecapTeamHeader& team, const std::vector<int>& lanes, int game,
                        bool dummy, int side) {
@@ -284,10 +297,14 @@ std::string TeamRecord(const TRecapTeamHeader& team, const std::vector<int>& lan
   return line.Str();
 }
 
-char SexLetter(std::uint8_t sexClass) {
+}  // namespace
+
+char LineupSexLetter(std::uint8_t sexClass) {
   static constexpr char kLetters[5] = {'?', 'M', 'W', 'B', 'G'};
   return sexClass <= 4 ? kLetters[sexClass] : '?';
 }
+
+namespace {
 
 char Initial(const std::string& text) {
   return !text.empty() && static_cast<unsigned char>(text[0]) >= ' ' ? text[0] : ' ';
@@ -335,7 +352,7 @@ std::string BowlerRecord(const TPlayerRec& p, int position, std::int32_t options
   line.Put(62, std::string(1, Initial(first)));
   line.Put(63, std::string(1, initial.size() == 1 ? Initial(initial) : ' '));
   line.Put(64, std::string(1, Initial(last)));
-  line.Put(65, std::string(1, empty ? '?' : SexLetter(p.Get(player::SexClass))));
+  line.Put(65, std::string(1, empty ? '?' : LineupSexLetter(p.Get(player::SexClass))));
   line.Num(66, 4, empty ? 0 : p.Get(player::Handicap));
   line.Num(70, 4, empty ? 0 : p.Get(player::Average));
   line.Num(74, 4, empty ? 0 : p.Get(player::AbsenteeScore));
@@ -379,14 +396,9 @@ std::string BowlerRecord(const TPlayerRec& p, int position, std::int32_t options
 void LanePosition(const TLineupExport& q, int position, std::vector<std::string>& out) {
   const TRecapData& d = RecapData();
   const TScoringSettings& s = ScoringSettings();
-  LoadLaneTeam(position, d.WeekNumber, 1, false);
+  const std::vector<int> lanes = LoadLineupTeam(position, q.Movement);
   const TRecapTeamHeader& team = d.Teams[1];
-  const int secondLane = d.SquadLane[static_cast<std::size_t>(position)];
-  const std::vector<int> lanes =
-      RotationLanes(d.LaneTable, d.NumTeams, team.Lane, secondLane, d.GamesPerNight, q.Movement);
-  int send = std::min<int>(s.Max_Players, d.BowlersPerTeam);
-  if (s.Extra_Players) send = s.Max_Players;
-  if (s.MultipleTeams) send = d.BowlersPerTeam;
+  const int send = LineupPlayersToSend();
   const int firstGame = q.Dummy ? 1 : 0;
   const int lastGame = q.Dummy ? d.GamesPerNight : 0;
   for (int game = firstGame; game <= lastGame; ++game) {
@@ -410,16 +422,7 @@ void LanePosition(const TLineupExport& q, int position, std::vector<std::string>
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text + "99\r\n\r\n";
-}
-
-// The whole file under a temporary name, then renamed into place.
-bool WriteWhole(const fs::path& path, const std::string& bytes) {
-  TRecordFile file;
-  RecFileInit(file, 1, path);
-  return ReplaceRecordFile(file, bytes.data(), static_cast<std::int32_t>(bytes.size())) == 0;
+  return LineupText(lines) + "99\r\n\r\n";
 }
 
 fs::path FolderFile(const fs::path& folder, const std::string& name) {
@@ -430,18 +433,10 @@ bool WriteBowlerFile(const TLineupExport& q, const std::string& stem) {
   const fs::path path = FolderFile(q.ExportFolder, stem + ShiftExtension('b', q.Shift));
   ShowInterfaceFileInDetails(path.string());
   std::vector<std::string> lines;
-  int index = 0;
-  TPlayerRec p;
-  for (std::int32_t id = FirstListedBowler(index); id >= 1 && id <= 29999;
-       id = NextListedBowler(index)) {
-    FillPlayerFromBowlerId(static_cast<std::int16_t>(id), p, (q.Options & Nicknames) != 0);
-    const std::string first = UpperCaseText(TrimBlanks(p.Get(player::FirstName)));
-    const char status = p.Get(player::RosterStatus);
-    if (first == "VACANT" || first == "BOWLER" || status == 'Q' || status == 'X') continue;
-    if (!IsNonBlank(p.Get(player::FirstName)) && !IsNonBlank(p.Get(player::LastName))) continue;
-    lines.push_back(BowlerRecord(p, 0, q.Options, nullptr, false));
-  }
-  return WriteWhole(path, Joined(lines));
+  ForEachListedPlayer((q.Options & Nicknames) != 0, [&](const TPlayerRec& p) {
+    if (!LeftOutOfBowlerFile(p)) lines.push_back(BowlerRecord(p, 0, q.Options, nullptr, false));
+  });
+  return WriteLineupFile(path, Joined(lines));
 }
 
 bool Export(const TLineupExport& q) {
@@ -455,28 +450,100 @@ bool Export(const TLineupExport& q) {
   TInterfaceFiles& files = InterfaceFiles();
   files.Current = path;
   files.ReplyName = (q.ExportFolder / reply).string();
-  ShowInterfaceFileInDetails(kDivider);
-  ShowInterfaceFileInDetails(files.ReplyName);
-  ShowInterfaceFileInDetails(path.string());
+  ShowLineupFiles(files.ReplyName, path);
 
-  const TShift shift = ShiftOf(q.Shift);
-  std::vector<std::string> lines{Header(q, shift, reply), RulesRecord(q.Dummy)};
+  const TLineupShift shift = LineupShift(q.Shift);
+  std::vector<std::string> lines{Header(q, shift, reply), LineupRulesRecord(q.Dummy)};
   if (InterfaceVersion() >= 4) {
     for (std::string& line : InformationRecords()) lines.push_back(std::move(line));
   } else if (!q.Dummy) {
-    for (std::string& line : LaneAssignmentRecords(q, shift)) lines.push_back(std::move(line));
+    for (std::string& line : LineupLaneAssignments(q, shift)) lines.push_back(std::move(line));
   }
   for (int p = shift.First; p < shift.First + shift.Count; ++p) LanePosition(q, p, lines);
-  if (!WriteWhole(path, Joined(lines))) return false;
+  if (!WriteLineupFile(path, Joined(lines))) return false;
   return q.Dummy || WriteBowlerFile(q, stem);
 }
 
 }  // namespace
 
+std::vector<int> LoadLineupTeam(int position, const TLaneMovement& movement) {
+  const TRecapData& d = RecapData();
+  LoadLaneTeam(position, d.WeekNumber, 1, false);
+  const int secondLane = d.SquadLane[static_cast<std::size_t>(std::clamp(position, 0, 200))];
+  return RotationLanes(d.LaneTable, d.NumTeams, d.Teams[1].Lane, secondLane, d.GamesPerNight,
+                       movement);
+}
+
+int LineupPlayersToSend() {
+  const TScoringSettings& s = ScoringSettings();
+  const int perTeam = RecapData().BowlersPerTeam;
+  if (s.MultipleTeams) return perTeam;
+  if (s.Extra_Players) return s.Max_Players;
+  return std::min<int>(s.Max_Players, perTeam);
+}
+
+void ForEachListedPlayer(bool nicknames, const std::function<void(const TPlayerRec&)>& visit) {
+  int index = 0;
+  TPlayerRec p;
+  for (std::int32_t id = FirstListedBowler(index); id >= 1 && id <= 29999;
+       id = NextListedBowler(index)) {
+    FillPlayerFromBowlerId(static_cast<std::int16_t>(id), p, nicknames);
+    visit(p);
+  }
+}
+
+bool IsPlaceholderName(const TPlayerRec& p) {
+  const std::string first = UpperCaseText(TrimBlanks(p.Get(player::FirstName)));
+  return first == "VACANT" || first == "BOWLER";
+}
+
+bool LeftOutOfBowlerFile(const TPlayerRec& p) {
+  const char status = p.Get(player::RosterStatus);
+  if (IsPlaceholderName(p) || status == 'Q' || status == 'X') return true;
+  return !IsNonBlank(p.Get(player::FirstName)) && !IsNonBlank(p.Get(player::LastName));
+}
+
+std::string LineupText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+bool WriteLineupFile(const fs::path& path, const std::string& bytes) {
+  TRecordFile file;
+  RecFileInit(file, 1, path);
+  return ReplaceRecordFile(file, bytes.data(), static_cast<std::int32_t>(bytes.size())) == 0;
+}
+
+void ShowLineupFiles(const std::string& reply, const fs::path& path) {
+  ShowInterfaceFileInDetails(kDivider);
+  ShowInterfaceFileInDetails(reply);
+  ShowInterfaceFileInDetails(path.string());
+}
+
 bool WriteGenericExport(const TLineupExport& request) {
   if (Export(request)) return true;
   ShowInfo("Error:  Export Failed");
   return false;
+}
+
+bool WriteLineupExport(const TLineupExport& request) {
+  bool written = false;
+  switch (Program().LeagueDefaults.ScoringSystem) {
+    case kQubicaScoring:
+      written = WriteQubicaExport(request);
+      break;
+    case kAKMicroScoring:
+      written = WriteAKMicroExport(request);
+      break;
+    case kAMFBossScoring:
+      written = WriteAMFBossExport(request);
+      break;
+    default:
+      return WriteGenericExport(request);
+  }
+  if (!written) ShowInfo("Error:  Export Failed");
+  return written;
 }
 
 }  // namespace nrx

@@ -5,11 +5,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "foundation/dates.h"
 #include "scoring/lane_rotation.h"
+#include "scoring/player_record.h"
 
 namespace nrx {
 
@@ -62,5 +65,54 @@ struct TLineupExport {
 // temporary name and then renamed. False, after "Error:  Export Failed", when the user
 // would not replace a file or a file could not be written.
 bool WriteGenericExport(const TLineupExport& request);
+
+// The scoring systems whose line-ups have formats of their own.
+inline constexpr int kQubicaScoring = 3;
+inline constexpr int kAKMicroScoring = 4;
+inline constexpr int kAMFBossScoring = 8;
+
+// The shift's line-up by the selected scoring system's writer: Qubica, AK-Micro L.C.S.
+// and AMF BOSS their own, every other system the program's own format. False, after
+// "Error:  Export Failed", when nothing usable was written.
+bool WriteLineupExport(const TLineupExport& request);
+
+// ---- Shared by the writers of every format.
+
+// The lane positions of a shift (entry 1 for a league of one shift), cut to the
+// center's lanes, and the date and time the shift starts.
+struct TLineupShift {
+  int First = 1, Count = 0;
+  TDateTime Start = 0;
+};
+TLineupShift LineupShift(int shift);
+// The night of the line-up week at the league's start time.
+TDateTime LineupNight();
+// The lane of a lane position, capped at the center's lanes.
+int LineupLane(int position);
+// "?", "M", "W", "B", "G" for sex classes 0 to 4.
+char LineupSexLetter(std::uint8_t sexClass);
+// The team at lane position `position` of the line-up week into work team 1; its lanes
+// game by game as the lane record lists them.
+std::vector<int> LoadLineupTeam(int position, const TLaneMovement& movement);
+// How many of a team's bowlers each lane position sends ("Max_Players", "Extra
+// Players", "MultipleTeams").
+int LineupPlayersToSend();
+// The handicap rules record (" 2", or "12" in a scores file).
+std::string LineupRulesRecord(bool dummy);
+// The " 3 0" record of the shift's lanes and one " 3" record a game with the teams of
+// its lane positions as they move.
+std::vector<std::string> LineupLaneAssignments(const TLineupExport& q, const TLineupShift& shift);
+// Every bowler of the league's alphabetical list, filled as the line-up sends bowlers.
+void ForEachListedPlayer(bool nicknames, const std::function<void(const TPlayerRec&)>& visit);
+// A first name "VACANT" or "BOWLER" (any case, trimmed).
+bool IsPlaceholderName(const TPlayerRec& p);
+// Bowler files leave out placeholders, quitters ("Q", "X") and bowlers without a name.
+bool LeftOutOfBowlerFile(const TPlayerRec& p);
+// The lines, each ended by CR LF.
+std::string LineupText(const std::vector<std::string>& lines);
+// The whole file under a temporary name, then renamed into place.
+bool WriteLineupFile(const std::filesystem::path& path, const std::string& bytes);
+// The divider, the reply name and the file, for the import details.
+void ShowLineupFiles(const std::string& reply, const std::filesystem::path& path);
 
 }  // namespace nrx

@@ -6,16 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "compute/pair_work.h"
+#include "foundation/dates.h"
 #include "foundation/file_names.h"
 #include "foundation/program_globals.h"
+#include "foundation/text_files.h"
+#include "foundation/text_numbers.h"
 #include "league/files/bowler_file.h"
 #include "league/files/league_settings.h"
 #include "league/rosters/team_sides.h"
+#include "scoring/akmicro_format.h"
+#include "scoring/amf_boss_format.h"
 #include "scoring/import_details.h"
 #include "scoring/interface_format.h"
 #include "scoring/lane_rotation.h"
+#include "scoring/qubica_format.h"
 #include "scoring/recap_data.h"
 #include "scoring/scoring_bridge.h"
 #include "scoring/scoring_settings.h"
@@ -406,6 +413,299 @@ TEST(LaneRotation, TheOlderPerGameTeamOrder) {
     EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}), teams) << "game 1 stays, kind " << c.kind;
     LegacyMovement(teams, 2, m);
     EXPECT_EQ(c.game2, teams) << "kind " << c.kind;
+  }
+}
+
+// The scoring systems with formats of their own, on the same league: Tuesday 5 January
+// 2027 at 7 pm, the files written at 6:05 pm.
+class OwnFormatExportTest : public LineupExportTest {
+ protected:
+  void SetUp() override {
+    LineupExportTest::SetUp();
+    SetClock([] { return DateToDayNumber(2027, 1, 5) + (18 * 60 + 5) / 1440.0; });
+  }
+  void TearDown() override {
+    SetClock({});
+    LineupExportTest::TearDown();
+  }
+  // After the league's scoring settings are loaded.
+  void UseSystem(int system) {
+    Program().LeagueDefaults.ScoringSystem = static_cast<std::uint8_t>(system);
+    RecapData().Scoring.Code = "abc";
+  }
+  // Team `t` sends these bowlers, in this order.
+  void SetLineup(int t, const std::vector<std::int16_t>& bowlers) {
+    ASSERT_EQ(0, ReadTeamBowlers(1, t));
+    for (std::size_t j = 1; j <= 12; ++j)
+      TeamSides()[1].Team.Set(team::NextLineupID[static_cast<int>(j)],
+                              j <= bowlers.size() ? bowlers[j - 1] : std::int16_t{0});
+    ASSERT_EQ(0, SaveTeamSlot(1));
+  }
+  // Team 1 sends all eight bowlers of the league.
+  void EightOnTeamOne(std::uint16_t perTeam) {
+    Rules().Set(rules::BowlersPerTeam, perTeam);
+    SetLineup(1, {ids[0][0], ids[0][1], ids[1][0], ids[1][1], ids[2][0], ids[2][1], ids[3][0],
+                  ids[3][1]});
+    LoadScoringSettings(0);
+  }
+};
+
+TEST_F(OwnFormatExportTest, EachSystemWritesTheFilesOfItsOwnForm) {
+  struct Case {
+    int system;
+    std::map<std::string, std::string> files;  // written -> golden
+  } const kCases[] = {
+      {kQubicaScoring, {{"MONDAY.r00", "qubica.r00"}, {"MONDAY.B00", "qubica.B00"}}},
+      {kAKMicroScoring,
+       {{"01051900.01R", "akmicro.01R"},
+        {"01051900.01D", "akmicro.01D"},
+        {"01051900.01B", "akmicro.01B"}}},
+      {kAMFBossScoring, {{"abc00001.BIF", "amf_boss.BIF"}}},
+      {1, {{"MONDAY.r00", "lineup_v4.r00"}, {"MONDAY.b00", "bowlers.b00"}}},
+  };
+  for (const Case& c : kCases) {
+    fs::remove_all(lanes);
+    fs::create_directories(lanes);
+    ImportDetails() = TImportDetails{};
+    UseSystem(c.system);
+    ASSERT_TRUE(WriteLineupExport(Request())) << c.system;
+    std::size_t written = 0;
+    for (const auto& e : fs::directory_iterator(lanes)) {
+      const std::string name = e.path().filename().string();
+      ASSERT_EQ(1u, c.files.count(name)) << "system " << c.system << " wrote " << name;
+      ExpectLines(Golden(c.files.at(name)), Lines(ReadAll(e.path())), name);
+      EXPECT_NE(
+          ImportDetails().Files.end(),
+          std::find(ImportDetails().Files.begin(), ImportDetails().Files.end(), e.path().string()))
+          << name << " is shown in the import details";
+      ++written;
+    }
+    EXPECT_EQ(c.files.size(), written) << c.system;
+  }
+}
+
+TEST_F(OwnFormatExportTest, QubicaHeaderForAShiftAndTheSixSlotsOfALaneLine) {
+  UseSystem(kQubicaScoring);
+  TLineupExport q = Request();
+  q.Shift = 2;
+  ASSERT_TRUE(WriteLineupExport(q));
+  const std::vector<std::string> lines = Lines(ReadAll(lanes / "MONDAY.r02"));
+  ASSERT_EQ(5u, lines.size());
+  EXPECT_EQ("(2) The Name of the lea2_", lines[0].substr(10, 25));
+  EXPECT_EQ("MONDAY.S02", lines[0].substr(80, 10));
+  EXPECT_TRUE(fs::exists(lanes / "MONDAY.B02"));
+  for (const std::string& line : lines) EXPECT_EQ(254u, line.size());
+
+  // Of eight bowlers sent the first six are on the line, in slot order.
+  EightOnTeamOne(8);
+  ASSERT_TRUE(WriteLineupExport(Request()));
+  const std::string team1 = Lines(ReadAll(lanes / "MONDAY.r00")).at(1);
+  for (std::size_t slot = 0; slot < 6; ++slot) {
+    const int id = ids[slot / 2][slot % 2];
+    EXPECT_EQ(IntTo3Digits(id), team1.substr(27 + 31 * slot + 28, 3)) << "slot " << slot + 1;
+  }
+  EXPECT_EQ("03", team1.substr(213, 2)) << "the lane list follows the sixth slot";
+}
+
+TEST_F(OwnFormatExportTest, QubicaListsVacanciesAfterTheBowlers) {
+  // B11 a vacancy, B12 named BOWLER, B21 quit.
+  ASSERT_EQ(0, ReadTeamBowlers(1, 1));
+  SlotBowler(1, 1).Set(bowler::FirstName, "Vacant");
+  SlotBowler(1, 1).Set(bowler::LastName, "");
+  SlotBowler(1, 2).Set(bowler::FirstName, "BOWLER");
+  ASSERT_EQ(0, SaveTeamSlot(1));
+  ASSERT_EQ(0, ReadTeamBowlers(1, 2));
+  SlotBowler(1, 1).Set(bowler::Status, 'Q');
+  ASSERT_EQ(0, SaveTeamSlot(1));
+  UseSystem(kQubicaScoring);
+  ASSERT_TRUE(WriteLineupExport(Request()));
+  const std::vector<std::string> listed = Lines(ReadAll(lanes / "MONDAY.B00"));
+  ASSERT_EQ(7u, listed.size());
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ("99", listed[i].substr(3, 2)) << listed[i];
+  EXPECT_EQ("01Vacant               ", listed[5].substr(3, 23));
+  EXPECT_EQ("01BOWLER Bowler        ", listed[6].substr(3, 23));
+  for (const std::string& line : listed) EXPECT_EQ(33u, line.size());
+  const std::string team1 = Lines(ReadAll(lanes / "MONDAY.r00")).at(1);
+  EXPECT_EQ("Vacant               072V120", team1.substr(27, 28));
+}
+
+TEST(QubicaBowlerField, NamesAndNumbersKeepTheirWidths) {
+  struct Case {
+    const char* first;
+    const char* last;
+    const char* nickname;
+    bool bumpers;
+    std::int32_t id, handicap;
+    bool nicknames;
+    const char* want;
+  } const kCases[] = {
+      {"Ann", "Lee", "", false, 17, 12, false, "Ann Lee              012 150017"},
+      {"Ann", "Lee", "Annie", false, 17, 12, true, "Annie Lee            012 150017"},
+      {"Ann", "Lee", "", true, 17, 12, false, "Ann Lee/K            012 150017"},
+      {"Alexandra", "Montgomery-Smith", "", true, 17, 12, false, "Alexandra Montgomer/K012 150017"},
+      {"Alexandra", "Montgomery-Smith", "", false, 17, 12, false,
+       "Alexandra Montgomery-012 150017"},
+      {"", "", "", false, 17, 12, false, "?                    012 150017"},
+      {"Vacant", "", "", false, 17, 12, false, "Vacant               012V150017"},
+      {"Ann", "Lee", "", false, 1234, 12, false, "Ann Lee              012 150   "},
+      {"Ann", "Lee", "", false, 17, -9999, false, "Ann Lee                  150017"},
+  };
+  for (const Case& c : kCases) {
+    TPlayerRec p;
+    InitPlayerRecord(p);
+    p.Set(player::FirstName, c.first);
+    p.Set(player::LastName, c.last);
+    p.Set(player::Nickname, c.nickname);
+    p.Set(player::Bumpers, std::uint8_t{c.bumpers});
+    p.Set(player::BowlerId, c.id);
+    p.Set(player::Handicap, static_cast<std::int16_t>(c.handicap));
+    p.Set(player::Average, std::int16_t{150});
+    EXPECT_EQ(c.want, QubicaBowlerField(p, c.nicknames)) << c.first << " " << c.id;
+  }
+}
+
+TEST_F(OwnFormatExportTest, AKMicroNamesItsFilesByTheNightAndShift) {
+  EXPECT_EQ("12132030.01R", AKMicroLineupName(DateToDayNumber(2026, 12, 13) + 18.5 / 24, 2, 1));
+  EXPECT_EQ("12131830.12R", AKMicroLineupName(DateToDayNumber(2026, 12, 13) + 18.5 / 24, 0, 12));
+  EXPECT_EQ("01050700.01R", AKMicroLineupName(DateToDayNumber(2027, 1, 5) + 7.0 / 24, 1, 1));
+
+  // Shift 2 of a night at 18:30 on December 13, six games moving right two at a time.
+  UseSystem(kAKMicroScoring);
+  OpenLeague().Weeks[1].Set(week::WeekDate, DateToDayNumber(2026, 12, 13));
+  Rules().Set(rules::BowlingTime, 18.5 / 24.0);
+  Rules().Set(rules::GamesPerWeek, std::uint16_t{6});
+  LoadScoringSettings(0);
+  TLineupExport q = Request();
+  q.Shift = 2;
+  q.Movement = {1, 2, 1, false};
+  ASSERT_TRUE(WriteLineupExport(q));
+  for (const char* name : {"12132030.01R", "12132030.01D", "12132030.01B"})
+    EXPECT_TRUE(fs::exists(lanes / name)) << name;
+  const std::vector<std::string> lines = Lines(ReadAll(lanes / "12132030.01R"));
+  EXPECT_EQ("MONDAY.s02  ", lines.at(0).substr(54, 12));
+  EXPECT_EQ("MONDAY.s02" + std::string(40, ' '), lines.at(0).substr(187, 50));
+  EXPECT_EQ("26121318", lines.at(0).substr(75, 8));
+  EXPECT_EQ(" 4Team 1", lines.at(9).substr(0, 8)) << "after the rules and the game orders";
+  EXPECT_EQ("  1  1  3  3  1  1", lines.at(9).substr(62, 18)) << "each lane for two games";
+  EXPECT_EQ("  1  1  3  3  1  1  0  0  0  0  0  0", lines.at(9).substr(86, 36));
+  EXPECT_EQ("Dec 13, '26", Lines(ReadAll(lanes / "12132030.01D")).at(1));
+}
+
+TEST_F(OwnFormatExportTest, AKMicroDummyScoresReadBack) {
+  UseSystem(kAKMicroScoring);
+  TLineupExport q = Request();
+  q.Dummy = true;
+  ASSERT_TRUE(WriteLineupExport(q));
+  EXPECT_FALSE(fs::exists(lanes / "01051900.01B")) << "no bowler file in the dummy mode";
+  const std::vector<std::string> lines = Lines(ReadAll(scores / "MONDAY.S00"));
+  ASSERT_EQ("110001", lines.at(0).substr(0, 6));
+  EXPECT_EQ("12", lines.at(1).substr(0, 2));
+  std::size_t at = 2;
+  for (int team = 1; team <= 4; ++team)
+    for (int game = 1; game <= 3; ++game) {
+      const TScoreTeamLine t = ReadAKMicroTeamRecord(lines.at(at++));
+      EXPECT_EQ(team, t.Number);
+      EXPECT_EQ(game, t.Game);
+      for (int slot = 1; slot <= 2; ++slot) {
+        TBadIdRange bad;
+        TPlayerRec p;
+        ASSERT_TRUE(ReadAKMicroLine(lines.at(at++), {'Y', true}, false, bad, p));
+        EXPECT_EQ(ids[team - 1][slot - 1], p.Get(player::BowlerId));
+        EXPECT_EQ(slot, p.Get(player::Slot));
+        EXPECT_EQ(game, p.Get(player::GameNumber));
+        EXPECT_EQ('S', p.Get(player::GameCode));
+        EXPECT_EQ(120 + slot + game, p.Get(player::GameScore));
+        EXPECT_EQ(team, p.Get(player::Lane));
+        EXPECT_EQ("Bowler", p.Get(player::LastName));
+      }
+    }
+  EXPECT_EQ("99", lines.at(at));
+}
+
+TEST_F(OwnFormatExportTest, AMFBossLinesPlaceholdersAndTheEventFiles) {
+  // Five a team, team 1 sending eight, team 2 none.
+  EightOnTeamOne(5);
+  SetLineup(2, {});
+  UseSystem(kAMFBossScoring);
+  ASSERT_TRUE(WriteLineupExport(Request()));
+  const std::vector<std::string> lines = Lines(ReadAll(lanes / "abc00001.BIF"));
+  ASSERT_EQ(5u + 1u + 2u + 2u + 1u, lines.size());
+  EXPECT_EQ("", lines.back());
+  std::vector<int> teams;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    EXPECT_LE(lines[i].size(), kAMFBossLineLength);
+    TPlayerRec p;
+    TScoreTeamLine t;
+    TScoreFileInfo info;
+    const bool named = ReadAMFBossLine(lines[i], p, t, info);
+    teams.push_back(t.Number);
+    if (i == 5) {
+      // The team without bowlers: one nameless line for game 1 on its lane.
+      EXPECT_FALSE(named);
+      EXPECT_EQ(0u, lines[i].rfind("0,1,\"\",32702,2,0,\"N\",", 0)) << lines[i];
+      EXPECT_NE(std::string::npos, lines[i].find(",\"2-Team 2\",2,1,3,0,0,0,")) << lines[i];
+      EXPECT_NE(std::string::npos, lines[i].find("\",0,1,0,\"\",\"N  1  1  4 2027  1  56:05 PM\""));
+      continue;
+    }
+    ASSERT_TRUE(named) << lines[i];
+    EXPECT_EQ(static_cast<int>(i < 5 ? i + 1 : i % 2 + 1), p.Get(player::Slot)) << i;
+    EXPECT_EQ("The Name of the league", info.LeagueName);
+    EXPECT_EQ(1, info.Week);
+    EXPECT_EQ(2027, info.Year);
+  }
+  EXPECT_EQ((std::vector<int>{1, 1, 1, 1, 1, 0, 3, 3, 4, 4}), teams);
+
+  // Long names give way before the processed mark does.
+  Rules().Set(rules::LeagueName, std::string(42, 'L'));
+  ASSERT_EQ(0, ReadTeamBowlers(1, 3));
+  TeamSides()[1].Team.Set(team::Name, std::string(40, 'T'));
+  ASSERT_EQ(0, SaveTeamSlot(1));
+  ASSERT_TRUE(WriteLineupExport(Request()));
+  std::string text = ReadAll(lanes / "abc00001.BIF");
+  for (const std::string& line : Lines(text)) EXPECT_LE(line.size(), kAMFBossLineLength) << line;
+  std::string third = Lines(text).at(6);
+  ASSERT_TRUE(MarkAMFBossFileProcessed(third)) << third;
+
+  // The scores of the event come back in files named by its code.
+  fs::copy_file(lanes / "abc00001.BIF", scores / "abc00001.bif");
+  fs::copy_file(lanes / "abc00001.BIF", scores / "abc_lanes2.bif");
+  fs::copy_file(lanes / "abc00001.BIF", scores / "xyz00001.bif");
+  EXPECT_EQ(2, MergeTextFiles(scores / AMFBossScoresPattern("abc"), scores / "merged.txt", false));
+  EXPECT_EQ("xy00001.BIF", AMFBossLineupName("X/../Y")) << "letters and digits only";
+}
+
+TEST_F(OwnFormatExportTest, AMFBossDummyScoresReadBack) {
+  UseSystem(kAMFBossScoring);
+  TLineupExport q = Request();
+  q.Dummy = true;
+  ASSERT_TRUE(WriteLineupExport(q));
+  EXPECT_FALSE(fs::exists(lanes / "abc00001.BIF"));
+  const std::vector<std::string> lines = Lines(ReadAll(scores / "abc00001.BIF"));
+  // Every slot up to the bowlers per team, bowler or not, for each game.
+  ASSERT_EQ(4u * 3u * 2u + 1u, lines.size());
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    TPlayerRec p;
+    TScoreTeamLine t;
+    TScoreFileInfo info;
+    ASSERT_TRUE(ReadAMFBossLine(lines[i], p, t, info)) << lines[i];
+    const int team = static_cast<int>(i / 6 + 1);
+    EXPECT_EQ(team, t.Number);
+    EXPECT_EQ(static_cast<int>(i % 6 / 2 + 1), p.Get(player::GameNumber));
+    EXPECT_EQ(ids[team - 1][i % 2], p.Get(player::BowlerId));
+    EXPECT_EQ('S', p.Get(player::GameCode));
+    EXPECT_GE(p.Get(player::GameScore), 110);
+    EXPECT_LE(p.Get(player::GameScore), 129);
+  }
+}
+
+TEST_F(OwnFormatExportTest, AFormatWriterThatFailsSaysSo) {
+  for (int system : {kQubicaScoring, kAKMicroScoring, kAMFBossScoring}) {
+    UseSystem(system);
+    fs::remove_all(lanes);
+    EXPECT_FALSE(WriteLineupExport(Request())) << system;
+    const auto said = messages.Take();
+    ASSERT_FALSE(said.empty()) << system;
+    EXPECT_EQ("Error:  Export Failed", said.back().Message);
   }
 }
 

@@ -119,5 +119,26 @@ TEST_F(QubicaLineTest, ShortAndForeignLines) {
   }
 }
 
+TEST(QubicaMark, OnlyAFileBeginningWith00IsMarked) {
+  const std::string header = "00  05N" + std::string(40, ' ');
+  struct Case {
+    std::string text;
+    bool marked;
+  } const kCases[] = {
+      {header + "\r\n 1xx\r\n", true},
+      {"0105N" + std::string(40, ' '), false},
+      {" 0  05N" + std::string(40, ' '), false},
+      {header.substr(0, 31), false},  // not the whole first record
+      {"", false},
+  };
+  for (const Case& c : kCases) {
+    std::string text = c.text;
+    EXPECT_EQ(c.marked, MarkQubicaFileProcessed(text)) << c.text;
+    std::string want = c.text;
+    if (c.marked) want[6] = 'Y';
+    EXPECT_EQ(want, text);
+  }
+}
+
 }  // namespace
 }  // namespace nrx
