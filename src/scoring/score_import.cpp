@@ -13,6 +13,7 @@
 #include "foundation/file_groups.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
+#include "foundation/record_file.h"
 #include "foundation/text_fields.h"
 #include "foundation/text_files.h"
 #include "foundation/text_numbers.h"
@@ -245,14 +246,29 @@ void AddUnknownName(const TPlayerRec& rec) {
   if (std::find(unknown.begin(), unknown.end(), entry) == unknown.end()) unknown.push_back(entry);
 }
 
-// The league bowler behind an imported player, by the file's ID or by its name.
+// The ID a cross-reference list gives a name, 0 when it has none.
+int CrossReferencedId(const std::vector<std::string>& list, const std::string& name) {
+  for (const std::string& entry : list) {
+    std::string rest = entry;
+    if (SplitAtTab(rest, kLongestLine) == name) return StrToLongInt(SplitAtTab(rest, 10));
+  }
+  return 0;
+}
+
+// The league bowler behind an imported player, by the file's ID or by its name. A name
+// the league search did not find is not searched again for the bowler's next game.
 void IdentifyBowler(TPlayerRec& rec, bool useNicknames, bool akMicro,
-                    std::vector<std::string>& userList) {
+                    const std::vector<std::string>& userList, std::vector<std::string>& notFound) {
   TScoreImportState& s = ScoreImport();
   if (rec.Get(player::BowlerId) > 0) return;
-  int id = FindBowlerForPlayer(rec, useNicknames, s.FoundCrossReferences, true);
-  if (id <= 0 && (!akMicro || IsNonBlank(rec.Get(player::FullName))))
-    id = FindBowlerForPlayer(rec, useNicknames, userList, false);
+  const std::string name = rec.Get(player::FullName);
+  int id = 0;
+  if (std::find(notFound.begin(), notFound.end(), name) == notFound.end()) {
+    id = FindBowlerForPlayer(rec, useNicknames, s.FoundCrossReferences, true);
+    if (id == 0) notFound.push_back(name);
+  }
+  // The user's own list: the league search behind it has been made above.
+  if (id <= 0 && (!akMicro || IsNonBlank(name))) id = CrossReferencedId(userList, name);
   if (id > 0) {
     rec.Set(player::BowlerId, std::int32_t{id});
   } else {
@@ -339,11 +355,16 @@ bool ReadFileInfo(const std::vector<std::string>& lines) {
   }
 }
 
-void AddBowler(TPlayerRec& rec, int recordNumber, const TScoresFileRequest& q,
-               std::vector<std::string>& userList) {
+struct TNameLists {
+  std::vector<std::string> User;      // the user's cross-references
+  std::vector<std::string> NotFound;  // names the league search did not find
+};
+
+void AddBowler(TPlayerRec& rec, int recordNumber, const TScoresFileRequest& q, TNameLists& names) {
   rec.Set(player::FullName, FormatPlayerName(rec, false, true, false, true, true));
   CountScore(rec);
-  IdentifyBowler(rec, q.UseNicknames, ScoreImport().System == kAKMicroSystem, userList);
+  IdentifyBowler(rec, q.UseNicknames, ScoreImport().System == kAKMicroSystem, names.User,
+                 names.NotFound);
   ImportDetails().ImportData.push_back(ImportBowlerLine(rec, recordNumber));
 }
 
@@ -351,7 +372,7 @@ void AddBowler(TPlayerRec& rec, int recordNumber, const TScoresFileRequest& q,
 void ReadRecords(const std::vector<std::string>& lines, const TScoresFileRequest& q) {
   TScoreImportState& s = ScoreImport();
   std::vector<std::string>& list = ImportDetails().ImportData;
-  std::vector<std::string> userList = ImportDetails().CrossReferences;
+  TNameLists names{ImportDetails().CrossReferences, {}};
   const TScoringSettings& settings = ScoringSettings();
   const TScoreLineRules rules{settings.Score_Sheet.empty() ? 'N' : settings.Score_Sheet[0],
                               settings.IgnoreZero};
@@ -369,7 +390,7 @@ void ReadRecords(const std::vector<std::string>& lines, const TScoresFileRequest
         for (TPlayerRec& game : ReadQubicaLine(line, s.Info.Games, qubica, q.IgnoreIds, s.BadIds)) {
           game.Set(player::Lane, static_cast<std::uint8_t>(
                                      std::clamp(LaneOfTeam(game.Get(player::TeamNumber)), 0, 255)));
-          AddBowler(game, recordNumber, q, userList);
+          AddBowler(game, recordNumber, q, names);
         }
         break;
       case kAMFBossSystem: {
@@ -385,7 +406,7 @@ void ReadRecords(const std::vector<std::string>& lines, const TScoresFileRequest
           team.Game = place.second;
           list.push_back(ImportTeamLine(team, rec.Get(player::Lane), recordNumber));
         }
-        AddBowler(rec, recordNumber, q, userList);
+        AddBowler(rec, recordNumber, q, names);
         break;
       }
       case kAKMicroSystem:
@@ -399,7 +420,7 @@ void ReadRecords(const std::vector<std::string>& lines, const TScoresFileRequest
         } else if (type == "15") {
           if (!ReadScoreLine(line, rules, rec)) break;
           NormalizeImportedPlayer(rec, '-', q.IgnoreIds, s.BadIds);
-          AddBowler(rec, recordNumber, q, userList);
+          AddBowler(rec, recordNumber, q, names);
         } else if (type == "14") {
           const TScoreTeamLine team = ReadTeamRecord(line);
           list.push_back(ImportTeamLine(team, team.FirstLane, recordNumber));
@@ -656,7 +677,11 @@ bool ReadScoresFile(const TScoresFileRequest& q) {
   ShowWaitingMessage(true, "Examining File for New Scores");
   details.ImportData.push_back("**" + std::string(79, '-'));
   details.ImportData.emplace_back(kHeading);
-  ReadRecords(lines, q);
+  {
+    // Every bowler is read for its ID and for each name searched: each from the disk once.
+    TRecordReadCache once;
+    ReadRecords(lines, q);
+  }
   SortImportData(details.ImportData);
 
   s.SavedDataName = SavedImportDataName(s.CopyName, s.Info.Week);
