@@ -188,6 +188,83 @@ TEST_F(ScoreImportTest, TheShiftsFileIsCopiedReadListedAndSaved) {
   EXPECT_FALSE(fs::exists(folder.Path() / "MONDAY_Special.S00"));
 }
 
+// The Qubica file: a header and lines of game groups, the lanes' IDs kept, others found by
+// name; the AMF BOSS files of the event merged into one copy, every ID found by name.
+TEST_F(ScoreImportTest, QubicaAndAMFBossFilesReadThroughTheirOwnReaders) {
+  auto group = [](int id, const char* score, const char* name) {
+    std::string g =
+        (id == 0 ? std::string("  0") : std::to_string(id + 1000).substr(1)) + " " + score + name;
+    g.resize(27, ' ');
+    return g;
+  };
+  Program().LeagueDefaults.ScoringSystem = kQubicaSystem;
+  test::WriteTextLines(ScoresFile(),
+                       {"000305N",
+                        " 1" + group(ids[0][0], "150", "B11 BOWLER") + group(ids[0][0], "160", "") +
+                            group(ids[0][0], "170", ""),
+                        " 1" + group(0, "140", "B12 BOWLER") + group(0, "  0", "B12 BOWLER") +
+                            group(0, "130", "B12 BOWLER")});
+  ASSERT_TRUE(ReadScoresFile({}));
+  EXPECT_EQ(5, ScoreImport().Info.Week);
+  EXPECT_TRUE(fs::exists(folder.Path() / "MONDAY__Qubica.S00"));
+  std::vector<std::string> got;
+  for (const std::string& line : Records()) got.push_back(line.substr(0, line.find("\tB1")));
+  const std::string a = std::to_string(ids[0][0]), b = std::to_string(ids[0][1]);
+  const std::vector<std::string> want = {
+      "001\t 1\t1\t2\t" + a + "\t \tS\t150\t1", "001\t 1\t2\t3\t" + b + "\t \tS\t140\t1",
+      "001\t 2\t1\t2\t" + a + "\t \tS\t160\t1", "001\t 2\t2\t3\t" + b + "\t \t \t0\t1",
+      "001\t 3\t1\t2\t" + a + "\t \tS\t170\t1", "001\t 3\t2\t3\t" + b + "\t \tS\t130\t1",
+  };
+  EXPECT_EQ(want, got);
+  EXPECT_TRUE(ImportDetails().Unknown.empty());
+
+  Program().LeagueDefaults.ScoringSystem = kAMFBossSystem;
+  auto amf = [](const std::string& name, int game, int score) {
+    return "0," + std::to_string(game) + ",\"" + name + "\",17,3," + std::to_string(score) +
+           ",\"N\",150,0,\"2-Pin Pals\",2,2,3,0,0,0,\"Week 5 Tuesday 8:30 PM  Oct 5   Lanes "
+           "1-8\",\"TUESDAY MIXED\",0," +
+           std::to_string(game) + ",34,\"X_9/8_\",\"N  5  1  8 2004 10  5 8:30 PM\",\"\"";
+  };
+  test::WriteTextLines(scores / "abc00001.bif", {amf("B22 BOWLER", 1, 187)});
+  test::WriteTextLines(scores / "abc00002.bif", {amf("B22 BOWLER", 2, 201)});
+  test::WriteTextLines(scores / "xyz00001.bif", {amf("B21 BOWLER", 1, 99)});
+  TScoresFileRequest q;
+  q.EventCode = "abc";
+  ASSERT_TRUE(ReadScoresFile(q));
+  EXPECT_EQ(2u, test::ReadTextLines(folder.Path() / "MONDAY__AMFBOSS.S00").size());
+  EXPECT_TRUE(fs::exists(scores / "abc00001.bif")) << "kept: deleting was not allowed";
+  const std::string c = std::to_string(ids[1][1]);
+  const std::vector<std::string> records = Records();
+  ASSERT_EQ(4u, records.size());
+  EXPECT_EQ(0u, records[0].find("002\t 1\t0\t1\t2\t*\t*\t0\t3\tPin Pals\t")) << records[0];
+  EXPECT_EQ(0u, records[1].find("002\t 1\t2\t1\t" + c + "\t \tS\t187\t3\tB22 BOWLER\t"))
+      << records[1];
+  EXPECT_EQ(0u, records[3].find("002\t 2\t2\t2\t" + c + "\t \tS\t201\t3\tB22 BOWLER\t"))
+      << records[3];
+}
+
+TEST_F(ScoreImportTest, TheFrontDesksFileGoesOnlyWhenTheUserSaysSo) {
+  struct Case {
+    int answer;
+    bool debug, kept;
+  } const kCases[] = {
+      {kResultYes, false, false}, {kResultNo, false, true}, {kResultYes, true, true}};
+  for (const Case& c : kCases) {
+    test::WriteTextLines(ScoresFile(), {OwnHeader(), "99"});
+    Program().DebugMode = c.debug;
+    messages.Answer(c.answer);
+    TScoresFileRequest q;
+    q.MayDeleteSource = true;
+    ASSERT_TRUE(ReadScoresFile(q));
+    ExpectMessages(
+        {"Is the event finished so the scores file may be DELETED from the front desk "
+         "computer?"});
+    EXPECT_EQ(c.kept, fs::exists(ScoresFile())) << c.answer << c.debug;
+    EXPECT_TRUE(fs::exists(Copy()));
+  }
+  Program().DebugMode = false;
+}
+
 TEST_F(ScoreImportTest, IdsOutsideTheLeagueAreReportedAsARange) {
   test::WriteTextLines(ScoresFile(),
                        {OwnHeader(), ScoreRecord({1, 1, 900, "A", "B", 'S', 150, 1, 1}),
