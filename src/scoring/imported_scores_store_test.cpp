@@ -13,6 +13,7 @@
 #include "foundation/program_globals.h"
 #include "league/files/bowler_file.h"
 #include "league/files/close_league_files.h"
+#include "league/files/league_change.h"
 #include "league/files/league_settings.h"
 #include "league/files/team_file.h"
 #include "league/lifecycle/league_open.h"
@@ -162,6 +163,49 @@ TEST_F(ImportedScoresStoreTest, BowlersArePlacedGamesStoredAndTheLogSaysWhatNeed
 
   const test::Bytes log = test::ReadBytes(ImportLogPath());
   test::ExpectMatchesGolden(std::string(log.begin(), log.end()), "scoring/import_log.txt");
+}
+
+TEST_F(ImportedScoresStoreTest, AKnownBowlerJoinsATeamOnItsVacancyOrAsASubstitute) {
+  struct Case {
+    const char* name;
+    bool vacancy;     // team 2's second slot is a VACANT entry
+    bool substitute;  // the bowler has no team
+    std::string logged;
+  } const kCases[] = {
+      {"on the vacancy", true, false, "------> VACANT replaced by B31 Bowler on team 2  Game 1"},
+      {"loaned", false, false, "------> Bowler loaned: B31 Bowler now on team 2  Game 1"},
+      {"a substitute", false, true, "------> Substitute added: B31 Bowler on team 2  Game 1"},
+  };
+  int leagues = 0;
+  for (const Case& c : kCases) {
+    // A league of its own for each case.
+    ClearOpenLeague();
+    TeamSides() = TTeamSides{};
+    CreateFourTeamLeague("JOIN" + std::to_string(++leagues));
+    FillNumberedBowlers(false);
+    if (c.vacancy) TurnIntoVacancy(2, 2);
+    if (c.substitute) {
+      TLeagueChange change;
+      TPlayerRec p;
+      ASSERT_TRUE(FillPlayerFromBowlerId(ids[2][0], p, false));
+      EXPECT_EQ(0, RemovePlayerFromTeam(p));
+      ASSERT_EQ(0, change.Commit());
+    }
+    const std::int16_t before = ids[1][1];
+    SetList({{2, 1, 3, ids[2][0], 'S', 166, "B31 Bowler"}});
+    ASSERT_TRUE(StoreImportedScores({})) << c.name;
+    const std::vector<std::string> log = test::ReadTextLines(ImportLogPath());
+    EXPECT_EQ(c.logged, log.back()) << c.name;
+    EXPECT_EQ(166, Game(ids[2][0], 1)) << c.name;
+    ASSERT_EQ(0, ReadTeamByNumber(2));
+    const TTeamRec& t = CurrentTeam().Team;
+    EXPECT_EQ(ids[1][0], t.Get(team::RosterID[1])) << c.name;
+    EXPECT_EQ(c.vacancy ? ids[2][0] : before, t.Get(team::RosterID[2])) << c.name;
+    EXPECT_EQ(c.vacancy ? 0 : ids[2][0], t.Get(team::RosterID[3])) << c.name;
+    TBowlerRec b;
+    ASSERT_EQ(0, read_any_bowler(ids[2][0], b));
+    EXPECT_EQ(2, b.Get(bowler::TeamNumber)) << c.name;
+  }
 }
 
 TEST_F(ImportedScoresStoreTest, AFullRosterWithoutAVacancyTakesNoGame) {

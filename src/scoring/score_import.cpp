@@ -26,7 +26,9 @@
 #include "scoring/akmicro_format.h"
 #include "scoring/amf_boss_format.h"
 #include "scoring/import_details.h"
+#include "scoring/import_options.h"
 #include "scoring/interface_format.h"
+#include "scoring/lineup_export.h"
 #include "scoring/player_names.h"
 #include "scoring/qubica_format.h"
 #include "scoring/scoring_bridge.h"
@@ -431,6 +433,16 @@ void ReadRecords(const std::vector<std::string>& lines, const TScoresFileRequest
 }
 
 }  // namespace
+
+TScoresFileRequest LeagueScoresFileRequest(int shift) {
+  const std::int32_t options = Rules().Get(rules::LeagueFlags7);
+  TScoresFileRequest q;
+  q.Shift = shift;
+  q.IgnoreIds = (options & import_option::IgnoreIdNumbers) != 0 ||
+                Program().LeagueDefaults.ScoringSystem == kAMFBossSystem;
+  q.UseNicknames = (options & lineup_option::Nicknames) != 0;
+  return q;
+}
 
 bool AskDeleteScoresFile() {
   return ShowDialog(

@@ -48,6 +48,10 @@ struct TScoresFileRequest {
   std::string EventCode;              // AMF BOSS: the league's three-letter event code
 };
 
+// The request of shift `shift` as the open league's scoring options make it: IDs ignored
+// with "Ignore ID numbers" (always for AMF BOSS), nicknames as the line-up sends them.
+TScoresFileRequest LeagueScoresFileRequest(int shift);
+
 // Finds, copies and reads the shift's scores file into the import data list
 // (ImportDetails().ImportData) and saves the list beside the league. True when a file
 // was found and read, also for a saved list loaded as it is.

@@ -14,7 +14,9 @@
 #include "league/records/owner_record.h"
 #include "league/rosters/team_sides.h"
 #include "scoring/import_details.h"
+#include "scoring/import_options.h"
 #include "scoring/interface_format.h"
+#include "scoring/lineup_export.h"
 #include "scoring/scoring_bridge.h"
 #include "scoring/scoring_settings.h"
 #include "support/four_team_league.h"
@@ -263,6 +265,27 @@ TEST_F(ScoreImportTest, TheFrontDesksFileGoesOnlyWhenTheUserSaysSo) {
     EXPECT_TRUE(fs::exists(Copy()));
   }
   Program().DebugMode = false;
+}
+
+TEST_F(ScoreImportTest, TheLeaguesOptionsMakeTheRequest) {
+  struct Case {
+    int system;
+    std::int32_t options;
+    bool ignoreIds, nicknames;
+  } const kCases[] = {
+      {1, 0, false, false},
+      {1, import_option::IgnoreIdNumbers, true, false},
+      {1, lineup_option::Nicknames, false, true},
+      {kAMFBossSystem, 0, true, false},
+  };
+  for (const Case& c : kCases) {
+    Program().LeagueDefaults.ScoringSystem = static_cast<std::uint8_t>(c.system);
+    Rules().Set(rules::LeagueFlags7, c.options);
+    const TScoresFileRequest q = LeagueScoresFileRequest(2);
+    EXPECT_EQ(2, q.Shift);
+    EXPECT_EQ(c.ignoreIds, q.IgnoreIds) << c.system << " " << c.options;
+    EXPECT_EQ(c.nicknames, q.UseNicknames) << c.system << " " << c.options;
+  }
 }
 
 TEST_F(ScoreImportTest, IdsOutsideTheLeagueAreReportedAsARange) {
