@@ -351,9 +351,9 @@ bool ReadFileInfo(const std::vector<std::string>& lines) {
       return true;
     }
     default:
-      if (!ParseInterfaceFileHeader(first, info) || info.RecordType != 11 || info.Kind != "Scores")
-        return false;
-      return true;
+      // A scoring system may answer with either header of the format.
+      return ParseInterfaceFileHeader(first, info) &&
+             (info.Kind == "Scores" || info.Kind == "Export");
   }
 }
 

@@ -306,7 +306,7 @@ TEST_F(ScoreImportTest, ForeignOrMissingFilesReadNothing) {
     std::vector<std::string> lines;  // empty: no file at all
   } const kCases[] = {
       {"no file", {}},
-      {"a line-up, not scores", {" 1" + OwnHeader().substr(2)}},
+      {"another system's file", {"1,\"N\",xyz"}},
       {"another program's file", {"hello there", "15 1"}},
   };
   for (const Case& c : kCases) {
