@@ -17,9 +17,9 @@
 #include "league/files/bowler_file.h"
 #include "scoring/import_details.h"
 #include "scoring/imported_scores_store.h"
-#include "scoring/interface_format.h"
 #include "scoring/score_import.h"
 #include "scoring/scoring_settings.h"
+#include "support/scores_file_lines.h"
 
 namespace nrx {
 namespace {
@@ -27,37 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kTeams = 32, kBowlers = 5, kGames = 3, kLeagueBowlers = 500, kUnknown = 10;
-
-std::string Header() {
-  TFixedLine h(200, '?');
-  h.Put(1, "11");
-  h.Put(3, "0004");
-  h.Text(24, 42, "Bench League");
-  h.Put(90, "N");
-  h.Num(113, 4, 1);
-  h.Num(121, 4, 2004);
-  h.Num(125, 2, 10);
-  h.Num(127, 2, 5);
-  return h.Str();
-}
-
-std::string ScoreLine(int team, int slot, int id, const std::string& first, const std::string& last,
-                      int score, int game) {
-  TFixedLine s(254);
-  s.Put(1, "15");
-  s.Num(3, 8, team);
-  s.Num(11, 2, slot);
-  s.Num(13, 8, id);
-  s.Text(29, 16, first);
-  s.Text(46, 16, last);
-  s.Put(122, "S");
-  s.Num(123, 4, score);
-  s.Num(127, 2, game);
-  s.Num(229, 2, 99);
-  s.Num(231, 1, 9);
-  s.Num(232, 3, team);
-  return s.Str();
-}
 
 struct TImportNight {
   bench::BenchLeague league{kTeams, kBowlers, 30, kGames};
@@ -89,15 +58,15 @@ struct TImportNight {
   // A night whose every game differs from the one before by `offset`.
   void WriteNight(int offset) const {
     std::ofstream out(scores / "BENCH.S00", std::ios::binary);
-    out << Header() << "\r\n";
+    out << test::OwnScoresHeader({"Bench League", 1}) << "\r\n";
     for (int t = 1; t <= kTeams; ++t) {
       for (int g = 1; g <= kGames; ++g)
         for (int p = 1; p <= kBowlers; ++p) {
           const int id = (t - 1) * kBowlers + p;
           const bool known = id % (kTeams * kBowlers / kUnknown) != 0;
-          out << ScoreLine(t, p, known ? id : 0, known ? "" : "Stranger",
-                           known ? "" : "Number" + std::to_string(id),
-                           120 + (id * 7 + g + offset) % 100, g)
+          out << test::OwnScoreRecord({t, p, known ? id : 0, known ? "" : "Stranger",
+                                       known ? "" : "Number" + std::to_string(id), 'S',
+                                       120 + (id * 7 + g + offset) % 100, g, t})
               << "\r\n";
         }
     }

@@ -20,6 +20,7 @@
 #include "scoring/scoring_bridge.h"
 #include "scoring/scoring_settings.h"
 #include "support/four_team_league.h"
+#include "support/scores_file_lines.h"
 #include "support/scripted_messages.h"
 #include "support/text_lines.h"
 
@@ -28,64 +29,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A header (11) of the program's own format: week 5 of October 5, 2004 at 18:30.
-std::string OwnHeader(std::string_view league = "Monday Mixers") {
-  TFixedLine h(200, '?');
-  h.Put(1, "11");
-  h.Put(3, "0004");
-  h.Text(24, 42, league);
-  h.Put(90, "N");
-  h.Fill(91, 100, ' ');
-  h.Num(101, 3, 1);
-  h.Num(104, 3, 4);
-  h.Num(107, 3, 4);
-  h.Num(110, 1, 2);
-  h.Num(111, 2, 3);
-  h.Num(113, 4, 5);
-  h.Num(121, 4, 2004);
-  h.Num(125, 2, 10);
-  h.Num(127, 2, 5);
-  h.Num(129, 2, 18);
-  h.Num(131, 2, 30);
-  h.Num(137, 2, 10);
-  h.Put(139, "M");
-  return h.Str();
+std::string OwnHeader() {
+  return test::OwnScoresHeader();
 }
-
-std::string TeamRecord(int team, int game, int lane, std::string_view name) {
-  TFixedLine t(223);
-  t.Put(1, "14");
-  t.Text(3, 42, name);
-  t.Num(46, 8, team);
-  t.Num(54, 8, team);
-  t.Num(72, 3, lane);
-  t.Num(117, 2, game);
-  return t.Str();
-}
-
-struct TLine {
-  int team, slot, id;
-  const char* first;
-  const char* last;
-  char code;
-  int score, game, lane;
-};
-std::string ScoreRecord(const TLine& l) {
-  TFixedLine s(254);
-  s.Put(1, "15");
-  s.Num(3, 8, l.team);
-  s.Num(11, 2, l.slot);
-  s.Num(13, 8, l.id);
-  s.Text(29, 16, l.first);
-  s.Text(46, 16, l.last);
-  s.Put(122, std::string(1, l.code));
-  s.Num(123, 4, l.score);
-  s.Num(127, 2, l.game);
-  s.Num(229, 2, 99);
-  s.Num(231, 1, 9);
-  s.Num(232, 3, l.lane);
-  return s.Str();
-}
+using test::OwnScoreRecord;
+using test::OwnTeamRecord;
 
 class ScoreImportTest : public test::FourTeamLeagueTest {
  protected:
@@ -126,15 +74,15 @@ class ScoreImportTest : public test::FourTeamLeagueTest {
 TEST_F(ScoreImportTest, TheShiftsFileIsCopiedReadListedAndSaved) {
   const std::vector<std::string> file = {
       OwnHeader(),
-      TeamRecord(2, 1, 2, "Pin Pals"),
-      ScoreRecord({2, 2, ids[1][1], "x", "y", 'S', 180, 1, 2}),
+      OwnTeamRecord(2, 1, 2, "Pin Pals"),
+      OwnScoreRecord({2, 2, ids[1][1], "x", "y", 'S', 180, 1, 2}),
       // Known by ID and out of order in the file: listed by team and game.
-      ScoreRecord({1, 1, ids[0][0], "", "", 'S', 150, 1, 1}),
+      OwnScoreRecord({1, 1, ids[0][0], "", "", 'S', 150, 1, 1}),
       // A game of 0 is listed but not counted.
-      ScoreRecord({1, 2, ids[0][1], "", "", ' ', 0, 1, 1}),
+      OwnScoreRecord({1, 2, ids[0][1], "", "", ' ', 0, 1, 1}),
       // Unknown names: the sex tag and the bumpers tag come off the last name.
-      ScoreRecord({3, 1, 0, "Jane", "Newbowler-W", 'S', 99, 2, 3}),
-      ScoreRecord({3, 2, 0, "Kid", "Roller-K", 'S', 77, 2, 3}),
+      OwnScoreRecord({3, 1, 0, "Jane", "Newbowler-W", 'S', 99, 2, 3}),
+      OwnScoreRecord({3, 2, 0, "Kid", "Roller-K", 'S', 77, 2, 3}),
       "33Lane 7 is closed tonight",
       "99",
   };
@@ -290,8 +238,8 @@ TEST_F(ScoreImportTest, TheLeaguesOptionsMakeTheRequest) {
 
 TEST_F(ScoreImportTest, IdsOutsideTheLeagueAreReportedAsARange) {
   test::WriteTextLines(ScoresFile(),
-                       {OwnHeader(), ScoreRecord({1, 1, 900, "A", "B", 'S', 150, 1, 1}),
-                        ScoreRecord({1, 2, 950, "C", "D", 'S', 150, 1, 1})});
+                       {OwnHeader(), OwnScoreRecord({1, 1, 900, "A", "B", 'S', 150, 1, 1}),
+                        OwnScoreRecord({1, 2, 950, "C", "D", 'S', 150, 1, 1})});
   ASSERT_TRUE(ReadScoresFile({}));
   ExpectMessages(
       {"Bowler ID numbers were found in the import which are out of the range of bowlers for "
