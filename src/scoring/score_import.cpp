@@ -205,7 +205,8 @@ void TakeWeekDate(TScoreFileInfo& info, bool dateToo) {
 // The summary line of the list.
 std::string SummaryLine(const TScoreFileInfo& info, int system) {
   const TOwnerRecord& owner = OwnerRecord();
-  const TDateTime at = info.ProcessedAt;
+  // A file not marked yet is processed by this import.
+  const TDateTime at = info.ProcessedAt != 0 ? info.ProcessedAt : Now();
   std::string line = "* " + FormatShortDate(DayNumberOf(at)) + " " + FormatDateTime("tt", at);
   line += "\t" + ScoringSystemTable()[static_cast<std::size_t>(system)].Name;
   line += "\t" + info.LeagueName;

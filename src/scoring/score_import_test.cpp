@@ -87,13 +87,19 @@ TEST_F(ScoreImportTest, TheShiftsFileIsCopiedReadListedAndSaved) {
       "99",
   };
   test::WriteTextLines(ScoresFile(), file);
+  const TDateTime now = 38265 + (21 * 60 + 7) / 1440.0;
+  SetClock([now] { return now; });
   ASSERT_TRUE(ReadScoresFile({}));
+  SetClock({});
   EXPECT_TRUE(fs::exists(ScoresFile())) << "kept: deleting was not allowed";
   EXPECT_EQ(test::ReadTextLines(ScoresFile()), test::ReadTextLines(Copy()));
 
   const std::vector<std::string>& list = ImportDetails().ImportData;
   ASSERT_GE(list.size(), 3u);
-  EXPECT_EQ(0u, list[0].find("* ")) << list[0];
+  // Not marked yet: the list is made now.
+  EXPECT_EQ(0u, list[0].find("* " + FormatShortDate(38265) + " " + FormatDateTime("tt", now) +
+                             "\tLumeno Desk\t"))
+      << list[0];
   EXPECT_NE(
       std::string::npos,
       list[0].find("\tMonday Mixers\tWeek 5\tOctober 5, 2004  18:30\t4711\tPat Lane, Sunset Bowl"))
