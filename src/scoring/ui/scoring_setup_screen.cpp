@@ -26,6 +26,7 @@
 #include "foundation/ui/qt_text.h"
 #include "league/files/league_settings.h"
 #include "league/lifecycle/open_league.h"
+#include "scoring/import_options.h"
 #include "scoring/interface_format.h"
 #include "scoring/recap_data.h"
 #include "scoring/scoring_bridge.h"
@@ -50,8 +51,6 @@ namespace {
 
 constexpr int kNoSystemRow = 14;
 constexpr int kAmfBoss = 8;
-// The league's import option that AMF BOSS needs: "Ignore ID numbers".
-constexpr std::int32_t kIgnoreIdNumbers = std::int32_t{1} << 23;
 constexpr const char* kUnlockedLine = "Automatic scoring setup screen UNLOCKED!!!";
 
 // Folders are shown and kept with one trailing separator of the kind they use.
@@ -459,7 +458,7 @@ void TfrmScoringSetup::RefreshMessageBoxes() {
                          ? ToQString(ScoringSystemTable()[static_cast<std::size_t>(system)].Name)
                          : QString());
   // AMF BOSS numbers its bowlers itself: the league's import goes by names.
-  if (system == kAmfBoss) RecapData().OptionWord |= kIgnoreIdNumbers;
+  if (system == kAmfBoss) RecapData().OptionWord |= import_option::IgnoreIdNumbers;
 }
 
 void TfrmScoringSetup::FillControls() {

@@ -1,0 +1,409 @@
+// Storing an import data list on a four-team league: the placements and games with the
+// log compared to a golden file, the full roster and the erase rules, the processed
+// mark, the line-up's dummy scores imported end to end, and a storing run killed at
+// every write.
+#include "scoring/imported_scores_store.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "compute/pair_work.h"
+#include "foundation/memo_store.h"
+#include "foundation/program_globals.h"
+#include "league/files/bowler_file.h"
+#include "league/files/close_league_files.h"
+#include "league/files/league_change.h"
+#include "league/files/league_settings.h"
+#include "league/files/team_file.h"
+#include "league/lifecycle/league_open.h"
+#include "league/rosters/team_sides.h"
+#include "scoring/import_details.h"
+#include "scoring/interface_format.h"
+#include "scoring/lineup_export.h"
+#include "scoring/recap_bridge.h"
+#include "scoring/score_import.h"
+#include "scoring/scoring_bridge.h"
+#include "scoring/scoring_settings.h"
+#include "scoring/work_teams.h"
+#include "support/file_bytes.h"
+#include "support/four_team_league.h"
+#include "support/golden_file.h"
+#include "support/kill_points.h"
+#include "support/scripted_messages.h"
+#include "support/text_lines.h"
+
+namespace nrx {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TEntry {
+  int team, game, pos, id;
+  char code;
+  int score;
+  const char* name;
+};
+
+std::string Line(const TEntry& e) {
+  TPlayerRec rec;
+  InitPlayerRecord(rec);
+  rec.Set(player::TeamNumber, static_cast<std::int16_t>(e.team));
+  rec.Set(player::GameNumber, static_cast<std::uint8_t>(e.game));
+  rec.Set(player::Slot, static_cast<std::uint8_t>(e.pos));
+  rec.Set(player::BowlerId, std::int32_t{e.id});
+  rec.Set(player::GameCode, e.code);
+  rec.Set(player::GameScore, static_cast<std::int16_t>(e.score));
+  rec.Set(player::Lane, static_cast<std::uint8_t>(e.team));
+  rec.Set(player::FullName, e.name);
+  if (e.pos > 0) return ImportBowlerLine(rec, 1);
+  TScoreTeamLine team;
+  team.Number = e.team;
+  team.Game = e.game;
+  team.Name = e.name;
+  return ImportTeamLine(team, e.team, 1);
+}
+
+class ImportedScoresStoreTest : public test::FourTeamLeagueTest {
+ protected:
+  void SetUp() override {
+    FourTeamLeagueTest::SetUp();
+    saved_ = ScoringSettings();
+    CreateFourTeamLeague("MONDAY");
+    FillNumberedBowlers(false);
+    Program().LeagueDefaults.ScoringSystem = 1;
+    ScoringSettings() = TScoringSettings{};
+    ImportDetails() = TImportDetails{};
+    TScoreImportState& s = ScoreImport();
+    s = TScoreImportState{};
+    s.System = 1;
+    s.Info.LeagueName = "Monday Mixers  ";
+    s.Info.Week = 1;
+    s.Info.Year = 2004;
+    s.Info.Month = 10;
+    s.Info.Day = 5;
+  }
+  void TearDown() override {
+    SetClock({});
+    ScoringSettings() = saved_;
+    FourTeamLeagueTest::TearDown();
+  }
+  void SetList(const std::vector<TEntry>& entries) {
+    std::vector<std::string>& list = ImportDetails().ImportData;
+    list = {"* summary", "**", "*Team"};
+    for (const TEntry& e : entries) list.push_back(Line(e));
+  }
+  static std::int16_t Game(std::int16_t id, std::size_t g) {
+    TBowlerRec b;
+    EXPECT_EQ(0, read_any_bowler(id, b));
+    return b.Get(bowler::GameScore[g]);
+  }
+  void TurnIntoVacancy(int team, int slot) {
+    ASSERT_EQ(0, ReadTeamRoster(1, team));
+    TBowlerRec& b = SlotBowler(1, slot);
+    b.Set(bowler::FirstName, "VACANT");
+    b.Set(bowler::LastName, "");
+    b.Set(bowler::IsVacancyRecord, std::uint8_t{1});
+    ASSERT_EQ(0, StoreTeamSlot(1));
+  }
+
+  TScoringSettings saved_;
+};
+
+TEST_F(ImportedScoresStoreTest, BowlersArePlacedGamesStoredAndTheLogSaysWhatNeedsAttention) {
+  TurnIntoVacancy(2, 2);
+  const std::int16_t vacancy = ids[1][1];
+  SetList({
+      {0, 1, 1, ids[0][0], 'S', 111, "Team Zero"},  // no team: skipped
+      {1, 1, 1, ids[0][0], 'S', 100, "B11 Bowler"},
+      {1, 1, 1, ids[0][0], 'S', 200, "B11 Bowler"},  // the last of a place is stored
+      {1, 1, 2, ids[0][1], 'S', 150, "B12 Bowler"},
+      {1, 2, 1, ids[0][1], 'S', 160, "B12 Bowler"},  // moved to the lane's order, no line
+      {1, 2, 2, ids[0][0], 'S', 170, "B11 Bowler"},
+      {2, 1, 0, 0, ' ', 0, "Pin Pals"},
+      {2, 1, 1, ids[1][0], 'S', 140, "B21 Bowler"},
+      {2, 1, 2, 0, 'S', 130, "Jane Newbowler"},      // takes the VACANT slot
+      {2, 2, 2, 0, 'S', 135, "Jane Newbowler"},      // and keeps it
+      {3, 1, 1, ids[3][0], 'S', 145, "B41 Bowler"},  // another team's bowler is loaned
+      {3, 1, 3, 0, 'S', 120, "Nobody Known"},        // no VACANT slot left
+      {3, 5, 2, ids[2][0], 'S', 150, "B31 Bowler"},  // beyond the night's games
+      {4, 1, 1, ids[3][1], 'A', 99, "B42 Bowler"},   // not the absentee score
+  });
+  TImportStoreRequest q;
+  q.Shift = 1;
+  ASSERT_TRUE(StoreImportedScores(q));
+  ExpectNoMessages();
+
+  EXPECT_EQ(200, Game(ids[0][0], 1));
+  EXPECT_EQ(170, Game(ids[0][0], 2));
+  EXPECT_EQ(150, Game(ids[0][1], 1));
+  EXPECT_EQ(160, Game(ids[0][1], 2));
+  EXPECT_EQ(140, Game(ids[1][0], 1));
+  TBowlerRec jane;
+  ASSERT_EQ(0, read_any_bowler(vacancy, jane));
+  EXPECT_EQ("Jane", jane.Get(bowler::FirstName));
+  EXPECT_EQ("Newbowler", jane.Get(bowler::LastName));
+  EXPECT_EQ(130, jane.Get(bowler::GameScore[1]));
+  EXPECT_EQ(135, jane.Get(bowler::GameScore[2]));
+  EXPECT_EQ(145, Game(ids[3][0], 1));
+  EXPECT_EQ(0, Game(ids[2][0], 1)) << "nobody's game is put on another bowler";
+  ASSERT_EQ(0, ReadTeamByNumber(2));
+  EXPECT_EQ("Pin Pals", CurrentTeam().Team.Get(team::Name));
+  ASSERT_EQ(0, ReadTeamByNumber(1));
+  EXPECT_EQ(ids[0][1], CurrentTeam().Team.Get(team::RosterID[1])) << "the roster as bowled";
+  ASSERT_EQ(0, ReadTeamByNumber(0 + 3));
+  bool loaned = false;
+  for (int s = 1; s <= 12; ++s) loaned |= CurrentTeam().Team.Get(team::RosterID[s]) == ids[3][0];
+  EXPECT_TRUE(loaned);
+
+  const TImportCounters& c = ImportCounters();
+  EXPECT_EQ(8, c.Stored);
+  EXPECT_EQ(3, c.Warnings);
+  EXPECT_EQ(2, c.Errors);
+
+  const test::Bytes log = test::ReadBytes(ImportLogPath());
+  test::ExpectMatchesGolden(std::string(log.begin(), log.end()), "scoring/import_log.txt");
+}
+
+TEST_F(ImportedScoresStoreTest, AKnownBowlerJoinsATeamOnItsVacancyOrAsASubstitute) {
+  struct Case {
+    const char* name;
+    bool vacancy;     // team 2's second slot is a VACANT entry
+    bool substitute;  // the bowler has no team
+    std::string logged;
+  } const kCases[] = {
+      {"on the vacancy", true, false, "------> VACANT replaced by B31 Bowler on team 2  Game 1"},
+      {"loaned", false, false, "------> Bowler loaned: B31 Bowler now on team 2  Game 1"},
+      {"a substitute", false, true, "------> Substitute added: B31 Bowler on team 2  Game 1"},
+  };
+  int leagues = 0;
+  for (const Case& c : kCases) {
+    // A league of its own for each case.
+    ClearOpenLeague();
+    TeamSides() = TTeamSides{};
+    CreateFourTeamLeague("JOIN" + std::to_string(++leagues));
+    FillNumberedBowlers(false);
+    if (c.vacancy) TurnIntoVacancy(2, 2);
+    if (c.substitute) {
+      TLeagueChange change;
+      TPlayerRec p;
+      ASSERT_TRUE(FillPlayerFromBowlerId(ids[2][0], p, false));
+      EXPECT_EQ(0, RemovePlayerFromTeam(p));
+      ASSERT_EQ(0, change.Commit());
+    }
+    const std::int16_t before = ids[1][1];
+    SetList({{2, 1, 3, ids[2][0], 'S', 166, "B31 Bowler"}});
+    ASSERT_TRUE(StoreImportedScores({})) << c.name;
+    const std::vector<std::string> log = test::ReadTextLines(ImportLogPath());
+    EXPECT_EQ(c.logged, log.back()) << c.name;
+    EXPECT_EQ(166, Game(ids[2][0], 1)) << c.name;
+    ASSERT_EQ(0, ReadTeamByNumber(2));
+    const TTeamRec& t = CurrentTeam().Team;
+    EXPECT_EQ(ids[1][0], t.Get(team::RosterID[1])) << c.name;
+    EXPECT_EQ(c.vacancy ? ids[2][0] : before, t.Get(team::RosterID[2])) << c.name;
+    EXPECT_EQ(c.vacancy ? 0 : ids[2][0], t.Get(team::RosterID[3])) << c.name;
+    TBowlerRec b;
+    ASSERT_EQ(0, read_any_bowler(ids[2][0], b));
+    EXPECT_EQ(2, b.Get(bowler::TeamNumber)) << c.name;
+  }
+}
+
+TEST_F(ImportedScoresStoreTest, AFullRosterWithoutAVacancyTakesNoGame) {
+  LoadScoringTeam(1, 1);
+  // Twelve bowlers on the roster, none of them VACANT.
+  for (std::size_t s = 3; s <= 12; ++s) WorkTeams()[1].RosterIds[s] = 900 + static_cast<int>(s);
+  TPlayerRec line;
+  InitPlayerRecord(line);
+  line.Set(player::TeamNumber, std::int16_t{1});
+  line.Set(player::GameNumber, std::uint8_t{1});
+  line.Set(player::Slot, std::uint8_t{1});
+  line.Set(player::BowlerId, std::int32_t{ids[1][0]});
+  EXPECT_EQ(kPlacedTeamFull, PlaceImportedBowler(line));
+  EXPECT_EQ(ids[0][0], WorkTeams()[1].RosterIds[1]);
+  EXPECT_EQ(0, Game(ids[0][0], 1));
+}
+
+TEST_F(ImportedScoresStoreTest, ModeZeroErasesOnlyWhatTheFileWillStore) {
+  FillNumberedBowlers(true);
+  struct Case {
+    const char* name;
+    int onlyTeam;
+    std::vector<TEntry> entries;
+    bool team1Erased, team2Erased;
+  } const kCases[] = {
+      {"every team", 0, {{1, 1, 1, ids[0][0], 'S', 201, "B11 Bowler"}}, true, true},
+      {"one team asked", 1, {{1, 1, 1, ids[0][0], 'S', 201, "B11 Bowler"}}, true, false},
+      {"no bowler line", 0, {{1, 1, 0, 0, ' ', 0, "Pin Pals"}}, false, false},
+      {"another team's lines", 2, {{1, 1, 1, ids[0][0], 'S', 201, "B11 Bowler"}}, false, false},
+  };
+  for (const Case& c : kCases) {
+    FillNumberedBowlers(true);
+    SetList(c.entries);
+    TImportStoreRequest q;
+    q.Mode = 0;
+    q.OnlyTeam = c.onlyTeam;
+    ASSERT_TRUE(StoreImportedScores(q)) << c.name;
+    EXPECT_EQ(c.team1Erased ? 0 : test::kWeekScores[0][1][0], Game(ids[0][1], 1)) << c.name;
+    EXPECT_EQ(c.team2Erased ? 0 : test::kWeekScores[1][0][0], Game(ids[1][0], 1)) << c.name;
+    const bool stored = c.entries[0].pos > 0 && (c.onlyTeam == 0 || c.onlyTeam == 1);
+    EXPECT_EQ(stored ? 201 : test::kWeekScores[0][0][0], Game(ids[0][0], 1)) << c.name;
+    const std::vector<std::string> log = test::ReadTextLines(ImportLogPath());
+    const bool said = std::find(log.begin(), log.end(),
+                                "Any existing scores have been erased prior to importing "
+                                "scores.") != log.end();
+    EXPECT_EQ(c.team1Erased || c.team2Erased, said) << c.name;
+  }
+  // An empty list stores nothing.
+  ImportDetails().ImportData = {"* summary", "**", "*Team"};
+  EXPECT_FALSE(StoreImportedScores({}));
+}
+
+TEST_F(ImportedScoresStoreTest, TheProcessedMarkOfTheOwnFormat) {
+  // 21:07 on October 5, 2004.
+  SetClock([] { return 38265 + (21 * 60 + 7) / 1440.0; });
+  const fs::path copy = folder.Path() / "MONDAY__LumenoDesk.S00";
+  TFixedLine header(200, '?');
+  header.Put(1, "11");
+  header.Put(90, "N");
+  {
+    std::ofstream out(copy, std::ios::binary);
+    out << header.Str() << "\r\n" << std::string(120, 'x') << "\r\n";
+  }
+  ScoreImport().CopyName = copy;
+  ASSERT_TRUE(MarkScoresFileProcessed());
+  const std::vector<std::string> lines = test::ReadTextLines(copy);
+  ASSERT_EQ(2u, lines.size());
+  EXPECT_EQ("Y2410 521 7", lines[0].substr(89, 11));
+  EXPECT_EQ(header.Str().substr(0, 89), lines[0].substr(0, 89));
+  EXPECT_EQ(header.Str().substr(100), lines[0].substr(100));
+  EXPECT_EQ(std::string(120, 'x'), lines[1]);
+  TScoreFileInfo info;
+  ASSERT_TRUE(ReadInterfaceFileHeader(copy, info));
+  EXPECT_TRUE(info.Processed);
+
+  // A header too short for the mark, and a missing copy, are left alone.
+  {
+    std::ofstream out(copy, std::ios::binary);
+    out << "11 short\r\n" << std::string(300, 'x') << "\r\n";
+  }
+  EXPECT_FALSE(MarkScoresFileProcessed());
+  EXPECT_EQ("11 short", test::ReadTextLines(copy).at(0));
+  ScoreImport().CopyName = folder.Path() / "none.S00";
+  EXPECT_FALSE(MarkScoresFileProcessed());
+  EXPECT_FALSE(fs::exists(folder.Path() / "none.S00"));
+}
+
+TEST_F(ImportedScoresStoreTest, TheLineupsDummyScoresImportedStoreTheSameGames) {
+  for (int t = 1; t <= 4; ++t) {
+    ASSERT_EQ(0, ReadTeamBowlers(1, t));
+    for (int j = 1; j <= 2; ++j) {
+      SlotBowler(1, j).Set(bowler::CurrentAverage, static_cast<std::int16_t>(140 + 10 * t + j));
+      TeamSides()[1].Team.Set(team::NextLineupID[static_cast<std::size_t>(j)], ids[t - 1][j - 1]);
+    }
+    ASSERT_EQ(0, SaveTeamSlot(1));
+  }
+  OpenLeague().Weeks[1].Set(week::WeekDate, std::int32_t{46392});
+  TScoringSettings& s = ScoringSettings();
+  const fs::path lanes = folder.Path() / "lanes", scores = folder.Path() / "scores";
+  fs::create_directories(lanes);
+  fs::create_directories(scores);
+  s.Export_Directory = lanes.string() + "/";
+  s.Import_Directory = scores.string() + "/";
+  s.Scoring_Version = "0004";
+  s.Last_Length = 15;
+  LeagueSettings().Scoring = TLeagueScoringSettings{};
+  LineupRunOptions() = TLineupRunOptions{};
+  LineupRunOptions().Random.seed(11);
+  LoadScoringSettings(0);
+  TLineupExport q;
+  q.ExportFolder = lanes;
+  q.Dummy = true;
+  ASSERT_TRUE(WriteGenericExport(q));
+
+  ASSERT_TRUE(ReadScoresFile({}));
+  TImportStoreRequest store;
+  store.Mode = 0;
+  ASSERT_TRUE(StoreImportedScores(store));
+  ExpectNoMessages();
+  int games = 0;
+  for (const std::string& line : test::ReadTextLines(scores / "MONDAY.S00")) {
+    TPlayerRec p;
+    if (line.substr(0, 2) != "15" || !ReadScoreLine(line, {'Y', true}, p)) continue;
+    ++games;
+    EXPECT_EQ(p.Get(player::GameScore),
+              Game(static_cast<std::int16_t>(p.Get(player::BowlerId)), p.Get(player::GameNumber)))
+        << line;
+  }
+  EXPECT_EQ(24, games);
+  EXPECT_EQ(24, ImportCounters().Stored);
+  EXPECT_EQ(0, ImportCounters().Errors + ImportCounters().Warnings);
+}
+
+TEST_F(ImportedScoresStoreTest, AStoringRunKilledAtAnyWriteLeavesTheOldWeekOrTheNew) {
+  FillNumberedBowlers(true);
+  Close_League();
+  ClearOpenLeague();
+  const fs::path pristine = folder.Path() / "pristine";
+  fs::create_directories(pristine);
+  auto leagueFiles = [&](const fs::path& from) {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(from))
+      if (e.is_regular_file()) files.push_back(e.path());
+    return files;
+  };
+  for (const fs::path& f : leagueFiles(folder.Path())) fs::copy_file(f, pristine / f.filename());
+  auto layPristine = [&] {
+    for (const fs::path& f : leagueFiles(folder.Path())) fs::remove(f);
+    for (const fs::path& f : leagueFiles(pristine)) fs::copy_file(f, folder.Path() / f.filename());
+  };
+  auto open = [&] {
+    ClearOpenLeague();
+    TeamSides() = TTeamSides{};
+    return Open_League(folder.Path(), "MONDAY", false, false);
+  };
+  ASSERT_EQ(0, open());
+  messages.Take();
+  CloseLeagueFiles();
+  CloseLeagueMemoFile();
+
+  // The new night: every game 10 pins above the old.
+  std::vector<TEntry> entries;
+  for (int t = 1; t <= 4; ++t)
+    for (int g = 1; g <= 3; ++g)
+      for (int j = 1; j <= 2; ++j)
+        entries.push_back(
+            {t, g, j, ids[t - 1][j - 1], 'S', test::kWeekScores[t - 1][j - 1][g - 1] + 10, "x"});
+  SetList(entries);
+  TImportStoreRequest q;
+  q.Mode = 0;
+
+  int oldWeek = 0, newWeek = 0;
+  const int kills = test::ForEachKillPoint(
+      layPristine, [&] { return StoreImportedScores(q) ? 0 : 1; },
+      [&](int n) {
+        const int outcome = test::RunInChild([&] {
+          SCOPED_TRACE("killed after write " + std::to_string(n));
+          EXPECT_EQ(0, open());
+          messages.Take();
+          int old = 0, now = 0;
+          for (int t = 1; t <= 4; ++t)
+            for (int j = 1; j <= 2; ++j)
+              for (std::size_t g = 1; g <= 3; ++g) {
+                const int score = Game(ids[t - 1][j - 1], g);
+                const int before = test::kWeekScores[t - 1][j - 1][g - 1];
+                old += score == before;
+                now += score == before + 10;
+              }
+          EXPECT_TRUE(old == 24 || now == 24) << old << " old and " << now << " new games";
+          return now == 24 ? 2 : 1;
+        });
+        oldWeek += outcome == 1;
+        newWeek += outcome == 2;
+      });
+  EXPECT_GT(kills, 5);
+  EXPECT_GT(oldWeek, 0);
+  EXPECT_GT(newWeek, 0);
+}
+
+}  // namespace
+}  // namespace nrx

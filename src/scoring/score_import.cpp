@@ -1,0 +1,721 @@
+#include "scoring/score_import.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <system_error>
+#include <tuple>
+
+#include "foundation/damaged_file.h"
+#include "foundation/dates.h"
+#include "foundation/file_checks.h"
+#include "foundation/file_groups.h"
+#include "foundation/message_dialog.h"
+#include "foundation/program_globals.h"
+#include "foundation/record_file.h"
+#include "foundation/text_fields.h"
+#include "foundation/text_files.h"
+#include "foundation/text_numbers.h"
+#include "foundation/wait_window.h"
+#include "league/files/league_files.h"
+#include "league/lifecycle/league_access.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/owner_record.h"
+#include "league/records/rules_record.h"
+#include "scoring/akmicro_format.h"
+#include "scoring/amf_boss_format.h"
+#include "scoring/import_details.h"
+#include "scoring/import_options.h"
+#include "scoring/interface_format.h"
+#include "scoring/lineup_export.h"
+#include "scoring/player_names.h"
+#include "scoring/qubica_format.h"
+#include "scoring/scoring_bridge.h"
+#include "scoring/scoring_settings.h"
+
+namespace nrx {
+
+namespace fs = std::filesystem;
+
+TScoreImportState& ScoreImport() {
+  static TScoreImportState state;
+  return state;
+}
+
+namespace {
+
+// A scores file is outside input: lines are cut and their number bounded.
+constexpr std::size_t kLongestLine = 1024;
+constexpr std::size_t kMostLines = 200000;
+constexpr std::string_view kMonthNames[] = {"January",   "February", "March",    "April",
+                                            "May",       "June",     "July",     "August",
+                                            "September", "October",  "November", "December"};
+
+// The lines of a text file (CR LF or LF), each cut at kLongestLine; false when it cannot
+// be opened.
+bool ReadLines(const fs::path& path, std::vector<std::string>& lines) {
+  lines.clear();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::string line;
+  while (lines.size() < kMostLines && std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > kLongestLine) line.resize(kLongestLine);
+    lines.push_back(std::move(line));
+  }
+  return true;
+}
+
+// Written whole under a temporary name and renamed into place.
+bool WriteLines(const fs::path& path, const std::vector<std::string>& lines) {
+  fs::path temporary = path;
+  temporary += ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : lines) out << line << "\r\n";
+    out.flush();
+    if (!out) {
+      std::error_code ec;
+      fs::remove(temporary, ec);
+      return false;
+    }
+  }
+  std::error_code ec;
+  fs::rename(temporary, path, ec);
+  return !ec;
+}
+
+std::int16_t I16(std::int32_t v) {
+  return static_cast<std::int16_t>(std::clamp(v, -32768, 32767));
+}
+
+std::string ThreeDigits(std::int32_t v) {
+  std::string t = std::to_string(std::clamp(v, 0, 999));
+  return std::string(3 - t.size(), '0') + t;
+}
+
+std::string TwoWide(std::int32_t v) {
+  std::string t = std::to_string(v);
+  return t.size() < 2 ? " " + t : t;
+}
+
+char Letter(char c) {
+  return static_cast<unsigned char>(c) < ' ' ? ' ' : c;
+}
+
+std::string MonthName(int month) {
+  return month >= 1 && month <= 12 ? std::string(kMonthNames[month - 1]) : std::string();
+}
+
+TDateTime JoinNight(int year, int month, int day, int hour, int minute) {
+  if (!IsValidDate(I16(day), I16(month), I16(year))) return 0;
+  return DateToDayNumber(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
+         (std::clamp(hour, 0, 23) * 60 + std::clamp(minute, 0, 59)) / 1440.0;
+}
+
+// The processing date of five two-character fields from `pos`: none without a year,
+// month and day; a date that is no date reads as now.
+TDateTime ProcessingTime(std::string_view line, std::size_t pos) {
+  const int y = FieldNumber(line, pos, 2), m = FieldNumber(line, pos + 2, 2),
+            d = FieldNumber(line, pos + 4, 2);
+  if (y == 0 || m == 0 || d == 0) return 0;
+  const TDateTime at =
+      JoinNight(y + 1980, m, d, FieldNumber(line, pos + 6, 2), FieldNumber(line, pos + 8, 2));
+  return at == 0 ? Now() : at;
+}
+
+bool YesAt(std::string_view line, std::size_t pos) {
+  return pos >= 1 && pos <= line.size() && line[pos - 1] == 'Y';
+}
+
+char CharAt(std::string_view line, std::size_t pos, char none) {
+  return pos >= 1 && pos <= line.size() ? line[pos - 1] : none;
+}
+
+void ParseAKMicroHeader(std::string_view line, TScoreFileInfo& info) {
+  info.Kind = "AK Micro";
+  info.LeagueName = FieldText(line, 13, 42);
+  info.LaneCount = I16(FieldNumber(line, 67, 3));
+  info.BowlersPerTeam = I16(FieldNumber(line, 70, 1));
+  info.Games = I16(FieldNumber(line, 71, 1));
+  info.Week = I16(FieldNumber(line, 72, 2));
+  // The header holds the year in two digits: this century.
+  info.Year = I16(2000 + FieldNumber(line, 76, 2));
+  info.Month = I16(FieldNumber(line, 78, 2));
+  info.Day = I16(FieldNumber(line, 80, 2));
+  info.Hour = I16(FieldNumber(line, 82, 2));
+  info.Minute = I16(FieldNumber(line, 84, 2));
+  info.GameKind = static_cast<std::uint8_t>(std::clamp(FieldNumber(line, 105, 1), 0, 9));
+  info.AutomaticStart = YesAt(line, 89);
+  info.PinsetterShutOff = YesAt(line, 92);
+  info.AutoPrint = YesAt(line, 93);
+  info.Processed = YesAt(line, 94);
+  if (info.Processed) info.ProcessedAt = ProcessingTime(line, 160);
+  info.PracticeAmount = static_cast<std::uint8_t>(std::clamp(FieldNumber(line, 95, 2), 0, 99));
+  info.PracticeUnit = CharAt(line, 97, 'M');
+}
+
+void ParseOwnHeader(std::string_view line, TScoreFileInfo& info) {
+  info.Kind = info.RecordType == 1 ? "Export" : "Scores";
+  info.LeagueName = FieldText(line, 24, 42);
+  info.FirstLane = I16(FieldNumber(line, 101, 3));
+  info.LastLane = I16(FieldNumber(line, 104, 3));
+  info.LaneCount = I16(FieldNumber(line, 107, 3));
+  info.BowlersPerTeam = I16(FieldNumber(line, 110, 1));
+  info.Games = I16(FieldNumber(line, 111, 2));
+  info.Week = I16(FieldNumber(line, 113, 4));
+  info.Year = I16(FieldNumber(line, 121, 4));
+  info.Month = I16(FieldNumber(line, 125, 2));
+  info.Day = I16(FieldNumber(line, 127, 2));
+  info.Hour = I16(FieldNumber(line, 129, 2));
+  info.Minute = I16(FieldNumber(line, 131, 2));
+  info.PracticeAmount = static_cast<std::uint8_t>(std::clamp(FieldNumber(line, 137, 2), 0, 99));
+  info.PracticeUnit = CharAt(line, 139, 'M');
+  info.AutomaticStart = YesAt(line, 141);
+  info.PinsetterShutOff = YesAt(line, 144);
+  info.AutoPrint = YesAt(line, 145);
+  info.GameKind = static_cast<std::uint8_t>(std::clamp(FieldNumber(line, 161, 1), 0, 9));
+  info.Processed = YesAt(line, 90);
+  if (info.Processed) info.ProcessedAt = ProcessingTime(line, 91);
+}
+
+// The league's own values where a format's header does not carry them.
+void TakeLeagueValues(TScoreFileInfo& info) {
+  const TLeagueRules& r = Rules();
+  info.LeagueName = TrimBlanks(r.Get(rules::LeagueName));
+  info.LaneCount = I16(r.Get(rules::NumTeams));
+  info.BowlersPerTeam = I16(r.Get(rules::BowlersPerTeam));
+  info.Games = I16(r.Get(rules::GamesPerWeek));
+  info.Week = r.Get(rules::CurrentWeek);
+}
+
+void TakeWeekDate(TScoreFileInfo& info, bool dateToo) {
+  const TDateTime night = GetWeekDate(info.Week);
+  if (dateToo && night > 0) {
+    std::int32_t day = DayNumberOf(night);
+    DecodeDateParts(day, info.Year, info.Month, info.Day);
+  }
+  const std::int32_t minutes =
+      static_cast<std::int32_t>(std::lround((night - std::floor(night)) * 1440.0));
+  info.Hour = I16(minutes / 60 % 24);
+  info.Minute = I16(minutes % 60);
+}
+
+// The summary line of the list.
+std::string SummaryLine(const TScoreFileInfo& info, int system) {
+  const TOwnerRecord& owner = OwnerRecord();
+  // A file not marked yet is processed by this import.
+  const TDateTime at = info.ProcessedAt != 0 ? info.ProcessedAt : Now();
+  std::string line = "* " + FormatShortDate(DayNumberOf(at)) + " " + FormatDateTime("tt", at);
+  line += "\t" + ScoringSystemTable()[static_cast<std::size_t>(system)].Name;
+  line += "\t" + info.LeagueName;
+  line += "\tWeek " + std::to_string(info.Week);
+  line += "\t" + MonthName(info.Month) + " " + std::to_string(info.Day) + ", " +
+          std::to_string(info.Year) + "  " + std::to_string(info.Hour) + ":" +
+          std::to_string(info.Minute);
+  line += "\t" + std::to_string(owner.Get(owner::InstallationNumber));
+  line += "\t" + NormalizeSpacing(owner.Get(owner::FirstName) + " " + owner.Get(owner::LastName) +
+                                  ", " + owner.Get(owner::Organisation));
+  return line;
+}
+
+constexpr std::string_view kHeading =
+    "*Team\tGame\tPos\tRec#\tID#\t?\t\tScore\tLane\tName\tScore Sheet\tHDCP\tAve\tBmpr";
+
+// Record lines by team, then game, then position; lines of one place keep the file's
+// order, so that the last of them is the one stored.
+void SortImportData(std::vector<std::string>& list) {
+  auto key = [](const std::string& line) {
+    if (!line.empty() && line[0] == '*') return std::make_tuple(-1, 0, 0);
+    std::string rest = line;
+    const int team = StrToLongInt(SplitAtTab(rest, 10));
+    const int game = StrToLongInt(SplitAtTab(rest, 10));
+    const int pos = StrToLongInt(SplitAtTab(rest, 10));
+    return std::make_tuple(team, game, pos);
+  };
+  std::stable_sort(list.begin(), list.end(), [&key](const std::string& a, const std::string& b) {
+    const auto ka = key(a), kb = key(b);
+    // The three header lines keep their order before every record.
+    if (std::get<0>(ka) < 0 || std::get<0>(kb) < 0) return std::get<0>(ka) < std::get<0>(kb);
+    return ka < kb;
+  });
+}
+
+void AddUnknownName(const TPlayerRec& rec) {
+  const std::string entry =
+      rec.Get(player::FullName) + "\tLane " + std::to_string(rec.Get(player::Lane));
+  std::vector<std::string>& unknown = ImportDetails().Unknown;
+  if (std::find(unknown.begin(), unknown.end(), entry) == unknown.end()) unknown.push_back(entry);
+}
+
+// The ID a cross-reference list gives a name, 0 when it has none.
+int CrossReferencedId(const std::vector<std::string>& list, const std::string& name) {
+  for (const std::string& entry : list) {
+    std::string rest = entry;
+    if (SplitAtTab(rest, kLongestLine) == name) return StrToLongInt(SplitAtTab(rest, 10));
+  }
+  return 0;
+}
+
+// The league bowler behind an imported player, by the file's ID or by its name. A name
+// the league search did not find is not searched again for the bowler's next game.
+void IdentifyBowler(TPlayerRec& rec, bool useNicknames, bool akMicro,
+                    const std::vector<std::string>& userList, std::vector<std::string>& notFound) {
+  TScoreImportState& s = ScoreImport();
+  if (rec.Get(player::BowlerId) > 0) return;
+  const std::string name = rec.Get(player::FullName);
+  int id = 0;
+  if (std::find(notFound.begin(), notFound.end(), name) == notFound.end()) {
+    id = FindBowlerForPlayer(rec, useNicknames, s.FoundCrossReferences, true);
+    if (id == 0) notFound.push_back(name);
+  }
+  // The user's own list: the league search behind it has been made above.
+  if (id <= 0 && (!akMicro || IsNonBlank(name))) id = CrossReferencedId(userList, name);
+  if (id > 0) {
+    rec.Set(player::BowlerId, std::int32_t{id});
+  } else {
+    rec.Set(player::BowlerId, std::int32_t{0});
+    if (id == 0) AddUnknownName(rec);
+  }
+}
+
+void CountScore(const TPlayerRec& rec) {
+  if (rec.Get(player::GameScore) == 0) return;
+  TScoreImportState& s = ScoreImport();
+  s.ScoresFound = true;
+  ++s.ScoresRead;
+  const int lane = rec.Get(player::Lane), game = rec.Get(player::GameNumber);
+  if (lane < 0 || lane > 200 || game < 0 || game > kLaneMapGames) return;
+  std::uint8_t& cell =
+      ImportDetails()
+          .LaneGameCounts[static_cast<std::size_t>(lane)][static_cast<std::size_t>(game)];
+  if (cell < 255) ++cell;
+}
+
+// The copy of the scores file beside the league: false when there is none.
+bool CopyScoresFile(const TScoresFileRequest& q, const fs::path& source, const fs::path& copy) {
+  TScoreImportState& s = ScoreImport();
+  const bool debug = Program().DebugMode;
+  if (s.System == kAMFBossSystem) {
+    const fs::path pattern = fs::path(ScoringSettings().Import_Directory) / (q.EventCode + "*.bif");
+    if (!q.EventCode.empty()) MergeTextFiles(pattern, copy, q.MayDeleteSource && !debug);
+  } else if (fs::exists(source)) {
+    ShowWaitingMessage(true, "Copying Scores File");
+    if (CopyFileTo(source, copy) && q.MayDeleteSource && AskDeleteScoresFile() && !debug)
+      DeleteFileChecked(source, false);
+  }
+  ShowInterfaceFileInDetails(copy.string());
+  return fs::exists(copy);
+}
+
+// The file's header into the import's file info; false when it is not this system's.
+bool ReadFileInfo(const std::vector<std::string>& lines) {
+  TScoreImportState& s = ScoreImport();
+  TScoreFileInfo& info = s.Info;
+  const std::string_view first = lines.empty() ? std::string_view() : lines.front();
+  switch (s.System) {
+    case kQubicaSystem: {
+      if (first.size() < 7) return false;
+      TakeLeagueValues(info);
+      info.Kind = "Scores";
+      info.Week = I16(std::max(FieldNumber(first, 5, 2), 0));
+      if (info.Week == 0) info.Week = Rules().Get(rules::CurrentWeek);
+      info.Processed = YesAt(first, 7);
+      TakeWeekDate(info, true);
+      return true;
+    }
+    case kAMFBossSystem: {
+      TakeLeagueValues(info);
+      info.Kind = "AMF";
+      TPlayerRec rec;
+      TScoreTeamLine team;
+      TScoreFileInfo line;
+      InitPlayerRecord(rec);
+      if (!first.empty() && ReadAMFBossLine(first, rec, team, line)) {
+        if (IsNonBlank(line.LeagueName)) info.LeagueName = line.LeagueName;
+        info.Night = line.Night;
+      }
+      TakeWeekDate(info, true);
+      return true;
+    }
+    case kAKMicroSystem: {
+      if (FieldNumber(first, 1, 2) != 11) return false;
+      ParseAKMicroHeader(first, info);
+      const TLeagueRules& r = Rules();
+      info.LaneCount = I16(r.Get(rules::NumTeams));
+      info.BowlersPerTeam = I16(r.Get(rules::BowlersPerTeam));
+      info.Games = I16(r.Get(rules::GamesPerWeek));
+      info.GameKind = 10;
+      info.PinsetterShutOff = info.AutoPrint = false;
+      TakeWeekDate(info, false);
+      return true;
+    }
+    default:
+      // A scoring system may answer with either header of the format.
+      return ParseInterfaceFileHeader(first, info) &&
+             (info.Kind == "Scores" || info.Kind == "Export");
+  }
+}
+
+struct TNameLists {
+  std::vector<std::string> User;      // the user's cross-references
+  std::vector<std::string> NotFound;  // names the league search did not find
+};
+
+void AddBowler(TPlayerRec& rec, int recordNumber, const TScoresFileRequest& q, TNameLists& names) {
+  rec.Set(player::FullName, FormatPlayerName(rec, false, true, false, true, true));
+  CountScore(rec);
+  IdentifyBowler(rec, q.UseNicknames, ScoreImport().System == kAKMicroSystem, names.User,
+                 names.NotFound);
+  ImportDetails().ImportData.push_back(ImportBowlerLine(rec, recordNumber));
+}
+
+// Every record of the copy into the import data list.
+void ReadRecords(const std::vector<std::string>& lines, const TScoresFileRequest& q) {
+  TScoreImportState& s = ScoreImport();
+  std::vector<std::string>& list = ImportDetails().ImportData;
+  TNameLists names{ImportDetails().CrossReferences, {}};
+  const TScoringSettings& settings = ScoringSettings();
+  const TScoreLineRules rules{settings.Score_Sheet.empty() ? 'N' : settings.Score_Sheet[0],
+                              settings.IgnoreZero};
+  TQubicaLineState qubica;
+  std::vector<std::pair<int, int>> amfTeams;  // (team, game) already listed
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    const int recordNumber = static_cast<int>(i + 1);
+    const std::string type = line.substr(0, 2);
+    TPlayerRec rec;
+    InitPlayerRecord(rec);
+    switch (s.System) {
+      case kQubicaSystem:
+        if (i == 0 || line.size() < 2) break;
+        for (TPlayerRec& game : ReadQubicaLine(line, s.Info.Games, qubica, q.IgnoreIds, s.BadIds)) {
+          game.Set(player::Lane, static_cast<std::uint8_t>(
+                                     std::clamp(LaneOfTeam(game.Get(player::TeamNumber)), 0, 255)));
+          AddBowler(game, recordNumber, q, names);
+        }
+        break;
+      case kAMFBossSystem: {
+        TScoreTeamLine team;
+        TScoreFileInfo info;
+        if (!ReadAMFBossLine(line, rec, team, info)) break;
+        // The file's IDs are not the league's: the bowler is found by name.
+        rec.Set(player::BowlerId, std::int32_t{0});
+        const std::pair<int, int> place{team.Number, rec.Get(player::GameNumber)};
+        if (IsNonBlank(team.Name) &&
+            std::find(amfTeams.begin(), amfTeams.end(), place) == amfTeams.end()) {
+          amfTeams.push_back(place);
+          team.Game = place.second;
+          list.push_back(ImportTeamLine(team, rec.Get(player::Lane), recordNumber));
+        }
+        AddBowler(rec, recordNumber, q, names);
+        break;
+      }
+      case kAKMicroSystem:
+        if (type == "14")
+          list.push_back(ImportTeamLine(ReadAKMicroTeamRecord(line), 0, recordNumber));
+        // Score lines (15) are read by the AK-Micro line reader once it is in place.
+        break;
+      default:
+        if (type == "33") {
+          s.FrontDeskMessage = line.substr(2);
+        } else if (type == "15") {
+          if (!ReadScoreLine(line, rules, rec)) break;
+          NormalizeImportedPlayer(rec, '-', q.IgnoreIds, s.BadIds);
+          AddBowler(rec, recordNumber, q, names);
+        } else if (type == "14") {
+          const TScoreTeamLine team = ReadTeamRecord(line);
+          list.push_back(ImportTeamLine(team, team.FirstLane, recordNumber));
+        }
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+TScoresFileRequest LeagueScoresFileRequest(int shift) {
+  const std::int32_t options = Rules().Get(rules::LeagueFlags7);
+  TScoresFileRequest q;
+  q.Shift = shift;
+  q.IgnoreIds = (options & import_option::IgnoreIdNumbers) != 0 ||
+                Program().LeagueDefaults.ScoringSystem == kAMFBossSystem;
+  q.UseNicknames = (options & lineup_option::Nicknames) != 0;
+  return q;
+}
+
+bool AskDeleteScoresFile() {
+  return ShowDialog(
+             "Is the event finished so the scores file may be DELETED from the front desk "
+             "computer?",
+             kKindQuestion, kBtnYes | kBtnNo) == kResultYes;
+}
+
+bool ParseInterfaceFileHeader(std::string_view line, TScoreFileInfo& info) {
+  ClearScoreImportRec(info);
+  const std::int32_t type = FieldNumber(line, 1, 2);
+  if (line.size() >= 2 && (type == 11 || type == 1)) {
+    info.RecordType = static_cast<std::int16_t>(type);
+    info.InterfaceVersion = I16(FieldNumber(line, 3, 4));
+    if (line[1] == ',') {
+      info.Kind = "AMF";
+    } else if (info.InterfaceVersion == 1) {
+      ParseAKMicroHeader(line, info);
+    } else {
+      ParseOwnHeader(line, info);
+    }
+    if (info.Kind != "AMF")
+      info.Night = JoinNight(info.Year, info.Month, info.Day, info.Hour, info.Minute);
+    return true;
+  }
+  if (line.substr(0, 2) == "* ") {
+    info.Kind = "Pre-Processed";
+    std::string rest(line.substr(2));
+    SplitAtTab(rest, kLongestLine);  // when the list was made
+    SplitAtTab(rest, kLongestLine);  // the scoring system
+    info.LeagueName = SplitAtTab(rest, kScoreFileLeagueName);
+    return true;
+  }
+  return false;
+}
+
+bool ReadInterfaceFileHeader(const fs::path& path, TScoreFileInfo& info) {
+  ClearScoreImportRec(info);
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  if (!in || !std::getline(in, line)) return false;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > kLongestLine) line.resize(kLongestLine);
+  return ParseInterfaceFileHeader(line, info);
+}
+
+fs::path SavedImportDataName(const fs::path& copy, int week) {
+  const std::string name = copy.filename().string();
+  const std::size_t cut = name.size() >= 4 ? name.size() - 4 : 0;
+  return copy.parent_path() / (name.substr(0, cut) + "__wk" + ThreeDigits(week) + name.substr(cut));
+}
+
+std::string ScoreSheetField(const TPlayerRec& rec) {
+  std::string field;
+  field += static_cast<char>('0' + rec.Get(player::SheetNumber2) % 10);
+  const int frame = rec.Get(player::SheetNumber1) % 100;
+  field += static_cast<char>('0' + frame / 10);
+  field += static_cast<char>('0' + frame % 10);
+  for (std::size_t f = 1; f <= 10; ++f)
+    for (std::size_t b = 0; b < (f == 10 ? 3u : 2u); ++b) {
+      const std::int32_t word = rec.Get(player::FrameBall(f)[b]);
+      if ((word & 0x8000) == 0) {
+        field += '-';
+      } else if (word & 0x800) {
+        field += 'L';
+      } else if (word & 0x1000) {
+        field += 'K';
+      } else {
+        int c = 64 + std::min<int>(rec.Get(player::FrameCount(f)[b]), 10);
+        if (word & 0x4000) c += 16;
+        if (word & 0x2000) c += 32;
+        field += static_cast<char>(c);
+      }
+    }
+  return field;
+}
+
+void ScoreSheetBall(char c, std::int32_t& word, std::uint8_t& count) {
+  const auto u = static_cast<unsigned char>(c);
+  word = 0;
+  count = 0;
+  if ((u & 64) == 0) return;
+  count = static_cast<std::uint8_t>(u & 15);
+  if (c == 'K') {
+    word = 0x900A;
+  } else if (c == 'L') {
+    word = 0x8800;
+  } else {
+    word = (u & 15) + 0x8000;
+    if (u & 16) word += 0x4000;
+    if (u & 32) word += 0x2000;
+  }
+}
+
+std::string ImportBowlerLine(const TPlayerRec& rec, int recordNumber) {
+  std::string line = ThreeDigits(rec.Get(player::TeamNumber));
+  line += "\t" + TwoWide(rec.Get(player::GameNumber));
+  line += "\t" + std::to_string(rec.Get(player::Slot));
+  line += "\t" + std::to_string(recordNumber);
+  line += "\t" + std::to_string(rec.Get(player::BowlerId));
+  line += "\t";
+  line += Letter(rec.Get(player::RosterStatus));
+  line += "\t";
+  line += Letter(rec.Get(player::GameCode));
+  line += "\t" + std::to_string(rec.Get(player::GameScore));
+  line += "\t" + std::to_string(rec.Get(player::Lane));
+  line += "\t" + rec.Get(player::FullName);
+  line += "\t" + ScoreSheetField(rec);
+  line += "\t" + std::to_string(rec.Get(player::Handicap));
+  line += "\t" + std::to_string(rec.Get(player::Average));
+  line += rec.Get(player::Bumpers) != 0 ? "\tY" : "\tN";
+  return line;
+}
+
+std::string ImportTeamLine(const TScoreTeamLine& team, int lane, int recordNumber) {
+  std::string sheet;
+  while (sheet.size() < 30) sheet += "abc";
+  std::string line = ThreeDigits(team.Number);
+  line += "\t" + TwoWide(team.Game) + "\t0\t" + std::to_string(recordNumber);
+  line += "\t" + std::to_string(team.Number) + "\t*\t*\t" + std::to_string(team.Extra);
+  line += "\t" + std::to_string(lane) + "\t" + team.Name + "\t" + sheet;
+  line += "\t" + std::to_string(team.Handicap) + "\t" + std::to_string(team.Average) + "\tN";
+  return line;
+}
+
+bool ParseImportLine(std::string_view text, TPlayerRec& rec, int& recordNumber) {
+  InitPlayerRecord(rec);
+  recordNumber = 0;
+  if (text.empty() || text[0] == '*') return false;
+  std::string rest(text);
+  std::array<std::string, 14> f;
+  std::size_t n = 0;
+  for (; n < f.size() && !rest.empty(); ++n) f[n] = SplitAtTab(rest, kLongestLine);
+  if (n < 10) return false;
+  auto num = [&f](std::size_t i) { return StrToLongInt(f[i]); };
+  auto letter = [&f](std::size_t i) { return f[i].empty() ? ' ' : f[i][0]; };
+  rec.Set(player::TeamNumber, I16(num(0)));
+  rec.Set(player::GameNumber, static_cast<std::uint8_t>(std::clamp(num(1), 0, 255)));
+  rec.Set(player::Slot, static_cast<std::uint8_t>(std::clamp(num(2), 0, 255)));
+  recordNumber = num(3);
+  rec.Set(player::BowlerId, num(4));
+  rec.Set(player::RosterStatus, letter(5) == '*' ? ' ' : letter(5));
+  rec.Set(player::GameCode, letter(6) == '*' ? ' ' : letter(6));
+  rec.Set(player::GameScore, I16(num(7)));
+  rec.Set(player::Lane, static_cast<std::uint8_t>(std::clamp(num(8), 0, 255)));
+  rec.Set(player::FullName, f[9]);
+  rec.Set(player::Handicap, I16(num(11)));
+  rec.Set(player::Average, I16(num(12)));
+  rec.Set(player::Bumpers, std::uint8_t{f[13] == "Y"});
+  const std::string& sheet = f[10];
+  if (rec.Get(player::Slot) > 0 && sheet.size() >= 3) {
+    rec.Set(player::SheetNumber2, static_cast<std::uint8_t>(sheet[0] & 15));
+    rec.Set(player::SheetNumber1,
+            static_cast<std::uint8_t>(std::clamp(StrToLongInt(sheet.substr(1, 2)), 0, 99)));
+    std::size_t at = 3;
+    for (std::size_t fr = 1; fr <= 10; ++fr)
+      for (std::size_t b = 0; b < (fr == 10 ? 3u : 2u) && at < sheet.size(); ++b, ++at) {
+        std::int32_t word = 0;
+        std::uint8_t count = 0;
+        ScoreSheetBall(sheet[at], word, count);
+        rec.Set(player::FrameBall(fr)[b], word);
+        rec.Set(player::FrameCount(fr)[b], count);
+      }
+  }
+  return true;
+}
+
+bool ReadScoreSheets(const fs::path& savedList, int team, int game) {
+  std::vector<std::string> lines;
+  if (!fs::exists(savedList) || !ReadLines(savedList, lines)) return false;
+  for (const std::string& line : lines) {
+    TPlayerRec read;
+    int recordNumber = 0;
+    if (!ParseImportLine(line, read, recordNumber)) continue;
+    const int position = read.Get(player::Slot);
+    if (position < 1 || position > 12 || read.Get(player::TeamNumber) != team ||
+        read.Get(player::GameNumber) != game)
+      continue;
+    TPlayerRec& rec = BlockPlayer(position, 1);
+    const std::string name = read.Get(player::FullName);
+    read.Set(player::Slot, std::uint8_t{1});
+    rec = read;
+    ParsePersonName(name, rec);
+  }
+  return true;
+}
+
+bool ReadScoresFile(const TScoresFileRequest& q) {
+  TScoreImportState& s = ScoreImport();
+  s = TScoreImportState{};
+  TImportDetails& details = ImportDetails();
+  for (auto& lane : details.LaneGameCounts) lane.fill(0);
+  LoadScoringSettings(0);
+  details.ImportData.clear();
+  details.Xref.clear();
+  details.Unknown.clear();
+  ++details.Revision;
+
+  s.System = Program().LeagueDefaults.ScoringSystem;
+  const TScoringSettings& settings = ScoringSettings();
+  if (s.System <= 0 || s.System >= kScoringSystems ||
+      !CheckExportDir(fs::path(settings.Import_Directory)))
+    return false;
+
+  ShowWaitingMessage(true, "Looking for Scores File");
+  const fs::path leagueFolder = OpenLeague().LeaguePath.parent_path();
+  const std::string leagueFile = OpenLeague().LeaguePath.filename().string();
+  s.Stem = InterfaceStem(leagueFile, settings.Limit_8_char || s.System == kAKMicroSystem);
+  const std::string extension = ShiftExtension('S', q.Shift);
+  s.CurrentFile = fs::path(settings.Import_Directory) / (s.Stem + extension);
+  s.CopyName =
+      leagueFolder /
+      (s.Stem + "__" + ScoringSystemTable()[static_cast<std::size_t>(s.System)].Code + extension);
+
+  if (!q.SpecialFile.empty()) {
+    s.CurrentFile = q.SpecialFile;
+    std::vector<std::string> lines;
+    if (fs::exists(q.SpecialFile) && ReadLines(q.SpecialFile, lines) && !lines.empty() &&
+        lines.front().substr(0, 2) == "* ") {
+      // A list saved by an earlier import: shown and stored as it stands.
+      details.ImportData = std::move(lines);
+      ++details.Revision;
+      HideWaiting();
+      return true;
+    }
+    s.CopyName = leagueFolder / (leagueFile + "_Special.S00");
+  }
+
+  if (!CopyScoresFile(q, s.CurrentFile, s.CopyName)) {
+    details.Xref = s.FoundCrossReferences;
+    HideWaiting();
+    return false;
+  }
+
+  ShowWaitingMessage(true, "Reading Scores File Information");
+  std::vector<std::string> lines;
+  if (!ReadLines(s.CopyName, lines) || !ReadFileInfo(lines)) {
+    HideWaiting();
+    ReportDamagedFile(s.CopyName);
+    return false;
+  }
+  details.ImportData.push_back(SummaryLine(s.Info, s.System));
+
+  ShowWaitingMessage(true, "Examining File for New Scores");
+  details.ImportData.push_back("**" + std::string(79, '-'));
+  details.ImportData.emplace_back(kHeading);
+  {
+    // Every bowler is read for its ID and for each name searched: each from the disk once.
+    TRecordReadCache once;
+    ReadRecords(lines, q);
+  }
+  SortImportData(details.ImportData);
+
+  s.SavedDataName = SavedImportDataName(s.CopyName, s.Info.Week);
+  WriteLines(s.SavedDataName, details.ImportData);
+  details.Xref = s.FoundCrossReferences;
+  ++details.Revision;
+
+  if (s.BadIds.Any()) {
+    HideWaiting();
+    ShowMajorProblem(
+        "Bowler ID numbers were found in the import which are out of the range of bowlers for "
+        "this event.\r\n>>>---> Bad bowler ID range = " +
+        std::to_string(s.BadIds.Lowest) + " thru " + std::to_string(s.BadIds.Highest) +
+        " <---<<<\r\nCorrupted files may have caused this serious error!");
+  }
+  if (!s.FrontDeskMessage.empty()) {
+    HideWaiting();
+    ShowTimedNotice("*** Message from Front Desk ***\r\n" + s.FrontDeskMessage, 90);
+  }
+  HideWaiting();
+  return true;
+}
+
+}  // namespace nrx

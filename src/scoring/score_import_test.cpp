@@ -1,0 +1,412 @@
+// The score import on a four-team league: a scores file in the program's own format,
+// written by hand from the format's tables, found, copied, read and listed; the file
+// names, the headers of every kind, the score sheet field and the saved list read back.
+#include "scoring/score_import.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "compute/pair_work.h"
+#include "foundation/program_globals.h"
+#include "league/files/bowler_file.h"
+#include "league/files/league_settings.h"
+#include "league/records/owner_record.h"
+#include "league/rosters/team_sides.h"
+#include "scoring/import_details.h"
+#include "scoring/import_options.h"
+#include "scoring/interface_format.h"
+#include "scoring/lineup_export.h"
+#include "scoring/scoring_bridge.h"
+#include "scoring/scoring_settings.h"
+#include "support/four_team_league.h"
+#include "support/scores_file_lines.h"
+#include "support/scripted_messages.h"
+#include "support/text_lines.h"
+
+namespace nrx {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string OwnHeader() {
+  return test::OwnScoresHeader();
+}
+using test::OwnScoreRecord;
+using test::OwnTeamRecord;
+
+class ScoreImportTest : public test::FourTeamLeagueTest {
+ protected:
+  void SetUp() override {
+    FourTeamLeagueTest::SetUp();
+    saved_ = ScoringSettings();
+    CreateFourTeamLeague("MONDAY");
+    FillNumberedBowlers(false);
+    Program().LeagueDefaults.ScoringSystem = 1;
+    TScoringSettings& s = ScoringSettings();
+    s = TScoringSettings{};
+    scores = folder.Path() / "scores";
+    fs::create_directories(scores);
+    s.Import_Directory = scores.string() + "/";
+    s.Score_Sheet = "N";
+    ImportDetails() = TImportDetails{};
+    OwnerRecord().Set(owner::InstallationNumber, std::int32_t{4711});
+    OwnerRecord().Set(owner::FirstName, "Pat");
+    OwnerRecord().Set(owner::LastName, "Lane");
+    OwnerRecord().Set(owner::Organisation, "Sunset  Bowl");
+  }
+  void TearDown() override {
+    ScoringSettings() = saved_;
+    FourTeamLeagueTest::TearDown();
+  }
+  fs::path ScoresFile() const { return scores / "MONDAY.S00"; }
+  fs::path Copy() const { return folder.Path() / "MONDAY__LumenoDesk.S00"; }
+  std::vector<std::string> Records() const {
+    const auto& list = ImportDetails().ImportData;
+    return list.size() > 3 ? std::vector<std::string>(list.begin() + 3, list.end())
+                           : std::vector<std::string>{};
+  }
+
+  TScoringSettings saved_;
+  fs::path scores;
+};
+
+TEST_F(ScoreImportTest, TheShiftsFileIsCopiedReadListedAndSaved) {
+  const std::vector<std::string> file = {
+      OwnHeader(),
+      OwnTeamRecord(2, 1, 2, "Pin Pals"),
+      OwnScoreRecord({2, 2, ids[1][1], "x", "y", 'S', 180, 1, 2}),
+      // Known by ID and out of order in the file: listed by team and game.
+      OwnScoreRecord({1, 1, ids[0][0], "", "", 'S', 150, 1, 1}),
+      // A game of 0 is listed but not counted.
+      OwnScoreRecord({1, 2, ids[0][1], "", "", ' ', 0, 1, 1}),
+      // Unknown names: the sex tag and the bumpers tag come off the last name.
+      OwnScoreRecord({3, 1, 0, "Jane", "Newbowler-W", 'S', 99, 2, 3}),
+      OwnScoreRecord({3, 2, 0, "Kid", "Roller-K", 'S', 77, 2, 3}),
+      "33Lane 7 is closed tonight",
+      "99",
+  };
+  test::WriteTextLines(ScoresFile(), file);
+  const TDateTime now = 38265 + (21 * 60 + 7) / 1440.0;
+  SetClock([now] { return now; });
+  ASSERT_TRUE(ReadScoresFile({}));
+  SetClock({});
+  EXPECT_TRUE(fs::exists(ScoresFile())) << "kept: deleting was not allowed";
+  EXPECT_EQ(test::ReadTextLines(ScoresFile()), test::ReadTextLines(Copy()));
+
+  const std::vector<std::string>& list = ImportDetails().ImportData;
+  ASSERT_GE(list.size(), 3u);
+  // Not marked yet: the list is made now.
+  EXPECT_EQ(0u, list[0].find("* " + FormatShortDate(38265) + " " + FormatDateTime("tt", now) +
+                             "\tLumeno Desk\t"))
+      << list[0];
+  EXPECT_NE(
+      std::string::npos,
+      list[0].find("\tMonday Mixers\tWeek 5\tOctober 5, 2004  18:30\t4711\tPat Lane, Sunset Bowl"))
+      << list[0];
+  EXPECT_EQ("**" + std::string(79, '-'), list[1]);
+  EXPECT_EQ("*Team\tGame\tPos\tRec#\tID#\t?\t\tScore\tLane\tName\tScore Sheet\tHDCP\tAve\tBmpr",
+            list[2]);
+  // Current ball 9 of frame 99: the game is over. A handicap of 0 stands for the basis.
+  const std::string blankSheet = "999" + std::string(21, '-');
+  const std::vector<std::string> want = {
+      "001\t 1\t1\t4\t" + std::to_string(ids[0][0]) + "\t \tS\t150\t1\tB11 Bowler\t" + blankSheet +
+          "\t0\t200\tN",
+      "001\t 1\t2\t5\t" + std::to_string(ids[0][1]) + "\t \t \t0\t1\tB12 Bowler\t" + blankSheet +
+          "\t0\t200\tN",
+      "002\t 1\t0\t2\t2\t*\t*\t0\t2\tPin Pals\t" + std::string("abcabcabcabcabcabcabcabcabcabc") +
+          "\t0\t0\tN",
+      "002\t 1\t2\t3\t" + std::to_string(ids[1][1]) + "\t \tS\t180\t2\tB22 Bowler\t" + blankSheet +
+          "\t0\t200\tN",
+      "003\t 2\t1\t6\t0\t \tS\t99\t3\tJane Newbowler\t" + blankSheet + "\t0\t200\tN",
+      "003\t 2\t2\t7\t0\t \tS\t77\t3\tKid Roller\t" + blankSheet + "\t0\t200\tY",
+  };
+  EXPECT_EQ(want, Records());
+
+  EXPECT_EQ(4, ScoreImport().ScoresRead);
+  EXPECT_EQ(1, ImportDetails().LaneGameCounts[1][1]) << "the 0 is not counted";
+  EXPECT_EQ(2, ImportDetails().LaneGameCounts[3][2]);
+  const std::vector<std::string> unknown = {"Jane Newbowler\tLane 3", "Kid Roller\tLane 3"};
+  EXPECT_EQ(unknown, ImportDetails().Unknown);
+  EXPECT_EQ("Lane 7 is closed tonight", ScoreImport().FrontDeskMessage);
+  ExpectMessages({"*** Message from Front Desk ***\r\nLane 7 is closed tonight"});
+
+  const fs::path saved = folder.Path() / "MONDAY__LumenoDesk__wk005.S00";
+  EXPECT_EQ(saved, ScoreImport().SavedDataName);
+  EXPECT_EQ(list, test::ReadTextLines(saved));
+
+  // The saved list, given as a special file, loads unchanged and is not copied.
+  ImportDetails().ImportData.clear();
+  TScoresFileRequest again;
+  again.SpecialFile = saved;
+  ASSERT_TRUE(ReadScoresFile(again));
+  EXPECT_EQ(test::ReadTextLines(saved), ImportDetails().ImportData);
+  EXPECT_FALSE(fs::exists(folder.Path() / "MONDAY_Special.S00"));
+}
+
+// The Qubica file: a header and lines of game groups, the lanes' IDs kept, others found by
+// name; the AMF BOSS files of the event merged into one copy, every ID found by name.
+TEST_F(ScoreImportTest, QubicaAndAMFBossFilesReadThroughTheirOwnReaders) {
+  auto group = [](int id, const char* score, const char* name) {
+    std::string g =
+        (id == 0 ? std::string("  0") : std::to_string(id + 1000).substr(1)) + " " + score + name;
+    g.resize(27, ' ');
+    return g;
+  };
+  Program().LeagueDefaults.ScoringSystem = kQubicaSystem;
+  test::WriteTextLines(ScoresFile(),
+                       {"000305N",
+                        " 1" + group(ids[0][0], "150", "B11 BOWLER") + group(ids[0][0], "160", "") +
+                            group(ids[0][0], "170", ""),
+                        " 1" + group(0, "140", "B12 BOWLER") + group(0, "  0", "B12 BOWLER") +
+                            group(0, "130", "B12 BOWLER")});
+  ASSERT_TRUE(ReadScoresFile({}));
+  EXPECT_EQ(5, ScoreImport().Info.Week);
+  EXPECT_TRUE(fs::exists(folder.Path() / "MONDAY__Qubica.S00"));
+  std::vector<std::string> got;
+  for (const std::string& line : Records()) got.push_back(line.substr(0, line.find("\tB1")));
+  const std::string a = std::to_string(ids[0][0]), b = std::to_string(ids[0][1]);
+  const std::vector<std::string> want = {
+      "001\t 1\t1\t2\t" + a + "\t \tS\t150\t1", "001\t 1\t2\t3\t" + b + "\t \tS\t140\t1",
+      "001\t 2\t1\t2\t" + a + "\t \tS\t160\t1", "001\t 2\t2\t3\t" + b + "\t \t \t0\t1",
+      "001\t 3\t1\t2\t" + a + "\t \tS\t170\t1", "001\t 3\t2\t3\t" + b + "\t \tS\t130\t1",
+  };
+  EXPECT_EQ(want, got);
+  EXPECT_TRUE(ImportDetails().Unknown.empty());
+
+  Program().LeagueDefaults.ScoringSystem = kAMFBossSystem;
+  auto amf = [](const std::string& name, int game, int score) {
+    return "0," + std::to_string(game) + ",\"" + name + "\",17,3," + std::to_string(score) +
+           ",\"N\",150,0,\"2-Pin Pals\",2,2,3,0,0,0,\"Week 5 Tuesday 8:30 PM  Oct 5   Lanes "
+           "1-8\",\"TUESDAY MIXED\",0," +
+           std::to_string(game) + ",34,\"X_9/8_\",\"N  5  1  8 2004 10  5 8:30 PM\",\"\"";
+  };
+  test::WriteTextLines(scores / "abc00001.bif", {amf("B22 BOWLER", 1, 187)});
+  test::WriteTextLines(scores / "abc00002.bif", {amf("B22 BOWLER", 2, 201)});
+  test::WriteTextLines(scores / "xyz00001.bif", {amf("B21 BOWLER", 1, 99)});
+  TScoresFileRequest q;
+  q.EventCode = "abc";
+  ASSERT_TRUE(ReadScoresFile(q));
+  EXPECT_EQ(2u, test::ReadTextLines(folder.Path() / "MONDAY__AMFBOSS.S00").size());
+  EXPECT_TRUE(fs::exists(scores / "abc00001.bif")) << "kept: deleting was not allowed";
+  const std::string c = std::to_string(ids[1][1]);
+  const std::vector<std::string> records = Records();
+  ASSERT_EQ(4u, records.size());
+  EXPECT_EQ(0u, records[0].find("002\t 1\t0\t1\t2\t*\t*\t0\t3\tPin Pals\t")) << records[0];
+  EXPECT_EQ(0u, records[1].find("002\t 1\t2\t1\t" + c + "\t \tS\t187\t3\tB22 BOWLER\t"))
+      << records[1];
+  EXPECT_EQ(0u, records[3].find("002\t 2\t2\t2\t" + c + "\t \tS\t201\t3\tB22 BOWLER\t"))
+      << records[3];
+}
+
+TEST_F(ScoreImportTest, TheFrontDesksFileGoesOnlyWhenTheUserSaysSo) {
+  struct Case {
+    int answer;
+    bool debug, kept;
+  } const kCases[] = {
+      {kResultYes, false, false}, {kResultNo, false, true}, {kResultYes, true, true}};
+  for (const Case& c : kCases) {
+    test::WriteTextLines(ScoresFile(), {OwnHeader(), "99"});
+    Program().DebugMode = c.debug;
+    messages.Answer(c.answer);
+    TScoresFileRequest q;
+    q.MayDeleteSource = true;
+    ASSERT_TRUE(ReadScoresFile(q));
+    ExpectMessages(
+        {"Is the event finished so the scores file may be DELETED from the front desk "
+         "computer?"});
+    EXPECT_EQ(c.kept, fs::exists(ScoresFile())) << c.answer << c.debug;
+    EXPECT_TRUE(fs::exists(Copy()));
+  }
+  Program().DebugMode = false;
+}
+
+TEST_F(ScoreImportTest, TheLeaguesOptionsMakeTheRequest) {
+  struct Case {
+    int system;
+    std::int32_t options;
+    bool ignoreIds, nicknames;
+  } const kCases[] = {
+      {1, 0, false, false},
+      {1, import_option::IgnoreIdNumbers, true, false},
+      {1, lineup_option::Nicknames, false, true},
+      {kAMFBossSystem, 0, true, false},
+  };
+  for (const Case& c : kCases) {
+    Program().LeagueDefaults.ScoringSystem = static_cast<std::uint8_t>(c.system);
+    Rules().Set(rules::LeagueFlags7, c.options);
+    const TScoresFileRequest q = LeagueScoresFileRequest(2);
+    EXPECT_EQ(2, q.Shift);
+    EXPECT_EQ(c.ignoreIds, q.IgnoreIds) << c.system << " " << c.options;
+    EXPECT_EQ(c.nicknames, q.UseNicknames) << c.system << " " << c.options;
+  }
+}
+
+TEST_F(ScoreImportTest, IdsOutsideTheLeagueAreReportedAsARange) {
+  test::WriteTextLines(ScoresFile(),
+                       {OwnHeader(), OwnScoreRecord({1, 1, 900, "A", "B", 'S', 150, 1, 1}),
+                        OwnScoreRecord({1, 2, 950, "C", "D", 'S', 150, 1, 1})});
+  ASSERT_TRUE(ReadScoresFile({}));
+  ExpectMessages(
+      {"Bowler ID numbers were found in the import which are out of the range of bowlers for "
+       "this event.\r\n>>>---> Bad bowler ID range = 900 thru 950 <---<<<\r\nCorrupted files may "
+       "have caused this serious error!"});
+  EXPECT_EQ(2u, Records().size()) << "the lines are still listed";
+}
+
+TEST_F(ScoreImportTest, ForeignOrMissingFilesReadNothing) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;  // empty: no file at all
+  } const kCases[] = {
+      {"no file", {}},
+      {"another system's file", {"1,\"N\",xyz"}},
+      {"another program's file", {"hello there", "15 1"}},
+  };
+  for (const Case& c : kCases) {
+    std::error_code ec;
+    fs::remove(ScoresFile(), ec);
+    fs::remove(Copy(), ec);
+    if (!c.lines.empty()) test::WriteTextLines(ScoresFile(), c.lines);
+    EXPECT_FALSE(ReadScoresFile({})) << c.name;
+    EXPECT_TRUE(ImportDetails().ImportData.empty()) << c.name;
+    if (!c.lines.empty()) {
+      const auto shown = messages.Take();
+      ASSERT_EQ(1u, shown.size()) << c.name;
+      EXPECT_EQ("The file\r\n" + Copy().string() +
+                    "\r\nis damaged or too short and could not be read. It has been left as it is.",
+                shown[0].Message)
+          << c.name;
+    }
+    messages.Take();
+  }
+  // No scoring system: nothing is looked for.
+  Program().LeagueDefaults.ScoringSystem = 0;
+  fs::remove(Copy());
+  test::WriteTextLines(ScoresFile(), {OwnHeader()});
+  EXPECT_FALSE(ReadScoresFile({}));
+  EXPECT_FALSE(fs::exists(Copy()));
+}
+
+TEST_F(ScoreImportTest, TheSavedListIsNamedByTheWeek) {
+  EXPECT_EQ(fs::path("/l/LEAGUE__XX__wk005.S01"), SavedImportDataName("/l/LEAGUE__XX.S01", 5));
+  EXPECT_EQ(fs::path("/l/A__wk123.S00"), SavedImportDataName("/l/A.S00", 123));
+}
+
+TEST_F(ScoreImportTest, HeadersOfEveryKind) {
+  TFixedLine ak(248, ' ');
+  ak.Put(1, "11");
+  ak.Put(3, "0001");
+  ak.Text(13, 42, "AK League");
+  ak.Num(67, 3, 12);
+  ak.Num(70, 1, 4);
+  ak.Num(71, 1, 3);
+  ak.Num(72, 2, 7);
+  ak.Put(76, "04121318 5");
+  ak.Put(89, "Y");
+  ak.Put(94, "Y");
+  ak.Put(160, "2410 521 7");
+  ak.Put(105, "8");
+  std::string processedOwn = OwnHeader();
+  processedOwn.replace(89, 11, "Y2410 521 7");
+  struct Case {
+    std::string line;
+    bool known;
+    const char* kind;
+    const char* league;
+    int week, games;
+    TDateTime night, processedAt;
+  } const kCases[] = {
+      {OwnHeader(), true, "Scores", "Monday Mixers", 5, 3, 38265 + 18.5 / 24, 0},
+      {" 1" + OwnHeader().substr(2), true, "Export", "Monday Mixers", 5, 3, 38265 + 18.5 / 24, 0},
+      {processedOwn, true, "Scores", "Monday Mixers", 5, 3, 38265 + 18.5 / 24,
+       38265 + (21 * 60 + 7) / 1440.0},
+      {ak.Str(), true, "AK Micro", "AK League", 7, 3, 38334 + (18 * 60 + 5) / 1440.0,
+       38265 + (21 * 60 + 7) / 1440.0},
+      {"1,\"N\",xyz", true, "AMF", "", 0, 0, 0, 0},
+      {"* 10/05/04 21:07:00\tSystem\tSaved League\tWeek 5", true, "Pre-Processed", "Saved League",
+       0, 0, 0, 0},
+      {"hello", false, "", "", 0, 0, 0, 0},
+  };
+  const fs::path path = folder.Path() / "header.txt";
+  for (const Case& c : kCases) {
+    test::WriteTextLines(path, {c.line, "99"});
+    TScoreFileInfo info;
+    EXPECT_EQ(c.known, ReadInterfaceFileHeader(path, info)) << c.line;
+    EXPECT_EQ(c.kind, info.Kind) << c.line;
+    EXPECT_EQ(c.league, info.LeagueName) << c.line;
+    EXPECT_EQ(c.week, info.Week) << c.line;
+    EXPECT_EQ(c.games, info.Games) << c.line;
+    EXPECT_NEAR(c.night, info.Night, 1e-6) << c.line;
+    EXPECT_EQ(c.processedAt != 0, info.Processed) << c.line;
+    EXPECT_NEAR(c.processedAt, info.ProcessedAt, 1e-6) << c.line;
+  }
+  TScoreFileInfo info;
+  EXPECT_FALSE(ReadInterfaceFileHeader(folder.Path() / "missing.txt", info));
+}
+
+TEST_F(ScoreImportTest, TheScoreSheetFieldAndTheSheetsReadBack) {
+  TPlayerRec rec;
+  InitPlayerRecord(rec);
+  rec.Set(player::SheetNumber1, std::uint8_t{5});
+  rec.Set(player::SheetNumber2, std::uint8_t{1});
+  struct Ball {
+    std::size_t frame, ball;
+    std::int32_t word;
+    std::uint8_t count;
+    char shown;
+  } const kBalls[] = {
+      {1, 0, 0x8000 | 10, 10, 'J'},         // a strike
+      {2, 0, 0x8000 | 0x4000 | 7, 7, 'W'},  // a split
+      {2, 1, 0x8000 | 0x2000 | 1, 1, 'a'},  // edited
+      {3, 0, 0x8800, 0, 'L'},               // a foul
+      {3, 1, 0x900A, 10, 'K'},              // a strike by rule
+      {10, 2, 0x8000, 0, '@'},              // a thrown ball taking nothing
+  };
+  for (const Ball& b : kBalls) {
+    rec.Set(player::FrameBall(b.frame)[b.ball], b.word);
+    rec.Set(player::FrameCount(b.frame)[b.ball], b.count);
+  }
+  const std::string field = ScoreSheetField(rec);
+  ASSERT_EQ(24u, field.size());
+  EXPECT_EQ("105J-WaLK" + std::string(14, '-') + "@", field);
+  for (const Ball& b : kBalls) {
+    std::int32_t word = 0;
+    std::uint8_t count = 0;
+    ScoreSheetBall(b.shown, word, count);
+    EXPECT_EQ(b.word, word) << b.shown;
+    if (b.shown != 'K' && b.shown != 'L') {
+      EXPECT_EQ(b.count, count) << b.shown;
+    }
+  }
+
+  // Saved lines of team 2, game 1 go to record 1 of the work team of their position.
+  rec.Set(player::TeamNumber, std::int16_t{2});
+  rec.Set(player::GameNumber, std::uint8_t{1});
+  rec.Set(player::Slot, std::uint8_t{3});
+  rec.Set(player::BowlerId, std::int32_t{ids[1][0]});
+  rec.Set(player::GameCode, 'S');
+  rec.Set(player::GameScore, std::int16_t{123});
+  rec.Set(player::Lane, std::uint8_t{2});
+  rec.Set(player::FullName, "Mary Q. Public");
+  TPlayerRec other = rec;
+  other.Set(player::GameNumber, std::uint8_t{2});
+  const fs::path saved = folder.Path() / "saved.S00";
+  test::WriteTextLines(
+      saved, {"* x", "**", "*Team", ImportBowlerLine(rec, 9), ImportBowlerLine(other, 10)});
+  InitPlayerRecord(BlockPlayer(3, 1));
+  ASSERT_TRUE(ReadScoreSheets(saved, 2, 1));
+  const TPlayerRec& got = BlockPlayer(3, 1);
+  EXPECT_EQ("Mary", got.Get(player::FirstName));
+  EXPECT_EQ("Q", got.Get(player::MiddleInitial));
+  EXPECT_EQ("Public", got.Get(player::LastName));
+  EXPECT_EQ(123, got.Get(player::GameScore));
+  EXPECT_EQ(1, got.Get(player::GameNumber));
+  EXPECT_EQ(5, got.Get(player::SheetNumber1));
+  EXPECT_EQ(1, got.Get(player::SheetNumber2));
+  for (const Ball& b : kBalls) EXPECT_EQ(b.word, got.Get(player::FrameBall(b.frame)[b.ball]));
+  EXPECT_FALSE(ReadScoreSheets(folder.Path() / "none.S00", 2, 1));
+}
+
+}  // namespace
+}  // namespace nrx
