@@ -19,8 +19,11 @@
 #include "league/records/team_record.h"
 #include "league/rosters/roster_ops.h"
 #include "league/rosters/team_sides.h"
+#include "scoring/akmicro_format.h"
+#include "scoring/amf_boss_format.h"
 #include "scoring/import_details.h"
 #include "scoring/player_names.h"
+#include "scoring/qubica_format.h"
 #include "scoring/recap_bridge.h"
 #include "scoring/score_import.h"
 #include "scoring/scoring_bridge.h"
@@ -455,9 +458,10 @@ struct TFormatMark {
 };
 // Qubica, AK-Micro and AMF BOSS get their marks from their own formats.
 constexpr TFormatMark kFormatMarks[] = {
-    {kQubicaSystem, 32, nullptr},
-    {kAKMicroSystem, 192, nullptr},
-    {kAMFBossSystem, 255, nullptr},
+    {kQubicaSystem, 32, [](std::string& text, TDateTime) { return MarkQubicaFileProcessed(text); }},
+    {kAKMicroSystem, 192, &MarkAKMicroFileProcessed},
+    {kAMFBossSystem, 255,
+     [](std::string& text, TDateTime) { return MarkAMFBossFileProcessed(text); }},
 };
 constexpr TFormatMark kOwnFormatMark{0, 255, &MarkOwnFormatProcessed};
 

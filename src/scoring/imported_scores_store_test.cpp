@@ -4,6 +4,8 @@
 // every write.
 #include "scoring/imported_scores_store.h"
 
+#include "scoring/akmicro_format.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -18,6 +20,7 @@
 #include "league/files/team_file.h"
 #include "league/lifecycle/league_open.h"
 #include "league/rosters/team_sides.h"
+#include "scoring/akmicro_format.h"
 #include "scoring/import_details.h"
 #include "scoring/interface_format.h"
 #include "scoring/lineup_export.h"
@@ -293,6 +296,27 @@ TEST_F(ImportedScoresStoreTest, TheProcessedMarkOfTheOwnFormat) {
   EXPECT_FALSE(fs::exists(folder.Path() / "none.S00"));
 }
 
+TEST_F(ImportedScoresStoreTest, EachSystemsCopyIsMarkedInItsOwnForm) {
+  const fs::path copy = folder.Path() / "MONDAY__Lanes.S00";
+  ScoreImport().CopyName = copy;
+  // Qubica: "Y" in position 7 of a file beginning "00".
+  ScoreImport().System = kQubicaSystem;
+  test::WriteTextLines(copy, {"000305N" + std::string(30, ' '), " 1 rest"});
+  ASSERT_TRUE(MarkScoresFileProcessed());
+  EXPECT_EQ('Y', test::ReadTextLines(copy).at(0).at(6));
+  // AMF BOSS: field 23 of the first line.
+  ScoreImport().System = kAMFBossSystem;
+  std::string amf;
+  for (int f = 1; f <= 22; ++f) amf += std::to_string(f) + ",";
+  amf += "\"N  5\",\"\"";
+  test::WriteTextLines(copy, {amf, amf});
+  ASSERT_TRUE(MarkScoresFileProcessed());
+  const std::vector<std::string> lines = test::ReadTextLines(copy);
+  EXPECT_EQ(amf.substr(0, amf.find("\"N")) + "\"Y  5\",\"\"", lines.at(0));
+  EXPECT_EQ(amf, lines.at(1));
+  ScoreImport().System = 0;
+}
+
 TEST_F(ImportedScoresStoreTest, TheLineupsDummyScoresImportedStoreTheSameGames) {
   for (int t = 1; t <= 4; ++t) {
     ASSERT_EQ(0, ReadTeamBowlers(1, t));
@@ -337,6 +361,55 @@ TEST_F(ImportedScoresStoreTest, TheLineupsDummyScoresImportedStoreTheSameGames) 
   EXPECT_EQ(24, games);
   EXPECT_EQ(24, ImportCounters().Stored);
   EXPECT_EQ(0, ImportCounters().Errors + ImportCounters().Warnings);
+}
+
+// The same through the AK-Micro L.C.S. form: its dummy scores, read by its own line
+// reader and stored, are the games it made up.
+TEST_F(ImportedScoresStoreTest, TheAKMicroDummyScoresImportedStoreTheSameGames) {
+  for (int t = 1; t <= 4; ++t) {
+    ASSERT_EQ(0, ReadTeamBowlers(1, t));
+    for (int j = 1; j <= 2; ++j) {
+      SlotBowler(1, j).Set(bowler::CurrentAverage, static_cast<std::int16_t>(140 + 10 * t + j));
+      TeamSides()[1].Team.Set(team::NextLineupID[static_cast<std::size_t>(j)], ids[t - 1][j - 1]);
+    }
+    ASSERT_EQ(0, SaveTeamSlot(1));
+  }
+  OpenLeague().Weeks[1].Set(week::WeekDate, std::int32_t{46392});
+  Program().LeagueDefaults.ScoringSystem = kAKMicroSystem;
+  TScoringSettings& s = ScoringSettings();
+  const fs::path lanes = folder.Path() / "lanes", scores = folder.Path() / "scores";
+  fs::create_directories(lanes);
+  fs::create_directories(scores);
+  s.Export_Directory = lanes.string() + "/";
+  s.Import_Directory = scores.string() + "/";
+  s.Last_Length = 15;
+  LeagueSettings().Scoring = TLeagueScoringSettings{};
+  LineupRunOptions() = TLineupRunOptions{};
+  LineupRunOptions().Random.seed(11);
+  LoadScoringSettings(0);
+  TLineupExport q;
+  q.ExportFolder = lanes;
+  q.Dummy = true;
+  ASSERT_TRUE(WriteAKMicroExport(q));
+
+  ASSERT_TRUE(ReadScoresFile({}));
+  TImportStoreRequest store;
+  store.Mode = 0;
+  ASSERT_TRUE(StoreImportedScores(store));
+  int games = 0;
+  TBadIdRange bad;
+  for (const fs::directory_entry& e : fs::directory_iterator(scores))
+    for (const std::string& line : test::ReadTextLines(e.path())) {
+      TPlayerRec p;
+      InitPlayerRecord(p);
+      if (line.substr(0, 2) != "15" || !ReadAKMicroLine(line, {'N', true}, false, bad, p)) continue;
+      ++games;
+      EXPECT_EQ(p.Get(player::GameScore),
+                Game(static_cast<std::int16_t>(p.Get(player::BowlerId)), p.Get(player::GameNumber)))
+          << line;
+    }
+  EXPECT_GT(games, 0);
+  EXPECT_EQ(games, ImportCounters().Stored);
 }
 
 TEST_F(ImportedScoresStoreTest, AStoringRunKilledAtAnyWriteLeavesTheOldWeekOrTheNew) {

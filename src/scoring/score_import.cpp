@@ -413,9 +413,14 @@ void ReadRecords(const std::vector<std::string>& lines, const TScoresFileRequest
         break;
       }
       case kAKMicroSystem:
-        if (type == "14")
+        if (type == "14") {
           list.push_back(ImportTeamLine(ReadAKMicroTeamRecord(line), 0, recordNumber));
-        // Score lines (15) are read by the AK-Micro line reader once it is in place.
+        } else if (type == "15") {
+          TScoreLineRules akRules = rules;
+          akRules.JoinedName = settings.Last_Length == 0;
+          if (ReadAKMicroLine(line, akRules, q.IgnoreIds, s.BadIds, rec))
+            AddBowler(rec, recordNumber, q, names);
+        }
         break;
       default:
         if (type == "33") {
