@@ -11,6 +11,7 @@
 #include "internet/transfer_window.h"
 #include "internet/update_signature.h"
 #include "servers/test_server.h"
+#include "servers/update_signing.h"
 #include "support/file_bytes.h"
 #include "support/scripted_file_opener.h"
 #include "support/scripted_messages.h"
@@ -62,14 +63,8 @@ class ProgramUpdateTest : public test::PortsTest {
     PortsTest::SetUp();
     Program().ProgramFolder = dir_.Path() / "program";
     fs::create_directories(Program().ProgramFolder);
-    const std::string d = "'" + dir_.Path().string() + "'";
-    ASSERT_EQ(
-        std::system(("openssl genpkey -algorithm ed25519 -out " + d + "/key.pem 2>/dev/null && " +
-                     "openssl pkey -in " + d + "/key.pem -pubout -outform DER 2>/dev/null | " +
-                     "base64 -w0 > " + d + "/pub.b64")
-                        .c_str()),
-        0);
-    UpdateSigningKey() = test::ReadText(dir_.Path() / "pub.b64");
+    signer_ = std::make_unique<test::TUpdateSigner>(dir_.Path());
+    UpdateSigningKey() = signer_->PublicKey();
     InternetEndpoints().WebServiceUrl = "https://leagues.test";
   }
   void TearDown() override {
@@ -78,15 +73,7 @@ class ProgramUpdateTest : public test::PortsTest {
     PortsTest::TearDown();
   }
 
-  std::string Sign(const std::string& bytes) {
-    const fs::path file = dir_.Write("signed.bin", bytes);
-    const std::string d = "'" + dir_.Path().string() + "'";
-    EXPECT_EQ(std::system(("openssl pkeyutl -sign -rawin -inkey " + d + "/key.pem -in " + d +
-                           "/signed.bin -out " + d + "/signed.sig")
-                              .c_str()),
-              0);
-    return test::ReadText(dir_.Path() / "signed.sig");
-  }
+  std::string Sign(const std::string& bytes) { return signer_->Sign(bytes); }
 
   // Serves the version file (its lines joined by CR LF), the update and its signature.
   void Publish(const std::vector<std::string>& lines, const std::string& update = "MZ update",
@@ -111,6 +98,7 @@ class ProgramUpdateTest : public test::PortsTest {
   std::string RequestLog() const { return test::ReadText(dir_.Path() / "requests.log"); }
 
   test::TempFolder dir_;
+  std::unique_ptr<test::TUpdateSigner> signer_;
   std::unique_ptr<test::TTestServer> server_;
   test::ScriptedFileOpener opener_;
 };
