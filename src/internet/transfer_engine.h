@@ -24,6 +24,8 @@ class TTransferView {
   virtual void Log(std::string_view line) = 0;        // the details log; never a secret
   virtual void SetProgress(int percent) = 0;
   virtual bool CancelRequested() = 0;
+  // The details log is on view: a job that ends lets the user read it first.
+  virtual bool DetailsShown() { return false; }
 };
 
 // The window's calls for routines that may run without one.

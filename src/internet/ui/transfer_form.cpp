@@ -134,6 +134,10 @@ bool TFrmInternet2002A::CancelRequested() {
   return cancel_;
 }
 
+bool TFrmInternet2002A::DetailsShown() {
+  return Panel2->isVisible();
+}
+
 void TFrmInternet2002A::AskCancel() {
   if (ShowDialog("Cancel the current operation?", kKindQuestion, kBtnOk | kBtnCancel) == kResultOk)
     cancel_ = true;

@@ -30,6 +30,7 @@ class TFrmInternet2002A : public QDialog, public TransferWindowPort, public TTra
   void SetProgress(int percent) override;
   // Keeps the window alive: handles what the user did since the last look.
   bool CancelRequested() override;
+  bool DetailsShown() override;
 
   // The stage lit last, 0 to 4.
   int Stage() const { return stage_; }

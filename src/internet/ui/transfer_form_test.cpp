@@ -41,7 +41,9 @@ TEST_F(TransferFormTest, AJobShowsItsStepsAndTheStagesFollow) {
   EXPECT_EQ(Ctl<QProgressBar>(&form, "Progress")->value(), 100);
 
   auto* details = Ctl<QPushButton>(&form, "btnDetails");
+  EXPECT_FALSE(view->DetailsShown());
   QTest::mouseClick(details, Qt::LeftButton);
+  EXPECT_TRUE(view->DetailsShown());
   EXPECT_TRUE(Ctl<QPlainTextEdit>(&form, "Memo_Details")->isVisible());
   EXPECT_EQ(Ctl<QPlainTextEdit>(&form, "Memo_Details")->toPlainText(),
             QStringLiteral("Download complete"));
