@@ -81,6 +81,8 @@ std::string UpdateCheckAgent() {
 bool OpenWebPage(const std::string& address) {
   const std::string lower = LowerCaseText(address.substr(0, 8));
   if (!lower.starts_with("http://") && !lower.starts_with("https://")) return false;
+  for (char ch : address)
+    if (static_cast<unsigned char>(ch) <= ' ') return false;
   OpenLinkWithDesktop(address);
   return true;
 }
