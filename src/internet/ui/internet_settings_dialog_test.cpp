@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "foundation/program_globals.h"
+#include "internet/internet_endpoints.h"
 #include "internet/internet_settings.h"
 #include "settings/program_settings.h"
 #include "support/file_bytes.h"
@@ -139,6 +140,15 @@ TEST_F(InternetSettingsDialogTest, ABadAddressIsReportedAndNotSavedAnEmptyOneSay
   ExpectNoMessages();
   QTest::mouseClick(Ctl<QPushButton>(&again, "btnDone"), Qt::LeftButton);
   EXPECT_EQ(Stored().Email.EmailAddress, "");
+}
+
+TEST_F(InternetSettingsDialogTest, TheLookUpButtonShowsTheWebHostsAddress) {
+  InternetEndpoints().MainWebUrl = "https://localhost:8443/site";
+  TFrmNetStuff2002a form;
+  Open(form);
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnConvertIP"), Qt::LeftButton);
+  ExpectMessages({"localhost: 127.0.0.1"});
+  InternetEndpoints().MainWebUrl.clear();
 }
 
 }  // namespace

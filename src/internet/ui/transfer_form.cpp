@@ -39,6 +39,8 @@ int StageOfStep(std::string_view step) {
 TFrmInternet2002A::TFrmInternet2002A(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FrmInternet2002A"));
   setWindowTitle(QStringLiteral("Internet"));
+  // While a job runs the other windows take no input, so no second job starts inside it.
+  setWindowModality(Qt::ApplicationModal);
   lblHeader = new QLabel(QStringLiteral("REPORT UPLOADER"), this);
   lblHeader->setObjectName(QStringLiteral("lblHeader"));
   QFont big = lblHeader->font();
