@@ -318,7 +318,8 @@ std::string FetchWebVersionText(const std::string& versionFileName) {
     if (fetched.size() > 6) ShowInfoTimed(fetched.substr(6), 10);
     return std::string();
   }
-  return VersionTextWithLetter(fetched);
+  // A version file that is not valid names no version.
+  return fetched.empty() ? std::string() : VersionTextWithLetter(fetched);
 }
 
 std::string OpenSupportChat() {

@@ -48,7 +48,8 @@ enum class TDownloadEnd { Downloaded, Failed, Cancelled };
 TDownloadEnd DownloadProgramUpdate(const std::string& updateFileName,
                                    const std::filesystem::path& folder, const std::string& hostUrl);
 
-// The web version as a.b-x, for the support form; "" on failure (shown to the user).
+// The web version as a.b-x, for the support form; "" on failure (shown to the user) or
+// when the version file is not valid.
 std::string FetchWebVersionText(const std::string& versionFileName);
 
 // Versions compare as texts, character code by character code; a beginning of another

@@ -43,7 +43,8 @@ class CancellingWindow : public TransferWindowPort, public TTransferView {
 std::string InstalledDotted() {
   std::uint16_t major = 0, minor = 0, release = 0, build = 0;
   GetProgramVersion(major, minor, release, build);
-  return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(release);
+  return std::to_string(major) + "." + (minor < 10 ? "0" : "") + std::to_string(minor) + "." +
+         std::to_string(release);
 }
 
 std::string JsonText(const std::string& bytes) {
@@ -200,6 +201,16 @@ TEST_F(ProgramUpdateTest, CancelLeavesNoFile) {
   EXPECT_EQ(shown[1].Seconds, 5);
   for (const char* name : {kUpdate, "tmp_nrxsetup.exe", "nrxsetup.exe.sig", kVersionFile})
     EXPECT_FALSE(fs::exists(Updates(name))) << name;
+}
+
+TEST_F(ProgramUpdateTest, TheSupportFormGetsTheWebVersionOfAValidFileOnly) {
+  Publish(VersionLines("5.02.4"));
+  EXPECT_EQ(FetchWebVersionText("NRX2004b.txt"), "5.02-d");
+  std::vector<std::string> invalid = VersionLines("5.02.4");
+  invalid[7] = "";
+  Publish(invalid);
+  EXPECT_EQ(FetchWebVersionText("NRX2004b.txt"), "");
+  ExpectNoMessages();
 }
 
 TEST_F(ProgramUpdateTest, TheVersionFileDecidesBeforeAnyQuestion) {
