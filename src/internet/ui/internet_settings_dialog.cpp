@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -220,6 +221,8 @@ TFrmNetStuff2002a::TFrmNetStuff2002a(QWidget* parent) : TScreenForm(parent, "Int
 
 void TFrmNetStuff2002a::showEvent(QShowEvent* e) {
   TScreenForm::showEvent(e);
+  // Coming back from the task bar is no new showing: the edits stay.
+  if (e->spontaneous()) return;
   pnlClock->Start();
   Fill();
 }
