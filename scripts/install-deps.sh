@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev lld
   clang libclang-rt-14-dev clang-format
   fonts-liberation2 poppler-utils xvfb xauth
-  libcurl4-openssl-dev python3 openssl python3-pyftpdlib python3-aiosmtpd
+  libcurl4-openssl-dev libssl-dev python3 openssl python3-pyftpdlib python3-aiosmtpd
 )
 
 sudo_cmd=()

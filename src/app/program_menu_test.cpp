@@ -24,6 +24,9 @@ TEST(ProgramMenuTest, EveryCommandHasAButtonOfItsOwn) {
       {kPageSetup, 10, "Check Fonts"},
       {kPageUtilities, 2, "Delete Future Weeks"},
       {kPageUtilities, 3, "Reset Treasurer"},
+      {kPageInternetHelp, 5, "Check for Update"},
+      {kPageInternetHelp, 8, "League Web Page"},
+      {kPageInternetHelp, 9, "Internet Settings"},
   };
   for (const auto& p : placed) {
     const TMenuCommand* c = MenuCommandAt(p.page, p.button);

@@ -41,8 +41,10 @@
 #include "foundation/ui/orv_dialog.h"
 #include "foundation/ui/password_screen.h"
 #include "foundation/ui/waiting_screen.h"
+#include "internet/ui/internet_settings_dialog.h"
 #include "internet/ui/internet_setup_screen.h"
 #include "internet/ui/report_upload_screen.h"
+#include "internet/ui/transfer_form.h"
 #include "league/ui/bowler_search_screen.h"
 #include "league/ui/new_league_name_screen.h"
 #include "league/ui/open_screen.h"
@@ -236,6 +238,8 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
         {"frmWaiting", Make<TfrmWaiting>(), {}},
         {"frmStatus", Make<TfrmStatus>(), {}},
         {"frmSplash", Make<TfrmSplash>(), {}},
+        {"FrmNetStuff2002a", Make<TFrmNetStuff2002a>(), {"btnDone"}},
+        {"FrmInternet2002A", Make<TFrmInternet2002A>(), {"btnCancel", "btnDetails"}},
     };
   }
 

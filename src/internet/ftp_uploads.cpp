@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "foundation/message_dialog.h"
 #include "foundation/text_case.h"
 #include "internet/internet_endpoints.h"
 #include "internet/mail_sending.h"
@@ -112,9 +113,11 @@ TMailMessage MakerMail(const std::string& to, const std::string& subject, const 
 
 }  // namespace
 
-std::string FtpUploadReport(const fs::path& localFile, const std::string& remoteName,
-                            const TFtpAccount& account, const TOrvWEBINFO& settings,
-                            TTransferView* view) {
+namespace {
+
+std::string UploadReport(const fs::path& localFile, const std::string& remoteName,
+                         const TFtpAccount& account, const TOrvWEBINFO& settings,
+                         TTransferView* view) {
   ShowAction(view, "Connecting to Internet");
   bool componentError = false;
   std::string status =
@@ -152,6 +155,16 @@ std::string FtpUploadReport(const fs::path& localFile, const std::string& remote
     mail.Attachments = {localFile};
     SendMailMessage(mail, true, settings, view);
   }
+  return status;
+}
+
+}  // namespace
+
+std::string FtpUploadReport(const fs::path& localFile, const std::string& remoteName,
+                            const TFtpAccount& account, const TOrvWEBINFO& settings,
+                            TTransferView* view) {
+  const std::string status = UploadReport(localFile, remoteName, account, settings, view);
+  if (view && view->DetailsShown()) ShowInfo("Please click OK to continue");
   return status;
 }
 

@@ -8,6 +8,7 @@
 #include "internet/internet_endpoints.h"
 #include "servers/test_server.h"
 #include "support/file_bytes.h"
+#include "support/scripted_messages.h"
 #include "support/temp_folder.h"
 
 namespace nrx {
@@ -178,6 +179,29 @@ TEST_F(FtpUploadReportTest, WhenTheFallbackFailsTooTheFileIsMailedWithoutANotifi
   EXPECT_NE(upload.find("Subject: Upload File"), std::string::npos) << upload;
   EXPECT_NE(upload.find("To: uploads@maker.test"), std::string::npos);
   EXPECT_NE(upload.find("filename=\"league.zip\""), std::string::npos);
+}
+
+TEST_F(FtpUploadReportTest, WithTheDetailsOnViewTheUserIsAskedToReadThemFirst) {
+  struct DetailsView : TTransferView {
+    void SetAction(std::string_view) override {}
+    void Log(std::string_view) override {}
+    void SetProgress(int) override {}
+    bool CancelRequested() override { return false; }
+    bool DetailsShown() override { return shown; }
+    bool shown = false;
+  } view;
+  test::ScriptedMessages messages;
+  SetMessagePort(&messages);
+  for (bool shown : {false, true}) {
+    view.shown = shown;
+    EXPECT_EQ(FtpUploadReport(report_, "t0815.tmp", account_, settings_, &view), "Success");
+    const auto seen = messages.Take();
+    ASSERT_EQ(seen.size(), shown ? 1u : 0u);
+    if (shown) {
+      EXPECT_EQ(seen[0].Message, "Please click OK to continue");
+    }
+  }
+  SetMessagePort(nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "internet/internet_endpoints.h"
 
 #include "foundation/ini_file.h"
+#include "internet/transfer_engine.h"
+#include "internet/update_signature.h"
 
 namespace nrx {
 
@@ -26,6 +28,13 @@ void ReadInternetEndpoints(const TIniFile& installed) {
   e.FallbackPassword = installed.ReadString("Internet", "Fallback Password", "");
   e.UploadErrorMailbox = installed.ReadString("Internet", "Upload Error Mailbox", "");
   e.UploadsMailbox = installed.ReadString("Internet", "Uploads Mailbox", "");
+  UpdateSigningKey() = installed.ReadString("Internet", "Update Signing Key", "");
+  // A relative file of authorities lies beside the installed settings.
+  std::filesystem::path authorities =
+      installed.ReadString("Internet", "Trusted Authorities File", "");
+  if (!authorities.empty() && authorities.is_relative())
+    authorities = installed.Path().parent_path() / authorities;
+  TransferAuthorityFile() = authorities;
 }
 
 std::string HostUrl(std::string_view scheme, const std::string& host, unsigned port) {

@@ -36,7 +36,9 @@ std::string HostUrl(std::string_view scheme, const std::string& host, unsigned p
 
 TInternetEndpoints& InternetEndpoints();
 
-// Reads the [Internet] section of the installed settings; a missing key is empty.
+// Reads the [Internet] section of the installed settings; a missing key is empty. It
+// also sets the file of trusted authorities (TransferAuthorityFile, empty: the system's)
+// and the key updates are verified with (UpdateSigningKey).
 void ReadInternetEndpoints(const TIniFile& installed);
 
 }  // namespace nrx

@@ -103,6 +103,12 @@ void CommonOptions(CURL* c, const TTransferLimits& limits, TransferState& state,
   curl_easy_setopt(c, CURLOPT_XFERINFODATA, &state);
 }
 
+// An empty text keeps the library from taking a proxy from the environment.
+std::string ProxyText(const THttpRequest& request) {
+  if (request.ProxyServer.empty()) return std::string();
+  return request.ProxyServer + ":" + std::to_string(request.ProxyPort ? request.ProxyPort : 80);
+}
+
 void Finish(CURLcode rc, const char* errorText, TTransferResult& result) {
   if (rc != CURLE_OK) {
     result.Code = ErrorCode(rc);
@@ -157,11 +163,7 @@ TTransferResult HttpPost(const THttpRequest& request, TTransferView* view) {
   curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.Body.data());
   curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
   curl_easy_setopt(c, CURLOPT_USERAGENT, request.UserAgent.c_str());
-  // An empty text keeps the library from taking a proxy from the environment.
-  const std::string proxy =
-      request.ProxyServer.empty()
-          ? std::string()
-          : request.ProxyServer + ":" + std::to_string(request.ProxyPort ? request.ProxyPort : 80);
+  const std::string proxy = ProxyText(request);
   curl_easy_setopt(c, CURLOPT_PROXY, proxy.c_str());
 
   const CURLcode rc = curl_easy_perform(c);
@@ -171,6 +173,78 @@ TTransferResult HttpPost(const THttpRequest& request, TTransferView* view) {
     result.Code = 151;
     result.Description = std::to_string(result.HttpStatus);
     result.Body.clear();
+  }
+  if (view) view->SetProgress(100);
+  return result;
+}
+
+namespace {
+
+struct FileSink {
+  std::FILE* file;
+  std::uint64_t written;
+  std::uint64_t limit;
+  bool tooLarge;
+};
+
+std::size_t WriteToFile(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* sink = static_cast<FileSink*>(user);
+  const std::size_t bytes = size * count;
+  if (sink->written + bytes > sink->limit) {
+    sink->tooLarge = true;
+    return 0;
+  }
+  sink->written += bytes;
+  return std::fwrite(data, 1, bytes, sink->file);
+}
+
+}  // namespace
+
+TTransferResult HttpGetFile(const THttpRequest& request, const std::filesystem::path& file,
+                            std::uint64_t maxBytes, TTransferView* view) {
+  TTransferResult result;
+  const CurlPtr curl = NewCurlHandle();
+  if (!curl) {
+    result.Code = 10050;
+    return result;
+  }
+  std::unique_ptr<std::FILE, decltype(&std::fclose)> out(std::fopen(file.c_str(), "wb"),
+                                                         std::fclose);
+  if (!out) {
+    result.Code = 144;
+    result.Description = file.string();
+    return result;
+  }
+  CURL* c = curl.get();
+  TransferState state{&result.Body, view};
+  char errorText[CURL_ERROR_SIZE] = {};
+  CommonOptions(c, request.Limits, state, errorText);
+  FileSink sink{out.get(), 0, maxBytes, false};
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, WriteToFile);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+  curl_easy_setopt(c, CURLOPT_URL, request.Url.c_str());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_USERAGENT, request.UserAgent.c_str());
+  const std::string proxy = ProxyText(request);
+  curl_easy_setopt(c, CURLOPT_PROXY, proxy.c_str());
+
+  const CURLcode rc = curl_easy_perform(c);
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.HttpStatus);
+  const bool closed = std::fclose(out.release()) == 0;
+  Finish(rc, errorText, result);
+  if (sink.tooLarge) {
+    result.Code = 144;
+    result.Description = "The reply is larger than " + std::to_string(maxBytes) + " bytes.";
+  } else if (rc == CURLE_OK && result.HttpStatus >= 400) {
+    result.Code = 151;
+    result.Description = std::to_string(result.HttpStatus);
+  } else if (rc == CURLE_OK && !closed) {
+    result.Code = 144;
+    result.Description = file.string();
+  }
+  if (!result.Ok()) {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
   }
   if (view) view->SetProgress(100);
   return result;

@@ -7,6 +7,7 @@
 // the installed settings name.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ class TTransferView {
   virtual void Log(std::string_view line) = 0;        // the details log; never a secret
   virtual void SetProgress(int percent) = 0;
   virtual bool CancelRequested() = 0;
+  // The details log is on view: a job that ends lets the user read it first.
+  virtual bool DetailsShown() { return false; }
 };
 
 // The window's calls for routines that may run without one.
@@ -64,6 +67,11 @@ std::filesystem::path& TransferAuthorityFile();
 
 // Posts the body; an HTTP error status is error 151 with the status as its description.
 TTransferResult HttpPost(const THttpRequest& request, TTransferView* view);
+
+// Fetches the address into `file` (written whole or not at all: a failed, cancelled or
+// oversized fetch leaves no file). A reply larger than `maxBytes` is error 144.
+TTransferResult HttpGetFile(const THttpRequest& request, const std::filesystem::path& file,
+                            std::uint64_t maxBytes, TTransferView* view);
 
 struct TFtpAccount {
   std::string Host;

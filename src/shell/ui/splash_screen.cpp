@@ -19,6 +19,8 @@
 #include "foundation/ui/qt_locale.h"
 #include "foundation/ui/qt_screen_scale.h"
 #include "foundation/ui/qt_text.h"
+#include "internet/program_update.h"
+#include "internet/ui/transfer_form.h"
 #include "print/ui/report_screens.h"
 #include "screens/menu_commands.h"
 #include "screens/screen_services.h"
@@ -97,7 +99,12 @@ void TfrmSplash::showEvent(QShowEvent* event) {
 
 bool TfrmSplash::tmrStartupTimer() {
   tmrStartup->stop();
-  // The update reminder comes here once the update check exists.
+  // An update an earlier check downloaded is offered before anything else; installing
+  // it ends the program.
+  if (OfferWaitingUpdate(GetProductShortName() + ".txt") == TUpdateEnd::ExitProgram) {
+    done(0);
+    return false;
+  }
   bool shown = false;
   if (StartupPasswordAccepted()) {
     // In debug mode the start window stays on view with its list.
@@ -122,6 +129,9 @@ int RunProgram(int argc, char** argv, const std::function<void()>& afterStart) {
   QtPorts ports;
   // The report preview and the printing window live for the whole run.
   TReportScreens reportScreens;
+  // So does the transfer window, hidden between jobs.
+  TFrmInternet2002A transferWindow;
+  SetTransferWindowPort(&transferWindow);
 
   TSingleInstance instance;
   if (!instance.Claim()) return 1;
@@ -140,6 +150,7 @@ int RunProgram(int argc, char** argv, const std::function<void()>& afterStart) {
     splash.show();
     result = QApplication::exec();
   }
+  SetTransferWindowPort(nullptr);
   WriteProgramSettings();
   ProgramEnd();
   return result;

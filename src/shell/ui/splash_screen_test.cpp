@@ -9,11 +9,16 @@
 #include <QTimer>
 
 #include "foundation/debug_trace.h"
+#include "foundation/program_folders.h"
 #include "foundation/program_globals.h"
+#include "internet/program_update.h"
+#include "internet/update_signature.h"
 #include "screens/menu_commands.h"
+#include "servers/update_signing.h"
 #include "shell/startup_password.h"
 #include "shell/ui/menu_screen.h"
 #include "support/screen_helpers.h"
+#include "support/scripted_file_opener.h"
 #include "support/scripted_passwords.h"
 #include "support/temp_folder.h"
 
@@ -21,6 +26,7 @@ namespace nrx {
 namespace {
 
 using test::Ctl;
+namespace fs = std::filesystem;
 
 class SplashScreenTest : public test::PasswordPortsTest {
  protected:
@@ -78,6 +84,32 @@ TEST_F(SplashScreenTest, TheMainWindowComesBackUntilItClosesWithTheExitResult) {
   EXPECT_TRUE(form.tmrStartupTimer());
   EXPECT_EQ(2, shown);
   EXPECT_EQ(kMenuResultExit, form.result());
+}
+
+TEST_F(SplashScreenTest, AWaitingUpdateIsOfferedFirstAndInstallingItEndsTheProgram) {
+  test::TUpdateSigner signer(folder.Path());
+  UpdateSigningKey() = signer.PublicKey();
+  const std::string version = GetProductShortName() + ".txt";
+  for (int answer : {kResultNo, kResultYes}) {
+    SCOPED_TRACE(answer);
+    folder.Write("updates/" + VersionFileName(version),
+                 "9.9.9\r\nsetup.bin\r\n\r\n\r\n\r\n\r\n\r\n1\r\n");
+    folder.Write("updates/setup.bin", "update");
+    folder.Write("updates/setup.bin.sig", signer.Sign("update"));
+    test::ScriptedFileOpener opener;
+    messages.Answer(answer);
+    if (answer == kResultNo) passwords.Cancel();  // the start goes on to the password
+    ASSERT_EQ(0, WriteStartupPassword({"strike", "x marks it"}));
+    TfrmSplash form;
+    EXPECT_FALSE(form.tmrStartupTimer());
+    EXPECT_EQ(0, form.result());
+    const auto shown = messages.Take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].Message.find("The update is ready to be installed."), std::string::npos);
+    EXPECT_EQ(opener.opened.size(), answer == kResultYes ? 1u : 0u);
+    EXPECT_EQ(fs::exists(UpdatesFolder() / VersionFileName(version)), answer == kResultNo);
+  }
+  UpdateSigningKey().clear();
 }
 
 }  // namespace
