@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/dates.h"
+#include "foundation/wait_window.h"
 #include "planner/special_labels.h"
 #include "print/engine/colours.h"
 #include "print/engine/print_engine.h"
@@ -143,13 +144,13 @@ class TPlannerPrinter {
     const int days = c.DaysInShownMonth();
     for (int r = 1; r <= 6; ++r)
       for (int col = 0; col < 7; ++col) {
+        StepStatusPosition(1);
         const int d = c.DayAt(col, r);
-        if (d == 0) continue;
+        if (d == 0 || d > days) continue;
         c.SetDatePart(3, d);
         s_.DateChanged();
         CellNotes(first + d - 1, 0.5f + static_cast<float>(col),
                   1.3f + static_cast<float>(r - 1) * cellHeight);
-        if (d == days) break;
       }
   }
 
@@ -191,6 +192,7 @@ class TPlannerPrinter {
                     1.0f, 1.6f, 0.5f);
     const float rowHeight = 6.75f / 7;
     for (int col = 0; col < 7; ++col) {
+      StepStatusPosition(1);
       const int d = c.DayAt(col, w);
       if (d == 0) continue;
       c.SetDatePart(3, d);
@@ -312,6 +314,13 @@ class TPlannerPrinter {
 int PrintMonthlyPlanner(TPlannerPrintSource& source, int month, int year, int scope) {
   TPlannerPrinter p(source);
   p.Start("Monthly Planner");
+  const std::vector<TPlannerSchedule::Week>& weeks = source.Book.Schedule.Weeks;
+  int months = 1;
+  if (scope == 0 && !weeks.empty() && weeks.front().Date > 0 && weeks.back().Date > 0) {
+    const int m1 = MonthOf(weeks.front().Date), m2 = MonthOf(weeks.back().Date);
+    months = YearOf(weeks.front().Date) == YearOf(weeks.back().Date) ? m2 - m1 : 13 - m1 + m2;
+  }
+  OpenStatusWindow(0, 42 * std::max(months, 1), 0);
   if (scope == 0) {
     int lastMonth = 0, lastYear = 0;
     bool firstPage = true;
@@ -330,6 +339,7 @@ int PrintMonthlyPlanner(TPlannerPrintSource& source, int month, int year, int sc
     p.StepTo(month, year);
     p.MonthPageWithMiniMonths(month, year);
   }
+  CloseStatusWindow();
   return p.Finish();
 }
 
@@ -341,6 +351,8 @@ int PrintWeeklyPlanner(TPlannerPrintSource& source, int month, int year, int wee
   TPlannerPrinter p(source);
   p.Start("Weekly Planner");
   PrintEngine().PrnNewLine();
+  const int weekCount = static_cast<int>(source.Book.Schedule.Weeks.size());
+  OpenStatusWindow(0, 7 * (scope == 0 ? weekCount : scope == 1 ? WeeksInMonth(month, year) : 1), 0);
   if (scope == 0) {
     bool firstPage = true;
     for (const TPlannerSchedule::Week& w : source.Book.Schedule.Weeks) {
@@ -359,6 +371,7 @@ int PrintWeeklyPlanner(TPlannerPrintSource& source, int month, int year, int wee
       p.PrintWeekPage(month, year, scope == 1 ? i : week);
     }
   }
+  CloseStatusWindow();
   return p.Finish();
 }
 
@@ -373,6 +386,7 @@ int PrintBowlingPlanner(TPlannerPrintSource& source, int month, int year, int we
   const std::vector<TPlannerSchedule::Week>& weeks = source.Book.Schedule.Weeks;
   const int count = static_cast<int>(weeks.size());
   const auto dateOf = [&](int w) { return weeks[static_cast<std::size_t>(w - 1)].Date; };
+  OpenStatusWindow(0, scope == 2 ? 2 : count, 0);
   if (scope == 0) {
     for (int i = 1; i <= count; ++i) {
       if ((i - 1) % 8 == 0) {
@@ -381,18 +395,23 @@ int PrintBowlingPlanner(TPlannerPrintSource& source, int month, int year, int we
                       std::to_string(std::min(i + 7, count)));
       }
       p.PrintBowlingDayRow((i - 1) % 8 + 1, i, dateOf(i));
+      SetStatusPosition(i);
     }
   } else if (scope == 1) {
     p.BowlingPage(
         FormatDateText(DateToDayNumber(year, static_cast<unsigned>(month), 1), "mmmm yyyy"));
     int row = 0;
     for (int i = 1; i <= count && row < 8; ++i)
-      if (MonthOf(dateOf(i)) == month && YearOf(dateOf(i)) == year)
+      if (MonthOf(dateOf(i)) == month && YearOf(dateOf(i)) == year) {
         p.PrintBowlingDayRow(++row, i, dateOf(i));
+        SetStatusPosition(i);
+      }
   } else if (week >= 1 && week <= count) {
     p.BowlingPage("Week " + std::to_string(week));
     p.PrintBowlingDayRow(1, week, dateOf(week));
+    SetStatusPosition(2);
   }
+  CloseStatusWindow();
   return p.Finish();
 }
 

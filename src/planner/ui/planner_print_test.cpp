@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/planner_print_fixture.h"
 #include "support/report_goldens.h"
+#include "support/scripted_waiting.h"
 
 namespace nrx {
 namespace {
@@ -114,6 +117,33 @@ TEST_F(PlannerPrintTest, BowlingDaysGoEightToAPage) {
     EXPECT_EQ(c.rows, test::RecordedItems().find("Bowling Days Planner") != std::string::npos)
         << c.week;
   }
+}
+
+TEST_F(PlannerPrintTest, TheProgressWindowRunsOverThePrintedDaysAndCloses) {
+  test::ScriptedStatusWindow status;
+  SetStatusWindowPort(&status);
+  struct Case {
+    const char* what;
+    std::function<void()> print;
+    int maximum, last;
+  };
+  const Case cases[] = {
+      // September to April: eight month pages of 42 cells.
+      {"monthly", [this] { PrintMonthlyPlanner(source, 0, 0, 0); }, 8 * 42, 8 * 42},
+      {"weekly", [this] { PrintWeeklyPlanner(source, 10, 2004, 2, 2); }, 7, 7},
+      {"bowling", [this] { PrintBowlingPlanner(source, 0, 0, 0, 0); }, 34, 34},
+  };
+  for (const Case& c : cases) {
+    status.Reset();
+    c.print();
+    const auto& calls = status.Calls();
+    ASSERT_GE(calls.size(), 2u) << c.what;
+    EXPECT_EQ(test::ScriptedStatusWindow::kOpen, calls.front().What) << c.what;
+    EXPECT_EQ(c.maximum, calls.front().Window.Maximum) << c.what;
+    EXPECT_EQ(test::ScriptedStatusWindow::kClose, calls.back().What) << c.what;
+    EXPECT_EQ(c.last, calls[calls.size() - 2].Window.Position) << c.what;
+  }
+  SetStatusWindowPort(nullptr);
 }
 
 }  // namespace
