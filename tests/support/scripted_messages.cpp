@@ -39,6 +39,8 @@ void ResetProgramState() {
 
 void PortsTest::SetUp() {
   ResetProgramState();
+  Program().SystemFolder = programFiles_.Path();
+  Program().FontGraphicsStem = programFiles_.Path() / "nrx2k4";
   messages.Reset();
   SetMessagePort(&messages);
   SetSoundPort(&sounds);

@@ -12,6 +12,7 @@
 
 #include "foundation/message_dialog.h"
 #include "support/scripted_sound_help.h"
+#include "support/temp_folder.h"
 
 namespace nrx::test {
 
@@ -52,6 +53,11 @@ class PortsTest : public ::testing::Test {
   ScriptedMessages messages;
   ScriptedSounds sounds;
   ScriptedHelp help;
+
+ private:
+  // The program's own files (font sets and the like) a case writes go here, never into
+  // the working folder the test programs share.
+  TempFolder programFiles_;
 };
 
 // Restores the program-wide values and the United States locale values.
