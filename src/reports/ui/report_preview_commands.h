@@ -8,10 +8,12 @@ namespace nrx {
 
 // The Layout button for the running report (its number and kind are the list reports').
 int ChangeReportLayout();
-// The Export button; 1.
+// The Export button without the data export dialog: 1, closing the preview.
 int ExportPreviewText(int report);
 
-class TReportPreviewCommands final : public PreviewCommandsPort {
+// The program adds the data export dialog, which sits above the reports, by overriding
+// the Export button.
+class TReportPreviewCommands : public PreviewCommandsPort {
  public:
   TReportPreviewCommands() { InstallPreviewCommands(this); }
   ~TReportPreviewCommands() override { InstallPreviewCommands(nullptr); }
