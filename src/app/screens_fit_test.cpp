@@ -41,6 +41,8 @@
 #include "foundation/ui/orv_dialog.h"
 #include "foundation/ui/password_screen.h"
 #include "foundation/ui/waiting_screen.h"
+#include "internet/ui/export_screen.h"
+#include "internet/ui/zip_screen.h"
 #include "league/ui/bowler_search_screen.h"
 #include "league/ui/new_league_name_screen.h"
 #include "league/ui/open_screen.h"
@@ -228,6 +230,10 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
         {"frmWaiting", Make<TfrmWaiting>(), {}},
         {"frmStatus", Make<TfrmStatus>(), {}},
         {"frmSplash", Make<TfrmSplash>(), {}},
+        {"frmZipFunc", Make<TfrmZipFunc>(), {}},
+        {"frmExport",
+         Make<TfrmExport>(2, std::string("Final Average Report"), 12),
+         {"btnExport", "btnCancel"}},
     };
   }
 
