@@ -122,6 +122,21 @@ TEST_F(InteractiveBackupTest, AHardDriveDestinationRemindsEverySecondTime) {
   EXPECT_EQ(ini.ReadString("Backup", "Last_Backup_Location", ""), elsewhere.Path().string());
 }
 
+TEST_F(InteractiveBackupTest, TheCloseBacksUpOnlyWhenTheReminderIsOn) {
+  ProgramSettings().LastBackupDirectory = elsewhere.Path();
+  ProgramSettings().BackupReminder = false;
+  EXPECT_EQ(BackupLeagueAtClose(source / "ALLEY", 4), -1);
+  EXPECT_TRUE(dialogs.requests.empty());
+  ExpectNoMessages();
+
+  ProgramSettings().BackupReminder = true;
+  dialogs.Choose(elsewhere.Path() / "ALLEY__Data_thru_Wk_4.zip");
+  ASSERT_EQ(BackupLeagueAtClose(source / "ALLEY", 4), 0);
+  EXPECT_EQ(dialogs.requests.at(0).FileName, "ALLEY__Data_thru_Wk_4.zip");
+  messages.Take();
+  EXPECT_TRUE(fs::exists(elsewhere.Path() / "ALLEY__Data_thru_Wk_4.zip"));
+}
+
 // A league with a password, its backup, and its files changed since.
 class RestoreTest : public test::FourTeamLeagueTest {
  protected:
