@@ -100,7 +100,8 @@ QtZipForm::~QtZipForm() {
 }
 
 void QtZipForm::Prepare() {
-  if (!form_) form_ = std::make_unique<TfrmZipFunc>(QApplication::activeWindow());
+  // No parent: the window is released by this port alone, whatever closes before it.
+  if (!form_) form_ = std::make_unique<TfrmZipFunc>();
 }
 
 void QtZipForm::SetVisible(bool visible) {
