@@ -47,7 +47,6 @@ TfrmZipFunc::TfrmZipFunc(QWidget* parent) : TScreenForm(parent) {
   lblTotalProgress = MakeLabel(this, "lblTotalProgress", "Total Archive Progress", "yellow", true);
   prgArchive = MakeBar(this, "prgArchive");
   lblarchivefile = MakeLabel(this, "lblarchivefile", "Archive File Name", "white", false);
-  lblarchivefile->setWordWrap(true);
   lblCurrentProgress =
       MakeLabel(this, "lblCurrentProgress", "Current File Progress", "yellow", true);
   prgfile = MakeBar(this, "prgfile");
@@ -64,7 +63,9 @@ void TfrmZipFunc::SetTitle(const QString& title) {
 }
 
 void TfrmZipFunc::SetArchiveText(const QString& text) {
-  lblarchivefile->setText(text);
+  // A long path loses its middle rather than pushing the bars out of the window.
+  lblarchivefile->setText(lblarchivefile->fontMetrics().elidedText(text, Qt::ElideMiddle, 336));
+  lblarchivefile->setToolTip(text);
 }
 
 void TfrmZipFunc::SetFileProgress(const QString& name, int percent) {
