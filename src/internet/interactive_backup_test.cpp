@@ -269,5 +269,26 @@ TEST_F(RestoreTest, AKilledRestoreIsPutBackWhole) {
   EXPECT_GT(killed, 2);
 }
 
+TEST_F(RestoreTest, AChangeLeftUnfinishedIsPutBackBeforeTheNextRestore) {
+  Pick();
+  passwords.Enter("SECRET");
+  messages.Answer(kResultAll);
+  ASSERT_EQ(1, test::RunKilledAfter(3, [] { return RestoreBackup(Program().CurrentFolder); }));
+  ASSERT_TRUE(fs::exists(folder.Path() / "ALLEY.jnl"));
+  messages.Reset();
+  passwords.Reset();
+
+  // The file and folder the child took are still queued here.
+  passwords.Enter("SECRET");
+  messages.Answer(kResultOk);  // the league put back
+  messages.Answer(kResultAll);
+  ASSERT_EQ(RestoreBackup(folder.Path()), 0);
+  const std::vector<TDialogRequest> shown = messages.Take();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(std::string(kLeaguePutBack), shown.front().Message);
+  EXPECT_EQ(State(), 1);
+  EXPECT_FALSE(fs::exists(folder.Path() / "ALLEY.jnl"));
+}
+
 }  // namespace
 }  // namespace nrx
