@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -64,6 +65,9 @@ class InternetScreensTest : public test::PortsTest {
     SetDefaultOwnerRecord(OwnerRecord());
     Program().ProgramFolder = folder.Path() / "program";
     fs::create_directories(Program().ProgramFolder / "Backup");
+    // The style files the export reads are made here when missing.
+    Program().SystemFolder = Program().ProgramFolder / "system_files";
+    fs::create_directories(Program().SystemFolder);
     Program().CurrentFolder = folder.Path();
     ProgramSettings() = TProgramSettings{};
     OpenLeague().Files.LeagueName = "ALLEY";
@@ -107,6 +111,8 @@ TEST_F(InternetScreensTest, TheExportDialogProposesTheAssociationFileAndTakesOnl
   EXPECT_EQ(QStringLiteral("*.TXT - text file"), types->currentText());
   types->setCurrentIndex(3);
   EXPECT_EQ(QStringLiteral("*.AVG - Final Average Reports"), types->currentText());
+  // The association's fixed layout, which needs no report style.
+  QTest::mouseClick(Ctl<QRadioButton>(&form, "rbFormat4"), Qt::LeftButton);
   QTest::mouseClick(Ctl<QPushButton>(&form, "btnExport"), Qt::LeftButton);
   EXPECT_TRUE(fs::exists(exports.Path() / "A12345_bc.AVG"));
   EXPECT_TRUE(form.isHidden());  // a style-driven export closes the dialog
