@@ -8,7 +8,9 @@
 #include "brackets/brackets_events.h"
 #include "brackets/ui/shuffle_screen.h"
 #include "compute/computation_events.h"
-#include "internet/ui/report_upload_screen.h"
+#include "internet/backup_events.h"
+#include "internet/ui/backup_commands.h"
+#include "internet/ui/zip_screen.h"
 #include "league/ui/support_screen_events.h"
 #include "planner/ui/address_book_commands.h"
 #include "planner/ui/planner_commands.h"
@@ -41,6 +43,7 @@ class TProgramLeagueEvents final : public nrx::TComputationEvents,
                                    public nrx::TPlannerScreens,
                                    public nrx::TSanctionScreens,
                                    public nrx::TLeagueFormsEvents,
+                                   public nrx::TBackupEvents,
                                    public nrx::TLeagueEvents {};
 
 }  // namespace
@@ -48,7 +51,9 @@ class TProgramLeagueEvents final : public nrx::TComputationEvents,
 int main(int argc, char** argv) {
   nrx::TProgramApplication app(argc, argv);
   nrx::TReportPorts reportPorts;
-  nrx::TReportPreviewCommands previewCommands{[] { nrx::ShowReportUploadDefault(); }};
+  nrx::TProgramPreviewCommands previewCommands;
+  nrx::QtZipForm zipForm;
+  nrx::QtFileDialogs fileDialogs;
   TProgramLeagueEvents events;
   nrx::InstallLeagueEvents(&events);
   nrx::TBracketsEvents brackets;

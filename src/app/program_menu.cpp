@@ -5,6 +5,7 @@
 #include "bowlers/ui/roster_commands.h"
 #include "brackets/ui/bracket_commands.h"
 #include "compute/ui/results_commands.h"
+#include "internet/ui/backup_commands.h"
 #include "internet/ui/internet_commands.h"
 #include "league/ui/league_commands.h"
 #include "league/ui/league_file_buttons.h"
@@ -42,6 +43,8 @@ void PutProgramCommandsOnMenu() {
   PutPrintCommandsOnMenu();
   PutBracketCommandsOnMenu();
   PutInternetCommandsOnMenu();
+  PutBackupCommandsOnMenu();
+  PutKioskCommandsOnMenu();
 }
 
 }  // namespace nrx

@@ -41,10 +41,12 @@
 #include "foundation/ui/orv_dialog.h"
 #include "foundation/ui/password_screen.h"
 #include "foundation/ui/waiting_screen.h"
+#include "internet/ui/export_screen.h"
 #include "internet/ui/internet_settings_dialog.h"
 #include "internet/ui/internet_setup_screen.h"
 #include "internet/ui/report_upload_screen.h"
 #include "internet/ui/transfer_form.h"
+#include "internet/ui/zip_screen.h"
 #include "league/ui/bowler_search_screen.h"
 #include "league/ui/new_league_name_screen.h"
 #include "league/ui/open_screen.h"
@@ -240,6 +242,10 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
         {"frmSplash", Make<TfrmSplash>(), {}},
         {"FrmNetStuff2002a", Make<TFrmNetStuff2002a>(), {"btnDone"}},
         {"FrmInternet2002A", Make<TFrmInternet2002A>(), {"btnCancel", "btnDetails"}},
+        {"frmZipFunc", Make<TfrmZipFunc>(), {}},
+        {"frmExport",
+         Make<TfrmExport>(2, std::string("Final Average Report"), 12),
+         {"btnExport", "btnCancel"}},
     };
   }
 

@@ -14,6 +14,7 @@ TInternetEndpoints& InternetEndpoints() {
 void ReadInternetEndpoints(const TIniFile& installed) {
   TInternetEndpoints& e = InternetEndpoints();
   e.WebServiceFtpHost = installed.ReadString("Internet", "Web Service FTP Host", "");
+  e.KioskStagingFolder = installed.ReadString("Kiosk", "Staging Folder", "");
   e.AssociationFtpHost = installed.ReadString("Internet", "Association FTP Host", "");
   e.AssociationLogin = installed.ReadString("Internet", "Association Login", "");
   e.AolMembersHost = installed.ReadString("Internet", "AOL Members Host", "");

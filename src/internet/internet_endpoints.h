@@ -29,6 +29,9 @@ struct TInternetEndpoints {
   std::string FallbackPassword;
   std::string UploadErrorMailbox;
   std::string UploadsMailbox;
+  // The folder the kiosk archives are made in ([Kiosk] "Staging Folder"); a relative one
+  // lies under the program folder.
+  std::string KioskStagingFolder;
 };
 
 // "scheme://host:port"; a host that carries its own port (host:port) keeps it.

@@ -11,8 +11,10 @@
 #include "foundation/drive_checks.h"
 #include "foundation/file_checks.h"
 #include "foundation/message_dialog.h"
+#include "foundation/text_case.h"
 #include "internet/league_backup.h"
 #include "internet/zip_archive.h"
+#include "internet/zip_form.h"
 
 namespace nrx {
 
@@ -41,24 +43,33 @@ void TidyWorkFolder(const fs::path& folder) {
   for (const fs::path& file : old) fs::remove(file, ec);
 }
 
+// The owner-only files of passwords never leave this computer, whatever mask names them.
+bool IsCredentialsFile(const fs::path& file) {
+  return UpperCaseText(file.extension().string()) == ".CREDENTIALS";
+}
+
 int ZipToKioskFolders(std::string_view masks, const fs::path& workFolder, char prefix,
                       bool longForm) {
+  PrepareZipForm();
+  ZipForm().SetTitle("Backing Up Files for Kiosk");
   std::error_code ec;
   fs::create_directories(workFolder, ec);
   std::vector<TZipEntry> entries;
   for (const std::string& mask : SplitMasks(masks))
     for (const fs::path& file : ListMatchingFiles(fs::path(mask)))
-      if (fs::is_regular_file(fs::symlink_status(file, ec)))
+      if (fs::is_regular_file(fs::symlink_status(file, ec)) && !IsCredentialsFile(file))
         entries.push_back({file.filename().string(), file});
   const fs::path archive = workFolder / (UniqueBaseName(workFolder, prefix) + ".zip");
   if (!entries.empty()) {
     TZipOptions options;
     options.Level = 9;
     options.Comment = KioskBackupComment();
+    options.Progress = &ZipForm();
     std::string error;
     if (WriteZipArchive(archive, entries, options, error) != 0)
       ShowInfo("There was an error processing the kiosk files.");
   }
+  ShowZipForm();
   int count = 0;
   for (char letter = 'M'; letter <= 'R'; ++letter) {
     if (GetDriveKind(letter) != DriveKind::kRemote) continue;
@@ -69,6 +80,8 @@ int ZipToKioskFolders(std::string_view masks, const fs::path& workFolder, char p
       fs::copy_file(archive, kiosk / archive.filename(), fs::copy_options::overwrite_existing, ec);
   }
   TidyWorkFolder(workFolder);
+  ZipForm().SetVisible(KeepZipFormOpen());
+  CloseZipForm();
   return count;
 }
 

@@ -40,6 +40,32 @@ int BackupFilesQuietly(const std::filesystem::path& sourceFolder, std::string_vi
                        std::string_view archiveName, std::filesystem::path destination,
                        std::string_view password = {});
 
+// The backup of the masks' files of `sourceFolder` as archiveName + ".zip". Quiet: as
+// BackupFilesQuietly. Otherwise the user chooses the file through the save dialog,
+// starting at the destination, or when none is given at the remembered place ("Last
+// Backup Directory", then "Last_Backup_Location" of the program settings' "Backup"
+// section), with the removable-media reminders every other time ("Floppy_Reminds");
+// the source folder itself is refused as destination (compared without regard to case
+// and punctuation); success is remembered and announced. 0 written; -1 not (cancelled,
+// nothing to pack, or failed: reported).
+int BackupFiles(const std::filesystem::path& sourceFolder, std::string_view masks,
+                std::string_view archiveName, const std::filesystem::path& destination, bool quiet,
+                std::string_view password = {});
+
+// The four masks of LeagueBackupMasks joined by ";", with the selected scoring system.
+std::string LeagueMaskList(std::string_view stem);
+// A closed league of `folder` backed up as stem + "__Data_thru_Wk_" + week: chosen by the
+// user, or for an e-mail quietly into the program's "temp" folder (LastOutputFile names
+// the archive). As BackupFiles.
+int BackupLeague(const std::filesystem::path& folder, std::string_view stem, int week,
+                 bool forEmail);
+// The open league saved, backed up interactively and opened again. -1 when none is open
+// or no archive was made.
+int BackupOpenLeague();
+// At the close of the league of path stem `stem` (its files closed), whose current week
+// is `week`: the interactive backup when "Backup Reminder" is set. -1 when not made.
+int BackupLeagueAtClose(const std::filesystem::path& stem, int week);
+
 // The open league closed, packed quietly as its stem + "__Data_thru_Wk_" + the current
 // week + ".zip" beside its files (the four masks), and opened again without its
 // password. True with the archive in zipName; false, zipName empty, when no league is

@@ -6,8 +6,10 @@
 
 #include "foundation/dates.h"
 #include "foundation/program_globals.h"
+#include "internet/data_export.h"
 #include "internet/zip_test_tools.h"
 #include "league/files/bowler_file.h"
+#include "league/lifecycle/open_league.h"
 #include "league/records/bowler_record.h"
 #include "league/records/rules_record.h"
 #include "league/rosters/team_sides.h"
@@ -76,6 +78,27 @@ TEST_F(NamesFileTest, UnwritablePlaceNamesNoFile) {
   Program().LastOutputFile = "/earlier.txt";
   EXPECT_EQ(WriteBowlerNamesFile(folder.Path() / "missing" / "n.txt"), -1);
   EXPECT_TRUE(Program().LastOutputFile.empty());
+}
+
+TEST_F(NamesFileTest, TheCommandAsksWhereAndAnnouncesTheFile) {
+  Add("Ann", "Lee", ' ', "");
+  Program().CurrentFolder = folder.Path();
+  test::ScriptedFileDialogs dialogs;
+  dialogs.Cancel();
+  EXPECT_EQ(ExportBowlerNames(), -1);
+  ExpectNoMessages();
+  const TFileDialogRequest& asked = dialogs.requests.at(0);
+  EXPECT_EQ(asked.Title, "Select Destination Directory");
+  EXPECT_EQ(asked.Filter, "Names file|*.txt");
+  EXPECT_EQ(asked.FileName, "Names__" + OpenLeague().Files.Stem.filename().string() + ".txt");
+  EXPECT_EQ(asked.Folder, folder.Path());
+
+  const auto path = folder.Path() / "names";  // the extension is added
+  dialogs.Choose(path);
+  ASSERT_EQ(ExportBowlerNames(), 0);
+  ExpectMessages({"Name/Address data file named:\r\n" + path.string() +
+                  ".txt\r\nhas been successfully generated."});
+  EXPECT_EQ(test::ReadWholeFile(path.string() + ".txt").rfind(kHeader, 0), 0u);
 }
 
 }  // namespace

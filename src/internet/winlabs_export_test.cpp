@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "foundation/program_globals.h"
+#include "internet/data_export.h"
 #include "internet/zip_test_tools.h"
 #include "league/files/bowler_file.h"
+#include "league/lifecycle/open_league.h"
 #include "league/records/bowler_record.h"
 #include "league/records/rules_record.h"
 #include "league/rosters/team_sides.h"
@@ -142,6 +144,25 @@ TEST_F(WinLabsTest, MissingItemsFailTheExportAndOpenTheLog) {
     EXPECT_EQ(log.back(), "There are 1 items which need your attention");
     OpenLeague().Rules.Set(rules::LeagueFlags1, std::uint8_t{0x08 | 0x10});
   }
+}
+
+TEST_F(WinLabsTest, TheCommandProposesTheLeaguesFileInItsFolder) {
+  Program().CurrentFolder = folder.Path();
+  test::ScriptedFileDialogs dialogs;
+  dialogs.Cancel();
+  EXPECT_EQ(ExportWinLabs(), -1);
+  ExpectNoMessages();
+  const TFileDialogRequest& asked = dialogs.requests.at(0);
+  EXPECT_EQ(asked.Title, "Select WinLabs Destination Directory");
+  EXPECT_EQ(asked.Filter, "WINLABS file|*.txt");
+  EXPECT_EQ(asked.FileName, "WinLabs__" + OpenLeague().Files.Stem.filename().string() + ".txt");
+  EXPECT_EQ(asked.Folder, folder.Path());
+
+  dialogs.Choose(exportPath);
+  EXPECT_EQ(ExportWinLabs(), 0);
+  messages.Take();
+  EXPECT_TRUE(fs::exists(exportPath));
+  EXPECT_EQ(Program().LastOutputFile, exportPath);
 }
 
 }  // namespace

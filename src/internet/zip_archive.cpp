@@ -8,6 +8,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "foundation/save_guard.h"
+
 namespace nrx {
 
 namespace fs = std::filesystem;
@@ -202,13 +204,15 @@ int CopyEntry(zip_t* za, zip_uint64_t index, const fs::path& target, std::string
     fs::remove(temporary, ec);
     return -1;
   }
+  NoteFileWrite();
   return 0;
 }
 
 }  // namespace
 
 int ExtractZipArchive(const fs::path& archive, const fs::path& folder, const std::string& password,
-                      ZipProgressPort* progress, TUnzipResult& result, std::string& error) {
+                      ZipProgressPort* progress, TUnzipResult& result, std::string& error,
+                      ZipReplaceGate* gate) {
   result = {};
   error.clear();
   zip_t* za = OpenArchive(archive, ZIP_RDONLY, error);
@@ -232,6 +236,18 @@ int ExtractZipArchive(const fs::path& archive, const fs::path& folder, const std
     }
     if (progress) progress->FileStatus(name, 0);
     std::error_code ec;
+    if (!folderEntry && gate) {
+      const fs::path target = folder / name;
+      const TReplaceChoice choice = gate->BeforeWrite(target, fs::exists(target, ec));
+      if (choice == TReplaceChoice::Abort || choice == TReplaceChoice::Fail) {
+        outcome = choice == TReplaceChoice::Abort ? -2 : -1;
+        break;
+      }
+      if (choice == TReplaceChoice::Keep) {
+        ++result.Kept;
+        continue;
+      }
+    }
     if (folderEntry) {
       fs::create_directories(folder / name, ec);
     } else if (CopyEntry(za, index, folder / name, error) != 0) {

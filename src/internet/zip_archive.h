@@ -48,19 +48,29 @@ int WriteZipArchive(const std::filesystem::path& archive, const std::vector<TZip
 
 struct TUnzipResult {
   int Written = 0;
+  int Kept = 0;  // existing files the gate kept
   // Entries refused: an unsafe name, a link, or a place inside the folder that a link
   // would lead out of.
   int Skipped = 0;
+};
+
+// Asked before an entry is written to `target` (`exists`: over a file that is there).
+enum class TReplaceChoice { Replace, Keep, Abort, Fail };
+class ZipReplaceGate {
+ public:
+  virtual ~ZipReplaceGate() = default;
+  virtual TReplaceChoice BeforeWrite(const std::filesystem::path& target, bool exists) = 0;
 };
 
 // Unpacks every entry under `folder`, keeping the stored folders and replacing files
 // that are there; each file goes to a temporary file beside its place and is renamed
 // over the old one only when complete. 0 done (result says what was skipped); -1 the
 // archive could not be read or an entry failed (a wrong password, a full disk: error
-// says why; the files already replaced stay replaced); -2 cancelled.
+// says why; the files already replaced stay replaced); -2 cancelled. A gate decides each
+// file first: Abort stops as cancelled, Fail as failed.
 int ExtractZipArchive(const std::filesystem::path& archive, const std::filesystem::path& folder,
                       const std::string& password, ZipProgressPort* progress, TUnzipResult& result,
-                      std::string& error);
+                      std::string& error, ZipReplaceGate* gate = nullptr);
 
 struct TZipListing {
   std::string Comment;

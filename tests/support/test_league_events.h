@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "league/files/team_file.h"
@@ -65,11 +66,20 @@ class TTestBowlerDatabaseEvents : public virtual TBowlerDatabasePort {
   }
 };
 
-// The screens, the treasury and the association forms.
+// The screens, the treasury, the association forms and the league backups (nothing is
+// packed unless the test sets the hook).
 class TTestOtherEvents : public virtual TLeagueScreensPort,
                          public virtual TFinancePort,
-                         public virtual TLeagueFormsPort {
+                         public virtual TLeagueFormsPort,
+                         public virtual TLeagueBackupPort {
  public:
+  std::function<int(const std::filesystem::path& folder, const std::string& stem, int week,
+                    bool forEmail)>
+      OnBackupLeague;
+  int BackupLeague(const std::filesystem::path& folder, const std::string& stem, int week,
+                   bool forEmail) override {
+    return OnBackupLeague ? OnBackupLeague(folder, stem, week, forEmail) : 0;
+  }
   std::function<int()> OnPrintLeagueRules;
   std::function<int(bool handicap, bool matchPoints, bool bowlerDivisions, bool teamDivisions,
                     bool colour)>

@@ -78,6 +78,13 @@ class TNoLeagueForms final : public TLeagueFormsPort {
   }
 };
 
+class TNoLeagueBackup final : public TLeagueBackupPort {
+ public:
+  int BackupLeague(const std::filesystem::path&, const std::string&, int, bool) override {
+    NothingInstalled("BackupLeague");
+  }
+};
+
 // One installed implementation of a port, or the object that fails loudly.
 template <class Port, class Nothing>
 struct TInstalled {
@@ -95,6 +102,7 @@ TInstalled<TFinancePort, TNoFinance> g_finance;
 TInstalled<TWeekArchivePort, TNoWeekArchive> g_weekArchive;
 TInstalled<TAwardsPort, TNoAwards> g_awards;
 TInstalled<TLeagueFormsPort, TNoLeagueForms> g_leagueForms;
+TInstalled<TLeagueBackupPort, TNoLeagueBackup> g_leagueBackup;
 
 }  // namespace
 
@@ -121,6 +129,10 @@ void InstallLeagueFormsPort(TLeagueFormsPort* port) {
   g_leagueForms.Installed = port;
 }
 
+void InstallLeagueBackupPort(TLeagueBackupPort* port) {
+  g_leagueBackup.Installed = port;
+}
+
 void InstallLeagueEvents(TLeagueEvents* events) {
   InstallWeekComputationPort(events);
   InstallBowlerDatabasePort(events);
@@ -129,6 +141,7 @@ void InstallLeagueEvents(TLeagueEvents* events) {
   InstallWeekArchivePort(events);
   InstallAwardsPort(events);
   InstallLeagueFormsPort(events);
+  InstallLeagueBackupPort(events);
 }
 
 TWeekComputationPort& WeekComputationPort() {
@@ -151,6 +164,9 @@ TAwardsPort& AwardsPort() {
 }
 TLeagueFormsPort& LeagueFormsPort() {
   return g_leagueForms.Get();
+}
+TLeagueBackupPort& LeagueBackupPort() {
+  return g_leagueBackup.Get();
 }
 
 }  // namespace nrx

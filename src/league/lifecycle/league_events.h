@@ -13,6 +13,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace nrx {
 
@@ -134,6 +135,17 @@ class TLeagueFormsPort {
                                bool teamDivisions, bool colour) = 0;
 };
 
+// The league backups, which sit above the league screens.
+class TLeagueBackupPort {
+ public:
+  virtual ~TLeagueBackupPort() = default;
+  // The league `stem` of `folder` (its files closed) backed up as of week `week`: to a
+  // place the user chooses, or for an e-mail quietly into the program's temporary
+  // folder, where LastOutputFile names the archive. 0 made, -1 not (reported).
+  virtual int BackupLeague(const std::filesystem::path& folder, const std::string& stem, int week,
+                           bool forEmail) = 0;
+};
+
 // Every port at once: what the program and the test fixtures install.
 class TLeagueEvents : public virtual TWeekComputationPort,
                       public virtual TBowlerDatabasePort,
@@ -141,7 +153,8 @@ class TLeagueEvents : public virtual TWeekComputationPort,
                       public virtual TFinancePort,
                       public virtual TWeekArchivePort,
                       public virtual TAwardsPort,
-                      public virtual TLeagueFormsPort {};
+                      public virtual TLeagueFormsPort,
+                      public virtual TLeagueBackupPort {};
 
 // Installs each port (not owned; it must outlive its use). nullptr removes it.
 void InstallWeekComputationPort(TWeekComputationPort* port);
@@ -151,6 +164,7 @@ void InstallFinancePort(TFinancePort* port);
 void InstallWeekArchivePort(TWeekArchivePort* port);
 void InstallAwardsPort(TAwardsPort* port);
 void InstallLeagueFormsPort(TLeagueFormsPort* port);
+void InstallLeagueBackupPort(TLeagueBackupPort* port);
 // Installs every port of `events`; nullptr removes them all.
 void InstallLeagueEvents(TLeagueEvents* events);
 
@@ -163,5 +177,6 @@ TFinancePort& FinancePort();
 TWeekArchivePort& WeekArchivePort();
 TAwardsPort& AwardsPort();
 TLeagueFormsPort& LeagueFormsPort();
+TLeagueBackupPort& LeagueBackupPort();
 
 }  // namespace nrx

@@ -13,6 +13,9 @@
 #include "foundation/wait_window.h"
 #include "foundation/win1252.h"
 #include "league/lifecycle/league_access.h"
+#include "league/lifecycle/league_events.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
 
 namespace nrx {
 namespace fs = std::filesystem;
@@ -95,6 +98,23 @@ bool LeagueCommandBusy(bool& busy) {
   }
   busy = true;
   return false;
+}
+
+int BackupSelectedLeagues(TLeagueFileView view, const std::vector<bool>& selected, bool forEmail) {
+  int made = 0;
+  for (int v = 0; v < static_cast<int>(selected.size()) && v < view.List.Count(); ++v) {
+    if (!selected[static_cast<std::size_t>(v)]) continue;
+    const std::string stem = EnterEntry(view, v);
+    const fs::path folder = Program().CurrentFolder;
+    // The archive carries the league's own week.
+    bool isPrevious = false;
+    std::string title;
+    LeagueHeaderInfo(stem, isPrevious, title);
+    const int week = Rules().Get(rules::CurrentWeek);
+    Program().CurrentFolder = folder;
+    if (LeagueBackupPort().BackupLeague(folder, stem, week, forEmail) == 0) ++made;
+  }
+  return made;
 }
 
 bool DeleteListedLeague(TLeagueFileView view, int visible) {

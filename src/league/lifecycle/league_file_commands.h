@@ -33,6 +33,11 @@ bool DeleteListedLeague(TLeagueFileView view, int visible);
 // password is refused is asked about again until it is given or the answer is No.
 void DeleteSelectedLeagues(TLeagueFileView view, std::vector<bool>& selected, bool multiSelect);
 
+// Backs up each entry whose flag is set (one per visible position) as of its own current
+// week, through the league events: to a place the user chooses, or for an e-mail
+// quietly (LastOutputFile names the last archive). The number of archives made.
+int BackupSelectedLeagues(TLeagueFileView view, const std::vector<bool>& selected, bool forEmail);
+
 // The name a copy of the league is offered under.
 std::string ProposedCopyName(const std::string& stem, bool limitTo8);
 // Shows the new league name dialog with the proposed name; true and the typed name

@@ -88,6 +88,17 @@ void DeleteLeaguesOnScreen(TfrmOpenfile& form) {
   form.SetBusy(false);
 }
 
+void BackupLeaguesOnScreen(TfrmOpenfile& form, bool forEmail) {
+  if (form.RefuseWhileBusy()) return;
+  form.SetBusy(true);
+  TScreenCopy copy(form);
+  const std::vector<bool> selected = copy.Selected(form);
+  BackupSelectedLeagues(copy.View(), selected, forEmail);
+  form.Refill();
+  form.SetBusy(false);
+  if (forEmail) form.accept();
+}
+
 void CopyLeagueOnScreen(TfrmOpenfile& form) {
   // The copy keeps others out while it runs, but does not wait for them.
   form.SetBusy(true);

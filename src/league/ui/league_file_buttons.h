@@ -13,6 +13,8 @@ void PutLeagueFileCommandsOnMenu();
 // The commands as the open screen runs them.
 void DeleteLeaguesOnScreen(TfrmOpenfile& form);
 void CopyLeagueOnScreen(TfrmOpenfile& form);
+// Backs up the selected leagues; for an e-mail the screen then closes with OK.
+void BackupLeaguesOnScreen(TfrmOpenfile& form, bool forEmail);
 // Copies and converts the selected previous-version league into the league folder and
 // offers to open it.
 void ConvertLeagueOnScreen(TfrmOpenfile& form);

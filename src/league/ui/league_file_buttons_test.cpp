@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "foundation/password_dialog.h"
 #include "foundation/program_globals.h"
@@ -72,6 +73,44 @@ TEST_F(LeagueFileButtonsTest, DeleteButtonAsksForThePasswordAndDeletes) {
   EXPECT_FALSE(fs::exists(Program().LeagueFolder / "MONDAY.nxr"));
   EXPECT_EQ(0, list->topLevelItemCount());
   EXPECT_FALSE(form.Busy());
+}
+
+TEST_F(LeagueFileButtonsTest, BackupAndAttachPackTheSelectedLeagueAsOfItsOwnWeek) {
+  struct TCall {
+    fs::path Folder;
+    std::string Stem;
+    int Week;
+    bool ForEmail;
+  };
+  std::vector<TCall> calls;
+  events.OnBackupLeague = [&](const fs::path& f, const std::string& stem, int week, bool mail) {
+    calls.push_back({f, stem, week, mail});
+    return 0;
+  };
+  for (int mode : {kOpenBackup, kOpenEmail}) {
+    SCOPED_TRACE(mode);
+    calls.clear();
+    TfrmOpenfile form(mode);
+    form.show();
+    auto* backup = Ctl<QPushButton>(&form, "btnBackup");
+    auto* email = Ctl<QPushButton>(&form, "btnEmail");
+    EXPECT_EQ(mode == kOpenBackup, backup->isVisible());
+    EXPECT_EQ(mode == kOpenEmail, email->isVisible());
+    auto* list = Ctl<QTreeWidget>(&form, "lisFileList");
+    ASSERT_EQ(1, list->topLevelItemCount());
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::mouseClick(mode == kOpenBackup ? backup : email, Qt::LeftButton);
+    ASSERT_EQ(1u, calls.size());
+    EXPECT_EQ(Program().LeagueFolder, calls[0].Folder);
+    EXPECT_EQ("MONDAY", calls[0].Stem);
+    EXPECT_EQ(5, calls[0].Week);
+    EXPECT_EQ(mode == kOpenEmail, calls[0].ForEmail);
+    // The attachment's screen closes once the archive is made; the backup's stays.
+    EXPECT_EQ(mode == kOpenEmail, form.isHidden());
+    if (mode == kOpenEmail) {
+      EXPECT_EQ(QDialog::Accepted, form.result());
+    }
+  }
 }
 
 TEST_F(LeagueFileButtonsTest, SearchPageFindsNestedLeaguesOfTheFolderTree) {

@@ -212,9 +212,8 @@ TfrmOpenfile::TfrmOpenfile(int mode, QWidget* parent)
   btnDelete->setVisible(mode == kOpenDelete);
   btnCopyLeague->setVisible(mode == kOpenCopy);
   btnConvert->setVisible(false);  // shown for a previous-version league in open mode
-  // The ZIP backup (and so the e-mail attachment) comes with the backup subsystem.
-  btnBackup->setVisible(false);
-  btnEmail->setVisible(false);
+  btnBackup->setVisible(mode == kOpenBackup);
+  btnEmail->setVisible(mode == kOpenEmail);
   if (mode == kOpenCopy) {
     ShowNew->setVisible(false);
     ShowOldNew->setVisible(false);
@@ -237,6 +236,8 @@ TfrmOpenfile::TfrmOpenfile(int mode, QWidget* parent)
   });
   connect(btnDelete, &QPushButton::clicked, this, [this] { DeleteLeaguesOnScreen(*this); });
   connect(btnCopyLeague, &QPushButton::clicked, this, [this] { CopyLeagueOnScreen(*this); });
+  connect(btnBackup, &QPushButton::clicked, this, [this] { BackupLeaguesOnScreen(*this, false); });
+  connect(btnEmail, &QPushButton::clicked, this, [this] { BackupLeaguesOnScreen(*this, true); });
   connect(btnConvert, &QPushButton::clicked, this, [this] { ConvertLeagueOnScreen(*this); });
   connect(btnHelp, &QPushButton::clicked, this, &TfrmOpenfile::btnHelpClick);
   connect(btnFAQ, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
@@ -665,8 +666,12 @@ void TfrmOpenfile::RunListAction() {
     case kOpenCopy:
       CopyLeagueOnScreen(*this);
       break;
+    case kOpenBackup:
+    case kOpenEmail:
+      BackupLeaguesOnScreen(*this, listAction_ == kOpenEmail);
+      break;
     default:
-      break;  // the backup comes with the backup subsystem
+      break;
   }
 }
 

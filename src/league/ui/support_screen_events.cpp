@@ -7,7 +7,8 @@
 namespace nrx {
 
 void TSupportScreenEvents::ShowSupportLeagueScreen(int mode) {
-  std::string name;  // the league chosen is for the support mail, not built yet
+  // In this mode the screen packs the league chosen; LastOutputFile names the archive.
+  std::string name;
   ShowOpenLeagueScreen(mode, name);
 }
 

@@ -56,8 +56,6 @@ int ChangeReportLayout() {
 }
 
 int ExportPreviewText(int) {
-  // The rows go to the data export dialog, which comes with the internet subsystem;
-  // until then the button only closes the preview.
   return 1;
 }
 

@@ -1,0 +1,149 @@
+#include "internet/restore_backup.h"
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "foundation/drive_checks.h"
+#include "foundation/folder_picker.h"
+#include "foundation/message_dialog.h"
+#include "foundation/program_globals.h"
+#include "foundation/save_guard.h"
+#include "foundation/text_case.h"
+#include "internet/file_dialogs.h"
+#include "internet/zip_archive.h"
+#include "internet/zip_form.h"
+#include "league/files/league_files.h"
+#include "league/lifecycle/league_access.h"
+#include "league/lifecycle/league_open.h"
+#include "league/lifecycle/open_league.h"
+
+namespace nrx {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool HasExtension(const fs::path& file, std::string_view extension) {
+  return UpperCaseText(file.extension().string()) == UpperCaseText(extension);
+}
+
+// The leagues the archive holds: the stems of its rules files at the top.
+std::vector<std::string> ArchiveLeagues(const TZipListing& listing) {
+  std::vector<std::string> stems;
+  for (const std::string& name : listing.Names) {
+    if (!SafeZipEntryName(name) || name.find('/') != std::string::npos) continue;
+    if (HasExtension(name, ".nxr")) stems.push_back(fs::path(name).stem().string());
+  }
+  return stems;
+}
+
+// The league's password asked as the open screen asks it; false when refused.
+bool PasswordGiven(const fs::path& folder, const std::string& stem) {
+  std::error_code ec;
+  if (!fs::exists(folder / (stem + ".nxr"), ec)) return true;
+  TProgramGlobals& g = Program();
+  const fs::path keptFolder = g.CurrentFolder;
+  const std::string keptName = OpenLeague().Files.LeagueName;
+  g.CurrentFolder = folder;
+  const int result = VerifyLeaguePassword(stem, true);
+  g.CurrentFolder = keptFolder;
+  OpenLeague().Files.LeagueName = keptName;
+  return result != -1;
+}
+
+class TRestoreGate final : public ZipReplaceGate {
+ public:
+  TReplaceChoice BeforeWrite(const fs::path& target, bool exists) override {
+    if (HasExtension(target, ".jnl")) return TReplaceChoice::Keep;
+    if (exists && !replaceAll_) {
+      ZipForm().SetVisible(false);
+      const int answer =
+          ShowDialogHelp("The file \"" + target.filename().string() +
+                             "\" already exists. Do you want to replace this file?",
+                         kKindQuestion, kBtnYes | kBtnNo | kBtnAll | kBtnAbort, "hReplace_File");
+      ZipForm().SetVisible(true);
+      if (answer == kResultAbort) return TReplaceChoice::Abort;
+      if (answer == kResultAll) replaceAll_ = true;
+      if (answer != kResultYes && answer != kResultAll) return TReplaceChoice::Keep;
+    }
+    return GuardBeforeWholeFile(target) == 0 ? TReplaceChoice::Replace : TReplaceChoice::Fail;
+  }
+
+ private:
+  bool replaceAll_ = false;
+};
+
+int RestoreInto(const fs::path& archive, const fs::path& folder) {
+  TZipListing listing;
+  std::string error;
+  if (!ListZipArchive(archive, listing, error)) {
+    ShowInfo("There was an error processing your archive. Please try again");
+    return -1;
+  }
+  const std::vector<std::string> leagues = ArchiveLeagues(listing);
+  for (const std::string& stem : leagues)
+    if (!PasswordGiven(folder, stem)) return -1;
+
+  // The open league's files are closed while they are replaced, and it is opened again
+  // from what was restored.
+  std::error_code ec;
+  std::string reopen;
+  if (!NoLeagueOpen()) {
+    const TLeagueFileSet& files = OpenLeague().Files;
+    const std::string open = files.Stem.filename().string();
+    const bool sameFolder = fs::equivalent(files.Folder, folder, ec);
+    if (sameFolder && std::any_of(leagues.begin(), leagues.end(), [&](const std::string& stem) {
+          return UpperCaseText(stem) == UpperCaseText(open);
+        })) {
+      reopen = files.LeagueName;
+      Close_League();
+    }
+  }
+
+  // A change a killed program left unfinished is put back before anything is replaced.
+  for (const std::string& stem : leagues)
+    if (fs::exists(folder / (stem + ".jnl"), ec)) RecoverSaveGuard(folder / (stem + ".jnl"));
+
+  int outcome = 0;
+  {
+    TSaveGuard guard(leagues.empty() ? fs::path() : folder / (leagues.front() + ".jnl"));
+    ShowZipForm();
+    TRestoreGate gate;
+    TUnzipResult unzipped;
+    outcome = ExtractZipArchive(archive, folder, {}, &ZipForm(), unzipped, error, &gate);
+    if (outcome == 0 && guard.Commit() != 0) outcome = -1;
+    if (outcome != 0) guard.RollBack();
+  }
+  ZipForm().SetVisible(false);
+  if (!reopen.empty()) Open_League(folder, reopen, false, false);
+  if (outcome == -1) ShowInfo("There was an error processing your archive. Please try again");
+  if (outcome != 0) return -1;
+  ShowInfo(archive.string() + " has been successfully restored to " + folder.string());
+  return 0;
+}
+
+}  // namespace
+
+int RestoreBackup(const fs::path& startFolder) {
+  PrepareZipForm();
+  ZipForm().SetTitle("Restoring Files");
+  TFileDialogRequest request;
+  request.Save = false;
+  request.Title = "Select File to Restore";
+  request.Filter = "ZIP Files|*.zip;*zip2";
+  request.DefaultExtension = "ZIP";
+  request.Folder = IsDriveReady('A') ? DriveRoot('A') : Program().CurrentFolder;
+  fs::path archive;
+  fs::path folder = startFolder;
+  int result = -1;
+  std::error_code ec;
+  if (AskForFile(request, archive) && SelectDirectory("Select location to restore files", folder) &&
+      fs::is_regular_file(archive, ec) && fs::is_directory(folder, ec))
+    result = RestoreInto(archive, folder);
+  CloseZipForm();
+  return result;
+}
+
+}  // namespace nrx
