@@ -26,6 +26,10 @@ void ReadInternetEndpoints(const TIniFile& installed) {
   e.FallbackPassword = installed.ReadString("Internet", "Fallback Password", "");
   e.UploadErrorMailbox = installed.ReadString("Internet", "Upload Error Mailbox", "");
   e.UploadsMailbox = installed.ReadString("Internet", "Uploads Mailbox", "");
+  e.WebServiceUploadLogin = installed.ReadString("Internet", "Web Service Upload Login", "");
+  e.WebServiceUploadPassword = installed.ReadString("Internet", "Web Service Upload Password", "");
+  e.PackagePassword = installed.ReadString("Internet", "Package Password", "");
+  e.AolMailDomain = installed.ReadString("Internet", "AOL Mail Domain", "");
 }
 
 std::string HostUrl(std::string_view scheme, const std::string& host, unsigned port) {

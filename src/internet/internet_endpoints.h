@@ -29,6 +29,12 @@ struct TInternetEndpoints {
   std::string FallbackPassword;
   std::string UploadErrorMailbox;
   std::string UploadsMailbox;
+  // The web service's upload account, the password of its league packages and the
+  // mail domain that completes the AOL members' password.
+  std::string WebServiceUploadLogin;
+  std::string WebServiceUploadPassword;
+  std::string PackagePassword;
+  std::string AolMailDomain;
 };
 
 // "scheme://host:port"; a host that carries its own port (host:port) keeps it.
