@@ -8,6 +8,7 @@
 #include "brackets/brackets_events.h"
 #include "brackets/ui/shuffle_screen.h"
 #include "compute/computation_events.h"
+#include "internet/ui/web_page_pictures.h"
 #include "league/ui/support_screen_events.h"
 #include "planner/ui/address_book_commands.h"
 #include "planner/ui/planner_commands.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
   nrx::InstallLeagueStyleFields();
   nrx::InstallLeagueReportHeading();
   nrx::InstallLeagueReportState();
+  nrx::TQtPagePictures pagePictures;
+  nrx::InstallPagePictures(&pagePictures);
 
   nrx::PutProgramCommandsOnMenu();
 
@@ -69,5 +72,6 @@ int main(int argc, char** argv) {
   nrx::InstallLeagueEvents(nullptr);  // a late call fails loudly, never into a dead object
   nrx::InstallBracketsPort(nullptr);
   nrx::InstallShuffleScreenPort(nullptr);
+  nrx::InstallPagePictures(nullptr);
   return result;
 }

@@ -38,7 +38,7 @@ std::string QuotedField(std::string_view text) {
   return out + "\"";
 }
 
-std::string MaskedPhone(const std::string& phone) {
+std::string PhoneInMask(const std::string& phone) {
   return TrimText(phone).empty() ? std::string() : FormatWithMask(Program().PhoneMask, phone);
 }
 

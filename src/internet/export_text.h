@@ -16,6 +16,6 @@ bool WriteExportTextFile(const std::filesystem::path& path, const std::vector<st
 // A text field in double quotes, a quote inside doubled so that the field cannot end early.
 std::string QuotedField(std::string_view text);
 // A phone number in the program's phone mask; empty when blank.
-std::string MaskedPhone(const std::string& phone);
+std::string PhoneInMask(const std::string& phone);
 
 }  // namespace nrx

@@ -32,7 +32,7 @@ std::string Quoted(std::string_view text) {
 }
 
 std::string PhoneField(const std::string& phone) {
-  return MaskedPhone(phone);
+  return PhoneInMask(phone);
 }
 
 std::string SexLetter(std::uint8_t sexClass) {

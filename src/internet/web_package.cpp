@@ -187,7 +187,7 @@ std::string BowlerDataLine(const TPlayerRec& p, bool& badBirthday) {
                       player::Country})
     f.push_back(Quoted(p.Get(text)));
   for (TextAt phone : {player::Phone, player::Phone2}) {
-    f.push_back(Quoted(MaskedPhone(p.Get(phone))));
+    f.push_back(Quoted(PhoneInMask(p.Get(phone))));
   }
   f.push_back(Quoted(p.Get(player::Company)));
   const std::uint8_t flags[3] = {p.Get(player::SanctionFlags[0]), p.Get(player::SanctionFlags[1]),
