@@ -33,7 +33,6 @@
 #include "league/records/team_record.h"
 #include "league/records/week_record.h"
 #include "league/rosters/team_sides.h"
-#include "print/engine/print_engine.h"
 #include "reports/charts/weekly_statistics.h"
 #include "reports/standing/standing_sheet.h"
 #include "scoring/player_record.h"
@@ -505,9 +504,7 @@ bool WriteLeagueDateFile(const fs::path& path) {
 
 int SaveStandingSheetPictures(const fs::path& base, int format, int scalePercent) {
   PrintStandingSheet(1, 0, 1, 1, 1, 0, 2);
-  const int pages = PrintEngine().TotalPages;
-  if (pages >= 1) PagePictures().SavePages(format, base, scalePercent, pages);
-  return pages;
+  return PagePictures().SavePages(format, base, scalePercent);
 }
 
 fs::path PackageArchivePath(const std::string& prefix) {
@@ -539,8 +536,7 @@ int BuildWebPackage() {
   const tSiteUpload& pictures = settings.Sites[kSiteWebService].Chosen();
   SaveStandingSheetPictures(file("standg"), pictures.GraphicMode, pictures.Scale);
   PrintWeeklyStatistics(true, true, false, 11.0, true);
-  if (const int pages = PrintEngine().TotalPages; pages >= 1)
-    PagePictures().SavePages(pictures.GraphicMode, file("statsl"), pictures.Scale, pages);
+  PagePictures().SavePages(pictures.GraphicMode, file("statsl"), pictures.Scale);
   if (!WriteLeagueDateFile(file("lgdate00.txt"))) {
     ShowInfo("Unable to write the upload files in " + folder.string());
     return -1;

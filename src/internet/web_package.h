@@ -42,10 +42,10 @@ bool WriteLeagueDateFile(const std::filesystem::path& path);
 class TPagePicturesPort {
  public:
   virtual ~TPagePicturesPort() = default;
-  // Pages 1 to lastPage as pictures `base` + two-digit page number + the format's
-  // extension (0 BMP, 1 JPEG, 2 GIF, 4 PNG), lower-cased, at the scale in percent.
-  virtual void SavePages(int format, const std::filesystem::path& base, int scalePercent,
-                         int lastPage) = 0;
+  // The preview's pages as pictures `base` + two-digit page number + the format's
+  // extension (0 BMP, 1 JPEG, 2 GIF, 4 PNG), lower-cased, at the scale in percent; the
+  // number of pages.
+  virtual int SavePages(int format, const std::filesystem::path& base, int scalePercent) = 0;
 };
 // nullptr uninstalls; saving with nothing installed throws std::logic_error.
 void InstallPagePictures(TPagePicturesPort* port);

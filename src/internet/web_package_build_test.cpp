@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 // Writes one small file per page, as the screens' picture writer names them.
 class TFilePictures final : public TPagePicturesPort {
  public:
-  void SavePages(int format, const fs::path& base, int scale, int lastPage) override {
+  int SavePages(int format, const fs::path& base, int scale) override {
+    const int lastPage = PrintEngine().TotalPages;
     for (int page = 1; page <= lastPage; ++page) {
       char number[8];
       std::snprintf(number, sizeof number, "%02d", page);
@@ -30,6 +31,7 @@ class TFilePictures final : public TPagePicturesPort {
       std::ofstream(file) << "page " << page << " at " << scale;
       Saved.push_back(file.filename().string());
     }
+    return lastPage;
   }
   std::vector<std::string> Saved;
 };

@@ -195,6 +195,18 @@ void RunLeagueCheck(const TWVConnection& connection, const std::string& userID,
   }
 }
 
+std::string SplitFtpHost(const std::string& setting, unsigned& port) {
+  const auto colon = setting.rfind(':');
+  if (colon == std::string::npos || colon + 1 == setting.size()) return setting;
+  unsigned value = 0;
+  const char* begin = setting.data() + colon + 1;
+  const char* end = setting.data() + setting.size();
+  const auto [at, ec] = std::from_chars(begin, end, value);
+  if (ec != std::errc() || at != end || value == 0 || value > 65535) return setting;
+  port = value;
+  return setting.substr(0, colon);
+}
+
 fs::path FindFileAnyCase(const fs::path& path) {
   std::error_code ec;
   if (fs::exists(path, ec)) return path;

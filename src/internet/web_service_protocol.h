@@ -66,6 +66,10 @@ struct TWVUpload {
 // file is found whatever the case of its name.
 void RunLeagueUpload(const TWVUpload& upload, tWVResponse& reply, TTransferView* view);
 
+// An FTP host setting, "host" or "host:port": the host, and the port when one is given
+// (else `port` is left).
+std::string SplitFtpHost(const std::string& setting, unsigned& port);
+
 // The file of that name in its folder, compared without regard to case; the path as
 // given when none matches.
 std::filesystem::path FindFileAnyCase(const std::filesystem::path& path);

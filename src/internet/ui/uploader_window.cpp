@@ -83,20 +83,6 @@ QPushButton* RedButton(QWidget* parent, const char* name, const char* caption) {
   return b;
 }
 
-// "host" or "host:port".
-void SplitHost(const std::string& text, std::string& host, unsigned& port) {
-  host = text;
-  port = 21;
-  const auto colon = text.rfind(':');
-  if (colon == std::string::npos) return;
-  try {
-    port = static_cast<unsigned>(std::stoul(text.substr(colon + 1)));
-    host = text.substr(0, colon);
-  } catch (const std::exception&) {
-    port = 21;
-  }
-}
-
 }  // namespace
 
 TfrmWVDotCom::TfrmWVDotCom(QWidget* parent) : TScreenForm(parent) {
@@ -239,7 +225,8 @@ void TfrmWVDotCom::StartUploadStep() {
   AddStatusLine("Sending League");
   ServiceQueue();
   TWVUpload upload;
-  SplitHost(Net.FtpHost, upload.Account.Host, upload.Account.Port);
+  upload.Account.Port = 21;
+  upload.Account.Host = SplitFtpHost(Net.FtpHost, upload.Account.Port);
   upload.Account.User = Net.FtpUser;
   upload.Account.Password = Net.FtpPassword;
   upload.Account.Passive = Net.Passive;

@@ -8,8 +8,7 @@ namespace nrx {
 
 class TQtPagePictures final : public TPagePicturesPort {
  public:
-  void SavePages(int format, const std::filesystem::path& base, int scalePercent,
-                 int lastPage) override;
+  int SavePages(int format, const std::filesystem::path& base, int scalePercent) override;
 };
 
 }  // namespace nrx
