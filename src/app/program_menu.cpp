@@ -5,6 +5,7 @@
 #include "bowlers/ui/roster_commands.h"
 #include "brackets/ui/bracket_commands.h"
 #include "compute/ui/results_commands.h"
+#include "internet/ui/uploads_screen.h"
 #include "league/ui/league_commands.h"
 #include "league/ui/league_file_buttons.h"
 #include "planner/ui/address_book_commands.h"
@@ -40,6 +41,7 @@ void PutProgramCommandsOnMenu() {
   PutSanctionCommandsOnMenu();
   PutPrintCommandsOnMenu();
   PutBracketCommandsOnMenu();
+  PutInternetUploadCommandsOnMenu();
 }
 
 }  // namespace nrx

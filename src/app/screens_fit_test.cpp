@@ -41,6 +41,8 @@
 #include "foundation/ui/orv_dialog.h"
 #include "foundation/ui/password_screen.h"
 #include "foundation/ui/waiting_screen.h"
+#include "internet/ui/uploader_window.h"
+#include "internet/ui/uploads_screen.h"
 #include "league/ui/bowler_search_screen.h"
 #include "league/ui/new_league_name_screen.h"
 #include "league/ui/open_screen.h"
@@ -214,6 +216,8 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
         {"frmHexDump", Make<TfrmHexDump>(), {"btnClose"}},
         {"frmBracReg", Make<TfrmBracReg>(0), {"btnDone"}},
         {"frmShuffle", Make<TfrmShuffle>(), {"EfBtn4"}},
+        {"frmWebstuff2002a", Make<TfrmWebstuff2002a>(), {"btnDone", "btnUploadAll"}},
+        {"frmWVDotCom", Make<TfrmWVDotCom>(), {"btnAbort"}},
         {"frmRosters2", Make<TfrmRosters2>(0, 1), {"btnDone"}},
         {"frmCalendar",
          Make<TfrmCalendar>(std::string("Date"), TDateTime{45173.0}),

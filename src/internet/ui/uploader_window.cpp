@@ -185,14 +185,17 @@ void TfrmWVDotCom::StartAccountCheckStep() {
             &TfrmWVDotCom::AccountCheckDone);
 }
 
+bool TfrmWVDotCom::CheckFailed(const tWVResponse& reply) {
+  if (!reply.Failed) return false;
+  AddStatusLine(WVErrorLine(reply));
+  LastError = reply.Message;
+  ServiceQueue();
+  Done = true;
+  return true;
+}
+
 void TfrmWVDotCom::AccountCheckDone(const tWVResponse& reply) {
-  if (reply.Failed) {
-    AddStatusLine(WVErrorLine(reply));
-    LastError = reply.Message;
-    ServiceQueue();
-    Done = true;
-    return;
-  }
+  if (CheckFailed(reply)) return;
   AddStatusLine("Wyvale account validated for access");
   UserID = std::to_string(reply.Number);
   if (ShowDetails) AddStatusLine("WVDBID=" + UserID);
@@ -208,13 +211,7 @@ void TfrmWVDotCom::StartLeagueCheckStep() {
 }
 
 void TfrmWVDotCom::LeagueCheckDone(const tWVResponse& reply) {
-  if (reply.Failed) {
-    AddStatusLine(WVErrorLine(reply));
-    LastError = reply.Message;
-    ServiceQueue();
-    Done = true;
-    return;
-  }
+  if (CheckFailed(reply)) return;
   AddStatusLine("Access to upload league granted");
   if (ShowDetails) AddStatusLine("Result=" + std::to_string(reply.Number));
   ServiceQueue();

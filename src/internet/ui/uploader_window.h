@@ -85,6 +85,8 @@ class TfrmWVDotCom : public TScreenForm {
   void StartStep(std::function<void(tWVResponse&, TTransferView*)> work,
                  void (TfrmWVDotCom::*end)(const tWVResponse&));
   TWVConnection Connection() const;
+  // A failed check ends the run with its error line; true then.
+  bool CheckFailed(const tWVResponse& reply);
   void Abort();
   void StopSteps();
 
