@@ -16,6 +16,7 @@
 
 #include "foundation/program_globals.h"
 #include "internet/internet_endpoints.h"
+#include "internet/web_package.h"
 #include "servers/test_server.h"
 #include "support/file_bytes.h"
 #include "support/scripted_messages.h"
@@ -168,6 +169,22 @@ TEST_F(UploaderWindowTest, AbortDuringTheUploadEndsTheRunAsAFailure) {
   FreeUploaderObjects();
   QApplication::processEvents();
   EXPECT_EQ(UploaderWindow(), nullptr);
+}
+
+TEST_F(UploaderWindowTest, ThePackagesFilesGoOnceSentOrNot) {
+  Serve("-1,Unknown user name", "1");
+  // With no league open the prefix is the bare season letter, year and week.
+  const std::string prefix = MakePackagePrefix();
+  const fs::path temp = WebTempFolder();
+  const fs::path files[] = {temp / (prefix + "finalx00.zip"), temp / (prefix + "bdatax00.txt")};
+  for (const fs::path& f : files) dir_.Write(fs::relative(f, dir_.Path()), "personal data");
+  const fs::path other = dir_.Write("program/Web_Temp/otherx189900lrules00.txt", "another");
+  ClickWhenLogged("btnClose", "Error # ");
+  EXPECT_EQ(UploadWebPackage(), 0);
+  for (const fs::path& f : files) EXPECT_FALSE(fs::exists(f)) << f;
+  EXPECT_TRUE(fs::exists(other));
+  EXPECT_EQ(UploaderWindow(), nullptr);
+  messages.Take();
 }
 
 }  // namespace
