@@ -161,7 +161,7 @@ TfrmWebstuff2002a::TfrmWebstuff2002a(QWidget* parent, TUploadActions* actions)
   sites->setContentsMargins(0, 0, 0, 0);
   grpSite = new QGroupBox(pnlsites);
   grpSite->setObjectName("grpSite");
-  auto* g = new QGridLayout(grpSite);
+  auto* g = new QVBoxLayout(grpSite);
   cbsenduploads = MakeCheckBox(grpSite, "cbsenduploads", "Send uploads");
   cbUseGlobalSettings = MakeCheckBox(grpSite, "cbUseGlobalSettings", "Use Global Settings");
   cbUpl_UseProxy = MakeCheckBox(grpSite, "cbUpl_UseProxy", "Use Proxy Settings");
@@ -173,24 +173,40 @@ TfrmWebstuff2002a::TfrmWebstuff2002a(QWidget* parent, TUploadActions* actions)
   lblId = new QLabel(grpSite);
   lblId->setObjectName("lblId");
   Edid = Edit(grpSite, "Edid", 15);
-  g->addWidget(cbsenduploads, 0, 0);
-  g->addWidget(cbUseGlobalSettings, 0, 1);
-  g->addWidget(cbUpl_UseProxy, 0, 2);
-  g->addWidget(cbRevision, 0, 3);
-  g->addWidget(lblId, 1, 0);
-  g->addWidget(Edid, 1, 1);
+  Edid->setFixedWidth(200);
+  auto* boxes = new QHBoxLayout;
+  for (QWidget* w :
+       {static_cast<QWidget*>(cbsenduploads), static_cast<QWidget*>(cbUseGlobalSettings),
+        static_cast<QWidget*>(cbUpl_UseProxy), static_cast<QWidget*>(cb_wvipfix)})
+    boxes->addWidget(w);
+  boxes->addStretch(1);
+  boxes->addWidget(cbRevision);
+  g->addLayout(boxes);
+  auto* id = new QHBoxLayout;
+  id->addWidget(lblId);
+  id->addWidget(Edid);
+  id->addStretch(1);
+  g->addLayout(id);
   BuildCopyEdits(Global, "Global", "Global Settings");
   BuildCopyEdits(League, "League", "League Settings");
-  g->addWidget(Global.Group, 2, 0, 1, 2);
-  g->addWidget(League.Group, 2, 2, 1, 2);
   lblGlobalNote = new QLabel(grpSite);
   lblGlobalNote->setObjectName("lblGlobalNote");
   lblGlobalNote->setWordWrap(true);
   lblLeagueNote = new QLabel(grpSite);
   lblLeagueNote->setObjectName("lblLeagueNote");
   lblLeagueNote->setWordWrap(true);
-  g->addWidget(lblGlobalNote, 3, 0, 1, 2);
-  g->addWidget(lblLeagueNote, 3, 2, 1, 2);
+  auto* copies = new QHBoxLayout;
+  const std::pair<QGroupBox*, QLabel*> columns[] = {{Global.Group, lblGlobalNote},
+                                                    {League.Group, lblLeagueNote}};
+  for (const auto& [group, note] : columns) {
+    auto* column = new QVBoxLayout;
+    column->addWidget(group, 1);
+    note->setMinimumHeight(note->fontMetrics().height() * 3);
+    note->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    column->addWidget(note);
+    copies->addLayout(column, 1);
+  }
+  g->addLayout(copies, 1);
   sites->addWidget(grpSite);
   memSiteNote = new QPlainTextEdit(pnlsites);
   memSiteNote->setObjectName("memSiteNote");
@@ -313,6 +329,7 @@ void TfrmWebstuff2002a::BuildCopyEdits(TCopyEdits& e, const char* prefix, const 
     a->addWidget(label, r, 0);
     a->addWidget(edit, r++, 1);
   }
+  a->setRowStretch(r, 1);
   v->addWidget(e.Access);
   e.Pages = new QGroupBox("Page Settings", e.Group);
   e.Pages->setObjectName("grp" + p + "Pages");
@@ -342,6 +359,7 @@ void TfrmWebstuff2002a::BuildCopyEdits(TCopyEdits& e, const char* prefix, const 
   pg->addWidget(e.WeekCode, 3, 0, 1, 2);
   pg->addWidget(e.LowerCase, 4, 0, 1, 2);
   v->addWidget(e.Pages);
+  v->addStretch(1);
 }
 
 int TfrmWebstuff2002a::ShownSite() const {
@@ -351,11 +369,12 @@ int TfrmWebstuff2002a::ShownSite() const {
 void TfrmWebstuff2002a::TabChanged(int tab) {
   SaveCurrentPage();
   tab_ = tab;
-  ApplyUseFlags();
   const int site = ShownSite();
   pnlupload->setVisible(site < 0);
   pnlsites->setVisible(site >= 0);
+  // The page first: the boxes still hold the page that was left.
   if (site >= 0) ShowSitePage(site);
+  ApplyUseFlags();
   static const char* const kHints[6] = {"General Instructions Tab",
                                         "Click for Wyvale's Settings",
                                         "",
@@ -401,6 +420,8 @@ void TfrmWebstuff2002a::ShowSitePage(int site) {
   }
   LoadSiteFields(site);
   ShowCopyNotes();
+  // The captions changed: the page is laid out again before it is next drawn.
+  QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   busy_ = false;
 }
 

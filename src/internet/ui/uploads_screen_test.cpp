@@ -172,6 +172,11 @@ TEST_F(UploadsScreenTest, LeavingASitePageStoresItsFields) {
   host->clear();
   QTest::keyClicks(host, "ftp.mysite.example");
   EXPECT_TRUE(test::Ctl<QPushButton>(form.get(), "btnUploadms1")->isEnabled());
+  // The next site keeps its own choice.
+  QTest::keyClick(form.get(), Qt::Key_PageDown);
+  EXPECT_FALSE(test::Ctl<QCheckBox>(form.get(), "cbsenduploads")->isChecked());
+  EXPECT_FALSE(test::Ctl<QPushButton>(form.get(), "btnUploadms2")->isEnabled());
+  QTest::keyClick(form.get(), Qt::Key_PageUp);
   QTest::keyClick(form.get(), Qt::Key_PageUp);
   QTest::keyClick(form.get(), Qt::Key_PageUp);
   QTest::keyClick(form.get(), Qt::Key_PageUp);
@@ -179,6 +184,7 @@ TEST_F(UploadsScreenTest, LeavingASitePageStoresItsFields) {
   TOrvWEBINFO info;
   ReadInternetSettings(info);
   EXPECT_TRUE(info.Sites[kSiteWeb1].Use);
+  EXPECT_FALSE(info.Sites[kSiteWeb2].Use);
   EXPECT_EQ(info.Sites[kSiteWeb1].League.Host, "ftp.mysite.example");
   // Page Up from the first tab goes round to the last.
   QTest::keyClick(form.get(), Qt::Key_PageUp);
