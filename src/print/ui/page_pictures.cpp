@@ -9,6 +9,7 @@
 #include "foundation/message_dialog.h"
 #include "print/engine/print_engine.h"
 #include "print/preview/preview_paging.h"
+#include "print/ui/gif_writer.h"
 #include "print/ui/qt_paint_device.h"
 
 namespace nrx {
@@ -23,12 +24,18 @@ const char* WriterFormat(int format) {
 }  // namespace
 
 bool CanWriteImageFormat(int format) {
+  if (format == 2) return true;  // our own writer
   return QImageWriter::supportedImageFormats().contains(QByteArray(WriterFormat(format)));
 }
 
 bool SaveImageFile(const QImage& picture, int format, const std::string& name) {
   std::filesystem::path path(name);
   path.replace_extension(ImageFormatExtension(format));
+  if (format == 2) {
+    if (WriteGifFile(picture, path.string())) return true;
+    ShowInfo("Unable to save file: " + path.string());
+    return false;
+  }
   QImageWriter writer(QString::fromStdString(path.string()), WriterFormat(format));
   if (!CanWriteImageFormat(format) || !writer.write(picture)) {
     ShowInfo("Unable to save file: " + path.string());
