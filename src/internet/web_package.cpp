@@ -595,12 +595,12 @@ bool SendWebPackage(bool showMessage) {
     ShowInfo(league);
   } else {
     const TInternetEndpoints& e = InternetEndpoints();
-    TFtpAccount ftp{e.WebServiceFtpHost,
-                    settings.ConnectViaProxy ? settings.FTPProxyPort : 21u,
-                    e.WebServiceUploadLogin,
-                    e.WebServiceUploadPassword,
-                    settings.ConnectViaProxy ? settings.FTPPassive : true,
-                    ""};
+    TFtpAccount ftp;
+    ftp.Port = settings.ConnectViaProxy ? settings.FTPProxyPort : 21u;
+    ftp.Host = SplitFtpHost(e.WebServiceFtpHost, ftp.Port);
+    ftp.User = e.WebServiceUploadLogin;
+    ftp.Password = e.WebServiceUploadPassword;
+    ftp.Passive = settings.ConnectViaProxy ? settings.FTPPassive : true;
     const fs::path local = WebTempFolder() / (prefix + "Finalx00.zip");
     const std::string status = FtpUploadReport(PackageFileForSending(local),
                                                prefix + "Finalx00.cur", ftp, settings, nullptr);

@@ -9,12 +9,14 @@
 #include "foundation/dates.h"
 #include "foundation/locale_values.h"
 #include "foundation/program_globals.h"
+#include "internet/internet_endpoints.h"
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
 #include "league/records/bowler_record.h"
 #include "league/records/rules_record.h"
 #include "league/records/team_record.h"
 #include "league/rosters/team_sides.h"
+#include "servers/test_server.h"
 #include "support/four_team_league.h"
 #include "support/golden_file.h"
 #include "support/league_fixture.h"
@@ -260,6 +262,34 @@ TEST_F(WebPackageTest, TeamTotalsAndTheOneLineFiles) {
   }
   ASSERT_TRUE(WriteScoringSystemFile(Out("bautos00.txt")));
   EXPECT_EQ(Read(Out("bautos00.txt")), "0,\"None\"\r\n");
+}
+
+// The older way of sending: both checks, then the archive under the service's spelling.
+TEST_F(WebPackageTest, TheOlderSendingAndItsCleanUp) {
+  const fs::path table =
+      folder.Write("table.json",
+                   "{\"/OrvPost/VerifyUserNamePassword.asp\": [200, \"1,4711\"], "
+                   "\"/OrvPost/VerifyUserIDLeagueID.asp\": [200, \"1\"]}");
+  test::TTestServer http({NRX_PYTHON, test::TestServersFolder() + "/http_server.py", "--table",
+                          table.string(), "--log", Out("http.log").string()});
+  fs::create_directories(folder.Path() / "site");
+  test::TTestServer ftp({NRX_PYTHON, test::TestServersFolder() + "/ftp_server.py", "--user",
+                         "WandPocket", "wembley", (folder.Path() / "site").string(), "--log",
+                         Out("ftp.log").string()});
+  InternetEndpoints().WebServiceUrl = "http://127.0.0.1:" + std::to_string(http.Port());
+  InternetEndpoints().WebServiceFtpHost = "127.0.0.1:" + std::to_string(ftp.Port());
+  InternetEndpoints().WebServiceUploadLogin = "WandPocket";
+  InternetEndpoints().WebServiceUploadPassword = "wembley";
+  const std::string prefix = MakePackagePrefix();
+  fs::create_directories(WebTempFolder());
+  std::ofstream(PackageArchivePath(prefix)) << "the package";
+  std::ofstream(WebTempFolder() / (prefix + "bdatax00.txt")) << "personal data";
+
+  EXPECT_TRUE(SendWebPackage(true));
+  ExpectMessages({"Upload to Wyvale completed successfully!"});
+  EXPECT_EQ(Read(folder.Path() / "site" / (prefix + "Finalx00.zip")), "the package");
+  EXPECT_TRUE(fs::is_empty(WebTempFolder()));
+  InternetEndpoints() = TInternetEndpoints{};
 }
 
 }  // namespace
