@@ -205,5 +205,25 @@ TEST_F(UploadsScreenTest, TheWebServiceIdGoesIntoTheLeagueRules) {
   EXPECT_TRUE(actions.Calls.empty());
 }
 
+TEST_F(UploadsScreenTest, HelpFollowsTheTabAndTheSheetButtonsReachTheWebLayout) {
+  Program().HelpFile = folder.Path() / "help" / "help.hlp";
+  folder.Write("help/help.chm", "");
+  Open();
+  const std::pair<int, const char*> topics[] = {{0, "Uploading_Standings"}, {1, "Wyvale_Settings"},
+                                                {2, "Bowl_com_Settings"},   {3, "My_Site_Settings"},
+                                                {4, "My_Site_Settings"},    {5, "AOL_Settings"}};
+  for (const auto& [tab, topic] : topics) {
+    form->webtab->setCurrentIndex(tab);
+    help.shown.clear();
+    Click("btnHelp");
+    ASSERT_EQ(help.shown.size(), 1u);
+    EXPECT_EQ(help.shown[0].Topic.rfind(topic, 0), 0u) << help.shown[0].Topic;
+  }
+  form->webtab->setCurrentIndex(0);
+  Click("btnPreview");
+  Click("btnSetup");
+  EXPECT_EQ(actions.Calls, (std::vector<std::string>{"preview", "setup"}));
+}
+
 }  // namespace
 }  // namespace nrx
