@@ -10,6 +10,7 @@
 #include "compute/computation_events.h"
 #include "internet/backup_events.h"
 #include "internet/ui/backup_commands.h"
+#include "internet/ui/web_page_pictures.h"
 #include "internet/ui/zip_screen.h"
 #include "league/ui/support_screen_events.h"
 #include "planner/ui/address_book_commands.h"
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
   nrx::InstallLeagueStyleFields();
   nrx::InstallLeagueReportHeading();
   nrx::InstallLeagueReportState();
+  nrx::TQtPagePictures pagePictures;
+  nrx::InstallPagePictures(&pagePictures);
 
   nrx::PutProgramCommandsOnMenu();
 
@@ -75,5 +78,6 @@ int main(int argc, char** argv) {
   nrx::InstallLeagueEvents(nullptr);  // a late call fails loudly, never into a dead object
   nrx::InstallBracketsPort(nullptr);
   nrx::InstallShuffleScreenPort(nullptr);
+  nrx::InstallPagePictures(nullptr);
   return result;
 }

@@ -7,6 +7,7 @@
 #include "compute/ui/results_commands.h"
 #include "internet/ui/backup_commands.h"
 #include "internet/ui/internet_commands.h"
+#include "internet/ui/uploads_screen.h"
 #include "league/ui/league_commands.h"
 #include "league/ui/league_file_buttons.h"
 #include "planner/ui/address_book_commands.h"
@@ -45,6 +46,7 @@ void PutProgramCommandsOnMenu() {
   PutInternetCommandsOnMenu();
   PutBackupCommandsOnMenu();
   PutKioskCommandsOnMenu();
+  PutInternetUploadCommandsOnMenu();
 }
 
 }  // namespace nrx

@@ -26,6 +26,7 @@ TEST(ProgramMenuTest, EveryCommandHasAButtonOfItsOwn) {
       {kPageUtilities, 3, "Reset Treasurer"},
       {kPageInternetHelp, 5, "Check for Update"},
       {kPageInternetHelp, 8, "League Web Page"},
+      {kPageInternetHelp, 10, "Internet Uploads and Settings"},
       {kPageInternetHelp, 9, "Internet Settings"},
   };
   for (const auto& p : placed) {

@@ -46,6 +46,8 @@
 #include "internet/ui/internet_setup_screen.h"
 #include "internet/ui/report_upload_screen.h"
 #include "internet/ui/transfer_form.h"
+#include "internet/ui/uploader_window.h"
+#include "internet/ui/uploads_screen.h"
 #include "internet/ui/zip_screen.h"
 #include "league/ui/bowler_search_screen.h"
 #include "league/ui/new_league_name_screen.h"
@@ -224,6 +226,8 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
         {"frmHexDump", Make<TfrmHexDump>(), {"btnClose"}},
         {"frmBracReg", Make<TfrmBracReg>(0), {"btnDone"}},
         {"frmShuffle", Make<TfrmShuffle>(), {"EfBtn4"}},
+        {"frmWebstuff2002a", Make<TfrmWebstuff2002a>(), {"btnDone", "btnUploadAll"}},
+        {"frmWVDotCom", Make<TfrmWVDotCom>(), {"btnAbort"}},
         {"frmRosters2", Make<TfrmRosters2>(0, 1), {"btnDone"}},
         {"frmCalendar",
          Make<TfrmCalendar>(std::string("Date"), TDateTime{45173.0}),

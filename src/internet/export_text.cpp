@@ -3,6 +3,10 @@
 #include <fstream>
 #include <system_error>
 
+#include "foundation/program_globals.h"
+#include "foundation/text_fields.h"
+#include "foundation/text_numbers.h"
+
 namespace nrx {
 
 namespace fs = std::filesystem;
@@ -23,6 +27,19 @@ bool WriteExportTextFile(const fs::path& path, const std::vector<std::string>& l
   fs::rename(temporary, path, ec);
   if (ec) fs::remove(temporary, ec);
   return !ec;
+}
+
+std::string QuotedField(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string PhoneInMask(const std::string& phone) {
+  return TrimText(phone).empty() ? std::string() : FormatWithMask(Program().PhoneMask, phone);
 }
 
 }  // namespace nrx

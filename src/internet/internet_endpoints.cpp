@@ -36,6 +36,10 @@ void ReadInternetEndpoints(const TIniFile& installed) {
   if (!authorities.empty() && authorities.is_relative())
     authorities = installed.Path().parent_path() / authorities;
   TransferAuthorityFile() = authorities;
+  e.WebServiceUploadLogin = installed.ReadString("Internet", "Web Service Upload Login", "");
+  e.WebServiceUploadPassword = installed.ReadString("Internet", "Web Service Upload Password", "");
+  e.PackagePassword = installed.ReadString("Internet", "Package Password", "");
+  e.AolMailDomain = installed.ReadString("Internet", "AOL Mail Domain", "");
 }
 
 std::string HostUrl(std::string_view scheme, const std::string& host, unsigned port) {

@@ -32,6 +32,12 @@ struct TInternetEndpoints {
   // The folder the kiosk archives are made in ([Kiosk] "Staging Folder"); a relative one
   // lies under the program folder.
   std::string KioskStagingFolder;
+  // The web service's upload account, the password of its league packages and the
+  // mail domain that completes the AOL members' password.
+  std::string WebServiceUploadLogin;
+  std::string WebServiceUploadPassword;
+  std::string PackagePassword;
+  std::string AolMailDomain;
 };
 
 // "scheme://host:port"; a host that carries its own port (host:port) keeps it.

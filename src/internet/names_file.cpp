@@ -26,18 +26,13 @@ constexpr const char* kHeader =
     "\"Address\",\"City\",\"State\",\"Zip\",\"Sex\",\"Birthday\",\"Email\",\"Phone1\","
     "\"Phone2\",\"SSN\",\"BookAve\",\"Pins\",\"Games\",\"Average\",\"SG\",\"HG\",\"SS\",\"HS\"";
 
-// Quoted as the header is; a quote inside is doubled so that the field cannot end early.
+// Quoted as the header is.
 std::string Quoted(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
+  return QuotedField(text);
 }
 
 std::string PhoneField(const std::string& phone) {
-  return TrimText(phone).empty() ? std::string() : FormatWithMask(Program().PhoneMask, phone);
+  return PhoneInMask(phone);
 }
 
 std::string SexLetter(std::uint8_t sexClass) {

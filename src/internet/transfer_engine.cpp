@@ -295,6 +295,9 @@ TTransferResult FtpUpload(const TFtpRequest& request, TTransferView* view) {
   curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
   curl_easy_setopt(c, CURLOPT_READDATA, file.get());
   if (!ec) curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
+  CurlListPtr before;
+  for (const std::string& command : request.Before) AppendLine(before, "*" + command);
+  if (before) curl_easy_setopt(c, CURLOPT_PREQUOTE, before.get());
   CurlListPtr rename;
   if (!request.RenameTo.empty()) {
     AppendLine(rename, "RNFR " + request.RemoteName);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nrx {
 
@@ -87,6 +88,9 @@ struct TFtpRequest {
   std::string RemoteName;
   std::filesystem::path LocalFile;
   std::string RenameTo;  // renamed to this after the upload when not empty
+  // Commands sent just before the upload, in the upload's folder; a failure of any is
+  // ignored (deleting a file that is not there).
+  std::vector<std::string> Before;
   TTransferLimits Limits;
 };
 

@@ -7,8 +7,8 @@
 
 namespace nrx {
 
-// The formats 0 BMP, 1 JPEG, 2 GIF, 3 TIFF, 4 PNG, 5 PCX, 6 TGA, and whether the
-// toolkit can write each here.
+// The formats 0 BMP, 1 JPEG, 2 GIF, 3 TIFF, 4 PNG, 5 PCX, 6 TGA, and whether each can
+// be written here (GIF by our own writer, the others by the toolkit's).
 bool CanWriteImageFormat(int format);
 
 // Saves the picture in the format, the format's extension put on the name; false after
