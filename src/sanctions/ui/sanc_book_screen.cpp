@@ -39,6 +39,7 @@
 #include "planner/bowler_history.h"
 #include "planner/important_addresses.h"
 #include "sanctions/sanction_book.h"
+#include "sanctions/sanction_setup.h"
 #include "sanctions/sanction_work.h"
 #include "screens/ui/clock_pane.h"
 #include "screens/ui/field_columns.h"
@@ -76,16 +77,6 @@ int TeamCount() {
 std::string TeamItem(int t) {
   const std::string& name = OpenLeague().TeamNames[U(t)];
   return std::to_string(t) + " - " + name;
-}
-
-std::string CaptionText() {
-  const TLeagueRules& r = Rules();
-  const int week = r.Get(rules::CurrentWeek);
-  std::string date;
-  if (week >= 0 && week < static_cast<int>(OpenLeague().Weeks.size()))
-    date = FormatShortDate(OpenLeague().Weeks[U(week)].Get(week::WeekDate));
-  return "Week " + std::to_string(week) + " of " + std::to_string(r.Get(rules::NumWeeks)) +
-         "  ---  " + r.Get(rules::LeagueName) + "  ---  " + date;
 }
 
 void SetItems(QListWidget* list, const std::vector<std::string>& rows) {
@@ -662,7 +653,7 @@ void TfrmSancBook::Start() {
   btnNone->setChecked(true);
   TSancWork& w = SancWork();
   w = TSancWork{};
-  setWindowTitle(Q(CaptionText()));
+  setWindowTitle(Q(SanctionCaptionText()));
   RzClockStatus1->Start();
   const bool tracked = PaymentsTracked();
   tabSancInfo->setTabVisible(kPaymentsPage, tracked);
