@@ -38,6 +38,7 @@ void PutProgramCommandsOnMenu() {
   PutReportCommandsOnMenu();
   PutTreasuryCommandsOnMenu();
   PutSanctionCommandsOnMenu();
+  PutSanctionSetupCommandsOnMenu();
   PutPrintCommandsOnMenu();
   PutBracketCommandsOnMenu();
 }

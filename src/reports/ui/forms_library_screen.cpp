@@ -283,6 +283,10 @@ void TfrmFormLib::keyPressEvent(QKeyEvent* e) {
   }
 }
 
+void TFormsLibraryScreens::ShowFormsLibrary(int tag) {
+  nrx::ShowFormsLibrary(tag);
+}
+
 void ShowFormsLibrary(int tag) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   TfrmFormLib form(tag);

@@ -3,6 +3,7 @@
 // printing is reports/forms/forms_library.h.
 #pragma once
 
+#include "league/lifecycle/league_events.h"
 #include "screens/ui/screen_frame.h"
 
 class QButtonGroup;
@@ -50,5 +51,11 @@ class TfrmFormLib : public TScreenForm {
 
 // Opens the library modally.
 void ShowFormsLibrary(int tag);
+
+// The library as the rosters screen reaches it.
+class TFormsLibraryScreens : public virtual TLeagueScreensPort {
+ public:
+  void ShowFormsLibrary(int tag) override;
+};
 
 }  // namespace nrx

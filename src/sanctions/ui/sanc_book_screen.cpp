@@ -31,6 +31,7 @@
 #include "league/files/team_file.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
+#include "league/records/treasury_header.h"
 #include "league/records/week_record.h"
 #include "league/rosters/bowler_search_list.h"
 #include "league/rosters/team_sides.h"
@@ -38,14 +39,22 @@
 #include "planner/bowler_fields.h"
 #include "planner/bowler_history.h"
 #include "planner/important_addresses.h"
+#include "reports/forms/membership_cards.h"
+#include "reports/lists/league_list_report.h"
+#include "reports/treasury/money_lists.h"
 #include "sanctions/sanction_book.h"
+#include "sanctions/sanction_resets.h"
 #include "sanctions/sanction_setup.h"
 #include "sanctions/sanction_work.h"
+#include "sanctions/ui/member_cards_screen.h"
+#include "sanctions/ui/sanc_debug_screen.h"
+#include "sanctions/ui/sanction_setup_screen.h"
 #include "screens/ui/clock_pane.h"
 #include "screens/ui/field_columns.h"
 #include "screens/ui/form_helpers.h"
 #include "screens/ui/key_preview.h"
 #include "screens/ui/print_screen_port.h"
+#include "settings/program_settings.h"
 #include "treasury/sanction_file.h"
 #include "treasury/treasury_files.h"
 
@@ -579,13 +588,172 @@ void TfrmSancBook::BuildPaymentsPage(QWidget* page) {
 }
 
 void TfrmSancBook::BuildReportsPage(QWidget* page) {
-  // The sanction reports and tools of this page come with the league sanctioning screen.
   auto* column = new QVBoxLayout(page);
-  auto* note = new QLabel(QStringLiteral("Sanction reports"), page);
-  note->setObjectName(QStringLiteral("lblReports"));
-  column->addWidget(note);
+  lstReports = new QListWidget(page);
+  lstReports->setObjectName(QStringLiteral("lstReports"));
+  for (const char* r :
+       {" 1Sanction Worksheet", " 2 Sanction Records", " 3 Sanction Membership Cards",
+        " 4 Membership Application", " 5 Sanction Cards List"})
+    lstReports->addItem(QString::fromLatin1(r));
+  lstReports->setCurrentRow(0);
+  lstReports->setMaximumHeight(ScaleToScreen(100));
+  column->addWidget(lstReports);
+  gbSancWS = new QGroupBox(QStringLiteral(" Print Options "), page);
+  gbSancWS->setObjectName(QStringLiteral("gbSancWS"));
+  auto* options = new QVBoxLayout(gbSancWS);
+  for (std::size_t i = 0; i < chOb_.size(); ++i) {
+    chOb_[i] = MakeCheckBox(gbSancWS, ("chOb" + std::to_string(i + 1)).c_str(), "");
+    options->addWidget(chOb_[i]);
+    connect(chOb_[i], &QCheckBox::clicked, this,
+            [this, i] { ReportOptionClick(static_cast<int>(i)); });
+  }
+  column->addWidget(gbSancWS);
+  btnPrintReport = MakeToolButton(page, "btnPrintReport", "Print Selected Report",
+                                  "Print the report chosen in the list");
+  btnReset = MakeToolButton(page, "btnReset", "Reset Sanctions",
+                            "Tools that reset the sanction information");
+  btnCleanSanction = MakeToolButton(page, "btnCleanSanction", "Recalc Sanction Form",
+                                    "Clear the memberships of bowlers without a sanction line");
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* b : {btnPrintReport, btnReset, btnCleanSanction}) buttons->addWidget(b);
+  column->addLayout(buttons);
+  gbSanctionReset = new QGroupBox(QStringLiteral(" Reset Sanctions "), page);
+  gbSanctionReset->setObjectName(QStringLiteral("gbSanctionReset"));
+  auto* resets = new QVBoxLayout(gbSanctionReset);
+  chSanctions = MakeCheckBox(gbSanctionReset, "chSanctions", "Reset All Sanctions");
+  chPayments = MakeCheckBox(gbSanctionReset, "chPayments", "Remove All Payments");
+  chRecalc = MakeCheckBox(gbSanctionReset, "chRecalc", "Recalculate Sanction Payments");
+  btnSancReset =
+      MakeToolButton(gbSanctionReset, "btnSancReset", "Reset These Items", "Run the ticked resets");
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{chSanctions, chPayments, chRecalc, btnSancReset})
+    resets->addWidget(w);
+  gbSanctionReset->hide();
+  column->addWidget(gbSanctionReset);
   column->addStretch(1);
+  for (QCheckBox* c : {chSanctions, chPayments, chRecalc})
+    connect(c, &QCheckBox::clicked, this, [this] {
+      EnableButton(btnSancReset,
+                   chSanctions->isChecked() || chPayments->isChecked() || chRecalc->isChecked());
+    });
+  connect(lstReports, &QListWidget::currentRowChanged, this,
+          [this](int r) { ShowReportOptions(r); });
+  connect(btnPrintReport, &QPushButton::clicked, this, [this] { PrintReportClick(); });
+  connect(btnReset, &QPushButton::clicked, this, [this] {
+    if (gbSanctionReset->isVisible()) {
+      gbSanctionReset->hide();
+      return;
+    }
+    if (!ConfirmSanctionCommand(kShowSanctionResets)) return;
+    for (QCheckBox* c : {chSanctions, chPayments, chRecalc}) c->setChecked(false);
+    EnableButton(btnSancReset, false);
+    gbSanctionReset->show();
+  });
+  connect(btnSancReset, &QPushButton::clicked, this, [this] { SancResetClick(); });
+  connect(btnCleanSanction, &QPushButton::clicked, this, [this] {
+    if (!ConfirmSanctionCommand(kCleanSanctionForm)) return;
+    KeepBowlerAround([] { CleanSanctionForm(); });
+    ShowInfo("Finished with resets.");
+  });
   connect(tabSancInfo, &QTabWidget::currentChanged, this, [this](int i) { InfoPageChange(i); });
+  ShowReportOptions(0);
+}
+
+void TfrmSancBook::ShowReportOptions(int report) {
+  fillingOptions_ = true;
+  for (QCheckBox* c : chOb_) {
+    c->setText(QString());
+    c->hide();
+  }
+  const std::uint8_t bits = Treasury().Header.Get(treasury::ReportOptions);
+  if (report == 0) {
+    const char* captions[3] = {"Show bowler average", "Show Pins && Games",
+                               "Show Financial Information"};
+    for (int i = 0; i < 3; ++i) {
+      chOb_[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(captions[i]));
+      chOb_[static_cast<std::size_t>(i)]->setChecked((bits & (1 << i)) != 0);
+    }
+  } else if (report == 1) {
+    chOb_[0]->setText(QStringLiteral("Alphabetical Report"));
+    chOb_[1]->setText(QStringLiteral("Team Report"));
+    chOb_[0]->setChecked(ProgramSettings().SanctionRecordsAlpha);
+    chOb_[1]->setChecked(!ProgramSettings().SanctionRecordsAlpha);
+  }
+  for (QCheckBox* c : chOb_) c->setVisible(!c->text().isEmpty());
+  gbSancWS->setVisible(report == 0 || report == 1);
+  fillingOptions_ = false;
+}
+
+void TfrmSancBook::ReportOptionClick(int option) {
+  if (fillingOptions_) return;
+  const int report = lstReports->currentRow();
+  if (report == 0) {
+    std::uint8_t bits = Treasury().Header.Get(treasury::ReportOptions);
+    const auto bit = static_cast<std::uint8_t>(1 << option);
+    bits = static_cast<std::uint8_t>(
+        chOb_[static_cast<std::size_t>(option)]->isChecked() ? bits | bit : bits & ~bit);
+    Treasury().Header.Set(treasury::ReportOptions, bits);
+  } else if (report == 1) {
+    ProgramSettings().SanctionRecordsAlpha = !ProgramSettings().SanctionRecordsAlpha;
+    ShowReportOptions(1);
+  }
+}
+
+void TfrmSancBook::PrintReportClick() {
+  switch (lstReports->currentRow()) {
+    case 0:
+      KeepBowlerAround([] { PrintFinancialWorkSheet(); });
+      break;
+    case 1:
+      KeepBowlerAround([this] {
+        if (chOb_[0]->isChecked())
+          PrintSanctionRecordsByAlpha();
+        else
+          PrintSanctionRecordsByTeam();
+      });
+      break;
+    case 2:
+      KeepBowlerAround([] { ShowMembershipCards(); });
+      break;
+    case 3:
+      // The blank applications of the league's first association.
+      for (int a = 1; a <= 3; ++a)
+        if (LeagueSanctionedBy(a)) {
+          PrintMembershipApplications(static_cast<std::uint8_t>(a), 1, {}, kCardBothSides, 11.0F);
+          break;
+        }
+      break;
+    case 4:
+      RunLeagueReport(12, 3);
+      break;
+    default:
+      break;
+  }
+}
+
+void TfrmSancBook::SancResetClick() {
+  if (!ConfirmSanctionCommand(kRunSanctionResets)) return;
+  TSanctionResets resets;
+  resets.Payments = chPayments->isChecked();
+  resets.Sanctions = chSanctions->isChecked();
+  KeepBowlerAround([&resets] { RunSanctionResets(resets); });
+  chPayments->setChecked(resets.Payments);
+  chSanctions->setChecked(resets.Sanctions);
+  ShowInfo("Finished with resets.");
+  gbSanctionReset->hide();
+}
+
+void TfrmSancBook::KeepBowlerAround(const std::function<void()>& action) {
+  const std::int16_t id = SancWorkBowler().Get(bowler::ID);
+  CommitSancBowler();
+  FlushSanctionFile();
+  action();
+  if (id > 0)
+    LoadSancBowlerById(id);
+  else
+    ClearBowler(SancWorkBowler());
+  RefreshEntry();
+  RefreshSanctionInspector();
 }
 
 void TfrmSancBook::BuildBottomBar(QWidget* bar) {
@@ -633,6 +801,12 @@ void TfrmSancBook::BuildBottomBar(QWidget* bar) {
   connect(btnHistory, &QPushButton::clicked, this, [this] { HistoryClick(); });
   connect(btnPrint, &QPushButton::clicked, this, [this] { PrintClick(false); });
   connect(btnPrintAll, &QPushButton::clicked, this, [this] { PrintClick(true); });
+  connect(btnWorksheet, &QPushButton::clicked, this,
+          [this] { KeepBowlerAround([] { PrintFinancialWorkSheet(); }); });
+  connect(btnSanctionForm, &QPushButton::clicked, this,
+          [this] { KeepBowlerAround([] { ShowSanctionSetup(1); }); });
+  connect(btnMember, &QPushButton::clicked, this,
+          [this] { KeepBowlerAround([] { ShowMembershipCards(); }); });
   connect(btnPrintScreen, &QPushButton::clicked, this,
           [this] { PrintScreenService().ShowPrintScreen(this, "Sanction Book"); });
 }
@@ -995,6 +1169,7 @@ void TfrmSancBook::AfterAction(bool changed) {
   ShowSanctionBalance();
   FillSanctionLines();
   EnableButton(btnCancel, SancWork().LinesChanged || SancWork().BowlerChanged);
+  RefreshSanctionInspector();
 }
 
 void TfrmSancBook::AfterLinesLoaded() {
@@ -1063,7 +1238,25 @@ bool TfrmSancBook::PreviewKey(QKeyEvent* e) {
       }
       return true;
     case Qt::Key_F7:
-      if (mods == Qt::ShiftModifier) btnPrintScreen->click();
+      if (mods == Qt::ShiftModifier)
+        btnPrintScreen->click();
+      else if (tabSancInfo->currentIndex() == kReportsPage)
+        btnPrintReport->click();
+      else
+        btnPrint->click();
+      return true;
+    case Qt::Key_F12:
+      if (mods == (Qt::ShiftModifier | Qt::ControlModifier)) {
+        TfrmSancDebug* inspector = ShowSanctionInspector(this);
+        connect(
+            inspector, &TfrmSancDebug::PaymentsCleared, this,
+            [this] {
+              const int code = OpenSanctionFile(OpenLeague().Files.Stem, true);
+              pnlSanctions->setVisible(code >= 0);
+              Label2->setVisible(code < 0);
+            },
+            Qt::UniqueConnection);
+      }
       return true;
     default:
       break;
@@ -1491,16 +1684,14 @@ void TfrmSancBook::RosterClick(QListWidget* list) {
 }
 
 void TfrmSancBook::PrintClick(bool allBowlers) {
-  // The reports run here come with the sanction reports; the bowler is kept around them.
-  const std::int16_t id = SancWorkBowler().Get(bowler::ID);
-  CommitSancBowler();
-  FlushSanctionFile();
-  if (!allBowlers && SancRosterTeam() > 0) WriteTeamByNumber();
-  if (id > 0)
-    LoadSancBowlerById(id);
-  else
-    ClearBowler(SancWorkBowler());
-  RefreshEntry();
+  KeepBowlerAround([allBowlers] {
+    if (allBowlers) {
+      PrintSanctionRecordsByAlpha();
+      return;
+    }
+    if (SancRosterTeam() > 0) WriteTeamByNumber();
+    PrintSanctionRecordsByTeam();
+  });
 }
 
 void TfrmSancBook::HistoryClick() {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "screens/ui/screen_frame.h"
@@ -98,6 +99,12 @@ class TfrmSancBook : public TScreenForm {
   void InfoPageChange(int index);
   void EditedBowler();
   void FocusAfter();
+  void ShowReportOptions(int report);
+  void ReportOptionClick(int option);
+  void PrintReportClick();
+  void SancResetClick();
+  // Commits the bowler and flushes the lines around `action`, then loads it again.
+  void KeepBowlerAround(const std::function<void()>& action);
 
   bool filling_ = false;
   bool closing_ = false;
@@ -139,6 +146,12 @@ class TfrmSancBook : public TScreenForm {
       *btnPrintAll, *btnWorksheet, *btnPrint, *btnPrintScreen, *btnMember, *SpeedButton1;
   TClockPane* RzClockStatus1;
   int partKind_ = 0;
+  bool fillingOptions_ = false;
+  QListWidget* lstReports;
+  QGroupBox *gbSancWS, *gbSanctionReset;
+  std::array<QCheckBox*, 3> chOb_{};
+  QCheckBox *chSanctions, *chPayments, *chRecalc;
+  QPushButton *btnPrintReport, *btnReset, *btnCleanSanction, *btnSancReset;
 };
 
 // Opens the screen modally (Setup page: 0, 0, 0; the weekly fees screen: the position
