@@ -736,11 +736,21 @@ void TfrmSancBook::SancResetClick() {
   TSanctionResets resets;
   resets.Payments = chPayments->isChecked();
   resets.Sanctions = chSanctions->isChecked();
-  KeepBowlerAround([&resets] { RunSanctionResets(resets); });
+  resets.Recalc = chRecalc->isChecked();
+  KeepBowlerAround([this, &resets] {
+    RunSanctionResets(resets);
+    // The resets close the money files; the screen goes on with its sanction file.
+    ReopenSanctionFile();
+  });
   chPayments->setChecked(resets.Payments);
   chSanctions->setChecked(resets.Sanctions);
+  chRecalc->setChecked(resets.Recalc);
   ShowInfo("Finished with resets.");
   gbSanctionReset->hide();
+}
+
+void TfrmSancBook::ReopenSanctionFile() {
+  SetSanctionFileCode(OpenSanctionFile(OpenLeague().Files.Stem, true));
 }
 
 void TfrmSancBook::KeepBowlerAround(const std::function<void()>& action) {
@@ -1248,14 +1258,8 @@ bool TfrmSancBook::PreviewKey(QKeyEvent* e) {
     case Qt::Key_F12:
       if (mods == (Qt::ShiftModifier | Qt::ControlModifier)) {
         TfrmSancDebug* inspector = ShowSanctionInspector(this);
-        connect(
-            inspector, &TfrmSancDebug::PaymentsCleared, this,
-            [this] {
-              const int code = OpenSanctionFile(OpenLeague().Files.Stem, true);
-              pnlSanctions->setVisible(code >= 0);
-              Label2->setVisible(code < 0);
-            },
-            Qt::UniqueConnection);
+        connect(inspector, &TfrmSancDebug::PaymentsCleared, this, &TfrmSancBook::ReopenSanctionFile,
+                Qt::UniqueConnection);
       }
       return true;
     default:

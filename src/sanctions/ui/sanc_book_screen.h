@@ -103,6 +103,9 @@ class TfrmSancBook : public TScreenForm {
   void ReportOptionClick(int option);
   void PrintReportClick();
   void SancResetClick();
+  // The sanction file opened again after a tool closed the money files; the payments
+  // panel only while it can be used.
+  void ReopenSanctionFile();
   // Commits the bowler and flushes the lines around `action`, then loads it again.
   void KeepBowlerAround(const std::function<void()>& action);
 

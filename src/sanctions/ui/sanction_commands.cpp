@@ -26,6 +26,13 @@ void PutSanctionSetupCommandsOnMenu() {
                                  ShowSanctionSetup(0);
                                  return 0;
                                }));
+  SetMenuCommand(
+      kPageUtilities, 12,
+      LeagueCommand("Recalc Sanction Payments",
+                    "Post the sanction fees collected and paid in the league fund again", [] {
+                      RecalcSanctionPayments(false);
+                      return 0;
+                    }));
   // The forms print blank from the first page, with the league's data from the others.
   SetMenuCommand(kPageOpening, 4,
                  Command("Forms Library", "Preview and print the associations' forms", [] {

@@ -29,6 +29,7 @@
 #include "sanctions/ui/member_cards_screen.h"
 #include "sanctions/ui/sanc_debug_screen.h"
 #include "sanctions/ui/sanction_setup_screen.h"
+#include "support/counting_preview.h"
 #include "support/fake_paint_device.h"
 #include "support/print_engine_fixture.h"
 #include "support/sanction_book_fixture.h"
@@ -38,15 +39,6 @@ namespace nrx {
 namespace {
 
 using test::Ctl;
-
-class CountingPreview final : public IReportPreview {
- public:
-  int ShowReportPreview(char) override {
-    ++shown;
-    return 0;
-  }
-  int shown = 0;
-};
 
 class SanctionScreensTest : public test::SanctionBookFixture {
  protected:
@@ -264,7 +256,7 @@ class MemberCardsScreenTest : public SanctionScreensTest {
   }
   TQtTextMetrics measure{96, 96};
   test::FakePaintDevice printer{300};
-  CountingPreview preview;
+  test::CountingPreview preview;
 };
 
 TEST_F(MemberCardsScreenTest, ListsTheLeaguesBowlersAndTicksByTheRule) {
