@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -30,6 +31,7 @@
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
 #include "league/lifecycle/open_league.h"
+#include "league/records/report_defs.h"
 #include "league/records/rules_record.h"
 #include "league/records/treasury_header.h"
 #include "league/records/week_record.h"
@@ -64,6 +66,7 @@ namespace {
 
 constexpr int kPaymentsPage = 1;
 constexpr int kReportsPage = 2;
+constexpr int kCardsListReport = 12;  // the general report of the sanction cards list
 
 QString Q(const std::string& text) {
   return ToQString(text);
@@ -607,7 +610,60 @@ void TfrmSancBook::BuildReportsPage(QWidget* page) {
     connect(chOb_[i], &QCheckBox::clicked, this,
             [this, i] { ReportOptionClick(static_cast<int>(i)); });
   }
+  for (std::size_t i = 0; i < rbOb_.size(); ++i) {
+    rbOb_[i] = new QRadioButton(gbSancWS);
+    rbOb_[i]->setObjectName(QStringLiteral("rbOb%1").arg(i + 1));
+    options->addWidget(rbOb_[i]);
+    connect(rbOb_[i], &QRadioButton::clicked, this, [this] {
+      if (fillingOptions_ || lstReports->currentRow() != 3) return;
+      gbMemObs->show();
+      memSides_->button(2)->setChecked(true);
+    });
+  }
+  lblShowWhich = new QLabel(QStringLiteral("Show which:"), gbSancWS);
+  lblShowWhich->setObjectName(QStringLiteral("lblShowWhich"));
+  cbShowWhich = new QComboBox(gbSancWS);
+  cbShowWhich->setObjectName(QStringLiteral("cbShowWhich"));
+  cbShowWhich->addItems({QStringLiteral("All bowlers & subs"),
+                         QStringLiteral("Team members & permanent subs"),
+                         QStringLiteral("Temporary subs"), QStringLiteral("Non-Bowlers")});
+  lblSeparate = new QLabel(QStringLiteral("Separate:"), gbSancWS);
+  lblSeparate->setObjectName(QStringLiteral("lblSeparate"));
+  cbSeparate = new QComboBox(gbSancWS);
+  cbSeparate->setObjectName(QStringLiteral("cbSeparate"));
+  cbSeparate->addItems(
+      {QStringLiteral("All people together"), QStringLiteral("Separate page for each sex"),
+       QStringLiteral("Separate page for Men, Women and Children"),
+       QStringLiteral("Separate by Team"), QStringLiteral("Separate report for each association"),
+       QStringLiteral("Separate by Bowler Division"), QStringLiteral("Sex and Bowler Division"),
+       QStringLiteral("Lane Number")});
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{lblShowWhich, cbShowWhich, lblSeparate, cbSeparate})
+    options->addWidget(w);
+  connect(cbShowWhich, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (fillingOptions_ || i < 0) return;
+    ReportDefs().Defs[kCardsListReport].Set(report_def::Who,
+                                            static_cast<std::uint8_t>(i == 3 ? 5 : i));
+  });
+  connect(cbSeparate, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (fillingOptions_ || i < 0) return;
+    ReportDefs().Defs[kCardsListReport].Set(report_def::Separation, static_cast<std::uint8_t>(i));
+  });
   column->addWidget(gbSancWS);
+  gbMemObs = new QGroupBox(QStringLiteral(" Print Membership Cards "), page);
+  gbMemObs->setObjectName(QStringLiteral("gbMemObs"));
+  memSides_ = new QButtonGroup(gbMemObs);
+  auto* sides = new QHBoxLayout(gbMemObs);
+  int side = 0;
+  for (const char* caption : {"Front Only", "Back Only", "Front && Back"}) {
+    auto* b = new QRadioButton(QString::fromLatin1(caption), gbMemObs);
+    b->setObjectName(QStringLiteral("gbMemObs%1").arg(side));
+    memSides_->addButton(b, side++);
+    sides->addWidget(b);
+  }
+  memSides_->button(2)->setChecked(true);
+  gbMemObs->hide();
+  column->addWidget(gbMemObs);
   btnPrintReport = MakeToolButton(page, "btnPrintReport", "Print Selected Report",
                                   "Print the report chosen in the list");
   btnReset = MakeToolButton(page, "btnReset", "Reset Sanctions",
@@ -665,6 +721,13 @@ void TfrmSancBook::ShowReportOptions(int report) {
     c->setText(QString());
     c->hide();
   }
+  for (QRadioButton* r : rbOb_) {
+    r->setText(QString());
+    r->setChecked(false);
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{lblShowWhich, cbShowWhich, lblSeparate,
+                                                    cbSeparate, gbMemObs})
+    w->hide();
   const std::uint8_t bits = Treasury().Header.Get(treasury::ReportOptions);
   if (report == 0) {
     const char* captions[3] = {"Show bowler average", "Show Pins && Games",
@@ -679,8 +742,26 @@ void TfrmSancBook::ShowReportOptions(int report) {
     chOb_[0]->setChecked(ProgramSettings().SanctionRecordsAlpha);
     chOb_[1]->setChecked(!ProgramSettings().SanctionRecordsAlpha);
   }
+  if (report == 3) {
+    const char* captions[3] = {"ABC Membership Cards", "WIBC Membership Cards",
+                               "YABA Membership Cards"};
+    for (int a = 1; a <= 3; ++a)
+      if (LeagueSanctionedBy(a))
+        rbOb_[static_cast<std::size_t>(a - 1)]->setText(QString::fromLatin1(captions[a - 1]));
+    gbMemObs->show();
+  } else if (report == 4) {
+    // The options of the sanction cards list are the general report's.
+    const TReportDef& def = ReportDefs().Defs[kCardsListReport];
+    const int who = def.Get(report_def::Who);
+    cbShowWhich->setCurrentIndex(who <= 2 ? who : who == 5 ? 3 : -1);
+    cbSeparate->setCurrentIndex(std::min<int>(def.Get(report_def::Separation), 7));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblShowWhich, cbShowWhich, lblSeparate, cbSeparate})
+      w->show();
+  }
   for (QCheckBox* c : chOb_) c->setVisible(!c->text().isEmpty());
-  gbSancWS->setVisible(report == 0 || report == 1);
+  for (QRadioButton* r : rbOb_) r->setVisible(!r->text().isEmpty());
+  gbSancWS->setVisible(report == 0 || report == 1 || report == 3 || report == 4);
   fillingOptions_ = false;
 }
 
@@ -716,15 +797,14 @@ void TfrmSancBook::PrintReportClick() {
       KeepBowlerAround([] { ShowMembershipCards(); });
       break;
     case 3:
-      // The blank applications of the league's first association.
-      for (int a = 1; a <= 3; ++a)
-        if (LeagueSanctionedBy(a)) {
-          PrintMembershipApplications(static_cast<std::uint8_t>(a), 1, {}, kCardBothSides, 11.0F);
-          break;
-        }
+      // The blank applications of the association chosen; none chosen, none printed.
+      for (std::size_t a = 0; a < rbOb_.size(); ++a)
+        if (rbOb_[a]->isVisible() && rbOb_[a]->isChecked())
+          PrintMembershipApplications(static_cast<std::uint8_t>(a + 1), 1, {},
+                                      static_cast<std::uint8_t>(memSides_->checkedId() + 1), 11.0F);
       break;
     case 4:
-      RunLeagueReport(12, 3);
+      RunLeagueReport(kCardsListReport, 3);
       break;
     default:
       break;

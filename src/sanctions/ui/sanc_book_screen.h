@@ -12,11 +12,13 @@
 #include "screens/ui/screen_frame.h"
 
 class QCheckBox;
+class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QTabBar;
 class QTabWidget;
 class QWidget;
@@ -153,6 +155,11 @@ class TfrmSancBook : public TScreenForm {
   QListWidget* lstReports;
   QGroupBox *gbSancWS, *gbSanctionReset;
   std::array<QCheckBox*, 3> chOb_{};
+  std::array<QRadioButton*, 3> rbOb_{};
+  QLabel *lblShowWhich, *lblSeparate;
+  QComboBox *cbShowWhich, *cbSeparate;
+  QGroupBox* gbMemObs;
+  QButtonGroup* memSides_;
   QCheckBox *chSanctions, *chPayments, *chRecalc;
   QPushButton *btnPrintReport, *btnReset, *btnCleanSanction, *btnSancReset;
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
+#include "league/records/report_defs.h"
 #include "league/records/treasury_header.h"
 #include "print/engine/print_engine.h"
 #include "print/engine/print_ports.h"
@@ -384,6 +386,42 @@ TEST_F(SancBookScreenTest, ReportsPagePrintsAndResets) {
   EXPECT_EQ("Morgan", Text(&form, "txtLast"));
   form.reject();
   ResetPrintEngine();
+}
+
+// Each report of the list shows its own options, kept where the report reads them.
+TEST_F(SancBookScreenTest, ReportOptionsFollowTheChosenReport) {
+  Treasury().Header.Set(treasury::ReportOptions, std::uint8_t{0x02});
+  const TReportDefTable defs = ReportDefs();
+  ReportDefs().Defs[12].Set(report_def::Who, std::uint8_t{5});
+  TfrmSancBook form(kTabM * 100000 + 1, 0, 0);
+  Activate(&form);
+  Ctl<QTabWidget>(&form, "tabSancInfo")->setCurrentIndex(2);
+  auto* reports = Ctl<QListWidget>(&form, "lstReports");
+  reports->setCurrentRow(0);
+  auto* first = Ctl<QCheckBox>(&form, "chOb1");
+  EXPECT_EQ("Show bowler average", FromQString(first->text()));
+  EXPECT_FALSE(first->isChecked());
+  EXPECT_TRUE(Ctl<QCheckBox>(&form, "chOb2")->isChecked());
+  QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(6, first->height() / 2));
+  EXPECT_EQ(0x03, Treasury().Header.Get(treasury::ReportOptions));
+
+  reports->setCurrentRow(3);  // an ABC and WIBC league: no YABA cards
+  EXPECT_TRUE(Ctl<QWidget>(&form, "rbOb1")->isVisible());
+  EXPECT_TRUE(Ctl<QWidget>(&form, "rbOb2")->isVisible());
+  EXPECT_FALSE(Ctl<QWidget>(&form, "rbOb3")->isVisible());
+  EXPECT_FALSE(first->isVisible());
+  EXPECT_TRUE(Ctl<QWidget>(&form, "gbMemObs")->isVisible());
+
+  reports->setCurrentRow(4);
+  auto* which = Ctl<QComboBox>(&form, "cbShowWhich");
+  EXPECT_EQ("Non-Bowlers", FromQString(which->currentText()));
+  which->setFocus();
+  QTest::keyClick(which, Qt::Key_Up);
+  EXPECT_EQ(2, ReportDefs().Defs[12].Get(report_def::Who));
+  reports->setCurrentRow(2);
+  EXPECT_FALSE(Ctl<QWidget>(&form, "gbSancWS")->isVisible()) << "the cards screen has its own";
+  form.reject();
+  ReportDefs() = defs;
 }
 
 }  // namespace

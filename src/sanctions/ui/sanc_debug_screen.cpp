@@ -38,6 +38,7 @@ QTableWidget* MakeTable(QWidget* parent, const char* name, int rows,
   t->verticalHeader()->hide();
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
   t->horizontalHeader()->setDefaultSectionSize(ScaleToScreen(64));
+  t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   t->verticalHeader()->setDefaultSectionSize(ScaleToScreen(18));
   return t;
 }
@@ -76,8 +77,7 @@ TfrmSancDebug::TfrmSancDebug(QWidget* parent) : TScreenForm(parent) {
   outer->addLayout(top);
 
   tblPayItems = MakeTable(this, "tblPayItems", kSanctionLineSlots - 1, InspectorLineHeadings());
-  tblPayItems->setEnabled(false);
-  tblPayItems->setMinimumHeight(ScaleToScreen(260));
+  tblPayItems->setMinimumSize(ScaleToScreen(1120), ScaleToScreen(260));
   outer->addWidget(tblPayItems, 3);
   tblSummary = MakeTable(this, "tblSummary", 3, InspectorSummaryHeadings());
   tblSummary->horizontalHeader()->setDefaultSectionSize(ScaleToScreen(56));

@@ -143,6 +143,8 @@ TfrmSanction::TfrmSanction(int tag, QWidget* parent) : TScreenForm(parent), tag_
                              "Sanction Numbers",         "Officers && Addresses",
                              "Association Addresses",    "Printing Application"};
   for (int p = 0; p < 6; ++p) tabSanction->addTab(pages_[static_cast<std::size_t>(p)], captions[p]);
+  // Room for every page's tab and three address blocks side by side.
+  tabSanction->setMinimumSize(ScaleToScreen(860), ScaleToScreen(500));
   outer->addWidget(tabSanction, 1);
 
   auto* bar = new QHBoxLayout;
@@ -154,7 +156,8 @@ TfrmSanction::TfrmSanction(int tag, QWidget* parent) : TScreenForm(parent), tag_
   bar->addWidget(hints, 1);
   for (QPushButton* b : {btnHelp, btnFAQ, btnPrintScreen, btnDone}) bar->addWidget(b);
   outer->addLayout(bar);
-  connect(btnHelp, &QPushButton::clicked, this, [this] { ShowScreenHelp(); });
+  connect(btnHelp, &QPushButton::clicked, this,
+          [this] { ShowHelpTopic(kPageHelp[tabSanction->currentIndex()]); });
   connect(btnFAQ, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   connect(btnPrintScreen, &QPushButton::clicked, this,
           [this] { PrintScreenService().ShowPrintScreen(this, "A Sanction Form Screen"); });
