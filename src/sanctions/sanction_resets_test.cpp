@@ -307,5 +307,28 @@ TEST_F(RecalcSanctionPaymentsTest, AskedBelowLevelThreeAndTickedAfterTheOtherRes
   ExpectNoMessages();
 }
 
+// Killed at any write, the recalculation leaves the money files as they were or as
+// it makes them, never a mix.
+TEST_F(RecalcSanctionPaymentsTest, KilledAtAnyWriteItIsAllOrNothing) {
+  test::KillAtEveryWrite(
+      [] { return RecalcSanctionPayments(true); },
+      [this](int n) {
+        messages.Take();  // the notice of the change put back
+        const std::filesystem::path stem = OpenLeague().Files.Stem;
+        EXPECT_EQ(0, OpenTreasurerFiles(stem)) << n;
+        EXPECT_EQ(0, OpenJournalFiles(stem)) << n;
+        EXPECT_EQ(0, LoadWeeklySummaries()) << n;
+        const std::vector<TPaymentRec> j = Journal();
+        const int week1 = j.empty() ? -1 : j[0].Get(payment::SanctionAmount);
+        if (j.size() == 3 && week1 == 999 && Week(1).Get(summary::SanctionCollected) == 999)
+          return 0;
+        if (j.size() == 4 && week1 == 3000 && j[3].Get(payment::BankBalance) == 6500 &&
+            Week(2).Get(summary::SanctionCollected) == 1000 && FeesPaid(1) == 1500)
+          return 1;
+        ADD_FAILURE() << "a mix after write " << n;
+        return -1;
+      });
+}
+
 }  // namespace
 }  // namespace nrx

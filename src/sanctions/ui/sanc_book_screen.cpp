@@ -1264,6 +1264,7 @@ void TfrmSancBook::AfterAction(bool changed) {
 
 void TfrmSancBook::AfterLinesLoaded() {
   RefreshEntry();
+  RefreshSanctionInspector();
 }
 
 // ---- handlers ----
@@ -1799,6 +1800,8 @@ void TfrmSancBook::FocusAfter() {
   const int page = tabSancInfo->currentIndex();
   if (page == kPaymentsPage)
     lstSancTeams->setFocus();
+  else if (page == kReportsPage)
+    lstReports->setFocus();
   else if (edtSancNum1->isVisible())
     edtSancNum1->setFocus();
   else if (txtFirst->isEnabled())
