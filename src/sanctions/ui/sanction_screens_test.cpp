@@ -128,6 +128,7 @@ TEST_F(SanctionScreensTest, TypedPriceIsSavedWhenTheScreenCloses) {
   EXPECT_EQ("$12.50", CellText(table, 1, 3));
   EXPECT_EQ(1250, TreasuryFiles().SanctionFees.Get(sanction_fees::Amount(2, 0)));
   EXPECT_TRUE(form.FeesChanged());
+  EXPECT_EQ("Charges for WIBC", Ctl<QLabel>(&form, "lblHints")->text());
   Click(&form, "btnDone");
   EXPECT_FALSE(form.FeesChanged()) << "saved";
 }

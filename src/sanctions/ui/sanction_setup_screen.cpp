@@ -149,6 +149,7 @@ TfrmSanction::TfrmSanction(int tag, QWidget* parent) : TScreenForm(parent), tag_
 
   auto* bar = new QHBoxLayout;
   QLabel* hints = MakeStatusPane("lblHints");
+  tblSancFees->HintPane = hints;  // the column's hint while a cell of it is current
   btnHelp = MakeToolButton(this, "btnHelp", "Help", "F1 -- Help on this page");
   btnFAQ = MakeToolButton(this, "btnFAQ", "FAQ", "Ctrl-F1 -- A list of frequently asked questions");
   btnPrintScreen = MakeToolButton(this, "btnPrintScreen", "Print Screen", "Print this screen");
