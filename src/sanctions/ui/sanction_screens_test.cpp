@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <string>
 #include <vector>
@@ -28,7 +29,9 @@
 #include "sanctions/sanction_setup.h"
 #include "sanctions/ui/member_cards_screen.h"
 #include "sanctions/ui/sanc_debug_screen.h"
+#include "sanctions/ui/sanction_commands.h"
 #include "sanctions/ui/sanction_setup_screen.h"
+#include "screens/menu_commands.h"
 #include "support/counting_preview.h"
 #include "support/fake_paint_device.h"
 #include "support/print_engine_fixture.h"
@@ -314,6 +317,30 @@ TEST_F(MemberCardsScreenTest, SortingByNameTwiceRebuildsOnce) {
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, name);
   EXPECT_EQ(built + 1, form.Builds());
   EXPECT_EQ("Adams, Bud", list->topLevelItem(0)->text(2));
+}
+
+// ---- The page menu.
+
+TEST_F(SanctionScreensTest, ThePageMenuOpensTheSanctioningCommands) {
+  ClearMenuCommands();
+  PutSanctionSetupCommandsOnMenu();
+  EXPECT_EQ("League Sanctioning", MenuCommandAt(kPageUtilities, 11)->Caption());
+  EXPECT_EQ("Recalc Sanction Payments", MenuCommandAt(kPageUtilities, 12)->Caption());
+  EXPECT_EQ("Forms Library", MenuCommandAt(kPageUtilities, 13)->Caption());
+  ASSERT_TRUE(MenuCommandAt(kPageOpening, 4));
+  // From the first page the library has no league to fill the forms from.
+  bool includeShown = true, seen = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* form = QApplication::activeModalWidget();
+    if (!form) return;
+    seen = true;
+    includeShown = Ctl<QCheckBox>(form, "ckIncludeLeague")->isVisible();
+    QTest::keyClick(form, Qt::Key_Escape);
+  });
+  RunMenuButton(kPageOpening, 4);
+  EXPECT_TRUE(seen);
+  EXPECT_FALSE(includeShown);
+  ClearMenuCommands();
 }
 
 }  // namespace
