@@ -20,6 +20,7 @@
 #include "reports/lists/bowler_email_list.h"
 #include "reports/standing/report_heading.h"
 #include "reports/style_fields.h"
+#include "reports/ui/forms_library_screen.h"
 #include "reports/ui/report_preview_commands.h"
 #include "sanctions/ui/sanction_commands.h"
 #include "setup/ui/new_league_screens.h"
@@ -43,6 +44,7 @@ class TProgramLeagueEvents final : public nrx::TComputationEvents,
                                    public nrx::TAddressBookScreens,
                                    public nrx::TPlannerScreens,
                                    public nrx::TSanctionScreens,
+                                   public nrx::TFormsLibraryScreens,
                                    public nrx::TLeagueFormsEvents,
                                    public nrx::TBackupEvents,
                                    public nrx::TLeagueEvents {};

@@ -41,6 +41,7 @@ void PutProgramCommandsOnMenu() {
   PutReportCommandsOnMenu();
   PutTreasuryCommandsOnMenu();
   PutSanctionCommandsOnMenu();
+  PutSanctionSetupCommandsOnMenu();
   PutPrintCommandsOnMenu();
   PutBracketCommandsOnMenu();
   PutInternetCommandsOnMenu();

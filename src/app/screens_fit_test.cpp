@@ -67,13 +67,17 @@
 #include "print/ui/report_fonts.h"
 #include "print/ui/report_styles_screen.h"
 #include "reports/ui/average_chart_screen.h"
+#include "reports/ui/forms_library_screen.h"
 #include "reports/ui/past_standings_screen.h"
 #include "reports/ui/print_labels_screen.h"
 #include "reports/ui/recap_screen.h"
 #include "reports/ui/reports_screen.h"
 #include "reports/ui/reprint_screen.h"
 #include "reports/ui/standing_setup_screen.h"
+#include "sanctions/ui/member_cards_screen.h"
 #include "sanctions/ui/sanc_book_screen.h"
+#include "sanctions/ui/sanc_debug_screen.h"
+#include "sanctions/ui/sanction_setup_screen.h"
 #include "scoring/ui/import_details_screen.h"
 #include "scoring/ui/scoring_setup_screen.h"
 #include "screens/ui/folder_screens.h"
@@ -166,6 +170,11 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
          {"btnPrint", "btnOK"}},
         {"frmSancBook", Make<TfrmSancBook>(0, 0, 0), {"btnDone"}},
         {"frmSancBook compact", Make<TfrmSancBook>(-1, 0, 0), {"btnDone"}},
+        {"frmSanction setup", Make<TfrmSanction>(0), {"btnDone"}},
+        {"frmSanction application", Make<TfrmSanction>(1), {"btnDone"}},
+        {"frmSancDebug", Make<TfrmSancDebug>(), {"btnDone"}},
+        {"frmMemberShip", Make<TfrmMemberShip>(), {"btnExit", "btnMember"}},
+        {"frmFormLib", Make<TfrmFormLib>(0), {"btnDone", "btnPrint"}},
         {"frmResults", Make<TfrmResults>(), {"btnDone"}},
         {"frmMenu", Make<TfrmMenu>(), {}},
         {"frmProgramSetup", Make<TfrmProgramSetup>(), {"btnOK", "btnCancel"}},

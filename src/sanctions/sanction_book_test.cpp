@@ -203,41 +203,6 @@ void ChargeAndPayMorgan(std::int16_t morgan) {
   PaySanctionLines(kPayCash);
 }
 
-// Kills `change` after each of its writes, each run from the league's files as they are
-// now; after each kill the league's change is put back as an open does, and `outcome`
-// says what the files hold: 0 nothing of the change, 1 all of it, -1 a mix. Both ends
-// must be met.
-void KillAtEveryWrite(const std::function<int()>& change, const std::function<int(int)>& outcome) {
-  namespace fs = std::filesystem;
-  // No file stays open: a run writes through its own handles only.
-  FlushSanctionFile();
-  CloseLeagueFiles();
-  CloseFinanceFiles();
-  const fs::path dir = LeagueFileName(".nxb").parent_path();
-  std::map<fs::path, test::Bytes> before;
-  for (const auto& e : fs::directory_iterator(dir))
-    if (e.is_regular_file()) before[e.path()] = test::ReadBytes(e.path());
-  int whole = 0, none = 0;
-  const int kills = test::ForEachKillPoint(
-      [&] {
-        for (const auto& e : fs::directory_iterator(dir))
-          if (e.is_regular_file() && !before.count(e.path())) fs::remove(e.path());
-        for (const auto& [path, bytes] : before) test::WriteBytes(path, bytes);
-      },
-      change,
-      [&](int n) {
-        RecoverLeagueChange();
-        const int o = outcome(n);
-        none += o == 0;
-        whole += o == 1;
-        CloseLeagueFiles();
-        CloseFinanceFiles();
-      });
-  EXPECT_GT(kills, 2);
-  EXPECT_GT(none, 0);
-  EXPECT_GT(whole, 0);
-}
-
 // The little-endian int32 at `at`, -1 past the end.
 int Word(const test::Bytes& b, std::size_t at) {
   return b.size() < at + 4
@@ -247,18 +212,18 @@ int Word(const test::Bytes& b, std::size_t at) {
 
 TEST_F(SanctionBookTest, ACommitKilledAnywhereKeepsTheLinesAndTheChainHeadTogether) {
   ChargeAndPayMorgan(morgan);
-  KillAtEveryWrite([] { return CommitSancBowler(); },
-                   [&](int n) {
-                     messages.Take();
-                     const int head = Word(test::ReadBytes(LeagueFileName(".nxb")),
-                                           static_cast<std::size_t>(morgan) * 3328 + 472);
-                     const int count = Word(test::ReadBytes(LeagueFileName(".sn2")), 57);
-                     if (head == 0 && count <= 0) return 0;
-                     if (head > 0 && count >= 2 && head <= count) return 1;
-                     ADD_FAILURE() << "killed after write " << n << ": chain head " << head
-                                   << ", lines on file " << count;
-                     return -1;
-                   });
+  test::KillAtEveryWrite([] { return CommitSancBowler(); },
+                         [&](int n) {
+                           messages.Take();
+                           const int head = Word(test::ReadBytes(LeagueFileName(".nxb")),
+                                                 static_cast<std::size_t>(morgan) * 3328 + 472);
+                           const int count = Word(test::ReadBytes(LeagueFileName(".sn2")), 57);
+                           if (head == 0 && count <= 0) return 0;
+                           if (head > 0 && count >= 2 && head <= count) return 1;
+                           ADD_FAILURE() << "killed after write " << n << ": chain head " << head
+                                         << ", lines on file " << count;
+                           return -1;
+                         });
 }
 
 TEST_F(SanctionBookTest, ACloseKilledAnywherePostsTheMoneyWholeOrNotAtAll) {
@@ -267,19 +232,20 @@ TEST_F(SanctionBookTest, ACloseKilledAnywherePostsTheMoneyWholeOrNotAtAll) {
   ASSERT_EQ(0, WriteTreasuryHeader(OpenLeague().Files.Stem));
   SancBook().LoadedPosition = -1;  // nothing left to commit: only the close is killed
   const int journal = Treasury().Header.Get(treasury::JournalCount);
-  KillAtEveryWrite([] { return CloseSancBook(); },
-                   [&](int n) {
-                     messages.Take();
-                     const test::Bytes header = test::ReadBytes(LeagueFileName(".thr"));
-                     const int lines = Word(header, treasury::JournalCount.off);
-                     const int received = Word(header, treasury::SanctionEntries.off +
-                                                           sanction_totals::TotalReceived.off);
-                     if (lines == journal && received == 0) return 0;
-                     if (lines == journal + 1 && received == 800) return 1;
-                     ADD_FAILURE() << "killed after write " << n << ": journal lines " << lines
-                                   << ", received " << received;
-                     return -1;
-                   });
+  test::KillAtEveryWrite(
+      [] { return CloseSancBook(); },
+      [&](int n) {
+        messages.Take();
+        const test::Bytes header = test::ReadBytes(LeagueFileName(".thr"));
+        const int lines = Word(header, treasury::JournalCount.off);
+        const int received =
+            Word(header, treasury::SanctionEntries.off + sanction_totals::TotalReceived.off);
+        if (lines == journal && received == 0) return 0;
+        if (lines == journal + 1 && received == 800) return 1;
+        ADD_FAILURE() << "killed after write " << n << ": journal lines " << lines << ", received "
+                      << received;
+        return -1;
+      });
 }
 
 }  // namespace

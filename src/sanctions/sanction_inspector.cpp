@@ -4,7 +4,10 @@
 
 #include "foundation/dates.h"
 #include "foundation/money.h"
+#include "foundation/text_numbers.h"
+#include "league/lifecycle/open_league.h"
 #include "league/records/bowler_record.h"
+#include "league/records/rules_record.h"
 #include "league/records/treasury_header.h"
 #include "sanctions/sanction_totals.h"
 #include "sanctions/sanction_work.h"
@@ -114,6 +117,23 @@ std::string InspectorIdText() {
 
 std::string InspectorFirstLineText() {
   return "First Line is " + std::to_string(SancWorkBowler().Get(bowler::SanctionChainHead));
+}
+
+std::string InspectorNameText() {
+  const TBowlerRec& b = SancWorkBowler();
+  const std::string first = TrimText(b.Get(bowler::FirstName));
+  const std::string last = TrimText(b.Get(bowler::LastName));
+  const std::string nick = TrimText(b.Get(bowler::Nickname));
+  // Byte 849, the high byte of the flags at 848, bit 0x01.
+  const bool nicknames = (OpenLeague().Rules.Get(rules::LeagueFlags3) & 0x0100) != 0;
+  if (nicknames && !nick.empty()) return first + " \"" + nick + "\" " + last;
+  std::string name = first;
+  const std::string middle = TrimText(b.Get(bowler::MiddleInitial));
+  if (!middle.empty()) name += " " + middle + ".";
+  name += " " + last;
+  const std::string suffix = TrimText(b.Get(bowler::Suffix));
+  if (!suffix.empty()) name += " " + suffix;
+  return TrimText(name);
 }
 
 }  // namespace nrx

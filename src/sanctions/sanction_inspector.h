@@ -27,5 +27,8 @@ std::vector<std::string> InspectorSummaryRow(int row, int assoc);
 // "Bowler's ID: " and "First Line is " of the work bowler; 0 for none chosen.
 std::string InspectorIdText();
 std::string InspectorFirstLineText();
+// The work bowler's name: with its nickname in quotes when the league shows nicknames
+// and it has one, else with the middle initial and the suffix.
+std::string InspectorNameText();
 
 }  // namespace nrx

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "foundation/dates.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "league/files/bowler_file.h"
@@ -9,8 +10,13 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/bowler_record.h"
 #include "league/records/rules_record.h"
+#include "league/records/treasury_header.h"
 #include "sanctions/sanction_work.h"
+#include "treasury/fee_codes.h"
+#include "treasury/journal.h"
 #include "treasury/sanction_file.h"
+#include "treasury/sanction_money.h"
+#include "treasury/transactions.h"
 #include "treasury/treasury_files.h"
 #include "treasury/week_money.h"
 
@@ -166,6 +172,185 @@ int RunSanctionResets(TSanctionResets& resets) {
     if (ClearAllSanctioning() != 0) return -1;
     resets.Sanctions = false;
   }
+  if (resets.Recalc) {
+    if (RecalcSanctionPayments(true) != 0) return -1;
+    resets.Recalc = false;
+  }
+  return 0;
+}
+
+namespace {
+
+// A line the recalculation may write its fees collected into: one of its own or one it
+// cleared before.
+bool RecalcSlot(const TPaymentRec& line) {
+  const std::uint8_t type = line.Get(payment::Type);
+  if (type == payment::kSanctionCollected) return true;
+  return type == 0 && line.Get(payment::Description) == kClearedSanctionFees &&
+         line.Get(payment::Income) == 0 && line.Get(payment::Payment) == 0 &&
+         line.Get(payment::SanctionAmount) == 0;
+}
+
+// What a slot no new line takes holds: nothing, under its week and date.
+void ClearFeesLine(TPaymentRec& line) {
+  line.Set(payment::Income, 0);
+  line.Set(payment::Payment, 0);
+  line.Set(payment::Adjustment, 0);
+  for (std::size_t i = 0; i < kLineItems; ++i) line.Set(payment::Items[i], 0);
+  line.Set(payment::SanctionAmount, 0);
+  line.Set(payment::Description, kClearedSanctionFees);
+  line.Set(payment::Type, std::uint8_t{0});
+}
+
+// The same money in the same week: the line a slot already holds is kept as it is
+// (with its date), so that a later run changes nothing.
+bool SameFees(const TPaymentRec& a, const TPaymentRec& b) {
+  return a.Get(payment::Type) == b.Get(payment::Type) &&
+         a.Get(payment::Week) == b.Get(payment::Week) &&
+         a.Get(payment::SanctionAmount) == b.Get(payment::SanctionAmount) &&
+         a.Get(payment::Income) == b.Get(payment::Income) &&
+         a.Get(payment::Payment) == b.Get(payment::Payment) &&
+         a.Get(payment::Description) == b.Get(payment::Description);
+}
+
+// The association of a payment line by the first letter of its text; 0 none.
+int PaymentLineAssociation(const TPaymentRec& line) {
+  const std::string text = line.Get(payment::Description);
+  switch (text.empty() ? ' ' : text[0]) {
+    case 'A':
+      return 1;
+    case 'W':
+      return 2;
+    case 'Y':
+      return 3;
+    case 'N':
+    case 'O':
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+// The week totals of sanction money and the header's five sanction entries from the
+// journal as it now stands.
+bool SumSanctionMoneyAgain(std::int32_t count) {
+  using namespace summary;
+  TTreasuryFiles& f = TreasuryFiles();
+  const auto table = f.Summary;
+  for (TMoneySummaryRec& s : f.Summary) {
+    s.Set(SanctionCollected, 0);
+    s.Set(SanctionPaidOut, 0);
+  }
+  TTreasuryHeader& h = Treasury().Header;
+  for (std::size_t k = 0; k < 5; ++k)
+    ClearSanctionEntry(std::span<std::uint8_t>(h.bytes).subspan(
+        treasury::SanctionEntries.off + kSanctionEntrySize * k, kSanctionEntrySize));
+  for (std::int32_t n = 1; n <= count; ++n) {
+    TPaymentRec line;
+    ReadPaymentJournal(line, n);
+    const std::int32_t sanction = line.Get(payment::SanctionAmount);
+    const int w = line.Get(payment::Week);
+    if (sanction == 0) continue;
+    const bool collected = line.Get(payment::Type) == payment::kSanctionCollected;
+    if (w >= 0 && w < kSummaryWeeks) {
+      TMoneySummaryRec& s = f.Summary[static_cast<std::size_t>(w)];
+      std::int32_t x = s.Get(collected ? SanctionCollected : SanctionPaidOut);
+      if (!AddCents(x, collected ? std::int64_t{sanction} : -std::int64_t{sanction})) return false;
+      s.Set(collected ? SanctionCollected : SanctionPaidOut, x);
+    }
+    const std::uint8_t type = line.Get(payment::Type);
+    if (type == payment::kSanctionPayment || type == payment::kSanctionRefund) {
+      const int assoc = PaymentLineAssociation(line);
+      if (assoc != 0 && !AddSanctionsPaid(assoc, -std::int64_t{sanction})) return false;
+    }
+  }
+  // A week whose sanction money moved is written with the summaries.
+  for (std::size_t w = 0; w < f.Summary.size(); ++w) {
+    TMoneySummaryRec& s = f.Summary[w];
+    if (s.Get(SanctionCollected) == table[w].Get(SanctionCollected) &&
+        s.Get(SanctionPaidOut) == table[w].Get(SanctionPaidOut))
+      continue;
+    s.Set(Changed, Now());
+    s.Set(ChangedFlag, std::uint8_t{1});
+  }
+  return CarrySummariesForward(0);
+}
+
+}  // namespace
+
+int RecalcSanctionPayments(bool quiet) {
+  if (!quiet && !ConfirmSanctionCommand(kRecalcSanctionPayments)) return 1;
+  CloseFinanceFiles();
+  const std::filesystem::path stem = OpenLeague().Files.Stem;
+  // Treasury files of another start of the league are left as they are.
+  if (OpenTreasurerFiles(stem) < -99) return -1;
+  if (OpenJournalFiles(stem) != 0 || OpenPaymentFiles(stem) != 0 ||
+      OpenSanctionFile(stem, false) != 0 || LoadWeeklySummaries() != 0)
+    return -1;
+  static TSanctionFeeWeeks weeks;
+  int highest = 0;
+  if (!CollectSanctionFeesByWeek(weeks, highest)) return RefuseOverflow("The sanction fees");
+  std::vector<TPaymentRec> lines;
+  for (int w = 1; w <= highest; ++w) {
+    TPaymentRec line;
+    if (BuildSanctionFeesLine(weeks[static_cast<std::size_t>(w)], 0, w, line))
+      lines.push_back(line);
+  }
+
+  TTreasuryFiles& f = TreasuryFiles();
+  const auto summaries = f.Summary;
+  const TTreasuryHeader header = Treasury().Header;
+  const auto undo = [&] {
+    f.Summary = summaries;
+    Treasury().Header = header;
+    return -1;
+  };
+  TLeagueChange change;
+  const std::int32_t count = Treasury().Header.Get(treasury::JournalCount);
+  std::int32_t firstChanged = 0;
+  const auto keep = [&](TPaymentRec& line, std::int32_t n) {
+    line.Set(payment::LineNumber, n);
+    if (WritePaymentJournal(line, n) != n) return false;
+    if (firstChanged == 0) firstChanged = n;
+    return true;
+  };
+  std::size_t next = 0;
+  for (std::int32_t n = 1; n <= count; ++n) {
+    TPaymentRec old;
+    ReadPaymentJournal(old, n);
+    if (old.Get(payment::LineNumber) != n) {
+      ShowMajorProblem("Line " + std::to_string(n) + " of the payment journal is damaged.");
+      return undo();
+    }
+    if (!RecalcSlot(old)) continue;
+    TPaymentRec line = old;
+    if (next < lines.size()) {
+      if (SameFees(old, lines[next])) {
+        ++next;
+        continue;
+      }
+      line = lines[next++];
+    } else {
+      ClearFeesLine(line);
+      if (line.bytes == old.bytes) continue;
+    }
+    if (!keep(line, n)) return undo();
+  }
+  std::int32_t total = count;
+  for (; next < lines.size(); ++next) {
+    if (total >= 0x7FFFFFFE) return undo();
+    ++total;
+    Treasury().Header.Set(treasury::JournalCount, total);
+    if (!keep(lines[next], total)) return undo();
+  }
+  if (!SumSanctionMoneyAgain(total)) {
+    undo();
+    return RefuseOverflow("The sanction totals");
+  }
+  if ((firstChanged != 0 && RebalanceJournalFrom(firstChanged) != 0) ||
+      SaveWeeklySummaries() != 0 || WriteTreasuryHeader(stem) != 0 || change.Commit() != 0)
+    return undo();
+  if (!quiet) ShowInfo("Sanction Fee Payments have been recalculated.");
   return 0;
 }
 

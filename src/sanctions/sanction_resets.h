@@ -36,12 +36,23 @@ int ClearAllSanctionPayments();
 // The memberships cleared of every bowler without a sanction line. 0 or -1.
 int CleanSanctionForm();
 
+// The sanction money of the league's fund posted again: the fees collected rebuilt by
+// fee week from every bowler's sanction lines into the journal's own "Sanction Fees
+// Collected." lines (reusing the places of the lines an earlier run wrote, so a second
+// run leaves the journal as the first did), the week totals and the associations' fees
+// paid summed again from the journal. Asks first unless `quiet`. 0 done; 1 not asked to
+// go on; -1 nothing changed (reported, or treasury files of another league start).
+int RecalcSanctionPayments(bool quiet);
+
+inline constexpr const char* kClearedSanctionFees = "Sanction Fees - Cleared";
+
 struct TSanctionResets {
   bool Payments = false;   // "Remove All Payments"
   bool Sanctions = false;  // "Reset All Sanctions"
+  bool Recalc = false;     // "Recalculate Sanction Payments"
 };
-// The ticked resets, payments first, then the memberships, each unticked once done.
-// 0, or -1 at the first that failed (the rest left ticked).
+// The ticked resets, payments first, then the memberships, then the recalculation,
+// each unticked once done. 0, or -1 at the first that failed (the rest left ticked).
 int RunSanctionResets(TSanctionResets& resets);
 
 }  // namespace nrx

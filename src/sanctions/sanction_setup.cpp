@@ -2,12 +2,14 @@
 
 #include <cstdint>
 
+#include "foundation/dates.h"
 #include "foundation/message_dialog.h"
 #include "foundation/money.h"
 #include "foundation/text_case.h"
 #include "foundation/text_numbers.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
+#include "league/records/week_record.h"
 #include "treasury/sanction_file.h"
 #include "treasury/treasury_files.h"
 
@@ -36,6 +38,16 @@ bool AmountColumn(int column) {
 }
 
 }  // namespace
+
+std::string SanctionCaptionText() {
+  const TLeagueRules& r = OpenLeague().Rules;
+  const int week = r.Get(rules::CurrentWeek);
+  std::string date;
+  if (week >= 0 && week < static_cast<int>(OpenLeague().Weeks.size()))
+    date = FormatShortDate(OpenLeague().Weeks[static_cast<std::size_t>(week)].Get(week::WeekDate));
+  return "Week " + std::to_string(week) + " of " + std::to_string(r.Get(rules::NumWeeks)) +
+         "  ---  " + r.Get(rules::LeagueName) + "  ---  " + date;
+}
 
 bool LeagueSanctionedBy(int assoc) {
   const TLeagueRules& r = OpenLeague().Rules;

@@ -13,6 +13,9 @@ namespace nrx {
 inline constexpr int kFeeTableRows = 8;
 inline constexpr int kFeeTableColumns = 5;
 
+// "Week n of m  ---  league  ---  date" of the sanctioning screens' captions.
+std::string SanctionCaptionText();
+
 // Association 1 ABC, 2 WIBC, 3 YABA, 4 NABA of the open league.
 bool LeagueSanctionedBy(int assoc);
 // Switches an association on or off; the league's records are to be computed again.

@@ -33,6 +33,8 @@ struct TProgramSettings {
   bool BackupReminder = false;  // "Backup Reminder": remind to back up a league on closing
   // "My Menu": "page:button" pairs separated by commas, in the order of the page
   std::vector<TMyMenuItem> MyMenu;
+  // Not stored: the sanction records print alphabetically (else by team) this session.
+  bool SanctionRecordsAlpha = false;
 
   // "Kiosk"
   bool KioskExportEnabled = false;       // "Export_Enabled"

@@ -256,11 +256,21 @@ int PostSanctionFeesToJournal(const TSanctionTotalsSet& totals, std::int32_t adj
   if (OpenJournalFiles(OpenLeague().Files.Stem) != 0) return -1;
   const std::int32_t received = totals[0].Get(sanction_totals::TotalReceived);
   if (received == 0 && adjustment == 0) return 0;
-  std::int32_t amount = received;
-  if (!AddCents(amount, adjustment) || amount == INT32_MIN)
-    return RefuseOverflow("The sanction fees collected");
-  if (LoadWeeklySummaries() != 0) return -1;
   TPaymentRec line;
+  if (!BuildSanctionFeesLine(totals, adjustment, week, line)) return -1;
+  if (LoadWeeklySummaries() != 0) return -1;
+  return AddJournalLine(line);
+}
+
+bool BuildSanctionFeesLine(const TSanctionTotalsSet& totals, std::int32_t adjustment,
+                           std::int32_t week, TPaymentRec& line) {
+  const std::int32_t received = totals[0].Get(sanction_totals::TotalReceived);
+  if (received == 0 && adjustment == 0) return false;
+  std::int32_t amount = received;
+  if (!AddCents(amount, adjustment) || amount == INT32_MIN) {
+    RefuseOverflow("The sanction fees collected");
+    return false;
+  }
   ClearJournalRec(line);
   line.Set(payment::Week, static_cast<std::int8_t>(week >= 0 && week < kSummaryWeeks ? week : -1));
   line.Set(payment::Date, TodayDay());
@@ -274,7 +284,7 @@ int PostSanctionFeesToJournal(const TSanctionTotalsSet& totals, std::int32_t adj
     line.Set(payment::Description, "Sanction Fee Adjustment.");
   }
   line.Set(payment::Type, payment::kSanctionCollected);
-  return AddJournalLine(line);
+  return true;
 }
 
 }  // namespace nrx

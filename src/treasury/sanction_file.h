@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "treasury/money_records.h"
 #include "treasury/sanction_records.h"
 
 namespace nrx {
@@ -47,6 +48,10 @@ void RecomputeSanctionFeeTotal(TSanctionFeeSchedule& s, int assoc);
 // Posts the money received in `totals` plus `adjustment` as one journal line of `week`
 // ("Sanction Fees Collected." or "Sanction Fee Adjustment."). The line number, 0 when
 // there was nothing to post, -1 when nothing could be kept.
+// The journal line PostSanctionFeesToJournal adds, not numbered; false when there is
+// nothing to post or the amount would not fit (reported).
+bool BuildSanctionFeesLine(const TSanctionTotalsSet& totals, std::int32_t adjustment,
+                           std::int32_t week, TPaymentRec& line);
 int PostSanctionFeesToJournal(const TSanctionTotalsSet& totals, std::int32_t adjustment,
                               std::int32_t week);
 

@@ -232,18 +232,23 @@ int RebuildSanctionJournal() {
   if (OpenPaymentFiles(stem) != 0 || OpenSanctionFile(stem, false) != 0 ||
       LoadWeeklySummaries() != 0)
     return -1;
-  std::array<TSanctionTotalsSet, kSummaryWeeks> weeks{};  // cleared entries are all zero
+  static TSanctionFeeWeeks weeks;
   int highest = 0;
-  const bool added = ForEachLeagueSanctionLine([&](const TSanctionRec& line) {
-    const int w = line.Get(sanction::Week);
-    if (line.Get(sanction::Credit) < kPayment || w >= kSummaryWeeks) return true;
-    highest = std::max(highest, w);
-    return AddSanctionLineToTotals(weeks[static_cast<std::size_t>(w)], line);
-  });
-  if (!added) return RefuseOverflow("The sanction fees");
+  if (!CollectSanctionFeesByWeek(weeks, highest)) return RefuseOverflow("The sanction fees");
   for (int w = 1; w <= highest; ++w)
     if (PostSanctionFeesToJournal(weeks[static_cast<std::size_t>(w)], 0, w) < 0) return -1;
   return WriteTreasuryHeader(stem) == 0 ? 0 : -1;
+}
+
+bool CollectSanctionFeesByWeek(TSanctionFeeWeeks& weeks, int& highest) {
+  weeks = {};  // cleared entries are all zero
+  highest = 0;
+  return ForEachLeagueSanctionLine([&](const TSanctionRec& line) {
+    const int w = line.Get(sanction::Week);
+    if (line.Get(sanction::Credit) < kPayment || w < 0 || w >= kSummaryWeeks) return true;
+    highest = std::max(highest, w);
+    return AddSanctionLineToTotals(weeks[static_cast<std::size_t>(w)], line);
+  });
 }
 
 int PaySanctionsFromPanel(std::string& amountText, int assoc, int week) {

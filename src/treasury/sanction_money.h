@@ -10,6 +10,8 @@
 #include <string>
 
 #include "treasury/money_records.h"
+#include "treasury/sanction_records.h"
+#include "treasury/treasury_files.h"
 #include "treasury/week_money.h"
 
 namespace nrx {
@@ -43,6 +45,10 @@ int AddBowlerSanctionsToTeamWeeks(std::span<TTeamWeekMoney> teamWeeks,
 // Posts every fee week's sanction money again as its journal line from the bowlers'
 // sanction lines. 0, or -1 (reported).
 int RebuildSanctionJournal();
+// The money received on every bowler's sanction lines by fee week, and the last week
+// with any. False when a sum would not fit.
+using TSanctionFeeWeeks = std::array<TSanctionTotalsSet, kSummaryWeeks>;
+bool CollectSanctionFeesByWeek(TSanctionFeeWeeks& weeks, int& highest);
 
 // The sanctions panel's Pay button: `amountText` (the panel's amount box) paid to
 // association `assoc` (1..4) in `week`, a negative amount a refund (asked below expertise

@@ -9,15 +9,21 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "compute/league_work.h"
+#include "league/files/close_league_files.h"
+#include "league/files/league_change.h"
 #include "league/records/owner_record.h"
 #include "league/records/treasury_header.h"
 #include "league/rosters/bowler_search_list.h"
 #include "league/rosters/name_index.h"
 #include "sanctions/sanction_book.h"
 #include "sanctions/sanction_work.h"
+#include "support/file_bytes.h"
+#include "support/kill_points.h"
 #include "support/team_fixture.h"
 #include "treasury/fee_codes.h"
 #include "treasury/sanction_file.h"
@@ -89,5 +95,41 @@ class SanctionBookFixture : public TeamFixture {
 
   std::int16_t cole = 0, morgan = 0;
 };
+
+// Kills `change` after each of its writes, each run from the league's files as they are
+// now; after each kill the league's change is put back as an open does, and `outcome`
+// says what the files hold: 0 nothing of the change, 1 all of it, -1 a mix. Both ends
+// must be met.
+inline void KillAtEveryWrite(const std::function<int()>& change,
+                             const std::function<int(int)>& outcome) {
+  namespace fs = std::filesystem;
+  // No file stays open: a run writes through its own handles only.
+  FlushSanctionFile();
+  CloseLeagueFiles();
+  CloseFinanceFiles();
+  const fs::path dir = LeagueFileName(".nxb").parent_path();
+  std::map<fs::path, test::Bytes> before;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.is_regular_file()) before[e.path()] = test::ReadBytes(e.path());
+  int whole = 0, none = 0;
+  const int kills = test::ForEachKillPoint(
+      [&] {
+        for (const auto& e : fs::directory_iterator(dir))
+          if (e.is_regular_file() && !before.count(e.path())) fs::remove(e.path());
+        for (const auto& [path, bytes] : before) test::WriteBytes(path, bytes);
+      },
+      change,
+      [&](int n) {
+        RecoverLeagueChange();
+        const int o = outcome(n);
+        none += o == 0;
+        whole += o == 1;
+        CloseLeagueFiles();
+        CloseFinanceFiles();
+      });
+  EXPECT_GT(kills, 2);
+  EXPECT_GT(none, 0);
+  EXPECT_GT(whole, 0);
+}
 
 }  // namespace nrx::test

@@ -91,6 +91,8 @@ class TTestOtherEvents : public virtual TLeagueScreensPort,
   std::function<void(int team)> OnShowWeeklyFees;
   std::function<int(int mode, int team, int bowler)> OnShowSanctioning;
   std::function<void()> OnShowLeaguePlanner;
+  std::function<void()> OnShowMembershipCards;
+  std::function<void(int tag)> OnShowFormsLibrary;
   std::function<int(int firstWeek, const std::filesystem::path& stem)> OnDeleteFutureFinance;
   std::function<int(const std::filesystem::path& stem, bool withSanctions, bool clearAssociations)>
       OnResetFinanceFiles;
@@ -113,6 +115,10 @@ class TTestOtherEvents : public virtual TLeagueScreensPort,
   void ShowLeaguePlanner() override {
     if (OnShowLeaguePlanner) OnShowLeaguePlanner();
   }
+  void ShowMembershipCards() override {
+    if (OnShowMembershipCards) OnShowMembershipCards();
+  }
+  void ShowFormsLibrary(int tag) override { RunIfSet(OnShowFormsLibrary, tag); }
   int DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) override {
     return OnDeleteFutureFinance ? OnDeleteFutureFinance(firstWeek, stem) : 0;
   }

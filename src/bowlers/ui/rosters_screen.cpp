@@ -117,6 +117,9 @@ TfrmRosters2::TfrmRosters2(int mode, int teamNumber, QWidget* parent)
   btnBowlerInfo = makeButton("btnBowlerInfo", "Bowler &Info",
                              "The address and personal data of the bowler picked");
   btnFees = makeButton("btnFees", "Weekly Fee&s", "The weekly fees and payments of this team");
+  btnMemberCards = makeButton("btnMemberCards", "&Membership Cards",
+                              "Choose the bowlers who get association membership cards");
+  btnForms = makeButton("btnForms", "Fo&rms", "Preview and print the associations' forms");
   btnSignUp = makeButton("btnSignUp", "Si&gn-up Sheet",
                          "Print this team's sign-up sheet for its bowlers to check");
   btnHelp = makeButton("btnHelp", "&Help", "Help for this screen (F1)");
@@ -136,6 +139,14 @@ TfrmRosters2::TfrmRosters2(int mode, int teamNumber, QWidget* parent)
   connect(btnReturn, &QPushButton::clicked, this, [this] { btnDropClick(); });
   connect(btnBowlerInfo, &QPushButton::clicked, this, [this] { btnBowlerInfoClick(); });
   connect(btnFees, &QPushButton::clicked, this, [this] { btnFeesClick(); });
+  connect(btnMemberCards, &QPushButton::clicked, this, [this] {
+    // The cards screen reads every bowler: the shown team is stored first and read again.
+    if (shown_ > 0) StoreShownTeam();
+    LeagueScreensPort().ShowMembershipCards();
+    if (shown_ > 0) ReadTeamBowlers(1, shown_);
+    Fill();
+  });
+  connect(btnForms, &QPushButton::clicked, this, [] { LeagueScreensPort().ShowFormsLibrary(0); });
   connect(btnSignUp, &QPushButton::clicked, this, [this] {
     if (shown_ <= 0) return;
     // The sheet prints the team as stored; it is read again after.
@@ -162,6 +173,8 @@ TfrmRosters2::TfrmRosters2(int mode, int teamNumber, QWidget* parent)
   changes->addWidget(btnBowlerInfo);
   changes->addWidget(btnFees);
   changes->addWidget(btnSignUp);
+  changes->addWidget(btnMemberCards);
+  changes->addWidget(btnForms);
   changes->addStretch();
   auto* right = new QVBoxLayout;
   right->addLayout(nameForm);

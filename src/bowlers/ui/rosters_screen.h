@@ -60,6 +60,8 @@ class TfrmRosters2 : public TScreenForm {
   QPushButton* btnDrop;
   QPushButton* btnReturn;
   QPushButton* btnFees = nullptr;
+  QPushButton* btnMemberCards = nullptr;
+  QPushButton* btnForms = nullptr;
   QPushButton* btnSignUp;
   QPushButton* btnBowlerInfo;
   QPushButton* btnHelp;

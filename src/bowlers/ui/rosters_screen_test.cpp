@@ -273,6 +273,25 @@ TEST_F(RostersScreenTest, WeeklyFeesOpenOnTheTeamShown) {
   form.reject();
 }
 
+// "Membership Cards" and "Forms" open their screens, the forms with the league's data.
+TEST_F(RostersScreenTest, MembershipCardsAndFormsOpenTheirScreens) {
+  int cards = 0;
+  std::vector<int> forms;
+  events.OnShowMembershipCards = [this, &cards] {
+    ++cards;
+    EXPECT_EQ("Team 1 Pals", StoredTeam(1).Get(team::Name)) << "stored first";
+  };
+  events.OnShowFormsLibrary = [&forms](int tag) { forms.push_back(tag); };
+  TfrmRosters2 form(0, 1);
+  form.show();
+  QTest::keyClicks(Ctl<QLineEdit>(&form, "edTeamName"), QStringLiteral(" Pals"));
+  Click(&form, "btnMemberCards");
+  Click(&form, "btnForms");
+  EXPECT_EQ(1, cards);
+  EXPECT_EQ(std::vector<int>{0}, forms);
+  form.reject();
+}
+
 // Add with nothing typed picks the bowler from the Bowler Search window; a cancelled
 // search adds nobody.
 TEST_F(RostersScreenTest, AddWithNothingTypedPicksFromBowlerSearch) {

@@ -38,6 +38,8 @@ class TNoLeagueScreens final : public TLeagueScreensPort {
   void ShowWeeklyFees(int) override { NothingInstalled("ShowWeeklyFees"); }
   int ShowSanctioning(int, int, int) override { NothingInstalled("ShowSanctioning"); }
   void ShowLeaguePlanner() override { NothingInstalled("ShowLeaguePlanner"); }
+  void ShowMembershipCards() override { NothingInstalled("ShowMembershipCards"); }
+  void ShowFormsLibrary(int) override { NothingInstalled("ShowFormsLibrary"); }
 };
 
 class TNoFinance final : public TFinancePort {

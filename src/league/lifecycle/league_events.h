@@ -73,6 +73,10 @@ class TLeagueScreensPort {
   virtual int ShowSanctioning(int mode, int team, int bowler) = 0;
   // The League Planner of the open league (the address book, the youth workshop).
   virtual void ShowLeaguePlanner() = 0;
+  // The membership cards screen (the rosters screen).
+  virtual void ShowMembershipCards() = 0;
+  // The forms library; `tag` 0 lets it use the league's data (the rosters screen).
+  virtual void ShowFormsLibrary(int tag) = 0;
 };
 
 // The treasury.

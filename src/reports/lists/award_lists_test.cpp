@@ -10,20 +10,12 @@
 #include "reports/lists/bowler_list.h"
 #include "reports/lists/league_list_report.h"
 #include "reports/lists/list_printing.h"
+#include "support/counting_preview.h"
 #include "support/hand_awards_fixture.h"
 #include "support/list_reports_fixture.h"
 
 namespace nrx {
 namespace {
-
-class CountingPreview final : public IReportPreview {
- public:
-  int ShowReportPreview(char) override {
-    ++shown;
-    return 0;
-  }
-  int shown = 0;
-};
 
 constexpr int kNameStyle = 1;
 constexpr int kAwardStyle = 20;
@@ -61,7 +53,7 @@ class AwardListsTest : public test::ListReportsTest<test::HandAwardsTest> {
     return out;
   }
 
-  CountingPreview preview;
+  test::CountingPreview preview;
 };
 
 TEST_F(AwardListsTest, TheAssociationAwardsOrderListsTheirWinnersAlphabetically) {

@@ -31,6 +31,14 @@ void PrintBankDeposit(int week, bool includeSanctions, bool includeBankDeposits)
 void TakeTabField(std::string& line, std::string& field);
 void PrintBowlerSanctionInfo();
 void PrintSanctionWorksheet(bool showAverages, bool showPinsAndGames, bool showPayments);
+// "Financial Work Sheet": the sanction fees worksheet as a report of its own, with the
+// worksheet options kept in the treasury header.
+void PrintFinancialWorkSheet();
+// "Sanction Records": every bowler's sanction due, paid and balance, a page per team
+// (then the substitutes and the bowlers off the league who have lines), or in the order
+// of the alphabetical list.
+void PrintSanctionRecordsByTeam();
+void PrintSanctionRecordsByAlpha();
 // The number as text, or `count` underscores for 0.
 std::string NumberOrUnderscores(int number, int count);
 // The date (short date format) of the first paid line of the chain from `first` whose

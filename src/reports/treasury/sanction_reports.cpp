@@ -14,6 +14,8 @@
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
 #include "league/lifecycle/open_league.h"
+#include "league/records/treasury_header.h"
+#include "league/rosters/bowler_search_list.h"
 #include "league/rosters/name_index.h"
 #include "league/rosters/team_sides.h"
 #include "league/rosters/week_lineups.h"
@@ -190,7 +192,215 @@ void PrintSanctionWorksheetRow(int side, int slot, const TWorksheet& w) {
   E().PrnNewLine();
 }
 
+// ---- Sanction records.
+
+constexpr float kRecordTop = 0.5f;
+constexpr float kRecordName = 0.5f, kRecordId = 2.5f, kRecordSanctions = 3.75f;
+constexpr float kMoneyWidth = 0.6f;
+constexpr float kMoneyEnds[3] = {5.35f, 5.95f, 6.55f};
+constexpr std::uint8_t kSportLeague = 0x02;  // rules flags at 851
+
+// Where the next record line prints, below the top of the page area.
+float g_recordY = 0;
+
+struct TRecordTotals {
+  std::int64_t Due = 0;
+  std::int64_t Paid = 0;
+};
+
+// A title in 12-point red at the top of the page area, then the two heading rows.
+void SanctionRecordHeadings(const std::string& title, float y) {
+  if (!title.empty()) {
+    Text(title, 12, kRecordName, y, kRed, kFontBold);
+    y += 0.3f;
+  }
+  const char* upper[] = {"", "National", "", "Amount", "Amount", "Balance"};
+  const char* lower[] = {"Name", "ID Number", "Sanctions", "Due", "Paid", "Due"};
+  const float xs[] = {kRecordName, kRecordId, kRecordSanctions};
+  for (int row = 0; row < 2; ++row) {
+    const float at = y + 0.2f * static_cast<float>(row);
+    const char* const* t = row == 0 ? upper : lower;
+    for (int c = 0; c < 3; ++c) Text(t[c], 10, xs[c], at, kBlack, kFontBold);
+    for (int c = 0; c < 3; ++c)
+      Right(t[3 + c], 10, kMoneyEnds[c] - kMoneyWidth, at, kMoneyWidth, kBlack, kFontBold);
+  }
+  // Rules between the columns, over both heading rows.
+  // The money columns touch each other; only the text columns get a rule.
+  for (float x : {kRecordId - 0.1f, kRecordSanctions - 0.1f, kMoneyEnds[0] - kMoneyWidth - 0.15f})
+    E().PrnColorLine(false, kBlack, x, y - 0.02f, 0.42f, 1);
+  Rule(kRecordName, y + 0.42f, kMoneyEnds[2] - kRecordName, kBlack);
+  g_recordY = y + 0.5f;
+}
+
+// Due is the lines' amounts due, paid their amounts received, of lines with credit 1 or
+// 3 (charges and dues paid elsewhere, not the payments themselves).
+TRecordTotals SanctionChainTotals(const TBowlerRec& b) {
+  TRecordTotals t;
+  const std::int32_t head = b.Get(bowler::SanctionChainHead);
+  if (head <= 0) return t;
+  static TSanctionLines lines;
+  const int n = LoadBowlerSanctions(lines, kSanctionLineSlots - 1, head);
+  for (int i = 0; i < n && i < kSanctionLineSlots; ++i) {
+    const TSanctionRec& l = lines[static_cast<std::size_t>(i)];
+    const std::uint8_t credit = l.Get(sanction::Credit);
+    if (credit != 1 && credit != 3) continue;
+    t.Due += l.Get(sanction::AmountDue);
+    t.Paid += l.Get(sanction::AmountReceived);
+  }
+  return t;
+}
+
+std::string MoneyOf(std::int64_t cents) {
+  return CentsToMoney(
+      static_cast<std::int32_t>(std::clamp<std::int64_t>(cents, INT32_MIN, INT32_MAX)));
+}
+
+// One bowler's line (the bowler sits in side 1, slot 13 for the association text).
+void PrintSanctionRecordLine(const TBowlerRec& b, TRecordTotals& totals) {
+  constexpr int kSlot = 13;
+  TeamSides()[1].Slots[kSlot] = b;
+  const float y = g_recordY;
+  Text(BowlerNameById(b.Get(bowler::ID), false), 10, kRecordName, y, kBlue);
+  Text(RangeText({b.Get(bowler::NationalID1), b.Get(bowler::NationalID2)}, false), 10, kRecordId, y,
+       kBlue);
+  const bool sport = (Rules().Get(rules::LeagueFlags5) & kSportLeague) != 0;
+  Text(GetBowlerAssocText(1, kSlot, sport), 10, kRecordSanctions, y, kBlue);
+  const TRecordTotals t = SanctionChainTotals(b);
+  if (t.Due > 0) Right(MoneyOf(t.Due), 10, kMoneyEnds[0] - kMoneyWidth, y, kMoneyWidth, kBlue);
+  if (t.Paid > 0) Right(MoneyOf(t.Paid), 10, kMoneyEnds[1] - kMoneyWidth, y, kMoneyWidth, kBlue);
+  const std::int64_t balance = t.Paid - t.Due;
+  if (balance < 0)
+    Right(MoneyOf(-balance), 10, kMoneyEnds[2] - kMoneyWidth, y, kMoneyWidth, kRed);
+  else if (balance > 0)
+    // The amount keeps its column; " cr" runs past the column's end.
+    Right(MoneyOf(balance) + " cr", 10, kMoneyEnds[2] - kMoneyWidth, y, kMoneyWidth + 0.22f, kBlue);
+  totals.Due += t.Due;
+  totals.Paid += t.Paid;
+  g_recordY += 0.2f;
+}
+
+// 0.4 inch under the last line; a new page when they would not fit.
+void SanctionRecordTotals(const TRecordTotals& t) {
+  g_recordY += 0.2f;
+  if (Passes(g_recordY, 0.4f)) {
+    E().PrnStartNewPage(true);
+    g_recordY = kRecordTop;
+  }
+  Text("Total Sanction due = " + MoneyOf(t.Due), 10, kRecordName, g_recordY, kBlack, kFontBold);
+  g_recordY += 0.2f;
+  Text("Total Sanction paid = " + MoneyOf(t.Paid), 10, kRecordName, g_recordY, kBlack, kFontBold);
+  g_recordY += 0.2f;
+}
+
+// A line of the listed group, a new page with the headings when it would not fit.
+void GroupLine(const TBowlerRec& b, const std::string& title, TRecordTotals& totals) {
+  if (Passes(g_recordY, 0.3f)) {
+    E().PrnStartNewPage(true);
+    SanctionRecordHeadings(title, kRecordTop);
+  }
+  PrintSanctionRecordLine(b, totals);
+}
+
+bool IsVacant(const TBowlerRec& b) {
+  return UpperCaseText(TrimText(b.Get(bowler::FirstName))) == "VACANT";
+}
+
 }  // namespace
+
+void PrintFinancialWorkSheet() {
+  TPrintEngine& e = E();
+  StartMoneyReport("Financial Work Sheet");
+  e.PrnHalfLine();
+  const std::uint8_t bits = Treasury().Header.Get(treasury::ReportOptions);
+  PrintSanctionWorksheet((bits & 0x01) != 0, (bits & 0x02) != 0, (bits & 0x04) != 0);
+  e.PrnCloseReportPreview(true, 0x42);
+}
+
+void PrintSanctionRecordsByTeam() {
+  TPrintEngine& e = E();
+  const TKeepTeamSide keep(1);
+  StartMoneyReport("Sanction Records");
+  bool first = true;
+  const int teams = std::clamp<int>(Rules().Get(rules::NumTeams), 0, kHighestTeamNumber);
+  for (int t = 1; t <= teams; ++t) {
+    if (ReadTeamBowlers(1, t) != 0) continue;
+    const TTeamRec roster = TeamSides()[1].Team;
+    const std::string name = TrimText(roster.Get(team::Name));
+    if (UpperCaseText(name) == "BYE") continue;
+    if (!first) e.PrnStartNewPage(true);
+    first = false;
+    const std::string title = "Sanctions for " + name;
+    SanctionRecordHeadings(title, kRecordTop);
+    TRecordTotals totals;
+    for (int s = 1; s <= 12; ++s) {
+      const std::int16_t id = roster.Get(team::RosterID[s]);
+      TBowlerRec b;
+      if (id <= 0 || read_any_bowler(id, b) != 0) continue;
+      GroupLine(b, title, totals);
+    }
+    SanctionRecordTotals(totals);
+  }
+  // The substitutes on no team, then the bowlers off the league who have lines.
+  const int count = LeagueBowlerCount();
+  TRecordTotals subs;
+  bool headed = false;
+  const std::string subsTitle = "Sanctions for Substitutes";
+  for (int id = 1; id < count; ++id) {
+    TBowlerRec b;
+    if (read_any_bowler(static_cast<std::int16_t>(id), b) != 0 || b.Get(bowler::ID) <= 0) continue;
+    const char status = UpperCaseChar(b.Get(bowler::Status));
+    if (IsVacant(b) || (status != 'P' && status != 'S' && status != 'T') ||
+        b.Get(bowler::TeamNumber) != 0)
+      continue;
+    if (!headed) {
+      if (!first) e.PrnStartNewPage(true);
+      first = false;
+      SanctionRecordHeadings(subsTitle, kRecordTop);
+      headed = true;
+    }
+    GroupLine(b, subsTitle, subs);
+  }
+  SanctionRecordTotals(subs);
+  TRecordTotals others;
+  headed = false;
+  const std::string othersTitle = "Sanctions for Non-League Bowlers";
+  for (int id = 1; id < count; ++id) {
+    TBowlerRec b;
+    if (read_any_bowler(static_cast<std::int16_t>(id), b) != 0 || b.Get(bowler::ID) <= 0) continue;
+    const char status = UpperCaseChar(b.Get(bowler::Status));
+    const bool league = status == ' ' || status == 'P' || status == 'R' || status == 'S' ||
+                        status == 'T' || status == 0;
+    if ((league && !IsVacant(b)) || b.Get(bowler::SanctionChainHead) <= 0) continue;
+    if (!headed) {
+      e.PrnStartNewPage(true);
+      SanctionRecordHeadings(othersTitle, kRecordTop);
+      headed = true;
+    }
+    GroupLine(b, othersTitle, others);
+  }
+  if (headed) SanctionRecordTotals(others);
+  e.PrnCloseReportPreview(true, 0x42);
+}
+
+void PrintSanctionRecordsByAlpha() {
+  TPrintEngine& e = E();
+  const TKeepTeamSide keep(1);
+  StartMoneyReport("Sanction Records");
+  SanctionRecordHeadings("", kRecordTop);
+  TRecordTotals totals;
+  const TBowlerSearchList& list = BowlerSearchList();
+  for (std::size_t n = 0; n < list.Count(); ++n) {
+    const std::int32_t id = ParseAlphaListEntry(static_cast<int>(n));
+    TBowlerRec b;
+    if (id <= 0 || read_any_bowler(static_cast<std::int16_t>(id), b) != 0 || IsVacant(b)) continue;
+    if (Passes(g_recordY, 0.3f)) {
+      e.PrnStartNewPage(true);
+      SanctionRecordHeadings("", kRecordTop);
+    }
+    PrintSanctionRecordLine(b, totals);
+  }
+  e.PrnCloseReportPreview(true, 0x42);
+}
 
 std::string NumberOrUnderscores(int number, int count) {
   return number == 0 ? std::string(static_cast<std::size_t>(std::max(count, 0)), '_')

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "league/files/bowler_file.h"
+#include "league/files/team_file.h"
+#include "league/records/treasury_header.h"
+#include "league/rosters/name_index.h"
 #include "print/engine/print_engine.h"
 #include "print/engine/print_ports.h"
 #include "print/ui/page_pictures.h"
@@ -534,6 +537,94 @@ TEST_F(SanctionPrint, InformationARowPerMembership) {
       RowOf("John Smith"));
   EXPECT_EQ((std::vector<std::string>{"WIBC", "National Member"}), RowOf("WIBC"));
   EXPECT_EQ("Other Assoc", RowOf("Fay Quinn").back());
+}
+
+// ---- Sanction records.
+
+class SanctionRecordsPrint : public SanctionPrint {
+ protected:
+  void SetUp() override {
+    SanctionPrint::SetUp();
+    // Team 3 is the bye; Tim a temporary substitute on no team; Xena off the league with
+    // a line. John owes 3.25, Ed is 2.00 in credit, Xena paid in full.
+    ASSERT_EQ(0, ReadTeam(1, 3));
+    TeamSides()[1].Team.Set(team::Name, "BYE");
+    ASSERT_EQ(0, WriteSideTeam(1, false));
+    tim = AddBowler({"Tim", "Temp", 0, 1, 'T'});
+    xena = AddBowler({"Xena", "Gone", 0, 2, 'X'});
+    TSanctionRec header, line;
+    ClearSanctionRec(header);
+    header.Set(sanction::HeaderCount, 3);
+    std::vector<std::uint8_t> bytes(header.bytes.begin(), header.bytes.end());
+    const std::int16_t owners[3] = {ids[0], ids[6], xena};
+    const std::int32_t due[3] = {2500, 1000, 1500}, paid[3] = {2175, 1200, 1500};
+    for (int n = 1; n <= 3; ++n) {
+      const auto k = static_cast<std::size_t>(n - 1);
+      ClearSanctionRec(line);
+      line.Set(sanction::Num, n);
+      line.Set(sanction::Code, "NAT");
+      line.Set(sanction::BowlerID, std::int32_t{owners[k]});
+      line.Set(sanction::Assoc, std::uint8_t{1});
+      line.Set(sanction::Credit, std::uint8_t{1});
+      line.Set(sanction::AmountDue, due[k]);
+      line.Set(sanction::AmountReceived, paid[k]);
+      bytes.insert(bytes.end(), line.bytes.begin(), line.bytes.end());
+    }
+    test::WriteBytes(File(".sn2"), bytes);
+    ASSERT_EQ(0, OpenSanctionFile(Stem(), false));
+    TBowlerRec x = Bowler(xena);
+    x.Set(bowler::SanctionChainHead, 3);
+    Keep(xena, x);
+  }
+  // The page an item is printed on; 0 when not printed.
+  static int PageOf(const std::string& text) {
+    int page = 0;
+    for (const std::string& t : Texts()) {
+      if (t == "Sanction Records") ++page;  // the title every page starts with
+      if (t == text) return page;
+    }
+    return 0;
+  }
+  std::int16_t tim = 0, xena = 0;
+};
+
+TEST_F(SanctionRecordsPrint, ByTeamAPagePerTeamButTheByeThenSubstitutesAndOthers) {
+  PrintSanctionRecordsByTeam();
+  ExpectReport("sanction_records_by_team", 5);
+  EXPECT_EQ(0, PageOf("Sanctions for BYE"));
+  EXPECT_EQ(0, PageOf("Carl Young")) << "on the bye's roster";
+  EXPECT_EQ(1, PageOf("Sanctions for Team 1"));
+  EXPECT_EQ(3, PageOf("Sanctions for Team 4"));
+  EXPECT_EQ(4, PageOf("Sanctions for Substitutes"));
+  EXPECT_EQ(4, PageOf("Tim Temp"));
+  EXPECT_EQ(5, PageOf("Sanctions for Non-League Bowlers"));
+  EXPECT_EQ(5, PageOf("Xena Gone"));
+  EXPECT_EQ((std::vector<std::string>{"John Smith", "1234-56789", "ABC, WIBC", "$25.00", "$21.75",
+                                      "$3.25"}),
+            RowOf("John Smith"));
+  EXPECT_EQ(IndexOf("Ed O'Neil") + 4, IndexOf("$2.00 cr"))
+      << "after name, ID, sanctions, due, paid";
+  EXPECT_EQ(1, PageOf("Total Sanction due = $25.00")) << "team 1's totals";
+}
+
+TEST_F(SanctionRecordsPrint, AlphabeticalInTheListsOrderWithoutTotals) {
+  ASSERT_EQ(0, BuildAlphaListAsStored());
+  PrintSanctionRecordsByAlpha();
+  ExpectReport("sanction_records_alpha");
+  const std::vector<std::string> t = Texts();
+  EXPECT_LT(IndexOf("Bud Adams"), IndexOf("Dora Baker"));
+  EXPECT_LT(IndexOf("Xena Gone"), IndexOf("Mary Jones"));
+  EXPECT_EQ(t.end(), std::find_if(t.begin(), t.end(), [](const std::string& s) {
+              return s.rfind("Total Sanction", 0) == 0;
+            }));
+}
+
+TEST_F(SanctionRecordsPrint, FinancialWorkSheetFollowsTheHeadersOptions) {
+  Treasury().Header.Set(treasury::ReportOptions, std::uint8_t{0x05});
+  PrintFinancialWorkSheet();
+  ExpectReport("financial_work_sheet");
+  EXPECT_NE(-1, IndexOf("Financial Work Sheet"));
+  EXPECT_NE(-1, IndexOf("Sanction Fees Worksheet"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -30,7 +31,9 @@
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
 #include "league/lifecycle/open_league.h"
+#include "league/records/report_defs.h"
 #include "league/records/rules_record.h"
+#include "league/records/treasury_header.h"
 #include "league/records/week_record.h"
 #include "league/rosters/bowler_search_list.h"
 #include "league/rosters/team_sides.h"
@@ -38,13 +41,22 @@
 #include "planner/bowler_fields.h"
 #include "planner/bowler_history.h"
 #include "planner/important_addresses.h"
+#include "reports/forms/membership_cards.h"
+#include "reports/lists/league_list_report.h"
+#include "reports/treasury/money_lists.h"
 #include "sanctions/sanction_book.h"
+#include "sanctions/sanction_resets.h"
+#include "sanctions/sanction_setup.h"
 #include "sanctions/sanction_work.h"
+#include "sanctions/ui/member_cards_screen.h"
+#include "sanctions/ui/sanc_debug_screen.h"
+#include "sanctions/ui/sanction_setup_screen.h"
 #include "screens/ui/clock_pane.h"
 #include "screens/ui/field_columns.h"
 #include "screens/ui/form_helpers.h"
 #include "screens/ui/key_preview.h"
 #include "screens/ui/print_screen_port.h"
+#include "settings/program_settings.h"
 #include "treasury/sanction_file.h"
 #include "treasury/treasury_files.h"
 
@@ -54,6 +66,7 @@ namespace {
 
 constexpr int kPaymentsPage = 1;
 constexpr int kReportsPage = 2;
+constexpr int kCardsListReport = 12;  // the general report of the sanction cards list
 
 QString Q(const std::string& text) {
   return ToQString(text);
@@ -76,16 +89,6 @@ int TeamCount() {
 std::string TeamItem(int t) {
   const std::string& name = OpenLeague().TeamNames[U(t)];
   return std::to_string(t) + " - " + name;
-}
-
-std::string CaptionText() {
-  const TLeagueRules& r = Rules();
-  const int week = r.Get(rules::CurrentWeek);
-  std::string date;
-  if (week >= 0 && week < static_cast<int>(OpenLeague().Weeks.size()))
-    date = FormatShortDate(OpenLeague().Weeks[U(week)].Get(week::WeekDate));
-  return "Week " + std::to_string(week) + " of " + std::to_string(r.Get(rules::NumWeeks)) +
-         "  ---  " + r.Get(rules::LeagueName) + "  ---  " + date;
 }
 
 void SetItems(QListWidget* list, const std::vector<std::string>& rows) {
@@ -588,13 +591,259 @@ void TfrmSancBook::BuildPaymentsPage(QWidget* page) {
 }
 
 void TfrmSancBook::BuildReportsPage(QWidget* page) {
-  // The sanction reports and tools of this page come with the league sanctioning screen.
   auto* column = new QVBoxLayout(page);
-  auto* note = new QLabel(QStringLiteral("Sanction reports"), page);
-  note->setObjectName(QStringLiteral("lblReports"));
-  column->addWidget(note);
+  lstReports = new QListWidget(page);
+  lstReports->setObjectName(QStringLiteral("lstReports"));
+  for (const char* r :
+       {" 1Sanction Worksheet", " 2 Sanction Records", " 3 Sanction Membership Cards",
+        " 4 Membership Application", " 5 Sanction Cards List"})
+    lstReports->addItem(QString::fromLatin1(r));
+  lstReports->setCurrentRow(0);
+  lstReports->setMaximumHeight(ScaleToScreen(100));
+  column->addWidget(lstReports);
+  gbSancWS = new QGroupBox(QStringLiteral(" Print Options "), page);
+  gbSancWS->setObjectName(QStringLiteral("gbSancWS"));
+  auto* options = new QVBoxLayout(gbSancWS);
+  for (std::size_t i = 0; i < chOb_.size(); ++i) {
+    chOb_[i] = MakeCheckBox(gbSancWS, ("chOb" + std::to_string(i + 1)).c_str(), "");
+    options->addWidget(chOb_[i]);
+    connect(chOb_[i], &QCheckBox::clicked, this,
+            [this, i] { ReportOptionClick(static_cast<int>(i)); });
+  }
+  for (std::size_t i = 0; i < rbOb_.size(); ++i) {
+    rbOb_[i] = new QRadioButton(gbSancWS);
+    rbOb_[i]->setObjectName(QStringLiteral("rbOb%1").arg(i + 1));
+    options->addWidget(rbOb_[i]);
+    connect(rbOb_[i], &QRadioButton::clicked, this, [this] {
+      if (fillingOptions_ || lstReports->currentRow() != 3) return;
+      gbMemObs->show();
+      memSides_->button(2)->setChecked(true);
+    });
+  }
+  lblShowWhich = new QLabel(QStringLiteral("Show which:"), gbSancWS);
+  lblShowWhich->setObjectName(QStringLiteral("lblShowWhich"));
+  cbShowWhich = new QComboBox(gbSancWS);
+  cbShowWhich->setObjectName(QStringLiteral("cbShowWhich"));
+  cbShowWhich->addItems({QStringLiteral("All bowlers & subs"),
+                         QStringLiteral("Team members & permanent subs"),
+                         QStringLiteral("Temporary subs"), QStringLiteral("Non-Bowlers")});
+  lblSeparate = new QLabel(QStringLiteral("Separate:"), gbSancWS);
+  lblSeparate->setObjectName(QStringLiteral("lblSeparate"));
+  cbSeparate = new QComboBox(gbSancWS);
+  cbSeparate->setObjectName(QStringLiteral("cbSeparate"));
+  cbSeparate->addItems(
+      {QStringLiteral("All people together"), QStringLiteral("Separate page for each sex"),
+       QStringLiteral("Separate page for Men, Women and Children"),
+       QStringLiteral("Separate by Team"), QStringLiteral("Separate report for each association"),
+       QStringLiteral("Separate by Bowler Division"), QStringLiteral("Sex and Bowler Division"),
+       QStringLiteral("Lane Number")});
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{lblShowWhich, cbShowWhich, lblSeparate, cbSeparate})
+    options->addWidget(w);
+  connect(cbShowWhich, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (fillingOptions_ || i < 0) return;
+    ReportDefs().Defs[kCardsListReport].Set(report_def::Who,
+                                            static_cast<std::uint8_t>(i == 3 ? 5 : i));
+  });
+  connect(cbSeparate, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (fillingOptions_ || i < 0) return;
+    ReportDefs().Defs[kCardsListReport].Set(report_def::Separation, static_cast<std::uint8_t>(i));
+  });
+  column->addWidget(gbSancWS);
+  gbMemObs = new QGroupBox(QStringLiteral(" Print Membership Cards "), page);
+  gbMemObs->setObjectName(QStringLiteral("gbMemObs"));
+  memSides_ = new QButtonGroup(gbMemObs);
+  auto* sides = new QHBoxLayout(gbMemObs);
+  int side = 0;
+  for (const char* caption : {"Front Only", "Back Only", "Front && Back"}) {
+    auto* b = new QRadioButton(QString::fromLatin1(caption), gbMemObs);
+    b->setObjectName(QStringLiteral("gbMemObs%1").arg(side));
+    memSides_->addButton(b, side++);
+    sides->addWidget(b);
+  }
+  memSides_->button(2)->setChecked(true);
+  gbMemObs->hide();
+  column->addWidget(gbMemObs);
+  btnPrintReport = MakeToolButton(page, "btnPrintReport", "Print Selected Report",
+                                  "Print the report chosen in the list");
+  btnReset = MakeToolButton(page, "btnReset", "Reset Sanctions",
+                            "Tools that reset the sanction information");
+  btnCleanSanction = MakeToolButton(page, "btnCleanSanction", "Recalc Sanction Form",
+                                    "Clear the memberships of bowlers without a sanction line");
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* b : {btnPrintReport, btnReset, btnCleanSanction}) buttons->addWidget(b);
+  column->addLayout(buttons);
+  gbSanctionReset = new QGroupBox(QStringLiteral(" Reset Sanctions "), page);
+  gbSanctionReset->setObjectName(QStringLiteral("gbSanctionReset"));
+  auto* resets = new QVBoxLayout(gbSanctionReset);
+  chSanctions = MakeCheckBox(gbSanctionReset, "chSanctions", "Reset All Sanctions");
+  chPayments = MakeCheckBox(gbSanctionReset, "chPayments", "Remove All Payments");
+  chRecalc = MakeCheckBox(gbSanctionReset, "chRecalc", "Recalculate Sanction Payments");
+  btnSancReset =
+      MakeToolButton(gbSanctionReset, "btnSancReset", "Reset These Items", "Run the ticked resets");
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{chSanctions, chPayments, chRecalc, btnSancReset})
+    resets->addWidget(w);
+  gbSanctionReset->hide();
+  column->addWidget(gbSanctionReset);
   column->addStretch(1);
+  for (QCheckBox* c : {chSanctions, chPayments, chRecalc})
+    connect(c, &QCheckBox::clicked, this, [this] {
+      EnableButton(btnSancReset,
+                   chSanctions->isChecked() || chPayments->isChecked() || chRecalc->isChecked());
+    });
+  connect(lstReports, &QListWidget::currentRowChanged, this,
+          [this](int r) { ShowReportOptions(r); });
+  connect(btnPrintReport, &QPushButton::clicked, this, [this] { PrintReportClick(); });
+  connect(btnReset, &QPushButton::clicked, this, [this] {
+    if (gbSanctionReset->isVisible()) {
+      gbSanctionReset->hide();
+      return;
+    }
+    if (!ConfirmSanctionCommand(kShowSanctionResets)) return;
+    for (QCheckBox* c : {chSanctions, chPayments, chRecalc}) c->setChecked(false);
+    EnableButton(btnSancReset, false);
+    gbSanctionReset->show();
+  });
+  connect(btnSancReset, &QPushButton::clicked, this, [this] { SancResetClick(); });
+  connect(btnCleanSanction, &QPushButton::clicked, this, [this] {
+    if (!ConfirmSanctionCommand(kCleanSanctionForm)) return;
+    KeepBowlerAround([] { CleanSanctionForm(); });
+    ShowInfo("Finished with resets.");
+  });
   connect(tabSancInfo, &QTabWidget::currentChanged, this, [this](int i) { InfoPageChange(i); });
+  ShowReportOptions(0);
+}
+
+void TfrmSancBook::ShowReportOptions(int report) {
+  fillingOptions_ = true;
+  for (QCheckBox* c : chOb_) {
+    c->setText(QString());
+    c->hide();
+  }
+  for (QRadioButton* r : rbOb_) {
+    r->setText(QString());
+    r->setChecked(false);
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{lblShowWhich, cbShowWhich, lblSeparate,
+                                                    cbSeparate, gbMemObs})
+    w->hide();
+  const std::uint8_t bits = Treasury().Header.Get(treasury::ReportOptions);
+  if (report == 0) {
+    const char* captions[3] = {"Show bowler average", "Show Pins && Games",
+                               "Show Financial Information"};
+    for (int i = 0; i < 3; ++i) {
+      chOb_[static_cast<std::size_t>(i)]->setText(QString::fromLatin1(captions[i]));
+      chOb_[static_cast<std::size_t>(i)]->setChecked((bits & (1 << i)) != 0);
+    }
+  } else if (report == 1) {
+    chOb_[0]->setText(QStringLiteral("Alphabetical Report"));
+    chOb_[1]->setText(QStringLiteral("Team Report"));
+    chOb_[0]->setChecked(ProgramSettings().SanctionRecordsAlpha);
+    chOb_[1]->setChecked(!ProgramSettings().SanctionRecordsAlpha);
+  }
+  if (report == 3) {
+    const char* captions[3] = {"ABC Membership Cards", "WIBC Membership Cards",
+                               "YABA Membership Cards"};
+    for (int a = 1; a <= 3; ++a)
+      if (LeagueSanctionedBy(a))
+        rbOb_[static_cast<std::size_t>(a - 1)]->setText(QString::fromLatin1(captions[a - 1]));
+    gbMemObs->show();
+  } else if (report == 4) {
+    // The options of the sanction cards list are the general report's.
+    const TReportDef& def = ReportDefs().Defs[kCardsListReport];
+    const int who = def.Get(report_def::Who);
+    cbShowWhich->setCurrentIndex(who <= 2 ? who : who == 5 ? 3 : -1);
+    cbSeparate->setCurrentIndex(std::min<int>(def.Get(report_def::Separation), 7));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblShowWhich, cbShowWhich, lblSeparate, cbSeparate})
+      w->show();
+  }
+  for (QCheckBox* c : chOb_) c->setVisible(!c->text().isEmpty());
+  for (QRadioButton* r : rbOb_) r->setVisible(!r->text().isEmpty());
+  gbSancWS->setVisible(report == 0 || report == 1 || report == 3 || report == 4);
+  fillingOptions_ = false;
+}
+
+void TfrmSancBook::ReportOptionClick(int option) {
+  if (fillingOptions_) return;
+  const int report = lstReports->currentRow();
+  if (report == 0) {
+    std::uint8_t bits = Treasury().Header.Get(treasury::ReportOptions);
+    const auto bit = static_cast<std::uint8_t>(1 << option);
+    bits = static_cast<std::uint8_t>(
+        chOb_[static_cast<std::size_t>(option)]->isChecked() ? bits | bit : bits & ~bit);
+    Treasury().Header.Set(treasury::ReportOptions, bits);
+  } else if (report == 1) {
+    ProgramSettings().SanctionRecordsAlpha = !ProgramSettings().SanctionRecordsAlpha;
+    ShowReportOptions(1);
+  }
+}
+
+void TfrmSancBook::PrintReportClick() {
+  switch (lstReports->currentRow()) {
+    case 0:
+      KeepBowlerAround([] { PrintFinancialWorkSheet(); });
+      break;
+    case 1:
+      KeepBowlerAround([this] {
+        if (chOb_[0]->isChecked())
+          PrintSanctionRecordsByAlpha();
+        else
+          PrintSanctionRecordsByTeam();
+      });
+      break;
+    case 2:
+      KeepBowlerAround([] { ShowMembershipCards(); });
+      break;
+    case 3:
+      // The blank applications of the association chosen; none chosen, none printed.
+      for (std::size_t a = 0; a < rbOb_.size(); ++a)
+        if (rbOb_[a]->isVisible() && rbOb_[a]->isChecked())
+          PrintMembershipApplications(static_cast<std::uint8_t>(a + 1), 1, {},
+                                      static_cast<std::uint8_t>(memSides_->checkedId() + 1), 11.0F);
+      break;
+    case 4:
+      RunLeagueReport(kCardsListReport, 3);
+      break;
+    default:
+      break;
+  }
+}
+
+void TfrmSancBook::SancResetClick() {
+  if (!ConfirmSanctionCommand(kRunSanctionResets)) return;
+  TSanctionResets resets;
+  resets.Payments = chPayments->isChecked();
+  resets.Sanctions = chSanctions->isChecked();
+  resets.Recalc = chRecalc->isChecked();
+  KeepBowlerAround([this, &resets] {
+    RunSanctionResets(resets);
+    // The resets close the money files; the screen goes on with its sanction file.
+    ReopenSanctionFile();
+  });
+  chPayments->setChecked(resets.Payments);
+  chSanctions->setChecked(resets.Sanctions);
+  chRecalc->setChecked(resets.Recalc);
+  ShowInfo("Finished with resets.");
+  gbSanctionReset->hide();
+}
+
+void TfrmSancBook::ReopenSanctionFile() {
+  SetSanctionFileCode(OpenSanctionFile(OpenLeague().Files.Stem, true));
+}
+
+void TfrmSancBook::KeepBowlerAround(const std::function<void()>& action) {
+  const std::int16_t id = SancWorkBowler().Get(bowler::ID);
+  CommitSancBowler();
+  FlushSanctionFile();
+  action();
+  if (id > 0)
+    LoadSancBowlerById(id);
+  else
+    ClearBowler(SancWorkBowler());
+  RefreshEntry();
+  RefreshSanctionInspector();
 }
 
 void TfrmSancBook::BuildBottomBar(QWidget* bar) {
@@ -642,6 +891,12 @@ void TfrmSancBook::BuildBottomBar(QWidget* bar) {
   connect(btnHistory, &QPushButton::clicked, this, [this] { HistoryClick(); });
   connect(btnPrint, &QPushButton::clicked, this, [this] { PrintClick(false); });
   connect(btnPrintAll, &QPushButton::clicked, this, [this] { PrintClick(true); });
+  connect(btnWorksheet, &QPushButton::clicked, this,
+          [this] { KeepBowlerAround([] { PrintFinancialWorkSheet(); }); });
+  connect(btnSanctionForm, &QPushButton::clicked, this,
+          [this] { KeepBowlerAround([] { ShowSanctionSetup(1); }); });
+  connect(btnMember, &QPushButton::clicked, this,
+          [this] { KeepBowlerAround([] { ShowMembershipCards(); }); });
   connect(btnPrintScreen, &QPushButton::clicked, this,
           [this] { PrintScreenService().ShowPrintScreen(this, "Sanction Book"); });
 }
@@ -662,7 +917,7 @@ void TfrmSancBook::Start() {
   btnNone->setChecked(true);
   TSancWork& w = SancWork();
   w = TSancWork{};
-  setWindowTitle(Q(CaptionText()));
+  setWindowTitle(Q(SanctionCaptionText()));
   RzClockStatus1->Start();
   const bool tracked = PaymentsTracked();
   tabSancInfo->setTabVisible(kPaymentsPage, tracked);
@@ -1004,10 +1259,12 @@ void TfrmSancBook::AfterAction(bool changed) {
   ShowSanctionBalance();
   FillSanctionLines();
   EnableButton(btnCancel, SancWork().LinesChanged || SancWork().BowlerChanged);
+  RefreshSanctionInspector();
 }
 
 void TfrmSancBook::AfterLinesLoaded() {
   RefreshEntry();
+  RefreshSanctionInspector();
 }
 
 // ---- handlers ----
@@ -1072,7 +1329,19 @@ bool TfrmSancBook::PreviewKey(QKeyEvent* e) {
       }
       return true;
     case Qt::Key_F7:
-      if (mods == Qt::ShiftModifier) btnPrintScreen->click();
+      if (mods == Qt::ShiftModifier)
+        btnPrintScreen->click();
+      else if (tabSancInfo->currentIndex() == kReportsPage)
+        btnPrintReport->click();
+      else
+        btnPrint->click();
+      return true;
+    case Qt::Key_F12:
+      if (mods == (Qt::ShiftModifier | Qt::ControlModifier)) {
+        TfrmSancDebug* inspector = ShowSanctionInspector(this);
+        connect(inspector, &TfrmSancDebug::PaymentsCleared, this, &TfrmSancBook::ReopenSanctionFile,
+                Qt::UniqueConnection);
+      }
       return true;
     default:
       break;
@@ -1500,16 +1769,14 @@ void TfrmSancBook::RosterClick(QListWidget* list) {
 }
 
 void TfrmSancBook::PrintClick(bool allBowlers) {
-  // The reports run here come with the sanction reports; the bowler is kept around them.
-  const std::int16_t id = SancWorkBowler().Get(bowler::ID);
-  CommitSancBowler();
-  FlushSanctionFile();
-  if (!allBowlers && SancRosterTeam() > 0) WriteTeamByNumber();
-  if (id > 0)
-    LoadSancBowlerById(id);
-  else
-    ClearBowler(SancWorkBowler());
-  RefreshEntry();
+  KeepBowlerAround([allBowlers] {
+    if (allBowlers) {
+      PrintSanctionRecordsByAlpha();
+      return;
+    }
+    if (SancRosterTeam() > 0) WriteTeamByNumber();
+    PrintSanctionRecordsByTeam();
+  });
 }
 
 void TfrmSancBook::HistoryClick() {
@@ -1533,6 +1800,8 @@ void TfrmSancBook::FocusAfter() {
   const int page = tabSancInfo->currentIndex();
   if (page == kPaymentsPage)
     lstSancTeams->setFocus();
+  else if (page == kReportsPage)
+    lstReports->setFocus();
   else if (edtSancNum1->isVisible())
     edtSancNum1->setFocus();
   else if (txtFirst->isEnabled())

@@ -6,16 +6,19 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "screens/ui/screen_frame.h"
 
 class QCheckBox;
+class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QTabBar;
 class QTabWidget;
 class QWidget;
@@ -98,6 +101,15 @@ class TfrmSancBook : public TScreenForm {
   void InfoPageChange(int index);
   void EditedBowler();
   void FocusAfter();
+  void ShowReportOptions(int report);
+  void ReportOptionClick(int option);
+  void PrintReportClick();
+  void SancResetClick();
+  // The sanction file opened again after a tool closed the money files; the payments
+  // panel only while it can be used.
+  void ReopenSanctionFile();
+  // Commits the bowler and flushes the lines around `action`, then loads it again.
+  void KeepBowlerAround(const std::function<void()>& action);
 
   bool filling_ = false;
   bool closing_ = false;
@@ -139,6 +151,17 @@ class TfrmSancBook : public TScreenForm {
       *btnPrintAll, *btnWorksheet, *btnPrint, *btnPrintScreen, *btnMember, *SpeedButton1;
   TClockPane* RzClockStatus1;
   int partKind_ = 0;
+  bool fillingOptions_ = false;
+  QListWidget* lstReports;
+  QGroupBox *gbSancWS, *gbSanctionReset;
+  std::array<QCheckBox*, 3> chOb_{};
+  std::array<QRadioButton*, 3> rbOb_{};
+  QLabel *lblShowWhich, *lblSeparate;
+  QComboBox *cbShowWhich, *cbSeparate;
+  QGroupBox* gbMemObs;
+  QButtonGroup* memSides_;
+  QCheckBox *chSanctions, *chPayments, *chRecalc;
+  QPushButton *btnPrintReport, *btnReset, *btnCleanSanction, *btnSancReset;
 };
 
 // Opens the screen modally (Setup page: 0, 0, 0; the weekly fees screen: the position

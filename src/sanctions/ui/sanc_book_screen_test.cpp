@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,9 +21,17 @@
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
+#include "league/records/report_defs.h"
 #include "league/records/treasury_header.h"
+#include "print/engine/print_engine.h"
+#include "print/engine/print_ports.h"
+#include "print/ui/report_fonts.h"
+#include "sanctions/ui/sanc_debug_screen.h"
 #include "sanctions/ui/sanction_commands.h"
 #include "screens/menu_commands.h"
+#include "support/counting_preview.h"
+#include "support/fake_paint_device.h"
+#include "support/print_engine_fixture.h"
 #include "support/sanction_book_fixture.h"
 #include "support/screen_helpers.h"
 
@@ -321,6 +330,98 @@ TEST_F(SancBookScreenTest, TheCompactFormShowsOnlyTheNameList) {
   QTest::mouseClick(Ctl<QPushButton>(&form, "SpeedButton1"), Qt::LeftButton);
   EXPECT_TRUE(Ctl<QWidget>(&form, "tabSancInfo")->isVisible());
   EXPECT_TRUE(Ctl<QWidget>(&form, "btnHistory")->isVisible());
+}
+
+// Shift+Ctrl+F12 opens the payment inspector beside the screen, once.
+TEST_F(SancBookScreenTest, TheInspectorOpensOnceWithoutBlocking) {
+  TfrmSancBook form(kTabM * 100000 + 1, 0, 0);
+  Activate(&form);
+  Key(&form, Qt::Key_F12, Qt::ShiftModifier | Qt::ControlModifier);
+  TfrmSancDebug* inspector = SanctionInspector();
+  ASSERT_TRUE(inspector);
+  EXPECT_TRUE(inspector->isVisible());
+  EXPECT_FALSE(inspector->isModal());
+  EXPECT_EQ("Bowler's ID: " + std::to_string(morgan),
+            FromQString(Ctl<QLabel>(inspector, "lblID")->text()));
+  inspector->hide();
+  Key(&form, Qt::Key_F12, Qt::ShiftModifier | Qt::ControlModifier);
+  EXPECT_EQ(inspector, SanctionInspector());
+  EXPECT_TRUE(inspector->isVisible());
+  Key(&form, Qt::Key_F12);  // alone: nothing
+  form.reject();
+}
+
+// The reports page prints the chosen report around the bowler shown, and the reset
+// group runs the ticked tools.
+TEST_F(SancBookScreenTest, ReportsPagePrintsAndResets) {
+  TQtTextMetrics measure{96, 96};
+  test::FakePaintDevice printer{300};
+  test::CountingPreview preview;
+  test::StartPrintEngine(&measure, &printer, nullptr, &preview);
+  Program().ExpertiseLevel = 3;
+  TfrmSancBook form(kTabM * 100000 + 1, 0, 0);
+  Activate(&form);
+  Ctl<QTabWidget>(&form, "tabSancInfo")->setCurrentIndex(2);
+  auto* reports = Ctl<QListWidget>(&form, "lstReports");
+  reports->setCurrentRow(1);
+  auto* alpha = Ctl<QCheckBox>(&form, "chOb1");
+  EXPECT_EQ("Alphabetical Report", FromQString(alpha->text()));
+  QTest::mouseClick(alpha, Qt::LeftButton, {}, QPoint(6, alpha->height() / 2));
+  EXPECT_TRUE(alpha->isChecked());
+  EXPECT_FALSE(Ctl<QCheckBox>(&form, "chOb2")->isChecked());
+  Key(&form, Qt::Key_F7);
+  EXPECT_EQ(1, preview.shown);
+  EXPECT_EQ("Morgan", Text(&form, "txtLast")) << "the bowler is read again";
+
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnReset"), Qt::LeftButton);
+  EXPECT_TRUE(Ctl<QWidget>(&form, "gbSanctionReset")->isVisible());
+  EXPECT_FALSE(Ctl<QPushButton>(&form, "btnSancReset")->isEnabled());
+  auto* recalc = Ctl<QCheckBox>(&form, "chRecalc");
+  QTest::mouseClick(recalc, Qt::LeftButton, {}, QPoint(6, recalc->height() / 2));
+  EXPECT_TRUE(Ctl<QPushButton>(&form, "btnSancReset")->isEnabled());
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnSancReset"), Qt::LeftButton);
+  ExpectMessages({"Finished with resets."});
+  EXPECT_FALSE(Ctl<QWidget>(&form, "gbSanctionReset")->isVisible());
+  EXPECT_FALSE(recalc->isChecked());
+  EXPECT_EQ("Morgan", Text(&form, "txtLast"));
+  form.reject();
+  ResetPrintEngine();
+}
+
+// Each report of the list shows its own options, kept where the report reads them.
+TEST_F(SancBookScreenTest, ReportOptionsFollowTheChosenReport) {
+  Treasury().Header.Set(treasury::ReportOptions, std::uint8_t{0x02});
+  const TReportDefTable defs = ReportDefs();
+  ReportDefs().Defs[12].Set(report_def::Who, std::uint8_t{5});
+  TfrmSancBook form(kTabM * 100000 + 1, 0, 0);
+  Activate(&form);
+  Ctl<QTabWidget>(&form, "tabSancInfo")->setCurrentIndex(2);
+  auto* reports = Ctl<QListWidget>(&form, "lstReports");
+  reports->setCurrentRow(0);
+  auto* first = Ctl<QCheckBox>(&form, "chOb1");
+  EXPECT_EQ("Show bowler average", FromQString(first->text()));
+  EXPECT_FALSE(first->isChecked());
+  EXPECT_TRUE(Ctl<QCheckBox>(&form, "chOb2")->isChecked());
+  QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(6, first->height() / 2));
+  EXPECT_EQ(0x03, Treasury().Header.Get(treasury::ReportOptions));
+
+  reports->setCurrentRow(3);  // an ABC and WIBC league: no YABA cards
+  EXPECT_TRUE(Ctl<QWidget>(&form, "rbOb1")->isVisible());
+  EXPECT_TRUE(Ctl<QWidget>(&form, "rbOb2")->isVisible());
+  EXPECT_FALSE(Ctl<QWidget>(&form, "rbOb3")->isVisible());
+  EXPECT_FALSE(first->isVisible());
+  EXPECT_TRUE(Ctl<QWidget>(&form, "gbMemObs")->isVisible());
+
+  reports->setCurrentRow(4);
+  auto* which = Ctl<QComboBox>(&form, "cbShowWhich");
+  EXPECT_EQ("Non-Bowlers", FromQString(which->currentText()));
+  which->setFocus();
+  QTest::keyClick(which, Qt::Key_Up);
+  EXPECT_EQ(2, ReportDefs().Defs[12].Get(report_def::Who));
+  reports->setCurrentRow(2);
+  EXPECT_FALSE(Ctl<QWidget>(&form, "gbSancWS")->isVisible()) << "the cards screen has its own";
+  form.reject();
+  ReportDefs() = defs;
 }
 
 }  // namespace

@@ -9,8 +9,12 @@ namespace nrx {
 class TSanctionScreens : public virtual TLeagueScreensPort {
  public:
   int ShowSanctioning(int mode, int team, int bowler) override;
+  void ShowMembershipCards() override;
 };
 
 void PutSanctionCommandsOnMenu();
+// The league sanctioning screen, the recalculation of sanction payments and the forms
+// library on the page menu.
+void PutSanctionSetupCommandsOnMenu();
 
 }  // namespace nrx
