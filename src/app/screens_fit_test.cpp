@@ -65,7 +65,9 @@
 #include "reports/ui/reprint_screen.h"
 #include "reports/ui/standing_setup_screen.h"
 #include "sanctions/ui/sanc_book_screen.h"
+#include "scoring/score_import_port.h"
 #include "scoring/ui/import_details_screen.h"
+#include "scoring/ui/interface_file_picker.h"
 #include "scoring/ui/scoring_setup_screen.h"
 #include "screens/ui/folder_screens.h"
 #include "screens/ui/screen_fit.h"
@@ -159,6 +161,19 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
         {"frmProgramSetup", Make<TfrmProgramSetup>(), {"btnOK", "btnCancel"}},
         {"frmScoringSetup", Make<TfrmScoringSetup>(), {"btnDone"}},
         {"frmScoreImport", Make<TfrmScoreImport>(), {"btnDone"}},
+        {"frmOpenScores",
+         [] {
+           // The picker reads every header through the import engine; none is listed here.
+           struct TNoHeaders final : TScoreImportPort {
+             bool ReadInterfaceFileHeader(const std::filesystem::path&, TScoreFileInfo&) override {
+               return false;
+             }
+           };
+           static TNoHeaders none;
+           SetScoreImportPort(&none);
+           return std::unique_ptr<QWidget>(std::make_unique<TfrmOpenScores>());
+         },
+         {"btnSelect", "btnCancel"}},
         {"frmEnter", Make<TfrmEnter>(0), {"btnDone"}},
         {"frmChangeWeek", Make<TfrmChangeWeek>(0), {"btnDone"}},
         {"frmOpenfile", Make<TfrmOpenfile>(0), {"btnCancel"}},
