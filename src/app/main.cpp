@@ -18,6 +18,7 @@
 #include "reports/style_fields.h"
 #include "reports/ui/report_preview_commands.h"
 #include "sanctions/ui/sanction_commands.h"
+#include "scoring/scoring_events.h"
 #include "setup/ui/new_league_screens.h"
 #include "shell/ui/program_application.h"
 #include "shell/ui/splash_screen.h"
@@ -40,6 +41,7 @@ class TProgramLeagueEvents final : public nrx::TComputationEvents,
                                    public nrx::TPlannerScreens,
                                    public nrx::TSanctionScreens,
                                    public nrx::TLeagueFormsEvents,
+                                   public nrx::TScoringEvents,
                                    public nrx::TLeagueEvents {};
 
 }  // namespace

@@ -65,11 +65,14 @@ class TTestBowlerDatabaseEvents : public virtual TBowlerDatabasePort {
   }
 };
 
-// The screens, the treasury and the association forms.
+// The screens, the treasury, the association forms and the league's closing.
 class TTestOtherEvents : public virtual TLeagueScreensPort,
                          public virtual TFinancePort,
-                         public virtual TLeagueFormsPort {
+                         public virtual TLeagueFormsPort,
+                         public virtual TLeagueClosingPort {
  public:
+  std::function<void()> OnLeagueClosing;
+  void LeagueClosing() override { RunIfSet(OnLeagueClosing); }
   std::function<int()> OnPrintLeagueRules;
   std::function<int(bool handicap, bool matchPoints, bool bowlerDivisions, bool teamDivisions,
                     bool colour)>

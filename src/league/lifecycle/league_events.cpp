@@ -78,6 +78,11 @@ class TNoLeagueForms final : public TLeagueFormsPort {
   }
 };
 
+class TNoLeagueClosing final : public TLeagueClosingPort {
+ public:
+  void LeagueClosing() override { NothingInstalled("LeagueClosing"); }
+};
+
 // One installed implementation of a port, or the object that fails loudly.
 template <class Port, class Nothing>
 struct TInstalled {
@@ -95,6 +100,7 @@ TInstalled<TFinancePort, TNoFinance> g_finance;
 TInstalled<TWeekArchivePort, TNoWeekArchive> g_weekArchive;
 TInstalled<TAwardsPort, TNoAwards> g_awards;
 TInstalled<TLeagueFormsPort, TNoLeagueForms> g_leagueForms;
+TInstalled<TLeagueClosingPort, TNoLeagueClosing> g_leagueClosing;
 
 }  // namespace
 
@@ -121,6 +127,10 @@ void InstallLeagueFormsPort(TLeagueFormsPort* port) {
   g_leagueForms.Installed = port;
 }
 
+void InstallLeagueClosingPort(TLeagueClosingPort* port) {
+  g_leagueClosing.Installed = port;
+}
+
 void InstallLeagueEvents(TLeagueEvents* events) {
   InstallWeekComputationPort(events);
   InstallBowlerDatabasePort(events);
@@ -129,6 +139,7 @@ void InstallLeagueEvents(TLeagueEvents* events) {
   InstallWeekArchivePort(events);
   InstallAwardsPort(events);
   InstallLeagueFormsPort(events);
+  InstallLeagueClosingPort(events);
 }
 
 TWeekComputationPort& WeekComputationPort() {
@@ -151,6 +162,10 @@ TAwardsPort& AwardsPort() {
 }
 TLeagueFormsPort& LeagueFormsPort() {
   return g_leagueForms.Get();
+}
+
+TLeagueClosingPort& LeagueClosingPort() {
+  return g_leagueClosing.Get();
 }
 
 }  // namespace nrx

@@ -134,6 +134,15 @@ class TLeagueFormsPort {
                                bool teamDivisions, bool colour) = 0;
 };
 
+// The league's close, after its recompute and while everything is still open, before
+// its rules and files are written: the subsystems that act on a closing league (the
+// line-up sent to the scoring system).
+class TLeagueClosingPort {
+ public:
+  virtual ~TLeagueClosingPort() = default;
+  virtual void LeagueClosing() = 0;
+};
+
 // Every port at once: what the program and the test fixtures install.
 class TLeagueEvents : public virtual TWeekComputationPort,
                       public virtual TBowlerDatabasePort,
@@ -141,7 +150,8 @@ class TLeagueEvents : public virtual TWeekComputationPort,
                       public virtual TFinancePort,
                       public virtual TWeekArchivePort,
                       public virtual TAwardsPort,
-                      public virtual TLeagueFormsPort {};
+                      public virtual TLeagueFormsPort,
+                      public virtual TLeagueClosingPort {};
 
 // Installs each port (not owned; it must outlive its use). nullptr removes it.
 void InstallWeekComputationPort(TWeekComputationPort* port);
@@ -151,6 +161,7 @@ void InstallFinancePort(TFinancePort* port);
 void InstallWeekArchivePort(TWeekArchivePort* port);
 void InstallAwardsPort(TAwardsPort* port);
 void InstallLeagueFormsPort(TLeagueFormsPort* port);
+void InstallLeagueClosingPort(TLeagueClosingPort* port);
 // Installs every port of `events`; nullptr removes them all.
 void InstallLeagueEvents(TLeagueEvents* events);
 
@@ -163,5 +174,6 @@ TFinancePort& FinancePort();
 TWeekArchivePort& WeekArchivePort();
 TAwardsPort& AwardsPort();
 TLeagueFormsPort& LeagueFormsPort();
+TLeagueClosingPort& LeagueClosingPort();
 
 }  // namespace nrx
