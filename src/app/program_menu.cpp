@@ -14,6 +14,7 @@
 #include "reports/ui/report_commands.h"
 #include "reports/ui/standing_sheet_commands.h"
 #include "sanctions/ui/sanction_commands.h"
+#include "scoring/ui/scoring_commands.h"
 #include "setup/ui/setup_commands.h"
 #include "treasury/ui/treasury_commands.h"
 #include "weekly/ui/score_entry_commands.h"
@@ -40,6 +41,7 @@ void PutProgramCommandsOnMenu() {
   PutSanctionCommandsOnMenu();
   PutPrintCommandsOnMenu();
   PutBracketCommandsOnMenu();
+  PutScoringCommandsOnMenu();
 }
 
 }  // namespace nrx

@@ -66,6 +66,7 @@
 #include "reports/ui/standing_setup_screen.h"
 #include "sanctions/ui/sanc_book_screen.h"
 #include "scoring/score_import_port.h"
+#include "scoring/ui/auto_scoring_screen.h"
 #include "scoring/ui/import_details_screen.h"
 #include "scoring/ui/interface_file_picker.h"
 #include "scoring/ui/scoring_setup_screen.h"
@@ -161,6 +162,7 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
         {"frmProgramSetup", Make<TfrmProgramSetup>(), {"btnOK", "btnCancel"}},
         {"frmScoringSetup", Make<TfrmScoringSetup>(), {"btnDone"}},
         {"frmScoreImport", Make<TfrmScoreImport>(), {"btnDone"}},
+        {"frmAutoScoring2", Make<TfrmAutoScoring2>(0), {"btnDone"}},
         {"frmOpenScores",
          [] {
            // The picker reads every header through the import engine; none is listed here.

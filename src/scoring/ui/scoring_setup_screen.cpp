@@ -409,6 +409,15 @@ void TfrmScoringSetup::showEvent(QShowEvent* e) {
   btnDone->setFocus();
 }
 
+void SwitchDebugMode(bool toggle) {
+  // Debug mode shows more; it never opens the lock nor what the password guards.
+  if (toggle) Program().DebugMode = !Program().DebugMode;
+  if (Program().DebugMode)
+    ShowAwesome("Debug turned on");
+  else
+    ShowExcellent("Debug is off");
+}
+
 void TfrmScoringSetup::keyPressEvent(QKeyEvent* e) {
   const Qt::KeyboardModifiers mods =
       e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -424,12 +433,7 @@ void TfrmScoringSetup::keyPressEvent(QKeyEvent* e) {
       return;
     case Qt::Key_F12:
       if (mods & ~Qt::ControlModifier) break;
-      // Debug mode shows more; it never opens the lock.
-      if (mods == Qt::ControlModifier) Program().DebugMode = !Program().DebugMode;
-      if (Program().DebugMode)
-        ShowAwesome("Debug turned on");
-      else
-        ShowExcellent("Debug is off");
+      SwitchDebugMode(mods == Qt::ControlModifier);
       Prepare();
       return;
     default:

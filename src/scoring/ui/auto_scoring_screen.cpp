@@ -1,0 +1,657 @@
+#include "scoring/ui/auto_scoring_screen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+#include "foundation/file_opener.h"
+#include "foundation/help_calls.h"
+#include "foundation/message_dialog.h"
+#include "foundation/program_globals.h"
+#include "foundation/text_numbers.h"
+#include "foundation/ui/qt_text.h"
+#include "league/files/league_settings.h"
+#include "league/lifecycle/league_access.h"
+#include "league/lifecycle/open_league.h"
+#include "scoring/front_desk_export.h"
+#include "scoring/lineup_export.h"
+#include "scoring/recap_data.h"
+#include "scoring/scoring_bridge.h"
+#include "scoring/scoring_settings.h"
+#include "scoring/ui/import_details_screen.h"
+#include "scoring/ui/scoring_setup_screen.h"
+#include "screens/ui/form_helpers.h"
+#include "screens/ui/help_keys.h"
+#include "screens/ui/print_screen_port.h"
+
+namespace nrx {
+
+namespace {
+
+namespace opt = lineup_option;
+constexpr std::int32_t kAutoStart = opt::AutoStart;
+constexpr std::int32_t kIgnoreIdNumbers = 0x800000;
+constexpr int kAmfBoss = 8;
+
+bool g_importStarted = false;
+
+int InterfaceRevision() {
+  return StrToLongInt(TrimBlanks(ScoringSettings().Scoring_Version));
+}
+
+bool Yes(const std::string& flag) {
+  return flag == "Y";
+}
+
+QComboBox* Choices(QWidget* parent, const char* name, std::initializer_list<const char*> items) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(QString::fromLatin1(name));
+  for (const char* item : items) c->addItem(QString::fromLatin1(item));
+  return c;
+}
+
+QComboBox* Numbers(QWidget* parent, const char* name) {
+  return Choices(parent, name, {"1", "2", "3", "4", "5", "6"});
+}
+
+QGroupBox* Group(QWidget* parent, const char* name, const char* title) {
+  auto* g = new QGroupBox(QString::fromLatin1(title), parent);
+  g->setObjectName(QString::fromLatin1(name));
+  return g;
+}
+
+constexpr std::initializer_list<const char*> kTurnOff = {"Do not turn off",
+                                                         "Right away",
+                                                         "1 minute after ALL are finished",
+                                                         "2 minutes after ALL are finished",
+                                                         "3 minutes after ALL are finished",
+                                                         "5 minutes after ALL are finished",
+                                                         "9 minutes after ALL are finished",
+                                                         "1 minute",
+                                                         "2 minutes",
+                                                         "3 minutes",
+                                                         "5 minutes",
+                                                         "10 minutes",
+                                                         "15 minutes",
+                                                         "20 minutes",
+                                                         "30 minutes"};
+
+}  // namespace
+
+TfrmAutoScoring2::TfrmAutoScoring2(int mode, QWidget* parent)
+    : TScreenForm(parent, "IDH_Automatic_Scoring_Interface") {
+  setObjectName("frmAutoScoring2");
+  setProperty("tag", mode);
+  auto* layout = new QVBoxLayout(this);
+  Tabs = new QTabWidget(this);
+  Tabs->setObjectName("Tabs");
+  pgExport = new QWidget(Tabs);
+  pgExport->setObjectName("pgExport");
+  pgOptions = new QWidget(Tabs);
+  pgOptions->setObjectName("pgOptions");
+  Tabs->addTab(pgExport, QStringLiteral("Export to Front Desk"));
+  Tabs->addTab(pgOptions, QStringLiteral("Front Desk, Lanes && Pinsetter Options"));
+  layout->addWidget(Tabs, 1);
+  BuildExportPage();
+  BuildOptionsPage();
+
+  auto* bar = new QHBoxLayout;
+  btnLog = MakeToolButton(this, "btnLog", "Import &Log", "Show the automatic scoring error log");
+  btnDetails =
+      MakeToolButton(this, "btnDetails", "Details", "The files and names of the last import");
+  btnSetup = MakeToolButton(this, "btnSetup", "Setup", "Set up the scoring system");
+  btnPrint = MakeToolButton(this, "btnPrint", "Print",
+                            "Print this screen or save screen image to a disk file");
+  auto* btnHelp = MakeToolButton(this, "btnHelp", "Help", "F1 -- Help on this program");
+  auto* btnFAQ = MakeToolButton(
+      this, "btnFAQ", "FAQ",
+      "Ctrl-F1 -- A list of frequently asked questions; list of latest updates; and more!");
+  btnDone =
+      MakeToolButton(this, "btnDone", "&Done", "ESC - Close this form and return to the menu");
+  lblSystem = new QLabel(this);
+  lblSystem->setObjectName("lblSystem");
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{btnLog, btnDetails, btnSetup, btnPrint, btnHelp, btnFAQ})
+    bar->addWidget(w);
+  bar->addWidget(lblSystem, 1);
+  bar->addWidget(btnDone);
+  layout->addLayout(bar);
+  layout->addWidget(MakeStatusPane("pnlHint"));
+  connect(btnDone, &QPushButton::clicked, this, &QDialog::accept);
+  connect(btnHelp, &QPushButton::clicked, this, [this] { ShowScreenHelp(); });
+  connect(btnFAQ, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
+  connect(btnPrint, &QPushButton::clicked, this,
+          [this] { PrintScreenService().ShowPrintScreen(this, FromQString(windowTitle())); });
+  connect(btnDetails, &QPushButton::clicked, this, [] { ShowImportDetails(true); });
+  connect(btnLog, &QPushButton::clicked, this, &TfrmAutoScoring2::ShowLog);
+  connect(btnSetup, &QPushButton::clicked, this, [this] {
+    ShowScoringSetup();
+    ShowExportOptions();
+  });
+  ConnectHandlers();
+  resize(980, 640);
+
+  // The screen's own settings: the interface file and the league's.
+  ReadScoringIni(ScoringIniPath());
+  zqRead_League_INIfile();
+  LineupRunOptions().PinsettersOff = 5;
+  LineupRunOptions().MonitorsOff = 5;
+}
+
+TfrmAutoScoring2::~TfrmAutoScoring2() {
+  WriteScoringIni(ScoringIniPath());
+  zqWrite_League_INIfile();
+}
+
+void TfrmAutoScoring2::BuildExportPage() {
+  auto* grid = new QGridLayout(pgExport);
+  lblWeek = new QLabel(pgExport);
+  lblWeek->setObjectName("lblWeek");
+  lblWeekStatus = new QLabel(pgExport);
+  lblWeekStatus->setObjectName("lblWeekStatus");
+  btnExport = MakeToolButton(pgExport, "btnExport", "Export to Front Desk",
+                             "Send the line-up of the night to the scoring system");
+  ShiftBox = Group(pgExport, "ShiftBox", "Shift/Squad");
+  auto* sl = new QVBoxLayout(ShiftBox);
+  cbShift = new QComboBox(ShiftBox);
+  cbShift->setObjectName("cbShift");
+  sl->addWidget(cbShift);
+  cbLanes = Choices(pgExport, "cbLanes",
+                    {"Export all lanes to front desk", "Export from first through last pair used",
+                     "Export only pairs with bowlers"});
+  grid->addWidget(lblWeek, 0, 0, 1, 2);
+  grid->addWidget(btnExport, 0, 2);
+  grid->addWidget(lblWeekStatus, 1, 0, 1, 3);
+  grid->addWidget(ShiftBox, 2, 0);
+  grid->addWidget(cbLanes, 2, 1);
+
+  GroupBox4 = Group(pgExport, "GroupBox4", "Bowling options");
+  auto* bl = new QVBoxLayout(GroupBox4);
+  ckSplits = MakeCheckBox(GroupBox4, "ckSplits", "Splits count as strikes");
+  ckStrike369 = MakeCheckBox(GroupBox4, "ckStrike369", "Automatic strike in 3, 6, 9");
+  ck10 = MakeCheckBox(GroupBox4, "ck10", "Regular Bowling");
+  ck9 = MakeCheckBox(GroupBox4, "ck9", "9-pin No-Tap");
+  ck8 = MakeCheckBox(GroupBox4, "ck8", "8-pin No-Tap");
+  ckSpeedBowling = MakeCheckBox(GroupBox4, "ckSpeedBowling", "Speed Bowling");
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{ckSplits, ckStrike369, ck10, ck9, ck8, ckSpeedBowling})
+    bl->addWidget(w);
+  grid->addWidget(GroupBox4, 3, 0);
+
+  auto* consoles = Group(pgExport, "gbConsoles", "Lanes and consoles");
+  auto* cl = new QGridLayout(consoles);
+  ckAutoPrint = MakeCheckBox(consoles, "ckAutoPrint", "Auto-Print Scoresheets ");
+  ckAddDelete = MakeCheckBox(consoles, "ckAddDelete", "Allow delete/add extra bowlers");
+  ckModify = MakeCheckBox(consoles, "ckModify", "Allow edit names, ave && HDCP");
+  ckSameLane = MakeCheckBox(consoles, "ckSameLane", "Bowl all frames on same lane");
+  ckUseNicknames = MakeCheckBox(consoles, "ckUseNicknames", "Send Nicknames to the lanes");
+  ckMI = MakeCheckBox(consoles, "ckMI", "Include middle initial");
+  ckGame_Switch = MakeCheckBox(consoles, "ckGame_Switch", "Change starting lane each game");
+  ckEnableKeyboard = MakeCheckBox(consoles, "ckEnableKeyboard", "Disable the console keyboards");
+  ckPairMode = MakeCheckBox(consoles, "ckPairMode", "Bowl in normal PAIR mode");
+  ckDummy = MakeCheckBox(consoles, "ckDummy", "Diagnostics: Create dummy IMPORT file");
+  lstFrames_Each = new QSpinBox(consoles);
+  lstFrames_Each->setObjectName("lstFrames_Each");
+  lstFrames_Each->setRange(1, 10);
+  cbGraphics = Choices(consoles, "cbGraphics",
+                       {"Default as set from front desk", "Exciters ON", "Exciters OFF",
+                        "Bowler has control of exciters"});
+  int row = 0;
+  for (QWidget* w : std::initializer_list<QWidget*>{ckAutoPrint, ckAddDelete, ckModify, ckSameLane,
+                                                    ckUseNicknames, ckMI, ckGame_Switch,
+                                                    ckEnableKeyboard, ckPairMode, ckDummy})
+    cl->addWidget(w, row++, 0, 1, 2);
+  cl->addWidget(new QLabel(QStringLiteral("Frames each time up"), consoles), row, 0);
+  cl->addWidget(lstFrames_Each, row++, 1);
+  cl->addWidget(cbGraphics, row, 0, 1, 2);
+  grid->addWidget(consoles, 3, 1, 2, 1);
+
+  auto* movement = Group(pgExport, "gbMovement", "Lane movement");
+  auto* ml = new QGridLayout(movement);
+  lstMovement = new QComboBox(movement);
+  lstMovement->setObjectName("lstMovement");
+  for (const char* m : kMovementChoices) lstMovement->addItem(QString::fromLatin1(m));
+  lstNumGames = Numbers(movement, "lstNumGames");
+  lstPairs = Numbers(movement, "lstPairs");
+  ckSwapPairs = MakeCheckBox(movement, "ckSwapPairs", "Swap even/odd lanes");
+  ml->addWidget(lstMovement, 0, 0, 1, 2);
+  lblNumGames = new QLabel(QStringLiteral("Games on each pair"), movement);
+  lblPairs = new QLabel(QStringLiteral("Pairs to move"), movement);
+  ml->addWidget(lblNumGames, 1, 0);
+  ml->addWidget(lstNumGames, 1, 1);
+  ml->addWidget(lblPairs, 2, 0);
+  ml->addWidget(lstPairs, 2, 1);
+  ml->addWidget(ckSwapPairs, 3, 0, 1, 2);
+  grid->addWidget(movement, 4, 0);
+
+  gbMessages = Group(pgExport, "gbMessages", "Messages");
+  auto* gl = new QGridLayout(gbMessages);
+  edFDmsg = new QLineEdit(gbMessages);
+  edFDmsg->setObjectName("edFDmsg");
+  edFDmsg->setMaxLength(255);
+  edBLRmsg = new QLineEdit(gbMessages);
+  edBLRmsg->setObjectName("edBLRmsg");
+  edBLRmsg->setMaxLength(255);
+  ckBlrMsgPractice = MakeCheckBox(gbMessages, "ckBlrMsgPractice", "During practice");
+  ckBlrMsgGame1 = MakeCheckBox(gbMessages, "ckBlrMsgGame1", "Game 1");
+  ckBlrMsgEndGame = MakeCheckBox(gbMessages, "ckBlrMsgEndGame", "End of each game");
+  ckBlrMsgEndNight = MakeCheckBox(gbMessages, "ckBlrMsgEndNight", "End of the night");
+  gl->addWidget(new QLabel(QStringLiteral("To the front desk:"), gbMessages), 0, 0);
+  gl->addWidget(edFDmsg, 0, 1, 1, 4);
+  gl->addWidget(new QLabel(QStringLiteral("To the bowlers:"), gbMessages), 1, 0);
+  gl->addWidget(edBLRmsg, 1, 1, 1, 4);
+  gl->addWidget(ckBlrMsgPractice, 2, 1);
+  gl->addWidget(ckBlrMsgGame1, 2, 2);
+  gl->addWidget(ckBlrMsgEndGame, 2, 3);
+  gl->addWidget(ckBlrMsgEndNight, 2, 4);
+  grid->addWidget(gbMessages, 5, 0, 1, 3);
+  grid->setRowStretch(6, 1);
+}
+
+void TfrmAutoScoring2::BuildOptionsPage() {
+  auto* grid = new QGridLayout(pgOptions);
+  ckAutoAssign =
+      MakeCheckBox(pgOptions, "ckAutoAssign", "Automatically start the league at designated time");
+  ckFoul = MakeCheckBox(pgOptions, "ckFoul", "Foul Lights will be ON");
+  edPractice = new QSpinBox(pgOptions);
+  edPractice->setObjectName("edPractice");
+  edPractice->setRange(0, 99);
+  cbPracticeType = Choices(pgOptions, "cbPracticeType", {"minutes", "frames", "balls"});
+  cbPracticeBefore =
+      Choices(pgOptions, "cbPracticeBefore",
+              {"Practice begins at the start time", "Practice is BEFORE the starting time"});
+  ckShadow = MakeCheckBox(pgOptions, "ckShadow", "Shadow Practice (no pins)");
+  ckPracticeTime = MakeCheckBox(pgOptions, "ckPracticeTime", "Show practice time remaining");
+  ckPracticePinsetters =
+      MakeCheckBox(pgOptions, "ckPracticePinsetters", "Pinsetters left ON after practice");
+  ckPinsettersOFF =
+      MakeCheckBox(pgOptions, "ckPinsettersOFF", "Pinsetters stay ON during lane movement");
+  ckStopAfterEachGame =
+      MakeCheckBox(pgOptions, "ckStopAfterEachGame", "Always STOP after each game");
+  cbLanesOFF = Choices(pgOptions, "cbLanesOFF", kTurnOff);
+  cbMonitorsOFF = Choices(pgOptions, "cbMonitorsOFF", kTurnOff);
+  gbKiosk = Group(pgOptions, "gbKiosk", "Kiosk");
+  auto* kl = new QFormLayout(gbKiosk);
+  cbAges = Choices(gbKiosk, "cbAges", {"Everyone", "Children", "Teenager", "Adult", "Senior"});
+  cbMood = Choices(gbKiosk, "cbMood", {"Everything", "Mellow", "Contemporary", "Extreme"});
+  cbSexes = Choices(gbKiosk, "cbSexes", {"Everyone", "Male only", "Female only"});
+  kl->addRow(QStringLiteral("Ages"), cbAges);
+  kl->addRow(QStringLiteral("Mood"), cbMood);
+  kl->addRow(QStringLiteral("Sexes"), cbSexes);
+  int row = 0;
+  grid->addWidget(ckAutoAssign, row++, 0, 1, 3);
+  grid->addWidget(ckFoul, row++, 0, 1, 3);
+  lblPractice = new QLabel(QStringLiteral("Practice"), pgOptions);
+  grid->addWidget(lblPractice, row, 0);
+  grid->addWidget(edPractice, row, 1);
+  grid->addWidget(cbPracticeType, row++, 2);
+  grid->addWidget(cbPracticeBefore, row++, 0, 1, 3);
+  for (QWidget* w : std::initializer_list<QWidget*>{ckShadow, ckPracticeTime, ckPracticePinsetters,
+                                                    ckPinsettersOFF, ckStopAfterEachGame})
+    grid->addWidget(w, row++, 0, 1, 3);
+  grid->addWidget(new QLabel(QStringLiteral("Turn off pinsetters after"), pgOptions), row, 0);
+  grid->addWidget(cbLanesOFF, row++, 1, 1, 2);
+  grid->addWidget(new QLabel(QStringLiteral("Turn off scoring monitors after"), pgOptions), row, 0);
+  grid->addWidget(cbMonitorsOFF, row++, 1, 1, 2);
+  grid->addWidget(gbKiosk, 0, 3, row, 1);
+  grid->setRowStretch(row, 1);
+}
+
+void TfrmAutoScoring2::SetOption(std::int32_t bit, bool on) {
+  std::int32_t& word = RecapData().OptionWord;
+  word = on ? (word | bit) : (word & ~bit);
+}
+
+void TfrmAutoScoring2::SetBowlingKind(std::int32_t kind) {
+  std::int32_t& word = RecapData().OptionWord;
+  word = (word & ~opt::KindMask) | kind;
+  ShowExportOptions();
+}
+
+void TfrmAutoScoring2::ConnectHandlers() {
+  TLeagueScoringSettings& ini = LeagueSettings().Scoring;
+  auto flag = [this](QCheckBox* box, std::int32_t bit) {
+    connect(box, &QCheckBox::toggled, this, [this, bit](bool on) { SetOption(bit, on); });
+  };
+  auto iniFlag = [this](QCheckBox* box, bool& field) {
+    connect(box, &QCheckBox::toggled, this, [&field](bool on) { field = on; });
+  };
+  flag(ckSplits, opt::SplitsAsStrikes);
+  flag(ckStrike369, opt::Strike369);
+  flag(ckUseNicknames, opt::Nicknames);
+  flag(ckMI, opt::MiddleInitial);
+  flag(ckFoul, opt::FoulLights);
+  flag(ckAutoAssign, kAutoStart);
+  // The line-up carries the league's own auto-print flag; the option word's bit is left as
+  // the scoring system's capabilities set it.
+  iniFlag(ckAutoPrint, ini.AutoPrintScoresheets);
+  iniFlag(ckModify, ini.AllowModifyHdcp);
+  iniFlag(ckGame_Switch, ini.GameSwitch);
+  iniFlag(ckEnableKeyboard, ini.EnableKeyboard);
+  iniFlag(ckStopAfterEachGame, ini.StopAfterEachGame);
+  iniFlag(ckPracticePinsetters, ini.OnAfterPractice);
+  iniFlag(ckPinsettersOFF, ini.OnWhenMoving);
+  iniFlag(ckBlrMsgPractice, ini.BlrMsgPractice);
+  iniFlag(ckBlrMsgGame1, ini.BlrMsgGame1);
+  iniFlag(ckBlrMsgEndGame, ini.BlrMsgEndGame);
+  iniFlag(ckBlrMsgEndNight, ini.BlrMsgEndNight);
+  connect(ckAddDelete, &QCheckBox::toggled, this,
+          [](bool on) { LeagueSettings().Scoring.AllowDeleteNames = on; });
+  connect(ckSameLane, &QCheckBox::toggled, this, [this](bool on) {
+    LeagueSettings().Scoring.AllFramesSameLane = on;
+    SetOption(opt::SameLane, on);
+  });
+  connect(ckPairMode, &QCheckBox::toggled, this, [this](bool on) {
+    TLeagueScoringSettings& s = LeagueSettings().Scoring;
+    s.PairMode = on;
+    if (on && !filling_) {
+      s.AllFramesSameLane = false;
+      SetOption(opt::SameLane, false);
+      s.GameSwitch = false;
+    }
+    if (!filling_) ShowExportOptions();
+  });
+  connect(ckShadow, &QCheckBox::toggled, this,
+          [](bool on) { LineupRunOptions().ShadowPractice = on; });
+  connect(ckPracticeTime, &QCheckBox::toggled, this,
+          [](bool on) { LineupRunOptions().ShowPracticeTime = on; });
+  connect(ckDummy, &QCheckBox::toggled, this, [](bool on) { DummyExportFile() = on; });
+  connect(ck10, &QCheckBox::clicked, this, [this] { SetBowlingKind(0); });
+  connect(ck9, &QCheckBox::clicked, this, [this] { SetBowlingKind(opt::NinePin); });
+  connect(ck8, &QCheckBox::clicked, this, [this] { SetBowlingKind(opt::EightPin); });
+  connect(ckSpeedBowling, &QCheckBox::clicked, this,
+          [this](bool on) { SetBowlingKind(on ? opt::SpeedBowling : 0); });
+  connect(lstFrames_Each, &QSpinBox::valueChanged, this,
+          [](int v) { LeagueSettings().Scoring.FramesEachTimeUp = static_cast<std::uint8_t>(v); });
+  auto byte = [this](QComboBox* box, std::uint8_t& field) {
+    connect(box, &QComboBox::currentIndexChanged, this,
+            [&field](int i) { field = static_cast<std::uint8_t>(std::max(i, 0)); });
+  };
+  byte(cbGraphics, ini.LaneGraphics);
+  byte(cbAges, ini.AnimationAges);
+  byte(cbMood, ini.AnimationMood);
+  byte(cbSexes, ini.AnimationSexes);
+  connect(cbPracticeBefore, &QComboBox::currentIndexChanged, this,
+          [](int i) { LeagueSettings().Scoring.PracticeBefore = i == 1; });
+  connect(cbPracticeType, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (filling_) return;
+    static constexpr char kUnits[3] = {'M', 'F', 'B'};
+    const char unit = kUnits[std::clamp(i, 0, 2)];
+    LineupRunOptions().PracticeUnit = unit;
+    RecapData().Scoring.OptionBytes[0] = static_cast<std::uint8_t>(unit);
+    ScoringSettings().Practice_Type = std::string(1, unit);
+  });
+  connect(edPractice, &QSpinBox::valueChanged, this, [this](int v) {
+    if (filling_) return;
+    RecapData().Scoring.OptionValue = v;
+    ScoringSettings().Practice_Time = v;
+  });
+  connect(cbLanesOFF, &QComboBox::currentIndexChanged, this,
+          [](int i) { LineupRunOptions().PinsettersOff = i; });
+  connect(cbMonitorsOFF, &QComboBox::currentIndexChanged, this,
+          [](int i) { LineupRunOptions().MonitorsOff = i; });
+  auto movementChanged = [this] {
+    if (filling_) return;
+    TLaneMovement m = LeagueLaneMovement();
+    m.Kind = std::max(lstMovement->currentIndex(), 0);
+    m.GamesEachPair = lstNumGames->currentIndex() + 1;
+    m.PairsToMove = lstPairs->currentIndex() + 1;
+    m.SwapEvenOdd = ckSwapPairs->isChecked();
+    SetLeagueLaneMovement(m);
+    ShowExportOptions();
+  };
+  connect(lstMovement, &QComboBox::currentIndexChanged, this, movementChanged);
+  connect(lstNumGames, &QComboBox::currentIndexChanged, this, movementChanged);
+  connect(lstPairs, &QComboBox::currentIndexChanged, this, movementChanged);
+  connect(ckSwapPairs, &QCheckBox::toggled, this, movementChanged);
+  connect(edFDmsg, &QLineEdit::textEdited, this,
+          [](const QString& t) { LeagueSettings().Scoring.FrontDeskMessage = FromQString(t); });
+  connect(edBLRmsg, &QLineEdit::textEdited, this,
+          [](const QString& t) { LeagueSettings().Scoring.BowlerMessage = FromQString(t); });
+  connect(btnExport, &QPushButton::clicked, this, &TfrmAutoScoring2::ExportClicked);
+}
+
+void TfrmAutoScoring2::RefreshAutoScoring() {
+  filling_ = true;
+  const int shifts = Rules().Get(rules::NumSquads);
+  ShiftBox->setVisible(shifts > 1);
+  cbShift->clear();
+  cbShift->addItem(QStringLiteral("All Shifts/Squads"));
+  if (shifts > 1)
+    for (int k = 1; k <= shifts; ++k) cbShift->addItem(ToQString(ShiftLine(k)));
+  cbShift->setCurrentIndex(0);
+  const bool over = LeagueIsOver();
+  lblWeek->setText(ToQString(ExportWeekLabel()));
+  setWindowTitle(ToQString(AutoScoringCaption()));
+  lblWeekStatus->setVisible(Rules().Get(rules::ScoresEntered) == 0);
+  lblWeekStatus->setText(QStringLiteral("No scores have been entered for this week"));
+  filling_ = false;
+  ShowExportOptions();
+  if (over) EnableButton(btnExport, false);
+}
+
+void TfrmAutoScoring2::ShowExportOptions() {
+  filling_ = true;
+  TLeagueScoringSettings& ini = LeagueSettings().Scoring;
+  const TScoringSettings& sys = ScoringSettings();
+  TRecapData& d = RecapData();
+  const bool modern = InterfaceRevision() >= 4;
+  if (!modern) {
+    // Older interfaces carry no messages, kiosk choices, graphics or lane choice, and
+    // always take the middle initial.
+    cbLanes->setCurrentIndex(0);
+    ini.FrontDeskMessage.clear();
+    ini.BowlerMessage.clear();
+    ini.AnimationAges = ini.AnimationMood = ini.AnimationSexes = 0;
+    ini.LaneGraphics = 0;
+    d.OptionWord |= opt::MiddleInitial;
+  }
+  cbLanes->setEnabled(modern);
+  ckMI->setVisible(modern);
+  gbMessages->setVisible(modern);
+  gbKiosk->setVisible(modern);
+  // Light blue boxes on an interface that carries them, silver otherwise.
+  const QString boxColour = modern ? QStringLiteral("#B0EDFF") : QStringLiteral("silver");
+  for (QWidget* w : std::initializer_list<QWidget*>{gbMessages, gbKiosk, cbLanes})
+    w->setStyleSheet(QStringLiteral("background-color: ") + boxColour);
+
+  // A system that cannot keep a bowler on one lane bowls in pairs.
+  const bool canStay = Yes(sys.SameLane);
+  if (!canStay) ini.PairMode = true;
+  if (ini.PairMode) {
+    ini.AllFramesSameLane = false;
+    d.OptionWord &= ~opt::SameLane;
+    ini.FramesEachTimeUp = 1;
+  }
+  if (!canStay) ini.GameSwitch = true;
+  ckPairMode->setChecked(ini.PairMode);
+  ckSameLane->setChecked(ini.AllFramesSameLane);
+  lstFrames_Each->setValue(std::max<int>(1, ini.FramesEachTimeUp));
+  for (QWidget* w : std::initializer_list<QWidget*>{ckPairMode, ckSameLane, lstFrames_Each})
+    w->setEnabled(canStay);
+  ckGame_Switch->setVisible(canStay);
+  ckGame_Switch->setChecked(ini.GameSwitch);
+
+  ckAutoPrint->setChecked(ini.AutoPrintScoresheets);
+  ckModify->setChecked(ini.AllowModifyHdcp);
+  ckEnableKeyboard->setChecked(ini.EnableKeyboard);
+  ckStopAfterEachGame->setChecked(ini.StopAfterEachGame);
+  ckPracticePinsetters->setChecked(ini.OnAfterPractice);
+  ckPinsettersOFF->setChecked(ini.OnWhenMoving);
+  cbGraphics->setVisible(sys.Exciter_Control);
+  cbGraphics->setCurrentIndex(ini.LaneGraphics < 4 ? ini.LaneGraphics : 0);
+  cbAges->setCurrentIndex(ini.AnimationAges < 5 ? ini.AnimationAges : 0);
+  cbMood->setCurrentIndex(ini.AnimationMood < 4 ? ini.AnimationMood : 0);
+  cbSexes->setCurrentIndex(ini.AnimationSexes < 3 ? ini.AnimationSexes : 0);
+  edFDmsg->setEnabled(sys.Front_Desk_Message);
+  edBLRmsg->setEnabled(sys.Boiwler_Message);
+  edFDmsg->setText(ToQString(ini.FrontDeskMessage));
+  edBLRmsg->setText(ToQString(ini.BowlerMessage));
+  ckBlrMsgPractice->setChecked(ini.BlrMsgPractice);
+  ckBlrMsgGame1->setChecked(ini.BlrMsgGame1);
+  ckBlrMsgEndGame->setChecked(ini.BlrMsgEndGame);
+  ckBlrMsgEndNight->setChecked(ini.BlrMsgEndNight);
+
+  ckDummy->setVisible(Program().DebugMode);
+  ckStrike369->setVisible(StrToLongInt(sys.Auto_Strike) > 0);
+  ckSplits->setVisible(StrToLongInt(sys.Splits) > 0);
+  ckSpeedBowling->setVisible(Yes(sys.Speed_Bowling));
+  const bool noTap = StrToLongInt(sys.Xpin_No_Tap) > 0;
+  for (QCheckBox* b : {ck10, ck9, ck8}) b->setVisible(noTap);
+  ckFoul->setVisible(Yes(sys.Foul_Lights));
+  ckAutoPrint->setVisible(Yes(sys.Auto_Print));
+  ckAutoAssign->setVisible(Yes(sys.Auto_Start));
+  const bool practice = Yes(sys.Practice);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{lblPractice, edPractice, cbPracticeType, cbPracticeBefore})
+    w->setVisible(practice);
+  cbLanesOFF->setCurrentIndex(std::clamp(LineupRunOptions().PinsettersOff, 0, 14));
+  cbMonitorsOFF->setCurrentIndex(std::clamp(LineupRunOptions().MonitorsOff, 0, 14));
+  if (!Yes(sys.DeleteOK)) ini.AllowDeleteNames = false;
+  if (!Yes(sys.EditInfo)) ini.AllowModifyHdcp = false;
+  ckAddDelete->setVisible(Yes(sys.DeleteOK));
+  ckAddDelete->setChecked(ini.AllowDeleteNames);
+  ckModify->setVisible(Yes(sys.EditInfo));
+  ckModify->setChecked(ini.AllowModifyHdcp);
+
+  const char unit = static_cast<char>(d.Scoring.OptionBytes[0]);
+  cbPracticeType->setCurrentIndex(unit == 'F' ? 1 : unit == 'B' ? 2 : 0);
+  if (unit != 'F' && unit != 'B') d.Scoring.OptionBytes[0] = 'M';
+  cbPracticeBefore->setCurrentIndex(ini.PracticeBefore ? 1 : 0);
+  edPractice->setValue(std::clamp<int>(d.Scoring.OptionValue, 0, 99));
+
+  const bool chosen = Program().LeagueDefaults.ScoringSystem != 0;
+  EnableButton(btnExport, chosen && !LeagueIsOver());
+  GroupBox4->setEnabled(chosen);
+
+  const std::int32_t w = d.OptionWord;
+  if (Program().LeagueDefaults.ScoringSystem == kAmfBoss) d.OptionWord |= kIgnoreIdNumbers;
+  ckFoul->setChecked((w & opt::FoulLights) != 0);
+  ckAutoAssign->setChecked((w & kAutoStart) != 0);
+  ckUseNicknames->setChecked((w & opt::Nicknames) != 0);
+  ckSplits->setChecked((w & opt::SplitsAsStrikes) != 0);
+  ckStrike369->setChecked((w & opt::Strike369) != 0);
+  ckMI->setChecked((d.OptionWord & opt::MiddleInitial) != 0);
+  const std::int32_t kind = w & opt::KindMask;
+  ck9->setChecked(kind == opt::NinePin);
+  ck8->setChecked(kind == opt::EightPin);
+  ckSpeedBowling->setChecked(kind == opt::SpeedBowling);
+  ck10->setChecked(kind != opt::NinePin && kind != opt::EightPin && kind != opt::SpeedBowling);
+
+  TLaneMovement m = LeagueLaneMovement();
+  if (m.Kind < 0 || m.Kind > 6) m.Kind = 0;
+  const bool movementOffered = d.OpponentsPerNight == 1;
+  if (!movementOffered) m.Kind = 0;
+  lstMovement->setVisible(movementOffered);
+  lstMovement->setCurrentIndex(m.Kind);
+  lstNumGames->setVisible(m.Kind != 0);
+  lblNumGames->setVisible(m.Kind != 0);
+  lstNumGames->setCurrentIndex(m.GamesEachPair - 1);
+  const bool pairs = m.Kind == 1 || m.Kind == 2 || m.Kind == 4;
+  if (!pairs) {
+    m.PairsToMove = 1;
+    m.SwapEvenOdd = m.Kind < 5;
+  }
+  lstPairs->setVisible(pairs);
+  lblPairs->setVisible(pairs);
+  ckSwapPairs->setVisible(pairs);
+  lstPairs->setCurrentIndex(m.PairsToMove - 1);
+  ckSwapPairs->setChecked(m.SwapEvenOdd);
+  SetLeagueLaneMovement(m);
+  lblSystem->setText(ToQString(sys.Scoring_System));
+  filling_ = false;
+}
+
+void TfrmAutoScoring2::ExportClicked() {
+  const std::string file = OpenLeague().LeaguePath.stem().string();
+  if (ScoringSettings().Limit_8_char && file.size() > 8) {
+    ShowDialog(
+        "The length of the filename is over 8 characters. The scoring system does not "
+        "support this. You should need to copy && rename this league before using the "
+        "automatic scoring functions.",
+        kKindWarning, kBtnOk);
+    if (ShowDialog("The filename can be truncated to 8 characters. It will probably work OK. "
+                   "Should I do that and continue?",
+                   kKindQuestion, kBtnYes | kBtnCancel) != kResultYes)
+      return;
+  }
+  ExportToFrontDesk(true, std::max(cbShift->currentIndex(), 0));
+}
+
+void TfrmAutoScoring2::ShowLog() {
+  std::filesystem::path log = OpenLeague().LeaguePath;
+  log.replace_extension(".LOG");
+  if (std::filesystem::exists(log))
+    OpenInNotepad(log);
+  else
+    ShowInfo("There is no automatic scoring error log.");
+}
+
+void TfrmAutoScoring2::showEvent(QShowEvent* e) {
+  TScreenForm::showEvent(e);
+  ApplyHints(this);
+  if (Program().DebugMode) ShowImportDetails(true);
+  RefreshAutoScoring();
+  btnDone->setFocus();
+}
+
+void TfrmAutoScoring2::keyPressEvent(QKeyEvent* e) {
+  const Qt::KeyboardModifiers mods =
+      e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  switch (e->key()) {
+    case Qt::Key_Escape:
+      accept();
+      return;
+    case Qt::Key_F1:
+      if (mods == (Qt::ShiftModifier | Qt::ControlModifier)) {
+        AskHintsOnOffGlobal();
+        return;
+      }
+      HandleScreenHelpKey(
+          e->modifiers(), [this] { ShowScreenHelp(); }, TOtherHelpKeys::ScreenHelp);
+      return;
+    case Qt::Key_F7:
+      if (mods != Qt::ShiftModifier) break;
+      PrintScreenService().ShowPrintScreen(this, FromQString(windowTitle()));
+      return;
+    case Qt::Key_F12:
+      if (mods & ~Qt::ControlModifier) break;
+      SwitchDebugMode(mods == Qt::ControlModifier);
+      RefreshAutoScoring();
+      return;
+    default:
+      break;
+  }
+  TScreenForm::keyPressEvent(e);
+}
+
+bool ShowAutoScoring(int mode) {
+  g_importStarted = false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  RecomputeLeagueNow(false);
+  // What the selected system cannot do is switched off before the screen shows it.
+  ApplyScoringOptionFlags();
+  LoadScoringSettings(0);
+  {
+    TfrmAutoScoring2 form(mode, QApplication::activeWindow());
+    QApplication::restoreOverrideCursor();
+    form.exec();
+  }
+  SaveScoringSettings();
+  return g_importStarted;
+}
+
+}  // namespace nrx

@@ -1,0 +1,73 @@
+// The automatic scoring screen: the night's lane, pinsetter and console options and
+// sending every shift's line-up to the center's scoring system.
+#pragma once
+
+#include "screens/ui/screen_frame.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+
+namespace nrx {
+
+class TfrmAutoScoring2 : public TScreenForm {
+  Q_OBJECT
+
+ public:
+  explicit TfrmAutoScoring2(int mode, QWidget* parent = nullptr);
+  ~TfrmAutoScoring2() override;
+
+  // Rebuilds the screen from the settings.
+  void RefreshAutoScoring();
+  // The export and options pages from the settings.
+  void ShowExportOptions();
+
+  QTabWidget* Tabs = nullptr;
+  QWidget *pgExport = nullptr, *pgOptions = nullptr;
+  QGroupBox *ShiftBox = nullptr, *GroupBox4 = nullptr, *gbMessages = nullptr, *gbKiosk = nullptr;
+  QComboBox *cbShift = nullptr, *lstMovement = nullptr, *lstNumGames = nullptr, *lstPairs = nullptr,
+            *cbLanes = nullptr, *cbGraphics = nullptr, *cbAges = nullptr, *cbMood = nullptr,
+            *cbSexes = nullptr, *cbPracticeType = nullptr, *cbPracticeBefore = nullptr,
+            *cbLanesOFF = nullptr, *cbMonitorsOFF = nullptr;
+  QSpinBox *lstFrames_Each = nullptr, *edPractice = nullptr;
+  QCheckBox *ckSplits = nullptr, *ckStrike369 = nullptr, *ck10 = nullptr, *ck9 = nullptr,
+            *ck8 = nullptr, *ckSpeedBowling = nullptr, *ckAutoPrint = nullptr,
+            *ckAddDelete = nullptr, *ckModify = nullptr, *ckSameLane = nullptr,
+            *ckUseNicknames = nullptr, *ckMI = nullptr, *ckGame_Switch = nullptr,
+            *ckEnableKeyboard = nullptr, *ckPairMode = nullptr, *ckSwapPairs = nullptr,
+            *ckBlrMsgPractice = nullptr, *ckBlrMsgGame1 = nullptr, *ckBlrMsgEndGame = nullptr,
+            *ckBlrMsgEndNight = nullptr, *ckAutoAssign = nullptr, *ckFoul = nullptr,
+            *ckShadow = nullptr, *ckPracticeTime = nullptr, *ckStopAfterEachGame = nullptr,
+            *ckPinsettersOFF = nullptr, *ckPracticePinsetters = nullptr, *ckDummy = nullptr;
+  QLineEdit *edFDmsg = nullptr, *edBLRmsg = nullptr;
+  QLabel *lblWeek = nullptr, *lblSystem = nullptr, *lblWeekStatus = nullptr, *lblNumGames = nullptr,
+         *lblPairs = nullptr, *lblPractice = nullptr;
+  QPushButton *btnExport = nullptr, *btnDone = nullptr, *btnLog = nullptr, *btnDetails = nullptr,
+              *btnSetup = nullptr, *btnPrint = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void BuildExportPage();
+  void BuildOptionsPage();
+  void ConnectHandlers();
+  void SetOption(std::int32_t bit, bool on);
+  void SetBowlingKind(std::int32_t kind);
+  void ExportClicked();
+  void ShowLog();
+
+  bool filling_ = false;
+};
+
+// Opens the screen modally (mode 1 on its import page) with the league's scoring
+// settings, and stores them back afterwards. True when an import was started there.
+bool ShowAutoScoring(int mode);
+
+}  // namespace nrx

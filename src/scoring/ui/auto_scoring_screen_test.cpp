@@ -1,0 +1,177 @@
+// The automatic scoring screen offscreen, opened as the menu opens it and driven by
+// clicks: its caption and week label, exporting every shift, and what the interface
+// revision and the system's lane capability allow.
+#include "scoring/ui/auto_scoring_screen.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include "foundation/program_globals.h"
+#include "league/files/league_settings.h"
+#include "league/files/week_file.h"
+#include "league/records/week_record.h"
+#include "scoring/lineup_export.h"
+#include "scoring/recap_data.h"
+#include "scoring/scoring_settings.h"
+#include "scoring/ui/scoring_commands.h"
+#include "screens/menu_commands.h"
+#include "support/four_team_league.h"
+
+namespace nrx {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AutoScoringScreenTest : public test::FourTeamLeagueTest {
+ protected:
+  void SetUp() override {
+    FourTeamLeagueTest::SetUp();
+    saved_ = ScoringSettings();
+    savedFolder_ = Program().ScoringSettingsFolder;
+    Program().ScoringSettingsFolder.clear();
+    CreateFourTeamLeague("MONDAY");
+    OpenLeague().Weeks[1].Set(week::WeekDate, std::int32_t{46392});  // 5 January 2027
+    Rules().Set(rules::CurrentWeek, std::int16_t{1});
+    SelectScoringSystem(1);
+    lanes = folder.Path() / "lanes";
+    fs::create_directories(lanes);
+    ScoringSettings().Export_Directory = lanes.string() + "/";
+    ScoringSettings().Scoring_Version = "0004";
+    ScoringSettings().Auto_Print = "Y";
+    ScoringSettings().SameLane = "Y";
+    LeagueSettings().Scoring = TLeagueScoringSettings{};
+    LineupRunOptions() = TLineupRunOptions{};
+  }
+  void TearDown() override {
+    ScoringSettings() = saved_;
+    Program().ScoringSettingsFolder = savedFolder_;
+    Program().LeagueDefaults.ScoringSystem = 0;
+    ClearMenuCommands();
+    FourTeamLeagueTest::TearDown();
+  }
+  // Opens the screen from the main menu and runs `check` on it, then clicks Done.
+  void OnScreen(const std::function<void(TfrmAutoScoring2&)>& check) {
+    ASSERT_EQ(0, WriteScoringIni(ScoringIniPath()));
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      auto* f = qobject_cast<TfrmAutoScoring2*>(QApplication::activeModalWidget());
+      ASSERT_NE(f, nullptr);
+      check(*f);
+      ran = true;
+      QTest::mouseClick(f->btnDone, Qt::LeftButton);
+    });
+    ClearMenuCommands();
+    PutScoringCommandsOnMenu();
+    EXPECT_EQ(0, RunMenuButton(kPageUtilities, 5));
+    EXPECT_TRUE(ran);
+  }
+
+  TScoringSettings saved_;
+  fs::path savedFolder_, lanes;
+};
+
+TEST_F(AutoScoringScreenTest, CaptionWeekAndAutoPrintBox) {
+  RecapData().OptionWord = 0;
+  OnScreen([](TfrmAutoScoring2& f) {
+    EXPECT_EQ(f.windowTitle(), "Week 1 of 10  ---  January 5, 2027  ---  1/5/2027");
+    EXPECT_EQ(f.lblWeek->text(), "Week 1    January 5, 2027");
+    EXPECT_TRUE(f.btnExport->isEnabled());
+    EXPECT_FALSE(f.ShiftBox->isVisible());
+    ASSERT_TRUE(f.ckAutoPrint->isVisible());
+    QTest::mouseClick(f.ckAutoPrint, Qt::LeftButton);
+  });
+  EXPECT_TRUE(LeagueSettings().Scoring.AutoPrintScoresheets);
+  // The option word's own auto-print bit is not the box's.
+  EXPECT_EQ(Rules().Get(rules::LeagueFlags7) & 0x100, 0);
+}
+
+TEST_F(AutoScoringScreenTest, NothingToExportOnceTheLastWeekIsScored) {
+  Rules().Set(rules::CurrentWeek, std::int16_t{10});
+  Rules().Set(rules::ScoresEntered, std::uint8_t{1});
+  OnScreen([](TfrmAutoScoring2& f) {
+    EXPECT_FALSE(f.btnExport->isEnabled());
+    EXPECT_EQ(f.lblWeek->text(), "League is over - Nothing to export");
+  });
+}
+
+TEST_F(AutoScoringScreenTest, AllShiftsExportAndReportEachShift) {
+  TLeagueRules& r = Rules();
+  r.Set(rules::NumSquads, std::uint8_t{2});
+  const char* names[2] = {"Early", "Late"};
+  for (std::size_t e = 0; e < 2; ++e) {
+    r.Set(squad::Number(e), static_cast<std::uint8_t>(1 + 2 * e));
+    r.Set(squad::LanesUsed(e), std::uint8_t{2});
+    r.Set(squad::StartTime(e), (18.0 + 2.0 * static_cast<double>(e)) / 24.0);
+    r.Set(squad::Name(e), names[e]);
+  }
+  OnScreen([](TfrmAutoScoring2& f) {
+    EXPECT_TRUE(f.ShiftBox->isVisible());
+    ASSERT_EQ(f.cbShift->count(), 3);
+    EXPECT_EQ(f.cbShift->currentText(), "All Shifts/Squads");
+    EXPECT_EQ(f.cbShift->itemText(2), "2 - Late   8:00 PM");
+    QTest::mouseClick(f.btnExport, Qt::LeftButton);
+  });
+  EXPECT_TRUE(fs::exists(lanes / "MONDAY.r01"));
+  EXPECT_TRUE(fs::exists(lanes / "MONDAY.r02"));
+  ExpectMessages({"Export was successful!\r\n1 - Early   6:00 PM",
+                  "Export was successful!\r\n2 - Late   8:00 PM"});
+}
+
+TEST_F(AutoScoringScreenTest, RevisionThreeHidesMessagesAndKiosk) {
+  ScoringSettings().Scoring_Version = "   3";
+  RecapData().OptionWord = 0;
+  OnScreen([](TfrmAutoScoring2& f) {
+    EXPECT_FALSE(f.gbMessages->isVisible());
+    EXPECT_FALSE(f.ckMI->isVisible());
+    QTest::mouseClick(f.Tabs->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                      f.Tabs->tabBar()->tabRect(1).center());
+    EXPECT_FALSE(f.gbKiosk->isVisible());
+    EXPECT_FALSE(f.cbLanes->isEnabled());
+  });
+  EXPECT_NE(Rules().Get(rules::LeagueFlags7) & lineup_option::MiddleInitial, 0);
+
+  ScoringSettings().Scoring_Version = "0004";
+  OnScreen([](TfrmAutoScoring2& f) {
+    EXPECT_TRUE(f.gbMessages->isVisible());
+    EXPECT_TRUE(f.ckMI->isVisible());
+  });
+}
+
+TEST_F(AutoScoringScreenTest, ASystemThatMustSwitchLanesBowlsInPairs) {
+  ScoringSettings().SameLane = "N";
+  LeagueSettings().Scoring.PairMode = false;
+  LeagueSettings().Scoring.AllFramesSameLane = true;
+  OnScreen([](TfrmAutoScoring2& f) {
+    EXPECT_TRUE(f.ckPairMode->isChecked());
+    EXPECT_FALSE(f.ckPairMode->isEnabled());
+    EXPECT_FALSE(f.ckSameLane->isChecked());
+    EXPECT_FALSE(f.ckSameLane->isEnabled());
+    EXPECT_FALSE(f.ckGame_Switch->isVisible());
+  });
+  EXPECT_TRUE(LeagueSettings().Scoring.PairMode);
+  EXPECT_FALSE(LeagueSettings().Scoring.AllFramesSameLane);
+
+  // One that can keep a bowler on a lane leaves the choice to the user.
+  ScoringSettings().SameLane = "Y";
+  OnScreen([](TfrmAutoScoring2& f) {
+    EXPECT_TRUE(f.ckPairMode->isEnabled());
+    QTest::mouseClick(f.ckPairMode, Qt::LeftButton);
+    EXPECT_FALSE(f.ckPairMode->isChecked());
+    QTest::mouseClick(f.ckSameLane, Qt::LeftButton);
+  });
+  EXPECT_FALSE(LeagueSettings().Scoring.PairMode);
+  EXPECT_TRUE(LeagueSettings().Scoring.AllFramesSameLane);
+}
+
+}  // namespace
+}  // namespace nrx
