@@ -65,7 +65,6 @@
 #include "reports/ui/reprint_screen.h"
 #include "reports/ui/standing_setup_screen.h"
 #include "sanctions/ui/sanc_book_screen.h"
-#include "scoring/score_import_port.h"
 #include "scoring/ui/auto_scoring_screen.h"
 #include "scoring/ui/import_details_screen.h"
 #include "scoring/ui/interface_file_picker.h"
@@ -78,6 +77,7 @@
 #include "shell/ui/program_setup.h"
 #include "shell/ui/splash_screen.h"
 #include "support/print_engine_fixture.h"
+#include "support/scripted_score_import.h"
 #include "support/weekly_fees_screen_fixture.h"
 #include "treasury/ui/fee_codes_screen.h"
 #include "treasury/ui/prize_screen.h"
@@ -165,14 +165,8 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
         {"frmAutoScoring2", Make<TfrmAutoScoring2>(0), {"btnDone"}},
         {"frmOpenScores",
          [] {
-           // The picker reads every header through the import engine; none is listed here.
-           struct TNoHeaders final : TScoreImportPort {
-             bool ReadInterfaceFileHeader(const std::filesystem::path&, TScoreFileInfo&) override {
-               return false;
-             }
-           };
-           static TNoHeaders none;
-           SetScoreImportPort(&none);
+           // The picker reads every header through the import engine.
+           static test::ScriptedScoreImport engine;
            return std::unique_ptr<QWidget>(std::make_unique<TfrmOpenScores>());
          },
          {"btnSelect", "btnCancel"}},

@@ -14,6 +14,7 @@
 #include "scoring/scoring_events.h"
 #include "scoring/scoring_settings.h"
 #include "support/four_team_league.h"
+#include "support/two_shift_league.h"
 
 namespace nrx {
 namespace {
@@ -44,15 +45,7 @@ class FrontDeskExportTest : public test::FourTeamLeagueTest {
   }
   // Two shifts of two lanes each, at 6 and at 8 pm.
   void TwoShifts() {
-    TLeagueRules& r = Rules();
-    r.Set(rules::NumSquads, std::uint8_t{2});
-    const char* names[2] = {"Early", "Late"};
-    for (std::size_t e = 0; e < 2; ++e) {
-      r.Set(squad::Number(e), static_cast<std::uint8_t>(1 + 2 * e));
-      r.Set(squad::LanesUsed(e), std::uint8_t{2});
-      r.Set(squad::StartTime(e), (18.0 + 2.0 * static_cast<double>(e)) / 24.0);
-      r.Set(squad::Name(e), names[e]);
-    }
+    test::GiveTwoShifts(Rules());
     LoadScoringSettings(0);
   }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <system_error>
 
 #include "foundation/dates.h"
@@ -15,8 +14,6 @@
 namespace nrx {
 
 namespace {
-
-TScoreImportPort* gEngine = nullptr;
 
 std::string Lane3(int lane) {
   return fmt::format("{:03d}", std::clamp(lane, 0, 999));
@@ -30,15 +27,6 @@ bool MatchesKind(const std::filesystem::path& file, int fileKind) {
 }
 
 }  // namespace
-
-void SetScoreImportPort(TScoreImportPort* port) {
-  gEngine = port;
-}
-
-TScoreImportPort& ScoreImportEngine() {
-  if (gEngine == nullptr) throw std::logic_error("ScoreImportEngine: no score import installed");
-  return *gEngine;
-}
 
 TInterfacePickerState& InterfacePicker() {
   static TInterfacePickerState state;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -29,9 +30,11 @@
 #include "scoring/front_desk_export.h"
 #include "scoring/lineup_export.h"
 #include "scoring/recap_data.h"
+#include "scoring/score_import_run.h"
 #include "scoring/scoring_bridge.h"
 #include "scoring/scoring_settings.h"
 #include "scoring/ui/import_details_screen.h"
+#include "scoring/ui/interface_file_picker.h"
 #include "scoring/ui/scoring_setup_screen.h"
 #include "screens/ui/form_helpers.h"
 #include "screens/ui/help_keys.h"
@@ -102,11 +105,16 @@ TfrmAutoScoring2::TfrmAutoScoring2(int mode, QWidget* parent)
   pgExport->setObjectName("pgExport");
   pgOptions = new QWidget(Tabs);
   pgOptions->setObjectName("pgOptions");
+  pgImport = new QWidget(Tabs);
+  pgImport->setObjectName("pgImport");
   Tabs->addTab(pgExport, QStringLiteral("Export to Front Desk"));
+  Tabs->addTab(pgImport, QStringLiteral("Import Scores from Front Desk"));
   Tabs->addTab(pgOptions, QStringLiteral("Front Desk, Lanes && Pinsetter Options"));
   layout->addWidget(Tabs, 1);
   BuildExportPage();
   BuildOptionsPage();
+  BuildImportPage();
+  mode_ = mode;
 
   auto* bar = new QHBoxLayout;
   btnLog = MakeToolButton(this, "btnLog", "Import &Log", "Show the automatic scoring error log");
@@ -310,6 +318,204 @@ void TfrmAutoScoring2::BuildOptionsPage() {
   grid->setRowStretch(row, 1);
 }
 
+void TfrmAutoScoring2::BuildImportPage() {
+  auto* grid = new QGridLayout(pgImport);
+  lblFound = new QLabel(QStringLiteral("No import file found"), pgImport);
+  lblFound->setObjectName("lblFound");
+  lblImportStatus = new QLabel(pgImport);
+  lblImportStatus->setObjectName("lblImportStatus");
+  QFont big = lblImportStatus->font();
+  big.setBold(true);
+  big.setPointSize(big.pointSize() + 4);
+  lblImportStatus->setFont(big);
+  GroupBox2 = Group(pgImport, "GroupBox2", "Import");
+  auto* il = new QHBoxLayout(GroupBox2);
+  btnImport = MakeToolButton(GroupBox2, "btnImport", "Import Scores\nDuring Bowling",
+                             "Import the scores bowled so far");
+  RzBitBtn1 = MakeToolButton(GroupBox2, "RzBitBtn1", "Import Scores\nwhen Finished",
+                             "Import the night's scores and mark the file imported");
+  il->addWidget(btnImport);
+  il->addWidget(RzBitBtn1);
+  ShiftBoxImp = Group(pgImport, "ShiftBoxImp", "Shift/Squad");
+  auto* sl = new QVBoxLayout(ShiftBoxImp);
+  ShiftListImp = new QComboBox(ShiftBoxImp);
+  ShiftListImp->setObjectName("ShiftListImp");
+  sl->addWidget(ShiftListImp);
+  lstImportMode = new QComboBox(pgImport);
+  lstImportMode->setObjectName("lstImportMode");
+  for (const char* m : kImportModes) lstImportMode->addItem(QString::fromLatin1(m));
+  ckMakeAverage = MakeCheckBox(pgImport, "ckMakeAverage", "Create averages based on HDCP imported");
+  ckNoSubs = MakeCheckBox(pgImport, "ckNoSubs", "Do NOT tag new bowlers as substitutes");
+  ckReorder =
+      MakeCheckBox(pgImport, "ckReorder", "Re-order team rosters to match bowlers at the lanes");
+  ckInteractive = MakeCheckBox(pgImport, "ckInteractive",
+                               "Interactive: Pause when exception or error encountered");
+  ckIgnoreID = MakeCheckBox(pgImport, "ckIgnoreID",
+                            "Ignore ID numbers: base import on name returned from lanes");
+  ckTeamNameChanges = MakeCheckBox(pgImport, "ckTeamNameChanges",
+                                   "Accept changes to Team Names made by bowlers at the lanes");
+  edFromFDmsg = new QLineEdit(pgImport);
+  edFromFDmsg->setObjectName("edFromFDmsg");
+  edFromFDmsg->setReadOnly(true);
+  auto* special = Group(pgImport, "gbSpecial", "Special Import");
+  auto* pl = new QGridLayout(special);
+  btnSelectFile = MakeToolButton(special, "btnSelectFile", "Select File\nto Import",
+                                 "Pick a scores file in any folder");
+  btnImportSelected = MakeToolButton(special, "btnImportSelected", "Import Selected\nScores File",
+                                     "Import the scores of the picked file");
+  btnPreProcess = MakeToolButton(special, "btnPreProcess", "Pre-Process\nSelected File",
+                                 "Read the picked file without storing anything");
+  lblSpecialFile = new QLabel(special);
+  lblSpecialFile->setObjectName("lblSpecialFile");
+  pl->addWidget(btnSelectFile, 0, 0);
+  pl->addWidget(btnImportSelected, 0, 1);
+  pl->addWidget(btnPreProcess, 0, 2);
+  pl->addWidget(lblSpecialFile, 1, 0, 1, 3);
+  int row = 0;
+  grid->addWidget(lblFound, row++, 0, 1, 2);
+  grid->addWidget(lblImportStatus, row++, 0, 1, 2);
+  grid->addWidget(GroupBox2, row, 0);
+  grid->addWidget(ShiftBoxImp, row++, 1);
+  grid->addWidget(lstImportMode, row++, 0, 1, 2);
+  for (QWidget* w : std::initializer_list<QWidget*>{ckMakeAverage, ckNoSubs, ckReorder,
+                                                    ckInteractive, ckIgnoreID, ckTeamNameChanges})
+    grid->addWidget(w, row++, 0, 1, 2);
+  grid->addWidget(new QLabel(QStringLiteral("Message from the front desk staff:"), pgImport), row,
+                  0);
+  grid->addWidget(edFromFDmsg, row++, 1);
+  grid->addWidget(special, row++, 0, 1, 2);
+  grid->setRowStretch(row, 1);
+
+  blinkTimer = new QTimer(this);
+  blinkTimer->setSingleShot(true);
+  connect(blinkTimer, &QTimer::timeout, this, &TfrmAutoScoring2::BlinkStatus);
+  connect(btnImport, &QPushButton::clicked, this, [this] { ImportClicked(false); });
+  connect(RzBitBtn1, &QPushButton::clicked, this, [this] { ImportClicked(true); });
+  connect(btnSelectFile, &QPushButton::clicked, this, [this] {
+    SaveScoringSettings();
+    std::string chosen = ShowInterfaceFilePicker();
+    if (chosen.empty()) return;
+    if (chosen.size() > 100) chosen.resize(100);
+    ImportRunOptions().SpecialFile = chosen;
+    lblSpecialFile->setText(ToQString(chosen));
+  });
+  connect(btnImportSelected, &QPushButton::clicked, this, &TfrmAutoScoring2::ImportSelectedClicked);
+  connect(btnPreProcess, &QPushButton::clicked, this, &TfrmAutoScoring2::PreProcessClicked);
+  connect(lstImportMode, &QComboBox::currentIndexChanged, this,
+          [](int i) { ImportRunOptions().Mode = std::clamp(i, 0, 3); });
+  connect(ckNoSubs, &QCheckBox::toggled, this, [this](bool on) { SetOption(0x8000, on); });
+  connect(ckReorder, &QCheckBox::toggled, this, [this](bool on) { SetOption(0x80000, on); });
+  connect(ckInteractive, &QCheckBox::toggled, this, [this](bool on) { SetOption(0x400000, on); });
+  connect(ckIgnoreID, &QCheckBox::toggled, this, [this](bool on) {
+    SetOption(kIgnoreIdNumbers, on);
+    if (!filling_) RefreshImportStatus();
+  });
+  connect(ckTeamNameChanges, &QCheckBox::toggled, this, [this](bool on) {
+    ImportRunOptions().TeamNameChanges = on;
+    if (!filling_) RefreshImportStatus();
+  });
+  connect(ShiftListImp, &QComboBox::currentIndexChanged, this, [this] {
+    if (filling_) return;
+    RefreshImportStatus();
+    ShowExportOptions();
+  });
+}
+
+void TfrmAutoScoring2::RefreshImportStatus() {
+  const TImportStatus st =
+      ReadImportStatus(std::max(ShiftListImp->currentIndex(), 0), ckIgnoreID->isChecked(),
+                       (RecapData().OptionWord & opt::Nicknames) != 0);
+  lblFound->setText(ToQString(st.Found));
+  lblImportStatus->setText(ToQString(st.Status));
+  edFromFDmsg->setText(ToQString(st.FrontDeskMessage));
+  QPalette pal = lblImportStatus->palette();
+  if (st.Ink != TStatusInk::Plain)
+    pal.setColor(QPalette::WindowText,
+                 st.Ink == TStatusInk::Red ? QColor(Qt::red) : QColor(Qt::black));
+  lblImportStatus->setPalette(pal);
+  EnableButton(btnImport, st.ImportEnabled);
+  EnableButton(RzBitBtn1, st.ImportEnabled);
+  if (st.ShowImportPage) Tabs->setCurrentWidget(pgImport);
+  if (st.Blink)
+    blinkTimer->start(300);
+  else
+    blinkTimer->stop();
+  if (mode_ == 1) Tabs->setCurrentWidget(pgImport);
+}
+
+void TfrmAutoScoring2::BlinkStatus() {
+  const QColor now = lblImportStatus->palette().color(QPalette::WindowText);
+  const TBlinkInk ink = now == QColor(Qt::green)   ? TBlinkInk::Lime
+                        : now == QColor(0, 128, 0) ? TBlinkInk::Green
+                        : now == QColor(Qt::black) ? TBlinkInk::Black
+                                                   : TBlinkInk::Other;
+  const TBlinkStep step = NextBlink(ink);
+  const QColor next = step.Next == TBlinkInk::Lime    ? QColor(Qt::green)
+                      : step.Next == TBlinkInk::Green ? QColor(0, 128, 0)
+                                                      : QColor(Qt::black);
+  QPalette pal = lblImportStatus->palette();
+  pal.setColor(QPalette::WindowText, next);
+  lblImportStatus->setPalette(pal);
+  blinkTimer->start(step.Milliseconds);
+}
+
+void TfrmAutoScoring2::AfterImport(int result, bool logged) {
+  if (logged) {
+    std::filesystem::path log = OpenLeague().LeaguePath;
+    log.replace_extension(".LOG");
+    OpenInNotepad(log);
+  }
+  if (!Program().DebugMode && result != 0) {
+    done(QDialog::Accepted);
+    return;
+  }
+  // A file just marked processed shows as imported.
+  RefreshImportStatus();
+  ShowExportOptions();
+}
+
+void TfrmAutoScoring2::ImportClicked(bool finished) {
+  RefreshImportStatus();
+  importStarted_ = true;
+  bool logged = false;
+  const int result = ImportScores(true, finished, {}, std::max(ShiftListImp->currentIndex(), 0),
+                                  ckMakeAverage->isChecked(), ImportRunOptions().Mode,
+                                  ckIgnoreID->isChecked(), 0, logged);
+  AfterImport(result, logged);
+}
+
+void TfrmAutoScoring2::ImportSelectedClicked() {
+  const std::filesystem::path file = ImportRunOptions().SpecialFile;
+  if (file.empty() || !std::filesystem::exists(file)) {
+    ShowInfo("The file " + file.string() + " no longer exists.");
+    ShowExportOptions();
+    return;
+  }
+  importStarted_ = true;
+  bool logged = false;
+  const int result = ImportScores(false, false, file, std::max(ShiftListImp->currentIndex(), 0),
+                                  ckMakeAverage->isChecked(), ImportRunOptions().Mode,
+                                  ckIgnoreID->isChecked(), 0, logged);
+  AfterImport(result, logged);
+}
+
+void TfrmAutoScoring2::PreProcessClicked() {
+  SaveScoringSettings();
+  const std::filesystem::path file = ImportRunOptions().SpecialFile;
+  if (!file.empty() && std::filesystem::exists(file) && ScoreImportEngineInstalled()) {
+    TScoresFileRead request;
+    request.IgnoreIds = ckIgnoreID->isChecked();
+    request.Nicknames = (RecapData().OptionWord & opt::Nicknames) != 0;
+    request.Mode = ImportRunOptions().Mode;
+    request.SpecialFile = file;
+    ScoreImportEngine().ReadScoresFile(request);
+    edFromFDmsg->setText(ToQString(ScoreImportEngine().LastScoresFile().FrontDeskMessage));
+  } else {
+    ShowInfo("File not found\r\n" + file.string());
+  }
+  ShowExportOptions();
+}
+
 void TfrmAutoScoring2::SetOption(std::int32_t bit, bool on) {
   std::int32_t& word = RecapData().OptionWord;
   word = on ? (word | bit) : (word & ~bit);
@@ -433,6 +639,14 @@ void TfrmAutoScoring2::RefreshAutoScoring() {
   if (shifts > 1)
     for (int k = 1; k <= shifts; ++k) cbShift->addItem(ToQString(ShiftLine(k)));
   cbShift->setCurrentIndex(0);
+  ShiftBoxImp->setVisible(shifts > 1);
+  ShiftListImp->clear();
+  ShiftListImp->addItem(QStringLiteral("Select Shift/Squad to Import"));
+  if (shifts > 1) {
+    for (int k = 1; k <= shifts; ++k) ShiftListImp->addItem(ToQString(ShiftLine(k)));
+    ShiftListImp->setCurrentIndex(1);
+  }
+  lstImportMode->setCurrentIndex(std::clamp(ImportRunOptions().Mode, 0, 3));
   const bool over = LeagueIsOver();
   lblWeek->setText(ToQString(ExportWeekLabel()));
   setWindowTitle(ToQString(AutoScoringCaption()));
@@ -440,6 +654,7 @@ void TfrmAutoScoring2::RefreshAutoScoring() {
   lblWeekStatus->setText(QStringLiteral("No scores have been entered for this week"));
   filling_ = false;
   ShowExportOptions();
+  RefreshImportStatus();
   if (over) EnableButton(btnExport, false);
 }
 
@@ -549,6 +764,12 @@ void TfrmAutoScoring2::ShowExportOptions() {
   ck9->setChecked(kind == opt::NinePin);
   ck8->setChecked(kind == opt::EightPin);
   ckSpeedBowling->setChecked(kind == opt::SpeedBowling);
+  ckNoSubs->setChecked((w & 0x8000) != 0);
+  ckReorder->setChecked((w & 0x80000) != 0);
+  ckInteractive->setChecked((w & 0x400000) != 0);
+  ckIgnoreID->setChecked((d.OptionWord & kIgnoreIdNumbers) != 0);
+  ckMakeAverage->setEnabled(Rules().Get(rules::CurrentWeek) == 1 || Program().DebugMode);
+  GroupBox2->setEnabled(chosen);
   ck10->setChecked(kind != opt::NinePin && kind != opt::EightPin && kind != opt::SpeedBowling);
 
   TLaneMovement m = LeagueLaneMovement();
@@ -649,6 +870,7 @@ bool ShowAutoScoring(int mode) {
     TfrmAutoScoring2 form(mode, QApplication::activeWindow());
     QApplication::restoreOverrideCursor();
     form.exec();
+    g_importStarted = form.ImportStarted();
   }
   SaveScoringSettings();
   return g_importStarted;

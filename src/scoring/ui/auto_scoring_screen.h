@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class QTimer;
 
 namespace nrx {
 
@@ -26,9 +27,24 @@ class TfrmAutoScoring2 : public TScreenForm {
   void RefreshAutoScoring();
   // The export and options pages from the settings.
   void ShowExportOptions();
+  // What the scores file waiting for the league holds.
+  void RefreshImportStatus();
+  // One step of the waiting status's blink (the blink timer's tick).
+  void BlinkStatus();
+  // True when an import was started on the screen.
+  bool ImportStarted() const { return importStarted_; }
 
   QTabWidget* Tabs = nullptr;
-  QWidget *pgExport = nullptr, *pgOptions = nullptr;
+  QWidget *pgExport = nullptr, *pgOptions = nullptr, *pgImport = nullptr;
+  QGroupBox *ShiftBoxImp = nullptr, *GroupBox2 = nullptr;
+  QComboBox *ShiftListImp = nullptr, *lstImportMode = nullptr;
+  QCheckBox *ckMakeAverage = nullptr, *ckNoSubs = nullptr, *ckReorder = nullptr,
+            *ckInteractive = nullptr, *ckIgnoreID = nullptr, *ckTeamNameChanges = nullptr;
+  QLabel *lblFound = nullptr, *lblImportStatus = nullptr, *lblSpecialFile = nullptr;
+  QLineEdit* edFromFDmsg = nullptr;
+  QPushButton *btnImport = nullptr, *RzBitBtn1 = nullptr, *btnSelectFile = nullptr,
+              *btnImportSelected = nullptr, *btnPreProcess = nullptr;
+  QTimer* blinkTimer = nullptr;
   QGroupBox *ShiftBox = nullptr, *GroupBox4 = nullptr, *gbMessages = nullptr, *gbKiosk = nullptr;
   QComboBox *cbShift = nullptr, *lstMovement = nullptr, *lstNumGames = nullptr, *lstPairs = nullptr,
             *cbLanes = nullptr, *cbGraphics = nullptr, *cbAges = nullptr, *cbMood = nullptr,
@@ -57,6 +73,13 @@ class TfrmAutoScoring2 : public TScreenForm {
  private:
   void BuildExportPage();
   void BuildOptionsPage();
+  void BuildImportPage();
+  void ImportClicked(bool finished);
+  void ImportSelectedClicked();
+  void PreProcessClicked();
+  // After an import: the log when the storing logged anything, the screen closed when
+  // scores were stored (outside debug mode).
+  void AfterImport(int result, bool logged);
   void ConnectHandlers();
   void SetOption(std::int32_t bit, bool on);
   void SetBowlingKind(std::int32_t kind);
@@ -64,6 +87,8 @@ class TfrmAutoScoring2 : public TScreenForm {
   void ShowLog();
 
   bool filling_ = false;
+  bool importStarted_ = false;
+  int mode_ = 0;
 };
 
 // Opens the screen modally (mode 1 on its import page) with the league's scoring

@@ -22,10 +22,14 @@
 #include "league/records/week_record.h"
 #include "scoring/lineup_export.h"
 #include "scoring/recap_data.h"
+#include "scoring/score_import_run.h"
 #include "scoring/scoring_settings.h"
 #include "scoring/ui/scoring_commands.h"
 #include "screens/menu_commands.h"
 #include "support/four_team_league.h"
+#include "support/scripted_file_opener.h"
+#include "support/scripted_score_import.h"
+#include "support/two_shift_league.h"
 
 namespace nrx {
 namespace {
@@ -105,15 +109,7 @@ TEST_F(AutoScoringScreenTest, NothingToExportOnceTheLastWeekIsScored) {
 }
 
 TEST_F(AutoScoringScreenTest, AllShiftsExportAndReportEachShift) {
-  TLeagueRules& r = Rules();
-  r.Set(rules::NumSquads, std::uint8_t{2});
-  const char* names[2] = {"Early", "Late"};
-  for (std::size_t e = 0; e < 2; ++e) {
-    r.Set(squad::Number(e), static_cast<std::uint8_t>(1 + 2 * e));
-    r.Set(squad::LanesUsed(e), std::uint8_t{2});
-    r.Set(squad::StartTime(e), (18.0 + 2.0 * static_cast<double>(e)) / 24.0);
-    r.Set(squad::Name(e), names[e]);
-  }
+  test::GiveTwoShifts(Rules());
   OnScreen([](TfrmAutoScoring2& f) {
     EXPECT_TRUE(f.ShiftBox->isVisible());
     ASSERT_EQ(f.cbShift->count(), 3);
@@ -171,6 +167,96 @@ TEST_F(AutoScoringScreenTest, ASystemThatMustSwitchLanesBowlsInPairs) {
   });
   EXPECT_FALSE(LeagueSettings().Scoring.PairMode);
   EXPECT_TRUE(LeagueSettings().Scoring.AllFramesSameLane);
+}
+
+class ImportPageTest : public AutoScoringScreenTest {
+ protected:
+  void SetUp() override {
+    AutoScoringScreenTest::SetUp();
+    ImportRunOptions() = TImportRunOptions{};
+    engine.fileThere = true;
+    engine.found.ScoresFound = true;
+    engine.found.ScoresRead = 24;
+    engine.found.Info.Night = 46392.75;
+    engine.counts.Stored = 24;
+    engine.processedAt = 46392.875;  // 9 pm
+  }
+  test::ScriptedScoreImport engine;
+  test::ScriptedFileOpener opener;
+};
+
+TEST_F(ImportPageTest, OnlyAFileOfThisWeekOrOfNoWeekIsImported) {
+  struct Case {
+    int fileWeek;
+    bool stored;
+  } cases[] = {{0, true}, {1, true}, {5, false}};
+  for (const Case& c : cases) {
+    engine.found.Info.Week = static_cast<std::int16_t>(c.fileWeek);
+    engine.stores.clear();
+    OnScreen([](TfrmAutoScoring2& f) {
+      EXPECT_EQ(f.Tabs->currentWidget(), f.pgImport);
+      EXPECT_EQ(f.lblImportStatus->text(), "You have scores ready to import");
+      QTest::mouseClick(f.btnImport, Qt::LeftButton);
+    });
+    EXPECT_EQ(engine.stores.size(), c.stored ? 1u : 0u) << c.fileWeek;
+    if (c.stored)
+      ExpectMessages(
+          {"24 scores were found in the file\r\n24 new scores were stored\r\n"
+           "0 scores previously saved\r\n0 errors occurred     0 warnings occurred\r\n"
+           "Enter the information for any new bowlers.\r\n"
+           "Print the error log and fix those items listed."});
+    else
+      ExpectMessages(
+          {"Your are not on the correct week.\r\nUse CHANGE WEEK to go to week 5\r\n"
+           "then return here to import the scores."});
+  }
+  EXPECT_TRUE(opener.opened.empty());
+}
+
+TEST_F(ImportPageTest, WhenFinishedMarksTheFileImported) {
+  OnScreen([](TfrmAutoScoring2& f) { QTest::mouseClick(f.RzBitBtn1, Qt::LeftButton); });
+  EXPECT_EQ(engine.marks, 1);
+  messages.Take();
+  // Opened again, the file reads as imported.
+  OnScreen([](TfrmAutoScoring2& f) {
+    EXPECT_EQ(f.lblImportStatus->text(), "These scores were imported 1/5/2027  9:00:00 PM");
+    EXPECT_EQ(f.lblImportStatus->palette().color(QPalette::WindowText), QColor(Qt::red));
+  });
+}
+
+TEST_F(ImportPageTest, WaitingScoresBlinkLimeGreenBlack) {
+  OnScreen([](TfrmAutoScoring2& f) {
+    std::vector<QColor> seen;
+    for (int i = 0; i < 3; ++i) {
+      f.BlinkStatus();
+      seen.push_back(f.lblImportStatus->palette().color(QPalette::WindowText));
+    }
+    EXPECT_EQ(seen, (std::vector<QColor>{QColor(Qt::green), QColor(0, 128, 0), QColor(Qt::black)}));
+  });
+  engine.found.ScoresFound = false;
+  OnScreen([](TfrmAutoScoring2& f) {
+    EXPECT_EQ(f.lblImportStatus->text(), "There are NO scores to import");
+    EXPECT_FALSE(f.btnImport->isEnabled());
+  });
+}
+
+TEST_F(ImportPageTest, ErrorsOpenTheLogInsteadOfTheSummary) {
+  engine.counts.Errors = 2;
+  OnScreen([](TfrmAutoScoring2& f) { QTest::mouseClick(f.btnImport, Qt::LeftButton); });
+  ASSERT_EQ(opener.opened.size(), 1u);
+  EXPECT_EQ(opener.opened[0].filename(), "MONDAY.LOG");
+  ExpectNoMessages();
+}
+
+TEST_F(ImportPageTest, SeveralShiftsImportOnlyAChosenShift) {
+  Rules().Set(rules::NumSquads, std::uint8_t{2});
+  OnScreen([](TfrmAutoScoring2& f) {
+    EXPECT_EQ(f.ShiftListImp->currentIndex(), 1);
+    f.ShiftListImp->setCurrentIndex(0);
+    QTest::mouseClick(f.btnImport, Qt::LeftButton);
+  });
+  EXPECT_TRUE(engine.stores.empty());
+  ExpectMessages({"Select Shift/Squad to Import"});
 }
 
 }  // namespace

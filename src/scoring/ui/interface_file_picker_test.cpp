@@ -15,9 +15,9 @@
 
 #include "foundation/dates.h"
 #include "foundation/program_globals.h"
-#include "scoring/score_import_port.h"
 #include "settings/program_settings.h"
 #include "support/scripted_messages.h"
+#include "support/scripted_score_import.h"
 #include "support/temp_folder.h"
 
 namespace nrx {
@@ -25,29 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Reads a header of "league|day number|first lane|kind" and refuses anything else.
-class FakeHeaders final : public TScoreImportPort {
- public:
-  bool ReadInterfaceFileHeader(const fs::path& path, TScoreFileInfo& info) override {
-    std::ifstream in(path);
-    std::string name, day, lane, kind;
-    if (!std::getline(in, name, '|') || !std::getline(in, day, '|') ||
-        !std::getline(in, lane, '|') || !std::getline(in, kind))
-      return false;
-    info.LeagueName = name;
-    info.Night = std::stoi(day) + 0.75;
-    info.FirstLane = static_cast<std::int16_t>(std::stoi(lane));
-    info.LastLane = static_cast<std::int16_t>(info.FirstLane + 7);
-    info.Kind = kind;
-    return true;
-  }
-};
-
 class InterfacePickerTest : public test::PortsTest {
  protected:
   void SetUp() override {
     PortsTest::SetUp();
-    SetScoreImportPort(&headers);
     saved_ = ProgramSettings();
     savedFolder_ = Program().LeagueFolder;
     Program().LeagueFolder = folder.Path();
@@ -60,7 +41,6 @@ class InterfacePickerTest : public test::PortsTest {
     Write("note.txt", "Other|1|1|Export");
   }
   void TearDown() override {
-    SetScoreImportPort(nullptr);
     ProgramSettings() = saved_;
     Program().LeagueFolder = savedFolder_;
     PortsTest::TearDown();
@@ -82,7 +62,7 @@ class InterfacePickerTest : public test::PortsTest {
   }
 
   test::TempFolder folder;
-  FakeHeaders headers;
+  test::ScriptedScoreImport headers;
   TProgramSettings saved_;
   fs::path savedFolder_;
 };
