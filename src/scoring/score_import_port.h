@@ -47,6 +47,11 @@ class TScoreImportPort {
   virtual bool StoreImportedScores(int shift, bool makeAverages, int mode, int teamNumber) = 0;
   virtual TImportCounts LastImportCounts() = 0;
   virtual void MarkScoresFileProcessed() = 0;
+  // Puts the players of team `team`, game `game` into record 1 of blocks 1 to 8 of the
+  // player table, read from `specialFile` or, when that is empty, from the import data
+  // saved for `week`. False when there is no such file.
+  virtual bool ReadScoreSheets(int week, const std::filesystem::path& specialFile, int team,
+                               int game) = 0;
   // The first line of an interface file into `info`; false when it is no kind known or
   // cannot be read.
   virtual bool ReadInterfaceFileHeader(const std::filesystem::path& path, TScoreFileInfo& info) = 0;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "scoring/player_record.h"
 #include "scoring/score_import_port.h"
 
 namespace nrx::test {
@@ -50,7 +51,17 @@ class ScriptedScoreImport final : public TScoreImportPort {
     found.Info.ProcessedAt = processedAt;
   }
 
+  bool ReadScoreSheets(int week, const std::filesystem::path&, int team, int game) override {
+    sheetReads.push_back({week, team, game});
+    if (!sheetsThere) return false;
+    for (std::size_t b = 0; b < sheetPlayers.size() && b < 8; ++b)
+      BlockPlayer(static_cast<int>(b) + 1, 1) = sheetPlayers[b];
+    return true;
+  }
+
   // What the engine answers.
+  bool sheetsThere = false;
+  std::vector<TPlayerRec> sheetPlayers;
   bool fileThere = false;
   bool storeWorks = true;
   TScoresFileFound found;
@@ -60,6 +71,10 @@ class ScriptedScoreImport final : public TScoreImportPort {
   std::vector<TScoresFileRead> reads;
   std::vector<int> stores;
   int marks = 0;
+  struct TSheetRead {
+    int Week, Team, Game;
+  };
+  std::vector<TSheetRead> sheetReads;
 };
 
 }  // namespace nrx::test

@@ -10,7 +10,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
@@ -18,6 +20,7 @@
 
 #include <filesystem>
 
+#include "foundation/dates.h"
 #include "foundation/file_opener.h"
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
@@ -25,16 +28,20 @@
 #include "foundation/text_numbers.h"
 #include "foundation/ui/qt_text.h"
 #include "league/files/league_settings.h"
+#include "league/files/team_file.h"
 #include "league/lifecycle/league_access.h"
 #include "league/lifecycle/open_league.h"
+#include "league/records/week_record.h"
 #include "scoring/front_desk_export.h"
 #include "scoring/lineup_export.h"
+#include "scoring/player_record.h"
 #include "scoring/recap_data.h"
 #include "scoring/score_import_run.h"
 #include "scoring/scoring_bridge.h"
 #include "scoring/scoring_settings.h"
 #include "scoring/ui/import_details_screen.h"
 #include "scoring/ui/interface_file_picker.h"
+#include "scoring/ui/orv_sheet.h"
 #include "scoring/ui/scoring_setup_screen.h"
 #include "screens/ui/form_helpers.h"
 #include "screens/ui/help_keys.h"
@@ -109,11 +116,15 @@ TfrmAutoScoring2::TfrmAutoScoring2(int mode, QWidget* parent)
   pgImport->setObjectName("pgImport");
   Tabs->addTab(pgExport, QStringLiteral("Export to Front Desk"));
   Tabs->addTab(pgImport, QStringLiteral("Import Scores from Front Desk"));
+  pgScoreSheets = new QWidget(Tabs);
+  pgScoreSheets->setObjectName("pgScoreSheets");
+  Tabs->addTab(pgScoreSheets, QStringLiteral("View Score Sheets"));
   Tabs->addTab(pgOptions, QStringLiteral("Front Desk, Lanes && Pinsetter Options"));
   layout->addWidget(Tabs, 1);
   BuildExportPage();
   BuildOptionsPage();
   BuildImportPage();
+  BuildScoreSheetPage();
   mode_ = mode;
 
   auto* bar = new QHBoxLayout;
@@ -146,6 +157,8 @@ TfrmAutoScoring2::TfrmAutoScoring2(int mode, QWidget* parent)
   connect(btnDetails, &QPushButton::clicked, this, [] { ShowImportDetails(true); });
   connect(btnLog, &QPushButton::clicked, this, &TfrmAutoScoring2::ShowLog);
   connect(btnSetup, &QPushButton::clicked, this, [this] {
+    // The setup screen loads the league's settings afresh: this screen's go in first.
+    SaveScoringSettings();
     ShowScoringSetup();
     ShowExportOptions();
   });
@@ -421,6 +434,108 @@ void TfrmAutoScoring2::BuildImportPage() {
   });
 }
 
+void TfrmAutoScoring2::BuildScoreSheetPage() {
+  auto* grid = new QGridLayout(pgScoreSheets);
+  lstTeams = new QListWidget(pgScoreSheets);
+  lstTeams->setObjectName("lstTeams");
+  spGame = new QSpinBox(pgScoreSheets);
+  spGame->setObjectName("spGame");
+  spGame->setPrefix(QStringLiteral("Game "));
+  spWeek = new QSpinBox(pgScoreSheets);
+  spWeek->setObjectName("spWeek");
+  spWeek->setPrefix(QStringLiteral("Week "));
+  ckSpecial = MakeCheckBox(pgScoreSheets, "ckSpecial", "");
+  lblSheet = new QLabel(pgScoreSheets);
+  lblSheet->setObjectName("lblSheet");
+  sheet = new TOrvSheet(pgScoreSheets);
+  sheet->setObjectName("sheet");
+  sheet->setMinimumHeight(220);
+  grid->addWidget(lstTeams, 0, 0, 4, 1);
+  grid->addWidget(spWeek, 0, 1);
+  grid->addWidget(spGame, 0, 2);
+  grid->addWidget(ckSpecial, 1, 1, 1, 2);
+  grid->addWidget(lblSheet, 2, 1, 1, 2);
+  grid->addWidget(sheet, 3, 1, 1, 2);
+  grid->setColumnStretch(2, 1);
+  grid->setRowStretch(3, 1);
+  connect(lstTeams, &QListWidget::currentRowChanged, this, [this] { ShowChosenSheet(); });
+  connect(spGame, &QSpinBox::valueChanged, this, [this] { ShowChosenSheet(); });
+  connect(spWeek, &QSpinBox::valueChanged, this, [this] { ShowChosenSheet(); });
+  connect(ckSpecial, &QCheckBox::toggled, this, [this] { ShowChosenSheet(); });
+  connect(Tabs, &QTabWidget::currentChanged, this, [this] {
+    if (Tabs->currentWidget() != pgScoreSheets) return;
+    const std::filesystem::path special = ImportRunOptions().SpecialFile;
+    const bool there = !special.empty() && std::filesystem::exists(special);
+    if (!there) ckSpecial->setChecked(false);
+    ckSpecial->setVisible(there);
+    ckSpecial->setText(
+        QStringLiteral("View scores from file selected in \"Special Import\" ---> ") +
+        ToQString(special.string()));
+    ShowChosenSheet();
+  });
+}
+
+void TfrmAutoScoring2::FillScoreSheetPage() {
+  const TRecapData& d = RecapData();
+  const QSignalBlocker blockTeams(lstTeams), blockGame(spGame), blockWeek(spWeek);
+  lstTeams->clear();
+  for (int p = 1; p <= std::clamp<int>(d.NumTeams, 0, 200); ++p) {
+    const auto pos = static_cast<std::size_t>(p);
+    const int team = d.PositionTeam[pos];
+    lstTeams->addItem(ToQString("Lane " + std::to_string(d.LaneTable[pos]) + "   " +
+                                std::to_string(team) + "-" + TrimBlanks(TeamNameAtRecord(team))));
+  }
+  if (lstTeams->count() > 0) lstTeams->setCurrentRow(0);
+  spGame->setRange(1, std::max<int>(1, d.GamesPerNight));
+  spWeek->setRange(1, std::max<int>(1, Rules().Get(rules::NumWeeks)));
+  spWeek->setValue(std::max<int>(1, Rules().Get(rules::CurrentWeek)));
+}
+
+void TfrmAutoScoring2::ShowChosenSheet() {
+  if (filling_) return;
+  ShowScoreSheet(std::max(lstTeams->currentRow(), 0) + 1, spGame->value(), spWeek->value(),
+                 ckSpecial->isChecked());
+}
+
+void TfrmAutoScoring2::ShowScoreSheet(int teamNumber, int game, int week, bool fromSpecialFile) {
+  if (filling_) return;
+  const TRecapData& d = RecapData();
+  const int pairs = std::max<int>(1, d.NumTeams);
+  if (teamNumber < 1 || teamNumber > pairs) teamNumber = 1;
+  if (game < 1 || game > std::max<int>(1, d.GamesPerNight)) game = 1;
+  PlayerTable().fill(TPlayerRec{});
+  sheet->ClearLines();
+  sheet->SetLineCount(8);
+  const std::size_t w = static_cast<std::size_t>(std::clamp(week, 0, 99));
+  const std::int32_t day = OpenLeague().Weeks[w].Get(week::WeekDate);
+  std::string label =
+      "Week " + std::to_string(week) + "   " +
+      (day > 0 ? FormatDateText(day, "mmmm d, yyyy") + "  " + FormatDateText(day, "dddd")
+               : std::string());
+  const std::filesystem::path special =
+      fromSpecialFile ? ImportRunOptions().SpecialFile : std::filesystem::path();
+  const bool read = ScoreImportEngineInstalled() &&
+                    ScoreImportEngine().ReadScoreSheets(week, special, teamNumber, game);
+  if (read) {
+    for (int b = 1; b <= 8; ++b) sheet->SetLineRecord(b - 1, BlockPlayer(b, 1));
+  } else {
+    label = "Scores File Not Found    " + label;
+  }
+  lblSheet->setText(ToQString(label));
+  const std::string& kind = ScoringSettings().Score_Sheet;
+  const bool supported =
+      (kind == "Y" || kind == "P") && Program().LeagueDefaults.ScoringSystem != 3;
+  lstTeams->setEnabled(supported);
+  spGame->setEnabled(supported);
+  if (!supported) {
+    sheet->SetCaption("Scoring system does not support scoresheets");
+    return;
+  }
+  const int lane = d.LaneTable[static_cast<std::size_t>(std::clamp(teamNumber, 0, 200))];
+  sheet->SetCaption("Lane " + std::to_string(lane) + "  Team " + std::to_string(teamNumber) +
+                    "  Game " + std::to_string(game) + " - " + label);
+}
+
 void TfrmAutoScoring2::RefreshImportStatus() {
   const TImportStatus st =
       ReadImportStatus(std::max(ShiftListImp->currentIndex(), 0), ckIgnoreID->isChecked(),
@@ -647,6 +762,7 @@ void TfrmAutoScoring2::RefreshAutoScoring() {
     ShiftListImp->setCurrentIndex(1);
   }
   lstImportMode->setCurrentIndex(std::clamp(ImportRunOptions().Mode, 0, 3));
+  FillScoreSheetPage();
   const bool over = LeagueIsOver();
   lblWeek->setText(ToQString(ExportWeekLabel()));
   setWindowTitle(ToQString(AutoScoringCaption()));

@@ -8,6 +8,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QListWidget;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -15,6 +16,8 @@ class QTabWidget;
 class QTimer;
 
 namespace nrx {
+
+class TOrvSheet;
 
 class TfrmAutoScoring2 : public TScreenForm {
   Q_OBJECT
@@ -29,6 +32,9 @@ class TfrmAutoScoring2 : public TScreenForm {
   void ShowExportOptions();
   // What the scores file waiting for the league holds.
   void RefreshImportStatus();
+  // Team `teamNumber`'s game `game` of week `week` on the score-sheet page, from the
+  // picked file when `fromSpecialFile`.
+  void ShowScoreSheet(int teamNumber, int game, int week, bool fromSpecialFile);
   // One step of the waiting status's blink (the blink timer's tick).
   void BlinkStatus();
   // True when an import was started on the screen.
@@ -45,6 +51,12 @@ class TfrmAutoScoring2 : public TScreenForm {
   QPushButton *btnImport = nullptr, *RzBitBtn1 = nullptr, *btnSelectFile = nullptr,
               *btnImportSelected = nullptr, *btnPreProcess = nullptr;
   QTimer* blinkTimer = nullptr;
+  QWidget* pgScoreSheets = nullptr;
+  QListWidget* lstTeams = nullptr;
+  QSpinBox *spGame = nullptr, *spWeek = nullptr;
+  QCheckBox* ckSpecial = nullptr;
+  QLabel* lblSheet = nullptr;
+  TOrvSheet* sheet = nullptr;
   QGroupBox *ShiftBox = nullptr, *GroupBox4 = nullptr, *gbMessages = nullptr, *gbKiosk = nullptr;
   QComboBox *cbShift = nullptr, *lstMovement = nullptr, *lstNumGames = nullptr, *lstPairs = nullptr,
             *cbLanes = nullptr, *cbGraphics = nullptr, *cbAges = nullptr, *cbMood = nullptr,
@@ -74,6 +86,9 @@ class TfrmAutoScoring2 : public TScreenForm {
   void BuildExportPage();
   void BuildOptionsPage();
   void BuildImportPage();
+  void BuildScoreSheetPage();
+  void FillScoreSheetPage();
+  void ShowChosenSheet();
   void ImportClicked(bool finished);
   void ImportSelectedClicked();
   void PreProcessClicked();

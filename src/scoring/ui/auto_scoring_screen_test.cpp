@@ -8,7 +8,9 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -24,6 +26,7 @@
 #include "scoring/recap_data.h"
 #include "scoring/score_import_run.h"
 #include "scoring/scoring_settings.h"
+#include "scoring/ui/orv_sheet.h"
 #include "scoring/ui/scoring_commands.h"
 #include "screens/menu_commands.h"
 #include "support/four_team_league.h"
@@ -257,6 +260,40 @@ TEST_F(ImportPageTest, SeveralShiftsImportOnlyAChosenShift) {
   });
   EXPECT_TRUE(engine.stores.empty());
   ExpectMessages({"Select Shift/Squad to Import"});
+}
+
+TEST_F(ImportPageTest, TheScoreSheetPageShowsAGameOfTheChosenTeam) {
+  engine.sheetsThere = true;
+  ScoringSettings().Score_Sheet = "Y";
+  for (const char* name : {"Ann", "Bob"}) {
+    TPlayerRec p = NewSheetLine();
+    p.Set(player::FirstName, name);
+    engine.sheetPlayers.push_back(p);
+  }
+  OnScreen([this](TfrmAutoScoring2& f) {
+    f.Tabs->setCurrentWidget(f.pgScoreSheets);
+    ASSERT_EQ(f.lstTeams->count(), 4);
+    f.lstTeams->setFocus();
+    QTest::keyClick(f.lstTeams, Qt::Key_Down);
+    QTest::keyClick(f.lstTeams, Qt::Key_Down);
+    f.spGame->setValue(2);
+    ASSERT_FALSE(engine.sheetReads.empty());
+    EXPECT_EQ(engine.sheetReads.back().Team, 3);
+    EXPECT_EQ(engine.sheetReads.back().Game, 2);
+    EXPECT_EQ(engine.sheetReads.back().Week, 1);
+    EXPECT_EQ(f.sheet->LineCount(), 8);
+    EXPECT_EQ(f.sheet->NamedLineCount(), 2);
+    EXPECT_EQ(f.sheet->Caption().substr(0, 23), "Lane 3  Team 3  Game 2 ");
+    EXPECT_EQ(f.lblSheet->text().left(7), "Week 1 ");
+  });
+  engine.sheetsThere = false;
+  ScoringSettings().Score_Sheet = "N";
+  OnScreen([](TfrmAutoScoring2& f) {
+    f.Tabs->setCurrentWidget(f.pgScoreSheets);
+    EXPECT_TRUE(f.lblSheet->text().startsWith("Scores File Not Found    Week 1"));
+    EXPECT_EQ(f.sheet->Caption(), "Scoring system does not support scoresheets");
+    EXPECT_FALSE(f.lstTeams->isEnabled());
+  });
 }
 
 }  // namespace

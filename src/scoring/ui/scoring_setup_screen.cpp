@@ -586,6 +586,8 @@ void TfrmScoringSetup::ResetDefaults() {
 
 void ShowScoringSetup() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  // What the selected system cannot do is switched off before the screen shows it.
+  ApplyScoringOptionFlags();
   LoadScoringSettings(1);
   {
     TfrmScoringSetup form(QApplication::activeWindow());
