@@ -886,6 +886,9 @@ void TfrmAutoScoring2::ShowExportOptions() {
   ckIgnoreID->setChecked((d.OptionWord & kIgnoreIdNumbers) != 0);
   ckMakeAverage->setEnabled(Rules().Get(rules::CurrentWeek) == 1 || Program().DebugMode);
   GroupBox2->setEnabled(chosen);
+  // The special import reads files through the score import engine.
+  for (QPushButton* b : {btnSelectFile, btnImportSelected, btnPreProcess})
+    EnableButton(b, chosen && ScoreImportEngineInstalled());
   ck10->setChecked(kind != opt::NinePin && kind != opt::EightPin && kind != opt::SpeedBowling);
 
   TLaneMovement m = LeagueLaneMovement();
