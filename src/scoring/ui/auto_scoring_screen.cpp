@@ -25,6 +25,7 @@
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
+#include "foundation/text_case.h"
 #include "foundation/text_numbers.h"
 #include "foundation/ui/qt_text.h"
 #include "league/files/league_settings.h"
@@ -33,6 +34,7 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/week_record.h"
 #include "scoring/front_desk_export.h"
+#include "scoring/import_details.h"
 #include "scoring/lineup_export.h"
 #include "scoring/player_record.h"
 #include "scoring/recap_data.h"
@@ -55,6 +57,7 @@ namespace opt = lineup_option;
 constexpr std::int32_t kAutoStart = opt::AutoStart;
 constexpr std::int32_t kIgnoreIdNumbers = 0x800000;
 constexpr int kAmfBoss = 8;
+constexpr int kQubica = 3;
 
 bool g_importStarted = false;
 
@@ -198,6 +201,12 @@ void TfrmAutoScoring2::BuildExportPage() {
   grid->addWidget(lblWeekStatus, 1, 0, 1, 3);
   grid->addWidget(ShiftBox, 2, 0);
   grid->addWidget(cbLanes, 2, 1);
+  lblAMF = new QLabel(QStringLiteral("Event code"), pgExport);
+  edAMF = new QLineEdit(pgExport);
+  edAMF->setObjectName("edAMF");
+  edAMF->setMaxLength(3);
+  grid->addWidget(lblAMF, 1, 2);
+  grid->addWidget(edAMF, 2, 2);
 
   GroupBox4 = Group(pgExport, "GroupBox4", "Bowling options");
   auto* bl = new QVBoxLayout(GroupBox4);
@@ -397,6 +406,15 @@ void TfrmAutoScoring2::BuildImportPage() {
                   0);
   grid->addWidget(edFromFDmsg, row++, 1);
   grid->addWidget(special, row++, 0, 1, 2);
+  lblAMF2 = new QLabel(QStringLiteral("Event code"), pgImport);
+  edAMF2 = new QLineEdit(pgImport);
+  edAMF2->setObjectName("edAMF2");
+  edAMF2->setMaxLength(3);
+  grid->addWidget(lblAMF2, row, 0);
+  grid->addWidget(edAMF2, row++, 1);
+  btnUnknown = MakeToolButton(pgImport, "btnUnknown", "Identify Unknown Names",
+                              "Tie the names the lanes sent to the league's bowlers");
+  grid->addWidget(btnUnknown, row++, 0);
   grid->setRowStretch(row, 1);
 
   blinkTimer = new QTimer(this);
@@ -414,6 +432,22 @@ void TfrmAutoScoring2::BuildImportPage() {
   });
   connect(btnImportSelected, &QPushButton::clicked, this, &TfrmAutoScoring2::ImportSelectedClicked);
   connect(btnPreProcess, &QPushButton::clicked, this, &TfrmAutoScoring2::PreProcessClicked);
+  for (QLineEdit* code : {edAMF, edAMF2})
+    connect(code, &QLineEdit::textEdited, this, [this](const QString& t) {
+      const std::string lower = LowerCaseText(FromQString(t));
+      RecapData().Scoring.Code = lower;
+      const QString shown = ToQString(lower);
+      for (QLineEdit* other : {edAMF, edAMF2})
+        if (other->text() != shown) other->setText(shown);
+    });
+  connect(btnUnknown, &QPushButton::clicked, this, [] {
+    if (InterfaceRevision() < 4)
+      ShowInfo(
+          "This feature is not available for your scoring system. Contact your scoring "
+          "company for an upgrade.");
+    else
+      ShowImportDetails(true);
+  });
   connect(lstImportMode, &QComboBox::currentIndexChanged, this,
           [](int i) { ImportRunOptions().Mode = std::clamp(i, 0, 3); });
   connect(ckNoSubs, &QCheckBox::toggled, this, [this](bool on) { SetOption(0x8000, on); });
@@ -556,6 +590,7 @@ void TfrmAutoScoring2::RefreshImportStatus() {
   else
     blinkTimer->stop();
   if (mode_ == 1) Tabs->setCurrentWidget(pgImport);
+  EnableButton(btnUnknown, !ImportDetails().Unknown.empty());
 }
 
 void TfrmAutoScoring2::BlinkStatus() {
@@ -747,6 +782,17 @@ void TfrmAutoScoring2::ConnectHandlers() {
 
 void TfrmAutoScoring2::RefreshAutoScoring() {
   filling_ = true;
+  const int system = Program().LeagueDefaults.ScoringSystem;
+  const bool codes = system == kAmfBoss;
+  for (QWidget* w : std::initializer_list<QWidget*>{edAMF, edAMF2, lblAMF, lblAMF2})
+    w->setVisible(codes);
+  edAMF->setText(ToQString(LowerCaseText(RecapData().Scoring.Code)));
+  edAMF2->setText(edAMF->text());
+  if (system == kQubica && RecapData().Scoring.TeamHandicapInUse)
+    ShowDialog(
+        "This league uses a handicap system not supported by Qubica. Handicaps at the "
+        "lanes may be wrong.",
+        kKindInformation, kBtnOk);
   const int shifts = Rules().Get(rules::NumSquads);
   ShiftBox->setVisible(shifts > 1);
   cbShift->clear();

@@ -72,7 +72,9 @@ class TfrmAutoScoring2 : public TScreenForm {
             *ckBlrMsgEndNight = nullptr, *ckAutoAssign = nullptr, *ckFoul = nullptr,
             *ckShadow = nullptr, *ckPracticeTime = nullptr, *ckStopAfterEachGame = nullptr,
             *ckPinsettersOFF = nullptr, *ckPracticePinsetters = nullptr, *ckDummy = nullptr;
-  QLineEdit *edFDmsg = nullptr, *edBLRmsg = nullptr;
+  QLineEdit *edFDmsg = nullptr, *edBLRmsg = nullptr, *edAMF = nullptr, *edAMF2 = nullptr;
+  QLabel *lblAMF = nullptr, *lblAMF2 = nullptr;
+  QPushButton* btnUnknown = nullptr;
   QLabel *lblWeek = nullptr, *lblSystem = nullptr, *lblWeekStatus = nullptr, *lblNumGames = nullptr,
          *lblPairs = nullptr, *lblPractice = nullptr;
   QPushButton *btnExport = nullptr, *btnDone = nullptr, *btnLog = nullptr, *btnDetails = nullptr,

@@ -172,6 +172,20 @@ TEST_F(AutoScoringScreenTest, ASystemThatMustSwitchLanesBowlsInPairs) {
   EXPECT_TRUE(LeagueSettings().Scoring.AllFramesSameLane);
 }
 
+TEST_F(AutoScoringScreenTest, TheEventCodeShowsForTheAmfBossSystemOnly) {
+  OnScreen([](TfrmAutoScoring2& f) { EXPECT_FALSE(f.edAMF->isVisible()); });
+  SelectScoringSystem(8);
+  ScoringSettings().Export_Directory = lanes.string() + "/";
+  OnScreen([](TfrmAutoScoring2& f) {
+    ASSERT_TRUE(f.edAMF->isVisible());
+    f.edAMF->selectAll();
+    QTest::keyClicks(f.edAMF, "MON");
+    EXPECT_EQ(f.edAMF->text(), "mon");
+    EXPECT_EQ(f.edAMF2->text(), "mon");
+  });
+  EXPECT_EQ(RecapData().Scoring.Code, "mon");
+}
+
 class ImportPageTest : public AutoScoringScreenTest {
  protected:
   void SetUp() override {
