@@ -23,6 +23,7 @@
 #include "reports/ui/forms_library_screen.h"
 #include "reports/ui/report_preview_commands.h"
 #include "sanctions/ui/sanction_commands.h"
+#include "scoring/scoring_events.h"
 #include "setup/ui/new_league_screens.h"
 #include "shell/ui/program_application.h"
 #include "shell/ui/splash_screen.h"
@@ -47,6 +48,7 @@ class TProgramLeagueEvents final : public nrx::TComputationEvents,
                                    public nrx::TFormsLibraryScreens,
                                    public nrx::TLeagueFormsEvents,
                                    public nrx::TBackupEvents,
+                                   public nrx::TScoringEvents,
                                    public nrx::TLeagueEvents {};
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "reports/ui/report_commands.h"
 #include "reports/ui/standing_sheet_commands.h"
 #include "sanctions/ui/sanction_commands.h"
+#include "scoring/ui/scoring_commands.h"
 #include "setup/ui/setup_commands.h"
 #include "treasury/ui/treasury_commands.h"
 #include "weekly/ui/score_entry_commands.h"
@@ -48,6 +49,7 @@ void PutProgramCommandsOnMenu() {
   PutBackupCommandsOnMenu();
   PutKioskCommandsOnMenu();
   PutInternetUploadCommandsOnMenu();
+  PutScoringCommandsOnMenu();
 }
 
 }  // namespace nrx

@@ -78,7 +78,9 @@
 #include "sanctions/ui/sanc_book_screen.h"
 #include "sanctions/ui/sanc_debug_screen.h"
 #include "sanctions/ui/sanction_setup_screen.h"
+#include "scoring/ui/auto_scoring_screen.h"
 #include "scoring/ui/import_details_screen.h"
+#include "scoring/ui/interface_file_picker.h"
 #include "scoring/ui/scoring_setup_screen.h"
 #include "screens/ui/folder_screens.h"
 #include "screens/ui/screen_fit.h"
@@ -88,6 +90,7 @@
 #include "shell/ui/program_setup.h"
 #include "shell/ui/splash_screen.h"
 #include "support/print_engine_fixture.h"
+#include "support/scripted_score_import.h"
 #include "support/weekly_fees_screen_fixture.h"
 #include "treasury/ui/fee_codes_screen.h"
 #include "treasury/ui/prize_screen.h"
@@ -180,6 +183,14 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
         {"frmProgramSetup", Make<TfrmProgramSetup>(), {"btnOK", "btnCancel"}},
         {"frmScoringSetup", Make<TfrmScoringSetup>(), {"btnDone"}},
         {"frmScoreImport", Make<TfrmScoreImport>(), {"btnDone"}},
+        {"frmAutoScoring2", Make<TfrmAutoScoring2>(0), {"btnDone"}},
+        {"frmOpenScores",
+         [] {
+           // The picker reads every header through the import engine.
+           static test::ScriptedScoreImport engine;
+           return std::unique_ptr<QWidget>(std::make_unique<TfrmOpenScores>());
+         },
+         {"btnSelect", "btnCancel"}},
         {"frmEnter", Make<TfrmEnter>(0), {"btnDone"}},
         {"frmChangeWeek", Make<TfrmChangeWeek>(0), {"btnDone"}},
         {"frmOpenfile", Make<TfrmOpenfile>(0), {"btnCancel"}},

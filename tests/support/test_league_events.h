@@ -66,12 +66,13 @@ class TTestBowlerDatabaseEvents : public virtual TBowlerDatabasePort {
   }
 };
 
-// The screens, the treasury, the association forms and the league backups (nothing is
-// packed unless the test sets the hook).
+// The screens, the treasury, the association forms, the league backups (nothing is
+// packed unless the test sets the hook) and the league's closing.
 class TTestOtherEvents : public virtual TLeagueScreensPort,
                          public virtual TFinancePort,
                          public virtual TLeagueFormsPort,
-                         public virtual TLeagueBackupPort {
+                         public virtual TLeagueBackupPort,
+                         public virtual TLeagueClosingPort {
  public:
   std::function<int(const std::filesystem::path& folder, const std::string& stem, int week,
                     bool forEmail)>
@@ -80,6 +81,8 @@ class TTestOtherEvents : public virtual TLeagueScreensPort,
                    bool forEmail) override {
     return OnBackupLeague ? OnBackupLeague(folder, stem, week, forEmail) : 0;
   }
+  std::function<void()> OnLeagueClosing;
+  void LeagueClosing() override { RunIfSet(OnLeagueClosing); }
   std::function<int()> OnPrintLeagueRules;
   std::function<int(bool handicap, bool matchPoints, bool bowlerDivisions, bool teamDivisions,
                     bool colour)>

@@ -87,6 +87,11 @@ class TNoLeagueBackup final : public TLeagueBackupPort {
   }
 };
 
+class TNoLeagueClosing final : public TLeagueClosingPort {
+ public:
+  void LeagueClosing() override { NothingInstalled("LeagueClosing"); }
+};
+
 // One installed implementation of a port, or the object that fails loudly.
 template <class Port, class Nothing>
 struct TInstalled {
@@ -105,6 +110,7 @@ TInstalled<TWeekArchivePort, TNoWeekArchive> g_weekArchive;
 TInstalled<TAwardsPort, TNoAwards> g_awards;
 TInstalled<TLeagueFormsPort, TNoLeagueForms> g_leagueForms;
 TInstalled<TLeagueBackupPort, TNoLeagueBackup> g_leagueBackup;
+TInstalled<TLeagueClosingPort, TNoLeagueClosing> g_leagueClosing;
 
 }  // namespace
 
@@ -134,6 +140,9 @@ void InstallLeagueFormsPort(TLeagueFormsPort* port) {
 void InstallLeagueBackupPort(TLeagueBackupPort* port) {
   g_leagueBackup.Installed = port;
 }
+void InstallLeagueClosingPort(TLeagueClosingPort* port) {
+  g_leagueClosing.Installed = port;
+}
 
 void InstallLeagueEvents(TLeagueEvents* events) {
   InstallWeekComputationPort(events);
@@ -144,6 +153,7 @@ void InstallLeagueEvents(TLeagueEvents* events) {
   InstallAwardsPort(events);
   InstallLeagueFormsPort(events);
   InstallLeagueBackupPort(events);
+  InstallLeagueClosingPort(events);
 }
 
 TWeekComputationPort& WeekComputationPort() {
@@ -169,6 +179,10 @@ TLeagueFormsPort& LeagueFormsPort() {
 }
 TLeagueBackupPort& LeagueBackupPort() {
   return g_leagueBackup.Get();
+}
+
+TLeagueClosingPort& LeagueClosingPort() {
+  return g_leagueClosing.Get();
 }
 
 }  // namespace nrx

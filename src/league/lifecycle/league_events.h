@@ -150,6 +150,15 @@ class TLeagueBackupPort {
                            bool forEmail) = 0;
 };
 
+// The league's close, after its recompute and while everything is still open, before
+// its rules and files are written: the subsystems that act on a closing league (the
+// line-up sent to the scoring system).
+class TLeagueClosingPort {
+ public:
+  virtual ~TLeagueClosingPort() = default;
+  virtual void LeagueClosing() = 0;
+};
+
 // Every port at once: what the program and the test fixtures install.
 class TLeagueEvents : public virtual TWeekComputationPort,
                       public virtual TBowlerDatabasePort,
@@ -158,7 +167,8 @@ class TLeagueEvents : public virtual TWeekComputationPort,
                       public virtual TWeekArchivePort,
                       public virtual TAwardsPort,
                       public virtual TLeagueFormsPort,
-                      public virtual TLeagueBackupPort {};
+                      public virtual TLeagueBackupPort,
+                      public virtual TLeagueClosingPort {};
 
 // Installs each port (not owned; it must outlive its use). nullptr removes it.
 void InstallWeekComputationPort(TWeekComputationPort* port);
@@ -169,6 +179,7 @@ void InstallWeekArchivePort(TWeekArchivePort* port);
 void InstallAwardsPort(TAwardsPort* port);
 void InstallLeagueFormsPort(TLeagueFormsPort* port);
 void InstallLeagueBackupPort(TLeagueBackupPort* port);
+void InstallLeagueClosingPort(TLeagueClosingPort* port);
 // Installs every port of `events`; nullptr removes them all.
 void InstallLeagueEvents(TLeagueEvents* events);
 
@@ -182,5 +193,6 @@ TWeekArchivePort& WeekArchivePort();
 TAwardsPort& AwardsPort();
 TLeagueFormsPort& LeagueFormsPort();
 TLeagueBackupPort& LeagueBackupPort();
+TLeagueClosingPort& LeagueClosingPort();
 
 }  // namespace nrx

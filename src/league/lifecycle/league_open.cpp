@@ -393,6 +393,8 @@ void CloseLeagueSteps() {
   RecomputeLeagueIfChanged();
   // pending changes to the shared database
   BowlerDatabasePort().SyncBowlerDatabase(TBowlerSyncPoint::LeagueClosing);
+  // the subsystems' own work on a closing league (the line-up for the lanes)
+  if (!Locked()) LeagueClosingPort().LeagueClosing();
   bool saved = WriteLeagueRules() == 0;
   if (!Locked()) saved = SavePrebowlList() == 0 && saved;
   if (!Locked()) saved = WriteLanes() == 0 && saved;

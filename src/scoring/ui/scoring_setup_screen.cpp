@@ -408,6 +408,15 @@ void TfrmScoringSetup::showEvent(QShowEvent* e) {
   btnDone->setFocus();
 }
 
+void SwitchDebugMode(bool toggle) {
+  // Debug mode shows more; it never opens the lock nor what the password guards.
+  if (toggle) Program().DebugMode = !Program().DebugMode;
+  if (Program().DebugMode)
+    ShowAwesome("Debug turned on");
+  else
+    ShowExcellent("Debug is off");
+}
+
 void TfrmScoringSetup::keyPressEvent(QKeyEvent* e) {
   const Qt::KeyboardModifiers mods =
       e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -423,12 +432,7 @@ void TfrmScoringSetup::keyPressEvent(QKeyEvent* e) {
       return;
     case Qt::Key_F12:
       if (mods & ~Qt::ControlModifier) break;
-      // Debug mode shows more; it never opens the lock.
-      if (mods == Qt::ControlModifier) Program().DebugMode = !Program().DebugMode;
-      if (Program().DebugMode)
-        ShowAwesome("Debug turned on");
-      else
-        ShowExcellent("Debug is off");
+      SwitchDebugMode(mods == Qt::ControlModifier);
       Prepare();
       return;
     default:
@@ -581,6 +585,8 @@ void TfrmScoringSetup::ResetDefaults() {
 
 void ShowScoringSetup() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  // What the selected system cannot do is switched off before the screen shows it.
+  ApplyScoringOptionFlags();
   LoadScoringSettings(1);
   {
     TfrmScoringSetup form(QApplication::activeWindow());

@@ -67,4 +67,8 @@ class TfrmScoringSetup : public TScreenForm {
 // Copies the open league's scoring options in, runs the screen and copies them back.
 void ShowScoringSetup();
 
+// Ctrl+F12 on the scoring screens (`toggle`) switches debug mode, F12 alone only says
+// how it stands.
+void SwitchDebugMode(bool toggle);
+
 }  // namespace nrx

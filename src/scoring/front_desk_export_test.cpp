@@ -1,0 +1,114 @@
+// Sending the line-up of a four-team league: every shift in turn, the movement question,
+// the week texts, and the line-up sent when the league closes.
+#include "scoring/front_desk_export.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/program_globals.h"
+#include "league/files/league_settings.h"
+#include "league/files/week_file.h"
+#include "league/lifecycle/league_open.h"
+#include "league/records/week_record.h"
+#include "scoring/lineup_export.h"
+#include "scoring/scoring_bridge.h"
+#include "scoring/scoring_events.h"
+#include "scoring/scoring_settings.h"
+#include "support/four_team_league.h"
+#include "support/two_shift_league.h"
+
+namespace nrx {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FrontDeskExportTest : public test::FourTeamLeagueTest {
+ protected:
+  void SetUp() override {
+    FourTeamLeagueTest::SetUp();
+    saved_ = ScoringSettings();
+    CreateFourTeamLeague("MONDAY");
+    OpenLeague().Weeks[1].Set(week::WeekDate, std::int32_t{46392});  // 5 January 2027
+    Program().LeagueDefaults.ScoringSystem = 1;
+    ScoringSettings() = TScoringSettings{};
+    lanes = folder.Path() / "lanes";
+    fs::create_directories(lanes);
+    ScoringSettings().Export_Directory = lanes.string() + "/";
+    ScoringSettings().Scoring_Version = "0004";
+    LeagueSettings().Scoring = TLeagueScoringSettings{};
+    LineupRunOptions() = TLineupRunOptions{};
+    LoadScoringSettings(0);
+  }
+  void TearDown() override {
+    ScoringSettings() = saved_;
+    Program().LeagueDefaults.ScoringSystem = 0;
+    FourTeamLeagueTest::TearDown();
+  }
+  // Two shifts of two lanes each, at 6 and at 8 pm.
+  void TwoShifts() {
+    test::GiveTwoShifts(Rules());
+    LoadScoringSettings(0);
+  }
+
+  TScoringSettings saved_;
+  fs::path lanes;
+};
+
+TEST_F(FrontDeskExportTest, EveryShiftIsWrittenAndReportedInTurn) {
+  TwoShifts();
+  ASSERT_TRUE(ExportToFrontDesk(true, 0));
+  EXPECT_TRUE(fs::exists(lanes / "MONDAY.r01"));
+  EXPECT_TRUE(fs::exists(lanes / "MONDAY.r02"));
+  ExpectMessages({"Export was successful!\r\n1 - Early   6:00 PM",
+                  "Export was successful!\r\n2 - Late   8:00 PM"});
+
+  fs::remove(lanes / "MONDAY.r01");
+  ASSERT_TRUE(ExportToFrontDesk(false, 2));
+  EXPECT_FALSE(fs::exists(lanes / "MONDAY.r01"));
+  ExpectMessages(
+      {"Information has been updated.\r\nYou may need to re-send information to the lanes"});
+}
+
+TEST_F(FrontDeskExportTest, AMovementIsConfirmedFirst) {
+  SetLeagueLaneMovement({1, 2, 1, false});
+  messages.Answer(kResultNo);
+  EXPECT_FALSE(ExportToFrontDesk(true, 0));
+  EXPECT_FALSE(fs::exists(lanes / "MONDAY.r00"));
+  ExpectMessages(
+      {"You have indicated the teams will Move pairs to the Right >>>------> after "
+       "every 2 games. Are you sure you want this to happen?"});
+  // Without questions the movement goes out as set.
+  EXPECT_TRUE(ExportToFrontDesk(false, 0));
+  EXPECT_TRUE(fs::exists(lanes / "MONDAY.r00"));
+  ExpectMessages(
+      {"Information has been updated.\r\nYou may need to re-send information to the lanes"});
+}
+
+TEST_F(FrontDeskExportTest, WeekTextsFollowTheLeague) {
+  Rules().Set(rules::CurrentWeek, std::int16_t{1});
+  EXPECT_EQ(AutoScoringCaption(), "Week 1 of 10  ---  January 5, 2027  ---  1/5/2027");
+  EXPECT_EQ(ExportWeekLabel(), "Week 1    January 5, 2027");
+  Rules().Set(rules::CurrentWeek, std::int16_t{10});
+  EXPECT_FALSE(LeagueIsOver());
+  Rules().Set(rules::ScoresEntered, std::uint8_t{1});
+  EXPECT_TRUE(LeagueIsOver());
+  EXPECT_EQ(ExportWeekLabel(), "League is over - Nothing to export");
+}
+
+TEST_F(FrontDeskExportTest, ClosingTheLeagueSendsTheLineup) {
+  TScoringEvents scoring;
+  events.OnLeagueClosing = [&scoring] { scoring.LeagueClosing(); };
+  Close_League();
+  EXPECT_TRUE(fs::exists(lanes / "MONDAY.r00"));
+  ExpectMessages(
+      {"Information has been updated.\r\nYou may need to re-send information to the lanes"});
+
+  // Without a scoring system nothing is sent.
+  fs::remove(lanes / "MONDAY.r00");
+  Program().LeagueDefaults.ScoringSystem = 0;
+  ASSERT_EQ(0, Open_League(folder.Path(), "MONDAY", false, false));
+  Close_League();
+  EXPECT_FALSE(fs::exists(lanes / "MONDAY.r00"));
+}
+
+}  // namespace
+}  // namespace nrx

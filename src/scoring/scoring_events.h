@@ -1,0 +1,18 @@
+// The scoring interface's piece of the league events: a closing league sends its
+// line-up to the scoring system, so that the lanes show the names of the next night.
+#pragma once
+
+#include "league/lifecycle/league_events.h"
+
+namespace nrx {
+
+// With a scoring system selected, the league's scoring settings loaded and every
+// shift's line-up written without questions.
+void SendLineupAtLeagueClose();
+
+class TScoringEvents : public virtual TLeagueClosingPort {
+ public:
+  void LeagueClosing() override { SendLineupAtLeagueClose(); }
+};
+
+}  // namespace nrx
