@@ -1,12 +1,17 @@
 #include "league/ui/league_commands.h"
 
+#include <filesystem>
 #include <string>
 
+#include "league/lifecycle/league_events.h"
 #include "league/lifecycle/league_maintenance.h"
 #include "league/lifecycle/league_open.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
 #include "league/ui/open_screen.h"
 #include "screens/menu_commands.h"
 #include "screens/menu_navigation.h"
+#include "settings/program_settings.h"
 
 namespace nrx {
 
@@ -20,6 +25,20 @@ int OpenScreen(int mode) {
 
 }  // namespace
 
+void CloseLeagueWithBackup() {
+  const TLeagueFileSet& files = OpenLeague().Files;
+  const std::filesystem::path folder = files.Folder;
+  const std::string stem = files.Stem.filename().string();
+  const int week = Rules().Get(rules::CurrentWeek);
+  const bool open = !OpenLeague().LeaguePath.empty();
+  Close_League();
+  const bool saved = LeagueOpenState().LeagueClosedFlag;
+  ClearOpenLeague();
+  // The backup the user asked to be reminded of, of the files as the close saved them.
+  if (open && saved && ProgramSettings().BackupReminder && !stem.empty())
+    LeagueBackupPort().BackupLeague(folder, stem, week, false);
+}
+
 void PutLeagueCommandsOnMenu() {
   SetMenuCommand(kPageOpening, 2,
                  Command("Open a League", "Open a league file: pick it from the list of leagues",
@@ -29,8 +48,7 @@ void PutLeagueCommandsOnMenu() {
       Command("Start a New League", "Create a NEW league. You will be prompted for the filename.",
               [] { return OpenScreen(kOpenNewLeague); }));
   SetMenuCommand(kPageLeague, 13, Command("Close League", "Save and close the open league", [] {
-                   Close_League();
-                   ClearOpenLeague();
+                   CloseLeagueWithBackup();
                    GoToMenuPage(kPageOpening, 0);
                    return 0;
                  }));

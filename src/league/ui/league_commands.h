@@ -7,4 +7,8 @@ namespace nrx {
 // delete the future weeks and reset the treasurer (utilities page).
 void PutLeagueCommandsOnMenu();
 
+// Saves and closes the open league; when it was saved and the backup reminder is on, the
+// backup of its files follows.
+void CloseLeagueWithBackup();
+
 }  // namespace nrx
