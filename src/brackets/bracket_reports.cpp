@@ -110,9 +110,7 @@ void PrintMoneyReport(int record, bool refunds) {
   BuildPayoutList(BracketCurrentWeek());
   const std::int32_t key = def.Get(rd::SortKey);
   st.Payouts.PayoutSortKey = key;
-  std::stable_sort(
-      st.Payouts.List.begin(), st.Payouts.List.end(),
-      [](const tPayoutObject& a, const tPayoutObject& b) { return ComparePayouts(a, b) < 0; });
+  SortPayoutList();
   const std::vector<int> sets = EnabledSets();
 
   TabDefineColumn(1, "", "Bowler", 0.25f, 1.75f, "Arial", 10, kBlue, 0, kAlignLeft);

@@ -21,6 +21,7 @@
 #include "support/fake_paint_device.h"
 #include "support/file_bytes.h"
 #include "support/print_engine_fixture.h"
+#include "support/recorded_items.h"
 #include "support/report_goldens.h"
 
 namespace nrx {
@@ -56,12 +57,7 @@ class BracketReportsPrint : public test::BracketWeekFixture {
     SetDefaultBracketReportDefs();
     BracketWeekFixture::TearDown();
   }
-  static int ItemsWith(const std::string& text) {
-    int n = 0;
-    for (const std::string& line : PrintEngine().Recording.Items)
-      if (line.find(text) != std::string::npos) ++n;
-    return n;
-  }
+  static int ItemsWith(const std::string& text) { return test::RecordedItemsWith(text); }
   // Sets 1 and 3 played out; set 3 is handicapped and has a refund for B11.
   void PlayedWeek() {
     Brackets().Block.Def(2).Set(def_::Enabled, std::uint8_t{0});

@@ -13,9 +13,11 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class QTreeWidget;
@@ -23,6 +25,7 @@ class QTreeWidget;
 namespace nrx {
 
 class TDarizavuGridWidget;
+struct TBracketReportDef;
 
 class TfrmBrackets : public TScreenForm {
   Q_OBJECT
@@ -56,6 +59,9 @@ class TfrmBrackets : public TScreenForm {
   std::string PayoutCell(int zone, int column, int record) const;
   void ShowRandomScoreState();
   void GenerateScore();
+  TBracketReportDef* SelectedReport() const;
+  void ShowReportOptions();
+  void PrintReport(bool preview);
 
   QComboBox* cmbBracketList;
   QPushButton* btnPrevBracket;
@@ -82,6 +88,20 @@ class TfrmBrackets : public TScreenForm {
   QSpinBox* spRepeats;
   QLabel* lblNUmber;
   QListWidget* lstNumbers;
+  QListWidget* lstReport;
+  QLabel* lblReportOptions;
+  QGroupBox* pnlOptions;
+  QRadioButton* cbAllBrackets;
+  QRadioButton* cbFinished;
+  QRadioButton* cbUnfinished;
+  QRadioButton* cbSpecific;
+  QSpinBox* seStartBrac;
+  QSpinBox* seEndBrac;
+  QCheckBox* cbLandscape;
+  QCheckBox* cb14Inch;
+  QCheckBox* cbBlackInk;
+  QPushButton* btnPreview;
+  QPushButton* btnPrintReport;
 
   int shownSet_ = 0;
   TGraphicPaging paging_;

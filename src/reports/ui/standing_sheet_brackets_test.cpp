@@ -19,6 +19,7 @@
 #include "support/bracket_week_fixture.h"
 #include "support/fake_paint_device.h"
 #include "support/print_engine_fixture.h"
+#include "support/recorded_items.h"
 #include "support/report_goldens.h"
 
 namespace nrx {
@@ -46,12 +47,7 @@ class StandingSheetBrackets : public test::BracketWeekFixture {
     ResetPrintEngine();
     BracketWeekFixture::TearDown();
   }
-  static int ItemsWith(const std::string& text) {
-    int n = 0;
-    for (const std::string& line : PrintEngine().Recording.Items)
-      if (line.find(text) != std::string::npos) ++n;
-    return n;
-  }
+  static int ItemsWith(const std::string& text) { return test::RecordedItemsWith(text); }
 
   TQtTextMetrics measure{96, 96};
   test::FakePaintDevice printer{300};
