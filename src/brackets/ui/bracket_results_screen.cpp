@@ -27,7 +27,9 @@
 #include "controls/grid/grid_model.h"
 #include "controls/ui/grid_widget.h"
 #include "foundation/dates.h"
+#include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
+#include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/open_league.h"
 #include "screens/ui/form_helpers.h"
@@ -365,7 +367,7 @@ void TfrmBrackets::ShowSetStatus() {
   lblNone->setVisible(none);
   lblShuffle->setVisible(!none && !locked);
   btnShuffle->setVisible(!none && !locked);
-  pnlShuffle->setVisible(attention && page != kPageExtra);
+  pnlShuffle->setVisible(attention && page != kPagePayouts && page != kPageExtra);
   lblHelp->setText(ToQString(ResultsStatusText(h)));
   // Reports of a set that cannot be shown are not offered either.
   lstReport->setEnabled(!attention);
@@ -668,6 +670,13 @@ void TfrmBrackets::keyPressEvent(QKeyEvent* e) {
       break;
   }
   if (!handled) TScreenForm::keyPressEvent(e);
+}
+
+void TfrmBrackets::ShowScreenHelp() {
+  static const char* const kTopics[] = {"Graphic_View", "Opponent_View", "Payout_display",
+                                        "Bracket_Reports"};
+  const int page = epcBracket->currentIndex();
+  ShowHelpTopic(page >= 0 && page < 4 ? kTopics[page] : "Welcome", Program().BracketHelpFile);
 }
 
 void TfrmBrackets::done(int result) {

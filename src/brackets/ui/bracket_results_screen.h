@@ -42,6 +42,8 @@ class TfrmBrackets : public TScreenForm {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  // The help topic of the page in front, in the bracket module's help file.
+  void ShowScreenHelp() override;
   void done(int result) override;
 
  private:

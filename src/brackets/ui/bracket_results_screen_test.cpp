@@ -26,6 +26,7 @@
 #include "print/engine/print_engine.h"
 #include "support/bracket_week_fixture.h"
 #include "support/fake_paint_device.h"
+#include "support/file_bytes.h"
 #include "support/print_engine_fixture.h"
 #include "support/recorded_items.h"
 #include "support/screen_helpers.h"
@@ -181,6 +182,13 @@ TEST_F(BracketResultsScreenTest, TheReportsPagePrintsWithTheDefinitionsOptions) 
     ASSERT_EQ(9, list->count());
     EXPECT_EQ("Alive List by Lane", FromQString(list->item(8)->text()));
     EXPECT_TRUE(list->isEnabled());
+    // F1 opens the page's topic of the bracket module's help.
+    Program().BracketHelpFile = folder.Path() / "help" / "bracketmodule.hlp";
+    std::filesystem::create_directories(folder.Path() / "help");
+    test::WriteBytes(folder.Path() / "help" / "bracketmodule.chm", {});
+    QTest::keyClick(&form, Qt::Key_F1);
+    ASSERT_EQ(1u, help.shown.size());
+    EXPECT_EQ("Bracket_Reports.htm", help.shown[0].Topic);
 
     // The options write the selected definition at once. (A box is clicked on its tick:
     // its row is wider than its caption.)

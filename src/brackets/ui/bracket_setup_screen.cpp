@@ -29,6 +29,7 @@
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
 #include "foundation/money.h"
+#include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/open_league.h"
 #include "print/engine/print_engine.h"
@@ -42,8 +43,6 @@ namespace {
 
 namespace def_ = bracket_def;
 namespace st_ = bracket_state;
-
-constexpr const char* kHelpFile = "bracketmodule.hlp";
 
 QComboBox* MakeCombo(QWidget* parent, const char* name) {
   auto* c = new QComboBox(parent);
@@ -733,7 +732,7 @@ void TfrmBracSetup::Disable() {
 void TfrmBracSetup::ShowScreenHelp() {
   ShowHelpTopic(
       pcBracket->currentWidget() == pnlBasic ? "Designating_Bracket_Options" : "Bracket_Setup",
-      kHelpFile);
+      Program().BracketHelpFile);
 }
 
 void TfrmBracSetup::keyPressEvent(QKeyEvent* e) {
