@@ -32,6 +32,7 @@
 #include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/open_league.h"
+#include "print/ui/print_screen.h"
 #include "screens/ui/form_helpers.h"
 
 namespace nrx {
@@ -89,9 +90,22 @@ TfrmBrackets::TfrmBrackets(QWidget* parent) : TScreenForm(parent, "Welcome") {
   bar->addWidget(btnLock);
   btnShuffle2 = MakeToolButton(this, "btnShuffle2", "Shuffle", "Shuffle the brackets");
   bar->addWidget(btnShuffle2);
+  QPushButton* btnPrintScreen =
+      MakeToolButton(this, "btnPrintScreen", "Print", "Print this screen");
+  QPushButton* btnHelp = MakeToolButton(this, "btnHelp", "Help", "F1 -- Help on this program");
+  QPushButton* btnFAQ = MakeToolButton(
+      this, "btnFAQ", "F A &Q",
+      "Ctrl-F1 -- A list of frequently asked questions; list of latest updates; and more!");
+  bar->addWidget(btnPrintScreen);
+  bar->addWidget(btnHelp);
+  bar->addWidget(btnFAQ);
   btnDone =
       MakeToolButton(this, "btnDone", "Close", "ESC -- Exit bracket screen and return to menu");
   bar->addWidget(btnDone);
+  connect(btnPrintScreen, &QPushButton::clicked, this,
+          [this] { ShowPrintScreen(this, "Bracket Results"); });
+  connect(btnHelp, &QPushButton::clicked, this, [this] { ShowScreenHelp(); });
+  connect(btnFAQ, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   top->addLayout(bar);
 
   lblHelp = new QLabel(this);
@@ -666,7 +680,13 @@ void TfrmBrackets::keyPressEvent(QKeyEvent* e) {
       if (btnNextBracket->isVisible()) btnNextBracket->click();
       handled = true;
       break;
+    case Qt::Key_F7:
+      if (e->modifiers() & Qt::ShiftModifier) ShowPrintScreen(this, "Bracket Results");
+      handled = true;
+      break;
     default:
+      // The other function keys but help mean nothing here.
+      handled = e->key() >= Qt::Key_F2 && e->key() <= Qt::Key_F12;
       break;
   }
   if (!handled) TScreenForm::keyPressEvent(e);

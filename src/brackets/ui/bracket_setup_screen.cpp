@@ -33,6 +33,7 @@
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/open_league.h"
 #include "print/engine/print_engine.h"
+#include "print/ui/print_screen.h"
 #include "print/ui/qt_paint_device.h"
 #include "screens/ui/cell_table.h"
 #include "screens/ui/form_helpers.h"
@@ -315,10 +316,19 @@ TfrmBracSetup::TfrmBracSetup(QWidget* parent) : TScreenForm(parent, "Bracket_Set
 
   auto* bar = new QHBoxLayout;
   bar->addWidget(MakeStatusPane("lblHints"), 1);
+  QPushButton* btnPrintScreen =
+      MakeToolButton(this, "btnPrintScreen", "Print this screen", "Print this screen");
   btnHelp = MakeToolButton(this, "btnHelp", "Help", "Help on this page");
+  QPushButton* btnFAQ =
+      MakeToolButton(this, "btnFAQ", "F A &Q", "Ctrl-F1 -- A list of frequently asked questions");
   btnOK = MakeToolButton(this, "btnOK", "Done", "ESC -- Save the bracket sets and return");
+  bar->addWidget(btnPrintScreen);
   bar->addWidget(btnHelp);
+  bar->addWidget(btnFAQ);
   bar->addWidget(btnOK);
+  connect(btnPrintScreen, &QPushButton::clicked, this,
+          [this] { ShowPrintScreen(this, "Bracket Setup"); });
+  connect(btnFAQ, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   top->addLayout(bar);
 
   const auto edit = [this](auto change) {
