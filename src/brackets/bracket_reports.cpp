@@ -518,7 +518,13 @@ int PrintBracketDiagrams(int record, int set, int from, int to, int perColumn, b
 int PrintBracketDiagramsReport(int record, int set, int from, int to, int perColumn, int rows,
                                bool preview, bool withStartEnd) {
   if (set < 1 || set > BracketSetCount) return -1;
-  ProcessBracketSet(BracketCurrentWeek(), set);
+  // A standing sheet of a league that does not run this set, or has not shuffled it this
+  // week, has no ladders to print: reading the set would write it a fresh week file.
+  const int week = BracketCurrentWeek();
+  if (Brackets().Block.Def(set).Get(def_::Enabled) != 0 && IsSetShuffled(week, set))
+    ProcessBracketSet(week, set);
+  else
+    FreeBracketObjects(set);
   const TBracketReportDef& report = Def(record);
   if (withStartEnd) StartBracketReport(record, DiagramTitle(report), false);
   TPrintEngine& e = E();

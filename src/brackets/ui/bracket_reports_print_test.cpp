@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -272,6 +274,22 @@ TEST_F(BracketReportsPrint, TheStandingSheetsDiagramsTwoAcross) {
   EXPECT_EQ(1, ItemsWith("Completed Brackets Only"));
   test::ExpectReportMatchesGoldens("brackets/diagrams_printed", {{"_page", 1}});
   ExpectNoMessages();
+}
+
+TEST_F(BracketReportsPrint, TheStandingSheetsCallLeavesAnUnshuffledSetAlone) {
+  RegisterAll({1});
+  const auto files = [&] {
+    std::vector<std::string> names;
+    for (const auto& f : std::filesystem::directory_iterator(stem.parent_path()))
+      names.push_back(f.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const std::vector<std::string> before = files();
+  PrintBracketDiagramsReport(0, 1, 0, 0, 0, 2, true, true);
+  EXPECT_EQ(before, files());
+  EXPECT_EQ(0, ItemsWith(" - #"));
+  EXPECT_FALSE(IsSetShuffled(1, 1));
 }
 
 }  // namespace
