@@ -264,7 +264,7 @@ void PrintAliveList(int record, const TOpponentView* given) {
     const std::string lane = TrimText(SummaryField(line, 7));
     const std::string handicap = hdcp ? HandicapOf(id, id >= kEntrantTeamBase) : std::string();
     const auto leading = [&](bool continued) {
-      const std::string shownName = continued ? name + "(Cont.)" : name;
+      const std::string shownName = continued ? name + " (Cont.)" : name;
       Cell(byLane ? lane : shownName);
       Cell(byLane ? shownName : lane);
       Cell(handicap);
