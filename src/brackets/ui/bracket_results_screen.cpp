@@ -31,6 +31,7 @@
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
+#include "league/lifecycle/league_access.h"
 #include "league/lifecycle/open_league.h"
 #include "print/ui/print_screen.h"
 #include "screens/ui/form_helpers.h"
@@ -90,6 +91,18 @@ TfrmBrackets::TfrmBrackets(QWidget* parent) : TScreenForm(parent, "Welcome") {
   bar->addWidget(btnLock);
   btnShuffle2 = MakeToolButton(this, "btnShuffle2", "Shuffle", "Shuffle the brackets");
   bar->addWidget(btnShuffle2);
+  btnFetchScores = MakeToolButton(this, "btnFetchScores", "Fetch",
+                                  "Fetch scores from the automatic scoring system");
+  QPushButton* btnUpdateKiosk = MakeToolButton(this, "btnUpdateKiosk", "Kiosks",
+                                               "Update the Kiosks with latest bracket information");
+  bar->addWidget(btnFetchScores);
+  bar->addWidget(btnUpdateKiosk);
+  // Only a configured scoring system has scores to fetch.
+  btnFetchScores->setEnabled(Program().LeagueDefaults.ScoringSystem != 0);
+  connect(btnFetchScores, &QPushButton::clicked, this, [this] { FetchScores(); });
+  // The kiosks' copy is brought up to date here once the kiosk update is part of the
+  // program.
+  connect(btnUpdateKiosk, &QPushButton::clicked, this, [] {});
   QPushButton* btnPrintScreen =
       MakeToolButton(this, "btnPrintScreen", "Print", "Print this screen");
   QPushButton* btnHelp = MakeToolButton(this, "btnHelp", "Help", "F1 -- Help on this program");
@@ -690,6 +703,18 @@ void TfrmBrackets::keyPressEvent(QKeyEvent* e) {
       break;
   }
   if (!handled) TScreenForm::keyPressEvent(e);
+}
+
+void TfrmBrackets::FetchScores() {
+  RecomputeLeagueNow(false);
+  // The week's scores are read from the scoring system here once its import is part of
+  // the program; what follows brings the brackets up to date with the league's scores.
+  OnBracketScoresFetched();
+  RecomputeLeagueNow(false);
+  BuildPayoutList(BracketCurrentWeek());
+  ShowSetStatus();
+  RefreshPayouts();
+  BuildOpponentView();
 }
 
 void TfrmBrackets::ShowScreenHelp() {

@@ -61,6 +61,7 @@ class TfrmBrackets : public TScreenForm {
   std::string PayoutCell(int zone, int column, int record) const;
   void ShowRandomScoreState();
   void GenerateScore();
+  void FetchScores();
   TBracketReportDef* SelectedReport() const;
   void ShowReportOptions();
   void PrintReport(bool preview);
@@ -72,6 +73,7 @@ class TfrmBrackets : public TScreenForm {
   QLabel* lblHelp;
   QPushButton* btnShuffle2;
   QPushButton* btnDone;
+  QPushButton* btnFetchScores;
   QFrame* pnlShuffle;
   QLabel* lblShuffle;
   QLabel* lblNone;

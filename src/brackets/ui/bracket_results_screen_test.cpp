@@ -91,6 +91,21 @@ TEST_F(BracketResultsScreenTest, TheKeysPageTheDiagrams) {
   ExpectNoMessages();
 }
 
+TEST_F(BracketResultsScreenTest, FetchWaitsForAScoringSystem) {
+  {
+    TfrmBrackets form;
+    EXPECT_FALSE(Ctl<QPushButton>(&form, "btnFetchScores")->isEnabled());
+  }
+  Program().LeagueDefaults.ScoringSystem = 3;
+  TfrmBrackets form;
+  Activate(&form);
+  auto* fetch = Ctl<QPushButton>(&form, "btnFetchScores");
+  ASSERT_TRUE(fetch->isEnabled());
+  QTest::mouseClick(fetch, Qt::LeftButton);
+  EXPECT_EQ(3, form.Paging().PerScreen);
+  ExpectNoMessages();
+}
+
 TEST_F(BracketResultsScreenTest, UnlockingWithOkKeepsTheSetLockedInTheWeek) {
   TfrmBrackets form;
   Activate(&form);
