@@ -6,7 +6,8 @@
 // 50 ms for the payout list; most of a set's time is its registration list and week
 // file read again, as every processing starts from the files. The results screen's
 // opponent view of the week (every set processed once, 300 entrant lines) took 57 ms, one
-// entrant's opponents 36 ms.
+// entrant's opponents 36 ms. The alive list by name before the games are bowled (every
+// entrant alive in every bracket: 45 pages) took 258 ms (load about 26; target 1 s).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "brackets/bracket_account.h"
 #include "brackets/bracket_file.h"
 #include "brackets/bracket_opponents.h"
+#include "brackets/bracket_reports.h"
 #include "brackets/bracket_scoring.h"
 #include "brackets/bracket_state.h"
 #include "brackets/brackets_state.h"
@@ -22,6 +24,8 @@
 #include "compute/league_work.h"
 #include "league/files/bowler_file.h"
 #include "league/rosters/name_index.h"
+#include "print/engine/print_engine.h"
+#include "support/fake_paint_device.h"
 
 namespace nrx {
 namespace {
@@ -33,8 +37,8 @@ constexpr int kEntrants = 300;
 struct TBracketWeek {
   bench::BenchLeague league{50, 6, 36, 3};
 
-  TBracketWeek() {
-    league.EnterScores(1);
+  explicit TBracketWeek(bool bowled = true) {
+    if (bowled) league.EnterScores(1);
     // Every entrant registered in every set, as the results screen finds them.
     for (std::int16_t id = 1; id <= kEntrants; ++id) {
       TBowlerRec b;
@@ -129,6 +133,25 @@ void BM_ShowOpponents(benchmark::State& state) {
   state.counters["lines"] = static_cast<double>(lines);
 }
 BENCHMARK(BM_ShowOpponents)->Unit(benchmark::kMillisecond);
+
+// The alive list by name of the week: the opponent view as the results screen holds it,
+// each set processed and walked once, a row per live match-up, recorded for the preview.
+void BM_AliveList(benchmark::State& state) {
+  // Before the games everyone has a known opponent in every bracket.
+  TBracketWeek week(false);
+  // Measured with a fixed advance a character, printed on a fake printer.
+  test::FakePaintDevice metrics{96}, printer{300};
+  ResetPrintEngine();
+  PrintEngine().SetTextMetrics(&metrics);
+  PrintEngine().SetPrinter(&printer);
+  PrintEngine().PrnDefaults();
+  TOpponentView view;
+  BuildOpponentView(1, 1, view);
+  for (auto _ : state) PrintBracketListReport(7, true, &view);
+  state.counters["pages"] = static_cast<double>(PrintEngine().TotalPages);
+  ResetPrintEngine();
+}
+BENCHMARK(BM_AliveList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nrx

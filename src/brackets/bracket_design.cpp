@@ -99,6 +99,12 @@ std::string DisableRefusalText(int registered) {
          " registered for this bracket";
 }
 
+std::string FavouritePageText(int first, int count) {
+  return "Page " + std::to_string(first / 3 + 1) + " of " +
+         std::to_string((std::max(count, 1) - 1) / 3 + 1) + " (" + std::to_string(count) +
+         " types defined)";
+}
+
 std::array<std::string, 8> BracketSetCells(const TBracketDef& def, int set) {
   static const char* const kKinds[] = {"Bowler", "Doubles", "Teams"};
   const int kind = def.Get(def_::EntryKind);

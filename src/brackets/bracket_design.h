@@ -42,6 +42,10 @@ std::string DisableRefusalText(int registered);
 // kind and places.
 std::array<std::string, 8> BracketSetCells(const TBracketDef& def, int set);
 
+// The favourites' page line: "Page 1 of 2 (4 types defined)"; `first` is the index of the
+// first type shown, a multiple of 3.
+std::string FavouritePageText(int first, int count);
+
 // What closing the designer leaves in memory: every definition pays its places whatever
 // the byes, as the file will hold them.
 void SetPlacesPaidByByes(TBracketBlock& block);

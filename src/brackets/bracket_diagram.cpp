@@ -332,7 +332,10 @@ void FillBracket(TDiagramLayout& l, double left, double top, double cellWidth,
           const std::string lane =
               BracketEntrantLabel(22, static_cast<std::uint16_t>(slot.Entrant), hcp, team);
           const double laneX = x + 2 * blank;
-          nameX = laneX + entryText(lane, kBlack, 0, laneX, y, width / 2, pitch) + blank;
+          // On paper the label ends in its handicap figure, which touched the name after a
+          // single small blank.
+          nameX = laneX + entryText(lane, kBlack, 0, laneX, y, width / 2, pitch) +
+                  (printed ? 2 : 1) * blank;
         }
         const double room = scoreX - nameX;
         std::string text = name(slot.Entrant);

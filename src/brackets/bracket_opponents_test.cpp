@@ -22,20 +22,6 @@ const std::vector<std::int16_t> kInOrder = {1, 2, 3, 4, 5, 6, 7, 8};
 // game 2: B11 160-100 B21, B32 160-125 B41; game 3: B11 170-160 B32.
 class BracketOpponentsTest : public test::BracketWeekFixture {
  protected:
-  // Every bowler takes one entry in each of `sets`.
-  void RegisterAll(const std::vector<int>& sets) {
-    for (int t = 1; t <= 4; ++t)
-      for (int j = 1; j <= 2; ++j)
-        for (const int s : sets) Register(t, j, s, 1);
-  }
-  void Register(int team, int slot, int set, int entries) {
-    ASSERT_EQ(0, ReadTeamRoster(1, team));
-    TBracketAccount a = BowlerAccount(SlotBowler(1, slot));
-    a.Set(bracket_account::Entries[static_cast<std::size_t>(set - 1)],
-          static_cast<std::uint8_t>(entries));
-    SetBowlerAccount(SlotBowler(1, slot), a);
-    ASSERT_EQ(0, StoreTeamSlot(1));
-  }
   const std::string& LineOf(const TOpponentView& view, int team, int slot) {
     for (const std::string& line : view.EntrantLines)
       if (SummaryField(line, 8) == std::to_string(Id(team, slot))) return line;

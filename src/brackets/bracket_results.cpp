@@ -87,8 +87,7 @@ bool TGraphicPaging::FewerEnabled() const {
   return PerScreen > 1;
 }
 
-TDiagramLayout ResultsDiagramLayout(const TBracketDef& def, int shown, double width,
-                                    double height) {
+TDiagramLayout SetDiagramLayout(const TBracketDef& def) {
   TDiagramLayout l;
   const int games = std::clamp<int>(def.Get(def_::Games), 1, kDiagramColumns - 1);
   for (int k = 0; k < games; ++k)
@@ -96,12 +95,21 @@ TDiagramLayout ResultsDiagramLayout(const TBracketDef& def, int shown, double wi
         def.Get(def_::FieldSize[static_cast<std::size_t>(k)]);
   l.FieldSizes[static_cast<std::size_t>(games)] = 1;
   l.Columns = static_cast<std::uint8_t>(games + 1);
-  l.PerColumn = static_cast<std::uint8_t>(std::clamp(shown, 1, 4));
   l.TeamBracket = def.Get(def_::TeamBracket);
   l.Handicapped = def.Get(def_::Handicapped);
   l.EliminatorStyle = def.Get(def_::EliminatorStyle);
   l.TieMarks = def.Get(def_::TieRule);
   l.FirstGame = def.Get(def_::StartGame);
+  l.Separators = 1;
+  l.SeedNumbers = 1;
+  l.GameCaptions = 1;
+  return l;
+}
+
+TDiagramLayout ResultsDiagramLayout(const TBracketDef& def, int shown, double width,
+                                    double height) {
+  TDiagramLayout l = SetDiagramLayout(def);
+  l.PerColumn = static_cast<std::uint8_t>(std::clamp(shown, 1, 4));
   l.AreaTop = 0;
   l.AreaLeft = 0;
   l.AreaWidth = width;

@@ -49,6 +49,9 @@ struct TGraphicPaging {
   bool FewerEnabled() const;
 };
 
+// The set's games with their field sizes and the winner column, its kind, tie rule and
+// first game; separators, seed numbers and game captions on.
+TDiagramLayout SetDiagramLayout(const TBracketDef& def);
 // The layout of `shown` brackets of `def` one under another in an area of `width` by
 // `height` (pixels when both exceed 20, else inches).
 TDiagramLayout ResultsDiagramLayout(const TBracketDef& def, int shown, double width, double height);

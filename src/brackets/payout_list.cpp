@@ -202,10 +202,15 @@ int BuildPayoutList(int week) {
     a.Set(AccountEntrantId, static_cast<std::uint16_t>(id));
     ApplyPayoutTotals(a);
   }
+  SortPayoutList();
+  return change.Finish(0);
+}
+
+void SortPayoutList() {
+  TPayoutState& pay = Brackets().Payouts;
   std::stable_sort(
       pay.List.begin(), pay.List.end(),
       [](const tPayoutObject& a, const tPayoutObject& b) { return ComparePayouts(a, b) < 0; });
-  return change.Finish(0);
 }
 
 }  // namespace nrx

@@ -51,6 +51,8 @@ int FindPayoutObject(std::int32_t entrantId);
 // the paid and refunded entrants up to date (all of them or, on a failure, none) and
 // sorts the list. 0, -1 (reported) or -99 when the league is locked.
 int BuildPayoutList(int week);
+// The list in the order of the current sort key; equal entries keep their order.
+void SortPayoutList();
 // The account reconciled with its entrant's payout object; its Balance leaves the
 // extra amount out.
 void ApplyPayoutTotals(TBracketAccount& account);

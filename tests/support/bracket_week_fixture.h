@@ -13,6 +13,7 @@
 #include "brackets/brackets_state.h"
 #include "brackets/shuffle_screen_port.h"
 #include "league/files/bowler_file.h"
+#include "league/files/team_file.h"
 #include "support/four_team_league.h"
 
 namespace nrx::test {
@@ -67,6 +68,22 @@ class BracketWeekFixture : public FourTeamLeagueTest {
       for (std::size_t j = 0; j < placed[b].size(); ++j) s.Brackets[b][j] = placed[b][j];
     ASSERT_EQ(0, SaveWeekBracketFile(s, stem));
     SetShuffledFlag(1, set, true);
+  }
+
+  // Bowler `slot` of team `team` takes `entries` entries in set `set`.
+  void Register(int team, int slot, int set, int entries) {
+    ASSERT_EQ(0, ReadTeamRoster(1, team));
+    TBracketAccount a = BowlerAccount(SlotBowler(1, slot));
+    a.Set(bracket_account::Entries[static_cast<std::size_t>(set - 1)],
+          static_cast<std::uint8_t>(entries));
+    SetBowlerAccount(SlotBowler(1, slot), a);
+    ASSERT_EQ(0, StoreTeamSlot(1));
+  }
+  // Every bowler takes one entry in each of `sets`.
+  void RegisterAll(const std::vector<int>& sets) {
+    for (int t = 1; t <= 4; ++t)
+      for (int j = 1; j <= 2; ++j)
+        for (const int s : sets) Register(t, j, s, 1);
   }
 
   std::int16_t Id(int team, int slot) const { return ids[team - 1][slot - 1]; }

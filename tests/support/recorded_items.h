@@ -15,6 +15,14 @@ inline std::string RecordedItems() {
   return text;
 }
 
+// How many recorded items hold `text` anywhere in their line.
+inline int RecordedItemsWith(const std::string& text) {
+  int n = 0;
+  for (const std::string& line : PrintEngine().Recording.Items)
+    if (line.find(text) != std::string::npos) ++n;
+  return n;
+}
+
 // The recorded items as their 16 fields (14 the text), each field an item leaves empty
 // because it repeats the item before filled in, as a page plays them back.
 inline std::vector<std::vector<std::string>> RecordedFields() {

@@ -3,18 +3,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "brackets/bracket_file.h"
+#include "brackets/bracket_reports.h"
 #include "brackets/bracket_scoring.h"
 #include "brackets/brackets_state.h"
 #include "brackets/payout_list.h"
@@ -24,9 +27,13 @@
 #include "controls/grid/grid_model.h"
 #include "controls/ui/grid_widget.h"
 #include "foundation/dates.h"
+#include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
+#include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
+#include "league/lifecycle/league_access.h"
 #include "league/lifecycle/open_league.h"
+#include "print/ui/print_screen.h"
 #include "screens/ui/form_helpers.h"
 
 namespace nrx {
@@ -40,7 +47,8 @@ using namespace random_score;
 constexpr int kPageGraphic = 0;
 constexpr int kPageOpponents = 1;
 constexpr int kPagePayouts = 2;
-constexpr int kPageExtra = 3;
+constexpr int kPageReports = 3;
+constexpr int kPageExtra = 4;
 constexpr int kPayoutSetColumns = 17;  // one per set; the last stays empty
 
 QTreeWidget* MakeList(QWidget* parent, const char* name, const QStringList& headings) {
@@ -83,9 +91,34 @@ TfrmBrackets::TfrmBrackets(QWidget* parent) : TScreenForm(parent, "Welcome") {
   bar->addWidget(btnLock);
   btnShuffle2 = MakeToolButton(this, "btnShuffle2", "Shuffle", "Shuffle the brackets");
   bar->addWidget(btnShuffle2);
+  btnFetchScores = MakeToolButton(this, "btnFetchScores", "Fetch",
+                                  "Fetch scores from the automatic scoring system");
+  QPushButton* btnUpdateKiosk = MakeToolButton(this, "btnUpdateKiosk", "Kiosks",
+                                               "Update the Kiosks with latest bracket information");
+  bar->addWidget(btnFetchScores);
+  bar->addWidget(btnUpdateKiosk);
+  // Only a configured scoring system has scores to fetch.
+  btnFetchScores->setEnabled(Program().LeagueDefaults.ScoringSystem != 0);
+  connect(btnFetchScores, &QPushButton::clicked, this, [this] { FetchScores(); });
+  // The kiosks' copy is brought up to date here once the kiosk update is part of the
+  // program.
+  connect(btnUpdateKiosk, &QPushButton::clicked, this, [] {});
+  QPushButton* btnPrintScreen =
+      MakeToolButton(this, "btnPrintScreen", "Print", "Print this screen");
+  QPushButton* btnHelp = MakeToolButton(this, "btnHelp", "Help", "F1 -- Help on this program");
+  QPushButton* btnFAQ = MakeToolButton(
+      this, "btnFAQ", "F A &Q",
+      "Ctrl-F1 -- A list of frequently asked questions; list of latest updates; and more!");
+  bar->addWidget(btnPrintScreen);
+  bar->addWidget(btnHelp);
+  bar->addWidget(btnFAQ);
   btnDone =
       MakeToolButton(this, "btnDone", "Close", "ESC -- Exit bracket screen and return to menu");
   bar->addWidget(btnDone);
+  connect(btnPrintScreen, &QPushButton::clicked, this,
+          [this] { ShowPrintScreen(this, "Bracket Results"); });
+  connect(btnHelp, &QPushButton::clicked, this, [this] { ShowScreenHelp(); });
+  connect(btnFAQ, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   top->addLayout(bar);
 
   lblHelp = new QLabel(this);
@@ -181,6 +214,59 @@ TfrmBrackets::TfrmBrackets(QWidget* parent) : TScreenForm(parent, "Welcome") {
   }
   epcBracket->addTab(tabPayouts, "Payouts");
 
+  auto* tabReports = new QWidget(epcBracket);
+  auto* reports = new QHBoxLayout(tabReports);
+  auto* pick = new QVBoxLayout;
+  pick->addWidget(new QLabel("Select a report:", tabReports));
+  lstReport = new QListWidget(tabReports);
+  lstReport->setObjectName("lstReport");
+  pick->addWidget(lstReport, 1);
+  reports->addLayout(pick, 1);
+  auto* options = new QVBoxLayout;
+  lblReportOptions = new QLabel("Report Options:", tabReports);
+  options->addWidget(lblReportOptions);
+  pnlOptions = new QGroupBox(tabReports);
+  pnlOptions->setObjectName("pnlOptions");
+  auto* choices = new QVBoxLayout(pnlOptions);
+  const auto radio = [&](const char* name, const char* caption) {
+    auto* b = new QRadioButton(caption, pnlOptions);
+    b->setObjectName(name);
+    choices->addWidget(b);
+    return b;
+  };
+  cbAllBrackets = radio("cbAllBrackets", "Print All Brackets");
+  cbFinished = radio("cbFinished", "Print Finished Brackets");
+  cbUnfinished = radio("cbUnfinished", "Print Unfinished Brackets");
+  auto* specific = new QHBoxLayout;
+  cbSpecific = new QRadioButton("Print Specific Brackets:", pnlOptions);
+  cbSpecific->setObjectName("cbSpecific");
+  specific->addWidget(cbSpecific);
+  seStartBrac = MakeSpin(pnlOptions, "seStartBrac", 0, 0, 1);
+  seEndBrac = MakeSpin(pnlOptions, "seEndBrac", 0, 0, 1);
+  specific->addWidget(seStartBrac);
+  specific->addWidget(new QLabel("through", pnlOptions));
+  specific->addWidget(seEndBrac);
+  specific->addStretch(1);
+  choices->addLayout(specific);
+  cbLandscape = MakeCheckBox(pnlOptions, "cbLandscape", "Landscape Orientation");
+  cb14Inch = MakeCheckBox(pnlOptions, "cb14Inch", "14 inch paper");
+  cbBlackInk = MakeCheckBox(pnlOptions, "cbBlackInk", "Black Ink Only");
+  for (QWidget* w : {static_cast<QWidget*>(cbLandscape), static_cast<QWidget*>(cb14Inch),
+                     static_cast<QWidget*>(cbBlackInk)})
+    choices->addWidget(w);
+  options->addWidget(pnlOptions);
+  auto* printRow = new QHBoxLayout;
+  btnPreview = MakeToolButton(tabReports, "btnPreview", "Preview", "Preview the selected report");
+  btnPrintReport =
+      MakeToolButton(tabReports, "btnPrintReport", "Print", "Print the selected report");
+  printRow->addWidget(btnPreview);
+  printRow->addWidget(btnPrintReport);
+  printRow->addStretch(1);
+  options->addLayout(printRow);
+  options->addStretch(1);
+  reports->addLayout(options, 1);
+  epcBracket->addTab(tabReports, "Bracket Reports");
+
   auto* tabExtra = new QWidget(epcBracket);
   auto* extra = new QVBoxLayout(tabExtra);
   auto* spins = new QHBoxLayout;
@@ -213,6 +299,15 @@ TfrmBrackets::TfrmBrackets(QWidget* parent) : TScreenForm(parent, "Welcome") {
   top->addWidget(epcBracket, 1);
 
   filling_ = true;
+  LoadBracketReportDefs();
+  for (int r = 0; r < kBracketReportDefs; ++r) {
+    const std::string title =
+        BracketReportDefs()[static_cast<std::size_t>(r)].Get(bracket_report::Title);
+    if (title.empty()) continue;
+    auto* item = new QListWidgetItem(ToQString(title), lstReport);
+    item->setData(Qt::UserRole, r);
+  }
+  if (lstReport->count() > 0) lstReport->setCurrentRow(0);
   for (const TResultsSetItem& item : ResultsSetItems())
     cmbBracketList->addItem(ToQString(item.Text), item.Set);
   cmbBracketList->setVisible(cmbBracketList->count() > 1);
@@ -247,6 +342,36 @@ TfrmBrackets::TfrmBrackets(QWidget* parent) : TScreenForm(parent, "Welcome") {
       ShowRandomScoreState();
     });
   connect(generate, &QPushButton::clicked, this, &TfrmBrackets::GenerateScore);
+  connect(lstReport, &QListWidget::currentRowChanged, this, [this] { ShowReportOptions(); });
+  connect(lstReport, &QListWidget::itemDoubleClicked, this, [this] { PrintReport(true); });
+  connect(btnPreview, &QPushButton::clicked, this, [this] { PrintReport(true); });
+  connect(btnPrintReport, &QPushButton::clicked, this, [this] { PrintReport(false); });
+  const auto option = [this](auto* control, auto signal, auto write) {
+    connect(control, signal, this, [this, write] {
+      TBracketReportDef* def = SelectedReport();
+      if (filling_ || def == nullptr) return;
+      write(*def);
+      ShowReportOptions();
+    });
+  };
+  namespace rd = bracket_report;
+  option(cbLandscape, &QCheckBox::toggled, [this](TBracketReportDef& d) {
+    d.Set(rd::Landscape, static_cast<std::uint8_t>(cbLandscape->isChecked()));
+  });
+  option(cb14Inch, &QCheckBox::toggled, [this](TBracketReportDef& d) {
+    d.Set(rd::LegalPaper, static_cast<std::uint8_t>(cb14Inch->isChecked()));
+  });
+  option(cbBlackInk, &QCheckBox::toggled, [this](TBracketReportDef& d) {
+    d.Set(rd::ColourInk, static_cast<std::uint8_t>(!cbBlackInk->isChecked()));
+  });
+  const QRadioButton* const which[] = {cbAllBrackets, cbFinished, cbUnfinished, cbSpecific};
+  for (std::uint8_t w = 0; w < 4; ++w)
+    option(which[w], &QRadioButton::clicked,
+           [w](TBracketReportDef& d) { d.Set(rd::WhichBrackets, w); });
+  option(seStartBrac, &QSpinBox::valueChanged,
+         [this](TBracketReportDef& d) { d.Set(rd::FirstBracket, seStartBrac->value()); });
+  option(seEndBrac, &QSpinBox::valueChanged,
+         [this](TBracketReportDef& d) { d.Set(rd::LastBracket, seEndBrac->value()); });
 
   paging_.PerScreen = 0;
   Brackets().Payouts.PayoutSortKey = 0;
@@ -269,9 +394,68 @@ void TfrmBrackets::ShowSetStatus() {
   lblNone->setVisible(none);
   lblShuffle->setVisible(!none && !locked);
   btnShuffle->setVisible(!none && !locked);
-  pnlShuffle->setVisible(attention && page != kPageExtra);
+  pnlShuffle->setVisible(attention && page != kPagePayouts && page != kPageExtra);
   lblHelp->setText(ToQString(ResultsStatusText(h)));
+  // Reports of a set that cannot be shown are not offered either.
+  lstReport->setEnabled(!attention);
+  pnlOptions->setEnabled(!attention);
+  btnPreview->setEnabled(!attention);
+  btnPrintReport->setEnabled(!attention);
+  if (page == kPageReports) ShowReportOptions();
   DrawGraphicView();
+}
+
+TBracketReportDef* TfrmBrackets::SelectedReport() const {
+  const QListWidgetItem* item = lstReport->currentItem();
+  if (item == nullptr) return nullptr;
+  const int r = item->data(Qt::UserRole).toInt();
+  if (r < 0 || r >= kBracketReportDefs) return nullptr;
+  return &BracketReportDefs()[static_cast<std::size_t>(r)];
+}
+
+void TfrmBrackets::ShowReportOptions() {
+  const TBracketReportDef* def = SelectedReport();
+  pnlOptions->setVisible(def != nullptr);
+  lblReportOptions->setVisible(def != nullptr);
+  if (def == nullptr) return;
+  namespace rd = bracket_report;
+  const bool was = filling_;
+  filling_ = true;
+  const int count = Brackets().Process.Header.Get(st_::BracketCount);
+  for (QSpinBox* spin : {seStartBrac, seEndBrac}) spin->setRange(0, count);
+  seStartBrac->setValue(def->Get(rd::FirstBracket));
+  seEndBrac->setValue(def->Get(rd::LastBracket));
+  cbLandscape->setChecked(def->Get(rd::Landscape) != 0);
+  cb14Inch->setChecked(def->Get(rd::LegalPaper) != 0);
+  cbBlackInk->setChecked(def->Get(rd::ColourInk) == 0);
+  const int which = def->Get(rd::WhichBrackets);
+  QRadioButton* const choices[] = {cbAllBrackets, cbFinished, cbUnfinished, cbSpecific};
+  choices[std::clamp(which, 0, 3)]->setChecked(true);
+  seStartBrac->setEnabled(which == 3);
+  seEndBrac->setEnabled(which == 3);
+  filling_ = was;
+}
+
+void TfrmBrackets::PrintReport(bool preview) {
+  const QListWidgetItem* item = lstReport->currentItem();
+  if (item == nullptr || !lstReport->isEnabled()) return;
+  const int r = item->data(Qt::UserRole).toInt();
+  const int week = BracketCurrentWeek();
+  TPayoutState& pay = Brackets().Payouts;
+  const int key = pay.PayoutSortKey;
+  if (r == 0) {
+    const int count = Brackets().Process.Header.Get(st_::BracketCount);
+    const TDiagramChoice c = DiagramChoice(BracketReportDefs()[0], count);
+    PrintBracketDiagrams(0, shownSet_, c.From, c.To, 0, preview, true);
+  } else {
+    PrintBracketListReport(r, preview, &view_);
+  }
+  // The money reports sort the list their own way; the screen's order comes back.
+  BuildPayoutList(week);
+  pay.PayoutSortKey = key;
+  SortPayoutList();
+  grdPayouts->viewport()->update();
+  ProcessBracketSet(week, shownSet_);
 }
 
 void TfrmBrackets::DrawGraphicView() {
@@ -376,9 +560,7 @@ void TfrmBrackets::SortPayouts(int item) {
   if (filling_ || item < 0) return;
   TPayoutState& p = Brackets().Payouts;
   p.PayoutSortKey = PayoutSortKeyOfItem(item);
-  std::stable_sort(
-      p.List.begin(), p.List.end(),
-      [](const tPayoutObject& a, const tPayoutObject& b) { return ComparePayouts(a, b) < 0; });
+  SortPayoutList();
   grdPayouts->viewport()->update();
 }
 
@@ -511,15 +693,41 @@ void TfrmBrackets::keyPressEvent(QKeyEvent* e) {
       if (btnNextBracket->isVisible()) btnNextBracket->click();
       handled = true;
       break;
+    case Qt::Key_F7:
+      if (e->modifiers() & Qt::ShiftModifier) ShowPrintScreen(this, "Bracket Results");
+      handled = true;
+      break;
     default:
+      // The other function keys but help mean nothing here.
+      handled = e->key() >= Qt::Key_F2 && e->key() <= Qt::Key_F12;
       break;
   }
   if (!handled) TScreenForm::keyPressEvent(e);
 }
 
+void TfrmBrackets::FetchScores() {
+  RecomputeLeagueNow(false);
+  // The week's scores are read from the scoring system here once its import is part of
+  // the program; what follows brings the brackets up to date with the league's scores.
+  OnBracketScoresFetched();
+  RecomputeLeagueNow(false);
+  BuildPayoutList(BracketCurrentWeek());
+  ShowSetStatus();
+  RefreshPayouts();
+  BuildOpponentView();
+}
+
+void TfrmBrackets::ShowScreenHelp() {
+  static const char* const kTopics[] = {"Graphic_View", "Opponent_View", "Payout_display",
+                                        "Bracket_Reports"};
+  const int page = epcBracket->currentIndex();
+  ShowHelpTopic(page >= 0 && page < 4 ? kTopics[page] : "Welcome", Program().BracketHelpFile);
+}
+
 void TfrmBrackets::done(int result) {
   SaveRandomScoreSettings(random_);
   SaveBrackets(OpenLeague().Files.Stem, Brackets().Block);
+  SaveBracketReportDefs();
   TScreenForm::done(result);
 }
 

@@ -13,9 +13,11 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class QTreeWidget;
@@ -23,6 +25,7 @@ class QTreeWidget;
 namespace nrx {
 
 class TDarizavuGridWidget;
+struct TBracketReportDef;
 
 class TfrmBrackets : public TScreenForm {
   Q_OBJECT
@@ -39,6 +42,8 @@ class TfrmBrackets : public TScreenForm {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  // The help topic of the page in front, in the bracket module's help file.
+  void ShowScreenHelp() override;
   void done(int result) override;
 
  private:
@@ -56,6 +61,10 @@ class TfrmBrackets : public TScreenForm {
   std::string PayoutCell(int zone, int column, int record) const;
   void ShowRandomScoreState();
   void GenerateScore();
+  void FetchScores();
+  TBracketReportDef* SelectedReport() const;
+  void ShowReportOptions();
+  void PrintReport(bool preview);
 
   QComboBox* cmbBracketList;
   QPushButton* btnPrevBracket;
@@ -64,6 +73,7 @@ class TfrmBrackets : public TScreenForm {
   QLabel* lblHelp;
   QPushButton* btnShuffle2;
   QPushButton* btnDone;
+  QPushButton* btnFetchScores;
   QFrame* pnlShuffle;
   QLabel* lblShuffle;
   QLabel* lblNone;
@@ -82,6 +92,20 @@ class TfrmBrackets : public TScreenForm {
   QSpinBox* spRepeats;
   QLabel* lblNUmber;
   QListWidget* lstNumbers;
+  QListWidget* lstReport;
+  QLabel* lblReportOptions;
+  QGroupBox* pnlOptions;
+  QRadioButton* cbAllBrackets;
+  QRadioButton* cbFinished;
+  QRadioButton* cbUnfinished;
+  QRadioButton* cbSpecific;
+  QSpinBox* seStartBrac;
+  QSpinBox* seEndBrac;
+  QCheckBox* cbLandscape;
+  QCheckBox* cb14Inch;
+  QCheckBox* cbBlackInk;
+  QPushButton* btnPreview;
+  QPushButton* btnPrintReport;
 
   int shownSet_ = 0;
   TGraphicPaging paging_;

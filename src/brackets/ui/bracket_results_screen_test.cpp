@@ -10,17 +10,25 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "brackets/bracket_file.h"
+#include "brackets/bracket_reports.h"
 #include "controls/grid/grid_model.h"
 #include "controls/ui/grid_widget.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
+#include "print/engine/print_engine.h"
 #include "support/bracket_week_fixture.h"
+#include "support/fake_paint_device.h"
+#include "support/file_bytes.h"
+#include "support/print_engine_fixture.h"
+#include "support/recorded_items.h"
 #include "support/screen_helpers.h"
 
 namespace nrx {
@@ -80,6 +88,21 @@ TEST_F(BracketResultsScreenTest, TheKeysPageTheDiagrams) {
   EXPECT_TRUE(Ctl<QCheckBox>(&form, "btnLock")->isChecked());
   EXPECT_NE(std::string::npos,
             FromQString(Ctl<QLabel>(&form, "lblHelp")->text()).find("10 Brackets Filled"));
+  ExpectNoMessages();
+}
+
+TEST_F(BracketResultsScreenTest, FetchWaitsForAScoringSystem) {
+  {
+    TfrmBrackets form;
+    EXPECT_FALSE(Ctl<QPushButton>(&form, "btnFetchScores")->isEnabled());
+  }
+  Program().LeagueDefaults.ScoringSystem = 3;
+  TfrmBrackets form;
+  Activate(&form);
+  auto* fetch = Ctl<QPushButton>(&form, "btnFetchScores");
+  ASSERT_TRUE(fetch->isEnabled());
+  QTest::mouseClick(fetch, Qt::LeftButton);
+  EXPECT_EQ(3, form.Paging().PerScreen);
   ExpectNoMessages();
 }
 
@@ -146,7 +169,7 @@ TEST_F(BracketResultsScreenTest, TheGeneratorDrawsAndKeepsItsHistory) {
   {
     TfrmBrackets form;
     Activate(&form);
-    Ctl<QTabWidget>(&form, "epcBracket")->setCurrentIndex(3);
+    Ctl<QTabWidget>(&form, "epcBracket")->setCurrentIndex(4);  // "Extra Stuff"
     auto* generate = Ctl<QPushButton>(&form, "epFocusButton1");
     QTest::mouseClick(generate, Qt::LeftButton);
     QTest::mouseClick(generate, Qt::LeftButton);
@@ -159,6 +182,70 @@ TEST_F(BracketResultsScreenTest, TheGeneratorDrawsAndKeepsItsHistory) {
   TRandomScoreSettings kept;
   ASSERT_EQ(0, LoadRandomScoreSettings(kept));
   EXPECT_NE(0, kept.Get(random_score::HistoryNumber[1]));
+}
+
+TEST_F(BracketResultsScreenTest, TheReportsPagePrintsWithTheDefinitionsOptions) {
+  test::FakePaintDevice metrics{96}, printer{300};
+  test::StartPrintEngine(&metrics, &printer);
+  {
+    TfrmBrackets form;
+    Activate(&form);
+    auto* pages = Ctl<QTabWidget>(&form, "epcBracket");
+    EXPECT_EQ("Bracket Reports", FromQString(pages->tabText(3)));
+    pages->setCurrentIndex(3);
+    auto* list = Ctl<QListWidget>(&form, "lstReport");
+    ASSERT_EQ(9, list->count());
+    EXPECT_EQ("Alive List by Lane", FromQString(list->item(8)->text()));
+    EXPECT_TRUE(list->isEnabled());
+    // F1 opens the page's topic of the bracket module's help.
+    Program().BracketHelpFile = folder.Path() / "help" / "bracketmodule.hlp";
+    std::filesystem::create_directories(folder.Path() / "help");
+    test::WriteBytes(folder.Path() / "help" / "bracketmodule.chm", {});
+    QTest::keyClick(&form, Qt::Key_F1);
+    ASSERT_EQ(1u, help.shown.size());
+    EXPECT_EQ("Bracket_Reports.htm", help.shown[0].Topic);
+
+    // The options write the selected definition at once. (A box is clicked on its tick:
+    // its row is wider than its caption.)
+    const auto tick = [](QAbstractButton* box) {
+      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    };
+    list->setCurrentRow(2);
+    tick(Ctl<QCheckBox>(&form, "cbLandscape"));
+    tick(Ctl<QCheckBox>(&form, "cbBlackInk"));
+    EXPECT_EQ(1, BracketReportDefs()[2].Get(bracket_report::Landscape));
+    EXPECT_EQ(0, BracketReportDefs()[2].Get(bracket_report::ColourInk));
+    EXPECT_EQ(0, BracketReportDefs()[1].Get(bracket_report::Landscape));
+
+    // Printed, the payouts come back in the screen's order.
+    Ctl<QComboBox>(&form, "cmPayoutSort")->setCurrentIndex(4);
+    const int key = Brackets().Payouts.PayoutSortKey;
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnPrintReport"), Qt::LeftButton);
+    EXPECT_EQ("Bracket Payouts by Name", PrintEngine().RepTitle);
+    EXPECT_TRUE(PrintEngine().Landscape);
+    EXPECT_EQ(key, Brackets().Payouts.PayoutSortKey);
+
+    // The diagrams of brackets 3 to 5 only; the spin edits serve that choice alone.
+    list->setCurrentRow(0);
+    auto* from = Ctl<QSpinBox>(&form, "seStartBrac");
+    EXPECT_FALSE(from->isEnabled());
+    tick(Ctl<QRadioButton>(&form, "cbSpecific"));
+    ASSERT_TRUE(from->isEnabled());
+    EXPECT_EQ(10, from->maximum());
+    from->setValue(5);
+    Ctl<QSpinBox>(&form, "seEndBrac")->setValue(3);
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnPrintReport"), Qt::LeftButton);
+    EXPECT_EQ(3, test::RecordedItemsWith("Handicap - #"));
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnDone"), Qt::LeftButton);
+  }
+  // Kept in the system folder when the screen closes.
+  SetDefaultBracketReportDefs();
+  LoadBracketReportDefs();
+  EXPECT_EQ(3, BracketReportDefs()[0].Get(bracket_report::WhichBrackets));
+  EXPECT_EQ(5, BracketReportDefs()[0].Get(bracket_report::FirstBracket));
+  SetDefaultBracketReportDefs();
+  ResetPrintEngine();
+  ExpectNoMessages();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "brackets/bracket_design.h"
 #include "brackets/bracket_diagram.h"
@@ -21,15 +24,19 @@
 #include "brackets/bracket_finance.h"
 #include "brackets/bracket_templates.h"
 #include "brackets/brackets_state.h"
+#include "brackets/payout_list.h"
 #include "brackets/shuffle_table.h"
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
 #include "foundation/money.h"
+#include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/open_league.h"
 #include "print/engine/print_engine.h"
+#include "print/ui/print_screen.h"
 #include "print/ui/qt_paint_device.h"
 #include "screens/ui/cell_table.h"
+#include "screens/ui/form_helpers.h"
 
 namespace nrx {
 
@@ -37,8 +44,6 @@ namespace {
 
 namespace def_ = bracket_def;
 namespace st_ = bracket_state;
-
-constexpr const char* kHelpFile = "bracketmodule.hlp";
 
 QComboBox* MakeCombo(QWidget* parent, const char* name) {
   auto* c = new QComboBox(parent);
@@ -58,6 +63,35 @@ void FillNumbers(QComboBox* c, const std::vector<int>& values, int current) {
   c->clear();
   for (int v : values) c->addItem(QString::number(v), v);
   c->setCurrentIndex(c->findData(current));
+}
+
+// The empty ladder of `type` on a white picture of `size`.
+QPixmap ShapePicture(const tBracketObject& type, QSize size, int games, int startGame) {
+  QImage picture(size, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  if (auto device = PaintOnImage(picture)) {
+    DrawBracketShapePreview(type, {0, 0, picture.width(), picture.height()}, *device, 3, games,
+                            startGame);
+    PrintEngine().PrnCloseReport(false, false, 0);
+  }
+  return QPixmap::fromImage(picture);
+}
+
+// The description with nothing of an earlier text left past its end, so that a type
+// kept is byte-equal to the same settings captured again.
+void SetTypeDescription(tBracketObject& type, const std::string& text) {
+  const TextAt f = bracket_type::Description;
+  std::fill_n(type.bytes.begin() + static_cast<std::ptrdiff_t>(f.off), f.cap + 1, std::uint8_t{0});
+  type.Set(f, text);
+}
+
+QPushButton* MakePictureButton(QWidget* parent, const char* name, QSize size) {
+  auto* b = new QPushButton(parent);
+  b->setObjectName(name);
+  b->setFlat(true);
+  b->setFixedSize(size);
+  b->setIconSize(size - QSize(4, 4));
+  return b;
 }
 
 }  // namespace
@@ -131,10 +165,49 @@ TfrmBracSetup::TfrmBracSetup(QWidget* parent) : TScreenForm(parent, "Bracket_Set
   ckEliminator = MakeCheckBox(pnlBracketDef, "ckEliminator", "Eliminator Style");
   shapeForm->addRow(ckEliminator);
   shape->addLayout(shapeForm);
+  auto* pictures = new QVBoxLayout;
   imBracCustom = new QLabel(pnlBracketDef);
   imBracCustom->setObjectName("imBracCustom");
-  imBracCustom->setFixedSize(360, 240);
-  shape->addWidget(imBracCustom);
+  imBracCustom->setFixedSize(300, 180);
+  pictures->addWidget(imBracCustom);
+  btnSave =
+      MakeToolButton(pnlBracketDef, "btnSave", "Add this Bracket to Your\nFavorite Brackets List",
+                     "Keep this bracket's shape and options as a favourite");
+  pictures->addWidget(btnSave);
+  auto* favourites = new QHBoxLayout;
+  for (int k = 0; k < 3; ++k) {
+    auto* column = new QVBoxLayout;
+    imBrac[k] = MakePictureButton(pnlBracketDef, ("imBrac" + std::to_string(k + 1)).c_str(),
+                                  QSize(120, 80));
+    lblDesc[k] = MakeToolButton(pnlBracketDef, ("lblDesc" + std::to_string(k + 1)).c_str(), "",
+                                "Click to rename this bracket type");
+    lblDesc[k]->setFlat(true);
+    lblDesc[k]->setFixedWidth(120);
+    column->addWidget(imBrac[k]);
+    column->addWidget(lblDesc[k]);
+    favourites->addLayout(column);
+    connect(imBrac[k], &QPushButton::clicked, this, [this, k] { ApplyFavourite(k); });
+    connect(lblDesc[k], &QPushButton::clicked, this, [this, k] { RenameFavourite(k); });
+  }
+  pictures->addLayout(favourites);
+  auto* paging = new QHBoxLayout;
+  btnPrev = MakeToolButton(pnlBracketDef, "btnPrev", "Previous page", "Previous page");
+  lblPage = new QLabel(pnlBracketDef);
+  lblPage->setObjectName("lblPage");
+  btnNext = MakeToolButton(pnlBracketDef, "btnNext", "Next page", "Next page");
+  paging->addWidget(btnPrev);
+  paging->addWidget(lblPage, 1);
+  paging->addWidget(btnNext);
+  pictures->addLayout(paging);
+  auto* nav1 = new QHBoxLayout;
+  QPushButton* btnBack1 = MakeToolButton(pnlBracketDef, "btnBack1", "Back", "");
+  btnBack1->setEnabled(false);
+  QPushButton* btnNext1 = MakeToolButton(pnlBracketDef, "btnNext1", "Next", "The options page");
+  nav1->addStretch(1);
+  nav1->addWidget(btnBack1);
+  nav1->addWidget(btnNext1);
+  pictures->addLayout(nav1);
+  shape->addLayout(pictures);
   pcBracket->addTab(pnlBracketDef, "&Bracket Diagram");
 
   pnlBasic = new QWidget(pcBracket);
@@ -161,6 +234,32 @@ TfrmBracSetup::TfrmBracSetup(QWidget* parent) : TScreenForm(parent, "Bracket_Set
   cmBlrTeam = MakeCombo(pnlBasic, "cmBlrTeam");
   cmBlrTeam->addItems({"This is a Bowler Bracket", "This is a TEAM bracket"});
   options->addRow("What kind of bracket is this?", cmBlrTeam);
+  // Shown only while the set carries a restriction; the boxes are never shown.
+  ckSex = MakeCheckBox(pnlBasic, "ckSex", "Bracket is restricted to one sex:");
+  ckSex->hide();
+  cmSex = MakeCombo(pnlBasic, "cmSex");
+  cmSex->addItems({"Any sex OK", "Men only", "Women only", "Boys only", "Girls only"});
+  options->addRow(cmSex);
+  ckDivision = MakeCheckBox(pnlBasic, "ckDivision", "Bracket is restricted to one division:");
+  ckDivision->hide();
+  cmDivision = MakeCombo(pnlBasic, "cmDivision");
+  cmDivision->addItem("Any division OK");
+  for (int d = 1; d <= 16; ++d)
+    cmDivision->addItem(ToQString("Division " + std::to_string(d) + " only"));
+  options->addRow(cmDivision);
+  cmSingleTeam = MakeCombo(pnlBasic, "cmSingleTeam");
+  cmSingleTeam->addItems({"Singles", "Doubles", "Teams"});
+  cmSingleTeam->hide();
+  auto* previewRow = new QHBoxLayout;
+  previewRow->addWidget(new QLabel("Bracket Preview:", pnlBasic));
+  imgPreview = MakePictureButton(pnlBasic, "imgPreview", QSize(180, 110));
+  previewRow->addWidget(imgPreview);
+  previewRow->addStretch(1);
+  QPushButton* btnBack2 = MakeToolButton(pnlBasic, "btnBack2", "Back", "The diagram page");
+  QPushButton* btnNext2 = MakeToolButton(pnlBasic, "btnNext2", "Next", "The financial page");
+  previewRow->addWidget(btnBack2);
+  previewRow->addWidget(btnNext2);
+  options->addRow(previewRow);
   pcBracket->addTab(pnlBasic, "Bracket &Options");
 
   TabFinance = new QWidget(pcBracket);
@@ -172,7 +271,19 @@ TfrmBracSetup::TfrmBracSetup(QWidget* parent) : TScreenForm(parent, "Bracket_Set
   edFee = new QLineEdit(TabFinance);
   edFee->setObjectName("edFee");
   moneyForm->addRow("Entry Fee:", edFee);
+  cmFinance = MakeCombo(TabFinance, "cmFinance");
+  moneyForm->addRow("Select a standard payout method:", cmFinance);
   money->addLayout(moneyForm);
+  auto* methodRow = new QHBoxLayout;
+  btnSavePayout = MakeToolButton(TabFinance, "btnSavePayout",
+                                 "Save the current setup as\na standard payout method",
+                                 "Keep this fee, places and payouts as a standard payout method");
+  btnDeleteSetup = MakeToolButton(TabFinance, "btnDeleteSetup", "Delete this Payout Method",
+                                  "Remove the selected standard payout method");
+  methodRow->addWidget(btnSavePayout);
+  methodRow->addWidget(btnDeleteSetup);
+  methodRow->addStretch(1);
+  money->addLayout(methodRow);
   payouts_ = new TCellModel(kPayoutRowDifference, kPayoutColumns, this);
   payouts_->Text = [this](int r, int c) { return PayoutCellText(Def(), r, c); };
   payouts_->Editable = [this](int r, int c) {
@@ -192,15 +303,32 @@ TfrmBracSetup::TfrmBracSetup(QWidget* parent) : TScreenForm(parent, "Bracket_Set
   payouts_->Alignment = [](int, int) { return Qt::AlignRight | Qt::AlignVCenter; };
   tblBrackets = new TCellView(payouts_, "tblBrackets", TabFinance);
   money->addWidget(tblBrackets, 1);
+  auto* nav3 = new QHBoxLayout;
+  QPushButton* btnBack3 = MakeToolButton(TabFinance, "btnBack3", "Back", "The options page");
+  QPushButton* btnNext3 = MakeToolButton(TabFinance, "btnNext3", "Next", "");
+  btnNext3->setEnabled(false);
+  nav3->addStretch(1);
+  nav3->addWidget(btnBack3);
+  nav3->addWidget(btnNext3);
+  money->addLayout(nav3);
   pcBracket->addTab(TabFinance, "Bracket &Financial Setup");
   top->addWidget(pcBracket, 1);
 
   auto* bar = new QHBoxLayout;
   bar->addWidget(MakeStatusPane("lblHints"), 1);
+  QPushButton* btnPrintScreen =
+      MakeToolButton(this, "btnPrintScreen", "Print this screen", "Print this screen");
   btnHelp = MakeToolButton(this, "btnHelp", "Help", "Help on this page");
+  QPushButton* btnFAQ =
+      MakeToolButton(this, "btnFAQ", "F A &Q", "Ctrl-F1 -- A list of frequently asked questions");
   btnOK = MakeToolButton(this, "btnOK", "Done", "ESC -- Save the bracket sets and return");
+  bar->addWidget(btnPrintScreen);
   bar->addWidget(btnHelp);
+  bar->addWidget(btnFAQ);
   bar->addWidget(btnOK);
+  connect(btnPrintScreen, &QPushButton::clicked, this,
+          [this] { ShowPrintScreen(this, "Bracket Setup"); });
+  connect(btnFAQ, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   top->addLayout(bar);
 
   const auto edit = [this](auto change) {
@@ -275,11 +403,58 @@ TfrmBracSetup::TfrmBracSetup(QWidget* parent) : TScreenForm(parent, "Bracket_Set
   connect(btnOK, &QPushButton::clicked, this, [this] { accept(); });
   connect(grdBrackets, &QTableWidget::cellClicked, this,
           [this](int row, int) { ShowSet(row + 1); });
+  const auto go = [this](QWidget* page) {
+    return [this, page] { pcBracket->setCurrentWidget(page); };
+  };
+  connect(btnNext1, &QPushButton::clicked, this, go(pnlBasic));
+  connect(btnBack2, &QPushButton::clicked, this, go(pnlBracketDef));
+  connect(imgPreview, &QPushButton::clicked, this, go(pnlBracketDef));
+  connect(btnNext2, &QPushButton::clicked, this, go(TabFinance));
+  connect(btnBack3, &QPushButton::clicked, this, go(pnlBasic));
+  connect(btnSave, &QPushButton::clicked, this, [this] { SaveFavourite(); });
+  connect(btnPrev, &QPushButton::clicked, this, [this] {
+    firstType_ = std::max(0, firstType_ - 3);
+    ShowFavourites();
+  });
+  connect(btnNext, &QPushButton::clicked, this, [this] {
+    if (firstType_ + 3 <= static_cast<int>(types_.Items.size()) - 1) firstType_ += 3;
+    ShowFavourites();
+  });
+  connect(cmFinance, QOverload<int>::of(&QComboBox::activated), this,
+          [this](int i) { ChoosePayoutMethod(i); });
+  connect(btnSavePayout, &QPushButton::clicked, this, [this] { SavePayoutMethod(); });
+  connect(btnDeleteSetup, &QPushButton::clicked, this, [this] { DeletePayoutMethod(); });
+  const auto restrict = [this](QCheckBox* box, QComboBox* list, auto field) {
+    connect(box, &QCheckBox::toggled, this, [this, field](bool on) {
+      if (filling_) return;
+      if (!on)
+        Def().Set(field, std::uint8_t{0});
+      else if (Def().Get(field) == 0)
+        Def().Set(field, std::uint8_t{1});
+      FillRestrictions();
+    });
+    connect(list, QOverload<int>::of(&QComboBox::activated), this, [this, field](int i) {
+      if (filling_ || i < 0) return;
+      Def().Set(field, static_cast<std::uint8_t>(i));
+      FillRestrictions();
+    });
+  };
+  restrict(ckSex, cmSex, def_::SexOnly);
+  restrict(ckDivision, cmDivision, def_::DivisionOnly);
+  connect(cmSingleTeam, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
+    if (filling_ || i < 0) return;
+    Def().Set(def_::EntryKind, static_cast<std::uint8_t>(i));
+    PaintRow(set_);
+  });
+
+  LoadBracketTypes(types_, [] {});
+  LoadPayoutTemplates(methods_, [] {});
 
   Brackets().Block.Header.Set(bracket_header::SetsInUse,
                               static_cast<std::uint8_t>(BracketSetCount));
   for (int s = 1; s <= BracketSetCount; ++s) PaintRow(s);
   ShowSet(1);
+  ShowFavourites();
 }
 
 TBracketDef& TfrmBracSetup::Def() {
@@ -324,7 +499,9 @@ void TfrmBracSetup::ShowSet(int set) {
   ckSTbrackets->setChecked(teamSet);
   cmBlrTeam->setCurrentIndex(teamSet ? 1 : 0);
   ckEliminator->setChecked(d.Get(def_::EliminatorStyle) != 0);
+  cmSingleTeam->setCurrentIndex(std::min<int>(d.Get(def_::EntryKind), 2));
   filling_ = false;
+  FillRestrictions();
   FillShape();
   RefreshFinance();
 
@@ -362,16 +539,164 @@ void TfrmBracSetup::FillShape() {
   cmStartGame->setCurrentIndex(d.Get(def_::StartGame) - 1);
   filling_ = false;
 
-  QImage picture(imBracCustom->size(), QImage::Format_RGB32);
-  picture.fill(Qt::white);
-  if (auto device = PaintOnImage(picture)) {
-    tBracketObject type;
-    CaptureBracketType(d, type);
-    DrawBracketShapePreview(type, {0, 0, picture.width(), picture.height()}, *device, 3, games,
-                            d.Get(def_::StartGame));
-    PrintEngine().PrnCloseReport(false, false, 0);
+  tBracketObject type;
+  CaptureBracketType(d, type);
+  imBracCustom->setPixmap(ShapePicture(type, imBracCustom->size(), games, d.Get(def_::StartGame)));
+  imgPreview->setIcon(
+      QIcon(ShapePicture(type, imgPreview->iconSize(), games, d.Get(def_::StartGame))));
+}
+
+void TfrmBracSetup::FillRestrictions() {
+  const bool was = filling_;
+  filling_ = true;
+  const TBracketDef& d = Def();
+  const int sex = std::min<int>(d.Get(def_::SexOnly), 4);
+  const int division = std::min<int>(d.Get(def_::DivisionOnly), 16);
+  ckSex->setChecked(sex != 0);
+  cmSex->setCurrentIndex(sex);
+  cmSex->setVisible(sex != 0);
+  ckDivision->setChecked(division != 0);
+  cmDivision->setCurrentIndex(division);
+  cmDivision->setVisible(division != 0);
+  filling_ = was;
+}
+
+void TfrmBracSetup::ShowFavourites() {
+  const int count = static_cast<int>(types_.Items.size());
+  for (int k = 0; k < 3; ++k) {
+    const int at = firstType_ + k;
+    const bool used = at < count;
+    imBrac[k]->setEnabled(used);
+    lblDesc[k]->setEnabled(used);
+    if (!used) {
+      imBrac[k]->setIcon(QIcon());
+      lblDesc[k]->setText("");
+      continue;
+    }
+    const tBracketObject& type = types_.Items[static_cast<std::size_t>(at)];
+    TBracketDef shown;
+    ResetBracketDefinition(shown, 0);
+    ApplyBracketType(type, shown);
+    tBracketObject drawn;
+    CaptureBracketType(shown, drawn);
+    imBrac[k]->setIcon(QIcon(ShapePicture(drawn, imBrac[k]->iconSize(), shown.Get(def_::Games),
+                                          shown.Get(def_::StartGame))));
+    lblDesc[k]->setText(ToQString(type.Get(bracket_type::Description)));
   }
-  imBracCustom->setPixmap(QPixmap::fromImage(picture));
+  lblPage->setText(ToQString(FavouritePageText(firstType_, count)));
+  EnableButton(btnPrev, firstType_ - 3 >= 0);
+  EnableButton(btnNext, firstType_ + 3 <= count - 1);
+}
+
+void TfrmBracSetup::ApplyFavourite(int slot) {
+  const auto at = static_cast<std::size_t>(firstType_ + slot);
+  if (at >= types_.Items.size()) return;
+  ApplyBracketType(types_.Items[at], Def());
+  ShowSet(set_);
+  ClipPlacesPaid(Def());
+  PaintRow(set_);
+}
+
+bool TfrmBracSetup::AskDescription(const char* title, const std::string& prompt,
+                                   std::string& text) {
+  bool ok = false;
+  const QString answer = QInputDialog::getText(this, title, ToQString(prompt), QLineEdit::Normal,
+                                               ToQString(text), &ok);
+  if (!ok) return false;
+  text = FromQString(answer);
+  return true;
+}
+
+void TfrmBracSetup::RenameFavourite(int slot) {
+  const auto at = static_cast<std::size_t>(firstType_ + slot);
+  if (at >= types_.Items.size()) return;
+  tBracketObject& type = types_.Items[at];
+  std::string text = type.Get(bracket_type::Description);
+  if (!AskDescription("Bracket Description", "Enter a description for this bracket type:", text))
+    return;
+  SetTypeDescription(type, text);
+  SaveBracketTypes(types_);
+  ShowFavourites();
+}
+
+void TfrmBracSetup::SaveFavourite() {
+  tBracketObject captured;
+  CaptureBracketType(Def(), captured);
+  for (const tBracketObject& t : types_.Items)
+    if (SameBracketType(t, captured)) {
+      ShowInfo("The bracket definition \"" + t.Get(bracket_type::Description) +
+               "\" is already saved with these settings.");
+      return;
+    }
+  std::string text;
+  if (!AskDescription("Bracket Description", "Enter a description for this bracket type:", text))
+    return;
+  SetTypeDescription(captured, text);
+  types_.Items.push_back(captured);
+  SaveBracketTypes(types_);
+  ShowInfo("Bracket Definition Saved");
+  ShowFavourites();
+}
+
+void TfrmBracSetup::FillPayoutMethods() {
+  const TPayoutMethodChoices choices = PayoutMethodChoices(Def(), methods_.Items);
+  shownMethods_ = choices.Methods;
+  const bool was = filling_;
+  filling_ = true;
+  cmFinance->clear();
+  for (const std::string& item : choices.Items) cmFinance->addItem(ToQString(item));
+  cmFinance->setCurrentIndex(choices.Selected);
+  filling_ = was;
+}
+
+void TfrmBracSetup::ChoosePayoutMethod(int item) {
+  if (filling_ || item < 1 || item > static_cast<int>(shownMethods_.size())) return;
+  const tPayoutSaveObject& m = methods_.Items[shownMethods_[static_cast<std::size_t>(item - 1)]];
+  const int answer = ShowDialog(
+      "Are you sure you want to replace your current financial setup with the standard payout "
+      "structure labelled \r\"" +
+          m.Get(payout_method::Description) + "\"?",
+      kKindQuestion, kBtnYes | kBtnNo);
+  if (answer == kResultYes) {
+    ApplyPayoutTemplate(m, Def());
+    PaintRow(set_);
+  }
+  RefreshFinance();
+}
+
+void TfrmBracSetup::SavePayoutMethod() {
+  tPayoutSaveObject captured;
+  CapturePayoutTemplate(Def(), captured);
+  const std::int32_t size = Def().Get(def_::FieldSize[0]);
+  for (const tPayoutSaveObject& m : methods_.Items)
+    if (m.Get(payout_method::BracketSize) == size && SamePayoutSettings(m, captured)) {
+      ShowInfo("The Payout Structure labelled \"" + m.Get(payout_method::Description) +
+               "\" is already defined with these settings");
+      return;
+    }
+  std::string text = DefaultPayoutDescription(Def());
+  if (!AskDescription(
+          "Payout Description",
+          "Enter a description for this " + std::to_string(size) + " person payout structure:",
+          text))
+    return;
+  captured.Set(payout_method::Description, text);
+  captured.Set(payout_method::BracketSize, size);
+  methods_.Items.push_back(captured);
+  SavePayoutTemplates(methods_);
+  FillPayoutMethods();
+}
+
+void TfrmBracSetup::DeletePayoutMethod() {
+  const int item = cmFinance->currentIndex();
+  if (item < 1 || item > static_cast<int>(shownMethods_.size())) return;
+  const std::size_t at = shownMethods_[static_cast<std::size_t>(item - 1)];
+  if (ShowDialog(
+          "Delete \"" + methods_.Items[at].Get(payout_method::Description) + "\" payout structure?",
+          kKindQuestion, kBtnYes | kBtnNo) != kResultYes)
+    return;
+  methods_.Items.erase(methods_.Items.begin() + static_cast<std::ptrdiff_t>(at));
+  FillPayoutMethods();
 }
 
 void TfrmBracSetup::ShapeChanged() {
@@ -400,6 +725,7 @@ void TfrmBracSetup::RefreshFinance() {
     tblBrackets->setRowHidden(r - 1, !PayoutRowShown(d, r));
   }
   payouts_->Refresh();
+  FillPayoutMethods();
 }
 
 void TfrmBracSetup::Disable() {
@@ -416,7 +742,7 @@ void TfrmBracSetup::Disable() {
 void TfrmBracSetup::ShowScreenHelp() {
   ShowHelpTopic(
       pcBracket->currentWidget() == pnlBasic ? "Designating_Bracket_Options" : "Bracket_Setup",
-      kHelpFile);
+      Program().BracketHelpFile);
 }
 
 void TfrmBracSetup::keyPressEvent(QKeyEvent* e) {
@@ -429,8 +755,10 @@ void TfrmBracSetup::keyPressEvent(QKeyEvent* e) {
 
 void TfrmBracSetup::done(int result) {
   // Places are paid whatever the byes: memory and file agree from this save on.
+  SavePayoutTemplatesAtClose(methods_);
   SetPlacesPaidByByes(Brackets().Block);
   SaveBrackets(OpenLeague().Files.Stem, Brackets().Block);
+  ClearPayoutList();
   TScreenForm::done(result);
 }
 

@@ -2,6 +2,7 @@
 // its options, edited in place on the open league's bracket block and saved at close.
 #pragma once
 
+#include "brackets/bracket_templates.h"
 #include "screens/ui/screen_frame.h"
 
 class QCheckBox;
@@ -42,6 +43,17 @@ class TfrmBracSetup : public TScreenForm {
   void Disable();
   // The money page from the definition: places, fee and the payout table.
   void RefreshFinance();
+  void ShowFavourites();
+  void ApplyFavourite(int slot);
+  void RenameFavourite(int slot);
+  void SaveFavourite();
+  void FillPayoutMethods();
+  void ChoosePayoutMethod(int item);
+  void SavePayoutMethod();
+  void DeletePayoutMethod();
+  void FillRestrictions();
+  // A description asked for with `title` and `prompt`; false when cancelled.
+  bool AskDescription(const char* title, const std::string& prompt, std::string& text);
 
   QTableWidget* grdBrackets;
   QPushButton *btnAddBracket, *btnDeleteBracket, *btnOK, *btnHelp;
@@ -58,6 +70,17 @@ class TfrmBracSetup : public TScreenForm {
   QCheckBox *ckSTbrackets, *ckEliminator, *cbByes;
   QLineEdit* edBracketTitle;
   QSpinBox *edMaxBrackets, *seMaxEntry;
+  QPushButton *btnSave, *btnPrev, *btnNext, *btnSavePayout, *btnDeleteSetup;
+  QPushButton* imBrac[3] = {};
+  QPushButton* lblDesc[3] = {};
+  QLabel* lblPage;
+  QComboBox *cmFinance, *cmSex, *cmDivision, *cmSingleTeam;
+  QCheckBox *ckSex, *ckDivision;
+  QPushButton* imgPreview;
+  TBracketTypeList types_;
+  TPayoutTemplateList methods_;
+  std::vector<std::size_t> shownMethods_;  // cmFinance item k + 1 is methods_ item [k]
+  int firstType_ = 0;
   int set_ = 1;
   bool filling_ = false;
 };

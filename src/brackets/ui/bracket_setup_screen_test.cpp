@@ -5,15 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "brackets/bracket_file.h"
 #include "brackets/bracket_finance.h"
+#include "brackets/bracket_templates.h"
+#include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
 #include "screens/ui/cell_table.h"
 #include "support/bracket_week_fixture.h"
@@ -40,7 +46,32 @@ QStringList Items(QComboBox* c) {
   return items;
 }
 
-class BracketSetupScreenTest : public test::BracketWeekFixture {};
+// Types `answer` into the input box the next click opens and notes what it offered;
+// the box is looked for until it shows.
+void AnswerInputBox(const QString& answer, QString* offered, int tries = 200) {
+  QTimer::singleShot(10, [answer, offered, tries] {
+    QInputDialog* box = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QInputDialog*>(w); d && d->isVisible()) box = d;
+    if (!box) {
+      if (tries > 0) AnswerInputBox(answer, offered, tries - 1);
+      return;
+    }
+    *offered = box->windowTitle() + "|" + box->labelText() + "|" + box->textValue();
+    box->setTextValue(answer);
+    box->accept();
+  });
+}
+
+class BracketSetupScreenTest : public test::BracketWeekFixture {
+ protected:
+  void SetUp() override {
+    BracketWeekFixture::SetUp();
+    // The favourites and payout methods of this case's own, not the working folder's.
+    Program().BracketTemplatesFolder = folder.Path() / "Templates" / "Brackets";
+    std::filesystem::create_directories(Program().BracketTemplatesFolder);
+  }
+};
 
 TEST_F(BracketSetupScreenTest, TheShapeListsFollowTheGamesAndTheSize) {
   TfrmBracSetup form;
@@ -147,6 +178,141 @@ TEST_F(BracketSetupScreenTest, TheMoneyPageShowsTheByesAndKeepsTheTableInOrder) 
   EXPECT_TRUE(cells->setData(cells->index(2, 0), "0", Qt::EditRole));
   for (int c = 1; c <= 5; ++c)
     EXPECT_EQ(0, d.Get(def_::PayoutTable[static_cast<std::size_t>(18 + c - 1)]));
+}
+
+TEST_F(BracketSetupScreenTest, FavouriteBracketTypesAreKeptPagedAndApplied) {
+  {
+    TfrmBracSetup form;
+    form.show();
+    auto* page = Ctl<QLabel>(&form, "lblPage");
+    EXPECT_EQ("Page 1 of 1 (0 types defined)", FromQString(page->text()));
+    EXPECT_FALSE(Ctl<QPushButton>(&form, "imBrac1")->isEnabled());
+    // Four shapes kept: 8 and 16 in 3 and 4 games, then 9 and 12 in 2.
+    const std::vector<std::pair<QString, QString>> shapes = {
+        {"3", "8"}, {"4", "16"}, {"2", "9"}, {"2", "12"}};
+    QString offered;
+    for (std::size_t k = 0; k < shapes.size(); ++k) {
+      Choose(Ctl<QComboBox>(&form, "cmGames"), shapes[k].first);
+      Choose(Ctl<QComboBox>(&form, "cmBowlers"), shapes[k].second);
+      AnswerInputBox("Shape " + QString::number(k + 1), &offered);
+      QTest::mouseClick(Ctl<QPushButton>(&form, "btnSave"), Qt::LeftButton);
+      ExpectMessages({"Bracket Definition Saved"});
+    }
+    EXPECT_EQ("Bracket Description|Enter a description for this bracket type:|", offered);
+    EXPECT_EQ("Page 1 of 2 (4 types defined)", FromQString(page->text()));
+    // The same type again (its description is the title it gives the set) is refused by
+    // name.
+    Ctl<QLineEdit>(&form, "edBracketTitle")->setText("Shape 4");
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnSave"), Qt::LeftButton);
+    ExpectMessages({"The bracket definition \"Shape 4\" is already saved with these settings."});
+
+    auto* next = Ctl<QPushButton>(&form, "btnNext");
+    EXPECT_FALSE(Ctl<QPushButton>(&form, "btnPrev")->isEnabled());
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_EQ("Page 2 of 2 (4 types defined)", FromQString(page->text()));
+    EXPECT_EQ("Shape 4", FromQString(Ctl<QPushButton>(&form, "lblDesc1")->text()));
+    EXPECT_FALSE(Ctl<QPushButton>(&form, "imBrac2")->isEnabled());
+    EXPECT_FALSE(next->isEnabled());
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnPrev"), Qt::LeftButton);
+
+    // A picture gives set 3 its shape; a description is renamed in place.
+    form.ShowSet(3);
+    QTest::mouseClick(Ctl<QPushButton>(&form, "imBrac2"), Qt::LeftButton);
+    const TBracketDef& d = Brackets().Block.Def(3);
+    EXPECT_EQ(4, d.Get(def_::Games));
+    EXPECT_EQ(16, d.Get(def_::FieldSize[0]));
+    EXPECT_EQ("16", Ctl<QComboBox>(&form, "cmBowlers")->currentText());
+    AnswerInputBox("Sixteen", &offered);
+    QTest::mouseClick(Ctl<QPushButton>(&form, "lblDesc2"), Qt::LeftButton);
+    EXPECT_EQ("Bracket Description|Enter a description for this bracket type:|Shape 2", offered);
+    EXPECT_EQ("Sixteen", FromQString(Ctl<QPushButton>(&form, "lblDesc2")->text()));
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnOK"), Qt::LeftButton);
+  }
+  TBracketTypeList kept;
+  LoadBracketTypes(kept, [] {});
+  ASSERT_EQ(4u, kept.Items.size());
+  EXPECT_EQ("Sixteen", kept.Items[1].Get(bracket_type::Description));
+}
+
+TEST_F(BracketSetupScreenTest, StandardPayoutMethodsForTheBracketSize) {
+  {
+    TfrmBracSetup form;
+    form.show();
+    auto* pages = Ctl<QTabWidget>(&form, "pcBracket");
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnNext1"), Qt::LeftButton);
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnNext2"), Qt::LeftButton);
+    ASSERT_EQ("TabFinance", pages->currentWidget()->objectName());
+    auto* methods = Ctl<QComboBox>(&form, "cmFinance");
+    EXPECT_EQ(QStringList{"Custom Finance Setup"}, Items(methods));
+    QString offered;
+    AnswerInputBox("Friday", &offered);
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnSavePayout"), Qt::LeftButton);
+    EXPECT_EQ("Payout Description|Enter a description for this 8 person payout structure:|" +
+                  ToQString(DefaultPayoutDescription(Brackets().Block.Def(1))),
+              offered);
+    EXPECT_EQ((QStringList{"Custom Finance Setup", "Friday (8 bowlers)"}), Items(methods));
+    EXPECT_EQ(1, methods->currentIndex());  // it is the set's own
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnSavePayout"), Qt::LeftButton);
+    ExpectMessages(
+        {"The Payout Structure labelled \"Friday\" is already defined with these settings"});
+
+    // Set 2 takes it after the question; a set of 16 is not offered it.
+    form.ShowSet(2);
+    TBracketDef& d2 = Brackets().Block.Def(2);
+    d2.Set(def_::EntryFee, std::int32_t{900});
+    form.ShowSet(2);
+    EXPECT_EQ(0, methods->currentIndex());
+    messages.Answer(kResultYes);
+    Choose(methods, "Friday (8 bowlers)");
+    const auto asked = messages.Take();
+    ASSERT_EQ(1u, asked.size());
+    EXPECT_EQ(0u, asked[0].Message.find("Are you sure you want to replace your current financial "
+                                        "setup with the standard payout structure labelled \r"));
+    EXPECT_EQ(Brackets().Block.Def(1).Get(def_::EntryFee), d2.Get(def_::EntryFee));
+    EXPECT_EQ(1, methods->currentIndex());
+    pages->setCurrentIndex(0);
+    Choose(Ctl<QComboBox>(&form, "cmGames"), "4");
+    pages->setCurrentWidget(Ctl<QWidget>(&form, "TabFinance"));
+    EXPECT_EQ(QStringList{"Custom Finance Setup"}, Items(methods));
+
+    // Deleted after its question; the file is written at close.
+    form.ShowSet(1);
+    messages.Answer(kResultYes);
+    methods->setCurrentIndex(1);
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnDeleteSetup"), Qt::LeftButton);
+    ExpectMessages({"Delete \"Friday\" payout structure?"});
+    EXPECT_EQ(QStringList{"Custom Finance Setup"}, Items(methods));
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnOK"), Qt::LeftButton);
+  }
+  TPayoutTemplateList kept;
+  LoadPayoutTemplates(kept, [] {});
+  EXPECT_TRUE(kept.Items.empty());
+}
+
+TEST_F(BracketSetupScreenTest, RestrictionsShowOnlyWhileTheSetHasOne) {
+  Brackets().Block.Def(2).Set(def_::SexOnly, std::uint8_t{2});
+  TfrmBracSetup form;
+  form.show();
+  auto* sex = Ctl<QComboBox>(&form, "cmSex");
+  auto* division = Ctl<QComboBox>(&form, "cmDivision");
+  Ctl<QTabWidget>(&form, "pcBracket")->setCurrentIndex(1);
+  EXPECT_FALSE(sex->isVisible());
+  EXPECT_FALSE(Ctl<QCheckBox>(&form, "ckSex")->isVisible());
+  form.ShowSet(2);
+  ASSERT_TRUE(sex->isVisible());
+  EXPECT_EQ("Women only", FromQString(sex->currentText()));
+  EXPECT_FALSE(division->isVisible());
+  Choose(sex, "Any sex OK");
+  EXPECT_EQ(0, Brackets().Block.Def(2).Get(def_::SexOnly));
+  EXPECT_FALSE(sex->isVisible());
+  // The hidden entry kind list and the preview that leads back to the diagram.
+  auto* kind = Ctl<QComboBox>(&form, "cmSingleTeam");
+  EXPECT_FALSE(kind->isVisible());
+  Choose(kind, "Doubles");
+  EXPECT_EQ(1, Brackets().Block.Def(2).Get(def_::EntryKind));
+  QTest::mouseClick(Ctl<QPushButton>(&form, "imgPreview"), Qt::LeftButton);
+  EXPECT_EQ(0, Ctl<QTabWidget>(&form, "pcBracket")->currentIndex());
+  EXPECT_FALSE(Ctl<QPushButton>(&form, "btnBack1")->isEnabled());
 }
 
 }  // namespace

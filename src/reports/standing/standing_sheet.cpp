@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "brackets/bracket_reports.h"
 #include "foundation/dates.h"
 #include "foundation/program_globals.h"
 #include "foundation/text_numbers.h"
@@ -294,8 +295,11 @@ bool PrintItem(int code, const TStandingSheetNotes& notes) {
       e.PrnQuarterLine();
       break;
     case 31:
-      // The league's brackets are not kept yet: the title stands alone.
+      // The ladders want most of a page: a title near the foot would stand alone.
+      e.PrnFitOrNewPage(3.0f);
       SectionTitle("Last Week's Brackets ---> NOT FINISHED! Do NOT Use!");
+      // The finished brackets of set 1, two across, in the sheet's own pages.
+      PrintBracketDiagramsReport(0, 1, 0, 0, 0, 2, true, false);
       break;
     default:
       break;
