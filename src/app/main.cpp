@@ -8,6 +8,7 @@
 #include "brackets/brackets_events.h"
 #include "brackets/ui/shuffle_screen.h"
 #include "compute/computation_events.h"
+#include "internet/ui/mail_commands.h"
 #include "internet/ui/report_upload_screen.h"
 #include "league/ui/support_screen_events.h"
 #include "planner/ui/address_book_commands.h"
@@ -38,6 +39,7 @@ class TProgramLeagueEvents final : public nrx::TComputationEvents,
                                    public nrx::TTreasuryEvents,
                                    public nrx::TTreasuryScreens,
                                    public nrx::TAddressBookScreens,
+                                   public nrx::TMailScreens,
                                    public nrx::TPlannerScreens,
                                    public nrx::TSanctionScreens,
                                    public nrx::TLeagueFormsEvents,

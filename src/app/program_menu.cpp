@@ -6,6 +6,7 @@
 #include "brackets/ui/bracket_commands.h"
 #include "compute/ui/results_commands.h"
 #include "internet/ui/internet_commands.h"
+#include "internet/ui/mail_commands.h"
 #include "league/ui/league_commands.h"
 #include "league/ui/league_file_buttons.h"
 #include "planner/ui/address_book_commands.h"
@@ -42,6 +43,7 @@ void PutProgramCommandsOnMenu() {
   PutPrintCommandsOnMenu();
   PutBracketCommandsOnMenu();
   PutInternetCommandsOnMenu();
+  PutMailCommandsOnMenu();
 }
 
 }  // namespace nrx

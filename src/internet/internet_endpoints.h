@@ -29,6 +29,8 @@ struct TInternetEndpoints {
   std::string FallbackPassword;
   std::string UploadErrorMailbox;
   std::string UploadsMailbox;
+  // Where the support form's questions go.
+  std::string SupportMailbox;
 };
 
 // "scheme://host:port"; a host that carries its own port (host:port) keeps it.

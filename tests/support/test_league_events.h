@@ -81,6 +81,7 @@ class TTestOtherEvents : public virtual TLeagueScreensPort,
   std::function<void(int team)> OnShowWeeklyFees;
   std::function<int(int mode, int team, int bowler)> OnShowSanctioning;
   std::function<void()> OnShowLeaguePlanner;
+  std::function<void()> OnShowEmailList;
   std::function<int(int firstWeek, const std::filesystem::path& stem)> OnDeleteFutureFinance;
   std::function<int(const std::filesystem::path& stem, bool withSanctions, bool clearAssociations)>
       OnResetFinanceFiles;
@@ -103,6 +104,7 @@ class TTestOtherEvents : public virtual TLeagueScreensPort,
   void ShowLeaguePlanner() override {
     if (OnShowLeaguePlanner) OnShowLeaguePlanner();
   }
+  void ShowEmailList() override { RunIfSet(OnShowEmailList); }
   int DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) override {
     return OnDeleteFutureFinance ? OnDeleteFutureFinance(firstWeek, stem) : 0;
   }

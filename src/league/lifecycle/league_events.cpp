@@ -38,6 +38,7 @@ class TNoLeagueScreens final : public TLeagueScreensPort {
   void ShowWeeklyFees(int) override { NothingInstalled("ShowWeeklyFees"); }
   int ShowSanctioning(int, int, int) override { NothingInstalled("ShowSanctioning"); }
   void ShowLeaguePlanner() override { NothingInstalled("ShowLeaguePlanner"); }
+  void ShowEmailList() override { NothingInstalled("ShowEmailList"); }
 };
 
 class TNoFinance final : public TFinancePort {

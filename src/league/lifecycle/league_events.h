@@ -72,6 +72,8 @@ class TLeagueScreensPort {
   virtual int ShowSanctioning(int mode, int team, int bowler) = 0;
   // The League Planner of the open league (the address book, the youth workshop).
   virtual void ShowLeaguePlanner() = 0;
+  // The mass e-mail screen of the open league, not waited for (the address book).
+  virtual void ShowEmailList() = 0;
 };
 
 // The treasury.
