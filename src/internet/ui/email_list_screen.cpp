@@ -12,11 +12,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
@@ -45,6 +49,34 @@ QPushButton* SelectButton(QWidget* parent, const char* name, const char* caption
   return MakeToolButton(parent, name, caption, hint);
 }
 
+constexpr int kMark = 16;
+
+// An envelope for the e-mail address and a house for the street address, each crossed
+// out in red when the bowler has none.
+QIcon AddressMarks(bool email, bool street) {
+  QPixmap marks(2 * kMark + 4, kMark);
+  marks.fill(Qt::transparent);
+  QPainter p(&marks);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::darkBlue, 1.2));
+  const QRectF envelope(1, 3, kMark - 2, kMark - 6);
+  p.drawRect(envelope);
+  p.drawPolyline(QPolygonF{envelope.topLeft(),
+                           QPointF(envelope.center().x(), envelope.center().y()),
+                           envelope.topRight()});
+  const double x = kMark + 4;
+  p.drawPolygon(
+      QPolygonF{QPointF(x + 1, 7), QPointF(x + kMark / 2.0, 1), QPointF(x + kMark - 1, 7)});
+  p.drawRect(QRectF(x + 3, 7, kMark - 6, kMark - 8));
+  p.setPen(QPen(Qt::red, 2));
+  for (const auto& [has, left] : {std::pair{email, 0.0}, std::pair{street, x}})
+    if (!has) {
+      p.drawLine(QPointF(left + 1, 1), QPointF(left + kMark - 1, kMark - 1));
+      p.drawLine(QPointF(left + kMark - 1, 1), QPointF(left + 1, kMark - 1));
+    }
+  return QIcon(marks);
+}
+
 }  // namespace
 
 TfrmEmailList2002A::TfrmEmailList2002A(QWidget* parent) : TScreenForm(parent, kHelpTopic) {
@@ -60,6 +92,7 @@ TfrmEmailList2002A::TfrmEmailList2002A(QWidget* parent) : TScreenForm(parent, kH
   lstemail = new QListWidget(pnlTop);
   lstemail->setObjectName("lstemail");
   lstemail->setStatusTip("Tick the bowlers to send to or print labels for");
+  lstemail->setIconSize(QSize(2 * kMark + 4, kMark));
   auto* select = new QGroupBox("           Select Bowlers Here", pnlTop);
   btnReselect =
       SelectButton(select, "btnReselect", "Reselect", "Forget what was sent and labelled");
@@ -74,7 +107,7 @@ TfrmEmailList2002A::TfrmEmailList2002A(QWidget* parent) : TScreenForm(parent, kH
   lstStatus->verticalHeader()->hide();
   lstStatus->setEditTriggers(QAbstractItemView::NoEditTriggers);
   lstStatus->setSelectionMode(QAbstractItemView::NoSelection);
-  lstStatus->setFixedHeight(4 * 24 + 4);
+  lstStatus->setFixedHeight(4 * 24 + 2 * lstStatus->frameWidth() + 2);
   for (int r = 0; r < 4; ++r) lstStatus->setRowHeight(r, 24);
   lstStatus->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   auto* left = new QVBoxLayout(pnlTop);
@@ -100,7 +133,8 @@ TfrmEmailList2002A::TfrmEmailList2002A(QWidget* parent) : TScreenForm(parent, kH
   cleAttachFile->setObjectName("cleAttachFile");
   ldbAttach = MakeToolButton(pnlMessage, "ldbAttach", "Select File", "Pick the files to send");
   auto* attachRow = new QHBoxLayout;
-  attachRow->addWidget(new QLabel("Send This File(s) With Your Message", pnlMessage));
+  lblAttach = new QLabel("Send This File(s) With Your Message", pnlMessage);
+  attachRow->addWidget(lblAttach);
   attachRow->addWidget(cleAttachFile, 1);
   attachRow->addWidget(ldbAttach);
   auto* message = new QFormLayout(pnlMessage);
@@ -189,8 +223,9 @@ TfrmEmailList2002A::TfrmEmailList2002A(QWidget* parent) : TScreenForm(parent, kH
   cbSendTo->setCurrentIndex(0);
   filling_ = false;
   swSendFile->setChecked(false);
-  cleAttachFile->hide();
-  ldbAttach->hide();
+  for (QWidget* w : {static_cast<QWidget*>(lblAttach), static_cast<QWidget*>(cleAttachFile),
+                     static_cast<QWidget*>(ldbAttach)})
+    w->hide();
   ApplyHints(this);
   Refill();
   if (Program().DebugMode) {
@@ -231,6 +266,7 @@ void TfrmEmailList2002A::ShowEntries() {
     QListWidgetItem* item = lstemail->item(static_cast<int>(i));
     item->setText(ToQString(e.Text()));
     item->setCheckState(e.Ticked ? Qt::Checked : Qt::Unchecked);
+    item->setIcon(AddressMarks(e.HasEmail(), e.HasAddress()));
     item->setToolTip(QString("%1, %2")
                          .arg(e.HasEmail() ? ToQString(e.Bowler.Email) : QString("no e-mail"))
                          .arg(e.HasAddress() ? "street address" : "no street address"));
@@ -349,6 +385,7 @@ void TfrmEmailList2002A::PrintLabels(int mode) {
 
 void TfrmEmailList2002A::SwitchAttach() {
   if (swSendFile->isChecked()) {
+    lblAttach->show();
     cleAttachFile->show();
     ldbAttach->show();
     cleAttachFile->setEnabled(true);
@@ -364,6 +401,7 @@ void TfrmEmailList2002A::SwitchAttach() {
     }
     cleAttachFile->clear();
   }
+  lblAttach->hide();
   cleAttachFile->hide();
   ldbAttach->hide();
 }

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -36,6 +37,7 @@ class TfrmEmailList2002A : public TScreenForm {
   QLineEdit* cleSubject;
   QPlainTextEdit* meBitch;
   QCheckBox* swSendFile;
+  QLabel* lblAttach;
   QLineEdit* cleAttachFile;
   QPushButton* ldbAttach;
   QTableWidget* lstStatus;

@@ -21,11 +21,13 @@
 
 #include "foundation/message_dialog.h"
 #include "internet/internet_settings.h"
+#include "internet/ui/mail_commands.h"
 #include "league/files/bowler_file.h"
 #include "league/records/bowler_record.h"
 #include "league/rosters/name_index.h"
 #include "print/styles/style_report.h"
 #include "reports/lists/list_printing.h"
+#include "screens/menu_commands.h"
 #include "servers/test_server.h"
 #include "settings/program_settings.h"
 #include "support/file_bytes.h"
@@ -255,6 +257,19 @@ TEST_F(EmailListScreenTest, SendToPicksCaptainsOrCaptainsAndOfficers) {
   EXPECT_TRUE(Ticked().empty());
   QTest::mouseClick(form->btnInverse, Qt::LeftButton);
   EXPECT_EQ(9u, Ticked().size());
+}
+
+// The Reports page opens the screen without waiting for it, once.
+TEST_F(EmailListScreenTest, TheReportsPageOpensOneScreen) {
+  PutMailCommandsOnMenu();
+  EXPECT_EQ(0, RunMenuButton(kPageReports, 13));
+  EXPECT_EQ(0, RunMenuButton(kPageReports, 13));
+  QList<QWidget*> open;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "frmEmailList2002A" && w->isVisible()) open << w;
+  ASSERT_EQ(1, open.size());
+  QTest::keyClick(open[0], Qt::Key_Escape);
+  NRX_WAIT_TRUE(!open[0]->isVisible());
 }
 
 TEST_F(EmailListScreenTest, OfTwoAttachmentsTheOneThatIsAFileIsSent) {

@@ -16,8 +16,10 @@
 
 #include "foundation/message_dialog.h"
 #include "internet/internet_endpoints.h"
+#include "internet/ui/mail_commands.h"
 #include "league/files/league_files.h"
 #include "league/records/rules_record.h"
+#include "screens/menu_commands.h"
 #include "servers/test_server.h"
 #include "support/file_bytes.h"
 #include "support/four_team_league.h"
@@ -94,9 +96,11 @@ class SupportFormScreenTest : public test::FourTeamLeagueTest {
   std::unique_ptr<TfrmCustForm2002A> form;
 };
 
+// From the Internet & Help page.
 TEST_F(SupportFormScreenTest, AQuestionPostedOnTheBoardAlreadyOpensNoForm) {
+  PutMailCommandsOnMenu();
   messages.Answer(kResultYes);
-  ShowSupportForm(0);
+  EXPECT_EQ(0, RunMenuButton(kPageInternetHelp, 13));
   ExpectMessages(
       {"The support form allows you to send a question to Orv. Have you already "
        "posted your question on the public message board?",
