@@ -10,6 +10,7 @@
 #include "compute/computation_events.h"
 #include "internet/backup_events.h"
 #include "internet/ui/backup_commands.h"
+#include "internet/ui/mail_commands.h"
 #include "internet/ui/web_page_pictures.h"
 #include "internet/ui/zip_screen.h"
 #include "league/ui/support_screen_events.h"
@@ -43,6 +44,7 @@ class TProgramLeagueEvents final : public nrx::TComputationEvents,
                                    public nrx::TTreasuryEvents,
                                    public nrx::TTreasuryScreens,
                                    public nrx::TAddressBookScreens,
+                                   public nrx::TMailScreens,
                                    public nrx::TPlannerScreens,
                                    public nrx::TSanctionScreens,
                                    public nrx::TFormsLibraryScreens,

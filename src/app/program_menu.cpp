@@ -7,6 +7,7 @@
 #include "compute/ui/results_commands.h"
 #include "internet/ui/backup_commands.h"
 #include "internet/ui/internet_commands.h"
+#include "internet/ui/mail_commands.h"
 #include "internet/ui/uploads_screen.h"
 #include "league/ui/league_commands.h"
 #include "league/ui/league_file_buttons.h"
@@ -50,6 +51,7 @@ void PutProgramCommandsOnMenu() {
   PutKioskCommandsOnMenu();
   PutInternetUploadCommandsOnMenu();
   PutScoringCommandsOnMenu();
+  PutMailCommandsOnMenu();
 }
 
 }  // namespace nrx

@@ -41,10 +41,12 @@
 #include "foundation/ui/orv_dialog.h"
 #include "foundation/ui/password_screen.h"
 #include "foundation/ui/waiting_screen.h"
+#include "internet/ui/email_list_screen.h"
 #include "internet/ui/export_screen.h"
 #include "internet/ui/internet_settings_dialog.h"
 #include "internet/ui/internet_setup_screen.h"
 #include "internet/ui/report_upload_screen.h"
+#include "internet/ui/support_form_screen.h"
 #include "internet/ui/transfer_form.h"
 #include "internet/ui/uploader_window.h"
 #include "internet/ui/uploads_screen.h"
@@ -265,6 +267,13 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
         {"frmStatus", Make<TfrmStatus>(), {}},
         {"frmSplash", Make<TfrmSplash>(), {}},
         {"FrmNetStuff2002a", Make<TFrmNetStuff2002a>(), {"btnDone"}},
+        {"frmEmailList2002A",
+         [this] {
+           messages.Answer(kResultNo);  // no e-mail address set up: not now
+           return std::unique_ptr<QWidget>(std::make_unique<TfrmEmailList2002A>());
+         },
+         {"btnSend", "btnDone"}},
+        {"frmCustForm2002A", Make<TfrmCustForm2002A>(), {"btnSendEmail", "btnDone"}},
         {"FrmInternet2002A", Make<TFrmInternet2002A>(), {"btnCancel", "btnDetails"}},
         {"frmZipFunc", Make<TfrmZipFunc>(), {}},
         {"frmExport",

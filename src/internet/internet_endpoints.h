@@ -38,6 +38,8 @@ struct TInternetEndpoints {
   std::string WebServiceUploadPassword;
   std::string PackagePassword;
   std::string AolMailDomain;
+  // Where the support form's questions go.
+  std::string SupportMailbox;
 };
 
 // "scheme://host:port"; a host that carries its own port (host:port) keeps it.

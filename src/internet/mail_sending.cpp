@@ -151,6 +151,7 @@ std::string SendMailMessage(const TMailMessage& mail, bool useMakerRelay,
     AppendLine(recipients, "<" + OneLine(to) + ">");
     toLine += (toLine.empty() ? "" : ", ") + OneLine(to);
   }
+  for (const std::string& bcc : mail.Bcc) AppendLine(recipients, "<" + OneLine(bcc) + ">");
   curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
 
   CurlListPtr headers;

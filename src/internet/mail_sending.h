@@ -18,6 +18,8 @@ struct TMailMessage {
   std::string Subject;
   std::string Body;
   std::vector<std::filesystem::path> Attachments;
+  // Blind copies: on the envelope only, so no recipient sees another's address.
+  std::vector<std::string> Bcc;
 };
 
 // "Success" or what went wrong; a failure to reach or log on to a server is also

@@ -40,7 +40,8 @@ class MailSendingTest : public test::PortsTest {
              {"sec@league.test", "pres@league.test"},
              "Week 3\r\nBcc: evil@x.test",
              "The standings are attached.",
-             {dir_.Write("standings.txt", "TEAM ONE 12 4")}};
+             {dir_.Write("standings.txt", "TEAM ONE 12 4")},
+             {}};
   }
   std::string AuthLog() const { return test::ReadText(dir_.Path() / "auth.log"); }
 
@@ -66,6 +67,15 @@ TEST_F(MailSendingTest, SenderRecipientsSubjectBodyAndAttachmentsArrive) {
             "from pat@league.test\nto sec@league.test\nto pres@league.test\n");
   EXPECT_EQ(AuthLog(), "LOGIN pat\n");
   ExpectNoMessages();
+}
+
+TEST_F(MailSendingTest, BlindCopiesGoOnTheEnvelopeOnly) {
+  mail_.To = {"sec@league.test"};
+  mail_.Bcc = {"a@bowlers.test", "b@bowlers.test"};
+  EXPECT_EQ(SendMailMessage(mail_, false, settings_, nullptr), "Success");
+  EXPECT_EQ(test::ReadText(dir_.Path() / "envelope-1.txt"),
+            "from pat@league.test\nto sec@league.test\nto a@bowlers.test\nto b@bowlers.test\n");
+  EXPECT_EQ(test::ReadText(dir_.Path() / "message-1.eml").find("bowlers.test"), std::string::npos);
 }
 
 TEST_F(MailSendingTest, TheAuthenticationMethodIsTheSettingsOrTheLibrarysChoice) {

@@ -96,6 +96,7 @@ class TTestOtherEvents : public virtual TLeagueScreensPort,
   std::function<void()> OnShowLeaguePlanner;
   std::function<void()> OnShowMembershipCards;
   std::function<void(int tag)> OnShowFormsLibrary;
+  std::function<void()> OnShowEmailList;
   std::function<int(int firstWeek, const std::filesystem::path& stem)> OnDeleteFutureFinance;
   std::function<int(const std::filesystem::path& stem, bool withSanctions, bool clearAssociations)>
       OnResetFinanceFiles;
@@ -122,6 +123,7 @@ class TTestOtherEvents : public virtual TLeagueScreensPort,
     if (OnShowMembershipCards) OnShowMembershipCards();
   }
   void ShowFormsLibrary(int tag) override { RunIfSet(OnShowFormsLibrary, tag); }
+  void ShowEmailList() override { RunIfSet(OnShowEmailList); }
   int DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) override {
     return OnDeleteFutureFinance ? OnDeleteFutureFinance(firstWeek, stem) : 0;
   }

@@ -40,6 +40,7 @@ class TNoLeagueScreens final : public TLeagueScreensPort {
   void ShowLeaguePlanner() override { NothingInstalled("ShowLeaguePlanner"); }
   void ShowMembershipCards() override { NothingInstalled("ShowMembershipCards"); }
   void ShowFormsLibrary(int) override { NothingInstalled("ShowFormsLibrary"); }
+  void ShowEmailList() override { NothingInstalled("ShowEmailList"); }
 };
 
 class TNoFinance final : public TFinancePort {

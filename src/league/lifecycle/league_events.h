@@ -77,6 +77,8 @@ class TLeagueScreensPort {
   virtual void ShowMembershipCards() = 0;
   // The forms library; `tag` 0 lets it use the league's data (the rosters screen).
   virtual void ShowFormsLibrary(int tag) = 0;
+  // The mass e-mail screen of the open league, not waited for (the address book).
+  virtual void ShowEmailList() = 0;
 };
 
 // The treasury.

@@ -30,6 +30,7 @@
 #include "foundation/ui/qt_text.h"
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
+#include "league/lifecycle/league_events.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/owner_record.h"
 #include "league/records/rules_record.h"
@@ -48,7 +49,6 @@
 #include "planner/ui/planner_screen.h"
 #include "print/engine/mailing_label.h"
 #include "print/ui/print_screen.h"
-#include "reports/ui/print_labels_screen.h"
 #include "reports/ui/reports_screen.h"
 #include "screens/calculator.h"
 #include "screens/ui/field_columns.h"
@@ -539,10 +539,10 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
     AwardHistoryNoOp();
     txtFirst->setFocus();
   });
-  // The labels screen (for the league's names), the reports screen and the league
-  // planner; the book is left and come back to around each.
+  // The mass e-mail screen (its own labels for the bowlers chosen there), the reports
+  // screen and the league planner; the book is left and come back to around each.
   connect(btnLabels, &QPushButton::clicked, this,
-          [this] { RunOverBook([] { ShowPrintLabelsForLeagueNames(0); }); });
+          [this] { RunOverBook([] { LeagueScreensPort().ShowEmailList(); }); });
   connect(btnPrint, &QPushButton::clicked, this,
           [this] { RunOverBook([] { ShowReportsScreen(0); }); });
   connect(btnCalendar, &QPushButton::clicked, this, [this] { RunOverBook(ShowLeaguePlanner); });

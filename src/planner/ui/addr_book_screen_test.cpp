@@ -162,7 +162,7 @@ TEST_F(AddrBookScreenTest, TheLeaguePageOpensTheBook) {
   EXPECT_EQ("frmAddrBook", shown);
 }
 
-// Reports opens the reports screen, Labels the labels screen for the league's names,
+// Reports opens the reports screen, Labels the mass e-mail screen,
 // Calendar and F9 the league planner.
 TEST_F(AddrBookScreenTest, TheReportsAndLabelsButtonsOpenTheirScreens) {
   Program().LabelFormFile = Program().SystemFolder / "nrx2k4.frm";
@@ -182,29 +182,20 @@ TEST_F(AddrBookScreenTest, TheReportsAndLabelsButtonsOpenTheirScreens) {
       Click(&form, "btnCalendar");
     EXPECT_EQ("frmPlanner", planner) << byKey;
   }
-  const struct {
-    const char* button;
-    const char* caption;
-  } cases[] = {{"btnPrint", "General League Reports"}, {"btnLabels", "Print Mailing Labels"}};
-  for (const auto& c : cases) {
-    std::string caption, names;
-    QTimer::singleShot(0, [&] {
-      QWidget* w = QApplication::activeModalWidget();
-      if (w == nullptr) return;
-      caption = FromQString(w->windowTitle());
-      if (auto* l = w->findChild<QLabel*>(QStringLiteral("lblHowMany")))
-        names = FromQString(l->text());
-      static_cast<QDialog*>(w)->reject();
-    });
-    Click(&form, c.button);
-    EXPECT_EQ(c.caption, caption) << c.button;
-    if (std::string(c.button) == "btnLabels") {
-      int listed = 0;
-      for (std::size_t n = 0; n < BowlerSearchList().Count(); ++n)
-        if (ParseAlphaListEntry(static_cast<int>(n)) > 0) ++listed;
-      EXPECT_EQ(std::to_string(listed) + " names", names);
-    }
-  }
+  std::string caption;
+  QTimer::singleShot(0, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (w == nullptr) return;
+    caption = FromQString(w->windowTitle());
+    static_cast<QDialog*>(w)->reject();
+  });
+  Click(&form, "btnPrint");
+  EXPECT_EQ("General League Reports", caption);
+  // Labels opens the mass e-mail screen, which prints the labels of the bowlers chosen.
+  int mailLists = 0;
+  events.OnShowEmailList = [&] { ++mailLists; };
+  Click(&form, "btnLabels");
+  EXPECT_EQ(1, mailLists);
   EXPECT_TRUE(form.isVisible()) << "the book comes back";
   form.reject();
 }
