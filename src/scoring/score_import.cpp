@@ -31,6 +31,7 @@
 #include "scoring/lineup_export.h"
 #include "scoring/player_names.h"
 #include "scoring/qubica_format.h"
+#include "scoring/recap_data.h"
 #include "scoring/scoring_bridge.h"
 #include "scoring/scoring_settings.h"
 
@@ -298,8 +299,13 @@ bool CopyScoresFile(const TScoresFileRequest& q, const fs::path& source, const f
   TScoreImportState& s = ScoreImport();
   const bool debug = Program().DebugMode;
   if (s.System == kAMFBossSystem) {
-    const fs::path pattern = fs::path(ScoringSettings().Import_Directory) / (q.EventCode + "*.bif");
-    if (!q.EventCode.empty()) MergeTextFiles(pattern, copy, q.MayDeleteSource && !debug);
+    // The league's event code, as the line-up went out under it.
+    const std::string pattern =
+        AMFBossScoresPattern(q.EventCode.empty() ? RecapData().Scoring.Code : q.EventCode);
+    // Without a code every event's files would be taken.
+    if (pattern.front() != '*')
+      MergeTextFiles(fs::path(ScoringSettings().Import_Directory) / pattern, copy,
+                     q.MayDeleteSource && !debug);
   } else if (fs::exists(source)) {
     ShowWaitingMessage(true, "Copying Scores File");
     if (CopyFileTo(source, copy) && q.MayDeleteSource && AskDeleteScoresFile() && !debug)
@@ -332,11 +338,23 @@ bool ReadFileInfo(const std::vector<std::string>& lines) {
       TScoreTeamLine team;
       TScoreFileInfo line;
       InitPlayerRecord(rec);
-      if (!first.empty() && ReadAMFBossLine(first, rec, team, line)) {
-        if (IsNonBlank(line.LeagueName)) info.LeagueName = line.LeagueName;
-        info.Night = line.Night;
-      }
+      // The first line's league, week, lanes and night, where it carries them; the
+      // league's values otherwise (a first line without a bowler is read no further than
+      // its name).
+      const bool read = !first.empty() && ReadAMFBossLine(first, rec, team, line);
+      if (read && IsNonBlank(line.LeagueName)) info.LeagueName = line.LeagueName;
+      if (read && line.Week > 0) info.Week = line.Week;
+      if (read && line.FirstLane > 0) info.FirstLane = line.FirstLane;
+      if (read && line.LaneCount > 0) info.LaneCount = line.LaneCount;
       TakeWeekDate(info, true);
+      if (read && IsValidDate(line.Day, line.Month, line.Year)) {
+        info.Year = line.Year;
+        info.Month = line.Month;
+        info.Day = line.Day;
+        info.Hour = line.Hour;
+        info.Minute = line.Minute;
+      }
+      info.Night = JoinNight(info.Year, info.Month, info.Day, info.Hour, info.Minute);
       return true;
     }
     case kAKMicroSystem: {

@@ -197,6 +197,23 @@ TEST_F(ScoreImportTest, QubicaAndAMFBossFilesReadThroughTheirOwnReaders) {
       << records[1];
   EXPECT_EQ(0u, records[3].find("002\t 2\t2\t2\t" + c + "\t \tS\t201\t3\tB22 BOWLER\t"))
       << records[3];
+  // The first line tells the night: its week names the saved list.
+  const TScoreFileInfo& info = ScoreImport().Info;
+  EXPECT_EQ("TUESDAY MIXED", info.LeagueName);
+  EXPECT_EQ(5, info.Week);
+  EXPECT_EQ(8, info.LaneCount);
+  EXPECT_EQ(2004, info.Year);
+  EXPECT_EQ(10, info.Month);
+  EXPECT_EQ(5, info.Day);
+  EXPECT_EQ(20, info.Hour);
+  EXPECT_EQ(30, info.Minute);
+  EXPECT_EQ(folder.Path() / "MONDAY__AMFBOSS__wk005.S00", ScoreImport().SavedDataName);
+
+  // An event code of no letters or digits merges no file of any event.
+  fs::remove(folder.Path() / "MONDAY__AMFBOSS.S00");
+  q.EventCode = "/.";
+  EXPECT_FALSE(ReadScoresFile(q));
+  EXPECT_FALSE(fs::exists(folder.Path() / "MONDAY__AMFBOSS.S00"));
 }
 
 TEST_F(ScoreImportTest, TheFrontDesksFileGoesOnlyWhenTheUserSaysSo) {
