@@ -227,20 +227,26 @@ constexpr std::string_view kHeading =
 // Record lines by team, then game, then position; lines of one place keep the file's
 // order, so that the last of them is the one stored.
 void SortImportData(std::vector<std::string>& list) {
+  using TKey = std::tuple<int, int, int>;
   auto key = [](const std::string& line) {
-    if (!line.empty() && line[0] == '*') return std::make_tuple(-1, 0, 0);
+    if (!line.empty() && line[0] == '*') return TKey{-1, 0, 0};
     std::string rest = line;
     const int team = StrToLongInt(SplitAtTab(rest, 10));
     const int game = StrToLongInt(SplitAtTab(rest, 10));
     const int pos = StrToLongInt(SplitAtTab(rest, 10));
-    return std::make_tuple(team, game, pos);
+    return TKey{team, game, pos};
   };
-  std::stable_sort(list.begin(), list.end(), [&key](const std::string& a, const std::string& b) {
-    const auto ka = key(a), kb = key(b);
+  // Each line's key worked out once, not at every comparison.
+  std::vector<std::pair<TKey, std::string>> keyed;
+  keyed.reserve(list.size());
+  for (std::string& line : list) keyed.emplace_back(key(line), std::move(line));
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    const TKey &ka = a.first, &kb = b.first;
     // The three header lines keep their order before every record.
     if (std::get<0>(ka) < 0 || std::get<0>(kb) < 0) return std::get<0>(ka) < std::get<0>(kb);
     return ka < kb;
   });
+  for (std::size_t i = 0; i < list.size(); ++i) list[i] = std::move(keyed[i].second);
 }
 
 void AddUnknownName(const TPlayerRec& rec) {
