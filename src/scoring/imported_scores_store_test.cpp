@@ -276,6 +276,33 @@ TEST_F(ImportedScoresStoreTest, AFullRosterWithoutAVacancyTakesNoGame) {
   EXPECT_EQ(0, Game(ids[0][0], 1));
 }
 
+// Stored from a list: the line is logged and counted, and no bowler of the team gets the
+// game.
+TEST_F(ImportedScoresStoreTest, AKnownBowlerOnAFullTeamIsLoggedAndTakesNoGame) {
+  ASSERT_EQ(0, ReadTeamRoster(1, 2));
+  std::vector<std::int16_t> team2{ids[1][0], ids[1][1]};
+  for (int s = 3; s <= 12; ++s) {
+    team2.push_back(CreateVacantBowler(1, s, 2, ' '));
+    TBowlerRec& b = SlotBowler(1, s);
+    b.Set(bowler::FirstName, "Extra" + std::to_string(s));
+    b.Set(bowler::LastName, "Bowler");
+    b.Set(bowler::IsVacancyRecord, std::uint8_t{0});
+    TeamSides()[1].Team.Set(team::RosterID[s], team2.back());
+  }
+  ASSERT_EQ(0, StoreTeamSlot(1));
+  SetList({{2, 1, 1, ids[2][0], 'S', 166, "B31 Bowler"}});
+  ASSERT_TRUE(StoreImportedScores({}));
+  EXPECT_EQ(">>>---> B31 Bowler Unable to add to team 2 Team already has 12 players.  Game 1",
+            test::ReadTextLines(ImportLogPath()).back());
+  EXPECT_EQ(1, ImportCounters().Warnings);
+  EXPECT_EQ(0, ImportCounters().Stored);
+  for (const std::int16_t id : team2) EXPECT_EQ(0, Game(id, 1)) << id;
+  EXPECT_EQ(0, Game(ids[2][0], 1));
+  ASSERT_EQ(0, ReadTeamByNumber(2));
+  for (int s = 1; s <= 12; ++s)
+    EXPECT_EQ(team2[static_cast<std::size_t>(s - 1)], CurrentTeam().Team.Get(team::RosterID[s]));
+}
+
 TEST_F(ImportedScoresStoreTest, ModeZeroErasesOnlyWhatTheFileWillStore) {
   FillNumberedBowlers(true);
   struct Case {
