@@ -415,8 +415,13 @@ TEST_F(ImportedScoresStoreTest, TheLineupsDummyScoresImportedStoreTheSameGames) 
 // reader and stored, are the games it made up.
 TEST_F(ImportedScoresStoreTest, TheAKMicroDummyScoresImportedStoreTheSameGames) {
   const fs::path scores = WriteDummyNight(kAKMicroSystem);
+  // The night's start and practice are the league's, whatever the file says.
+  Rules().Set(rules::LeagueFlags7, lineup_option::AutoStart);
+  Rules().Set(rules::ScoringOptionByte, std::uint8_t{7});
 
   ASSERT_TRUE(ReadScoresFile({}));
+  EXPECT_TRUE(ScoreImport().Info.AutomaticStart);
+  EXPECT_EQ(7, ScoreImport().Info.PracticeAmount);
   TImportStoreRequest store;
   store.Mode = 0;
   ASSERT_TRUE(StoreImportedScores(store));

@@ -372,6 +372,9 @@ bool ReadFileInfo(const std::vector<std::string>& lines) {
       info.Games = I16(r.Get(rules::GamesPerWeek));
       info.GameKind = 10;
       info.PinsetterShutOff = info.AutoPrint = false;
+      // The night's start and practice as the league now has them.
+      info.AutomaticStart = (RecapData().OptionWord & lineup_option::AutoStart) != 0;
+      info.PracticeAmount = RecapData().Scoring.OptionByte;
       TakeWeekDate(info, false);
       return true;
     }
