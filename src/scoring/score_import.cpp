@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <system_error>
 #include <tuple>
 
@@ -201,6 +203,37 @@ void TakeWeekDate(TScoreFileInfo& info, bool dateToo) {
       static_cast<std::int32_t>(std::lround((night - std::floor(night)) * 1440.0));
   info.Hour = I16(minutes / 60 % 24);
   info.Minute = I16(minutes % 60);
+}
+
+// When a saved list was made, as its summary line gives it (the short date, a blank, the
+// time of day); 0 when the text is no such time.
+TDateTime SavedListTime(std::string_view text) {
+  const std::size_t blank = text.find(' ');
+  if (blank == std::string_view::npos) return 0;
+  const std::optional<TDateTime> time = ReadAMFBossTime(text.substr(blank + 1));
+  const std::string date(text.substr(0, blank));
+  std::array<int, 3> parts{};
+  std::size_t n = 0, at = 0;
+  while (n < parts.size() && at < date.size()) {
+    std::size_t digits = 0;
+    while (at + digits < date.size() && digits < 4 &&
+           std::isdigit(static_cast<unsigned char>(date[at + digits])) != 0)
+      ++digits;
+    if (digits == 0) return 0;
+    parts[n++] = StrToLongInt(date.substr(at, digits));
+    at += digits + 1;  // the separator
+  }
+  if (!time || n < 3) return 0;
+  // The short date has no century: this one. Month and day stand in the order the
+  // program writes them.
+  const int year = parts[2] < 100 ? 2000 + parts[2] : parts[2];
+  for (const auto& [month, day] : {std::pair{parts[0], parts[1]}, std::pair{parts[1], parts[0]}})
+    if (IsValidDate(I16(day), I16(month), I16(year))) {
+      const std::int32_t number =
+          DateToDayNumber(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+      if (FormatShortDate(number) == date) return number + *time;
+    }
+  return 0;
 }
 
 // The summary line of the list.
@@ -504,7 +537,7 @@ bool ParseInterfaceFileHeader(std::string_view line, TScoreFileInfo& info) {
   if (line.substr(0, 2) == "* ") {
     info.Kind = "Pre-Processed";
     std::string rest(line.substr(2));
-    SplitAtTab(rest, kLongestLine);  // when the list was made
+    info.Night = SavedListTime(SplitAtTab(rest, kLongestLine));
     SplitAtTab(rest, kLongestLine);  // the scoring system
     info.LeagueName = SplitAtTab(rest, kScoreFileLeagueName);
     return true;

@@ -134,6 +134,9 @@ TEST_F(ScoreImportTest, TheShiftsFileIsCopiedReadListedAndSaved) {
   const fs::path saved = folder.Path() / "MONDAY__LumenoDesk__wk005.S00";
   EXPECT_EQ(saved, ScoreImport().SavedDataName);
   EXPECT_EQ(list, test::ReadTextLines(saved));
+  TScoreFileInfo header;
+  ASSERT_TRUE(ReadInterfaceFileHeader(saved, header));
+  EXPECT_NEAR(now, header.Night, 1e-6) << "the picker shows when the list was made";
 
   // The saved list, given as a special file, loads unchanged and is not copied.
   ImportDetails().ImportData.clear();
@@ -342,7 +345,12 @@ TEST_F(ScoreImportTest, HeadersOfEveryKind) {
        38265 + (21 * 60 + 7) / 1440.0},
       {"1,\"N\",xyz", true, "AMF", "", 0, 0, 0, 0},
       {"* 10/05/04 21:07:00\tSystem\tSaved League\tWeek 5", true, "Pre-Processed", "Saved League",
-       0, 0, 0, 0},
+       0, 0, 38265 + (21 * 60 + 7) / 1440.0, 0},
+      {"* 10/05/04 9:07:30 PM\tSystem\tSaved League", true, "Pre-Processed", "Saved League", 0, 0,
+       38265 + (21 * 60 + 7.5) / 1440.0, 0},
+      {"* 13/45/04 21:07:00\tSystem\tSaved League", true, "Pre-Processed", "Saved League", 0, 0, 0,
+       0},
+      {"* 10/05/04 late\tSystem\tSaved League", true, "Pre-Processed", "Saved League", 0, 0, 0, 0},
       {"hello", false, "", "", 0, 0, 0, 0},
   };
   const fs::path path = folder.Path() / "header.txt";
