@@ -6,7 +6,10 @@
 // (target: under 1 s) and 218 ms for the reading alone, most of it the league searches of
 // the 10 unknown names (each name searched once, not once a game: before that, and
 // with the user's list searched behind a second league search, the reading took about
-// 1 s).
+// 1 s). Those searches, and the names taken for the IDs the lanes send, then read each
+// bowler with its week recomputed; read as stored, with the list's sort keys worked out
+// once a line, the reading went from 200-225 ms to 55-70 ms and the whole run from
+// 250-290 ms to 115-135 ms (Debug, load about 28, three runs each).
 #include <benchmark/benchmark.h>
 
 #include <fstream>

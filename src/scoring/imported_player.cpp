@@ -32,7 +32,8 @@ void NormalizeImportedPlayer(TPlayerRec& rec, char separator, bool ignoreIds, TB
     rec.Set(player::BowlerId, std::int32_t{0});
   } else if (id > 0) {
     TPlayerRec known;
-    if (id <= 32767 && FillPlayerFromBowlerId(static_cast<std::int16_t>(id), known, false)) {
+    // Only the names are taken: the bowler is read as stored, without the week's recompute.
+    if (id <= 32767 && FillPlayerNamesFromBowlerId(static_cast<std::int16_t>(id), known)) {
       for (const TextAt f : {player::FirstName, player::LastName, player::Nickname, player::Suffix,
                              player::MiddleInitial})
         rec.Set(f, known.Get(f));

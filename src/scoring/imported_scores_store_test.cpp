@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 
 #include "compute/pair_work.h"
@@ -21,6 +22,7 @@
 #include "league/lifecycle/league_open.h"
 #include "league/rosters/team_sides.h"
 #include "scoring/akmicro_format.h"
+#include "scoring/amf_boss_format.h"
 #include "scoring/import_details.h"
 #include "scoring/interface_format.h"
 #include "scoring/lineup_export.h"
@@ -108,6 +110,54 @@ class ImportedScoresStoreTest : public test::FourTeamLeagueTest {
     b.Set(bowler::LastName, "");
     b.Set(bowler::IsVacancyRecord, std::uint8_t{1});
     ASSERT_EQ(0, StoreTeamSlot(1));
+  }
+
+  // A night's made-up scores of the line-up's dummy mode, in the form of `system`, written
+  // into the import folder, which is returned. Each bowler of the four teams is sent.
+  fs::path WriteDummyNight(int system) {
+    for (int t = 1; t <= 4; ++t) {
+      EXPECT_EQ(0, ReadTeamBowlers(1, t));
+      for (int j = 1; j <= 2; ++j) {
+        SlotBowler(1, j).Set(bowler::CurrentAverage, static_cast<std::int16_t>(140 + 10 * t + j));
+        TeamSides()[1].Team.Set(team::NextLineupID[static_cast<std::size_t>(j)], ids[t - 1][j - 1]);
+      }
+      EXPECT_EQ(0, SaveTeamSlot(1));
+    }
+    OpenLeague().Weeks[1].Set(week::WeekDate, std::int32_t{46392});
+    Program().LeagueDefaults.ScoringSystem = static_cast<std::uint8_t>(system);
+    TScoringSettings& s = ScoringSettings();
+    const fs::path lanes = folder.Path() / "lanes", scores = folder.Path() / "scores";
+    fs::create_directories(lanes);
+    fs::create_directories(scores);
+    s.Export_Directory = lanes.string() + "/";
+    s.Import_Directory = scores.string() + "/";
+    s.Last_Length = 15;
+    LeagueSettings().Scoring = TLeagueScoringSettings{};
+    LineupRunOptions() = TLineupRunOptions{};
+    LineupRunOptions().Random.seed(11);
+    LoadScoringSettings(0);
+    TLineupExport q;
+    q.ExportFolder = lanes;
+    q.Dummy = true;
+    EXPECT_TRUE(WriteLineupExport(q));
+    return scores;
+  }
+
+  // Every game that `read` takes from the scores file at `path` is the bowler's stored
+  // game; how many it took.
+  template <class Read>
+  int ExpectGamesStored(const fs::path& path, Read read) {
+    int games = 0;
+    for (const std::string& line : test::ReadTextLines(path)) {
+      TPlayerRec p;
+      InitPlayerRecord(p);
+      if (!read(line, p)) continue;
+      ++games;
+      EXPECT_EQ(p.Get(player::GameScore),
+                Game(static_cast<std::int16_t>(p.Get(player::BowlerId)), p.Get(player::GameNumber)))
+          << line;
+    }
+    return games;
   }
 
   TScoringSettings saved_;
@@ -226,6 +276,33 @@ TEST_F(ImportedScoresStoreTest, AFullRosterWithoutAVacancyTakesNoGame) {
   EXPECT_EQ(0, Game(ids[0][0], 1));
 }
 
+// Stored from a list: the line is logged and counted, and no bowler of the team gets the
+// game.
+TEST_F(ImportedScoresStoreTest, AKnownBowlerOnAFullTeamIsLoggedAndTakesNoGame) {
+  ASSERT_EQ(0, ReadTeamRoster(1, 2));
+  std::vector<std::int16_t> team2{ids[1][0], ids[1][1]};
+  for (int s = 3; s <= 12; ++s) {
+    team2.push_back(CreateVacantBowler(1, s, 2, ' '));
+    TBowlerRec& b = SlotBowler(1, s);
+    b.Set(bowler::FirstName, "Extra" + std::to_string(s));
+    b.Set(bowler::LastName, "Bowler");
+    b.Set(bowler::IsVacancyRecord, std::uint8_t{0});
+    TeamSides()[1].Team.Set(team::RosterID[s], team2.back());
+  }
+  ASSERT_EQ(0, StoreTeamSlot(1));
+  SetList({{2, 1, 1, ids[2][0], 'S', 166, "B31 Bowler"}});
+  ASSERT_TRUE(StoreImportedScores({}));
+  EXPECT_EQ(">>>---> B31 Bowler Unable to add to team 2 Team already has 12 players.  Game 1",
+            test::ReadTextLines(ImportLogPath()).back());
+  EXPECT_EQ(1, ImportCounters().Warnings);
+  EXPECT_EQ(0, ImportCounters().Stored);
+  for (const std::int16_t id : team2) EXPECT_EQ(0, Game(id, 1)) << id;
+  EXPECT_EQ(0, Game(ids[2][0], 1));
+  ASSERT_EQ(0, ReadTeamByNumber(2));
+  for (int s = 1; s <= 12; ++s)
+    EXPECT_EQ(team2[static_cast<std::size_t>(s - 1)], CurrentTeam().Team.Get(team::RosterID[s]));
+}
+
 TEST_F(ImportedScoresStoreTest, ModeZeroErasesOnlyWhatTheFileWillStore) {
   FillNumberedBowlers(true);
   struct Case {
@@ -318,47 +395,18 @@ TEST_F(ImportedScoresStoreTest, EachSystemsCopyIsMarkedInItsOwnForm) {
 }
 
 TEST_F(ImportedScoresStoreTest, TheLineupsDummyScoresImportedStoreTheSameGames) {
-  for (int t = 1; t <= 4; ++t) {
-    ASSERT_EQ(0, ReadTeamBowlers(1, t));
-    for (int j = 1; j <= 2; ++j) {
-      SlotBowler(1, j).Set(bowler::CurrentAverage, static_cast<std::int16_t>(140 + 10 * t + j));
-      TeamSides()[1].Team.Set(team::NextLineupID[static_cast<std::size_t>(j)], ids[t - 1][j - 1]);
-    }
-    ASSERT_EQ(0, SaveTeamSlot(1));
-  }
-  OpenLeague().Weeks[1].Set(week::WeekDate, std::int32_t{46392});
-  TScoringSettings& s = ScoringSettings();
-  const fs::path lanes = folder.Path() / "lanes", scores = folder.Path() / "scores";
-  fs::create_directories(lanes);
-  fs::create_directories(scores);
-  s.Export_Directory = lanes.string() + "/";
-  s.Import_Directory = scores.string() + "/";
-  s.Scoring_Version = "0004";
-  s.Last_Length = 15;
-  LeagueSettings().Scoring = TLeagueScoringSettings{};
-  LineupRunOptions() = TLineupRunOptions{};
-  LineupRunOptions().Random.seed(11);
-  LoadScoringSettings(0);
-  TLineupExport q;
-  q.ExportFolder = lanes;
-  q.Dummy = true;
-  ASSERT_TRUE(WriteGenericExport(q));
+  ScoringSettings().Scoring_Version = "0004";
+  const fs::path scores = WriteDummyNight(1);
 
   ASSERT_TRUE(ReadScoresFile({}));
   TImportStoreRequest store;
   store.Mode = 0;
   ASSERT_TRUE(StoreImportedScores(store));
   ExpectNoMessages();
-  int games = 0;
-  for (const std::string& line : test::ReadTextLines(scores / "MONDAY.S00")) {
-    TPlayerRec p;
-    if (line.substr(0, 2) != "15" || !ReadScoreLine(line, {'Y', true}, p)) continue;
-    ++games;
-    EXPECT_EQ(p.Get(player::GameScore),
-              Game(static_cast<std::int16_t>(p.Get(player::BowlerId)), p.Get(player::GameNumber)))
-        << line;
-  }
-  EXPECT_EQ(24, games);
+  EXPECT_EQ(24,
+            ExpectGamesStored(scores / "MONDAY.S00", [](const std::string& line, TPlayerRec& p) {
+              return line.substr(0, 2) == "15" && ReadScoreLine(line, {'Y', true}, p);
+            }));
   EXPECT_EQ(24, ImportCounters().Stored);
   EXPECT_EQ(0, ImportCounters().Errors + ImportCounters().Warnings);
 }
@@ -366,33 +414,14 @@ TEST_F(ImportedScoresStoreTest, TheLineupsDummyScoresImportedStoreTheSameGames) 
 // The same through the AK-Micro L.C.S. form: its dummy scores, read by its own line
 // reader and stored, are the games it made up.
 TEST_F(ImportedScoresStoreTest, TheAKMicroDummyScoresImportedStoreTheSameGames) {
-  for (int t = 1; t <= 4; ++t) {
-    ASSERT_EQ(0, ReadTeamBowlers(1, t));
-    for (int j = 1; j <= 2; ++j) {
-      SlotBowler(1, j).Set(bowler::CurrentAverage, static_cast<std::int16_t>(140 + 10 * t + j));
-      TeamSides()[1].Team.Set(team::NextLineupID[static_cast<std::size_t>(j)], ids[t - 1][j - 1]);
-    }
-    ASSERT_EQ(0, SaveTeamSlot(1));
-  }
-  OpenLeague().Weeks[1].Set(week::WeekDate, std::int32_t{46392});
-  Program().LeagueDefaults.ScoringSystem = kAKMicroSystem;
-  TScoringSettings& s = ScoringSettings();
-  const fs::path lanes = folder.Path() / "lanes", scores = folder.Path() / "scores";
-  fs::create_directories(lanes);
-  fs::create_directories(scores);
-  s.Export_Directory = lanes.string() + "/";
-  s.Import_Directory = scores.string() + "/";
-  s.Last_Length = 15;
-  LeagueSettings().Scoring = TLeagueScoringSettings{};
-  LineupRunOptions() = TLineupRunOptions{};
-  LineupRunOptions().Random.seed(11);
-  LoadScoringSettings(0);
-  TLineupExport q;
-  q.ExportFolder = lanes;
-  q.Dummy = true;
-  ASSERT_TRUE(WriteAKMicroExport(q));
+  const fs::path scores = WriteDummyNight(kAKMicroSystem);
+  // The night's start and practice are the league's, whatever the file says.
+  Rules().Set(rules::LeagueFlags7, lineup_option::AutoStart);
+  Rules().Set(rules::ScoringOptionByte, std::uint8_t{7});
 
   ASSERT_TRUE(ReadScoresFile({}));
+  EXPECT_TRUE(ScoreImport().Info.AutomaticStart);
+  EXPECT_EQ(7, ScoreImport().Info.PracticeAmount);
   TImportStoreRequest store;
   store.Mode = 0;
   ASSERT_TRUE(StoreImportedScores(store));
@@ -410,6 +439,33 @@ TEST_F(ImportedScoresStoreTest, TheAKMicroDummyScoresImportedStoreTheSameGames) 
     }
   EXPECT_GT(games, 0);
   EXPECT_EQ(games, ImportCounters().Stored);
+}
+
+// And through AMF BOSS: the files come back under the league's own event code (the one
+// its line-up went out under), another event's are left alone, and every bowler is found
+// by name.
+TEST_F(ImportedScoresStoreTest, TheAMFBossDummyScoresImportedStoreTheSameGames) {
+  Rules().Set(rules::ScoringCode, std::array<std::uint8_t, 3>{'E', 'v', '7'});
+  const fs::path scores = WriteDummyNight(kAMFBossSystem);
+  ASSERT_TRUE(fs::exists(scores / "ev700001.BIF"));
+  fs::rename(scores / "ev700001.BIF", scores / "ev700001.bif");
+  test::WriteTextLines(scores / "xyz00001.bif",
+                       {"0,1,\"B11 BOWLER\",1,1,300,\"N\",0,0,\"1-Team 1\",1,1,3,0,0,0,\"\","
+                        "\"\",0,1,0,\"\",\"N  1\",\"\""});
+
+  ASSERT_TRUE(ReadScoresFile(LeagueScoresFileRequest(0)));
+  TImportStoreRequest store;
+  store.Mode = 0;
+  ASSERT_TRUE(StoreImportedScores(store));
+  EXPECT_EQ(24,
+            ExpectGamesStored(scores / "ev700001.bif", [](const std::string& line, TPlayerRec& p) {
+              TScoreTeamLine team;
+              TScoreFileInfo info;
+              return ReadAMFBossLine(line, p, team, info);
+            }));
+  EXPECT_EQ(24, ImportCounters().Stored);
+  EXPECT_EQ(0, ImportCounters().Errors + ImportCounters().Warnings);
+  EXPECT_TRUE(ImportDetails().Unknown.empty());
 }
 
 TEST_F(ImportedScoresStoreTest, AStoringRunKilledAtAnyWriteLeavesTheOldWeekOrTheNew) {

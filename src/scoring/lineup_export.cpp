@@ -7,7 +7,6 @@
 #include "foundation/dates.h"
 #include "foundation/file_checks.h"
 #include "foundation/file_names.h"
-#include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/record_file.h"
 #include "foundation/replace_file.h"
@@ -522,28 +521,20 @@ void ShowLineupFiles(const std::string& reply, const fs::path& path) {
 }
 
 bool WriteGenericExport(const TLineupExport& request) {
-  if (Export(request)) return true;
-  ShowInfo("Error:  Export Failed");
-  return false;
+  return Export(request);
 }
 
 bool WriteLineupExport(const TLineupExport& request) {
-  bool written = false;
   switch (Program().LeagueDefaults.ScoringSystem) {
     case kQubicaScoring:
-      written = WriteQubicaExport(request);
-      break;
+      return WriteQubicaExport(request);
     case kAKMicroScoring:
-      written = WriteAKMicroExport(request);
-      break;
+      return WriteAKMicroExport(request);
     case kAMFBossScoring:
-      written = WriteAMFBossExport(request);
-      break;
+      return WriteAMFBossExport(request);
     default:
       return WriteGenericExport(request);
   }
-  if (!written) ShowInfo("Error:  Export Failed");
-  return written;
 }
 
 }  // namespace nrx

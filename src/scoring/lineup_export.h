@@ -62,8 +62,9 @@ struct TLineupExport {
 
 // Writes the shift's line-up of the open league (its scoring settings loaded) and,
 // unless in the dummy mode, the bowler file. Each file is written whole under a
-// temporary name and then renamed. False, after "Error:  Export Failed", when the user
-// would not replace a file or a file could not be written.
+// temporary name and then renamed. False when the user would not replace a file or a
+// file could not be written; the caller says "Error:  Export Failed" (with the shift
+// when it exports several), so that a failure is reported once.
 bool WriteGenericExport(const TLineupExport& request);
 
 // The scoring systems whose line-ups have formats of their own.
@@ -72,8 +73,8 @@ inline constexpr int kAKMicroScoring = 4;
 inline constexpr int kAMFBossScoring = 8;
 
 // The shift's line-up by the selected scoring system's writer: Qubica, AK-Micro L.C.S.
-// and AMF BOSS their own, every other system the program's own format. False, after
-// "Error:  Export Failed", when nothing usable was written.
+// and AMF BOSS their own, every other system the program's own format. False when
+// nothing usable was written; as above, the caller reports it.
 bool WriteLineupExport(const TLineupExport& request);
 
 // ---- Shared by the writers of every format.

@@ -278,12 +278,12 @@ TEST_F(LineupExportTest, TheDummyScoresReadBack) {
   EXPECT_EQ(1, p.Get(player::Lane));
 }
 
-TEST_F(LineupExportTest, AFailedWriteLeavesNoFileAndSaysSo) {
+// The writer only answers false: the export's caller says "Error:  Export Failed" once,
+// with the shift when there are several.
+TEST_F(LineupExportTest, AFailedWriteLeavesNoFileAndAnswersFalse) {
   fs::remove_all(lanes);
   EXPECT_FALSE(WriteGenericExport(Request()));
-  const auto said = messages.Take();
-  ASSERT_FALSE(said.empty());
-  EXPECT_EQ("Error:  Export Failed", said.back().Message);
+  for (const auto& said : messages.Take()) EXPECT_NE("Error:  Export Failed", said.Message);
   EXPECT_FALSE(fs::exists(lanes));
 
   // Declining to replace the file keeps it as it was.
@@ -294,8 +294,7 @@ TEST_F(LineupExportTest, AFailedWriteLeavesNoFileAndSaysSo) {
   messages.Answer(kResultNo);
   EXPECT_FALSE(WriteGenericExport(q));
   ExpectMessages({"The file \"" + (lanes / "MONDAY.r00").string() +
-                      "\" exists\r\nDo you wish to over-write it?",
-                  "Error:  Export Failed"});
+                  "\" exists\r\nDo you wish to over-write it?"});
   EXPECT_EQ("old", ReadAll(lanes / "MONDAY.r00"));
 }
 
@@ -698,14 +697,13 @@ TEST_F(OwnFormatExportTest, AMFBossDummyScoresReadBack) {
   }
 }
 
-TEST_F(OwnFormatExportTest, AFormatWriterThatFailsSaysSo) {
+TEST_F(OwnFormatExportTest, AFormatWriterThatFailsAnswersFalse) {
   for (int system : {kQubicaScoring, kAKMicroScoring, kAMFBossScoring}) {
     UseSystem(system);
     fs::remove_all(lanes);
     EXPECT_FALSE(WriteLineupExport(Request())) << system;
-    const auto said = messages.Take();
-    ASSERT_FALSE(said.empty()) << system;
-    EXPECT_EQ("Error:  Export Failed", said.back().Message);
+    for (const auto& said : messages.Take())
+      EXPECT_NE("Error:  Export Failed", said.Message) << system << ": the caller's to say";
   }
 }
 

@@ -186,7 +186,8 @@ int FindBowlerForPlayer(const TPlayerRec& rec, bool useNicknames,
   int index = -1;
   for (std::int32_t id = FirstListedBowler(index); id > 0 && id < kTeamEntryBase;
        id = NextListedBowler(index)) {
-    if (!FillPlayerFromBowlerId(static_cast<std::int16_t>(id), work, false)) continue;
+    // Only the names are compared.
+    if (!FillPlayerNamesFromBowlerId(static_cast<std::int16_t>(id), work)) continue;
     const int score = NameMatchScore(first, last, middle, nickname, suffix, work, useNicknames);
     if (score <= kNameMatchRefused) continue;
     candidates.push_back(IntTo4Digits(9999 - score) + "\t" + fullName + "\t" + std::to_string(id) +

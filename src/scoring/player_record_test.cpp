@@ -234,6 +234,28 @@ TEST_F(PlayerFromBowler, LineUpFillRefusesIdsAtOrAboveTheNextId) {
   EXPECT_EQ(' ', p.bytes[391]);
 }
 
+// The name search's fill carries the line-up fill's ID and names, and nothing else.
+TEST_F(PlayerFromBowler, TheNamesFillIsTheLineUpFillsNames) {
+  CreateFourTeamLeague("NAMES");
+  FillNumberedBowlers(false);
+  ASSERT_EQ(0, ReadTeamBowlers(1, 2));
+  TBowlerRec& b = SlotBowler(1, 2);
+  b.Set(bowler::MiddleInitial, "Q");
+  b.Set(bowler::Nickname, "Bee");
+  b.Set(bowler::Suffix, "Jr");
+  ASSERT_EQ(0, SaveTeamSlot(1));
+  TPlayerRec full, names;
+  ASSERT_TRUE(FillPlayerFromBowlerId(ids[1][1], full, false));
+  ASSERT_TRUE(FillPlayerNamesFromBowlerId(ids[1][1], names));
+  EXPECT_EQ(ids[1][1], names.Get(player::BowlerId));
+  for (const TextAt f : {player::FullName, player::FirstName, player::MiddleInitial,
+                         player::LastName, player::Nickname, player::Suffix})
+    EXPECT_EQ(full.Get(f), names.Get(f));
+  EXPECT_EQ("Jr", names.Get(player::Suffix));
+  EXPECT_EQ(0, names.Get(player::Average)) << "no more than the names";
+  EXPECT_FALSE(FillPlayerNamesFromBowlerId(Rules().Get(rules::NextBowlerID), names));
+}
+
 // A single membership gives its letter as both the first and the second association.
 TEST_F(PlayerFromBowler, OneMembershipFillsBothAssociationLetters) {
   CreateFourTeamLeague("ONEORG");

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <system_error>
 #include <tuple>
 
@@ -31,6 +33,7 @@
 #include "scoring/lineup_export.h"
 #include "scoring/player_names.h"
 #include "scoring/qubica_format.h"
+#include "scoring/recap_data.h"
 #include "scoring/scoring_bridge.h"
 #include "scoring/scoring_settings.h"
 
@@ -202,6 +205,37 @@ void TakeWeekDate(TScoreFileInfo& info, bool dateToo) {
   info.Minute = I16(minutes % 60);
 }
 
+// When a saved list was made, as its summary line gives it (the short date, a blank, the
+// time of day); 0 when the text is no such time.
+TDateTime SavedListTime(std::string_view text) {
+  const std::size_t blank = text.find(' ');
+  if (blank == std::string_view::npos) return 0;
+  const std::optional<TDateTime> time = ReadAMFBossTime(text.substr(blank + 1));
+  const std::string date(text.substr(0, blank));
+  std::array<int, 3> parts{};
+  std::size_t n = 0, at = 0;
+  while (n < parts.size() && at < date.size()) {
+    std::size_t digits = 0;
+    while (at + digits < date.size() && digits < 4 &&
+           std::isdigit(static_cast<unsigned char>(date[at + digits])) != 0)
+      ++digits;
+    if (digits == 0) return 0;
+    parts[n++] = StrToLongInt(date.substr(at, digits));
+    at += digits + 1;  // the separator
+  }
+  if (!time || n < 3) return 0;
+  // The short date has no century: this one. Month and day stand in the order the
+  // program writes them.
+  const int year = parts[2] < 100 ? 2000 + parts[2] : parts[2];
+  for (const auto& [month, day] : {std::pair{parts[0], parts[1]}, std::pair{parts[1], parts[0]}})
+    if (IsValidDate(I16(day), I16(month), I16(year))) {
+      const std::int32_t number =
+          DateToDayNumber(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+      if (FormatShortDate(number) == date) return number + *time;
+    }
+  return 0;
+}
+
 // The summary line of the list.
 std::string SummaryLine(const TScoreFileInfo& info, int system) {
   const TOwnerRecord& owner = OwnerRecord();
@@ -226,20 +260,26 @@ constexpr std::string_view kHeading =
 // Record lines by team, then game, then position; lines of one place keep the file's
 // order, so that the last of them is the one stored.
 void SortImportData(std::vector<std::string>& list) {
+  using TKey = std::tuple<int, int, int>;
   auto key = [](const std::string& line) {
-    if (!line.empty() && line[0] == '*') return std::make_tuple(-1, 0, 0);
+    if (!line.empty() && line[0] == '*') return TKey{-1, 0, 0};
     std::string rest = line;
     const int team = StrToLongInt(SplitAtTab(rest, 10));
     const int game = StrToLongInt(SplitAtTab(rest, 10));
     const int pos = StrToLongInt(SplitAtTab(rest, 10));
-    return std::make_tuple(team, game, pos);
+    return TKey{team, game, pos};
   };
-  std::stable_sort(list.begin(), list.end(), [&key](const std::string& a, const std::string& b) {
-    const auto ka = key(a), kb = key(b);
+  // Each line's key worked out once, not at every comparison.
+  std::vector<std::pair<TKey, std::string>> keyed;
+  keyed.reserve(list.size());
+  for (std::string& line : list) keyed.emplace_back(key(line), std::move(line));
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    const TKey &ka = a.first, &kb = b.first;
     // The three header lines keep their order before every record.
     if (std::get<0>(ka) < 0 || std::get<0>(kb) < 0) return std::get<0>(ka) < std::get<0>(kb);
     return ka < kb;
   });
+  for (std::size_t i = 0; i < list.size(); ++i) list[i] = std::move(keyed[i].second);
 }
 
 void AddUnknownName(const TPlayerRec& rec) {
@@ -298,8 +338,13 @@ bool CopyScoresFile(const TScoresFileRequest& q, const fs::path& source, const f
   TScoreImportState& s = ScoreImport();
   const bool debug = Program().DebugMode;
   if (s.System == kAMFBossSystem) {
-    const fs::path pattern = fs::path(ScoringSettings().Import_Directory) / (q.EventCode + "*.bif");
-    if (!q.EventCode.empty()) MergeTextFiles(pattern, copy, q.MayDeleteSource && !debug);
+    // The league's event code, as the line-up went out under it.
+    const std::string pattern =
+        AMFBossScoresPattern(q.EventCode.empty() ? RecapData().Scoring.Code : q.EventCode);
+    // Without a code every event's files would be taken.
+    if (pattern.front() != '*')
+      MergeTextFiles(fs::path(ScoringSettings().Import_Directory) / pattern, copy,
+                     q.MayDeleteSource && !debug);
   } else if (fs::exists(source)) {
     ShowWaitingMessage(true, "Copying Scores File");
     if (CopyFileTo(source, copy) && q.MayDeleteSource && AskDeleteScoresFile() && !debug)
@@ -332,11 +377,23 @@ bool ReadFileInfo(const std::vector<std::string>& lines) {
       TScoreTeamLine team;
       TScoreFileInfo line;
       InitPlayerRecord(rec);
-      if (!first.empty() && ReadAMFBossLine(first, rec, team, line)) {
-        if (IsNonBlank(line.LeagueName)) info.LeagueName = line.LeagueName;
-        info.Night = line.Night;
-      }
+      // The first line's league, week, lanes and night, where it carries them; the
+      // league's values otherwise (a first line without a bowler is read no further than
+      // its name).
+      const bool read = !first.empty() && ReadAMFBossLine(first, rec, team, line);
+      if (read && IsNonBlank(line.LeagueName)) info.LeagueName = line.LeagueName;
+      if (read && line.Week > 0) info.Week = line.Week;
+      if (read && line.FirstLane > 0) info.FirstLane = line.FirstLane;
+      if (read && line.LaneCount > 0) info.LaneCount = line.LaneCount;
       TakeWeekDate(info, true);
+      if (read && IsValidDate(line.Day, line.Month, line.Year)) {
+        info.Year = line.Year;
+        info.Month = line.Month;
+        info.Day = line.Day;
+        info.Hour = line.Hour;
+        info.Minute = line.Minute;
+      }
+      info.Night = JoinNight(info.Year, info.Month, info.Day, info.Hour, info.Minute);
       return true;
     }
     case kAKMicroSystem: {
@@ -348,6 +405,9 @@ bool ReadFileInfo(const std::vector<std::string>& lines) {
       info.Games = I16(r.Get(rules::GamesPerWeek));
       info.GameKind = 10;
       info.PinsetterShutOff = info.AutoPrint = false;
+      // The night's start and practice as the league now has them.
+      info.AutomaticStart = (RecapData().OptionWord & lineup_option::AutoStart) != 0;
+      info.PracticeAmount = RecapData().Scoring.OptionByte;
       TakeWeekDate(info, false);
       return true;
     }
@@ -477,7 +537,7 @@ bool ParseInterfaceFileHeader(std::string_view line, TScoreFileInfo& info) {
   if (line.substr(0, 2) == "* ") {
     info.Kind = "Pre-Processed";
     std::string rest(line.substr(2));
-    SplitAtTab(rest, kLongestLine);  // when the list was made
+    info.Night = SavedListTime(SplitAtTab(rest, kLongestLine));
     SplitAtTab(rest, kLongestLine);  // the scoring system
     info.LeagueName = SplitAtTab(rest, kScoreFileLeagueName);
     return true;

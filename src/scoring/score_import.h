@@ -45,7 +45,9 @@ struct TScoresFileRequest {
   bool IgnoreIds = false;        // "Ignore ID numbers: base import on name returned from lanes"
   bool UseNicknames = false;     // "Send Nicknames to the lanes"
   std::filesystem::path SpecialFile;  // empty for the shift's own scores file
-  std::string EventCode;              // AMF BOSS: the league's three-letter event code
+  // AMF BOSS: the event code of the files to merge; empty for the league's own, the code
+  // its line-up went out under.
+  std::string EventCode;
 };
 
 // The request of shift `shift` as the open league's scoring options make it: IDs ignored

@@ -134,6 +134,9 @@ TEST_F(ScoreImportTest, TheShiftsFileIsCopiedReadListedAndSaved) {
   const fs::path saved = folder.Path() / "MONDAY__LumenoDesk__wk005.S00";
   EXPECT_EQ(saved, ScoreImport().SavedDataName);
   EXPECT_EQ(list, test::ReadTextLines(saved));
+  TScoreFileInfo header;
+  ASSERT_TRUE(ReadInterfaceFileHeader(saved, header));
+  EXPECT_NEAR(now, header.Night, 1e-6) << "the picker shows when the list was made";
 
   // The saved list, given as a special file, loads unchanged and is not copied.
   ImportDetails().ImportData.clear();
@@ -197,6 +200,23 @@ TEST_F(ScoreImportTest, QubicaAndAMFBossFilesReadThroughTheirOwnReaders) {
       << records[1];
   EXPECT_EQ(0u, records[3].find("002\t 2\t2\t2\t" + c + "\t \tS\t201\t3\tB22 BOWLER\t"))
       << records[3];
+  // The first line tells the night: its week names the saved list.
+  const TScoreFileInfo& info = ScoreImport().Info;
+  EXPECT_EQ("TUESDAY MIXED", info.LeagueName);
+  EXPECT_EQ(5, info.Week);
+  EXPECT_EQ(8, info.LaneCount);
+  EXPECT_EQ(2004, info.Year);
+  EXPECT_EQ(10, info.Month);
+  EXPECT_EQ(5, info.Day);
+  EXPECT_EQ(20, info.Hour);
+  EXPECT_EQ(30, info.Minute);
+  EXPECT_EQ(folder.Path() / "MONDAY__AMFBOSS__wk005.S00", ScoreImport().SavedDataName);
+
+  // An event code of no letters or digits merges no file of any event.
+  fs::remove(folder.Path() / "MONDAY__AMFBOSS.S00");
+  q.EventCode = "/.";
+  EXPECT_FALSE(ReadScoresFile(q));
+  EXPECT_FALSE(fs::exists(folder.Path() / "MONDAY__AMFBOSS.S00"));
 }
 
 TEST_F(ScoreImportTest, TheFrontDesksFileGoesOnlyWhenTheUserSaysSo) {
@@ -325,7 +345,12 @@ TEST_F(ScoreImportTest, HeadersOfEveryKind) {
        38265 + (21 * 60 + 7) / 1440.0},
       {"1,\"N\",xyz", true, "AMF", "", 0, 0, 0, 0},
       {"* 10/05/04 21:07:00\tSystem\tSaved League\tWeek 5", true, "Pre-Processed", "Saved League",
-       0, 0, 0, 0},
+       0, 0, 38265 + (21 * 60 + 7) / 1440.0, 0},
+      {"* 10/05/04 9:07:30 PM\tSystem\tSaved League", true, "Pre-Processed", "Saved League", 0, 0,
+       38265 + (21 * 60 + 7.5) / 1440.0, 0},
+      {"* 13/45/04 21:07:00\tSystem\tSaved League", true, "Pre-Processed", "Saved League", 0, 0, 0,
+       0},
+      {"* 10/05/04 late\tSystem\tSaved League", true, "Pre-Processed", "Saved League", 0, 0, 0, 0},
       {"hello", false, "", "", 0, 0, 0, 0},
   };
   const fs::path path = folder.Path() / "header.txt";

@@ -46,6 +46,18 @@ bool TeamHandicapInUse(const TLeagueRules& r) {
          r.Get(rules::HdcpNegPercent[1]) != 0;
 }
 
+// The ID and names of the bowler in the spare slot, as the line-up fill gives them.
+void SetSpareSlotNames(TPlayerRec& p, bool nicknames) {
+  const TBowlerRec& b = SlotBowler(2, 13);
+  p.Set(player::BowlerId, static_cast<std::int32_t>(b.Get(bowler::ID)));
+  p.Set(player::FullName, FormatBowlerName(2, 13, false, false, nicknames, false, false));
+  p.Set(player::FirstName, b.Get(bowler::FirstName));
+  p.Set(player::MiddleInitial, b.Get(bowler::MiddleInitial));
+  p.Set(player::LastName, b.Get(bowler::LastName));
+  p.Set(player::Nickname, b.Get(bowler::Nickname));
+  p.Set(player::Suffix, b.Get(bowler::Suffix));
+}
+
 }  // namespace
 
 void LoadScoringSettings(int mode) {
@@ -234,14 +246,8 @@ bool FillPlayerFromBowlerId(std::int16_t bowlerId, TPlayerRec& p, bool nicknames
   p.Set(player::Lane, b.Get(bowler::Lane1));
   p.Set(player::TeamNumber, static_cast<std::int16_t>(b.Get(bowler::TeamNumber)));
   p.Set(player::Slot, b.Get(bowler::RosterPosition));
-  p.Set(player::BowlerId, static_cast<std::int32_t>(b.Get(bowler::ID)));
   p.Set(player::MasterId, b.Get(bowler::FyrBowlerNumber));
-  p.Set(player::FullName, FormatBowlerName(2, 13, false, false, nicknames, false, false));
-  p.Set(player::FirstName, b.Get(bowler::FirstName));
-  p.Set(player::MiddleInitial, b.Get(bowler::MiddleInitial));
-  p.Set(player::LastName, b.Get(bowler::LastName));
-  p.Set(player::Nickname, b.Get(bowler::Nickname));
-  p.Set(player::Suffix, b.Get(bowler::Suffix));
+  SetSpareSlotNames(p, nicknames);
   p.Set(player::SexClass, b.Get(bowler::SexClass));
   p.Set(player::Division, b.Get(bowler::Division));
   for (std::size_t g = 0; g < 6; ++g) p.Set(player::PreBowledCodes[g], ' ');
@@ -261,6 +267,15 @@ bool FillPlayerFromBowlerId(std::int16_t bowlerId, TPlayerRec& p, bool nicknames
     p.Set(player::WeekCodes[g], b.Get(bowler::GameCode[g + 1]));
     p.Set(player::WeekValues[g], b.Get(bowler::GameHandicap[g + 1]));
   }
+  return true;
+}
+
+bool FillPlayerNamesFromBowlerId(std::int16_t bowlerId, TPlayerRec& p) {
+  p.Clear();
+  if (bowlerId >= Rules().Get(rules::NextBowlerID)) return false;
+  // The names are as stored: the week's recompute would change none of them.
+  ReadSlotBowler(2, 13, bowlerId);
+  SetSpareSlotNames(p, false);
   return true;
 }
 

@@ -23,5 +23,8 @@ bool FillPlayerFromBowler(std::int16_t bowlerId, std::int16_t& nextId, TPlayerRe
 // place of the first name when set). False, with an all-zero record, for an ID at or
 // above the league's next bowler ID.
 bool FillPlayerFromBowlerId(std::int16_t bowlerId, TPlayerRec& player, bool nicknames);
+// Only the ID and the names of that fill (without nicknames), the bowler read as stored,
+// without the week's recompute: for searching the league's bowlers by name.
+bool FillPlayerNamesFromBowlerId(std::int16_t bowlerId, TPlayerRec& player);
 
 }  // namespace nrx
