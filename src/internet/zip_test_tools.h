@@ -62,44 +62,21 @@ inline void WriteRawArchive(const std::filesystem::path& archive,
 
 }  // namespace nrx::test
 
-#include <deque>
-#include <optional>
-
 #include "internet/file_dialogs.h"
+#include "support/scripted_answers.h"
 
 namespace nrx::test {
 
 // The file dialog answered from a queue: a file, or cancel. Every request is kept.
-class ScriptedFileDialogs final : public FileDialogPort {
+class ScriptedFileDialogs final : public FileDialogPort,
+                                  public ScriptedAnswers<TFileDialogRequest> {
  public:
-  ScriptedFileDialogs() { SetFileDialogPort(this); }
-  ~ScriptedFileDialogs() override {
-    SetFileDialogPort(nullptr);
-    EXPECT_TRUE(answers_.empty()) << "a queued file was not asked for";
-  }
-  ScriptedFileDialogs(const ScriptedFileDialogs&) = delete;
-  ScriptedFileDialogs& operator=(const ScriptedFileDialogs&) = delete;
-
-  void Choose(std::filesystem::path file) { answers_.emplace_back(std::move(file)); }
-  void Cancel() { answers_.emplace_back(std::nullopt); }
+  ScriptedFileDialogs() : ScriptedAnswers("file dialog") { SetFileDialogPort(this); }
+  ~ScriptedFileDialogs() override { SetFileDialogPort(nullptr); }
 
   bool Run(const TFileDialogRequest& request, std::filesystem::path& chosen) override {
-    requests.push_back(request);
-    if (answers_.empty()) {
-      ADD_FAILURE() << "file dialog \"" << request.Title << "\" shown without an answer";
-      return false;
-    }
-    const std::optional<std::filesystem::path> answer = answers_.front();
-    answers_.pop_front();
-    if (!answer) return false;
-    chosen = *answer;
-    return true;
+    return Answer(request, request.Title, chosen);
   }
-
-  std::vector<TFileDialogRequest> requests;
-
- private:
-  std::deque<std::optional<std::filesystem::path>> answers_;
 };
 
 }  // namespace nrx::test
