@@ -727,7 +727,7 @@ int GuardBeforeWholeFile(const fs::path& file) {
   if (!GuardedName(file, name)) return 0;
   TGuardState& s = State();
   if (s.Broken) return -1;
-  TGuardedFile* f = ReleaseHeld(s) == 0 ? Touch(s, name, file) : nullptr;
+  TGuardedFile* f = Touch(s, name, file);
   s.NamesChanged = true;
   if (f && !f->Whole) {
     if (KeepBytes(s, name, *f, 0, f->Size) != 0)
@@ -735,7 +735,9 @@ int GuardBeforeWholeFile(const fs::path& file) {
     else
       f->Whole = true;
   }
-  if (f && Flush(s) == 0) return 0;
+  // The file's old bytes share the held writes' flush, and the held writes reach their
+  // files before this one changes.
+  if (f && ReleaseHeld(s) == 0 && Flush(s) == 0) return 0;
   s.Broken = true;  // the journal no longer covers the change: it can only be undone
   return -1;
 }

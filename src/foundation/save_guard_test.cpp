@@ -326,6 +326,22 @@ TEST_F(SaveGuardTest, HeldWritesKilledAnywhereAreAllOrNothing) {
   const int kills = KilledAnywhere(lay, change);
   // Each data write, one batch and the commit.
   EXPECT_EQ(2 * static_cast<int>(std::size(writes)) + 1 + 1, kills);
+
+  // A file replaced while a write is held: its old bytes share the held write's batch,
+  // so the held write costs its own data write and nothing more.
+  auto replacing = [&](bool withHeldWrite) {
+    return [&, withHeldWrite] {
+      TSaveGuard guard(journal);
+      THeldWrites held;
+      if (withHeldWrite && WriteRecords(dir / "LEAGUE.nxt", 1, Records(1, 90)) != 0) return -1;
+      TRecordFile weeks;
+      RecFileInit(weeks, kRec, dir / "LEAGUE.nxl");
+      const Bytes w = Records(5, 19);
+      if (ReplaceRecordFile(weeks, w.data(), 5) != 0) return -1;
+      return guard.Commit();
+    };
+  };
+  EXPECT_EQ(KilledAnywhere(lay, replacing(true)), KilledAnywhere(lay, replacing(false)) + 1);
 }
 
 // A change killed after its n-th write: the journal it left behind.

@@ -515,9 +515,9 @@ void RecomputeLeagueIfChanged() {
     c.LoadPrebowlList(week, true);
     const bool teamsByPercent = r.Get(rules::TeamByPercent) != 0;
     {
-      // The passes rewrite many team and bowler records, and read them only as records:
-      // their writes wait for one journal flush instead of one each. A write that could
-      // not be let go fails the commit, and the change is undone.
+      // The passes and the award run rewrite many team and bowler records, and read them
+      // only as records: their writes wait for one journal flush instead of one each. A
+      // write that could not be let go fails the commit, and the change is undone.
       THeldWrites held;
       c.ComputeLeagueWeek();
       c.RankTeamStandings(teamsByPercent);
@@ -526,9 +526,9 @@ void RecomputeLeagueIfChanged() {
       c.RankTeamStandings(teamsByPercent);
       c.RankBowlerLists(r.Get(rules::BowlerPointsByPercent) != 0);
       c.ComputeWeekResults();
+      AwardsPort().LoadAwardFiles();
+      AwardsPort().FindWeeklyAwards();
     }
-    AwardsPort().LoadAwardFiles();
-    AwardsPort().FindWeeklyAwards();
     LeagueOpenState().LastComputedWeek = static_cast<std::int16_t>(week);
     change.Commit();
   }
