@@ -1,8 +1,9 @@
 // Opening and closing a league at its limits, and the recompute after one changed
 // score on a typical league (32 teams of 5, 33 weeks, 3 games) and a limit-sized one
 // (166 teams of 6, 99 weeks, 6 games), without and with the weekly award run the
-// program runs after it, beside the floor of the store reading and writing every team
-// and bowler record once (guarded as a command saves, and bare).
+// program runs after it, and with nothing kept (what the save journal adds), beside the
+// floor of the store reading and writing every team and bowler record once (guarded as
+// a command saves, and bare).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -179,6 +180,20 @@ BENCHMARK(BM_RecomputeAfterOneScore)
     ->Args({0, 1})
     ->Args({1, 1})
     ->Unit(benchmark::kMillisecond);
+
+// The same recompute with nothing kept: what the save journal adds to it.
+void BM_RecomputeUnguarded(benchmark::State& state) {
+  BenchLeague league(SizeOf(state));
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    league.ChangeOneScore(++n);
+    state.ResumeTiming();
+    TSaveGuard none({});
+    RecomputeLeagueIfChanged();
+  }
+}
+BENCHMARK(BM_RecomputeUnguarded)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_RecordFloor(benchmark::State& state) {
   BenchLeague league(SizeOf(state));

@@ -270,6 +270,7 @@ int RecFileRead(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_
     if (n == 0) return -1;  // at or past the end: silent
     got += static_cast<std::size_t>(n);
   }
+  GuardReadHeld(file.Path, offset, out, want);
   if (count == 1) {
     if (auto* kept = CachedFile(file, true)) (*kept)[recNo].assign(out, out + want);
   }
@@ -278,10 +279,32 @@ int RecFileRead(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_
 
 int RecFileWrite(TRecordFile& file, const void* buffer, std::int32_t recNo, std::int32_t count) {
   if (file.SharedReadOnly == 1) return 0;
-  if (recNo >= 0 && count > 0 &&
-      GuardBeforeWrite(file.Path, RecordOffset(file, recNo),
-                       static_cast<std::int64_t>(count) * file.RecSize) != 0)
-    return -1;
+  if (recNo >= 0 && count > 0) {
+    const std::int64_t at = RecordOffset(file, recNo);
+    const std::size_t size = static_cast<std::size_t>(count) * file.RecSize;
+    if (!file.IsOpen) {
+      const int code = OpenHandle(file, false, OpenMode::kExisting);
+      if (code != 0 && code != kErrFileNotFound) {
+        // Never created over: the file exists, and another program may hold it.
+        ReportOpenFailure(file, code);
+        if (code == kErrSharingViolation) FileLockState().LeagueLocked = 1;
+        return -1;
+      }
+    }
+    const int held = file.IsOpen ? GuardHoldWrite(file.Path, file.Handle, at, buffer, size) : 0;
+    if (held < 0 ||
+        (held == 0 && GuardBeforeWrite(file.Path, at, static_cast<std::int64_t>(size)) != 0))
+      return -1;
+    if (held > 0) {
+      // The kept bytes tell what the file will hold once the write is let go.
+      if (auto* kept = CachedFile(file, false))
+        for (std::int32_t k = 0; k < count; ++k) kept->erase(recNo + k);
+      const auto* in = static_cast<const unsigned char*>(buffer);
+      if (count == 1)
+        if (auto* kept = CachedFile(file, false)) (*kept)[recNo].assign(in, in + size);
+      return 0;
+    }
+  }
   if (!file.IsOpen) {
     int code = OpenHandle(file, false, OpenMode::kExisting);
     if (code == kErrFileNotFound) {

@@ -160,17 +160,29 @@ struct TGuardedFile {
   std::set<std::int64_t> Kept;  // the regions kept, by number (offset / kRegion)
 };
 
+// A data write held back until the journal covers it (THeldWrites).
+struct THeldWrite {
+  std::string Name;
+  std::int64_t Offset = 0;
+  std::vector<std::uint8_t> Bytes;
+};
+
 struct TGuardState {
   int Depth = 0;
+  int Holding = 0;      // THeldWrites alive: the record writes of the change wait in Held
   bool Open = false;    // writes are journaled
   bool Broken = false;  // old bytes could not be kept: nothing more may be written
   fs::path Folder;
   fs::path Journal;
   int Fd = -1;  // the journal, locked while the change is under way
   std::map<std::string, TGuardedFile> Files;
-  std::vector<std::uint8_t> Batch;  // entries not yet in the journal
-  std::uint32_t Written = 0;        // entries in the journal
-  std::uint32_t Batched = 0;        // entries in the batch
+  std::vector<std::uint8_t> Batch;     // entries not yet in the journal
+  std::uint32_t Written = 0;           // entries in the journal
+  std::uint32_t Batched = 0;           // entries in the batch
+  std::vector<THeldWrite> Held;        // in the order they were made
+  std::map<std::string, int> HeldFds;  // a descriptor to write each one's file with
+  std::size_t HeldBytes = 0;
+  bool NamesChanged = false;  // a file made, replaced or removed: the folder needs a flush
 };
 
 TGuardState& State() {
@@ -182,6 +194,14 @@ void CloseFiles(TGuardState& s) {
   for (auto& [name, f] : s.Files)
     if (f.ReadFd >= 0) ::close(f.ReadFd);
   s.Files.clear();
+}
+
+// Forgets the held writes: none of them reached its file.
+void DropHeld(TGuardState& s) {
+  for (auto& [name, fd] : s.HeldFds) ::close(fd);
+  s.HeldFds.clear();
+  s.Held.clear();
+  s.HeldBytes = 0;
 }
 
 void ReportJournal(const std::string& what) {
@@ -291,6 +311,7 @@ TGuardedFile* Touch(TGuardState& s, const std::string& name, const fs::path& pat
     return nullptr;
   } else {
     f.Whole = true;  // a file the change makes is simply removed again
+    s.NamesChanged = true;
   }
   Append(s, kFileEntry, name, f.Size, nullptr, 0);
   return &s.Files.emplace(name, f).first->second;
@@ -333,6 +354,50 @@ int KeepBytes(TGuardState& s, const std::string& name, TGuardedFile& f, std::int
     length -= got;
   }
   return 0;
+}
+
+// Batches what a write of [offset, offset + length) of the guarded file needs kept, by
+// aligned regions of the file, or all of it; -1 when it could not be kept (reported).
+int KeepForWrite(TGuardState& s, const std::string& name, const fs::path& file, std::int64_t offset,
+                 std::int64_t length) {
+  TGuardedFile* f = Touch(s, name, file);
+  // A write the regions cannot place is kept with the whole file.
+  const bool odd = offset < 0 || offset > kMaxOffset || length > kMaxOffset;
+  const std::int64_t first = odd ? 0 : offset / kRegion;
+  const std::int64_t last = odd ? 0 : (offset + length - 1) / kRegion;
+  for (std::int64_t r = first; f && !f->Whole && length > 0 && r <= last; ++r) {
+    if (f->Kept.count(r) != 0) continue;
+    const bool whole = odd || f->Size <= kKeepWholeUpTo ||
+                       f->Kept.size() >= static_cast<std::size_t>(kRegionsKeptApart);
+    if (KeepBytes(s, name, *f, whole ? 0 : r * kRegion, whole ? f->Size : kRegion) != 0)
+      f = nullptr;
+    else if (whole)
+      f->Whole = true;
+    else
+      f->Kept.insert(r);
+  }
+  return f ? 0 : -1;
+}
+
+// The held writes, once the batch that covers them is in the journal: one flush for
+// them all, then each in turn, in the order they were made. -1 when one failed
+// (reported): the change can then only be undone.
+int ReleaseHeld(TGuardState& s) {
+  if (s.Held.empty()) return 0;
+  bool ok = Flush(s) == 0;
+  for (std::size_t i = 0; ok && i < s.Held.size(); ++i) {
+    const THeldWrite& w = s.Held[i];
+    ok = WriteAll(s.HeldFds.at(w.Name), w.Bytes.data(), w.Bytes.size(),
+                  static_cast<off_t>(w.Offset), true);
+    if (!ok)
+      ShowInfo("WRITE error " + std::to_string(errno) + "   " + std::to_string(w.Bytes.size()) +
+               "\r\n" + (s.Folder / w.Name).string());
+    else
+      NoteFileWrite();
+  }
+  DropHeld(s);
+  if (!ok) s.Broken = true;
+  return ok ? 0 : -1;
 }
 
 struct TJournalEntry {
@@ -469,6 +534,7 @@ int Undo(int fd, const fs::path& folder, const fs::path& journal) {
 }
 
 void EndChange(TGuardState& s) {
+  DropHeld(s);
   CloseFiles(s);
   if (s.Fd >= 0) ::close(s.Fd);
   s.Fd = -1;
@@ -476,6 +542,7 @@ void EndChange(TGuardState& s) {
   s.Broken = false;
   s.Batch.clear();
   s.Written = s.Batched = 0;
+  s.NamesChanged = false;
 }
 
 }  // namespace
@@ -501,7 +568,7 @@ bool TSaveGuard::Active() const {
 }
 
 bool TSaveGuard::Wrote() const {
-  return Active() && State().Fd >= 0;
+  return Active() && (State().Fd >= 0 || !State().Held.empty());
 }
 
 int TSaveGuard::Commit() {
@@ -511,20 +578,26 @@ int TSaveGuard::Commit() {
     return 0;
   }
   TGuardState& s = State();
-  if (s.Broken) return -1;  // reported when it broke; the destructor undoes the change
-  if (s.Fd < 0) {           // nothing was written
+  if (ReleaseHeld(s) != 0 || s.Broken)
+    return -1;     // reported when it broke; the destructor undoes the change
+  if (s.Fd < 0) {  // nothing was written
     done_ = true;
     EndChange(s);
     return 0;
   }
   bool ok = true;
+  // The data and what it takes to read it back (a size, new blocks); a file's times
+  // need not reach the disk first, so the flush stays out of the file system's own
+  // journal where it can.
   for (const auto& [name, f] : s.Files) {
     const int t = ::open((s.Folder / name).c_str(), O_RDONLY | O_CLOEXEC);
     if (t < 0) continue;  // removed by the change
-    if (::fsync(t) != 0) ok = false;
+    if (::fdatasync(t) != 0) ok = false;
     ::close(t);
   }
-  SyncFolder(s.Folder);
+  // Files written in place keep their names; a file made, replaced or removed needs the
+  // folder on disk before the journal goes.
+  if (s.NamesChanged) SyncFolder(s.Folder);
   if (!ok) {
     ReportJournal("WRITE error " + std::to_string(errno) +
                   "  The league's files could not be saved");
@@ -546,6 +619,7 @@ int TSaveGuard::RollBack() {
   if (done_ || !outermost_) return 0;
   done_ = true;
   TGuardState& s = State();
+  DropHeld(s);  // never reached their files
   if (s.Fd < 0) {
     EndChange(s);
     return 0;
@@ -583,25 +657,69 @@ int GuardBeforeWrite(const fs::path& file, std::int64_t offset, std::int64_t len
   if (!GuardedName(file, name)) return 0;
   TGuardState& s = State();
   if (s.Broken) return -1;
-  TGuardedFile* f = Touch(s, name, file);
-  // A write the regions cannot place is kept with the whole file.
-  const bool odd = offset < 0 || offset > kMaxOffset || length > kMaxOffset;
-  const std::int64_t first = odd ? 0 : offset / kRegion;
-  const std::int64_t last = odd ? 0 : (offset + length - 1) / kRegion;
-  for (std::int64_t r = first; f && !f->Whole && length > 0 && r <= last; ++r) {
-    if (f->Kept.count(r) != 0) continue;
-    const bool whole = odd || f->Size <= kKeepWholeUpTo ||
-                       f->Kept.size() >= static_cast<std::size_t>(kRegionsKeptApart);
-    if (KeepBytes(s, name, *f, whole ? 0 : r * kRegion, whole ? f->Size : kRegion) != 0)
-      f = nullptr;
-    else if (whole)
-      f->Whole = true;
-    else
-      f->Kept.insert(r);
-  }
-  if (f && Flush(s) == 0) return 0;
+  // Held writes go first, so that the files take the writes in the order they were made.
+  if (ReleaseHeld(s) == 0 && KeepForWrite(s, name, file, offset, length) == 0 && Flush(s) == 0)
+    return 0;
   s.Broken = true;  // the journal no longer covers the change: it can only be undone
   return -1;
+}
+
+int GuardHoldWrite(const fs::path& file, int fd, std::int64_t offset, const void* data,
+                   std::size_t size) {
+  TGuardState& s = State();
+  std::string name;
+  if (s.Holding == 0 || size == 0 || !GuardedName(file, name)) return 0;
+  if (s.Broken) return -1;
+  // Only writes within the file as it stands are held: a file grows, and a read past its
+  // end finds nothing, as it always did.
+  struct stat st {};
+  if (offset < 0 || offset > kMaxOffset || ::fstat(fd, &st) != 0 ||
+      offset + static_cast<std::int64_t>(size) > st.st_size)
+    return 0;
+  auto out = s.HeldFds.find(name);
+  if (out == s.HeldFds.end()) {
+    const int w = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (w < 0) return 0;  // written the usual way, which reports what fails
+    out = s.HeldFds.emplace(name, w).first;
+  }
+  if (KeepForWrite(s, name, file, offset, static_cast<std::int64_t>(size)) != 0) {
+    s.Broken = true;
+    return -1;
+  }
+  const auto* bytes = static_cast<const std::uint8_t*>(data);
+  s.Held.push_back({name, offset, std::vector<std::uint8_t>(bytes, bytes + size)});
+  s.HeldBytes += size;
+  if (s.HeldBytes >= kFlushAt && ReleaseHeld(s) != 0) return -1;
+  return 1;
+}
+
+void GuardReadHeld(const fs::path& file, std::int64_t offset, void* data, std::size_t size) {
+  TGuardState& s = State();
+  std::string name;
+  if (s.Held.empty() || !GuardedName(file, name)) return;
+  auto* out = static_cast<std::uint8_t*>(data);
+  const std::int64_t end = offset + static_cast<std::int64_t>(size);
+  for (const THeldWrite& w : s.Held) {
+    if (w.Name != name) continue;
+    const std::int64_t from = std::max(offset, w.Offset);
+    const std::int64_t to = std::min(end, w.Offset + static_cast<std::int64_t>(w.Bytes.size()));
+    if (from < to)
+      std::memcpy(out + (from - offset), w.Bytes.data() + (from - w.Offset),
+                  static_cast<std::size_t>(to - from));
+  }
+}
+
+THeldWrites::THeldWrites() {
+  ++State().Holding;
+}
+
+THeldWrites::~THeldWrites() {
+  TGuardState& s = State();
+  if (--s.Holding == 0) ReleaseHeld(s);
+}
+
+int THeldWrites::Release() {
+  return ReleaseHeld(State());
 }
 
 int GuardBeforeWholeFile(const fs::path& file) {
@@ -610,13 +728,16 @@ int GuardBeforeWholeFile(const fs::path& file) {
   TGuardState& s = State();
   if (s.Broken) return -1;
   TGuardedFile* f = Touch(s, name, file);
+  s.NamesChanged = true;
   if (f && !f->Whole) {
     if (KeepBytes(s, name, *f, 0, f->Size) != 0)
       f = nullptr;
     else
       f->Whole = true;
   }
-  if (f && Flush(s) == 0) return 0;
+  // The file's old bytes share the held writes' flush, and the held writes reach their
+  // files before this one changes.
+  if (f && ReleaseHeld(s) == 0 && Flush(s) == 0) return 0;
   s.Broken = true;  // the journal no longer covers the change: it can only be undone
   return -1;
 }

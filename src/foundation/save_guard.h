@@ -18,6 +18,7 @@
 // sizes do not fit the file is reported by name and nothing is changed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -56,6 +57,26 @@ class TSaveGuard {
   bool done_ = false;
 };
 
+// While one lives, the record writes of the change under way are held in memory
+// instead of reaching their files one at a time, each after a journal flush of its own:
+// the old bytes they need kept are batched, and when they are let go the batch reaches
+// the journal in one flush and the writes then reach their files in the order they were
+// made. A read through RecFileRead sees the held bytes. Any other change of the guarded
+// files (a write not held, a file emptied, replaced or removed) lets them go first, and
+// so does the commit; a roll back forgets them. Only writes within a file as it stands
+// are held. For a pass that writes many records of files it reads only as records.
+class THeldWrites {
+ public:
+  THeldWrites();
+  ~THeldWrites();  // lets go what is still held
+  THeldWrites(const THeldWrites&) = delete;
+  THeldWrites& operator=(const THeldWrites&) = delete;
+
+  // Lets the held writes go now. 0, or -1 when the journal or a file could not be
+  // written (reported): the change can then only be undone, and its commit fails.
+  int Release();
+};
+
 // The message of a change put back, unless the caller names its files otherwise.
 inline constexpr std::string_view kLeaguePutBack =
     "The league's last change was interrupted before it was finished, so the league has "
@@ -73,6 +94,16 @@ int RecoverSaveGuard(const std::filesystem::path& journal,
 // when the old bytes could not be kept (reported): the caller must not write.
 int GuardBeforeWrite(const std::filesystem::path& file, std::int64_t offset, std::int64_t length);
 int GuardBeforeWholeFile(const std::filesystem::path& file);  // emptied, replaced or removed
+
+// Holds a write of `size` bytes at `offset` to `file`, open as `fd`, while THeldWrites
+// lives: 1 when it is held (the caller writes nothing), 0 when it is not (the caller
+// guards and writes it as usual), -1 when the old bytes could not be kept (reported).
+int GuardHoldWrite(const std::filesystem::path& file, int fd, std::int64_t offset, const void* data,
+                   std::size_t size);
+// Lays the held bytes of `file` within [offset, offset + size) over `data`, just read
+// from the file there.
+void GuardReadHeld(const std::filesystem::path& file, std::int64_t offset, void* data,
+                   std::size_t size);
 
 // Removes a file as part of the change under way (kept in the journal first). 0 when
 // the file is gone or was never there, -1 on failure (reported).

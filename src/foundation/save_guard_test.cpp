@@ -9,6 +9,7 @@
 #include <csignal>
 #include <functional>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -239,6 +240,108 @@ TEST_F(SaveGuardTest, NeighbouringRecordsOfALargeFileAreKeptInOneBatch) {
   const int kills = KilledAnywhere(lay, change);
   // Each data write, two batches (blocks 0 and 1) and the commit.
   EXPECT_EQ(static_cast<int>(std::size(writes)) + 2 + 1, kills);
+}
+
+Bytes ReadRecords(const fs::path& path, std::int32_t at, int count) {
+  TRecordFile f;
+  RecFileInit(f, kRec, path);
+  Bytes b(static_cast<std::size_t>(count) * kRec);
+  EXPECT_EQ(RecFileRead(f, b.data(), at, count), 0);
+  RecFileClose(f);
+  return b;
+}
+
+// Writes held while a pass runs wait in memory, are read back as written, and reach
+// their files after one journal batch for them all; a write that grows a file is not
+// held and lets the held ones go first, so the files take the writes in their order.
+TEST_F(SaveGuardTest, HeldWritesAreReadBackAndReachTheFilesAfterOneBatch) {
+  LayOut();
+  const Snapshot before = Take(dir);
+  {
+    TSaveGuard guard(journal);
+    THeldWrites held;
+    ASSERT_EQ(WriteRecords(dir / "LEAGUE.nxt", 2, Records(3, 9)), 0);
+    ASSERT_EQ(WriteRecords(dir / "LEAGUE.nxt", 3, Records(1, 40)), 0);
+    ASSERT_EQ(WriteRecords(dir / "LEAGUE.nxb", 19, Records(1, 13)), 0);
+    EXPECT_EQ(Take(dir), before);  // nothing on disk yet, not even a journal
+    // Records 1 to 5, across held bytes and bytes as the file has them.
+    Bytes expected = before.at("LEAGUE.nxt");
+    const Bytes first = Records(3, 9), second = Records(1, 40);
+    std::copy(first.begin(), first.end(), expected.begin() + 2 * kRec);
+    std::copy(second.begin(), second.end(), expected.begin() + 3 * kRec);
+    EXPECT_EQ(ReadRecords(dir / "LEAGUE.nxt", 1, 5),
+              Bytes(expected.begin() + kRec, expected.begin() + 6 * kRec));
+    EXPECT_EQ(ReadRecords(dir / "LEAGUE.nxb", 19, 1), Records(1, 13));
+
+    // Record 4 on, growing the file: written at once, after the held ones.
+    ASSERT_EQ(WriteRecords(dir / "LEAGUE.nxt", 4, Records(8, 60)), 0);
+    const Bytes nxt = ReadBytes(dir / "LEAGUE.nxt");
+    ASSERT_EQ(nxt.size(), 12u * kRec);
+    EXPECT_EQ(Bytes(nxt.begin(), nxt.begin() + 4 * kRec),
+              Bytes(expected.begin(), expected.begin() + 4 * kRec));
+    EXPECT_EQ(Bytes(nxt.begin() + 4 * kRec, nxt.end()), Records(8, 60));
+    EXPECT_EQ(ReadRecords(dir / "LEAGUE.nxb", 19, 1), Records(1, 13));
+    ASSERT_EQ(guard.Commit(), 0);
+  }
+  EXPECT_FALSE(fs::exists(journal));
+
+  // Rolled back while held: the held writes never reach their files.
+  LayOut();
+  {
+    TSaveGuard guard(journal);
+    THeldWrites held;
+    ASSERT_EQ(WriteRecords(dir / "LEAGUE.nxt", 0, Records(1, 77)), 0);
+    ASSERT_EQ(WriteRecords(dir / "LEAGUE.nxb", 0, Records(1, 78)), 0);
+    EXPECT_TRUE(guard.Wrote());
+    EXPECT_EQ(guard.RollBack(), 0);
+    EXPECT_EQ(Take(dir), before);
+  }
+  EXPECT_EQ(Take(dir), before);
+  ExpectNoMessages();
+}
+
+// Killed anywhere while its writes are held and let go, a change is all or nothing, and
+// the writes of both files cost one journal batch between them.
+TEST_F(SaveGuardTest, HeldWritesKilledAnywhereAreAllOrNothing) {
+  const fs::path big = dir / "LEAGUE.nxb";
+  auto lay = [&] {
+    LayOut();
+    WriteBytes(big, Records(20000, 3));  // 320,000 bytes
+  };
+  const std::int32_t writes[] = {100, 101, 3000, 9000, 15000, 19990};
+  auto change = [&] {
+    TSaveGuard guard(journal);
+    {
+      THeldWrites held;
+      for (std::int32_t at : writes) {
+        if (WriteRecords(big, at, Records(2, static_cast<std::uint8_t>(at))) != 0) return -1;
+        if (WriteRecords(dir / "LEAGUE.nxt", at % 9, Records(1, static_cast<std::uint8_t>(at))) !=
+            0)
+          return -1;
+      }
+      if (held.Release() != 0) return -1;
+    }
+    return guard.Commit();
+  };
+  const int kills = KilledAnywhere(lay, change);
+  // Each data write, one batch and the commit.
+  EXPECT_EQ(2 * static_cast<int>(std::size(writes)) + 1 + 1, kills);
+
+  // A file replaced while a write is held: its old bytes share the held write's batch,
+  // so the held write costs its own data write and nothing more.
+  auto replacing = [&](bool withHeldWrite) {
+    return [&, withHeldWrite] {
+      TSaveGuard guard(journal);
+      THeldWrites held;
+      if (withHeldWrite && WriteRecords(dir / "LEAGUE.nxt", 1, Records(1, 90)) != 0) return -1;
+      TRecordFile weeks;
+      RecFileInit(weeks, kRec, dir / "LEAGUE.nxl");
+      const Bytes w = Records(5, 19);
+      if (ReplaceRecordFile(weeks, w.data(), 5) != 0) return -1;
+      return guard.Commit();
+    };
+  };
+  EXPECT_EQ(KilledAnywhere(lay, replacing(true)), KilledAnywhere(lay, replacing(false)) + 1);
 }
 
 // A change killed after its n-th write: the journal it left behind.

@@ -14,6 +14,7 @@
 #include "foundation/path_nocase.h"
 #include "foundation/program_globals.h"
 #include "foundation/record_file.h"
+#include "foundation/save_guard.h"
 #include "foundation/text_fields.h"
 #include "foundation/text_numbers.h"
 #include "league/files/bowler_file.h"
@@ -515,15 +516,21 @@ void RecomputeLeagueIfChanged() {
     TWeekComputationPort& c = WeekComputationPort();
     c.LoadPrebowlList(week, true);
     const bool teamsByPercent = r.Get(rules::TeamByPercent) != 0;
-    c.ComputeLeagueWeek();
-    c.RankTeamStandings(teamsByPercent);
-    c.ComputeWeekResults();
-    c.ComputeLeagueWeek();
-    c.RankTeamStandings(teamsByPercent);
-    c.RankBowlerLists(r.Get(rules::BowlerPointsByPercent) != 0);
-    c.ComputeWeekResults();
-    AwardsPort().LoadAwardFiles();
-    AwardsPort().FindWeeklyAwards();
+    {
+      // The passes and the award run rewrite many team and bowler records, and read them
+      // only as records: their writes wait for one journal flush instead of one each. A
+      // write that could not be let go fails the commit, and the change is undone.
+      THeldWrites held;
+      c.ComputeLeagueWeek();
+      c.RankTeamStandings(teamsByPercent);
+      c.ComputeWeekResults();
+      c.ComputeLeagueWeek();
+      c.RankTeamStandings(teamsByPercent);
+      c.RankBowlerLists(r.Get(rules::BowlerPointsByPercent) != 0);
+      c.ComputeWeekResults();
+      AwardsPort().LoadAwardFiles();
+      AwardsPort().FindWeeklyAwards();
+    }
     LeagueOpenState().LastComputedWeek = static_cast<std::int16_t>(week);
     change.Commit();
   }
