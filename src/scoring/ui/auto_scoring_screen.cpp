@@ -35,6 +35,7 @@
 #include "league/records/week_record.h"
 #include "scoring/front_desk_export.h"
 #include "scoring/import_details.h"
+#include "scoring/import_options.h"
 #include "scoring/lineup_export.h"
 #include "scoring/player_record.h"
 #include "scoring/recap_data.h"
@@ -451,7 +452,8 @@ void TfrmAutoScoring2::BuildImportPage() {
   connect(lstImportMode, &QComboBox::currentIndexChanged, this,
           [](int i) { ImportRunOptions().Mode = std::clamp(i, 0, 3); });
   connect(ckNoSubs, &QCheckBox::toggled, this, [this](bool on) { SetOption(0x8000, on); });
-  connect(ckReorder, &QCheckBox::toggled, this, [this](bool on) { SetOption(0x80000, on); });
+  connect(ckReorder, &QCheckBox::toggled, this,
+          [this](bool on) { SetOption(import_option::ReorderRosters, on); });
   connect(ckInteractive, &QCheckBox::toggled, this, [this](bool on) { SetOption(0x400000, on); });
   connect(ckIgnoreID, &QCheckBox::toggled, this, [this](bool on) {
     SetOption(kIgnoreIdNumbers, on);
@@ -927,7 +929,7 @@ void TfrmAutoScoring2::ShowExportOptions() {
   ck8->setChecked(kind == opt::EightPin);
   ckSpeedBowling->setChecked(kind == opt::SpeedBowling);
   ckNoSubs->setChecked((w & 0x8000) != 0);
-  ckReorder->setChecked((w & 0x80000) != 0);
+  ckReorder->setChecked((w & import_option::ReorderRosters) != 0);
   ckInteractive->setChecked((w & 0x400000) != 0);
   ckIgnoreID->setChecked((d.OptionWord & kIgnoreIdNumbers) != 0);
   ckMakeAverage->setEnabled(Rules().Get(rules::CurrentWeek) == 1 || Program().DebugMode);
