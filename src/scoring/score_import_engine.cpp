@@ -52,8 +52,11 @@ void TScoreImportEngine::MarkScoresFileProcessed() {
 
 bool TScoreImportEngine::ReadScoreSheets(int week, const std::filesystem::path& specialFile,
                                          int team, int game) {
+  const std::filesystem::path& copy = ScoreImport().CopyName;
+  // Before any scores file was looked for there is no saved list to name.
+  if (specialFile.empty() && copy.empty()) return false;
   const std::filesystem::path file =
-      specialFile.empty() ? SavedImportDataName(ScoreImport().CopyName, week) : specialFile;
+      specialFile.empty() ? SavedImportDataName(copy, week) : specialFile;
   return nrx::ReadScoreSheets(file, team, game);
 }
 

@@ -152,6 +152,16 @@ TEST_F(ScoreImportEngineTest, TheNightsScoresImportFromTheScreenAndAreSummedUp) 
   }
   EXPECT_EQ(games, 24);
 
+  // The sheets come from the list saved for the week; none before any file was looked for.
+  ASSERT_TRUE(engine.ReadScoreSheets(1, {}, 1, 1));
+  const TPlayerRec& first = BlockPlayer(1, 1);
+  EXPECT_NE(0, first.Get(player::BowlerId));
+  EXPECT_EQ(StoredGame(first.Get(player::BowlerId), 1), first.Get(player::GameScore));
+  const TScoreImportState kept = ScoreImport();
+  ScoreImport() = TScoreImportState{};
+  EXPECT_FALSE(engine.ReadScoreSheets(1, {}, 1, 1));
+  ScoreImport() = kept;
+
   // The league's copy now carries the processed mark.
   OnScreen([](TfrmAutoScoring2& f) {
     EXPECT_TRUE(f.lblImportStatus->text().startsWith("These scores were imported "))
