@@ -9,6 +9,7 @@
 #include "brackets/ui/shuffle_screen.h"
 #include "compute/computation_events.h"
 #include "internet/backup_events.h"
+#include "internet/kiosk_update_events.h"
 #include "internet/ui/backup_commands.h"
 #include "internet/ui/mail_commands.h"
 #include "internet/ui/web_page_pictures.h"
@@ -24,6 +25,7 @@
 #include "reports/ui/forms_library_screen.h"
 #include "reports/ui/report_preview_commands.h"
 #include "sanctions/ui/sanction_commands.h"
+#include "scoring/score_import_engine.h"
 #include "scoring/scoring_events.h"
 #include "setup/ui/new_league_screens.h"
 #include "shell/ui/program_application.h"
@@ -67,6 +69,10 @@ int main(int argc, char** argv) {
   nrx::InstallBracketsPort(&brackets);
   nrx::TShuffleScreen shuffleScreen;
   nrx::InstallShuffleScreenPort(&shuffleScreen);
+  nrx::TScoreImportEngine scoreImport;
+  nrx::SetScoreImportPort(&scoreImport);
+  nrx::TKioskUpdateEvents kioskUpdate;
+  nrx::InstallKioskUpdatePort(&kioskUpdate);
   nrx::InstallLeagueStyleFields();
   nrx::InstallLeagueReportHeading();
   nrx::InstallLeagueReportState();
@@ -84,6 +90,8 @@ int main(int argc, char** argv) {
   nrx::InstallLeagueEvents(nullptr);  // a late call fails loudly, never into a dead object
   nrx::InstallBracketsPort(nullptr);
   nrx::InstallShuffleScreenPort(nullptr);
+  nrx::SetScoreImportPort(nullptr);
+  nrx::InstallKioskUpdatePort(nullptr);
   nrx::InstallPagePictures(nullptr);
   return result;
 }

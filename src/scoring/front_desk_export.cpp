@@ -137,9 +137,9 @@ bool ExportToFrontDesk(bool interactive, int shift) {
     q.Interactive = interactive;
     q.ExportFolder = folder;
     q.Options = RecapData().OptionWord;
-    // Every system speaks the program's own line-up format here; the writer reports a
-    // failure itself.
-    ok = WriteGenericExport(q);
+    // The selected system's writer; a failure is reported here, once, for every shift
+    // count alike.
+    ok = WriteLineupExport(q);
     const std::string line = k > 0 ? "\r\n" + ShiftLine(k) : std::string();
     if (ok && interactive)
       ShowDialog("Export was successful!" + line, kKindInformation, kBtnOk);
@@ -147,7 +147,7 @@ bool ExportToFrontDesk(bool interactive, int shift) {
       ShowDialog(
           "Information has been updated.\r\nYou may need to re-send information to the lanes",
           kKindInformation, kBtnOk);
-    else if (k > 0)
+    else
       ShowDialog("Error:  Export Failed" + line, kKindMajorProblem, kBtnOk);
   }
   return ok;

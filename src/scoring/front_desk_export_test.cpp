@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "foundation/program_globals.h"
 #include "league/files/league_settings.h"
 #include "league/files/week_file.h"
 #include "league/lifecycle/league_open.h"
 #include "league/records/week_record.h"
 #include "scoring/lineup_export.h"
+#include "scoring/recap_data.h"
 #include "scoring/scoring_bridge.h"
 #include "scoring/scoring_events.h"
 #include "scoring/scoring_settings.h"
@@ -66,6 +69,54 @@ TEST_F(FrontDeskExportTest, EveryShiftIsWrittenAndReportedInTurn) {
   EXPECT_FALSE(fs::exists(lanes / "MONDAY.r01"));
   ExpectMessages(
       {"Information has been updated.\r\nYou may need to re-send information to the lanes"});
+}
+
+TEST_F(FrontDeskExportTest, EachSystemSendsItsOwnLineup) {
+  struct Case {
+    int system;
+    const char* file;  // the end of a name only that system's writer gives a file
+  } const kCases[] = {
+      {kQubicaScoring, "MONDAY.B00"},
+      {kAKMicroScoring, ".01R"},
+      {kAMFBossScoring, "abc00001.BIF"},
+      {1, "MONDAY.b00"},
+  };
+  for (const Case& c : kCases) {
+    fs::remove_all(lanes);
+    fs::create_directories(lanes);
+    Program().LeagueDefaults.ScoringSystem = static_cast<std::uint8_t>(c.system);
+    RecapData().Scoring.Code = "abc";
+    ASSERT_TRUE(ExportToFrontDesk(false, 0)) << c.system;
+    bool written = false;
+    for (const fs::directory_entry& e : fs::directory_iterator(lanes))
+      written = written || e.path().filename().string().ends_with(c.file);
+    EXPECT_TRUE(written) << c.system;
+    ExpectMessages(
+        {"Information has been updated.\r\nYou may need to re-send information to the lanes"});
+  }
+}
+
+TEST_F(FrontDeskExportTest, AFailedExportIsReportedOnceForOneShiftOrSeveral) {
+  struct Case {
+    int system;
+    bool twoShifts;
+    const char* file;
+    const char* said;
+  } const kCases[] = {
+      {kQubicaScoring, false, "MONDAY.r00", "Error:  Export Failed"},
+      {1, false, "MONDAY.r00", "Error:  Export Failed"},
+      {1, true, "MONDAY.r02", "Error:  Export Failed\r\n2 - Late   8:00 PM"},
+  };
+  for (const Case& c : kCases) {
+    if (c.twoShifts) TwoShifts();
+    Program().LeagueDefaults.ScoringSystem = static_cast<std::uint8_t>(c.system);
+    std::ofstream(lanes / c.file) << "old";
+    const std::string question =
+        "The file \"" + (lanes / c.file).string() + "\" exists\r\nDo you wish to over-write it?";
+    messages.Answer(kResultNo);
+    EXPECT_FALSE(ExportToFrontDesk(true, c.twoShifts ? 2 : 0)) << c.system;
+    ExpectMessages({question, c.said});
+  }
 }
 
 TEST_F(FrontDeskExportTest, AMovementIsConfirmedFirst) {

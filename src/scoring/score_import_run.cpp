@@ -1,5 +1,7 @@
 #include "scoring/score_import_run.h"
 
+#include <algorithm>
+
 #include "foundation/dates.h"
 #include "foundation/locale_values.h"
 #include "foundation/message_dialog.h"
@@ -8,6 +10,7 @@
 #include "league/lifecycle/open_league.h"
 #include "scoring/lineup_export.h"
 #include "scoring/recap_data.h"
+#include "scoring/score_import.h"
 #include "scoring/scoring_bridge.h"
 #include "scoring/scoring_settings.h"
 
@@ -94,6 +97,32 @@ std::vector<std::string> ImportSummaryLines(int revision, int scoresRead, const 
               CountWithNoun(c.Warnings, "warning") + " occurred",
           "Enter the information for any new bowlers.",
           "Print the error log and fix those items listed."};
+}
+
+std::vector<std::string> ImportTeamChoices(const std::vector<std::string>& importData) {
+  std::vector<std::string> choices{"All teams, all lanes"};
+  auto fourWide = [](int n) {
+    std::string t = std::to_string(n);
+    return std::string(t.size() < 4 ? 4 - t.size() : 0, ' ') + t;
+  };
+  int lastTeam = -1, lastLane = -1;
+  for (const std::string& line : importData) {
+    TPlayerRec rec;
+    int recordNumber = 0;
+    if (!ParseImportLine(line, rec, recordNumber) || rec.Get(player::Slot) != 0) continue;
+    const int team = rec.Get(player::TeamNumber), lane = rec.Get(player::Lane);
+    if (team == lastTeam && lane == lastLane) continue;
+    lastTeam = team;
+    lastLane = lane;
+    choices.push_back(fourWide(team) + fourWide(lane) + " " +
+                      TrimBlanks(rec.Get(player::FullName)));
+  }
+  return choices;
+}
+
+int ImportChoiceTeam(const std::string& choice) {
+  if (choice.empty() || choice == "All teams, all lanes") return 0;
+  return std::max(0, StrToLongInt(TrimBlanks(choice.substr(0, 4))));
 }
 
 int ImportScores(bool interactive, bool finished, const std::filesystem::path& fileName,

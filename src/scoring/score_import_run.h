@@ -52,6 +52,14 @@ TBlinkStep NextBlink(TBlinkInk now);
 // The report after an import without errors or warnings, by interface revision.
 std::vector<std::string> ImportSummaryLines(int revision, int scoresRead, const TImportCounts& c);
 
+// The choice of a team to import alone: "All teams, all lanes", then one line for each
+// team line of the import data list `importData` whose team or lane differs from the
+// team line before it: team number and lane, each right-aligned in four characters, a
+// blank and the team name.
+std::vector<std::string> ImportTeamChoices(const std::vector<std::string>& importData);
+// The team number at the front of a choice; 0 (every team) for the first line.
+int ImportChoiceTeam(const std::string& choice);
+
 // Imports the scores file (`fileName` empty: the selected system's own) into the current
 // week. 6 when scores were stored, 1 when the file is of another week (0 in debug
 // mode), 0 otherwise; `logged` tells whether the storing logged errors or warnings.

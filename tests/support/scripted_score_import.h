@@ -40,8 +40,9 @@ class ScriptedScoreImport final : public TScoreImportPort {
     return fileThere;
   }
   TScoresFileFound LastScoresFile() override { return found; }
-  bool StoreImportedScores(int shift, bool, int, int) override {
+  bool StoreImportedScores(int shift, bool makeAverages, int mode, int teamNumber) override {
     stores.push_back(shift);
+    storeRequests.push_back({shift, makeAverages, mode, teamNumber});
     return storeWorks;
   }
   TImportCounts LastImportCounts() override { return counts; }
@@ -69,7 +70,13 @@ class ScriptedScoreImport final : public TScoreImportPort {
   double processedAt = 0;
   // What it was asked.
   std::vector<TScoresFileRead> reads;
-  std::vector<int> stores;
+  std::vector<int> stores;  // the shift of each storing
+  struct TStore {
+    int Shift;
+    bool MakeAverages;
+    int Mode, Team;
+  };
+  std::vector<TStore> storeRequests;
   int marks = 0;
   struct TSheetRead {
     int Week, Team, Game;

@@ -20,6 +20,7 @@
 #include "brackets/bracket_reports.h"
 #include "brackets/bracket_scoring.h"
 #include "brackets/brackets_state.h"
+#include "brackets/kiosk_update_port.h"
 #include "brackets/payout_list.h"
 #include "brackets/payout_view.h"
 #include "brackets/shuffle_screen_port.h"
@@ -34,6 +35,11 @@
 #include "league/lifecycle/league_access.h"
 #include "league/lifecycle/open_league.h"
 #include "print/ui/print_screen.h"
+#include "scoring/lineup_export.h"
+#include "scoring/recap_data.h"
+#include "scoring/score_import_port.h"
+#include "scoring/score_import_run.h"
+#include "scoring/scoring_bridge.h"
 #include "screens/ui/form_helpers.h"
 
 namespace nrx {
@@ -100,9 +106,8 @@ TfrmBrackets::TfrmBrackets(QWidget* parent) : TScreenForm(parent, "Welcome") {
   // Only a configured scoring system has scores to fetch.
   btnFetchScores->setEnabled(Program().LeagueDefaults.ScoringSystem != 0);
   connect(btnFetchScores, &QPushButton::clicked, this, [this] { FetchScores(); });
-  // The kiosks' copy is brought up to date here once the kiosk update is part of the
-  // program.
-  connect(btnUpdateKiosk, &QPushButton::clicked, this, [] {});
+  connect(btnUpdateKiosk, &QPushButton::clicked, this,
+          [] { KioskUpdatePort().UpdateKiosks(true); });
   QPushButton* btnPrintScreen =
       MakeToolButton(this, "btnPrintScreen", "Print", "Print this screen");
   QPushButton* btnHelp = MakeToolButton(this, "btnHelp", "Help", "F1 -- Help on this program");
@@ -707,8 +712,15 @@ void TfrmBrackets::keyPressEvent(QKeyEvent* e) {
 
 void TfrmBrackets::FetchScores() {
   RecomputeLeagueNow(false);
-  // The week's scores are read from the scoring system here once its import is part of
-  // the program; what follows brings the brackets up to date with the league's scores.
+  if (ScoreImportEngineInstalled()) {
+    LoadScoringSettings(0);
+    // The waiting file's week is read first, so that a file of another week is refused.
+    ReadImportStatus(0, false, (RecapData().OptionWord & lineup_option::Nicknames) != 0);
+    bool logged = false;
+    // New scores only, with averages made from the handicaps the lanes used.
+    ImportScores(true, false, {}, 0, true, 3, false, 0, logged);
+    SaveScoringSettings();
+  }
   OnBracketScoresFetched();
   RecomputeLeagueNow(false);
   BuildPayoutList(BracketCurrentWeek());

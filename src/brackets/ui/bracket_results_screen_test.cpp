@@ -18,6 +18,7 @@
 
 #include "brackets/bracket_file.h"
 #include "brackets/bracket_reports.h"
+#include "brackets/kiosk_update_port.h"
 #include "controls/grid/grid_model.h"
 #include "controls/ui/grid_widget.h"
 #include "foundation/message_dialog.h"
@@ -30,6 +31,7 @@
 #include "support/print_engine_fixture.h"
 #include "support/recorded_items.h"
 #include "support/screen_helpers.h"
+#include "support/scripted_score_import.h"
 
 namespace nrx {
 namespace {
@@ -104,6 +106,58 @@ TEST_F(BracketResultsScreenTest, FetchWaitsForAScoringSystem) {
   QTest::mouseClick(fetch, Qt::LeftButton);
   EXPECT_EQ(3, form.Paging().PerScreen);
   ExpectNoMessages();
+}
+
+// Fetch imports the waiting scores of the whole night as new scores only, with averages
+// made from the lanes' handicaps, after the week check; Kiosks brings the kiosks up to
+// date, asking while their export is off.
+TEST_F(BracketResultsScreenTest, FetchImportsTheWeeksScoresAndKiosksUpdatesTheKiosks) {
+  struct TRecordingKiosks final : TKioskUpdatePort {
+    std::vector<bool> asks;
+    void UpdateKiosks(bool ask) override { asks.push_back(ask); }
+  } kiosks;
+  InstallKioskUpdatePort(&kiosks);
+  Program().LeagueDefaults.ScoringSystem = 1;
+  test::ScriptedScoreImport engine;
+  engine.fileThere = true;
+  engine.found.ScoresFound = true;
+  engine.found.ScoresRead = 8;
+  engine.counts.Stored = 8;
+  struct Case {
+    int fileWeek;
+    std::size_t stores;
+    const char* said;
+  } const kCases[] = {
+      {0, 1, "Importing of scores is finished."},
+      {5, 0, "Your are not on the correct week.\r\nUse CHANGE WEEK to go to week 5"},
+  };
+  for (const Case& c : kCases) {
+    engine.found.Info.Week = static_cast<std::int16_t>(c.fileWeek);
+    engine.stores.clear();
+    engine.storeRequests.clear();
+    engine.reads.clear();
+    TfrmBrackets form;
+    Activate(&form);
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnFetchScores"), Qt::LeftButton);
+    ASSERT_EQ(c.stores, engine.storeRequests.size()) << c.fileWeek;
+    for (const auto& s : engine.storeRequests) {
+      EXPECT_TRUE(s.MakeAverages);
+      EXPECT_EQ(3, s.Mode) << "existing scores are kept";
+      EXPECT_EQ(0, s.Team) << "every team";
+    }
+    ASSERT_FALSE(engine.reads.empty());
+    EXPECT_FALSE(engine.reads.back().Finished) << "the night goes on";
+    EXPECT_TRUE(engine.reads.back().SpecialFile.empty());
+    const auto said = messages.Take();
+    ASSERT_EQ(1u, said.size()) << c.fileWeek;
+    EXPECT_EQ(0u, said[0].Message.find(c.said)) << said[0].Message;
+  }
+  TfrmBrackets form;
+  Activate(&form);
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnUpdateKiosk"), Qt::LeftButton);
+  EXPECT_EQ(std::vector<bool>{true}, kiosks.asks);
+  InstallKioskUpdatePort(nullptr);
+  Program().LeagueDefaults.ScoringSystem = 0;
 }
 
 TEST_F(BracketResultsScreenTest, UnlockingWithOkKeepsTheSetLockedInTheWeek) {

@@ -35,6 +35,7 @@
 #include "league/records/week_record.h"
 #include "scoring/front_desk_export.h"
 #include "scoring/import_details.h"
+#include "scoring/import_options.h"
 #include "scoring/lineup_export.h"
 #include "scoring/player_record.h"
 #include "scoring/recap_data.h"
@@ -366,6 +367,9 @@ void TfrmAutoScoring2::BuildImportPage() {
   lstImportMode = new QComboBox(pgImport);
   lstImportMode->setObjectName("lstImportMode");
   for (const char* m : kImportModes) lstImportMode->addItem(QString::fromLatin1(m));
+  lstImportList = new QComboBox(pgImport);
+  lstImportList->setObjectName("lstImportList");
+  lstImportList->addItem(QStringLiteral("All teams, all lanes"));
   ckMakeAverage = MakeCheckBox(pgImport, "ckMakeAverage", "Create averages based on HDCP imported");
   ckNoSubs = MakeCheckBox(pgImport, "ckNoSubs", "Do NOT tag new bowlers as substitutes");
   ckReorder =
@@ -399,6 +403,7 @@ void TfrmAutoScoring2::BuildImportPage() {
   grid->addWidget(GroupBox2, row, 0);
   grid->addWidget(ShiftBoxImp, row++, 1);
   grid->addWidget(lstImportMode, row++, 0, 1, 2);
+  grid->addWidget(lstImportList, row++, 0, 1, 2);
   for (QWidget* w : std::initializer_list<QWidget*>{ckMakeAverage, ckNoSubs, ckReorder,
                                                     ckInteractive, ckIgnoreID, ckTeamNameChanges})
     grid->addWidget(w, row++, 0, 1, 2);
@@ -451,7 +456,8 @@ void TfrmAutoScoring2::BuildImportPage() {
   connect(lstImportMode, &QComboBox::currentIndexChanged, this,
           [](int i) { ImportRunOptions().Mode = std::clamp(i, 0, 3); });
   connect(ckNoSubs, &QCheckBox::toggled, this, [this](bool on) { SetOption(0x8000, on); });
-  connect(ckReorder, &QCheckBox::toggled, this, [this](bool on) { SetOption(0x80000, on); });
+  connect(ckReorder, &QCheckBox::toggled, this,
+          [this](bool on) { SetOption(import_option::ReorderRosters, on); });
   connect(ckInteractive, &QCheckBox::toggled, this, [this](bool on) { SetOption(0x400000, on); });
   connect(ckIgnoreID, &QCheckBox::toggled, this, [this](bool on) {
     SetOption(kIgnoreIdNumbers, on);
@@ -624,13 +630,23 @@ void TfrmAutoScoring2::AfterImport(int result, bool logged) {
   ShowExportOptions();
 }
 
+void TfrmAutoScoring2::FillImportList() {
+  const QSignalBlocker block(lstImportList);
+  lstImportList->clear();
+  for (const std::string& line : ImportTeamChoices(ImportDetails().ImportData))
+    lstImportList->addItem(ToQString(line));
+  lstImportList->setCurrentIndex(0);
+}
+
 void TfrmAutoScoring2::ImportClicked(bool finished) {
+  // The team is chosen among those the status has read, before it reads again.
+  const int team = ImportChoiceTeam(FromQString(lstImportList->currentText()));
   RefreshImportStatus();
   importStarted_ = true;
   bool logged = false;
   const int result = ImportScores(true, finished, {}, std::max(ShiftListImp->currentIndex(), 0),
                                   ckMakeAverage->isChecked(), ImportRunOptions().Mode,
-                                  ckIgnoreID->isChecked(), 0, logged);
+                                  ckIgnoreID->isChecked(), team, logged);
   AfterImport(result, logged);
 }
 
@@ -812,11 +828,22 @@ void TfrmAutoScoring2::RefreshAutoScoring() {
   const bool over = LeagueIsOver();
   lblWeek->setText(ToQString(ExportWeekLabel()));
   setWindowTitle(ToQString(AutoScoringCaption()));
-  lblWeekStatus->setVisible(Rules().Get(rules::ScoresEntered) == 0);
-  lblWeekStatus->setText(QStringLiteral("No scores have been entered for this week"));
+  const TScoringItems& items = RecapData().Scoring;
+  if (Rules().Get(rules::ScoresEntered) == 0) {
+    lblWeekStatus->setText(QStringLiteral("No scores have been entered for this week"));
+    lblWeekStatus->setVisible(true);
+  } else if (items.ShortLineupSeen != 0) {
+    lblWeekStatus->setText(ToQString("Warning: Team " + std::to_string(items.LastShortLineupTeam) +
+                                     " is missing scores or has too many scores entered."));
+    lblWeekStatus->setVisible(true);
+  } else {
+    lblWeekStatus->setVisible(false);
+  }
   filling_ = false;
   ShowExportOptions();
   RefreshImportStatus();
+  // The status has just read the waiting file: its teams are the last import's.
+  FillImportList();
   if (over) EnableButton(btnExport, false);
 }
 
@@ -927,7 +954,7 @@ void TfrmAutoScoring2::ShowExportOptions() {
   ck8->setChecked(kind == opt::EightPin);
   ckSpeedBowling->setChecked(kind == opt::SpeedBowling);
   ckNoSubs->setChecked((w & 0x8000) != 0);
-  ckReorder->setChecked((w & 0x80000) != 0);
+  ckReorder->setChecked((w & import_option::ReorderRosters) != 0);
   ckInteractive->setChecked((w & 0x400000) != 0);
   ckIgnoreID->setChecked((d.OptionWord & kIgnoreIdNumbers) != 0);
   ckMakeAverage->setEnabled(Rules().Get(rules::CurrentWeek) == 1 || Program().DebugMode);

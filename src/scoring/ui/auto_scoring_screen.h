@@ -43,7 +43,7 @@ class TfrmAutoScoring2 : public TScreenForm {
   QTabWidget* Tabs = nullptr;
   QWidget *pgExport = nullptr, *pgOptions = nullptr, *pgImport = nullptr;
   QGroupBox *ShiftBoxImp = nullptr, *GroupBox2 = nullptr;
-  QComboBox *ShiftListImp = nullptr, *lstImportMode = nullptr;
+  QComboBox *ShiftListImp = nullptr, *lstImportMode = nullptr, *lstImportList = nullptr;
   QCheckBox *ckMakeAverage = nullptr, *ckNoSubs = nullptr, *ckReorder = nullptr,
             *ckInteractive = nullptr, *ckIgnoreID = nullptr, *ckTeamNameChanges = nullptr;
   QLabel *lblFound = nullptr, *lblImportStatus = nullptr, *lblSpecialFile = nullptr;
@@ -91,6 +91,8 @@ class TfrmAutoScoring2 : public TScreenForm {
   void BuildScoreSheetPage();
   void FillScoreSheetPage();
   void ShowChosenSheet();
+  // The teams of the last import, to import one alone.
+  void FillImportList();
   void ImportClicked(bool finished);
   void ImportSelectedClicked();
   void PreProcessClicked();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -22,8 +23,11 @@
 #include "league/files/league_settings.h"
 #include "league/files/week_file.h"
 #include "league/records/week_record.h"
+#include "scoring/import_details.h"
+#include "scoring/interface_format.h"
 #include "scoring/lineup_export.h"
 #include "scoring/recap_data.h"
+#include "scoring/score_import.h"
 #include "scoring/score_import_run.h"
 #include "scoring/scoring_settings.h"
 #include "scoring/ui/orv_sheet.h"
@@ -109,6 +113,29 @@ TEST_F(AutoScoringScreenTest, NothingToExportOnceTheLastWeekIsScored) {
     EXPECT_FALSE(f.btnExport->isEnabled());
     EXPECT_EQ(f.lblWeek->text(), "League is over - Nothing to export");
   });
+}
+
+TEST_F(AutoScoringScreenTest, TheWeekStatusWarnsOfATeamMissingScores) {
+  struct Case {
+    std::uint8_t scoresEntered, shortLineup;
+    std::uint8_t team;
+    const char* said;  // nullptr: no status
+  } const kCases[] = {
+      {0, 0, 0, "No scores have been entered for this week"},
+      {1, 1, 3, "Warning: Team 3 is missing scores or has too many scores entered."},
+      {1, 0, 0, nullptr},
+  };
+  for (const Case& c : kCases) {
+    Rules().Set(rules::ScoresEntered, c.scoresEntered);
+    Rules().Set(rules::ShortLineupSeen, c.shortLineup);
+    Rules().Set(rules::LastShortLineupTeam, c.team);
+    OnScreen([&c](TfrmAutoScoring2& f) {
+      EXPECT_EQ(f.lblWeekStatus->isVisible(), c.said != nullptr) << c.team;
+      if (c.said) {
+        EXPECT_EQ(f.lblWeekStatus->text(), c.said);
+      }
+    });
+  }
 }
 
 TEST_F(AutoScoringScreenTest, AllShiftsExportAndReportEachShift) {
@@ -239,6 +266,54 @@ TEST_F(ImportPageTest, WhenFinishedMarksTheFileImported) {
     EXPECT_EQ(f.lblImportStatus->text(), "These scores were imported 1/5/2027  9:00:00 PM");
     EXPECT_EQ(f.lblImportStatus->palette().color(QPalette::WindowText), QColor(Qt::red));
   });
+}
+
+// The teams of the file the status read are offered one by one: a team moved to other
+// lanes is offered on each pair, and the team chosen is the only one stored.
+TEST_F(ImportPageTest, OneTeamOfTheLastImportMayBeImportedAlone) {
+  auto team = [](int number, int game, int lane, const char* name) {
+    TScoreTeamLine t;
+    t.Number = number;
+    t.Game = game;
+    t.Name = name;
+    return ImportTeamLine(t, lane, 1);
+  };
+  TPlayerRec bowler;
+  InitPlayerRecord(bowler);
+  bowler.Set(player::TeamNumber, std::int16_t{1});
+  bowler.Set(player::GameNumber, std::uint8_t{1});
+  bowler.Set(player::Slot, std::uint8_t{1});
+  bowler.Set(player::Lane, std::uint8_t{2});
+  bowler.Set(player::FullName, "B11 BOWLER");
+  const std::vector<std::string> data = {"* summary",
+                                         "**",
+                                         "*Team",
+                                         team(1, 1, 1, "Alley Cats"),
+                                         ImportBowlerLine(bowler, 2),
+                                         team(1, 2, 1, "Alley Cats"),
+                                         team(2, 1, 3, "Pin Pals  "),
+                                         team(2, 2, 5, "Pin Pals  "),
+                                         team(12, 1, 10, "Strikers")};
+  struct Case {
+    int chosen, stored;
+  } const kCases[] = {{2, 2}, {4, 12}, {0, 0}};
+  for (const Case& c : kCases) {
+    ImportDetails().ImportData = data;
+    engine.storeRequests.clear();
+    OnScreen([&c](TfrmAutoScoring2& f) {
+      std::vector<std::string> shown;
+      for (int i = 0; i < f.lstImportList->count(); ++i)
+        shown.push_back(f.lstImportList->itemText(i).toStdString());
+      EXPECT_EQ(shown, (std::vector<std::string>{"All teams, all lanes", "   1   1 Alley Cats",
+                                                 "   2   3 Pin Pals", "   2   5 Pin Pals",
+                                                 "  12  10 Strikers"}));
+      f.lstImportList->setCurrentIndex(c.chosen);
+      QTest::mouseClick(f.btnImport, Qt::LeftButton);
+    });
+    messages.Take();
+    ASSERT_EQ(engine.storeRequests.size(), 1u) << c.chosen;
+    EXPECT_EQ(engine.storeRequests[0].Team, c.stored) << c.chosen;
+  }
 }
 
 TEST_F(ImportPageTest, WaitingScoresBlinkLimeGreenBlack) {
