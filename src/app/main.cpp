@@ -10,6 +10,7 @@
 #include "compute/computation_events.h"
 #include "internet/backup_events.h"
 #include "internet/ui/backup_commands.h"
+#include "internet/ui/export_screen.h"
 #include "internet/ui/mail_commands.h"
 #include "internet/ui/web_page_pictures.h"
 #include "internet/ui/zip_screen.h"
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
   nrx::InstallBracketsPort(&brackets);
   nrx::TShuffleScreen shuffleScreen;
   nrx::InstallShuffleScreenPort(&shuffleScreen);
+  nrx::TDataExportScreen dataExport;
+  nrx::InstallDataExportPort(&dataExport);
   nrx::InstallLeagueStyleFields();
   nrx::InstallLeagueReportHeading();
   nrx::InstallLeagueReportState();
@@ -84,6 +87,7 @@ int main(int argc, char** argv) {
   nrx::InstallLeagueEvents(nullptr);  // a late call fails loudly, never into a dead object
   nrx::InstallBracketsPort(nullptr);
   nrx::InstallShuffleScreenPort(nullptr);
+  nrx::InstallDataExportPort(nullptr);
   nrx::InstallPagePictures(nullptr);
   return result;
 }
