@@ -11,6 +11,7 @@
 #include "internet/backup_events.h"
 #include "internet/kiosk_update_events.h"
 #include "internet/ui/backup_commands.h"
+#include "internet/ui/export_screen.h"
 #include "internet/ui/mail_commands.h"
 #include "internet/ui/web_page_pictures.h"
 #include "internet/ui/zip_screen.h"
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
   nrx::SetScoreImportPort(&scoreImport);
   nrx::TKioskUpdateEvents kioskUpdate;
   nrx::InstallKioskUpdatePort(&kioskUpdate);
+  nrx::TDataExportScreen dataExport;
+  nrx::InstallDataExportPort(&dataExport);
   nrx::InstallLeagueStyleFields();
   nrx::InstallLeagueReportHeading();
   nrx::InstallLeagueReportState();
@@ -92,6 +95,7 @@ int main(int argc, char** argv) {
   nrx::InstallShuffleScreenPort(nullptr);
   nrx::SetScoreImportPort(nullptr);
   nrx::InstallKioskUpdatePort(nullptr);
+  nrx::InstallDataExportPort(nullptr);
   nrx::InstallPagePictures(nullptr);
   return result;
 }

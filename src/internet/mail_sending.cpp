@@ -89,48 +89,16 @@ std::string AuthMethodName(int method) {
   }
 }
 
-}  // namespace
+int CancelOnRequest(void* view, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<TTransferView*>(view)->CancelRequested() ? 1 : 0;
+}
 
-void RegisterMailComponent() {}
-
-std::string SendMailMessage(const TMailMessage& mail, bool useMakerRelay,
-                            const TOrvWEBINFO& settings, TTransferView* view) {
-  ShowAction(view, "Sending E-Mail Message(s)");
-  LogStep(view, "Initialize Data");
-  LogStep(view, "Initializing SMTP Session");
-  LogStep(view, "Check Proxy Settings");
-  const tOrvemail& m = settings.Email;
-  TAccount a;
-  a.SmtpPort = m.UseProxy ? m.SMTPProxyPort : 25;
-  a.PopPort = m.UseProxy ? m.POPProxyPort : 110;
-  if (useMakerRelay) {
-    const TInternetEndpoints& e = InternetEndpoints();
-    a = {e.RelaySmtpHost, e.RelayPopHost, e.RelayLogin, e.RelayPassword,
-         "LOGIN",         a.SmtpPort,     a.PopPort};
-  } else {
-    a.SmtpHost = m.SMTPServer;
-    a.PopHost = m.POPServer;
-    a.Login = m.LoginName;
-    a.Password = m.LoginPassword;
-    a.Method = AuthMethodName(m.AuthMethod);
-  }
-
-  if (!useMakerRelay && m.Authenticate) {
-    LogStep(view, "Server Pre-Authentication");
-    const std::string refused = CheckPopBox(a);
-    if (!refused.empty()) {
-      ShowInfo(refused);
-      return refused;
-    }
-  }
-
-  for (const auto& file : mail.Attachments) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return "Can't open AttachedFile.";
-  }
-
+// Hands the mail to the account's SMTP server; the library's result. With
+// `cancellable` the view's Cancel stops the transfer.
+CURLcode PerformSmtp(const TMailMessage& mail, const TAccount& a, TTransferView* view,
+                     bool cancellable) {
   const CurlPtr curl = NewCurlHandle();
-  if (!curl) return "Failed, check log.xml for errors.";
+  if (!curl) return CURLE_FAILED_INIT;
   CURL* c = curl.get();
   Limits(c);
   const std::string url = HostUrl("smtp", a.SmtpHost, a.SmtpPort);
@@ -173,8 +141,56 @@ std::string SendMailMessage(const TMailMessage& mail, bool useMakerRelay,
   }
   curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
 
+  if (cancellable && view) {
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, CancelOnRequest);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, view);
+  }
   LogStep(view, "Sending Email");
-  const CURLcode rc = curl_easy_perform(c);
+  return curl_easy_perform(c);
+}
+
+}  // namespace
+
+void RegisterMailComponent() {}
+
+std::string SendMailMessage(const TMailMessage& mail, bool useMakerRelay,
+                            const TOrvWEBINFO& settings, TTransferView* view) {
+  ShowAction(view, "Sending E-Mail Message(s)");
+  LogStep(view, "Initialize Data");
+  LogStep(view, "Initializing SMTP Session");
+  LogStep(view, "Check Proxy Settings");
+  const tOrvemail& m = settings.Email;
+  TAccount a;
+  a.SmtpPort = m.UseProxy ? m.SMTPProxyPort : 25;
+  a.PopPort = m.UseProxy ? m.POPProxyPort : 110;
+  if (useMakerRelay) {
+    const TInternetEndpoints& e = InternetEndpoints();
+    a = {e.RelaySmtpHost, e.RelayPopHost, e.RelayLogin, e.RelayPassword,
+         "LOGIN",         a.SmtpPort,     a.PopPort};
+  } else {
+    a.SmtpHost = m.SMTPServer;
+    a.PopHost = m.POPServer;
+    a.Login = m.LoginName;
+    a.Password = m.LoginPassword;
+    a.Method = AuthMethodName(m.AuthMethod);
+  }
+
+  if (!useMakerRelay && m.Authenticate) {
+    LogStep(view, "Server Pre-Authentication");
+    const std::string refused = CheckPopBox(a);
+    if (!refused.empty()) {
+      ShowInfo(refused);
+      return refused;
+    }
+  }
+
+  for (const auto& file : mail.Attachments) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return "Can't open AttachedFile.";
+  }
+
+  const CURLcode rc = PerformSmtp(mail, a, view, false);
   LogStep(view, "Disconnecting from server");
   if (rc == CURLE_OK) return "Success";
   std::string status = "Failed, check log.xml for errors.";
@@ -187,6 +203,26 @@ std::string SendMailMessage(const TMailMessage& mail, bool useMakerRelay,
     return status;
   ShowInfo(status);
   return status;
+}
+
+std::string SendPlainMail(const TMailMessage& mail, const std::string& smtpHost, unsigned smtpPort,
+                          TTransferView* view, bool& unreachable) {
+  unreachable = false;
+  for (const auto& file : mail.Attachments) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return "Can't open AttachedFile.";
+  }
+  TAccount a;
+  a.SmtpHost = smtpHost;
+  a.SmtpPort = smtpPort == 0 ? 25 : smtpPort;
+  a.Method = "NONE";
+  const CURLcode rc = PerformSmtp(mail, a, view, true);
+  LogStep(view, "Disconnecting from server");
+  if (rc == CURLE_OK) return "Success";
+  unreachable = Unreachable(rc);
+  if (rc == CURLE_ABORTED_BY_CALLBACK) return "The mail was cancelled.";
+  if (unreachable) return "Unable to connect to SMTP server. Check your mail server settings.";
+  return "Failed, check log.xml for errors.";
 }
 
 std::string SendMailMessage(const TMailMessage& mail, bool useMakerRelay, TTransferView* view) {

@@ -30,6 +30,13 @@ std::string SendMailMessage(const TMailMessage& mail, bool useMakerRelay,
 // The same with the settings read afresh.
 std::string SendMailMessage(const TMailMessage& mail, bool useMakerRelay, TTransferView* view);
 
+// One mail handed straight to the SMTP server at `smtpHost` and `smtpPort` (0: 25)
+// without logging on. It shows nothing, so that it may run on a worker thread, and the
+// view's Cancel stops it. "Success" or what went wrong; `unreachable` tells whether the
+// server could not be reached at all.
+std::string SendPlainMail(const TMailMessage& mail, const std::string& smtpHost, unsigned smtpPort,
+                          TTransferView* view, bool& unreachable);
+
 // The mail library's registration: libcurl needs none, so there is nothing to do.
 void RegisterMailComponent();
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "internet/mail_sending.h"
 #include "internet/transfer_errors.h"
 
 namespace nrx {
@@ -193,6 +194,25 @@ void RunLeagueCheck(const TWVConnection& connection, const std::string& userID,
     reply.Code = kWVRefused;
     reply.Failed = true;
   }
+}
+
+void RunMailSend(const TWVMail& mail, tWVResponse& reply, TTransferView* view) {
+  reply.Failed = true;
+  reply.Message.clear();
+  reply.Code = 0;
+  TMailMessage message;
+  message.FromAddress = mail.FromAddress;
+  message.To = {mail.ToAddress};
+  message.Subject = mail.Subject;
+  message.Body = mail.Body;
+  bool unreachable = false;
+  const std::string status = SendPlainMail(message, mail.SmtpHost, 25, view, unreachable);
+  if (status == "Success") {
+    reply.Failed = false;
+    return;
+  }
+  reply.Code = unreachable ? kWVMailUnreachable : kWVMailFailed;
+  reply.Message = status;
 }
 
 std::string SplitFtpHost(const std::string& setting, unsigned& port) {

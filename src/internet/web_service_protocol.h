@@ -31,6 +31,9 @@ inline constexpr std::int16_t kWVCheckFailed = 20001;
 inline constexpr std::int16_t kWVCheckUnreachable = 21001;
 inline constexpr std::int16_t kWVUploadFailed = 20201;
 inline constexpr std::int16_t kWVUploadUnreachable = 21201;
+// The mail step: the mail went wrong, or its server could not be reached.
+inline constexpr std::int16_t kWVMailFailed = 20301;
+inline constexpr std::int16_t kWVMailUnreachable = 21301;
 
 // "Error # " code " | " message.
 std::string WVErrorLine(const tWVResponse& reply);
@@ -65,6 +68,18 @@ struct TWVUpload {
 // stores the file under the temporary name and renames it to the final name. The local
 // file is found whatever the case of its name.
 void RunLeagueUpload(const TWVUpload& upload, tWVResponse& reply, TTransferView* view);
+
+struct TWVMail {
+  std::string FromAddress;
+  std::string ToAddress;
+  std::string Subject;
+  std::string Body;
+  std::string SmtpHost;  // "host" or "host:port" (25 when none is given)
+};
+// Sends one plain mail from the sender to the one recipient through the SMTP host,
+// without logging on. Failed is cleared only when the server took it; else the code
+// says whether it could be reached and the message what went wrong.
+void RunMailSend(const TWVMail& mail, tWVResponse& reply, TTransferView* view);
 
 // An FTP host setting, "host" or "host:port": the host, and the port when one is given
 // (else `port` is left).

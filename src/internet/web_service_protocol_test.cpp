@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -215,6 +216,35 @@ TEST_F(WVUploadTest, ARefusedLoginIsAnUploadFailure) {
   RunLeagueUpload(upload, reply, nullptr);
   EXPECT_TRUE(reply.Failed);
   EXPECT_EQ(reply.Code, 20201);
+  EXPECT_FALSE(reply.Message.empty());
+}
+
+// The mail step against the local SMTP server, which takes mail without a logon.
+TEST(WVMailTest, OnePlainMailGoesToItsOneRecipientOrSaysWhyNot) {
+  test::TempFolder dir;
+  fs::create_directories(dir.Path() / "mail");
+  test::TTestServer server({NRX_PYTHON, test::TestServersFolder() + "/mail_servers.py", "--folder",
+                            (dir.Path() / "mail").string(), "--user", "u", "p"});
+  std::istringstream ports(server.FirstLine());
+  int smtp = 0;
+  ports >> smtp;
+  // A line break in the subject adds no header and no recipient.
+  TWVMail mail{"league@lanes.test", "uploads@maker.test", "Week 7\r\nBcc: other@else.test",
+               "The standings are up.", "127.0.0.1:" + std::to_string(smtp)};
+  tWVResponse reply;
+  RunMailSend(mail, reply, nullptr);
+  EXPECT_FALSE(reply.Failed) << reply.Message;
+  EXPECT_EQ(test::ReadText(dir.Path() / "mail" / "envelope-1.txt"),
+            "from league@lanes.test\nto uploads@maker.test\n");
+  const std::string sent = test::ReadText(dir.Path() / "mail" / "message-1.eml");
+  EXPECT_NE(sent.find("Subject: Week 7  Bcc: other@else.test\r\n"), std::string::npos) << sent;
+  EXPECT_NE(sent.find("The standings are up."), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir.Path() / "mail" / "auth.log")) << "no logon";
+
+  mail.SmtpHost = "127.0.0.1:" + std::to_string(ClosedPort());
+  RunMailSend(mail, reply, nullptr);
+  EXPECT_TRUE(reply.Failed);
+  EXPECT_EQ(reply.Code, kWVMailUnreachable);
   EXPECT_FALSE(reply.Message.empty());
 }
 

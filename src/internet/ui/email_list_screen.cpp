@@ -17,9 +17,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <cstdint>
 #include <utility>
 
 #include "foundation/help_calls.h"
@@ -51,6 +53,22 @@ QPushButton* SelectButton(QWidget* parent, const char* name, const char* caption
 
 constexpr int kMark = 16;
 
+void DrawEnvelope(QPainter& p, double left) {
+  p.setPen(QPen(Qt::darkBlue, 1.2));
+  const QRectF envelope(left + 1, 3, kMark - 2, kMark - 6);
+  p.drawRect(envelope);
+  p.drawPolyline(QPolygonF{envelope.topLeft(),
+                           QPointF(envelope.center().x(), envelope.center().y()),
+                           envelope.topRight()});
+}
+
+void DrawHouse(QPainter& p, double left) {
+  p.setPen(QPen(Qt::darkBlue, 1.2));
+  p.drawPolygon(QPolygonF{QPointF(left + 1, 7), QPointF(left + kMark / 2.0, 1),
+                          QPointF(left + kMark - 1, 7)});
+  p.drawRect(QRectF(left + 3, 7, kMark - 6, kMark - 8));
+}
+
 // An envelope for the e-mail address and a house for the street address, each crossed
 // out in red when the bowler has none.
 QIcon AddressMarks(bool email, bool street) {
@@ -58,16 +76,9 @@ QIcon AddressMarks(bool email, bool street) {
   marks.fill(Qt::transparent);
   QPainter p(&marks);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Qt::darkBlue, 1.2));
-  const QRectF envelope(1, 3, kMark - 2, kMark - 6);
-  p.drawRect(envelope);
-  p.drawPolyline(QPolygonF{envelope.topLeft(),
-                           QPointF(envelope.center().x(), envelope.center().y()),
-                           envelope.topRight()});
+  DrawEnvelope(p, 0);
   const double x = kMark + 4;
-  p.drawPolygon(
-      QPolygonF{QPointF(x + 1, 7), QPointF(x + kMark / 2.0, 1), QPointF(x + kMark - 1, 7)});
-  p.drawRect(QRectF(x + 3, 7, kMark - 6, kMark - 8));
+  DrawHouse(p, x);
   p.setPen(QPen(Qt::red, 2));
   for (const auto& [has, left] : {std::pair{email, 0.0}, std::pair{street, x}})
     if (!has) {
@@ -76,6 +87,41 @@ QIcon AddressMarks(bool email, bool street) {
     }
   return QIcon(marks);
 }
+
+// What was done for an entry since the list was filled: the envelope of an e-mailed
+// entry or the house of a labelled one, ticked in green; none for the rest.
+QPixmap DoneMarkPicture(std::uint8_t done) {
+  if ((done & (kSpamEmailed | kSpamLabelled)) == 0) return {};
+  QPixmap mark(kMark, kMark);
+  mark.fill(Qt::transparent);
+  QPainter p(&mark);
+  p.setRenderHint(QPainter::Antialiasing);
+  if (done & kSpamEmailed)
+    DrawEnvelope(p, 0);
+  else
+    DrawHouse(p, 0);
+  p.setPen(QPen(QColor(0, 160, 0), 2.5));
+  p.drawPolyline(QPolygonF{QPointF(3, kMark / 2.0), QPointF(kMark / 2.0 - 1, kMark - 3),
+                           QPointF(kMark - 2, 2)});
+  return mark;
+}
+
+constexpr int kDoneRole = Qt::UserRole + 7;
+
+// Each entry as the list draws it, with its done mark at the right end.
+class TDoneMarkDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* p, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(p, option, index);
+    const QPixmap mark = DoneMarkPicture(static_cast<std::uint8_t>(index.data(kDoneRole).toInt()));
+    if (mark.isNull()) return;
+    const QRect& r = option.rect;
+    p->drawPixmap(r.right() - mark.width() - 2, r.top() + (r.height() - mark.height()) / 2, mark);
+  }
+};
 
 }  // namespace
 
@@ -93,6 +139,7 @@ TfrmEmailList2002A::TfrmEmailList2002A(QWidget* parent) : TScreenForm(parent, kH
   lstemail->setObjectName("lstemail");
   lstemail->setStatusTip("Tick the bowlers to send to or print labels for");
   lstemail->setIconSize(QSize(2 * kMark + 4, kMark));
+  lstemail->setItemDelegate(new TDoneMarkDelegate(lstemail));
   auto* select = new QGroupBox("           Select Bowlers Here", pnlTop);
   btnReselect =
       SelectButton(select, "btnReselect", "Reselect", "Forget what was sent and labelled");
@@ -239,6 +286,11 @@ void TfrmEmailList2002A::showEvent(QShowEvent* e) {
   ApplyHints(this);
 }
 
+std::uint8_t TfrmEmailList2002A::DoneMarkShown(int row) const {
+  const QListWidgetItem* item = lstemail->item(row);
+  return item ? static_cast<std::uint8_t>(item->data(kDoneRole).toInt()) : std::uint8_t{0};
+}
+
 void TfrmEmailList2002A::Refill() {
   list_.Fill(cbSendTo->currentIndex());
   ShowEntries();
@@ -267,6 +319,7 @@ void TfrmEmailList2002A::ShowEntries() {
     item->setText(ToQString(e.Text()));
     item->setCheckState(e.Ticked ? Qt::Checked : Qt::Unchecked);
     item->setIcon(AddressMarks(e.HasEmail(), e.HasAddress()));
+    item->setData(kDoneRole, static_cast<int>(e.Done));
     item->setToolTip(QString("%1, %2")
                          .arg(e.HasEmail() ? ToQString(e.Bowler.Email) : QString("no e-mail"))
                          .arg(e.HasAddress() ? "street address" : "no street address"));
@@ -432,6 +485,11 @@ void TfrmEmailList2002A::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_F1 && (mods & Qt::ShiftModifier) && (mods & Qt::ControlModifier)) {
     AskHintsOnOffGlobal();
     ApplyHints(this);
+    return;
+  }
+  if (e->key() == Qt::Key_F1 &&
+      (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ShiftModifier) {
+    ShowRulebookNotice();
     return;
   }
   if (e->key() == Qt::Key_F7 && (mods & Qt::ShiftModifier)) {

@@ -29,6 +29,8 @@ class TfrmEmailList2002A : public TScreenForm {
   // Clears every entry's done marks and the counts, and scrolls to the top.
   void Reselect();
   const TMassEmailList& List() const { return list_; }
+  // The done mark drawn at the right end of entry `row`: kSpamEmailed, kSpamLabelled or 0.
+  std::uint8_t DoneMarkShown(int row) const;
 
   QComboBox* cbSendTo;
   QListWidget* lstemail;

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -15,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -210,6 +214,7 @@ TEST_F(EmailListScreenTest, AFailedSendMarksNobodyAndShowsWhatWentWrong) {
       "Unable to connect to SMTP server to verify credentials. Check your mail server settings.";
   ExpectMessages({"Are you sure you want to send email to these 2 selected bowlers?", refused});
   EXPECT_EQ("B12 Bowler", Texts()[1]);
+  EXPECT_EQ(0, form->DoneMarkShown(1));
   EXPECT_EQ("0", Cell(2, 1));
 }
 
@@ -238,6 +243,44 @@ TEST_F(EmailListScreenTest, LabelsMarkTheTickedWithAStreetAddressAndFillTheLabel
   ExpectMessages({"Are you sure you want to send email to these 2 selected bowlers?",
                   "E-mail transmission has been completed"});
   EXPECT_EQ(std::string::npos, Mail(1, "envelope-", ".txt").find("b21@"));
+}
+
+TEST_F(EmailListScreenTest, DoneEntriesShowTheirMarkAtTheRightEndAndShiftF1TheRulebook) {
+  Program().LabelFormFile = Program().SystemFolder / "nrx2k4.frm";
+  Open();
+  QTest::keyClick(form.get(), Qt::Key_F1, Qt::ShiftModifier);
+  ExpectMessages(
+      {"The ABC/WIBC/YABA rulebook in electronic form can be found on Bowling Headquarter's "
+       "web site:\r\n       www.bowl.com"});
+  Send();
+  ExpectMessages({"Are you sure you want to send email to these 2 selected bowlers?",
+                  "E-mail transmission has been completed"});
+  QTimer::singleShot(0, [] {
+    if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) w->reject();
+  });
+  QTest::mouseClick(form->btnLabels, Qt::LeftButton);  // B41, the one ticked with a street
+  std::vector<int> shown;
+  for (int row = 0; row < form->lstemail->count(); ++row) shown.push_back(form->DoneMarkShown(row));
+  EXPECT_EQ((std::vector<int>{0, kSpamEmailed, 0, kSpamEmailed, 0, 0, kSpamLabelled, 0, 0}), shown);
+  // The mark is drawn in the row's right end: its green tick.
+  auto tickedAtRightEnd = [&](int row) {
+    QListWidgetItem* item = form->lstemail->item(row);
+    form->lstemail->scrollToItem(item);
+    const QRect r = form->lstemail->visualItemRect(item);
+    const QImage shot = form->lstemail->viewport()->grab().toImage();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = std::max(0, r.right() - 24); x <= r.right(); ++x) {
+        const QColor c = shot.pixelColor(x, y);
+        if (c.green() > 110 && c.red() < 90 && c.blue() < 90) return true;
+      }
+    return false;
+  };
+  EXPECT_TRUE(tickedAtRightEnd(1));
+  EXPECT_TRUE(tickedAtRightEnd(6));
+  EXPECT_FALSE(tickedAtRightEnd(0));
+  QTest::mouseClick(form->btnReselect, Qt::LeftButton);
+  EXPECT_EQ(0, form->DoneMarkShown(1));
+  EXPECT_FALSE(tickedAtRightEnd(1));
 }
 
 TEST_F(EmailListScreenTest, SendToPicksCaptainsOrCaptainsAndOfficers) {

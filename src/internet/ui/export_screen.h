@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "reports/lists/data_export_port.h"
 #include "screens/ui/screen_frame.h"
 
 class QButtonGroup;
@@ -53,5 +54,11 @@ class TfrmExport : public TScreenForm {
 
 // Shows the dialog modally for the running report; its result.
 int ShowDataExport(int tag);
+
+// The dialog for the league reports below this screen (the general reports' Export).
+class TDataExportScreen final : public TDataExportPort {
+ public:
+  int ShowDataExport(int tag) override { return nrx::ShowDataExport(tag); }
+};
 
 }  // namespace nrx

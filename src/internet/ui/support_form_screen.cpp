@@ -307,8 +307,9 @@ void TfrmCustForm2002A::AddAttachment(const std::string& path) {
 void TfrmCustForm2002A::AttachLeague() {
   if (!MayAttach()) return;
   if (NoLeagueOpen()) {
-    ChooseLeagueForSupport();
-    AddAttachment({});
+    std::filesystem::path chosen;
+    ChooseLeagueForSupport(chosen);
+    AddAttachment(chosen.string());
     return;
   }
   std::filesystem::path zip;

@@ -15,9 +15,11 @@
 #include <sstream>
 
 #include "foundation/message_dialog.h"
+#include "foundation/program_globals.h"
 #include "internet/internet_endpoints.h"
 #include "internet/ui/mail_commands.h"
 #include "league/files/league_files.h"
+#include "league/lifecycle/league_access.h"
 #include "league/records/rules_record.h"
 #include "screens/menu_commands.h"
 #include "servers/test_server.h"
@@ -190,6 +192,33 @@ TEST_F(SupportFormScreenTest, TheLeagueButtonAttachesTheWeeksArchiveAndLeavesThe
   ExpectMessages({kBoardFirst, kSent, kBusyTimes});
   const std::string question = test::ReadText(mailDir_ / "message-2.eml");
   EXPECT_NE(std::string::npos, question.find("filename=\"" + zip.filename().string() + "\""));
+}
+
+TEST_F(SupportFormScreenTest, WithNoLeagueOpenTheLeagueChosenOnTheFileScreenIsAttached) {
+  const fs::path archive = folder.Path() / "OTHER__Data_thru_Wk_2.zip";
+  bool makeOne = true;
+  events.OnShowSupportLeagueScreen = [&](int mode) {
+    EXPECT_EQ(6, mode);
+    if (!makeOne) return;
+    folder.Write(archive.filename().string(), "PK");
+    Program().LastOutputFile = archive;
+  };
+  CloseLeagueAndReset();
+  ASSERT_TRUE(NoLeagueOpen());
+  Open();
+  QTest::mouseClick(form->sbSendLeague, Qt::LeftButton);
+  EXPECT_EQ(archive.string(), form->cleattachFile->text().toStdString());
+  EXPECT_TRUE(form->cbSendFile->isChecked());
+  // A pick cancelled on the file screen names nothing, whatever was output before.
+  makeOne = false;
+  messages.Answer(kResultNo);
+  messages.Answer(kResultYes);
+  QTest::mouseClick(form->sbSendLeague, Qt::LeftButton);
+  ExpectMessages(
+      {"You have already indicated a file to attach. Do you want to add additional files?",
+       "Do you want to attach a different file?"});
+  EXPECT_TRUE(form->cleattachFile->text().isEmpty());
+  EXPECT_FALSE(form->cbSendFile->isChecked());
 }
 
 }  // namespace

@@ -245,6 +245,22 @@ void TfrmWVDotCom::UploadDone(const tWVResponse& reply) {
   Done = true;
 }
 
+void TfrmWVDotCom::StartMailSendStep(const TWVMail& mail) {
+  StartStep([mail](tWVResponse& r, TTransferView* v) { RunMailSend(mail, r, v); },
+            &TfrmWVDotCom::MailSent);
+}
+
+void TfrmWVDotCom::MailSent(const tWVResponse& reply) {
+  if (reply.Failed) {
+    // A mail that did not go is never logged as done.
+    AddStatusLine(WVErrorLine(reply));
+    LastError = reply.Message;
+  } else {
+    AddStatusLine("Completed");
+  }
+  ServiceQueue();
+}
+
 TfrmWVDotCom* UploaderWindow() {
   return window;
 }

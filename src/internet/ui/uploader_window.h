@@ -52,10 +52,14 @@ class TfrmWVDotCom : public TScreenForm {
   void AccountCheckDone(const tWVResponse& reply);
   void LeagueCheckDone(const tWVResponse& reply);
   void UploadDone(const tWVResponse& reply);
+  // The end of the mail step: "Completed", or its error line. The run goes on as it was.
+  void MailSent(const tWVResponse& reply);
 
   void StartAccountCheckStep();
   void StartLeagueCheckStep();
   void StartUploadStep();
+  // Sends one plain mail on a worker thread (no step of the package upload sends one).
+  void StartMailSendStep(const TWVMail& mail);
 
   // The run state of one upload.
   TNetRecord Net;

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <sstream>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -33,6 +34,19 @@ constexpr const char* kLeaguePage = "/OrvPost/VerifyUserIDLeagueID.asp";
 std::string Log() {
   TfrmWVDotCom* w = UploaderWindow();
   return w ? w->memStatus->toPlainText().toStdString() : std::string();
+}
+
+// A port nothing listens on.
+int ClosedPort() {
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  ::bind(s, reinterpret_cast<sockaddr*>(&addr), len);
+  ::getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len);
+  ::close(s);
+  return ntohs(addr.sin_port);
 }
 
 // A port that takes connections and never says a word.
@@ -169,6 +183,32 @@ TEST_F(UploaderWindowTest, AbortDuringTheUploadEndsTheRunAsAFailure) {
   FreeUploaderObjects();
   QApplication::processEvents();
   EXPECT_EQ(UploaderWindow(), nullptr);
+}
+
+TEST_F(UploaderWindowTest, TheMailStepLogsCompletedOnlyForAMailThatWent) {
+  Serve("-1,Unknown user name", "1");
+  ClickWhenLogged("btnClose", "Error # ");
+  EXPECT_EQ(Run(), 0);
+  messages.Take();
+  fs::create_directories(dir_.Path() / "mail");
+  test::TTestServer smtp({NRX_PYTHON, test::TestServersFolder() + "/mail_servers.py", "--folder",
+                          (dir_.Path() / "mail").string(), "--user", "u", "p"});
+  std::istringstream ports(smtp.FirstLine());
+  int port = 0;
+  ports >> port;
+  TfrmWVDotCom* w = UploaderWindow();
+  ASSERT_NE(w, nullptr);
+  TWVMail mail{"league@lanes.test", "uploads@maker.test", "Week 7", "Sent.",
+               "127.0.0.1:" + std::to_string(ClosedPort())};
+  w->StartMailSendStep(mail);
+  QTRY_VERIFY_WITH_TIMEOUT(Log().find("Error # 21301 | ") != std::string::npos, 30000);
+  EXPECT_EQ(Log().find("\nCompleted"), std::string::npos) << Log();
+  mail.SmtpHost = "127.0.0.1:" + std::to_string(port);
+  w->StartMailSendStep(mail);
+  QTRY_VERIFY_WITH_TIMEOUT(Log().find("\nCompleted") != std::string::npos, 30000);
+  EXPECT_EQ(test::ReadText(dir_.Path() / "mail" / "envelope-1.txt"),
+            "from league@lanes.test\nto uploads@maker.test\n");
+  EXPECT_TRUE(messages.Take().empty()) << "the step shows nothing";
 }
 
 TEST_F(UploaderWindowTest, ThePackagesFilesGoOnceSentOrNot) {

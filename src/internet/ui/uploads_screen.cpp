@@ -25,6 +25,7 @@
 #include "foundation/wait_window.h"
 #include "internet/internet_endpoints.h"
 #include "internet/own_site_uploads.h"
+#include "internet/ui/internet_settings_dialog.h"
 #include "internet/ui/uploader_window.h"
 #include "internet/web_package.h"
 #include "league/lifecycle/open_league.h"
@@ -108,6 +109,9 @@ void TUploadActions::PreviewSheet() {
 void TUploadActions::SetupSheet() {
   LoadStandingSetup(2);
   ShowStandingSheetSetup(3);
+}
+void TUploadActions::EditInternetSettings() {
+  ShowInternetSettings();
 }
 
 TfrmWebstuff2002a::TfrmWebstuff2002a(QWidget* parent, TUploadActions* actions)
@@ -252,8 +256,6 @@ TfrmWebstuff2002a::TfrmWebstuff2002a(QWidget* parent, TUploadActions* actions)
   lblHints->setText("Watch this space for HELP");
   layout->addWidget(lblHints);
   btnmakedataffile->setVisible(Program().DebugMode);
-  // The proxy and e-mail settings have a dialog of their own.
-  EnableButton(btnInternetSettings, false);
 
   connect(webtab, &QTabBar::currentChanged, this, [this](int t) { TabChanged(t); });
   connect(cbsenduploads, &QCheckBox::clicked, this, [this] {
@@ -287,6 +289,7 @@ TfrmWebstuff2002a::TfrmWebstuff2002a(QWidget* parent, TUploadActions* actions)
     ShowSitePage(kSiteWebService);
     actions_->BuildPackage();
   });
+  connect(btnInternetSettings, &QPushButton::clicked, this, [this] { InternetSettingsClicked(); });
   connect(btnPreview, &QPushButton::clicked, this, [this] { actions_->PreviewSheet(); });
   connect(btnSetup, &QPushButton::clicked, this, [this] { actions_->SetupSheet(); });
   connect(btnPrintScreen, &QPushButton::clicked, this,
@@ -493,6 +496,17 @@ void TfrmWebstuff2002a::SaveSitePage(int site) {
   SaveSiteFields(site);
   info_.UseWVAlternate = cb_wvipfix->isChecked();
   WriteInternetSettings(info_);
+}
+
+void TfrmWebstuff2002a::InternetSettingsClicked() {
+  SaveCurrentPage();
+  actions_->EditInternetSettings();
+  // The dialog wrote the same settings files: what it saved is read back, so that
+  // leaving this page later does not write the copy held before it opened.
+  info_ = TOrvWEBINFO{};
+  ReadInternetSettings(info_);
+  if (const int site = ShownSite(); site >= 0) ShowSitePage(site);
+  ApplyUseFlags();
 }
 
 void TfrmWebstuff2002a::SaveCurrentPage() {

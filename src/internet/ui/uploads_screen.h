@@ -33,6 +33,8 @@ class TUploadActions {
   virtual bool UploadToSite(bool showMessage, int site);
   virtual void PreviewSheet();
   virtual void SetupSheet();
+  // The internet settings dialog (e-mail, proxy and firewall), modally.
+  virtual void EditInternetSettings();
 };
 
 // One copy's edits (the global or the league copy).
@@ -112,6 +114,7 @@ class TfrmWebstuff2002a : public TScreenForm {
   void UploadAllClicked();
   void UploadWVClicked();
   void UploadSiteClicked(int site);
+  void InternetSettingsClicked();
 
   TOrvWEBINFO info_;
   TUploadActions ownActions_;

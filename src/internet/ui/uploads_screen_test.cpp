@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,12 @@ class TRecordedActions final : public TUploadActions {
   }
   void PreviewSheet() override { Calls.push_back("preview"); }
   void SetupSheet() override { Calls.push_back("setup"); }
+  // The dialog's OK, as the test sets it.
+  void EditInternetSettings() override {
+    Calls.push_back("internet settings");
+    if (OnEditInternetSettings) OnEditInternetSettings();
+  }
+  std::function<void()> OnEditInternetSettings;
   std::vector<std::string> Calls;
   bool Sent = true;
 };
@@ -189,6 +196,42 @@ TEST_F(UploadsScreenTest, LeavingASitePageStoresItsFields) {
   // Page Up from the first tab goes round to the last.
   QTest::keyClick(form.get(), Qt::Key_PageUp);
   EXPECT_EQ(form->webtab->currentIndex(), 5);
+}
+
+TEST_F(UploadsScreenTest, TheInternetSettingsSavedInTheirDialogAreKept) {
+  Open();
+  form->webtab->setCurrentIndex(3);
+  QTest::mouseClick(test::Ctl<QCheckBox>(form.get(), "cbsenduploads"), Qt::LeftButton);
+  QLineEdit* host = test::Ctl<QLineEdit>(form.get(), "edLeagueHost");
+  host->clear();
+  QTest::keyClicks(host, "ftp.mysite.example");
+  EXPECT_FALSE(form->cbUpl_UseProxy->isVisibleTo(form.get()));
+  std::string hostSeen;
+  actions.OnEditInternetSettings = [&] {
+    TOrvWEBINFO info;
+    ReadInternetSettings(info);
+    hostSeen = info.Sites[kSiteWeb1].League.Host;
+    info.ConnectViaProxy = true;
+    info.HTTPProxyAddress = "proxy.example.org";
+    info.Email.EmailName = "Pat Secretary";
+    ASSERT_TRUE(WriteInternetSettings(info));
+  };
+  Click("btnInternetSettings");
+  EXPECT_EQ(actions.Calls, std::vector<std::string>{"internet settings"});
+  EXPECT_EQ(hostSeen, "ftp.mysite.example") << "the page is saved before the dialog opens";
+  EXPECT_TRUE(form->Settings().ConnectViaProxy);
+  EXPECT_TRUE(form->cbUpl_UseProxy->isVisibleTo(form.get())) << "the page shows the new settings";
+  EXPECT_EQ(host->text(), "ftp.mysite.example");
+  // Leaving the page and the screen writes nothing stale over what the dialog saved.
+  form->webtab->setCurrentIndex(4);
+  Click("btnDone");
+  TOrvWEBINFO info;
+  ReadInternetSettings(info);
+  EXPECT_TRUE(info.ConnectViaProxy);
+  EXPECT_EQ(info.HTTPProxyAddress, "proxy.example.org");
+  EXPECT_EQ(info.Email.EmailName, "Pat Secretary");
+  EXPECT_EQ(info.Sites[kSiteWeb1].League.Host, "ftp.mysite.example");
+  EXPECT_TRUE(info.Sites[kSiteWeb1].Use);
 }
 
 TEST_F(UploadsScreenTest, TheWebServiceIdGoesIntoTheLeagueRules) {

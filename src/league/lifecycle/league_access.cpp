@@ -1,5 +1,7 @@
 #include "league/lifecycle/league_access.h"
 
+#include <system_error>
+
 #include "foundation/password_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/record_file.h"
@@ -45,17 +47,33 @@ void CloseLeagueAndReset() {
   ClearOpenLeague();
 }
 
-void ChooseLeagueForSupport() {
+namespace {
+
+// The support screen, and the archive it made: a name left from an earlier output is
+// never taken for it.
+std::filesystem::path ShowSupportScreenForArchive() {
+  Program().LastOutputFile.clear();
+  LeagueScreensPort().ShowSupportLeagueScreen(kOpenScreenSupportMode);
+  std::filesystem::path made = Program().LastOutputFile;
+  std::error_code ec;
+  if (made.empty() || !std::filesystem::is_regular_file(made, ec)) made.clear();
+  return made;
+}
+
+}  // namespace
+
+bool ChooseLeagueForSupport(std::filesystem::path& zip) {
   if (NoLeagueOpen()) {
-    LeagueScreensPort().ShowSupportLeagueScreen(kOpenScreenSupportMode);
-    return;
+    zip = ShowSupportScreenForArchive();
+    return !zip.empty();
   }
   const std::string name = OpenLeague().Files.LeagueName;
   const std::filesystem::path folder = OpenLeague().Files.Stem.parent_path();
   Close_League();
-  LeagueScreensPort().ShowSupportLeagueScreen(kOpenScreenSupportMode);
+  zip = ShowSupportScreenForArchive();
   Program().CurrentFolder = folder;
   Open_League(folder, name, false, false);
+  return !zip.empty();
 }
 
 int VerifyLeaguePassword(const std::string& name, bool ask) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "foundation/dates.h"
@@ -27,9 +28,11 @@ void CloseLeagueAndReset();
 
 inline constexpr int kOpenScreenSupportMode = 6;
 // Closes the open league, shows the open screen in mode 6 (the league events' support
-// screen) and opens the league again (no password asked); with no league open it only
-// shows the screen.
-void ChooseLeagueForSupport();
+// screen, which packs the league picked there and names its archive in
+// Program().LastOutputFile) and opens the league again (no password asked); with no
+// league open it only shows the screen. `zip` is the archive made there, empty when
+// none was (cancelled or failed); true when one was.
+bool ChooseLeagueForSupport(std::filesystem::path& zip);
 
 // Checks the password of league `name` in Program().CurrentFolder, which becomes the
 // league name. 1 the rules could not be read (reported by the record files); -1 the

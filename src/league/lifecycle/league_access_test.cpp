@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -83,23 +84,47 @@ TEST_F(LeagueAccessTest, VerifyingAPassword) {
 
 TEST_F(LeagueAccessTest, SupportMailReopensTheLeagueItClosed) {
   std::vector<int> shown;
+  const std::filesystem::path archive = folder.Path() / "MONDAY__Data_thru_Wk_3.zip";
   events.OnShowSupportLeagueScreen = [&](int mode) {
     shown.push_back(mode);
     EXPECT_TRUE(NoLeagueOpen() || LeagueOpenState().LeagueClosedFlag) << "closed while shown";
+    std::ofstream(archive) << "PK";
+    Program().LastOutputFile = archive;
   };
-  ChooseLeagueForSupport();
+  std::filesystem::path zip;
+  EXPECT_TRUE(ChooseLeagueForSupport(zip));
+  EXPECT_EQ(archive, zip);
   EXPECT_EQ(std::vector<int>{6}, shown);
   EXPECT_TRUE(NoLeagueOpen()) << "nothing reopened";
 
   MakeLeague("SECRET");
   ASSERT_EQ(0, Open_League(folder.Path(), "MONDAY", false, false));
   Program().CurrentFolder = Program().ProgramFolder;
-  ChooseLeagueForSupport();
+  EXPECT_TRUE(ChooseLeagueForSupport(zip));
+  EXPECT_EQ(archive, zip);
   EXPECT_EQ((std::vector<int>{6, 6}), shown);
   EXPECT_TRUE(LeagueOpenState().LeagueOpen);
   EXPECT_EQ(folder.Path() / "MONDAY", OpenLeague().LeaguePath);
   EXPECT_EQ(folder.Path(), Program().CurrentFolder);
   EXPECT_EQ(0u, passwords.Asked().size()) << "no password asked";
+}
+
+TEST_F(LeagueAccessTest, ASupportPickThatMadeNoArchiveNamesNone) {
+  const std::filesystem::path earlier = folder.Path() / "earlier.txt";
+  std::ofstream(earlier) << "an earlier export";
+  const struct {
+    const char* what;
+    std::filesystem::path named;
+  } cases[] = {{"cancelled", {}}, {"named but not made", folder.Path() / "MONDAY.zip"}};
+  for (const auto& c : cases) {
+    Program().LastOutputFile = earlier;
+    events.OnShowSupportLeagueScreen = [&](int) {
+      if (!c.named.empty()) Program().LastOutputFile = c.named;
+    };
+    std::filesystem::path zip = "left.zip";
+    EXPECT_FALSE(ChooseLeagueForSupport(zip)) << c.what;
+    EXPECT_TRUE(zip.empty()) << c.what;
+  }
 }
 
 TEST_F(LeagueAccessTest, RecomputeNowForcesOnlyWhenAsked) {

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 
+#include "foundation/program_globals.h"
 #include "league/files/bowler_file.h"
 #include "league/records/report_defs.h"
 #include "league/rosters/name_index.h"
 #include "print/preview/preview_paging.h"
 #include "print/styles/style_report.h"
+#include "reports/lists/data_export_port.h"
 #include "reports/lists/league_list_report.h"
 #include "reports/lists/list_printing.h"
 #include "support/computed_league_events.h"
@@ -185,6 +187,44 @@ TEST_F(BowlerListTest, AListReportWithAMinimumSaysSoUnderEveryPage) {
       texts.end());
   EXPECT_EQ((std::vector<std::string>{"Dot Davis"}), Listed());
   EXPECT_EQ("", PrintEngine().FooterText) << "the next report has a footer of its own";
+}
+
+// The data export dialog as the reports see it: what each opening found collected.
+class TRecordingDataExport final : public TDataExportPort {
+ public:
+  struct TOpening {
+    int Tag, Report;
+    std::vector<std::string> Lines;
+    std::uint8_t Format;  // the dialog sets its own
+  };
+  int ShowDataExport(int tag) override {
+    const TListReportState& s = ListReport();
+    Openings.push_back({tag, s.ReportNumber, s.ExportLines, Program().ExportFormat});
+    return 0;
+  }
+  std::vector<TOpening> Openings;
+};
+
+TEST_F(BowlerListTest, AnExportedReportCollectsItsRowsAndOpensTheDataExportOnce) {
+  TRecordingDataExport dialog;
+  InstallDataExportPort(&dialog);
+  for (int report : {2, 6}) {
+    dialog.Openings.clear();
+    ReportDefs().Defs[static_cast<std::size_t>(report)] = FactoryReportDef(report, 0);
+    ReportDefs().Defs[static_cast<std::size_t>(report)].Set(report_def::FirstStyle,
+                                                            std::uint8_t{1});
+    ListReport().Exporting = true;
+    RunLeagueReport(report, kReportFromReportsScreen);
+    ListReport().Exporting = false;
+    ASSERT_EQ(1u, dialog.Openings.size()) << "report " << report;
+    const auto& o = dialog.Openings[0];
+    EXPECT_EQ(0, o.Tag);
+    EXPECT_EQ(report, o.Report);
+    EXPECT_FALSE(o.Lines.empty()) << "report " << report;
+    EXPECT_EQ(0, o.Format);
+    EXPECT_EQ(0, Program().ExportFormat);
+  }
+  InstallDataExportPort(nullptr);
 }
 
 TEST_F(BowlerListTest, AListBySexPrintsASectionPerClassTitledWithIt) {

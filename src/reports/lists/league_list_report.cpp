@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "foundation/program_globals.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "print/engine/print_engine.h"
 #include "print/styles/style_report.h"
 #include "reports/awards/award_list_print.h"
 #include "reports/lists/bowler_list.h"
+#include "reports/lists/data_export_port.h"
 #include "reports/lists/list_printing.h"
 #include "reports/lists/list_sections_internal.h"
 #include "reports/standing/team_rosters.h"
@@ -196,6 +198,21 @@ void RunLeagueReport(int report, int kind) {
     ListReport().ReportKind = kind;
     PrintAwardList(report == kAssociationAwardsReport ? kAssociationAwardGroups : kLocalGroups,
                    false, false, false);
+    return;
+  }
+  if (ListReport().Exporting) {
+    // The rows are collected once in the first format; the dialog runs the report
+    // again in the format the user picks, and the report does not repeat.
+    TReportDef& d = ReportDefs().Defs[static_cast<std::size_t>(std::clamp(report, 0, 31))];
+    const std::uint8_t keptFormat = Program().ExportFormat;
+    Program().ExportFormat = 1;
+    PrintLeagueListReport(report, true, d.Get(report_def::BlackInkOnly) == 0, kind,
+                          d.Get(report_def::HeadingKind), d.Get(report_def::Fonts),
+                          d.Get(report_def::LegalPaper) != 0 ? 14.0f : 11.0f);
+    Program().ExportFormat = keptFormat;
+    ListReport().ReportNumber = report;
+    DataExportPort().ShowDataExport(0);
+    ListReport().YouthFilter = kAcceptedEitherPeriod;
     return;
   }
   int result = 0;

@@ -22,7 +22,8 @@ TListReportCodes TranslateReportDefinition(const TReportDef& definition);
 // 200 when another style or layout was chosen).
 int PrintLeagueListReport(int report, bool show, bool colour, int kind, int headings, int fontSet,
                           float pageHeight);
-// Runs the report again while the preview asks for it.
+// Runs the report again while the preview asks for it. With ListReport().Exporting set
+// the rows are collected without a preview and the data export dialog opens for them.
 void RunLeagueReport(int report, int kind);
 
 // The lane assignments report of the lane assignment screen: the teams by number, then
