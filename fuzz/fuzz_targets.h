@@ -19,5 +19,6 @@ void FuzzMemoFile(const std::uint8_t* data, std::size_t size);
 void FuzzOldLeague(const std::uint8_t* data, std::size_t size);
 void FuzzAwardsFile(const std::uint8_t* data, std::size_t size);
 void FuzzAwardDefinitionFiles(const std::uint8_t* data, std::size_t size);
+void FuzzScoresFile(const std::uint8_t* data, std::size_t size);
 
 }  // namespace nrx::fuzz

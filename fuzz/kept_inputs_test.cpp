@@ -41,6 +41,7 @@ const TTarget kTargets[] = {
     {"oldleague", FuzzOldLeague},
     {"awards", FuzzAwardsFile},
     {"award_definitions", FuzzAwardDefinitionFiles},
+    {"scores", FuzzScoresFile},
 };
 
 std::vector<fs::path> KeptInputs(const std::string& kind, const std::string& reader) {
