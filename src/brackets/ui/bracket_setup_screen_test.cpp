@@ -67,15 +67,8 @@ void AnswerInputBox(const QString& answer, QString* offered, int tries = 200) {
   });
 }
 
-class BracketSetupScreenTest : public test::BracketWeekFixture {
- protected:
-  void SetUp() override {
-    BracketWeekFixture::SetUp();
-    // The favourites and payout methods of this case's own, not the working folder's.
-    Program().BracketTemplatesFolder = folder.Path() / "Templates" / "Brackets";
-    std::filesystem::create_directories(Program().BracketTemplatesFolder);
-  }
-};
+// The favourites and payout methods are the case's own (the fixture's folder).
+class BracketSetupScreenTest : public test::BracketWeekFixture {};
 
 TEST_F(BracketSetupScreenTest, TheShapeListsFollowTheGamesAndTheSize) {
   TfrmBracSetup form;
