@@ -8,6 +8,7 @@
 #include "brackets/bracket_account.h"
 #include "brackets/bracket_file.h"
 #include "brackets/bracket_state.h"
+#include "brackets/bracket_templates.h"
 #include "brackets/brackets_events.h"
 #include "brackets/brackets_state.h"
 #include "foundation/memo_store.h"
@@ -73,6 +74,28 @@ class LeagueBracketsTest : public test::FourTeamLeagueTest {
   TBracketsEvents real;
   fs::path stem;
 };
+
+// The designer's favourite types and payout methods a case saves stay in its own folder:
+// none is there when it starts, and what it keeps is found there again.
+TEST_F(LeagueBracketsTest, BracketTemplatesAreKeptInTheCasesOwnFolder) {
+  TBracketTypeList types;
+  TPayoutTemplateList methods;
+  LoadBracketTypes(types, [] {});
+  LoadPayoutTemplates(methods, [] {});
+  EXPECT_TRUE(types.Items.empty());
+  EXPECT_TRUE(methods.Items.empty());
+  types.Items.emplace_back();
+  methods.Items.emplace_back();
+  ASSERT_TRUE(SaveBracketTypes(types));
+  ASSERT_TRUE(SavePayoutTemplates(methods));
+  for (const fs::path& kept : {BracketTypesFile(), PayoutTemplatesFile()}) {
+    EXPECT_TRUE(fs::exists(kept)) << kept;
+    const fs::path within = kept.lexically_relative(folder.Path());
+    EXPECT_FALSE(within.empty() || *within.begin() == "..") << kept;
+  }
+  LoadBracketTypes(types, [] {});
+  EXPECT_EQ(1u, types.Items.size());
+}
 
 TEST_F(LeagueBracketsTest, CreatingOpeningAndClosingResetLoadAndSaveTheBracketFile) {
   const fs::path file = folder.Path() / "MONDAY.nxz";

@@ -58,8 +58,12 @@ class FourTeamLeagueTest : public LeagueTest {
     g.ReportDefinitionFile = g.SystemFolder / "nrx2k4.rpt";
     // The font and graphics sets of its own, never those of a test running beside it.
     g.FontGraphicsStem = g.SystemFolder / "nrx2k4";
+    // Bracket types and payout methods of its own too: a test that saves them leaves
+    // nothing in the folder it runs from.
+    g.BracketTemplatesFolder = g.ProgramFolder / "Templates" / "Brackets";
     g.CenterLanes = 40;
     std::filesystem::create_directories(g.SystemFolder);
+    std::filesystem::create_directories(g.BracketTemplatesFolder);
   }
   void TearDown() override {
     ClearOpenLeague();

@@ -9,12 +9,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 #include "brackets/bracket_file.h"
 #include "brackets/bracket_reports.h"
@@ -34,6 +37,7 @@
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/league_access.h"
 #include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
 #include "print/ui/print_screen.h"
 #include "scoring/lineup_export.h"
 #include "scoring/recap_data.h"
@@ -50,12 +54,53 @@ namespace st_ = bracket_state;
 namespace def_ = bracket_def;
 using namespace random_score;
 
-constexpr int kPageGraphic = 0;
-constexpr int kPageOpponents = 1;
-constexpr int kPagePayouts = 2;
-constexpr int kPageReports = 3;
-constexpr int kPageExtra = 4;
+// The pages in order, the two hidden ones counted.
+constexpr int kPageStatus = 0;
+constexpr int kPageGraphic = 1;
+constexpr int kPageList = 2;
+constexpr int kPageOpponents = 3;
+constexpr int kPagePayouts = 4;
+constexpr int kPageReports = 5;
+constexpr int kPageExtra = 6;
 constexpr int kPayoutSetColumns = 17;  // one per set; the last stays empty
+// The week selector is built but not offered: the screen follows the league's week.
+constexpr bool kWeekSelectorOffered = false;
+
+const QColor kNavy(0, 0, 128);
+
+// The entrant lists draw black text, and their selected line white on navy whether the
+// list has the focus or not.
+void UseListColours(QTreeWidget* list) {
+  QPalette p = list->palette();
+  for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(g, QPalette::Text, Qt::black);
+    p.setColor(g, QPalette::Highlight, kNavy);
+    p.setColor(g, QPalette::HighlightedText, Qt::white);
+  }
+  list->setPalette(p);
+}
+
+// Widths and alignments of a list's header sections; each cell's text follows its
+// section's alignment.
+struct TSection {
+  int width;
+  Qt::Alignment align;
+};
+void LayOutSections(QTreeWidget* list, const std::vector<TSection>& sections) {
+  for (std::size_t k = 0; k < sections.size(); ++k) {
+    const int c = static_cast<int>(k);
+    list->header()->resizeSection(c, sections[k].width);
+    list->headerItem()->setTextAlignment(c, sections[k].align | Qt::AlignVCenter);
+  }
+}
+void AlignAsSections(QTreeWidgetItem* item, const QTreeWidget* list) {
+  for (int c = 0; c < item->columnCount(); ++c)
+    item->setTextAlignment(c, Qt::Alignment(list->headerItem()->textAlignment(c)));
+}
+
+std::string WeekItemText(int week) {
+  return "Week " + std::to_string(week);
+}
 
 QTreeWidget* MakeList(QWidget* parent, const char* name, const QStringList& headings) {
   auto* list = new QTreeWidget(parent);
@@ -78,12 +123,10 @@ QSpinBox* MakeSpin(QWidget* parent, const char* name, int low, int high, int ste
 
 TfrmBrackets::TfrmBrackets(QWidget* parent) : TScreenForm(parent, "Welcome") {
   setObjectName("frmBrackets");
-  setWindowTitle(
-      ToQString("Bracket Results -- Week " + std::to_string(BracketCurrentWeek()) + " Brackets"));
+  ShowCaption();
   auto* top = new QVBoxLayout(this);
 
   auto* bar = new QHBoxLayout;
-  bar->addWidget(MakeStatusPane("lblHints"), 1);
   bar->addWidget(new QLabel("Bracket Set:", this));
   cmbBracketList = new QComboBox(this);
   cmbBracketList->setObjectName("cmbBracketList");
@@ -93,6 +136,18 @@ TfrmBrackets::TfrmBrackets(QWidget* parent) : TScreenForm(parent, "Welcome") {
   btnNextBracket = MakeToolButton(this, "btnNextBracket", ">", "Show next bracket set");
   bar->addWidget(btnPrevBracket);
   bar->addWidget(btnNextBracket);
+  lblSquadList = new QLabel("Squad/Week", this);
+  lblSquadList->setObjectName("lblSquadList");
+  cmbSquadList = new QComboBox(this);
+  cmbSquadList->setObjectName("cmbSquadList");
+  cmbSquadList->setStatusTip("Select any specific squad or week");
+  btnPrevSquad = MakeToolButton(this, "btnPrevSquad", "<", "Show previous squad");
+  btnNextSquad = MakeToolButton(this, "btnNextSquad", ">", "Show next squad");
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{lblSquadList, cmbSquadList, btnPrevSquad, btnNextSquad}) {
+    bar->addWidget(w);
+    w->setVisible(kWeekSelectorOffered);
+  }
   btnLock = MakeCheckBox(this, "btnLock", "Shuffled");
   bar->addWidget(btnLock);
   btnShuffle2 = MakeToolButton(this, "btnShuffle2", "Shuffle", "Shuffle the brackets");
@@ -120,17 +175,26 @@ TfrmBrackets::TfrmBrackets(QWidget* parent) : TScreenForm(parent, "Welcome") {
   btnDone =
       MakeToolButton(this, "btnDone", "Close", "ESC -- Exit bracket screen and return to menu");
   bar->addWidget(btnDone);
+  QPushButton* btnCalculator =
+      MakeToolButton(this, "btnCalculator", "Calculator", "F11 -- Bowling Calculator");
+  btnCalculator->hide();
+  bar->addWidget(btnCalculator);
   connect(btnPrintScreen, &QPushButton::clicked, this,
           [this] { ShowPrintScreen(this, "Bracket Results"); });
   connect(btnHelp, &QPushButton::clicked, this, [this] { ShowScreenHelp(); });
   connect(btnFAQ, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
   top->addLayout(bar);
 
+  // The hint pane has a line of its own beside the set's status: beside the buttons it
+  // would have no room left.
+  auto* statusRow = new QHBoxLayout;
+  statusRow->addWidget(MakeStatusPane("lblHints"), 2);
   lblHelp = new QLabel(this);
   lblHelp->setObjectName("lblHelp");
   lblHelp->setWordWrap(true);
   lblHelp->setAlignment(Qt::AlignCenter);
-  top->addWidget(lblHelp);
+  statusRow->addWidget(lblHelp, 3);
+  top->addLayout(statusRow);
 
   pnlShuffle = new QFrame(this);
   pnlShuffle->setObjectName("pnlShuffle");
@@ -154,6 +218,11 @@ TfrmBrackets::TfrmBrackets(QWidget* parent) : TScreenForm(parent, "Welcome") {
 
   epcBracket = new QTabWidget(this);
   epcBracket->setObjectName("epcBracket");
+  auto* tabStatus = new QWidget(epcBracket);
+  tabStatus->setObjectName("tabStatus");
+  auto* status = new QVBoxLayout(tabStatus);
+  status->addWidget(MakeList(tabStatus, "lstStatus", {"Status", "Bracket Set", "Qty", "Finished"}));
+  epcBracket->addTab(tabStatus, "Brackets Status");
   tabGraphic = new QWidget(epcBracket);
   auto* graphic = new QVBoxLayout(tabGraphic);
   auto* strip = new QHBoxLayout;
@@ -182,6 +251,9 @@ TfrmBrackets::TfrmBrackets(QWidget* parent) : TScreenForm(parent, "Welcome") {
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   graphic->addWidget(Image1, 1);
   epcBracket->addTab(tabGraphic, "Graphic View");
+  auto* tabList = new QWidget(epcBracket);
+  tabList->setObjectName("tabList");
+  epcBracket->addTab(tabList, "List View");
 
   auto* tabOpponents = new QWidget(epcBracket);
   auto* opponents = new QHBoxLayout(tabOpponents);
@@ -189,6 +261,13 @@ TfrmBrackets::TfrmBrackets(QWidget* parent) : TScreenForm(parent, "Welcome") {
       MakeList(tabOpponents, "lstBowlers", {"Bowler", "Entered", "Pending", "Lost", "Won", ""});
   lstOpp =
       MakeList(tabOpponents, "lstOpp", {"Opponent", "Set #", "Bracket #", "Lane", "Payout", ""});
+  const Qt::Alignment left = Qt::AlignLeft, centre = Qt::AlignHCenter, right = Qt::AlignRight;
+  LayOutSections(lstBowlers,
+                 {{140, left}, {50, centre}, {50, centre}, {50, centre}, {50, centre}, {50, left}});
+  LayOutSections(lstOpp,
+                 {{150, left}, {40, centre}, {60, centre}, {50, centre}, {70, right}, {50, left}});
+  UseListColours(lstBowlers);
+  UseListColours(lstOpp);
   opponents->addWidget(lstBowlers, 1);
   opponents->addWidget(lstOpp, 1);
   epcBracket->addTab(tabOpponents, "Opponent View");
@@ -216,7 +295,20 @@ TfrmBrackets::TfrmBrackets(QWidget* parent) : TScreenForm(parent, "Welcome") {
     g.SetReadOnly(true);
     g.OnUnboundFetch = [this](int z, int c, int r) { return PayoutCell(z, c, r); };
     g.IsCellLocked = [](int, int, int) { return false; };
+    // The highlight of the current record follows the cursor.
+    g.OnEnterCell = [this] { grdPayouts->viewport()->update(); };
   }
+  grdPayouts->OnDrawCellBackground = [this](int z, int c, int r, const QRect& rect, QPainter& p,
+                                            bool& draw) {
+    draw = false;
+    p.fillRect(rect, PayoutCellColours(z, c, r).first);
+  };
+  grdPayouts->OnDrawCell = [this](int z, int c, int r, const std::string& text, const QRect& rect,
+                                  QPainter& p, bool& draw) {
+    draw = false;
+    p.setPen(PayoutCellColours(z, c, r).second);
+    p.drawText(rect.adjusted(2, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, ToQString(text));
+  };
   epcBracket->addTab(tabPayouts, "Payouts");
 
   auto* tabReports = new QWidget(epcBracket);
@@ -301,7 +393,15 @@ TfrmBrackets::TfrmBrackets(QWidget* parent) : TScreenForm(parent, "Welcome") {
   QPushButton* generate = MakeToolButton(tabExtra, "epFocusButton1", "Generate a Score", "");
   extra->addWidget(generate);
   epcBracket->addTab(tabExtra, "Extra Stuff");
+  epcBracket->setTabVisible(kPageStatus, false);
+  epcBracket->setTabVisible(kPageList, false);
+  epcBracket->setCurrentIndex(kPageGraphic);
   top->addWidget(epcBracket, 1);
+  // Over the pages, the picture and the panels no hint is showing.
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{epcBracket, tabGraphic, Image1, tabOpponents, tabPayouts,
+                                       tabReports, tabExtra, pnlShuffle, pnlOptions})
+    w->installEventFilter(this);
 
   filling_ = true;
   LoadBracketReportDefs();
@@ -317,6 +417,10 @@ TfrmBrackets::TfrmBrackets(QWidget* parent) : TScreenForm(parent, "Welcome") {
     cmbBracketList->addItem(ToQString(item.Text), item.Set);
   cmbBracketList->setVisible(cmbBracketList->count() > 1);
   shownSet_ = cmbBracketList->count() > 0 ? cmbBracketList->itemData(0).toInt() : 0;
+  const int weeks = OpenLeague().Rules.Get(rules::NumWeeks);
+  for (int w = 1; w <= weeks; ++w) cmbSquadList->addItem(ToQString(WeekItemText(w)), w);
+  cmbSquadList->setCurrentIndex(cmbSquadList->findData(static_cast<int>(BracketCurrentWeek())));
+  ShowWeekButtons();
   SetRandomScoreDefaults(random_);
   LoadRandomScoreSettings(random_);
   picks_.seed(static_cast<std::minstd_rand::result_type>(Now() * 86400.0));
@@ -330,6 +434,13 @@ TfrmBrackets::TfrmBrackets(QWidget* parent) : TScreenForm(parent, "Welcome") {
   connect(btnNextBracket, &QPushButton::clicked, this, [this] {
     cmbBracketList->setCurrentIndex(
         std::min(cmbBracketList->count() - 1, cmbBracketList->currentIndex() + 1));
+  });
+  connect(cmbSquadList, &QComboBox::currentIndexChanged, this, &TfrmBrackets::ChangeWeek);
+  connect(btnPrevSquad, &QPushButton::clicked, this,
+          [this] { cmbSquadList->setCurrentIndex(std::max(0, cmbSquadList->currentIndex() - 1)); });
+  connect(btnNextSquad, &QPushButton::clicked, this, [this] {
+    cmbSquadList->setCurrentIndex(
+        std::min(cmbSquadList->count() - 1, cmbSquadList->currentIndex() + 1));
   });
   connect(btnLock, &QCheckBox::clicked, this, &TfrmBrackets::LockToggled);
   connect(btnShuffle, &QPushButton::clicked, this, &TfrmBrackets::Shuffle);
@@ -385,6 +496,58 @@ TfrmBrackets::TfrmBrackets(QWidget* parent) : TScreenForm(parent, "Welcome") {
   RefreshPayouts();
   BuildOpponentView();
   connect(cmPayoutSort, &QComboBox::currentIndexChanged, this, &TfrmBrackets::SortPayouts);
+  ApplyHints(this);
+}
+
+void TfrmBrackets::ShowCaption() {
+  setWindowTitle(ToQString(OpenLeague().Rules.Get(rules::LeagueName) + " -- " +
+                           WeekItemText(BracketCurrentWeek()) + " Brackets"));
+}
+
+void TfrmBrackets::ShowWeekButtons() {
+  const int at = cmbSquadList->currentIndex();
+  EnableButton(btnPrevSquad, at > 0);
+  EnableButton(btnNextSquad, at >= 0 && at < cmbSquadList->count() - 1);
+  btnPrevSquad->setVisible(kWeekSelectorOffered && at > 0);
+  btnNextSquad->setVisible(kWeekSelectorOffered && at >= 0 && at < cmbSquadList->count() - 1);
+}
+
+void TfrmBrackets::ChangeWeek(int index) {
+  if (filling_ || index < 0) return;
+  SetBracketCurrentWeek(cmbSquadList->itemData(index).toInt());
+  RecomputeLeagueNow(false);
+  BuildPayoutList(BracketCurrentWeek());
+  paging_.PerScreen = 0;
+  ShowSetStatus();
+  RefreshPayouts();
+  BuildOpponentView();
+  ShowWeekButtons();
+  ShowCaption();
+}
+
+std::pair<QColor, QColor> TfrmBrackets::PayoutCellColours(int zone, int column, int record) const {
+  if (record == 1) return {kNavy, Qt::yellow};
+  QColor back = Qt::white;
+  if (zone == 2 && column == kPayoutSetColumns)
+    back = QColor(0xFF, 0xFF, 0xD9);
+  else if (record == grdPayouts->Grid().CurrentRecord())
+    back = Qt::cyan;
+  else if (record % 2 == 0)
+    back = QColor(240, 240, 240);
+  QColor ink = Qt::black;
+  if (zone == 3) ink = kNavy;
+  if (zone == 2) {
+    const auto& list = Brackets().Payouts.List;
+    const auto at = static_cast<std::size_t>(record - 2);
+    const bool in = column < kPayoutSetColumns && at < list.size() && PayoutInSet(list[at], column);
+    ink = in ? QColor(Qt::blue) : QColor(Qt::gray);
+  }
+  return {back, ink};
+}
+
+bool TfrmBrackets::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::Enter) ShowStatusTip(QString());
+  return TScreenForm::eventFilter(watched, e);
 }
 
 void TfrmBrackets::ShowSetStatus() {
@@ -589,6 +752,7 @@ void TfrmBrackets::BuildOpponentView() {
                                      {ToQString(c.Name), ToQString(c.Entered), ToQString(c.Pending),
                                       ToQString(c.Lost), ToQString(c.Won), ToQString(c.Lane)});
     item->setData(0, Qt::UserRole, index);
+    AlignAsSections(item, lstBowlers);
   }
   if (lstBowlers->topLevelItemCount() > 0) lstBowlers->setCurrentItem(lstBowlers->topLevelItem(0));
   ShowOpponents();
@@ -608,13 +772,15 @@ void TfrmBrackets::ShowOpponents() {
         new QTreeWidgetItem(lstOpp, {ToQString(c.Opponent), ToQString(c.Set), ToQString(c.Bracket),
                                      ToQString(c.Lane), ToQString(c.Payout), ""});
     item->setData(0, Qt::UserRole, static_cast<int>(k));
-    item->setTextAlignment(4, Qt::AlignRight | Qt::AlignVCenter);
+    AlignAsSections(item, lstOpp);
     if (c.Heading) {
       QFont f = item->font(0);
       f.setBold(true);
       f.setUnderline(true);
-      item->setFont(0, f);
-      item->setForeground(0, Qt::blue);
+      for (int column = 0; column < item->columnCount(); ++column) {
+        item->setFont(column, f);
+        item->setForeground(column, Qt::blue);
+      }
     }
   }
 }
@@ -730,10 +896,24 @@ void TfrmBrackets::FetchScores() {
 }
 
 void TfrmBrackets::ShowScreenHelp() {
-  static const char* const kTopics[] = {"Graphic_View", "Opponent_View", "Payout_display",
-                                        "Bracket_Reports"};
-  const int page = epcBracket->currentIndex();
-  ShowHelpTopic(page >= 0 && page < 4 ? kTopics[page] : "Welcome", Program().BracketHelpFile);
+  const char* topic = "Welcome";
+  switch (epcBracket->currentIndex()) {
+    case kPageGraphic:
+      topic = "Graphic_View";
+      break;
+    case kPageOpponents:
+      topic = "Opponent_View";
+      break;
+    case kPagePayouts:
+      topic = "Payout_display";
+      break;
+    case kPageReports:
+      topic = "Bracket_Reports";
+      break;
+    default:
+      break;
+  }
+  ShowHelpTopic(topic, Program().BracketHelpFile);
 }
 
 void TfrmBrackets::done(int result) {

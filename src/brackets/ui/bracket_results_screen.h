@@ -3,7 +3,9 @@
 // generator for side games.
 #pragma once
 
+#include <QColor>
 #include <random>
+#include <utility>
 
 #include "brackets/bracket_opponents.h"
 #include "brackets/bracket_results.h"
@@ -45,8 +47,17 @@ class TfrmBrackets : public TScreenForm {
   // The help topic of the page in front, in the bracket module's help file.
   void ShowScreenHelp() override;
   void done(int result) override;
+  // Over the pages, the picture and the panels the hint pane is cleared.
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  void ShowCaption();
+  // The week selector's neighbours follow the week chosen.
+  void ShowWeekButtons();
+  // The league's current week becomes the one chosen, and every view follows it.
+  void ChangeWeek(int index);
+  // Background and text colour of a payout grid cell.
+  std::pair<QColor, QColor> PayoutCellColours(int zone, int column, int record) const;
   void ShowSetStatus();
   void DrawGraphicView();
   void ChangeSet(int index);
@@ -69,6 +80,10 @@ class TfrmBrackets : public TScreenForm {
   QComboBox* cmbBracketList;
   QPushButton* btnPrevBracket;
   QPushButton* btnNextBracket;
+  QLabel* lblSquadList;
+  QComboBox* cmbSquadList;
+  QPushButton* btnPrevSquad;
+  QPushButton* btnNextSquad;
   QCheckBox* btnLock;
   QLabel* lblHelp;
   QPushButton* btnShuffle2;

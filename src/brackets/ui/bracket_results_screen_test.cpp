@@ -1,5 +1,6 @@
 // The Bracket Results screen driven offscreen: the diagrams paged with the keys, the lock
-// of the shuffle, the opponent view's jump to a bracket, and the score generator.
+// of the shuffle, the opponent view's jump to a bracket, the score generator, the hints,
+// the hidden pages and week selector, and the colours of the lists and the payout grid.
 #include "brackets/ui/bracket_results_screen.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -183,7 +185,7 @@ TEST_F(BracketResultsScreenTest, ADoubleClickOnAnOpponentShowsItsBracket) {
   EXPECT_EQ("B11 Bowler", FromQString(bowlers->topLevelItem(0)->text(0)));
   EXPECT_EQ("10", FromQString(bowlers->topLevelItem(0)->text(4)));  // won all ten
   ASSERT_EQ(11, opp->topLevelItemCount());
-  pages->setCurrentIndex(1);
+  pages->setCurrentIndex(3);  // "Opponent View"
   const auto doubleClick = [&](int row) {
     QTreeWidgetItem* item = opp->topLevelItem(row);
     opp->setCurrentItem(item);
@@ -192,9 +194,9 @@ TEST_F(BracketResultsScreenTest, ADoubleClickOnAnOpponentShowsItsBracket) {
     QTest::mouseDClick(opp->viewport(), Qt::LeftButton, {}, r.center());
   };
   doubleClick(0);  // "Brackets Won"
-  EXPECT_EQ(1, pages->currentIndex());
-  doubleClick(7);  // set 1, bracket 7
-  EXPECT_EQ(0, pages->currentIndex());
+  EXPECT_EQ(3, pages->currentIndex());
+  doubleClick(7);                       // set 1, bracket 7
+  EXPECT_EQ(1, pages->currentIndex());  // "Graphic View"
   EXPECT_EQ(7, form.Paging().FirstShown);
   EXPECT_EQ(7, form.DrawnFirst());
 }
@@ -223,7 +225,7 @@ TEST_F(BracketResultsScreenTest, TheGeneratorDrawsAndKeepsItsHistory) {
   {
     TfrmBrackets form;
     Activate(&form);
-    Ctl<QTabWidget>(&form, "epcBracket")->setCurrentIndex(4);  // "Extra Stuff"
+    Ctl<QTabWidget>(&form, "epcBracket")->setCurrentIndex(6);  // "Extra Stuff"
     auto* generate = Ctl<QPushButton>(&form, "epFocusButton1");
     QTest::mouseClick(generate, Qt::LeftButton);
     QTest::mouseClick(generate, Qt::LeftButton);
@@ -245,8 +247,8 @@ TEST_F(BracketResultsScreenTest, TheReportsPagePrintsWithTheDefinitionsOptions) 
     TfrmBrackets form;
     Activate(&form);
     auto* pages = Ctl<QTabWidget>(&form, "epcBracket");
-    EXPECT_EQ("Bracket Reports", FromQString(pages->tabText(3)));
-    pages->setCurrentIndex(3);
+    EXPECT_EQ("Bracket Reports", FromQString(pages->tabText(5)));
+    pages->setCurrentIndex(5);
     auto* list = Ctl<QListWidget>(&form, "lstReport");
     ASSERT_EQ(9, list->count());
     EXPECT_EQ("Alive List by Lane", FromQString(list->item(8)->text()));
@@ -300,6 +302,173 @@ TEST_F(BracketResultsScreenTest, TheReportsPagePrintsWithTheDefinitionsOptions) 
   SetDefaultBracketReportDefs();
   ResetPrintEngine();
   ExpectNoMessages();
+}
+
+// The hint of the control under the mouse shows in the hint pane; over the pages and the
+// picture the pane is cleared again.
+TEST_F(BracketResultsScreenTest, TheHintPaneFollowsTheMouse) {
+  TfrmBrackets form;
+  Activate(&form);
+  auto* pane = Ctl<QLabel>(&form, "lblHints");
+  ASSERT_TRUE(pane->isVisible());
+  EXPECT_GE(pane->width(), 250);
+  const struct {
+    const char* control;
+    const char* hint;
+  } cases[] = {
+      {"cmbBracketList", "Select any bracket set and display it"},
+      {"btnNextBracket", "Show next bracket set"},
+      {"btnUpdateKiosk", "Update the Kiosks with latest bracket information"},
+      {"btnPrintScreen", "Print this screen"},
+      {"btnHelp", "F1 -- Help on this program"},
+      {"btnFAQ",
+       "Ctrl-F1 -- A list of frequently asked questions; list of latest updates; and more!"},
+      {"btnDone", "ESC -- Exit bracket screen and return to menu"},
+      {"btnDown", "Display the next page of brackets"},
+      {"btnPlus", "Display more brackets on the screen"},
+  };
+  auto* picture = Ctl<QWidget>(&form, "Image1");
+  for (const auto& c : cases) {
+    auto* control = Ctl<QWidget>(&form, c.control);
+    ASSERT_TRUE(control->isVisible()) << c.control;
+    QTest::mouseMove(control, control->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->text() == c.hint; }))
+        << c.control << ": " << FromQString(pane->text());
+    QTest::mouseMove(picture, picture->rect().center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pane->text() == "Watch here for HELP"; }))
+        << c.control << ": " << FromQString(pane->text());
+  }
+  // The week selector and the calculator are there with their hints, though not offered.
+  for (const char* hidden : {"cmbSquadList", "btnPrevSquad", "btnNextSquad", "btnCalculator"})
+    EXPECT_FALSE(Ctl<QWidget>(&form, hidden)->isVisible()) << hidden;
+}
+
+// Two pages are there but never shown; the help topic is the page's own.
+TEST_F(BracketResultsScreenTest, TheHiddenPagesCountForTheHelpTopics) {
+  TfrmBrackets form;
+  Activate(&form);
+  auto* pages = Ctl<QTabWidget>(&form, "epcBracket");
+  ASSERT_EQ(7, pages->count());
+  EXPECT_EQ(1, pages->currentIndex());
+  for (const int hidden : {0, 2}) EXPECT_FALSE(pages->isTabVisible(hidden)) << hidden;
+  EXPECT_EQ("Brackets Status", FromQString(pages->tabText(0)));
+  EXPECT_EQ("List View", FromQString(pages->tabText(2)));
+  Program().BracketHelpFile = folder.Path() / "help" / "bracketmodule.hlp";
+  std::filesystem::create_directories(folder.Path() / "help");
+  test::WriteBytes(folder.Path() / "help" / "bracketmodule.chm", {});
+  const std::pair<int, const char*> topics[] = {{1, "Graphic_View.htm"},
+                                                {3, "Opponent_View.htm"},
+                                                {4, "Payout_display.htm"},
+                                                {5, "Bracket_Reports.htm"},
+                                                {6, "Welcome.htm"}};
+  for (const auto& [page, topic] : topics) {
+    pages->setCurrentIndex(page);
+    help.shown.clear();
+    QTest::keyClick(&form, Qt::Key_F1);
+    ASSERT_EQ(1u, help.shown.size()) << page;
+    EXPECT_EQ(topic, help.shown[0].Topic) << page;
+  }
+}
+
+// The week selector, though not offered, keeps the league's week: choosing another week
+// makes it the league's current week, and every view follows.
+TEST_F(BracketResultsScreenTest, TheWeekSelectorSetsTheLeaguesWeek) {
+  TfrmBrackets form;
+  Activate(&form);
+  auto* weeks = Ctl<QComboBox>(&form, "cmbSquadList");
+  ASSERT_EQ(10, weeks->count());
+  EXPECT_EQ("Week 1", FromQString(weeks->itemText(0)));
+  EXPECT_EQ("Week 10", FromQString(weeks->itemText(9)));
+  EXPECT_EQ(0, weeks->currentIndex());
+  auto* earlier = Ctl<QPushButton>(&form, "btnPrevSquad");
+  auto* later = Ctl<QPushButton>(&form, "btnNextSquad");
+  EXPECT_FALSE(earlier->isEnabled());
+  EXPECT_TRUE(later->isEnabled());
+  EXPECT_TRUE(form.windowTitle().endsWith(" -- Week 1 Brackets"));
+
+  QTest::mouseClick(later, Qt::LeftButton);  // as when it is offered
+  EXPECT_EQ(2, BracketCurrentWeek());
+  EXPECT_TRUE(earlier->isEnabled());
+  EXPECT_TRUE(form.windowTitle().endsWith(" -- Week 2 Brackets"));
+  // The bowlers are registered that week too, but its brackets are not shuffled yet.
+  EXPECT_EQ(0u, FromQString(Ctl<QLabel>(&form, "lblHelp")->text()).find("1 Full brackets;"));
+  EXPECT_TRUE(Ctl<QPushButton>(&form, "btnShuffle")->isVisible());
+
+  weeks->setCurrentIndex(9);
+  EXPECT_EQ(10, BracketCurrentWeek());
+  EXPECT_FALSE(later->isEnabled());
+  weeks->setCurrentIndex(0);
+  EXPECT_EQ(1, BracketCurrentWeek());
+  EXPECT_FALSE(Ctl<QPushButton>(&form, "btnShuffle")->isVisible());
+  EXPECT_NE(std::string::npos,
+            FromQString(Ctl<QLabel>(&form, "lblHelp")->text()).find("10 Brackets Filled"));
+  ExpectNoMessages();
+}
+
+// Whether some pixel of `r` in `image` is of colour `c`.
+bool Has(const QImage& image, const QRect& r, const std::function<bool(QColor)>& c) {
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (image.rect().contains(x, y) && c(image.pixelColor(x, y))) return true;
+  return false;
+}
+
+TEST_F(BracketResultsScreenTest, TheListsAndTheGridDrawInTheirColours) {
+  TfrmBrackets form;
+  Activate(&form);
+  auto* pages = Ctl<QTabWidget>(&form, "epcBracket");
+  const QColor navy(0, 0, 128);
+  const auto is = [](QColor want) { return [want](QColor c) { return c == want; }; };
+
+  // The selected entrant white on navy; the opponents' headings blue, their rows black.
+  pages->setCurrentIndex(3);
+  auto* bowlers = Ctl<QTreeWidget>(&form, "lstBowlers");
+  auto* opp = Ctl<QTreeWidget>(&form, "lstOpp");
+  EXPECT_EQ(140, bowlers->header()->sectionSize(0));
+  EXPECT_EQ(50, bowlers->header()->sectionSize(1));
+  EXPECT_EQ(70, opp->header()->sectionSize(4));
+  EXPECT_EQ(Qt::AlignHCenter,
+            bowlers->topLevelItem(0)->textAlignment(1) & Qt::AlignHorizontal_Mask);
+  EXPECT_EQ(Qt::AlignRight, opp->topLevelItem(1)->textAlignment(4) & Qt::AlignHorizontal_Mask);
+  const QImage shown = bowlers->viewport()->grab().toImage();
+  const QRect selected = bowlers->visualItemRect(bowlers->topLevelItem(0));
+  EXPECT_TRUE(Has(shown, selected, is(navy)));
+  EXPECT_TRUE(Has(shown, selected, is(Qt::white)));
+  EXPECT_FALSE(Has(shown, bowlers->visualItemRect(bowlers->topLevelItem(1)), is(navy)));
+  ASSERT_TRUE(opp->topLevelItem(0)->font(4).bold());  // "Brackets Won" and its total
+  EXPECT_EQ(QColor(Qt::blue), opp->topLevelItem(0)->foreground(4).color());
+  EXPECT_TRUE(opp->topLevelItem(0)->font(0).underline());
+  EXPECT_FALSE(opp->topLevelItem(1)->font(0).bold());
+
+  // The payout grid: a navy heading record in yellow, grey even records, the current
+  // record aqua across the zones, money in blue where the entrant is in the set, grey
+  // where not, and navy totals.
+  pages->setCurrentIndex(4);
+  auto* grid = Ctl<TDarizavuGridWidget>(&form, "grdPayouts");
+  ASSERT_EQ(3, grid->Grid().RecordCount());
+  const auto cell = [&](int z, int c, int r) { return grid->CellRectOnViewport(z, c, r); };
+  const auto inside = [](QRect r) { return r.adjusted(1, 1, -1, -1); };
+  ASSERT_NE(3, grid->Grid().CurrentRecord());
+  EXPECT_EQ(QColor(Qt::white),
+            grid->viewport()->grab().toImage().pixelColor(inside(cell(1, 1, 3)).topLeft()));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell(1, 1, 3).center());
+  ASSERT_EQ(3, grid->Grid().CurrentRecord());
+  const QImage drawn = grid->viewport()->grab().toImage();
+  const QColor back = drawn.pixelColor(inside(cell(2, 1, 1)).topLeft());
+  EXPECT_EQ(navy, back);
+  EXPECT_TRUE(Has(drawn, cell(2, 1, 1), is(Qt::yellow)));
+  EXPECT_EQ(QColor(240, 240, 240), drawn.pixelColor(inside(cell(1, 1, 2)).topLeft()));
+  for (const int z : {1, 3})
+    EXPECT_EQ(QColor(Qt::cyan), drawn.pixelColor(inside(cell(z, 1, 3)).topLeft())) << z;
+  const auto blue = [](QColor c) { return c.blue() > 200 && c.red() < 80 && c.green() < 80; };
+  const auto grey = [](QColor c) {
+    return std::abs(c.red() - c.blue()) < 8 && std::abs(c.green() - c.blue()) < 8 &&
+           c.blue() > 60 && c.blue() < 200;
+  };
+  EXPECT_TRUE(Has(drawn, cell(2, 1, 2), blue));   // set 1
+  EXPECT_FALSE(Has(drawn, cell(2, 2, 2), blue));  // set 2: "Not Entered"
+  EXPECT_TRUE(Has(drawn, cell(2, 2, 2), grey));
+  EXPECT_TRUE(Has(drawn, cell(3, 3, 2), is(navy)));
 }
 
 }  // namespace

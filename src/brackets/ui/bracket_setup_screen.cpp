@@ -1,5 +1,6 @@
 #include "brackets/ui/bracket_setup_screen.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -10,13 +11,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "brackets/bracket_design.h"
 #include "brackets/bracket_diagram.h"
@@ -44,6 +48,8 @@ namespace {
 
 namespace def_ = bracket_def;
 namespace st_ = bracket_state;
+
+constexpr int kTitleColumn = 1;
 
 QComboBox* MakeCombo(QWidget* parent, const char* name) {
   auto* c = new QComboBox(parent);
@@ -94,6 +100,37 @@ QPushButton* MakePictureButton(QWidget* parent, const char* name, QSize size) {
   return b;
 }
 
+// Laid exactly over the payout table while the table is not in use: the table takes no
+// keys until it is clicked into, and the point clicked says where the cursor starts.
+class TTableCover : public QWidget {
+ public:
+  TTableCover(QWidget* table, std::function<void(QPoint)> clicked)
+      : QWidget(table->parentWidget()), table_(table), clicked_(std::move(clicked)) {
+    setObjectName("TableImage");
+    setCursor(Qt::PointingHandCursor);
+    table->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == table_ &&
+        (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show)) {
+      setGeometry(table_->geometry());
+      raise();
+    }
+    return false;
+  }
+  void mousePressEvent(QMouseEvent* e) override { pressed_ = e->position().toPoint(); }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (rect().contains(e->position().toPoint())) clicked_(pressed_);
+  }
+
+ private:
+  QWidget* table_;
+  std::function<void(QPoint)> clicked_;
+  QPoint pressed_;
+};
+
 }  // namespace
 
 TfrmBracSetup::TfrmBracSetup(QWidget* parent) : TScreenForm(parent, "Bracket_Setup") {
@@ -112,6 +149,11 @@ TfrmBracSetup::TfrmBracSetup(QWidget* parent) : TScreenForm(parent, "Bracket_Set
   grdBrackets->setSelectionMode(QAbstractItemView::SingleSelection);
   grdBrackets->verticalHeader()->hide();
   grdBrackets->setMaximumHeight(200);
+  // Every heading is read whole: the columns are as wide as their headings and cells, the
+  // title takes what is left, and the list is never narrower than all of them together.
+  QHeaderView* headings = grdBrackets->horizontalHeader();
+  headings->setSectionResizeMode(QHeaderView::ResizeToContents);
+  headings->setSectionResizeMode(kTitleColumn, QHeaderView::Stretch);
   upper->addWidget(grdBrackets, 1);
   auto* switches = new QVBoxLayout;
   btnAddBracket =
@@ -303,6 +345,18 @@ TfrmBracSetup::TfrmBracSetup(QWidget* parent) : TScreenForm(parent, "Bracket_Set
   payouts_->Alignment = [](int, int) { return Qt::AlignRight | Qt::AlignVCenter; };
   tblBrackets = new TCellView(payouts_, "tblBrackets", TabFinance);
   money->addWidget(tblBrackets, 1);
+  tblBrackets->setEnabled(false);
+  TableImage = new TTableCover(tblBrackets, [this](QPoint at) { EnterPayoutTable(at); });
+  // Leaving the table for another control of this screen puts it out of use again; a
+  // question asked while a cell is committed is another window and changes nothing.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* was, QWidget* now) {
+    const auto inTable = [this](const QWidget* w) {
+      return w != nullptr && (w == tblBrackets || tblBrackets->isAncestorOf(w));
+    };
+    if (tblBrackets->isEnabled() && now != nullptr && now->window() == this && inTable(was) &&
+        !inTable(now))
+      LeavePayoutTable();
+  });
   auto* nav3 = new QHBoxLayout;
   QPushButton* btnBack3 = MakeToolButton(TabFinance, "btnBack3", "Back", "The options page");
   QPushButton* btnNext3 = MakeToolButton(TabFinance, "btnNext3", "Next", "");
@@ -453,8 +507,20 @@ TfrmBracSetup::TfrmBracSetup(QWidget* parent) : TScreenForm(parent, "Bracket_Set
   Brackets().Block.Header.Set(bracket_header::SetsInUse,
                               static_cast<std::uint8_t>(BracketSetCount));
   for (int s = 1; s <= BracketSetCount; ++s) PaintRow(s);
+  FitSetListWidth();
   ShowSet(1);
   ShowFavourites();
+}
+
+void TfrmBracSetup::FitSetListWidth() {
+  QHeaderView* headings = grdBrackets->horizontalHeader();
+  headings->resizeSections(QHeaderView::ResizeToContents);
+  // Room for a title of its full length in average letters.
+  int width = grdBrackets->fontMetrics().averageCharWidth() * static_cast<int>(def_::Title.cap);
+  for (int c = 0; c < grdBrackets->columnCount(); ++c)
+    if (c != kTitleColumn) width += headings->sectionSize(c);
+  width += 2 * grdBrackets->frameWidth() + grdBrackets->verticalScrollBar()->sizeHint().width();
+  grdBrackets->setMinimumWidth(width);
 }
 
 TBracketDef& TfrmBracSetup::Def() {
@@ -743,6 +809,33 @@ void TfrmBracSetup::ShowScreenHelp() {
   ShowHelpTopic(
       pcBracket->currentWidget() == pnlBasic ? "Designating_Bracket_Options" : "Bracket_Setup",
       Program().BracketHelpFile);
+}
+
+void TfrmBracSetup::EnterPayoutTable(QPoint at) {
+  TableImage->hide();
+  tblBrackets->setEnabled(true);
+  tblBrackets->setFocus(Qt::MouseFocusReason);
+  const QModelIndex under = tblBrackets->indexAt(tblBrackets->viewport()->mapFrom(tblBrackets, at));
+  int row = under.isValid() ? under.row() + 1 : 1;
+  int column = under.isValid() ? under.column() + 1 : 1;
+  if (!payouts_->CanEdit(row, column)) {
+    // The nearest cell of the row that takes a value: to the right first, then the left.
+    int found = 0;
+    for (int c = column + 1; c <= payouts_->Columns() && found == 0; ++c)
+      if (payouts_->CanEdit(row, c)) found = c;
+    for (int c = column - 1; c >= 1 && found == 0; --c)
+      if (payouts_->CanEdit(row, c)) found = c;
+    if (found == 0) row = 1;
+    column = found == 0 ? 1 : found;
+  }
+  tblBrackets->setCurrentIndex(payouts_->index(row - 1, column - 1));
+}
+
+void TfrmBracSetup::LeavePayoutTable() {
+  tblBrackets->CommitPending();
+  tblBrackets->setEnabled(false);
+  TableImage->show();
+  TableImage->raise();
 }
 
 void TfrmBracSetup::keyPressEvent(QKeyEvent* e) {

@@ -2,6 +2,8 @@
 // its options, edited in place on the open league's bracket block and saved at close.
 #pragma once
 
+#include <QPoint>
+
 #include "brackets/bracket_templates.h"
 #include "screens/ui/screen_frame.h"
 
@@ -40,6 +42,8 @@ class TfrmBracSetup : public TScreenForm {
   void FillShape();
   void ShapeChanged();
   void PaintRow(int set);
+  // The set list wide enough for every heading and cell, a title of full length included.
+  void FitSetListWidth();
   void Disable();
   // The money page from the definition: places, fee and the payout table.
   void RefreshFinance();
@@ -52,6 +56,10 @@ class TfrmBracSetup : public TScreenForm {
   void SavePayoutMethod();
   void DeletePayoutMethod();
   void FillRestrictions();
+  // A click on the cover over the payout table at `at` (table coordinates) puts the table
+  // in use with the cursor on the cell there; leaving it puts it out of use again.
+  void EnterPayoutTable(QPoint at);
+  void LeavePayoutTable();
   // A description asked for with `title` and `prompt`; false when cancelled.
   bool AskDescription(const char* title, const std::string& prompt, std::string& text);
 
@@ -64,6 +72,7 @@ class TfrmBracSetup : public TScreenForm {
   QLineEdit* edFee;
   TCellModel* payouts_;
   TCellView* tblBrackets;
+  QWidget* TableImage;
   QComboBox *cmGames, *cmBowlers, *cmBracketType, *cmStartGame, *cbTies, *cmBlrTeam;
   QComboBox* cmGame[7] = {};  // cmGame2 .. cmGame6 at 2..6
   QLabel* lblGame[7] = {};

@@ -1,6 +1,7 @@
 // Design-A-Bracket driven offscreen: the shape lists follow the games and sizes, a set
 // with entrants cannot be disabled, a locked set is shown locked, and closing saves the
-// block with the places paid whatever the byes.
+// block with the places paid whatever the byes; the set list shows its headings whole and
+// the payout table is put in use by a click on it.
 #include "brackets/ui/bracket_setup_screen.h"
 
 #include <gtest/gtest.h>
@@ -8,11 +9,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -63,15 +67,8 @@ void AnswerInputBox(const QString& answer, QString* offered, int tries = 200) {
   });
 }
 
-class BracketSetupScreenTest : public test::BracketWeekFixture {
- protected:
-  void SetUp() override {
-    BracketWeekFixture::SetUp();
-    // The favourites and payout methods of this case's own, not the working folder's.
-    Program().BracketTemplatesFolder = folder.Path() / "Templates" / "Brackets";
-    std::filesystem::create_directories(Program().BracketTemplatesFolder);
-  }
-};
+// The favourites and payout methods are the case's own (the fixture's folder).
+class BracketSetupScreenTest : public test::BracketWeekFixture {};
 
 TEST_F(BracketSetupScreenTest, TheShapeListsFollowTheGamesAndTheSize) {
   TfrmBracSetup form;
@@ -313,6 +310,65 @@ TEST_F(BracketSetupScreenTest, RestrictionsShowOnlyWhileTheSetHasOne) {
   QTest::mouseClick(Ctl<QPushButton>(&form, "imgPreview"), Qt::LeftButton);
   EXPECT_EQ(0, Ctl<QTabWidget>(&form, "pcBracket")->currentIndex());
   EXPECT_FALSE(Ctl<QPushButton>(&form, "btnBack1")->isEnabled());
+}
+
+TEST_F(BracketSetupScreenTest, TheSetListShowsEveryHeadingWhole) {
+  TfrmBracSetup form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  auto* list = Ctl<QTableWidget>(&form, "grdBrackets");
+  const QHeaderView* headings = list->horizontalHeader();
+  for (int c = 0; c < list->columnCount(); ++c)
+    EXPECT_GE(headings->sectionSize(c), headings->sectionSizeHint(c))
+        << FromQString(list->horizontalHeaderItem(c)->text());
+  EXPECT_EQ(0, list->horizontalScrollBar()->maximum());
+  EXPECT_LE(form.width(), 1280);
+}
+
+// The money page's table takes no keys until clicked; the click chooses the cell the
+// cursor starts on, and leaving for another control commits the typed amount and puts the
+// table out of use again.
+TEST_F(BracketSetupScreenTest, AClickOnThePayoutTablePutsItInUse) {
+  TfrmBracSetup form;
+  form.show();
+  QApplication::setActiveWindow(&form);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  Ctl<QTabWidget>(&form, "pcBracket")->setCurrentWidget(Ctl<QWidget>(&form, "TabFinance"));
+  auto* table = Ctl<TCellView>(&form, "tblBrackets");
+  auto* cover = Ctl<QWidget>(&form, "TableImage");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return cover->geometry() == table->geometry(); }));
+  EXPECT_TRUE(cover->isVisible());
+  EXPECT_FALSE(table->isEnabled());
+  // Set 1 pays 2 places on 8 entrants: 2nd place under "2 Byes" (row 3, column 3) and to
+  // its right takes no amount, so the nearest cell to its left does.
+  const auto at = [&](int r, int c) {
+    return table->viewport()->mapTo(
+        table, table->visualRect(table->model()->index(r - 1, c - 1)).center());
+  };
+  const struct {
+    QPoint point;
+    int row, column;
+  } clicks[] = {
+      {at(1, 3), 1, 3}, {at(3, 3), 3, 2}, {QPoint(2, 2), 1, 1},  // the corner, outside every cell
+  };
+  auto* fee = Ctl<QLineEdit>(&form, "edFee");
+  for (const auto& click : clicks) {
+    QTest::mouseClick(cover, Qt::LeftButton, {}, click.point);
+    EXPECT_TRUE(table->isEnabled());
+    EXPECT_FALSE(cover->isVisible());
+    EXPECT_TRUE(table->hasFocus());
+    EXPECT_EQ(click.row, table->CurrentRow());
+    EXPECT_EQ(click.column, table->CurrentColumn());
+    fee->setFocus();
+    EXPECT_FALSE(table->isEnabled());
+    EXPECT_TRUE(cover->isVisible());
+  }
+
+  QTest::mouseClick(cover, Qt::LeftButton, {}, at(1, 1));
+  QTest::keyClicks(table, "9");
+  fee->setFocus();
+  EXPECT_EQ(900, Brackets().Block.Def(1).Get(def_::PayoutTable[0]));
+  EXPECT_FALSE(table->isEnabled());
 }
 
 }  // namespace
