@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <initializer_list>
 
 #include "brackets/bracket_file.h"
@@ -44,6 +45,7 @@
 #include "scoring/score_import_port.h"
 #include "scoring/score_import_run.h"
 #include "scoring/scoring_bridge.h"
+#include "screens/ui/clock_pane.h"
 #include "screens/ui/form_helpers.h"
 
 namespace nrx {
@@ -188,6 +190,9 @@ TfrmBrackets::TfrmBrackets(QWidget* parent) : TScreenForm(parent, "Welcome") {
   // The hint pane has a line of its own beside the set's status: beside the buttons it
   // would have no room left.
   auto* statusRow = new QHBoxLayout;
+  RzClockStatus1 = new TClockPane(this);
+  RzClockStatus1->setObjectName("RzClockStatus1");
+  statusRow->addWidget(RzClockStatus1);
   statusRow->addWidget(MakeStatusPane("lblHints"), 2);
   lblHelp = new QLabel(this);
   lblHelp->setObjectName("lblHelp");
@@ -402,6 +407,7 @@ TfrmBrackets::TfrmBrackets(QWidget* parent) : TScreenForm(parent, "Welcome") {
        std::initializer_list<QWidget*>{epcBracket, tabGraphic, Image1, tabOpponents, tabPayouts,
                                        tabReports, tabExtra, pnlShuffle, pnlOptions})
     w->installEventFilter(this);
+  grdPayouts->installEventFilter(this);
 
   filling_ = true;
   LoadBracketReportDefs();
@@ -497,6 +503,7 @@ TfrmBrackets::TfrmBrackets(QWidget* parent) : TScreenForm(parent, "Welcome") {
   BuildOpponentView();
   connect(cmPayoutSort, &QComboBox::currentIndexChanged, this, &TfrmBrackets::SortPayouts);
   ApplyHints(this);
+  RzClockStatus1->Start();
 }
 
 void TfrmBrackets::ShowCaption() {
@@ -546,6 +553,13 @@ std::pair<QColor, QColor> TfrmBrackets::PayoutCellColours(int zone, int column, 
 }
 
 bool TfrmBrackets::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == grdPayouts) {
+    // Entering the grid puts the cursor on the first column of the current record.
+    TDarizavuGrid& g = grdPayouts->Grid();
+    if (e->type() == QEvent::FocusIn && g.RecordCount() > 0)
+      g.GotoCell(1, 1, std::clamp(g.CurrentRecord(), 1, g.RecordCount()));
+    return TScreenForm::eventFilter(watched, e);
+  }
   if (e->type() == QEvent::Enter) ShowStatusTip(QString());
   return TScreenForm::eventFilter(watched, e);
 }

@@ -26,6 +26,7 @@ class QTreeWidget;
 
 namespace nrx {
 
+class TClockPane;
 class TDarizavuGridWidget;
 struct TBracketReportDef;
 
@@ -85,6 +86,7 @@ class TfrmBrackets : public TScreenForm {
   QPushButton* btnPrevSquad;
   QPushButton* btnNextSquad;
   QCheckBox* btnLock;
+  TClockPane* RzClockStatus1;
   QLabel* lblHelp;
   QPushButton* btnShuffle2;
   QPushButton* btnDone;

@@ -221,6 +221,27 @@ TEST_F(BracketResultsScreenTest, ThePayoutGridShowsTheWeeksPayoutList) {
   EXPECT_EQ("$400.00", cell(3, 3, 2));
 }
 
+// Entering the payout grid puts the cursor on the first column of the current record,
+// and the top panel's clock runs.
+TEST_F(BracketResultsScreenTest, EnteringThePayoutGridStartsOnItsFirstColumn) {
+  TfrmBrackets form;
+  Activate(&form);
+  EXPECT_FALSE(Ctl<QLabel>(&form, "RzClockStatus1")->text().isEmpty());
+  auto* tabs = Ctl<QTabWidget>(&form, "epcBracket");
+  for (int i = 0; i < tabs->count(); ++i)
+    if (tabs->tabText(i) == "Payouts") tabs->setCurrentIndex(i);
+  auto* grid = Ctl<TDarizavuGridWidget>(&form, "grdPayouts");
+  TDarizavuGrid& g = grid->Grid();
+  ASSERT_GT(g.RecordCount(), 2);
+  g.GotoCell(2, 3, 3);
+  grid->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  ASSERT_TRUE(grid->hasFocus());
+  EXPECT_EQ(1, g.CurrentZone());
+  EXPECT_EQ(1, g.CurrentColumn());
+  EXPECT_EQ(3, g.CurrentRecord());
+}
+
 TEST_F(BracketResultsScreenTest, TheGeneratorDrawsAndKeepsItsHistory) {
   {
     TfrmBrackets form;

@@ -34,6 +34,7 @@
 #include "foundation/message_dialog.h"
 #include "foundation/money.h"
 #include "foundation/program_globals.h"
+#include "foundation/screen_scale.h"
 #include "foundation/ui/qt_text.h"
 #include "league/lifecycle/open_league.h"
 #include "print/engine/print_engine.h"
@@ -148,7 +149,13 @@ TfrmBracSetup::TfrmBracSetup(QWidget* parent) : TScreenForm(parent, "Bracket_Set
   grdBrackets->setSelectionBehavior(QAbstractItemView::SelectRows);
   grdBrackets->setSelectionMode(QAbstractItemView::SingleSelection);
   grdBrackets->verticalHeader()->hide();
-  grdBrackets->setMaximumHeight(200);
+  // Rows of the list's own height (never less than a line of its font), all eight in
+  // view at once.
+  const int rowHeight = std::max(ScaleToScreen(15), grdBrackets->fontMetrics().height() + 2);
+  grdBrackets->verticalHeader()->setMinimumSectionSize(rowHeight);
+  grdBrackets->verticalHeader()->setDefaultSectionSize(rowHeight);
+  grdBrackets->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grdBrackets->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Every heading is read whole: the columns are as wide as their headings and cells, the
   // title takes what is left, and the list is never narrower than all of them together.
   QHeaderView* headings = grdBrackets->horizontalHeader();
@@ -508,8 +515,11 @@ TfrmBracSetup::TfrmBracSetup(QWidget* parent) : TScreenForm(parent, "Bracket_Set
                               static_cast<std::uint8_t>(BracketSetCount));
   for (int s = 1; s <= BracketSetCount; ++s) PaintRow(s);
   FitSetListWidth();
+  grdBrackets->setFixedHeight(grdBrackets->horizontalHeader()->sizeHint().height() +
+                              BracketSetCount * rowHeight + 2 * grdBrackets->frameWidth());
   ShowSet(1);
   ShowFavourites();
+  ApplyHints(this);
 }
 
 void TfrmBracSetup::FitSetListWidth() {

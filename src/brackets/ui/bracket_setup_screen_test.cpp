@@ -312,7 +312,7 @@ TEST_F(BracketSetupScreenTest, RestrictionsShowOnlyWhileTheSetHasOne) {
   EXPECT_FALSE(Ctl<QPushButton>(&form, "btnBack1")->isEnabled());
 }
 
-TEST_F(BracketSetupScreenTest, TheSetListShowsEveryHeadingWhole) {
+TEST_F(BracketSetupScreenTest, TheSetListShowsEveryHeadingAndEverySetWhole) {
   TfrmBracSetup form;
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -322,7 +322,13 @@ TEST_F(BracketSetupScreenTest, TheSetListShowsEveryHeadingWhole) {
     EXPECT_GE(headings->sectionSize(c), headings->sectionSizeHint(c))
         << FromQString(list->horizontalHeaderItem(c)->text());
   EXPECT_EQ(0, list->horizontalScrollBar()->maximum());
+  // All eight sets in view, each row at least a line of text high.
+  const int last = list->rowCount() - 1;
+  EXPECT_EQ(8, list->rowCount());
+  EXPECT_LE(list->rowViewportPosition(last) + list->rowHeight(last), list->viewport()->height());
+  EXPECT_GE(list->rowHeight(0), list->fontMetrics().height());
   EXPECT_LE(form.width(), 1280);
+  EXPECT_LE(form.height(), 800);
 }
 
 // The money page's table takes no keys until clicked; the click chooses the cell the
