@@ -40,17 +40,7 @@ TEST(SplitFirstFieldTest, TakesTheFieldOffTheText) {
 constexpr const char* kUserPage = "/OrvPost/VerifyUserNamePassword.asp";
 constexpr const char* kLeaguePage = "/OrvPost/VerifyUserIDLeagueID.asp";
 
-int ClosedPort() {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof addr;
-  ::bind(s, reinterpret_cast<sockaddr*>(&addr), len);
-  ::getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len);
-  ::close(s);
-  return ntohs(addr.sin_port);
-}
+using test::ClosedPort;
 
 class WVChecksTest : public ::testing::Test {
  protected:

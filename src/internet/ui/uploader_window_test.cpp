@@ -36,18 +36,7 @@ std::string Log() {
   return w ? w->memStatus->toPlainText().toStdString() : std::string();
 }
 
-// A port nothing listens on.
-int ClosedPort() {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof addr;
-  ::bind(s, reinterpret_cast<sockaddr*>(&addr), len);
-  ::getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len);
-  ::close(s);
-  return ntohs(addr.sin_port);
-}
+using test::ClosedPort;
 
 // A port that takes connections and never says a word.
 class TSilentServer {
