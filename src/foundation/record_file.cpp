@@ -221,6 +221,17 @@ int RecFileOpen(TRecordFile& file) {
 }
 
 int RecFileRead(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_t count) {
+  // A kept record is answered before the file is opened: a pass that stores each team as
+  // it goes closes the files after every store.
+  if (count == 1) {
+    if (auto* kept = CachedFile(file, false)) {
+      const auto it = kept->find(recNo);
+      if (it != kept->end() && it->second.size() == file.RecSize) {
+        std::memcpy(buffer, it->second.data(), file.RecSize);
+        return 0;
+      }
+    }
+  }
   if (!file.IsOpen) {
     int code = OpenHandle(file, file.SharedReadOnly == 1, OpenMode::kExisting);
     if (code != 0) {
@@ -245,15 +256,6 @@ int RecFileRead(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_
   if (count < 0) return -1;  // as a read past the end: nothing asked can arrive
 
   const std::size_t want = static_cast<std::size_t>(count) * file.RecSize;
-  if (count == 1) {
-    if (auto* kept = CachedFile(file, false)) {
-      const auto it = kept->find(recNo);
-      if (it != kept->end() && it->second.size() == want) {
-        std::memcpy(buffer, it->second.data(), want);
-        return 0;
-      }
-    }
-  }
   auto* out = static_cast<unsigned char*>(buffer);
   std::size_t got = 0;
   while (got < want) {

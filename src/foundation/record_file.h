@@ -54,11 +54,11 @@ int RecFileCreate(TRecordFile& file);
 int RecFileClose(TRecordFile& file);
 
 // While one lives, a single record read from a file is kept, and a later read of the
-// same record of the same file is answered from memory: a pass over the league that
-// reads its teams and bowlers several times reads each from the disk once. Every
-// write through RecFileWrite keeps the kept bytes current and RecFileCreate forgets
-// the file, so a read gives what the file holds. Scoped to one such pass (files written
-// by other means meanwhile would not be seen); not nested.
+// same record of the same file is answered from memory, without opening the file: a
+// pass over the league that reads its teams and bowlers several times reads each from
+// the disk once. Every write through RecFileWrite keeps the kept bytes current and
+// RecFileCreate forgets the file, so a read gives what the file holds. Scoped to one
+// such pass (files written by other means meanwhile would not be seen); not nested.
 class TRecordReadCache {
  public:
   TRecordReadCache();

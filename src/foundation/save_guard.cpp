@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -158,6 +159,7 @@ struct TGuardedFile {
   std::int64_t Size = -1;       // its size then (-1: it did not exist)
   bool Whole = false;           // all of its old bytes are kept: nothing more to keep
   std::set<std::int64_t> Kept;  // the regions kept, by number (offset / kRegion)
+  std::map<std::int64_t, std::int64_t> KeptExactly;  // held writes' bytes kept: from, to
 };
 
 // A data write held back until the journal covers it (THeldWrites).
@@ -377,6 +379,32 @@ int KeepForWrite(TGuardState& s, const std::string& name, const fs::path& file, 
       f->Kept.insert(r);
   }
   return f ? 0 : -1;
+}
+
+// Batches the old bytes of [offset, offset + length) alone, for a held write: its batch
+// shares one flush with every other held write, so nothing is gained by keeping more of
+// the file with it. Bytes kept already (the whole file, a region, an earlier held write
+// of the same records) are not kept again; should a later entry keep bytes over an
+// earlier one, the undo, which goes backwards, still ends with the oldest.
+int KeepExactly(TGuardState& s, const std::string& name, const fs::path& file, std::int64_t offset,
+                std::int64_t length) {
+  TGuardedFile* f = Touch(s, name, file);
+  if (f == nullptr) return -1;
+  std::int64_t end = std::min(offset + length, f->Size);
+  if (f->Whole || offset >= end) return 0;
+  bool inRegions = true;
+  for (std::int64_t r = offset / kRegion; inRegions && r <= (end - 1) / kRegion; ++r)
+    inRegions = f->Kept.count(r) != 0;
+  if (inRegions) return 0;
+  // What the neighbouring kept stretches already hold is cut off.
+  const auto after = f->KeptExactly.upper_bound(offset);
+  if (after != f->KeptExactly.begin()) offset = std::max(offset, std::prev(after)->second);
+  if (after != f->KeptExactly.end() && after->first < end && after->second >= end)
+    end = after->first;
+  if (offset >= end) return 0;
+  if (KeepBytes(s, name, *f, offset, end - offset) != 0) return -1;
+  f->KeptExactly[offset] = end;
+  return 0;
 }
 
 // The held writes, once the batch that covers them is in the journal: one flush for
@@ -682,7 +710,7 @@ int GuardHoldWrite(const fs::path& file, int fd, std::int64_t offset, const void
     if (w < 0) return 0;  // written the usual way, which reports what fails
     out = s.HeldFds.emplace(name, w).first;
   }
-  if (KeepForWrite(s, name, file, offset, static_cast<std::int64_t>(size)) != 0) {
+  if (KeepExactly(s, name, file, offset, static_cast<std::int64_t>(size)) != 0) {
     s.Broken = true;
     return -1;
   }

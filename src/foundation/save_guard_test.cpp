@@ -300,6 +300,43 @@ TEST_F(SaveGuardTest, HeldWritesAreReadBackAndReachTheFilesAfterOneBatch) {
   ExpectNoMessages();
 }
 
+// A held write keeps only the old bytes it changes: the batch it shares with the other
+// held writes is flushed once anyway, so keeping the rest of a small file, or a region
+// of a large one, would only make that flush longer. What a later write keeps over them
+// (a region, once the held bytes are on disk) does not spoil the undo.
+TEST_F(SaveGuardTest, HeldWritesKeepOnlyTheBytesTheyChange) {
+  LayOut();
+  WriteBytes(dir / "LEAGUE.nxb", Records(12000, 3));  // 192,000 bytes: kept whole unheld
+  WriteBytes(dir / "LEAGUE.nxt", Records(40000, 5));  // 640,000 bytes: kept by regions
+  const Snapshot before = Take(dir);
+  {
+    TSaveGuard guard(journal);
+    {
+      THeldWrites held;
+      ASSERT_EQ(WriteRecords(dir / "LEAGUE.nxb", 7, Records(1, 70)), 0);
+      ASSERT_EQ(WriteRecords(dir / "LEAGUE.nxb", 7, Records(1, 71)), 0);  // kept once
+      ASSERT_EQ(WriteRecords(dir / "LEAGUE.nxt", 30000, Records(2, 72)), 0);
+      ASSERT_EQ(WriteRecords(dir / "LEAGUE.nxt", 30001, Records(2, 73)), 0);  // one more
+      ASSERT_EQ(held.Release(), 0);
+    }
+    // The header, each file's size and three stretches of old bytes, four records in
+    // all: an entry is 28 bytes with these names, besides the bytes it keeps.
+    EXPECT_EQ(fs::file_size(journal), 16u + 5u * 28u + 4u * kRec);
+    EXPECT_EQ(ReadRecords(dir / "LEAGUE.nxb", 7, 1), Records(1, 71));
+    Bytes nxt = Records(2, 72);
+    const Bytes last = Records(2, 73);
+    nxt.resize(kRec);
+    nxt.insert(nxt.end(), last.begin(), last.end());
+    EXPECT_EQ(ReadRecords(dir / "LEAGUE.nxt", 30000, 3), nxt);
+
+    // Not held: its region is kept as it now stands, over the held bytes.
+    ASSERT_EQ(WriteRecords(dir / "LEAGUE.nxt", 30003, Records(1, 74)), 0);
+    EXPECT_EQ(guard.RollBack(), 0);
+  }
+  EXPECT_EQ(Take(dir), before);
+  ExpectNoMessages();
+}
+
 // Killed anywhere while its writes are held and let go, a change is all or nothing, and
 // the writes of both files cost one journal batch between them.
 TEST_F(SaveGuardTest, HeldWritesKilledAnywhereAreAllOrNothing) {
