@@ -13,7 +13,9 @@
 #include "foundation/dates.h"
 #include "foundation/file_checks.h"
 #include "foundation/file_groups.h"
+#include "foundation/line_reader.h"
 #include "foundation/message_dialog.h"
+#include "foundation/path_nocase.h"
 #include "foundation/program_globals.h"
 #include "foundation/record_file.h"
 #include "foundation/text_fields.h"
@@ -55,19 +57,19 @@ constexpr std::string_view kMonthNames[] = {"January",   "February", "March",   
                                             "May",       "June",     "July",     "August",
                                             "September", "October",  "November", "December"};
 
-// The lines of a text file (CR LF or LF), each cut at kLongestLine; false when it cannot
-// be opened.
-bool ReadLines(const fs::path& path, std::vector<std::string>& lines) {
+// A saved import data list: false when it is cut (a record line without all its fields,
+// or a last line without its end: the program ends every line it writes).
+bool ReadSavedList(const fs::path& path, std::vector<std::string>& lines) {
   lines.clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  TLineReader in(path, kLongestLine);
+  if (!in.IsOpen()) return false;
   std::string line;
-  while (lines.size() < kMostLines && std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > kLongestLine) line.resize(kLongestLine);
-    lines.push_back(std::move(line));
+  while (in.Next(line)) {
+    if (lines.size() == kMostLines) return false;
+    if (!IsWholeImportLine(line)) return false;
+    lines.push_back(line);
   }
-  return true;
+  return !lines.empty() && in.LastLineEnded();
 }
 
 // Written whole under a temporary name and renamed into place.
@@ -333,32 +335,45 @@ void CountScore(const TPlayerRec& rec) {
   if (cell < 255) ++cell;
 }
 
-// The copy of the scores file beside the league: false when there is none.
+// The copy of the scores file beside the league: false when there is none. The front
+// desk's files stay until the copy has been read whole (DeleteScoresSources).
 bool CopyScoresFile(const TScoresFileRequest& q, const fs::path& source, const fs::path& copy) {
   TScoreImportState& s = ScoreImport();
-  const bool debug = Program().DebugMode;
   if (s.System == kAMFBossSystem) {
     // The league's event code, as the line-up went out under it.
     const std::string pattern =
         AMFBossScoresPattern(q.EventCode.empty() ? RecapData().Scoring.Code : q.EventCode);
     // Without a code every event's files would be taken.
-    if (pattern.front() != '*')
-      MergeTextFiles(fs::path(ScoringSettings().Import_Directory) / pattern, copy,
-                     q.MayDeleteSource && !debug);
-  } else if (fs::exists(source)) {
+    if (pattern.front() != '*') {
+      s.MergedSources = ListMatchingFiles(fs::path(ScoringSettings().Import_Directory) / pattern);
+      MergeTextFiles(fs::path(ScoringSettings().Import_Directory) / pattern, copy, false);
+    }
+  } else if (!source.empty() && fs::exists(source)) {
     ShowWaitingMessage(true, "Copying Scores File");
-    if (CopyFileTo(source, copy) && q.MayDeleteSource && AskDeleteScoresFile() && !debug)
-      DeleteFileChecked(source, false);
+    if (!CopyFileTo(source, copy)) s.CurrentFile.clear();
   }
   ShowInterfaceFileInDetails(copy.string());
   return fs::exists(copy);
 }
 
+// The front desk's files of a copy read whole, when the user lets them go.
+void DeleteScoresSources(const TScoresFileRequest& q) {
+  TScoreImportState& s = ScoreImport();
+  if (!q.MayDeleteSource) return;
+  const bool debug = Program().DebugMode;
+  if (s.System == kAMFBossSystem) {
+    for (const fs::path& p : s.MergedSources)
+      if (!debug && p != s.CopyName) DeleteFileChecked(p, true);
+  } else if (!s.CurrentFile.empty() && fs::exists(s.CurrentFile) && AskDeleteScoresFile() &&
+             !debug) {
+    DeleteFileChecked(s.CurrentFile, false);
+  }
+}
+
 // The file's header into the import's file info; false when it is not this system's.
-bool ReadFileInfo(const std::vector<std::string>& lines) {
+bool ReadFileInfo(std::string_view first) {
   TScoreImportState& s = ScoreImport();
   TScoreFileInfo& info = s.Info;
-  const std::string_view first = lines.empty() ? std::string_view() : lines.front();
   switch (s.System) {
     case kQubicaSystem: {
       if (first.size() < 7) return false;
@@ -368,6 +383,7 @@ bool ReadFileInfo(const std::vector<std::string>& lines) {
       if (info.Week == 0) info.Week = Rules().Get(rules::CurrentWeek);
       info.Processed = YesAt(first, 7);
       TakeWeekDate(info, true);
+      info.Night = JoinNight(info.Year, info.Month, info.Day, info.Hour, info.Minute);
       return true;
     }
     case kAMFBossSystem: {
@@ -409,6 +425,8 @@ bool ReadFileInfo(const std::vector<std::string>& lines) {
       info.AutomaticStart = (RecapData().OptionWord & lineup_option::AutoStart) != 0;
       info.PracticeAmount = RecapData().Scoring.OptionByte;
       TakeWeekDate(info, false);
+      // The file's day at the league's start time, as the status shows it.
+      info.Night = JoinNight(info.Year, info.Month, info.Day, info.Hour, info.Minute);
       return true;
     }
     default:
@@ -431,8 +449,36 @@ void AddBowler(TPlayerRec& rec, int recordNumber, const TScoresFileRequest& q, T
   ImportDetails().ImportData.push_back(ImportBowlerLine(rec, recordNumber));
 }
 
-// Every record of the copy into the import data list.
-void ReadRecords(const std::vector<std::string>& lines, const TScoresFileRequest& q) {
+// The last column a format's reader takes from a record: a line that ends before it was
+// cut (the blanks after it may be left off by the lanes). 0 for lines that are not read.
+std::size_t LastColumnRead(int system, std::string_view line, int games) {
+  const std::string_view type = line.substr(0, 2);
+  switch (system) {
+    case kQubicaSystem:
+      // Every game of the night up to its score.
+      return 3 +
+             kQubicaGameGroup *
+                 static_cast<std::size_t>(std::max(std::clamp(games, 0, kQubicaMostGames) - 1, 0)) +
+             6;
+    case kAMFBossSystem:
+      return 0;
+    case kAKMicroSystem:
+      return type == "15" ? 198 : type == "14" ? 85 : 0;
+    default:
+      return type == "15" ? 235 : type == "14" ? 122 : 0;
+  }
+}
+
+// Whether a record line of the copy is whole.
+bool WholeRecord(int system, std::string_view line, int games) {
+  if (system == kAMFBossSystem) return AMFBossFieldSpan(line, 24).has_value();
+  return line.size() >= LastColumnRead(system, line, games);
+}
+
+// Every record of the copy into the import data list, one line at a time from the first
+// (already read). False when a record is cut or the file holds more lines than a scores
+// file may: the list is then not to be stored.
+bool ReadRecords(TLineReader& in, std::string line, const TScoresFileRequest& q) {
   TScoreImportState& s = ScoreImport();
   std::vector<std::string>& list = ImportDetails().ImportData;
   TNameLists names{ImportDetails().CrossReferences, {}};
@@ -441,15 +487,20 @@ void ReadRecords(const std::vector<std::string>& lines, const TScoresFileRequest
                               settings.IgnoreZero};
   TQubicaLineState qubica;
   std::vector<std::pair<int, int>> amfTeams;  // (team, game) already listed
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    const int recordNumber = static_cast<int>(i + 1);
+  std::size_t i = 0;
+  do {
+    if (i == kMostLines) return false;
+    const int recordNumber = static_cast<int>(++i);
+    // Blank lines carry nothing; the header is read as the file's information.
+    if (IsNonBlank(line) && (i > 1 || s.System == kAMFBossSystem) &&
+        !WholeRecord(s.System, line, s.Info.Games))
+      return false;
     const std::string type = line.substr(0, 2);
     TPlayerRec rec;
     InitPlayerRecord(rec);
     switch (s.System) {
       case kQubicaSystem:
-        if (i == 0 || line.size() < 2) break;
+        if (i == 1 || line.size() < 2) break;
         for (TPlayerRec& game : ReadQubicaLine(line, s.Info.Games, qubica, q.IgnoreIds, s.BadIds)) {
           game.Set(player::Lane, static_cast<std::uint8_t>(
                                      std::clamp(LaneOfTeam(game.Get(player::TeamNumber)), 0, 255)));
@@ -495,7 +546,8 @@ void ReadRecords(const std::vector<std::string>& lines, const TScoresFileRequest
         }
         break;
     }
-  }
+  } while (in.Next(line));
+  return true;
 }
 
 }  // namespace
@@ -676,10 +728,22 @@ bool ParseImportLine(std::string_view text, TPlayerRec& rec, int& recordNumber) 
   return true;
 }
 
+bool IsWholeImportLine(std::string_view line) {
+  if (line.empty()) return false;
+  return line[0] == '*' || std::count(line.begin(), line.end(), '\t') >= 13;
+}
+
+bool IsImportTeamLine(std::string_view line) {
+  std::string rest(line);
+  for (int f = 1; f <= 5; ++f) SplitAtTab(rest, kLongestLine);
+  return SplitAtTab(rest, kLongestLine) == "*" && SplitAtTab(rest, kLongestLine) == "*";
+}
+
 bool ReadScoreSheets(const fs::path& savedList, int team, int game) {
-  std::vector<std::string> lines;
-  if (!fs::exists(savedList) || !ReadLines(savedList, lines)) return false;
-  for (const std::string& line : lines) {
+  TLineReader in(savedList, kLongestLine);
+  if (!fs::exists(savedList) || !in.IsOpen()) return false;
+  std::string line;
+  while (in.Next(line)) {
     TPlayerRec read;
     int recordNumber = 0;
     if (!ParseImportLine(line, read, recordNumber)) continue;
@@ -719,20 +783,24 @@ bool ReadScoresFile(const TScoresFileRequest& q) {
   s.Stem = InterfaceStem(leagueFile, settings.Limit_8_char || s.System == kAKMicroSystem);
   const std::string extension = ShiftExtension('S', q.Shift);
   s.CurrentFile = fs::path(settings.Import_Directory) / (s.Stem + extension);
+  // The lanes may answer in another case than the name asked for ("SUNMIX.s00").
+  if (const fs::path found = FindPathNoCase(s.CurrentFile); !found.empty()) s.CurrentFile = found;
   s.CopyName =
       leagueFolder /
       (s.Stem + "__" + ScoringSystemTable()[static_cast<std::size_t>(s.System)].Code + extension);
 
   if (!q.SpecialFile.empty()) {
     s.CurrentFile = q.SpecialFile;
-    std::vector<std::string> lines;
-    if (fs::exists(q.SpecialFile) && ReadLines(q.SpecialFile, lines) && !lines.empty() &&
-        lines.front().substr(0, 2) == "* ") {
-      // A list saved by an earlier import: shown and stored as it stands.
-      details.ImportData = std::move(lines);
+    TScoreFileInfo header;
+    if (fs::exists(q.SpecialFile) && ReadInterfaceFileHeader(q.SpecialFile, header) &&
+        header.Kind == "Pre-Processed") {
+      // A list saved by an earlier import: shown and stored as it stands, when whole.
+      const bool whole = ReadSavedList(q.SpecialFile, details.ImportData);
+      if (!whole) details.ImportData.clear();
       ++details.Revision;
       HideWaiting();
-      return true;
+      if (!whole) ReportDamagedFile(q.SpecialFile);
+      return whole;
     }
     s.CopyName = leagueFolder / (leagueFile + "_Special.S00");
   }
@@ -744,8 +812,9 @@ bool ReadScoresFile(const TScoresFileRequest& q) {
   }
 
   ShowWaitingMessage(true, "Reading Scores File Information");
-  std::vector<std::string> lines;
-  if (!ReadLines(s.CopyName, lines) || !ReadFileInfo(lines)) {
+  TLineReader in(s.CopyName, kLongestLine);
+  std::string first;
+  if (!in.IsOpen() || !in.Next(first) || !ReadFileInfo(first)) {
     HideWaiting();
     ReportDamagedFile(s.CopyName);
     return false;
@@ -755,11 +824,25 @@ bool ReadScoresFile(const TScoresFileRequest& q) {
   ShowWaitingMessage(true, "Examining File for New Scores");
   details.ImportData.push_back("**" + std::string(79, '-'));
   details.ImportData.emplace_back(kHeading);
+  bool whole = false;
   {
     // Every bowler is read for its ID and for each name searched: each from the disk once.
     TRecordReadCache once;
-    ReadRecords(lines, q);
+    whole = ReadRecords(in, std::move(first), q);
   }
+  if (!whole) {
+    // Nothing of a file that cannot be read whole is offered for storing.
+    details.ImportData.clear();
+    details.Unknown.clear();
+    for (auto& lane : details.LaneGameCounts) lane.fill(0);
+    s.ScoresFound = false;
+    s.ScoresRead = 0;
+    ++details.Revision;
+    HideWaiting();
+    ReportDamagedFile(s.CopyName);
+    return false;
+  }
+  DeleteScoresSources(q);
   SortImportData(details.ImportData);
 
   s.SavedDataName = SavedImportDataName(s.CopyName, s.Info.Week);

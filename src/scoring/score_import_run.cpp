@@ -125,6 +125,10 @@ int ImportChoiceTeam(const std::string& choice) {
   return std::max(0, StrToLongInt(TrimBlanks(choice.substr(0, 4))));
 }
 
+bool MayMakeAveragesFromHandicap() {
+  return Rules().Get(rules::CurrentWeek) == 1 || Program().DebugMode;
+}
+
 int ImportScores(bool interactive, bool finished, const std::filesystem::path& fileName,
                  int shiftIndex, bool makeAverages, int mode, bool ignoreIds, int teamNumber,
                  bool& logged) {
@@ -165,7 +169,9 @@ int ImportScores(bool interactive, bool finished, const std::filesystem::path& f
     return 0;
   }
   const int shift = shiftIndex != 0 ? shiftIndex : (shifts >= 1 ? shifts : 0);
-  if (!engine.StoreImportedScores(shift, makeAverages, mode, teamNumber)) return 0;
+  if (!engine.StoreImportedScores(shift, makeAverages && MayMakeAveragesFromHandicap(), mode,
+                                  teamNumber))
+    return 0;
   if (finished) engine.MarkScoresFileProcessed();
   const TImportCounts counts = engine.LastImportCounts();
   logged = counts.Errors > 0 || counts.Warnings > 0;

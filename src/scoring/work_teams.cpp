@@ -18,6 +18,7 @@
 #include "league/rosters/roster_lists.h"
 #include "league/rosters/roster_ops.h"
 #include "league/rosters/team_sides.h"
+#include "scoring/imported_player.h"
 
 namespace nrx {
 
@@ -29,16 +30,6 @@ namespace {
 
 void CheckSlot(int slot) {
   if (slot < 1 || slot > 12) throw std::out_of_range("roster slot " + std::to_string(slot));
-}
-
-// The average a handicap stands for under the league's handicap rule of the class.
-std::int16_t AverageFromHandicap(std::int16_t handicap, std::uint8_t sexClass) {
-  const std::size_t c = std::min<std::size_t>(sexClass, 4);
-  const int percent = Rules().Get(rules::HdcpPercent[c]);
-  const int base = Rules().Get(rules::HdcpBase[c]);
-  if (percent <= 0) return 0;
-  const int average = base - handicap * 100 / percent;
-  return static_cast<std::int16_t>(average > 0 ? average : base);
 }
 
 }  // namespace
