@@ -37,7 +37,75 @@ std::string CleanPart(const TPlayerRec& rec, TextAt field) {
   return s;
 }
 
+// A name's cleaned parts, as the match compares them.
+struct TCleanName {
+  std::string First, Last, Middle, Nickname, Suffix;
+};
+
+TCleanName CleanName(const TPlayerRec& rec) {
+  return {CleanPart(rec, player::FirstName), CleanPart(rec, player::LastName),
+          CleanPart(rec, player::MiddleInitial), CleanPart(rec, player::Nickname),
+          CleanPart(rec, player::Suffix)};
+}
+
+int CleanNameScore(const TCleanName& n, const TCleanName& c, bool useNicknames) {
+  if (n.First.empty() && n.Nickname.empty() && n.Last.empty()) return 0;
+  int score = 0;
+  if (n.Last == c.Last) score += 64;
+  if (n.First == c.First) score += useNicknames ? 16 : 32;
+  if (n.First == c.Nickname) score += useNicknames ? 32 : 16;
+  if (n.First.substr(0, 1) == c.First.substr(0, 1)) score += 8;
+  if (n.Middle == c.Middle) score += 4;
+  if (n.Suffix == c.Suffix) score += 2;
+  return score;
+}
+
+// One listed bowler as the search sees it.
+struct TListedName {
+  std::int32_t Id = 0;
+  TCleanName Name;
+  std::string FullName;
+};
+
+struct TNameSearchTable {
+  bool Filled = false;
+  std::vector<TListedName> Bowlers;
+};
+TNameSearchTable* g_nameTable = nullptr;
+
+// Calls `each` with every listed bowler, its cleaned name and its full name.
+template <class Each>
+void ForEachListedName(Each each) {
+  if (g_nameTable != nullptr && g_nameTable->Filled) {
+    for (const TListedName& b : g_nameTable->Bowlers) each(b);
+    return;
+  }
+  TPlayerRec work;
+  int index = -1;
+  for (std::int32_t id = FirstListedBowler(index); id > 0 && id < kTeamEntryBase;
+       id = NextListedBowler(index)) {
+    // Only the names are compared.
+    if (!FillPlayerNamesFromBowlerId(static_cast<std::int16_t>(id), work)) continue;
+    TListedName b{id, CleanName(work), work.Get(player::FullName)};
+    each(b);
+    if (g_nameTable != nullptr) g_nameTable->Bowlers.push_back(std::move(b));
+  }
+  if (g_nameTable != nullptr) g_nameTable->Filled = true;
+}
+
 }  // namespace
+
+TNameSearchCache::TNameSearchCache() {
+  if (g_nameTable != nullptr) return;
+  g_nameTable = new TNameSearchTable;
+  owner_ = true;
+}
+
+TNameSearchCache::~TNameSearchCache() {
+  if (!owner_) return;
+  delete g_nameTable;
+  g_nameTable = nullptr;
+}
 
 void TakeNameWord(std::string& text, std::size_t maxLength, std::size_t& length, std::string& word,
                   char& mark) {
@@ -150,16 +218,8 @@ std::string FormatPlayerName(const TPlayerRec& rec, bool lastFirst, bool withMid
 int NameMatchScore(const std::string& first, const std::string& last,
                    const std::string& middleInitial, const std::string& nickname,
                    const std::string& suffix, const TPlayerRec& candidate, bool useNicknames) {
-  if (first.empty() && nickname.empty() && last.empty()) return 0;
-  const std::string cFirst = CleanPart(candidate, player::FirstName);
-  int score = 0;
-  if (last == CleanPart(candidate, player::LastName)) score += 64;
-  if (first == cFirst) score += useNicknames ? 16 : 32;
-  if (first == CleanPart(candidate, player::Nickname)) score += useNicknames ? 32 : 16;
-  if (first.substr(0, 1) == cFirst.substr(0, 1)) score += 8;
-  if (middleInitial == CleanPart(candidate, player::MiddleInitial)) score += 4;
-  if (suffix == CleanPart(candidate, player::Suffix)) score += 2;
-  return score;
+  return CleanNameScore({first, last, middleInitial, nickname, suffix}, CleanName(candidate),
+                        useNicknames);
 }
 
 int FindBowlerForPlayer(const TPlayerRec& rec, bool useNicknames,
@@ -182,17 +242,13 @@ int FindBowlerForPlayer(const TPlayerRec& rec, bool useNicknames,
   }
 
   std::vector<std::string> candidates;
-  TPlayerRec work;
-  int index = -1;
-  for (std::int32_t id = FirstListedBowler(index); id > 0 && id < kTeamEntryBase;
-       id = NextListedBowler(index)) {
-    // Only the names are compared.
-    if (!FillPlayerNamesFromBowlerId(static_cast<std::int16_t>(id), work)) continue;
-    const int score = NameMatchScore(first, last, middle, nickname, suffix, work, useNicknames);
-    if (score <= kNameMatchRefused) continue;
-    candidates.push_back(IntTo4Digits(9999 - score) + "\t" + fullName + "\t" + std::to_string(id) +
-                         "\t" + work.Get(player::FullName));
-  }
+  const TCleanName name{first, last, middle, nickname, suffix};
+  ForEachListedName([&](const TListedName& b) {
+    const int score = CleanNameScore(name, b.Name, useNicknames);
+    if (score <= kNameMatchRefused) return;
+    candidates.push_back(IntTo4Digits(9999 - score) + "\t" + fullName + "\t" +
+                         std::to_string(b.Id) + "\t" + b.FullName);
+  });
   if (candidates.empty()) return 0;
   // Higher scores first; equal scores by the rest of the line, the ID compared as text.
   const std::string best = *std::min_element(

@@ -262,26 +262,46 @@ constexpr std::string_view kHeading =
 // Record lines by team, then game, then position; lines of one place keep the file's
 // order, so that the last of them is the one stored.
 void SortImportData(std::vector<std::string>& list) {
-  using TKey = std::tuple<int, int, int>;
-  auto key = [](const std::string& line) {
-    if (!line.empty() && line[0] == '*') return TKey{-1, 0, 0};
-    std::string rest = line;
+  // Each line's key worked out once, not at every comparison, and the lines moved into
+  // their places without a second list of them (a big file's list is most of the
+  // import's memory). The header lines' key puts them first, in their order.
+  struct TKey {
+    int Team, Game, Position;
+    std::uint32_t Index;
+    bool operator<(const TKey& o) const {
+      return std::tie(Team, Game, Position, Index) < std::tie(o.Team, o.Game, o.Position, o.Index);
+    }
+  };
+  std::vector<TKey> keys;
+  keys.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const std::string& line = list[i];
+    const auto index = static_cast<std::uint32_t>(i);
+    if (!line.empty() && line[0] == '*') {
+      keys.push_back({-1, 0, 0, index});
+      continue;
+    }
+    std::string rest = line.substr(0, 20);
     const int team = StrToLongInt(SplitAtTab(rest, 10));
     const int game = StrToLongInt(SplitAtTab(rest, 10));
     const int pos = StrToLongInt(SplitAtTab(rest, 10));
-    return TKey{team, game, pos};
-  };
-  // Each line's key worked out once, not at every comparison.
-  std::vector<std::pair<TKey, std::string>> keyed;
-  keyed.reserve(list.size());
-  for (std::string& line : list) keyed.emplace_back(key(line), std::move(line));
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-    const TKey &ka = a.first, &kb = b.first;
-    // The three header lines keep their order before every record.
-    if (std::get<0>(ka) < 0 || std::get<0>(kb) < 0) return std::get<0>(ka) < std::get<0>(kb);
-    return ka < kb;
-  });
-  for (std::size_t i = 0; i < list.size(); ++i) list[i] = std::move(keyed[i].second);
+    keys.push_back({team, game, pos, index});
+  }
+  std::sort(keys.begin(), keys.end());
+  // Place i takes line keys[i].Index: each cycle of the permutation walked once.
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i].Index == i) continue;
+    std::string held = std::move(list[i]);
+    std::size_t at = i;
+    while (keys[at].Index != i) {
+      const std::size_t from = keys[at].Index;
+      list[at] = std::move(list[from]);
+      keys[at].Index = static_cast<std::uint32_t>(at);
+      at = from;
+    }
+    list[at] = std::move(held);
+    keys[at].Index = static_cast<std::uint32_t>(at);
+  }
 }
 
 void AddUnknownName(const TPlayerRec& rec) {
@@ -467,6 +487,18 @@ std::size_t LastColumnRead(int system, std::string_view line, int games) {
     default:
       return type == "15" ? 235 : type == "14" ? 122 : 0;
   }
+}
+
+// About how many list lines a copy of `bytes` gives: a Qubica line lists each game of
+// the night, the other formats a line a game (and fewer team lines).
+std::size_t EstimatedListLines(std::uintmax_t bytes, int games) {
+  const int system = ScoreImport().System;
+  const std::uintmax_t lines =
+      system == kQubicaSystem
+          ? bytes / (4 + kQubicaGameGroup * static_cast<std::size_t>(std::clamp(games, 1, 5))) *
+                static_cast<std::size_t>(std::clamp(games, 1, 5))
+          : bytes / (system == kAMFBossSystem ? 100 : 200);
+  return static_cast<std::size_t>(std::min<std::uintmax_t>(lines, kMostLines * 5));
 }
 
 // Whether a record line of the copy is whole.
@@ -672,6 +704,9 @@ std::string ImportBowlerLine(const TPlayerRec& rec, int recordNumber) {
   line += "\t" + std::to_string(rec.Get(player::Handicap));
   line += "\t" + std::to_string(rec.Get(player::Average));
   line += rec.Get(player::Bumpers) != 0 ? "\tY" : "\tN";
+  // Built piece by piece, the text has room for nearly twice its length: a big file's
+  // list would keep all of it.
+  line.shrink_to_fit();
   return line;
 }
 
@@ -683,6 +718,7 @@ std::string ImportTeamLine(const TScoreTeamLine& team, int lane, int recordNumbe
   line += "\t" + std::to_string(team.Number) + "\t*\t*\t" + std::to_string(team.Extra);
   line += "\t" + std::to_string(lane) + "\t" + team.Name + "\t" + sheet;
   line += "\t" + std::to_string(team.Handicap) + "\t" + std::to_string(team.Average) + "\tN";
+  line.shrink_to_fit();
   return line;
 }
 
@@ -824,10 +860,16 @@ bool ReadScoresFile(const TScoresFileRequest& q) {
   ShowWaitingMessage(true, "Examining File for New Scores");
   details.ImportData.push_back("**" + std::string(79, '-'));
   details.ImportData.emplace_back(kHeading);
+  // The list's room made once: growing it by doubling would hold two copies of its
+  // table at the end of a big file.
+  std::error_code ec;
+  details.ImportData.reserve(3 + EstimatedListLines(fs::file_size(s.CopyName, ec), s.Info.Games));
   bool whole = false;
   {
-    // Every bowler is read for its ID and for each name searched: each from the disk once.
+    // Every bowler is read for its ID and for each name searched: each from the disk once,
+    // and the league's names cleaned once for all the names searched.
     TRecordReadCache once;
+    TNameSearchCache names;
     whole = ReadRecords(in, std::move(first), q);
   }
   if (!whole) {

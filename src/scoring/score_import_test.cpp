@@ -70,23 +70,6 @@ std::string AKMicroHeader() {
   return ak.Str();
 }
 
-std::string AKMicroScore(int team, int slot, int id, int score, int game) {
-  TFixedLine l(254);
-  l.Put(1, "15");
-  l.Num(3, 3, team);
-  l.Num(6, 2, slot);
-  l.Num(8, 5, id);
-  l.Text(19, 16, "Some");
-  l.Text(36, 16, "Body");
-  l.Put(98, "S");
-  l.Num(99, 3, score);
-  l.Num(102, 1, game);
-  l.Num(193, 2, 99);
-  l.Num(195, 1, 9);
-  l.Num(196, 3, team);
-  return l.Str();
-}
-
 std::string AMFLine(const std::string& name, int game, int score) {
   return "0," + std::to_string(game) + ",\"" + name + "\",17,1," + std::to_string(score) +
          ",\"N\",150,0,\"1-Team One\",1,1,3,0,0,0,\"Week 5 Tuesday 8:30 PM  Oct 5   Lanes "
@@ -148,7 +131,8 @@ class ScoreImportTest : public test::FourTeamLeagueTest {
         {"AK-Micro",
          kAKMicroSystem,
          "MONDAY.S00",
-         {AKMicroHeader(), AKMicroScore(1, 1, a, 150, 1), AKMicroScore(1, 2, b, 160, 1), "99"},
+         {AKMicroHeader(), test::AKMicroScoreRecord(1, 1, a, 150, 1),
+          test::AKMicroScoreRecord(1, 2, b, 160, 1), "99"},
          "December 13, 2004"},
         {"AMF BOSS",
          kAMFBossSystem,
