@@ -28,6 +28,7 @@
 #include "scoring/lineup_export.h"
 #include "scoring/recap_bridge.h"
 #include "scoring/score_import.h"
+#include "scoring/score_import_run.h"
 #include "scoring/scoring_bridge.h"
 #include "scoring/scoring_settings.h"
 #include "scoring/work_teams.h"
@@ -364,6 +365,8 @@ TEST_F(ImportedScoresStoreTest, TeamNamesFromTheLanesOnlyWithTheOption) {
       line.replace(line.find("\t1\t"), 3, "\t0\t");
       ImportDetails().ImportData.push_back(line);
     }
+    // Only a team record is offered as a team to import alone.
+    EXPECT_EQ(c.teamRecord ? 2u : 1u, ImportTeamChoices(ImportDetails().ImportData).size());
     TImportStoreRequest q;
     q.AcceptTeamNames = c.accept;
     ASSERT_TRUE(StoreImportedScores(q)) << c.accept << c.teamRecord;

@@ -631,11 +631,9 @@ bool ParseInterfaceFileHeader(std::string_view line, TScoreFileInfo& info) {
 
 bool ReadInterfaceFileHeader(const fs::path& path, TScoreFileInfo& info) {
   ClearScoreImportRec(info);
-  std::ifstream in(path, std::ios::binary);
+  TLineReader in(path, kLongestLine);
   std::string line;
-  if (!in || !std::getline(in, line)) return false;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (line.size() > kLongestLine) line.resize(kLongestLine);
+  if (!in.IsOpen() || !in.Next(line)) return false;
   return ParseInterfaceFileHeader(line, info);
 }
 

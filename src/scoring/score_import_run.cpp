@@ -109,7 +109,7 @@ std::vector<std::string> ImportTeamChoices(const std::vector<std::string>& impor
   for (const std::string& line : importData) {
     TPlayerRec rec;
     int recordNumber = 0;
-    if (!ParseImportLine(line, rec, recordNumber) || rec.Get(player::Slot) != 0) continue;
+    if (!IsImportTeamLine(line) || !ParseImportLine(line, rec, recordNumber)) continue;
     const int team = rec.Get(player::TeamNumber), lane = rec.Get(player::Lane);
     if (team == lastTeam && lane == lastLane) continue;
     lastTeam = team;

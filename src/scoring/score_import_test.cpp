@@ -11,6 +11,7 @@
 #include "foundation/program_globals.h"
 #include "league/files/bowler_file.h"
 #include "league/files/league_settings.h"
+#include "league/files/team_file.h"
 #include "league/lifecycle/league_access.h"
 #include "league/records/owner_record.h"
 #include "league/rosters/team_sides.h"
@@ -68,6 +69,15 @@ std::string AKMicroHeader() {
   ak.Put(76, "04121318 5");
   ak.Put(94, "N");
   return ak.Str();
+}
+
+std::string AKMicroTeamRecord(int team, int game, const char* name) {
+  TFixedLine l(126);
+  l.Put(1, "14");
+  l.Text(3, 42, name);
+  l.Num(46, 3, team);
+  l.Num(81, 1, game);
+  return l.Str();
 }
 
 std::string AMFLine(const std::string& name, int game, int score) {
@@ -131,8 +141,9 @@ class ScoreImportTest : public test::FourTeamLeagueTest {
         {"AK-Micro",
          kAKMicroSystem,
          "MONDAY.S00",
-         {AKMicroHeader(), test::AKMicroScoreRecord(1, 1, a, 150, 1),
-          test::AKMicroScoreRecord(1, 2, b, 160, 1), "99"},
+         {AKMicroHeader(), AKMicroTeamRecord(1, 1, "Team One"),
+          test::AKMicroScoreRecord(1, 1, a, 150, 1), test::AKMicroScoreRecord(1, 2, b, 160, 1),
+          "99"},
          "December 13, 2004"},
         {"AMF BOSS",
          kAMFBossSystem,
@@ -644,6 +655,52 @@ TEST_F(ScoreImportTest, AKeptFileKeepsItsMark) {
     ASSERT_TRUE(ReadNight(n));
     EXPECT_TRUE(ScoreImport().Info.Processed);
     fs::remove(scores / n.file);
+  }
+}
+
+// The lanes' team name is taken only with the option on, and only from a team record: a
+// bowler's line without a position renames nothing, in every format that sends teams.
+TEST_F(ScoreImportTest, TeamNamesFromTheLanesInEveryFormat) {
+  ASSERT_EQ(0, ReadTeamByNumber(1));
+  const std::string before = CurrentTeam().Team.Get(team::Name);
+  ASSERT_NE("Team One", before);
+  for (const TFormatNight& n : Nights()) {
+    if (n.system == kQubicaSystem) continue;  // no team records
+    for (const bool accept : {false, true})
+      for (const bool blankSlot : {false, true}) {
+        SCOPED_TRACE(std::string(n.name) + (accept ? " accepted" : "") +
+                     (blankSlot ? " blank slot" : ""));
+        ASSERT_EQ(0, ReadTeamByNumber(1));
+        CurrentTeam().Team.Set(team::Name, before);
+        WriteTeamByNumber();
+        std::vector<std::string> lines = n.lines;
+        if (blankSlot) {
+          // The team record gone, a bowler line without a position in its place.
+          const int b = ids[0][1];
+          for (std::string& line : lines) {
+            if (n.system == 1 && line.substr(0, 2) == "14")
+              line = OwnScoreRecord({1, 0, b, "Lisa", "Young", 'S', 160, 1, 1});
+            if (n.system == kAKMicroSystem && line.substr(0, 2) == "14")
+              line = test::AKMicroScoreRecord(1, 0, b, 160, 1);
+          }
+          if (n.system == kAMFBossSystem) {
+            // Lines without the team's name send no team; the second has no position.
+            lines[1] = AMFLine("LISA YOUNG", 1, 160);
+            for (std::size_t i = 0; i < lines.size(); ++i)
+              lines[i].replace(lines[i].find("\"1-Team One\",1,1,"), 18,
+                               i == 1 ? "\"\",1,0," : "\"\",1,1,");
+          }
+        }
+        test::WriteTextLines(scores / n.file, lines);
+        ASSERT_TRUE(ReadNight(n));
+        TImportStoreRequest q;
+        q.AcceptTeamNames = accept;
+        ASSERT_TRUE(StoreImportedScores(q));
+        messages.Take();
+        ASSERT_EQ(0, ReadTeamByNumber(1));
+        EXPECT_EQ(accept && !blankSlot ? "Team One" : before, CurrentTeam().Team.Get(team::Name));
+        fs::remove(scores / n.file);
+      }
   }
 }
 
