@@ -458,7 +458,7 @@ bool StoreImportedScores(const TImportStoreRequest& q) {
   const std::vector<TParsedLine> lines = ParseList(list);
   if (std::none_of(lines.begin(), lines.end(), FitsLeague)) {
     const TScoreImportState& s = ScoreImport();
-    const fs::path& file = !s.CopyName.empty() ? s.CopyName : s.CurrentFile;
+    const fs::path& file = !s.ListedFrom.empty() ? s.ListedFrom : s.CopyName;
     ShowDialog("The file\r\n" + file.string() +
                    "\r\nholds no scores for the teams, games and positions of this league. "
                    "Nothing was imported.",

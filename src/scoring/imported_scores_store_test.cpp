@@ -397,6 +397,12 @@ TEST_F(ImportedScoresStoreTest, RosterOrderFollowsTheOption) {
     EXPECT_EQ(reorder ? ids[0][0] : ids[0][1], t.Get(team::RosterID[2])) << reorder;
     EXPECT_EQ(150, Game(ids[0][1], 1)) << reorder;
     EXPECT_EQ(160, Game(ids[0][0], 1)) << reorder;
+    // Each bowler's record knows its place in the roster.
+    for (int slot = 1; slot <= 2; ++slot) {
+      TBowlerRec b;
+      ASSERT_EQ(0, read_any_bowler(t.Get(team::RosterID[slot]), b));
+      EXPECT_EQ(slot, b.Get(bowler::RosterPosition)) << reorder << slot;
+    }
   }
 }
 

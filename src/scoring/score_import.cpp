@@ -829,6 +829,7 @@ bool ReadScoresFile(const TScoresFileRequest& q) {
     if (fs::exists(q.SpecialFile) && ReadInterfaceFileHeader(q.SpecialFile, header) &&
         header.Kind == "Pre-Processed") {
       // A list saved by an earlier import: shown and stored as it stands, when whole.
+      s.ListedFrom = q.SpecialFile;
       const bool whole = ReadSavedList(q.SpecialFile, details.ImportData);
       if (!whole) details.ImportData.clear();
       ++details.Revision;
@@ -846,6 +847,7 @@ bool ReadScoresFile(const TScoresFileRequest& q) {
   }
 
   ShowWaitingMessage(true, "Reading Scores File Information");
+  s.ListedFrom = s.CopyName;
   TLineReader in(s.CopyName, kLongestLine);
   std::string first;
   if (!in.IsOpen() || !in.Next(first) || !ReadFileInfo(first)) {

@@ -27,6 +27,7 @@ struct TScoreImportState {
   int System = 0;
   std::filesystem::path CurrentFile;  // the scores file read
   std::filesystem::path CopyName;     // the league's copy of it
+  std::filesystem::path ListedFrom;   // the file the import data list was read from
   std::string Stem;
   std::filesystem::path SavedDataName;  // the import data list saved for the score sheets
   std::string FrontDeskMessage;

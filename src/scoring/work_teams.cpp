@@ -85,7 +85,28 @@ int SaveScoringTeam(int workTeam, const std::array<std::int16_t, 13>& orderedIds
   for (int slot = 1; slot <= 12; ++slot)
     t.Set(team::RosterID[slot],
           static_cast<std::int16_t>(entry.RosterIds[static_cast<std::size_t>(slot)] & 0xFFFF));
-  if (!keepSlotOrder) ApplyRosterOrder(workTeam, orderedIds);
+  if (!keepSlotOrder) {
+    ApplyRosterOrder(workTeam, orderedIds);
+    // The slots follow the rebuilt list, so that each bowler's record, player and roster
+    // letter keep step with its place in it.
+    if (workTeam == 1) {
+      std::array<std::int16_t, 13> order{};
+      for (int slot = 1; slot <= 12; ++slot) {
+        order[static_cast<std::size_t>(slot)] = t.Get(team::RosterID[slot]);
+        t.Set(team::RosterID[slot],
+              static_cast<std::int16_t>(entry.RosterIds[static_cast<std::size_t>(slot)] & 0xFFFF));
+      }
+      for (int slot = 1; slot <= 12; ++slot) {
+        const std::int16_t id = order[static_cast<std::size_t>(slot)];
+        if (id <= 0) break;
+        for (int at = slot + 1; at <= 12; ++at)
+          if (WorkTeams()[1].RosterIds[static_cast<std::size_t>(at)] == id) {
+            MovePlayerSlot(slot, at);
+            break;
+          }
+      }
+    }
+  }
   return SaveTeamSlot(workTeam);
 }
 
