@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "foundation/text_case.h"
 #include "foundation/text_fields.h"
@@ -54,7 +55,9 @@ int CleanNameScore(const TCleanName& n, const TCleanName& c, bool useNicknames) 
   if (n.Last == c.Last) score += 64;
   if (n.First == c.First) score += useNicknames ? 16 : 32;
   if (n.First == c.Nickname) score += useNicknames ? 32 : 16;
-  if (n.First.substr(0, 1) == c.First.substr(0, 1)) score += 8;
+  // The first letters (none for an empty name).
+  const char nFirst = n.First.empty() ? '\0' : n.First[0];
+  if (nFirst == (c.First.empty() ? '\0' : c.First[0])) score += 8;
   if (n.Middle == c.Middle) score += 4;
   if (n.Suffix == c.Suffix) score += 2;
   return score;
@@ -70,14 +73,19 @@ struct TListedName {
 struct TNameSearchTable {
   bool Filled = false;
   std::vector<TListedName> Bowlers;
+  std::unordered_map<std::string, std::vector<std::size_t>> ByLastName;
 };
 TNameSearchTable* g_nameTable = nullptr;
 
-// Calls `each` with every listed bowler, its cleaned name and its full name.
+// Calls `each` with every listed bowler (with the table, only those of the last name
+// `last`: no other can score above kNameMatchRefused), its cleaned name and its full
+// name.
 template <class Each>
-void ForEachListedName(Each each) {
+void ForEachListedName(const std::string& last, Each each) {
   if (g_nameTable != nullptr && g_nameTable->Filled) {
-    for (const TListedName& b : g_nameTable->Bowlers) each(b);
+    const auto found = g_nameTable->ByLastName.find(last);
+    if (found == g_nameTable->ByLastName.end()) return;
+    for (const std::size_t i : found->second) each(g_nameTable->Bowlers[i]);
     return;
   }
   TPlayerRec work;
@@ -88,7 +96,9 @@ void ForEachListedName(Each each) {
     if (!FillPlayerNamesFromBowlerId(static_cast<std::int16_t>(id), work)) continue;
     TListedName b{id, CleanName(work), work.Get(player::FullName)};
     each(b);
-    if (g_nameTable != nullptr) g_nameTable->Bowlers.push_back(std::move(b));
+    if (g_nameTable == nullptr) continue;
+    g_nameTable->ByLastName[b.Name.Last].push_back(g_nameTable->Bowlers.size());
+    g_nameTable->Bowlers.push_back(std::move(b));
   }
   if (g_nameTable != nullptr) g_nameTable->Filled = true;
 }
@@ -234,16 +244,23 @@ int FindBowlerForPlayer(const TPlayerRec& rec, bool useNicknames,
   if (first == "VACANT" || first == "BLIND") return -1;
 
   const std::string fullName = rec.Get(player::FullName);
+  // An entry's name is all before its first TAB: a name holding one matches none.
+  const bool plainName = fullName.find('\t') == std::string::npos;
   for (const std::string& entry : crossReference) {
-    const std::size_t tab = entry.find('\t');
-    if (tab == std::string::npos || entry.compare(0, tab, fullName) != 0) continue;
+    const std::size_t tab = fullName.size();
+    if (!plainName || entry.size() <= tab || entry[tab] != '\t' ||
+        entry.compare(0, tab, fullName) != 0)
+      continue;
     const std::size_t end = entry.find('\t', tab + 1);
     return StrToShortInt(entry.substr(tab + 1, end == std::string::npos ? end : end - tab - 1));
   }
 
   std::vector<std::string> candidates;
   const TCleanName name{first, last, middle, nickname, suffix};
-  ForEachListedName([&](const TListedName& b) {
+  // Without the same last name a candidate scores at most 62: refused.
+  static_assert(32 + 16 + 8 + 4 + 2 <= kNameMatchRefused);
+  ForEachListedName(last, [&](const TListedName& b) {
+    if (b.Name.Last != last) return;
     const int score = CleanNameScore(name, b.Name, useNicknames);
     if (score <= kNameMatchRefused) return;
     candidates.push_back(IntTo4Digits(9999 - score) + "\t" + fullName + "\t" +

@@ -874,7 +874,7 @@ bool ReadScoresFile(const TScoresFileRequest& q) {
   }
   if (!whole) {
     // Nothing of a file that cannot be read whole is offered for storing.
-    details.ImportData.clear();
+    details.ImportData = {};
     details.Unknown.clear();
     for (auto& lane : details.LaneGameCounts) lane.fill(0);
     s.ScoresFound = false;
