@@ -80,9 +80,11 @@ std::string AKMicroTeamRecord(int team, int game, const char* name) {
   return l.Str();
 }
 
-std::string AMFLine(const std::string& name, int game, int score) {
+std::string AMFLine(const std::string& name, int game, int score, int team = 1, int slot = 1) {
+  const std::string t = std::to_string(team);
   return "0," + std::to_string(game) + ",\"" + name + "\",17,1," + std::to_string(score) +
-         ",\"N\",150,0,\"1-Team One\",1,1,3,0,0,0,\"Week 5 Tuesday 8:30 PM  Oct 5   Lanes "
+         ",\"N\",150,0,\"" + t + "-Team One\"," + t + "," + std::to_string(slot) +
+         ",3,0,0,0,\"Week 5 Tuesday 8:30 PM  Oct 5   Lanes "
          "1-8\",\"TUESDAY MIXED\",0," +
          std::to_string(game) + ",34,\"X_9/8_\",\"N  5  1  8 2004 10  5 8:30 PM\",\"\"";
 }
@@ -119,36 +121,39 @@ class ScoreImportTest : public test::FourTeamLeagueTest {
                            : std::vector<std::string>{};
   }
 
-  std::vector<TFormatNight> Nights() const {
+  // The two bowlers of team 1 on `team`'s lanes; the first one's first game `score`.
+  std::vector<TFormatNight> Nights(int team = 1, int score = 150) const {
     const int a = ids[0][0], b = ids[0][1];
+    const std::string first = std::to_string(score);
+    const std::string qubicaTeam = (team < 10 ? " " : "") + std::to_string(team);
     return {
         {"own",
          1,
          "MONDAY.S00",
-         {OwnHeader(), OwnTeamRecord(1, 1, 1, "Team One"),
-          OwnScoreRecord({1, 1, a, "", "", 'S', 150, 1, 1}),
-          OwnScoreRecord({1, 2, b, "", "", 'S', 160, 1, 1}), "99"},
+         {OwnHeader(), OwnTeamRecord(team, 1, 1, "Team One"),
+          OwnScoreRecord({team, 1, a, "", "", 'S', score, 1, 1}),
+          OwnScoreRecord({team, 2, b, "", "", 'S', 160, 1, 1}), "99"},
          "October 5, 2004"},
         {"Qubica",
          kQubicaSystem,
          "MONDAY.S00",
          {"000305N",
-          " 1" + QubicaGroup(a, "150", "B11 BOWLER") + QubicaGroup(a, "160", "") +
+          qubicaTeam + QubicaGroup(a, first.c_str(), "B11 BOWLER") + QubicaGroup(a, "160", "") +
               QubicaGroup(a, "170", ""),
-          " 1" + QubicaGroup(b, "140", "B12 BOWLER") + QubicaGroup(b, "145", "") +
+          qubicaTeam + QubicaGroup(b, "140", "B12 BOWLER") + QubicaGroup(b, "145", "") +
               QubicaGroup(b, "130", "")},
          nullptr},
         {"AK-Micro",
          kAKMicroSystem,
          "MONDAY.S00",
-         {AKMicroHeader(), AKMicroTeamRecord(1, 1, "Team One"),
-          test::AKMicroScoreRecord(1, 1, a, 150, 1), test::AKMicroScoreRecord(1, 2, b, 160, 1),
-          "99"},
+         {AKMicroHeader(), AKMicroTeamRecord(team, 1, "Team One"),
+          test::AKMicroScoreRecord(team, 1, a, score, 1),
+          test::AKMicroScoreRecord(team, 2, b, 160, 1), "99"},
          "December 13, 2004"},
         {"AMF BOSS",
          kAMFBossSystem,
          "abc00001.bif",
-         {AMFLine("B11 BOWLER", 1, 150), AMFLine("B12 BOWLER", 1, 160)},
+         {AMFLine("B11 BOWLER", 1, score, team, 1), AMFLine("B12 BOWLER", 1, 160, team, 2)},
          "October 5, 2004"},
     };
   }
@@ -701,6 +706,47 @@ TEST_F(ScoreImportTest, TeamNamesFromTheLanesInEveryFormat) {
         EXPECT_EQ(accept && !blankSlot ? "Team One" : before, CurrentTeam().Team.Get(team::Name));
         fs::remove(scores / n.file);
       }
+  }
+}
+
+// Read whole, a file that fits no team of the league is refused before the week's games
+// are erased; a game no hand could enter is left out with an error, the others stored.
+TEST_F(ScoreImportTest, NoTeamOfTheLeagueOrGamesOutOfRangeInEveryFormat) {
+  FillNumberedBowlers(true);
+  auto leagueFiles = [this] {
+    test::LeagueFileSet files = test::ReadLeagueFiles(folder.Path() / "MONDAY");
+    // The scoring system's copies beside the league are not league files.
+    std::erase_if(files, [](const auto& f) { return f.first.find("__") != std::string::npos; });
+    return files;
+  };
+  for (const TFormatNight& n : Nights(9)) {
+    SCOPED_TRACE(n.name);
+    test::WriteTextLines(scores / n.file, n.lines);
+    ASSERT_TRUE(ReadNight(n));
+    const test::LeagueFileSet before = leagueFiles();
+    TImportStoreRequest q;
+    q.Mode = 0;
+    EXPECT_FALSE(StoreImportedScores(q));
+    ExpectMessages({"The file\r\n" + ScoreImport().CopyName.string() +
+                    "\r\nholds no scores for the teams, games and positions of this league. "
+                    "Nothing was imported."});
+    EXPECT_EQ(before, leagueFiles());
+    fs::remove(scores / n.file);
+  }
+  for (const TFormatNight& n : Nights(1, 999)) {
+    SCOPED_TRACE(n.name);
+    test::WriteTextLines(scores / n.file, n.lines);
+    ASSERT_TRUE(ReadNight(n));
+    TImportStoreRequest q;
+    q.Mode = 1;
+    ASSERT_TRUE(StoreImportedScores(q));
+    EXPECT_EQ(1, ImportCounters().Errors);
+    TBowlerRec b;
+    ASSERT_EQ(0, read_any_bowler(ids[0][0], b));
+    EXPECT_EQ(test::kWeekScores[0][0][0], b.Get(bowler::GameScore[1]));
+    ASSERT_EQ(0, read_any_bowler(ids[0][1], b));
+    EXPECT_EQ(n.system == kQubicaSystem ? 140 : 160, b.Get(bowler::GameScore[1]));
+    fs::remove(scores / n.file);
   }
 }
 
