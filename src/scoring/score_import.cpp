@@ -469,8 +469,9 @@ void AddBowler(TPlayerRec& rec, int recordNumber, const TScoresFileRequest& q, T
   ImportDetails().ImportData.push_back(ImportBowlerLine(rec, recordNumber));
 }
 
-// The last column a format's reader takes from a record: a line that ends before it was
-// cut (the blanks after it may be left off by the lanes). 0 for lines that are not read.
+// The last column a format's reader needs of a record, a number's last digit: a line that
+// ends before it was cut (blanks after it, such as an empty bumpers mark, may be left off
+// by the lanes). 0 for lines that are not read.
 std::size_t LastColumnRead(int system, std::string_view line, int games) {
   const std::string_view type = line.substr(0, 2);
   switch (system) {
@@ -483,9 +484,10 @@ std::size_t LastColumnRead(int system, std::string_view line, int games) {
     case kAMFBossSystem:
       return 0;
     case kAKMicroSystem:
-      return type == "15" ? 198 : type == "14" ? 85 : 0;
+      return type == "15" ? 198 : type == "14" ? 81 : 0;
     default:
-      return type == "15" ? 235 : type == "14" ? 122 : 0;
+      // A team record up to its game number (the number after it may be left blank).
+      return type == "15" ? 234 : type == "14" ? 118 : 0;
   }
 }
 

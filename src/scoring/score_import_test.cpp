@@ -570,7 +570,8 @@ TEST_F(ScoreImportTest, TheSampleGameReadsTheSameAtBothWidths) {
 }
 
 // A file cut mid-line is refused whole, with its name, before anything is listed or the
-// front desk's file goes; one with CR-only line ends reads as the same night.
+// front desk's file goes; one with CR-only line ends, or without trailing blanks, reads as
+// the same night.
 TEST_F(ScoreImportTest, ACutFileIsRefusedAndCROnlyLineEndsReadTheSame) {
   for (const TFormatNight& n : Nights()) {
     SCOPED_TRACE(n.name);
@@ -585,6 +586,14 @@ TEST_F(ScoreImportTest, ACutFileIsRefusedAndCROnlyLineEndsReadTheSame) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
     ASSERT_TRUE(ReadNight(n));
     EXPECT_EQ(whole, Records()) << "CR-only";
+    messages.Take();
+
+    // Lines whose trailing blanks the lanes left off are whole.
+    std::vector<std::string> trimmed = n.lines;
+    for (std::string& line : trimmed) line.erase(line.find_last_not_of(' ') + 1);
+    test::WriteTextLines(file, trimmed);
+    ASSERT_TRUE(ReadNight(n));
+    EXPECT_EQ(whole, Records()) << "trimmed";
     messages.Take();
 
     // Cut in the middle of the last bowler's line.
