@@ -113,7 +113,8 @@ BENCHMARK(BM_ReadANight)->Unit(benchmark::kMillisecond)->Iterations(5);
 // AMF BOSS, whose bowlers are all found by name, took 564 ms while every name searched
 // read and cleaned every bowler of the league again; with the league's names cleaned
 // once for the file, 39 ms (own format 12, Qubica 11, AK-Micro 8; Release, shared
-// machine), and with them found by last name, 34 ms of CPU under a load of 32.
+// machine), and with them found by last name, 18 ms (own 13, Qubica 17, AK-Micro 8;
+// load about 11).
 // The same reading of a file of about 17 MB of each format keeps its peak memory under
 // 100 MB (Release; the Qubica file at the 200,000-line cap, 600,000 list lines). Read
 // whole into memory, with the list grown by doubling, its lines built with room to spare
