@@ -1,21 +1,25 @@
 // A scores file from the center's scoring system, line by line through the reader of
 // every system (the program's own interface lines, Qubica, AK-Micro L.C.S., AMF BOSS),
-// the header of an interface file, the processed marks, and the saved import list the
-// score sheets read back.
+// the header of an interface file, the processed marks, and the saved import list: read
+// back for the score sheets, and picked for importing, read whole or refused and then
+// stored into the week.
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "foundation/program_globals.h"
 #include "fuzz_league.h"
 #include "fuzz_targets.h"
 #include "scoring/akmicro_format.h"
 #include "scoring/amf_boss_format.h"
 #include "scoring/imported_player.h"
+#include "scoring/imported_scores_store.h"
 #include "scoring/interface_format.h"
 #include "scoring/player_record.h"
 #include "scoring/qubica_format.h"
 #include "scoring/score_file_info.h"
 #include "scoring/score_import.h"
+#include "scoring/scoring_settings.h"
 
 namespace nrx::fuzz {
 
@@ -73,6 +77,17 @@ void FuzzScoresFile(const std::uint8_t* data, std::size_t size) {
     ReadInterfaceFileHeader(LeagueFolder() / name, info);
     for (int team : {0, 1, 4, 200})
       for (int game : {0, 1, 3, 99}) ReadScoreSheets(LeagueFolder() / name, team, game);
+
+    Program().LeagueDefaults.ScoringSystem = 1;
+    ScoringSettings().Import_Directory = LeagueFolder().string() + "/";
+    TScoresFileRequest special;
+    special.SpecialFile = LeagueFolder() / name;
+    if (ReadScoresFile(special)) {
+      TImportStoreRequest store;
+      store.Mode = 0;
+      StoreImportedScores(store);
+    }
+    Program().LeagueDefaults.ScoringSystem = 0;
 
     std::string marked = text;
     MarkQubicaFileProcessed(marked);

@@ -285,7 +285,7 @@ bool ReadAKMicroLine(std::string_view line, const TScoreLineRules& rules, bool i
   rec.Set(player::GameCode, CharAt(line, 98));
   rec.Set(player::GameScore, i16(FieldNumber(line, 99, 3)));
   rec.Set(player::GameNumber, u8(game));
-  ReadScoreLineEnd(line, {103, 9, 3, true}, 193, rules, rec);
+  ReadScoreLineEnd(line, kAKMicroFrameColumns, 193, rules, rec);
   rec.Set(player::Bumpers, std::uint8_t{0});
   NormalizeImportedPlayer(rec, '-', ignoreIds, badIds);
   return true;

@@ -20,6 +20,10 @@ struct TLineupExport;
 // average, first lane and the number the import lists beside the team.
 TScoreTeamLine ReadAKMicroTeamRecord(std::string_view line);
 
+// The frames of an AK-Micro score line (103-192, running scores of three); a ball whose
+// second character has bit 32 carries its pin count whatever "Score_Sheet" says.
+inline constexpr TFrameColumns kAKMicroFrameColumns{103, 9, 3, true};
+
 // A score line (15) into the cleared `rec`, its roster position in `Slot`, finished for
 // identifying (separator "-"). False for a line of game 0, which is not a game. A game
 // still in progress has score 0 and a blank code; the format carries no bumpers.

@@ -14,17 +14,16 @@ namespace {
 
 constexpr std::string_view kSexLetters = "MWBG";
 
-// The imported average rounds, and only a negative one falls back to the basis.
-std::int16_t ImportedAverage(std::int16_t handicap, std::uint8_t sexClass) {
+}  // namespace
+
+std::int16_t AverageFromHandicap(std::int16_t handicap, std::uint8_t sexClass) {
   const std::size_t c = std::min<std::size_t>(sexClass, 4);
   const int percent = Rules().Get(rules::HdcpPercent[c]);
   const int base = Rules().Get(rules::HdcpBase[c]);
   if (percent <= 0) return 0;
-  const long average = std::lround(base - handicap * 100.0 / percent);
-  return static_cast<std::int16_t>(average < 0 ? base : std::min(average, 32767L));
+  const double average = std::trunc(base - handicap * 100.0 / percent);
+  return static_cast<std::int16_t>(average <= 0 ? base : std::min(average, 32767.0));
 }
-
-}  // namespace
 
 void NormalizeImportedPlayer(TPlayerRec& rec, char separator, bool ignoreIds, TBadIdRange& badIds) {
   const std::int32_t id = rec.Get(player::BowlerId);
@@ -64,7 +63,8 @@ void NormalizeImportedPlayer(TPlayerRec& rec, char separator, bool ignoreIds, TB
   if (letter != std::string_view::npos)
     rec.Set(player::SexClass, static_cast<std::uint8_t>(letter + 1));
 
-  rec.Set(player::Average, ImportedAverage(rec.Get(player::Handicap), rec.Get(player::SexClass)));
+  rec.Set(player::Average,
+          AverageFromHandicap(rec.Get(player::Handicap), rec.Get(player::SexClass)));
 
   if (rec.Get(player::RosterStatus) == 'B') rec.Set(player::RosterStatus, 'A');
   if (rec.Get(player::RosterStatus) == 'P') {

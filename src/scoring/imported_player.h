@@ -19,6 +19,11 @@ struct TBadIdRange {
   bool Any() const { return Highest > 0 || Lowest != 99999999; }
 };
 
+// The average an imported handicap stands for under the league's handicap rule of the
+// class: the basis less handicap x 100 / percentage, its fraction dropped; the basis
+// itself when that is 0 or less; 0 when the class has no handicap percentage.
+std::int16_t AverageFromHandicap(std::int16_t handicap, std::uint8_t sexClass);
+
 // `separator` is the character before the tag in the last name ("-" for the
 // program's own format and AK-Micro, "/" for Qubica). With `ignoreIds` the file's
 // bowler ID is dropped and the bowler found by name later.

@@ -88,7 +88,13 @@ TEST_F(ImportedPlayerTest, AverageFromHandicapAndStatusCodes) {
   struct Case {
     char sex;
     std::int16_t handicap, average;
-  } const kCases[] = {{'M', 40, 150}, {'M', 43, 146}, {'M', 300, 200}, {'M', 160, 0}, {'W', 40, 0}};
+  } const kCases[] = {
+      {'M', 40, 150},  {'M', 43, 146},
+      {'M', 41, 148},   // 148.75: the fraction is dropped, as the stored average drops it
+      {'M', 300, 200},  // below 0: the basis
+      {'M', 160, 200},  // exactly 0: the basis too
+      {'W', 40, 0},     // no percentage for the class
+  };
   for (const Case& c : kCases) {
     TPlayerRec rec = Player(0, "SMITH", c.sex);
     rec.Set(player::Handicap, c.handicap);

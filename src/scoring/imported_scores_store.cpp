@@ -8,6 +8,7 @@
 #include "compute/bowler_week.h"
 #include "compute/league_work.h"
 #include "compute/pair_work.h"
+#include "foundation/message_dialog.h"
 #include "foundation/text_fields.h"
 #include "foundation/text_numbers.h"
 #include "foundation/wait_window.h"
@@ -62,9 +63,31 @@ std::array<std::int16_t, 13> RosterOrder() {
   return ids;
 }
 
+// The team names the lanes send are taken only with "Accept changes to Team Names made
+// by bowlers at the lanes"; the storing run sets it.
+bool g_acceptTeamNames = false;
+
 // The roster of work team 1 as it now stands, its slots in their present order.
 int StoreRoster() {
-  return SaveScoringTeam(1, RosterOrder(), true, true);
+  return SaveScoringTeam(1, RosterOrder(), true, g_acceptTeamNames);
+}
+
+// The order a team is stored back in without "Re-order team rosters": the roster as it
+// was loaded, less the bowlers that left it, then those that joined it.
+std::array<std::int16_t, 13> LoadedOrder(const std::array<std::int16_t, 13>& loaded) {
+  const std::array<std::int16_t, 13> now = RosterOrder();
+  auto onRoster = [&now](std::int16_t id) {
+    return id > 0 && std::find(now.begin() + 1, now.end(), id) != now.end();
+  };
+  std::array<std::int16_t, 13> order{};
+  std::size_t n = 1;
+  for (std::size_t s = 1; s <= 12; ++s)
+    if (onRoster(loaded[s])) order[n++] = loaded[s];
+  for (std::size_t s = 1; s <= 12; ++s)
+    if (now[s] > 0 && std::find(order.begin() + 1, order.begin() + static_cast<long>(n), now[s]) ==
+                          order.begin() + static_cast<long>(n))
+      order[n++] = now[s];
+  return order;
 }
 
 int RosterSlotOf(std::int32_t id) {
@@ -228,6 +251,7 @@ void WriteLogHeading(TImportLog& log, const TImportStoreRequest& q, bool erased)
 struct TParsedLine {
   TPlayerRec Rec;
   int Team = 0, Game = 0, Position = 0;
+  bool IsTeam = false;  // a team record's line, not a bowler's
 };
 
 std::vector<TParsedLine> ParseList(const std::vector<std::string>& list) {
@@ -239,6 +263,7 @@ std::vector<TParsedLine> ParseList(const std::vector<std::string>& list) {
     p.Team = p.Rec.Get(player::TeamNumber);
     p.Game = p.Rec.Get(player::GameNumber);
     p.Position = p.Rec.Get(player::Slot);
+    p.IsTeam = p.Position == 0 && IsImportTeamLine(list[i]);
     lines.push_back(std::move(p));
   }
   return lines;
@@ -261,34 +286,52 @@ void EraseTeamWeek(int teamNumber) {
   Rules().Set(rules::NeedsRecompute, std::uint8_t{255});
 }
 
+int HighestScore() {
+  const int most = Rules().Get(rules::MaxScore);
+  // As hand entry caps a game.
+  return most > 0 ? most : 300;
+}
+
+// A bowler line that names a team, game and roster position of the league.
+bool FitsLeague(const TParsedLine& p) {
+  const int games = std::min<int>(Rules().Get(rules::GamesPerWeek), 6);
+  return !p.IsTeam && p.Team >= 1 && p.Team <= Rules().Get(rules::NumTeams) && p.Game >= 1 &&
+         p.Game <= games && p.Position >= 1 && p.Position <= 12;
+}
+
 bool StoreLines(const TImportStoreRequest& q, TImportLog& log,
                 const std::vector<TParsedLine>& lines) {
   const int teams = Rules().Get(rules::NumTeams);
   int current = 0;
   bool loaded = false;
+  std::array<std::int16_t, 13> loadedOrder{};
   auto storeCurrent = [&] {
-    if (loaded) SaveScoringTeam(1, RosterOrder(), !q.ReorderRosters, true);
+    // With the option on the slots keep the order the storing gave them.
+    if (loaded)
+      SaveScoringTeam(1, q.ReorderRosters ? RosterOrder() : LoadedOrder(loadedOrder),
+                      q.ReorderRosters, q.AcceptTeamNames);
     loaded = false;
   };
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const TParsedLine& p = lines[i];
     // Of lines for one place only the last is stored.
     if (i + 1 < lines.size() && lines[i + 1].Team == p.Team && lines[i + 1].Game == p.Game &&
-        lines[i + 1].Position == p.Position)
+        lines[i + 1].Position == p.Position && lines[i + 1].IsTeam == p.IsTeam)
       continue;
     if (p.Team != current && Asked(q, p.Team)) {
       storeCurrent();
       current = p.Team;
       if (p.Team >= 1 && p.Team <= teams) {
         LoadScoringTeam(p.Team, 1);
+        loadedOrder = RosterOrder();
         loaded = true;
       }
     }
     if (p.Team <= 0 || !Asked(q, p.Team)) continue;
     TPlayerRec line = p.Rec;
-    if (p.Position == 0) {
+    if (p.IsTeam) {
       const std::string name = TrimBlanks(line.Get(player::FullName));
-      if (!loaded) continue;
+      if (!loaded || !q.AcceptTeamNames) continue;
       RenameImportedTeam(line);
       // The team's later store keeps the name the lanes sent.
       if (!name.empty()) Work().Name = name.substr(0, 40);
@@ -296,6 +339,11 @@ bool StoreLines(const TImportStoreRequest& q, TImportLog& log,
     }
     if (!loaded) {
       LogGame(log, kPlacedNotFound, line);
+      continue;
+    }
+    const int score = line.Get(player::GameScore);
+    if (score < 0 || score > HighestScore()) {
+      LogGame(log, kScoreOutOfRange, line);
       continue;
     }
     const int placed = PlaceImportedBowler(line);
@@ -408,6 +456,16 @@ bool StoreImportedScores(const TImportStoreRequest& q) {
   ShowInterfaceFileInDetails(ImportLogPath().string());
   ImportCounters() = TImportCounters{};
   const std::vector<TParsedLine> lines = ParseList(list);
+  if (std::none_of(lines.begin(), lines.end(), FitsLeague)) {
+    const TScoreImportState& s = ScoreImport();
+    const fs::path& file = !s.ListedFrom.empty() ? s.ListedFrom : s.CopyName;
+    ShowDialog("The file\r\n" + file.string() +
+                   "\r\nholds no scores for the teams, games and positions of this league. "
+                   "Nothing was imported.",
+               kKindSevereProblem, kBtnOk);
+    return false;
+  }
+  g_acceptTeamNames = q.AcceptTeamNames;
   // The week's games are erased only for what the file will store.
   const bool erase = q.Mode == 0 && (q.Shift == 0 || q.Shift == 1) &&
                      std::any_of(lines.begin(), lines.end(), [&q](const TParsedLine& p) {
@@ -467,13 +525,10 @@ constexpr TFormatMark kOwnFormatMark{0, 255, &MarkOwnFormatProcessed};
 
 }  // namespace
 
-bool MarkScoresFileProcessed() {
-  const TScoreImportState& s = ScoreImport();
-  TFormatMark format = kOwnFormatMark;
-  for (const TFormatMark& m : kFormatMarks)
-    if (m.System == s.System) format = m;
-  if (format.Mark == nullptr || s.CopyName.empty()) return false;
-  std::fstream file(s.CopyName, std::ios::in | std::ios::out | std::ios::binary);
+namespace {
+
+bool MarkFile(const fs::path& path, const TFormatMark& format) {
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
   if (!file) return false;
   std::string record(format.RecordSize, '\0');
   file.read(record.data(), static_cast<std::streamsize>(record.size()));
@@ -484,6 +539,24 @@ bool MarkScoresFileProcessed() {
   file.write(record.data(), static_cast<std::streamsize>(record.size()));
   file.flush();
   return static_cast<bool>(file);
+}
+
+}  // namespace
+
+bool MarkScoresFileProcessed() {
+  const TScoreImportState& s = ScoreImport();
+  TFormatMark format = kOwnFormatMark;
+  for (const TFormatMark& m : kFormatMarks)
+    if (m.System == s.System) format = m;
+  if (format.Mark == nullptr || s.CopyName.empty()) return false;
+  if (!MarkFile(s.CopyName, format)) return false;
+  // A front desk's file the user kept is copied over the league's copy at the next
+  // reading: it carries the mark too, or the night would be offered again.
+  std::error_code ec;
+  if (s.System != kAMFBossSystem && !s.CurrentFile.empty() && fs::exists(s.CurrentFile, ec) &&
+      !fs::equivalent(s.CurrentFile, s.CopyName, ec))
+    MarkFile(s.CurrentFile, format);
+  return true;
 }
 
 }  // namespace nrx

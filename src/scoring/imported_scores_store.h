@@ -22,6 +22,8 @@ inline constexpr int kPlacedLoaned = 9;
 inline constexpr int kPlacedHasScores = 10;
 inline constexpr int kPlacedTeamFull = 11;
 inline constexpr int kPlacedNoName = 99;
+// A game outside 0 up to the league's highest score: not stored.
+inline constexpr int kScoreOutOfRange = 12;
 
 struct TImportStoreRequest {
   int Shift = 1;                      // 1 for a league of one shift
@@ -29,6 +31,7 @@ struct TImportStoreRequest {
   int Mode = 1;                       // 0 replaces the week's scores (see ApplyImportedGame)
   int OnlyTeam = 0;                   // 0 for every team
   bool ReorderRosters = false;        // "Re-order team rosters to match bowlers at the lanes"
+  bool AcceptTeamNames = false;       // "Accept changes to Team Names made by bowlers at the lanes"
 };
 
 // The import's counters, kept until the next storing run.
@@ -42,7 +45,9 @@ std::filesystem::path ImportLogPath();
 
 // Stores the import data list (ImportDetails().ImportData) in one league change: all of
 // it, or nothing when the change cannot be made lasting. The week is then recomputed.
-// False when the list holds no records, or the change failed.
+// False when the list holds no records, or the change failed. A list none of whose
+// bowler lines names a team, game and roster position of the league is refused with a
+// message naming its file, before anything is erased.
 bool StoreImportedScores(const TImportStoreRequest& request);
 
 // Puts the bowler of score line `line` (team, game, position as its slot, ID, name)

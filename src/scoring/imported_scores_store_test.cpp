@@ -28,6 +28,7 @@
 #include "scoring/lineup_export.h"
 #include "scoring/recap_bridge.h"
 #include "scoring/score_import.h"
+#include "scoring/score_import_run.h"
 #include "scoring/scoring_bridge.h"
 #include "scoring/scoring_settings.h"
 #include "scoring/work_teams.h"
@@ -184,6 +185,8 @@ TEST_F(ImportedScoresStoreTest, BowlersArePlacedGamesStoredAndTheLogSaysWhatNeed
   });
   TImportStoreRequest q;
   q.Shift = 1;
+  q.AcceptTeamNames = true;
+  q.ReorderRosters = true;
   ASSERT_TRUE(StoreImportedScores(q));
   ExpectNoMessages();
 
@@ -313,7 +316,6 @@ TEST_F(ImportedScoresStoreTest, ModeZeroErasesOnlyWhatTheFileWillStore) {
   } const kCases[] = {
       {"every team", 0, {{1, 1, 1, ids[0][0], 'S', 201, "B11 Bowler"}}, true, true},
       {"one team asked", 1, {{1, 1, 1, ids[0][0], 'S', 201, "B11 Bowler"}}, true, false},
-      {"no bowler line", 0, {{1, 1, 0, 0, ' ', 0, "Pin Pals"}}, false, false},
       {"another team's lines", 2, {{1, 1, 1, ids[0][0], 'S', 201, "B11 Bowler"}}, false, false},
   };
   for (const Case& c : kCases) {
@@ -336,6 +338,123 @@ TEST_F(ImportedScoresStoreTest, ModeZeroErasesOnlyWhatTheFileWillStore) {
   // An empty list stores nothing.
   ImportDetails().ImportData = {"* summary", "**", "*Team"};
   EXPECT_FALSE(StoreImportedScores({}));
+}
+
+// A team's name changes only with the option on, and only by a team record of the list:
+// a bowler line without a position is no team record.
+TEST_F(ImportedScoresStoreTest, TeamNamesFromTheLanesOnlyWithTheOption) {
+  ASSERT_EQ(0, ReadTeamByNumber(2));
+  const std::string before = CurrentTeam().Team.Get(team::Name);
+  struct Case {
+    bool accept;
+    bool teamRecord;  // else a bowler line of position 0
+    bool renamed;
+  } const kCases[] = {
+      {false, true, false}, {true, true, true}, {false, false, false}, {true, false, false}};
+  for (const Case& c : kCases) {
+    ASSERT_EQ(0, ReadTeamByNumber(2));
+    CurrentTeam().Team.Set(team::Name, before);
+    WriteTeamByNumber();
+    SetList({{2, 1, 1, ids[1][0], 'S', 140, "B21 Bowler"}});
+    if (c.teamRecord) {
+      ImportDetails().ImportData.push_back(Line({2, 1, 0, 0, ' ', 0, "Pin Pals"}));
+    } else {
+      TEntry bowler{2, 1, 1, ids[1][1], 'S', 150, "LISA YOUNG"};
+      std::string line = Line(bowler);
+      // The same line with its position left blank.
+      line.replace(line.find("\t1\t"), 3, "\t0\t");
+      ImportDetails().ImportData.push_back(line);
+    }
+    // Only a team record is offered as a team to import alone.
+    EXPECT_EQ(c.teamRecord ? 2u : 1u, ImportTeamChoices(ImportDetails().ImportData).size());
+    TImportStoreRequest q;
+    q.AcceptTeamNames = c.accept;
+    ASSERT_TRUE(StoreImportedScores(q)) << c.accept << c.teamRecord;
+    ASSERT_EQ(0, ReadTeamByNumber(2));
+    EXPECT_EQ(c.renamed ? "Pin Pals" : before, CurrentTeam().Team.Get(team::Name))
+        << c.accept << c.teamRecord;
+    if (!c.teamRecord) {
+      const std::vector<std::string> log = test::ReadTextLines(ImportLogPath());
+      EXPECT_EQ(0u, log.back().find(">>>---> Bowler not found:  Lane 2  game 1  team 2"))
+          << log.back();
+    }
+  }
+}
+
+// Without "Re-order team rosters" the roster keeps the order it was loaded in; with it,
+// the order the bowlers bowled in.
+TEST_F(ImportedScoresStoreTest, RosterOrderFollowsTheOption) {
+  for (const bool reorder : {false, true}) {
+    FillNumberedBowlers(false);
+    SetList({{1, 1, 1, ids[0][1], 'S', 150, "B12 Bowler"},
+             {1, 1, 2, ids[0][0], 'S', 160, "B11 Bowler"}});
+    TImportStoreRequest q;
+    q.ReorderRosters = reorder;
+    ASSERT_TRUE(StoreImportedScores(q));
+    ASSERT_EQ(0, ReadTeamByNumber(1));
+    const TTeamRec& t = CurrentTeam().Team;
+    EXPECT_EQ(reorder ? ids[0][1] : ids[0][0], t.Get(team::RosterID[1])) << reorder;
+    EXPECT_EQ(reorder ? ids[0][0] : ids[0][1], t.Get(team::RosterID[2])) << reorder;
+    EXPECT_EQ(150, Game(ids[0][1], 1)) << reorder;
+    EXPECT_EQ(160, Game(ids[0][0], 1)) << reorder;
+    // Each bowler's record knows its place in the roster.
+    for (int slot = 1; slot <= 2; ++slot) {
+      TBowlerRec b;
+      ASSERT_EQ(0, read_any_bowler(t.Get(team::RosterID[slot]), b));
+      EXPECT_EQ(slot, b.Get(bowler::RosterPosition)) << reorder << slot;
+    }
+  }
+}
+
+// Games a hand could not enter are not stored: each is logged and counted as an error.
+TEST_F(ImportedScoresStoreTest, GamesOutsideTheLeaguesRangeAreRefusedLineByLine) {
+  Rules().Set(rules::MaxScore, std::uint16_t{300});
+  struct Case {
+    int score;
+    bool stored;
+  } const kCases[] = {{0, true}, {300, true}, {301, false}, {9999, false}, {-300, false}};
+  for (const Case& c : kCases) {
+    FillNumberedBowlers(true);
+    SetList({{1, 1, 1, ids[0][0], 'S', c.score, "B11 Bowler"},
+             {1, 1, 2, ids[0][1], 'S', 211, "B12 Bowler"}});
+    TImportStoreRequest q;
+    q.Mode = 1;
+    ASSERT_TRUE(StoreImportedScores(q)) << c.score;
+    EXPECT_EQ(c.stored ? c.score : test::kWeekScores[0][0][0], Game(ids[0][0], 1)) << c.score;
+    EXPECT_EQ(211, Game(ids[0][1], 1)) << c.score;
+    EXPECT_EQ(c.stored ? 0 : 1, ImportCounters().Errors) << c.score;
+    if (!c.stored) {
+      EXPECT_EQ(">>>---> Score not entered: Lane 1  game 1  S" + std::to_string(c.score) +
+                    "   B11 Bowler",
+                test::ReadTextLines(ImportLogPath()).back());
+    }
+  }
+}
+
+// A list of which no bowler line fits the league is refused before the week is erased.
+TEST_F(ImportedScoresStoreTest, AListThatFitsNoTeamGameOrPositionIsRefused) {
+  FillNumberedBowlers(true);
+  ScoreImport().CopyName = folder.Path() / "MONDAY__LumenoDesk.S00";
+  const test::LeagueFileSet before = test::ReadLeagueFiles(folder.Path() / "MONDAY");
+  struct Case {
+    const char* name;
+    std::vector<TEntry> entries;
+  } const kCases[] = {
+      {"no such team", {{9, 1, 1, ids[0][0], 'S', 201, "B11 Bowler"}}},
+      {"no such game", {{1, 7, 1, ids[0][0], 'S', 201, "B11 Bowler"}}},
+      {"no such position", {{1, 1, 13, ids[0][0], 'S', 201, "B11 Bowler"}}},
+      {"a team record only", {{1, 1, 0, 0, ' ', 0, "Pin Pals"}}},
+  };
+  for (const Case& c : kCases) {
+    SetList(c.entries);
+    TImportStoreRequest q;
+    q.Mode = 0;
+    EXPECT_FALSE(StoreImportedScores(q)) << c.name;
+    ExpectMessages({"The file\r\n" + ScoreImport().CopyName.string() +
+                    "\r\nholds no scores for the teams, games and positions of this league. "
+                    "Nothing was imported."});
+    EXPECT_EQ(before, test::ReadLeagueFiles(folder.Path() / "MONDAY")) << c.name;
+  }
 }
 
 TEST_F(ImportedScoresStoreTest, TheProcessedMarkOfTheOwnFormat) {

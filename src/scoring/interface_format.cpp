@@ -93,9 +93,17 @@ std::string ShiftExtension(char kind, int shift) {
   return ext;
 }
 
+namespace {
+
+// A ball character as the format means it: "-" stands for 0.
+std::uint8_t BallByte(char c) {
+  return static_cast<std::uint8_t>(c == '-' ? 0 : c);
+}
+
+}  // namespace
+
 std::int32_t BallWord(char low, char high) {
-  const auto l = static_cast<std::uint8_t>(low == '-' ? 0 : low);
-  const auto h = static_cast<std::uint8_t>(high == '-' ? 0 : high);
+  const std::uint8_t l = BallByte(low), h = BallByte(high);
   if ((h & 0x80) == 0) return 0;
   return (l & 127) + 128 * (h & 7) + 256 * (h & 248);
 }
@@ -126,9 +134,9 @@ void ReadScoreFrames(std::string_view line, const TFrameColumns& columns, char s
       rec.Set(player::FrameBall(f)[b], word);
       std::uint8_t count = 0;
       down[b] = word != 0 ? PinsDown(word) : 0;
-      const bool counted = scoreSheet == 'Y' || (columns.CountFlag && (hi & 0x20) != 0);
+      const bool counted = scoreSheet == 'Y' || (columns.CountFlag && (BallByte(hi) & 0x20) != 0);
       if (word != 0 && counted) {
-        count = static_cast<std::uint8_t>(static_cast<std::uint8_t>(lo) & 15);
+        count = static_cast<std::uint8_t>(BallByte(lo) & 15);
       } else if (word != 0) {
         // Pins left standing: a ball counts what it took beyond the ball before it.
         if (b == 0)
@@ -170,7 +178,7 @@ bool ReadScoreLine(std::string_view line, const TScoreLineRules& rules, TPlayerR
   rec.Set(player::GameCode, code.empty() ? ' ' : code[0]);
   rec.Set(player::GameScore, i16(FieldNumber(line, 123, 4)));
   rec.Set(player::GameNumber, u8(game));
-  ReadScoreLineEnd(line, {129, 10, 4, false}, 229, rules, rec);
+  ReadScoreLineEnd(line, kOwnFrameColumns, 229, rules, rec);
   const std::string_view bumpers = Columns(line, 235, 1);
   rec.Set(player::Bumpers, std::uint8_t{bumpers == "B" || bumpers == "b"});
   return true;

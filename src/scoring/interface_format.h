@@ -84,6 +84,8 @@ struct TFrameColumns {
   std::size_t First = 129, Stride = 10, ScoreWidth = 4;
   bool CountFlag = false;
 };
+// The frames of the program's own score line (129-228, running scores of four).
+inline constexpr TFrameColumns kOwnFrameColumns{129, 10, 4, false};
 // The frames of `line` into `rec`: ball words, pin counts ("Y" from the low bits, else
 // pins left standing) and running scores.
 void ReadScoreFrames(std::string_view line, const TFrameColumns& columns, char scoreSheet,

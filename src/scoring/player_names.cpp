@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "foundation/text_case.h"
 #include "foundation/text_fields.h"
@@ -37,7 +38,84 @@ std::string CleanPart(const TPlayerRec& rec, TextAt field) {
   return s;
 }
 
+// A name's cleaned parts, as the match compares them.
+struct TCleanName {
+  std::string First, Last, Middle, Nickname, Suffix;
+};
+
+TCleanName CleanName(const TPlayerRec& rec) {
+  return {CleanPart(rec, player::FirstName), CleanPart(rec, player::LastName),
+          CleanPart(rec, player::MiddleInitial), CleanPart(rec, player::Nickname),
+          CleanPart(rec, player::Suffix)};
+}
+
+int CleanNameScore(const TCleanName& n, const TCleanName& c, bool useNicknames) {
+  if (n.First.empty() && n.Nickname.empty() && n.Last.empty()) return 0;
+  int score = 0;
+  if (n.Last == c.Last) score += 64;
+  if (n.First == c.First) score += useNicknames ? 16 : 32;
+  if (n.First == c.Nickname) score += useNicknames ? 32 : 16;
+  // The first letters (none for an empty name).
+  const char nFirst = n.First.empty() ? '\0' : n.First[0];
+  if (nFirst == (c.First.empty() ? '\0' : c.First[0])) score += 8;
+  if (n.Middle == c.Middle) score += 4;
+  if (n.Suffix == c.Suffix) score += 2;
+  return score;
+}
+
+// One listed bowler as the search sees it.
+struct TListedName {
+  std::int32_t Id = 0;
+  TCleanName Name;
+  std::string FullName;
+};
+
+struct TNameSearchTable {
+  bool Filled = false;
+  std::vector<TListedName> Bowlers;
+  std::unordered_map<std::string, std::vector<std::size_t>> ByLastName;
+};
+TNameSearchTable* g_nameTable = nullptr;
+
+// Calls `each` with every listed bowler (with the table, only those of the last name
+// `last`: no other can score above kNameMatchRefused), its cleaned name and its full
+// name.
+template <class Each>
+void ForEachListedName(const std::string& last, Each each) {
+  if (g_nameTable != nullptr && g_nameTable->Filled) {
+    const auto found = g_nameTable->ByLastName.find(last);
+    if (found == g_nameTable->ByLastName.end()) return;
+    for (const std::size_t i : found->second) each(g_nameTable->Bowlers[i]);
+    return;
+  }
+  TPlayerRec work;
+  int index = -1;
+  for (std::int32_t id = FirstListedBowler(index); id > 0 && id < kTeamEntryBase;
+       id = NextListedBowler(index)) {
+    // Only the names are compared.
+    if (!FillPlayerNamesFromBowlerId(static_cast<std::int16_t>(id), work)) continue;
+    TListedName b{id, CleanName(work), work.Get(player::FullName)};
+    each(b);
+    if (g_nameTable == nullptr) continue;
+    g_nameTable->ByLastName[b.Name.Last].push_back(g_nameTable->Bowlers.size());
+    g_nameTable->Bowlers.push_back(std::move(b));
+  }
+  if (g_nameTable != nullptr) g_nameTable->Filled = true;
+}
+
 }  // namespace
+
+TNameSearchCache::TNameSearchCache() {
+  if (g_nameTable != nullptr) return;
+  g_nameTable = new TNameSearchTable;
+  owner_ = true;
+}
+
+TNameSearchCache::~TNameSearchCache() {
+  if (!owner_) return;
+  delete g_nameTable;
+  g_nameTable = nullptr;
+}
 
 void TakeNameWord(std::string& text, std::size_t maxLength, std::size_t& length, std::string& word,
                   char& mark) {
@@ -150,16 +228,8 @@ std::string FormatPlayerName(const TPlayerRec& rec, bool lastFirst, bool withMid
 int NameMatchScore(const std::string& first, const std::string& last,
                    const std::string& middleInitial, const std::string& nickname,
                    const std::string& suffix, const TPlayerRec& candidate, bool useNicknames) {
-  if (first.empty() && nickname.empty() && last.empty()) return 0;
-  const std::string cFirst = CleanPart(candidate, player::FirstName);
-  int score = 0;
-  if (last == CleanPart(candidate, player::LastName)) score += 64;
-  if (first == cFirst) score += useNicknames ? 16 : 32;
-  if (first == CleanPart(candidate, player::Nickname)) score += useNicknames ? 32 : 16;
-  if (first.substr(0, 1) == cFirst.substr(0, 1)) score += 8;
-  if (middleInitial == CleanPart(candidate, player::MiddleInitial)) score += 4;
-  if (suffix == CleanPart(candidate, player::Suffix)) score += 2;
-  return score;
+  return CleanNameScore({first, last, middleInitial, nickname, suffix}, CleanName(candidate),
+                        useNicknames);
 }
 
 int FindBowlerForPlayer(const TPlayerRec& rec, bool useNicknames,
@@ -174,25 +244,28 @@ int FindBowlerForPlayer(const TPlayerRec& rec, bool useNicknames,
   if (first == "VACANT" || first == "BLIND") return -1;
 
   const std::string fullName = rec.Get(player::FullName);
+  // An entry's name is all before its first TAB: a name holding one matches none.
+  const bool plainName = fullName.find('\t') == std::string::npos;
   for (const std::string& entry : crossReference) {
-    const std::size_t tab = entry.find('\t');
-    if (tab == std::string::npos || entry.compare(0, tab, fullName) != 0) continue;
+    const std::size_t tab = fullName.size();
+    if (!plainName || entry.size() <= tab || entry[tab] != '\t' ||
+        entry.compare(0, tab, fullName) != 0)
+      continue;
     const std::size_t end = entry.find('\t', tab + 1);
     return StrToShortInt(entry.substr(tab + 1, end == std::string::npos ? end : end - tab - 1));
   }
 
   std::vector<std::string> candidates;
-  TPlayerRec work;
-  int index = -1;
-  for (std::int32_t id = FirstListedBowler(index); id > 0 && id < kTeamEntryBase;
-       id = NextListedBowler(index)) {
-    // Only the names are compared.
-    if (!FillPlayerNamesFromBowlerId(static_cast<std::int16_t>(id), work)) continue;
-    const int score = NameMatchScore(first, last, middle, nickname, suffix, work, useNicknames);
-    if (score <= kNameMatchRefused) continue;
-    candidates.push_back(IntTo4Digits(9999 - score) + "\t" + fullName + "\t" + std::to_string(id) +
-                         "\t" + work.Get(player::FullName));
-  }
+  const TCleanName name{first, last, middle, nickname, suffix};
+  // Without the same last name a candidate scores at most 62: refused.
+  static_assert(32 + 16 + 8 + 4 + 2 <= kNameMatchRefused);
+  ForEachListedName(last, [&](const TListedName& b) {
+    if (b.Name.Last != last) return;
+    const int score = CleanNameScore(name, b.Name, useNicknames);
+    if (score <= kNameMatchRefused) return;
+    candidates.push_back(IntTo4Digits(9999 - score) + "\t" + fullName + "\t" +
+                         std::to_string(b.Id) + "\t" + b.FullName);
+  });
   if (candidates.empty()) return 0;
   // Higher scores first; equal scores by the rest of the line, the ID compared as text.
   const std::string best = *std::min_element(

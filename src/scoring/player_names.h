@@ -40,4 +40,18 @@ inline constexpr int kNameMatchRefused = 78;
 int FindBowlerForPlayer(const TPlayerRec& rec, bool useNicknames,
                         std::vector<std::string>& crossReference, bool addToCrossReference);
 
+// While one lives, FindBowlerForPlayer takes the league's listed bowlers and their
+// cleaned names as its first search read them, instead of reading every bowler again for
+// every name: for a file read whole, during which no bowler changes.
+class TNameSearchCache {
+ public:
+  TNameSearchCache();
+  ~TNameSearchCache();
+  TNameSearchCache(const TNameSearchCache&) = delete;
+  TNameSearchCache& operator=(const TNameSearchCache&) = delete;
+
+ private:
+  bool owner_ = false;  // the outermost one keeps the table
+};
+
 }  // namespace nrx

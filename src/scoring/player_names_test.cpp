@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "compute/league_work.h"
 #include "compute/pair_work.h"
 #include "league/files/bowler_file.h"
@@ -159,11 +161,19 @@ TEST_F(FindBowler, VacanciesBlankNamesAndMisses) {
   EXPECT_EQ(-1, FindBowlerForPlayer(Imported("VACANT"), false, xref, false));
 }
 
+// The same answers whether the league's names are read for every search or once.
 TEST_F(FindBowler, EqualScoresGoToTheIdFirstAsText) {
-  std::vector<std::string> xref;
-  EXPECT_EQ(1, FindBowlerForPlayer(Imported("SMITH, JOHN"), false, xref, false));
-  EXPECT_EQ(12, FindBowlerForPlayer(Imported("bob wells"), false, xref, false));
-  EXPECT_TRUE(xref.empty());
+  for (const bool cached : {false, true}) {
+    std::optional<TNameSearchCache> once;
+    if (cached) once.emplace();
+    for (int pass = 0; pass < 2; ++pass) {
+      std::vector<std::string> xref;
+      EXPECT_EQ(1, FindBowlerForPlayer(Imported("SMITH, JOHN"), false, xref, false)) << cached;
+      EXPECT_EQ(12, FindBowlerForPlayer(Imported("bob wells"), false, xref, false)) << cached;
+      EXPECT_EQ(0, FindBowlerForPlayer(Imported("Jim Smith"), false, xref, false)) << cached;
+      EXPECT_TRUE(xref.empty());
+    }
+  }
 }
 
 TEST_F(FindBowler, AMatchAddedToTheCrossReferenceIsAnsweredFromIt) {

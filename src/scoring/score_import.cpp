@@ -13,7 +13,9 @@
 #include "foundation/dates.h"
 #include "foundation/file_checks.h"
 #include "foundation/file_groups.h"
+#include "foundation/line_reader.h"
 #include "foundation/message_dialog.h"
+#include "foundation/path_nocase.h"
 #include "foundation/program_globals.h"
 #include "foundation/record_file.h"
 #include "foundation/text_fields.h"
@@ -55,19 +57,19 @@ constexpr std::string_view kMonthNames[] = {"January",   "February", "March",   
                                             "May",       "June",     "July",     "August",
                                             "September", "October",  "November", "December"};
 
-// The lines of a text file (CR LF or LF), each cut at kLongestLine; false when it cannot
-// be opened.
-bool ReadLines(const fs::path& path, std::vector<std::string>& lines) {
+// A saved import data list: false when it is cut (a record line without all its fields,
+// or a last line without its end: the program ends every line it writes).
+bool ReadSavedList(const fs::path& path, std::vector<std::string>& lines) {
   lines.clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  TLineReader in(path, kLongestLine);
+  if (!in.IsOpen()) return false;
   std::string line;
-  while (lines.size() < kMostLines && std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > kLongestLine) line.resize(kLongestLine);
-    lines.push_back(std::move(line));
+  while (in.Next(line)) {
+    if (lines.size() == kMostLines) return false;
+    if (!IsWholeImportLine(line)) return false;
+    lines.push_back(line);
   }
-  return true;
+  return !lines.empty() && in.LastLineEnded();
 }
 
 // Written whole under a temporary name and renamed into place.
@@ -260,26 +262,46 @@ constexpr std::string_view kHeading =
 // Record lines by team, then game, then position; lines of one place keep the file's
 // order, so that the last of them is the one stored.
 void SortImportData(std::vector<std::string>& list) {
-  using TKey = std::tuple<int, int, int>;
-  auto key = [](const std::string& line) {
-    if (!line.empty() && line[0] == '*') return TKey{-1, 0, 0};
-    std::string rest = line;
+  // Each line's key worked out once, not at every comparison, and the lines moved into
+  // their places without a second list of them (a big file's list is most of the
+  // import's memory). The header lines' key puts them first, in their order.
+  struct TKey {
+    int Team, Game, Position;
+    std::uint32_t Index;
+    bool operator<(const TKey& o) const {
+      return std::tie(Team, Game, Position, Index) < std::tie(o.Team, o.Game, o.Position, o.Index);
+    }
+  };
+  std::vector<TKey> keys;
+  keys.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const std::string& line = list[i];
+    const auto index = static_cast<std::uint32_t>(i);
+    if (!line.empty() && line[0] == '*') {
+      keys.push_back({-1, 0, 0, index});
+      continue;
+    }
+    std::string rest = line.substr(0, 20);
     const int team = StrToLongInt(SplitAtTab(rest, 10));
     const int game = StrToLongInt(SplitAtTab(rest, 10));
     const int pos = StrToLongInt(SplitAtTab(rest, 10));
-    return TKey{team, game, pos};
-  };
-  // Each line's key worked out once, not at every comparison.
-  std::vector<std::pair<TKey, std::string>> keyed;
-  keyed.reserve(list.size());
-  for (std::string& line : list) keyed.emplace_back(key(line), std::move(line));
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-    const TKey &ka = a.first, &kb = b.first;
-    // The three header lines keep their order before every record.
-    if (std::get<0>(ka) < 0 || std::get<0>(kb) < 0) return std::get<0>(ka) < std::get<0>(kb);
-    return ka < kb;
-  });
-  for (std::size_t i = 0; i < list.size(); ++i) list[i] = std::move(keyed[i].second);
+    keys.push_back({team, game, pos, index});
+  }
+  std::sort(keys.begin(), keys.end());
+  // Place i takes line keys[i].Index: each cycle of the permutation walked once.
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i].Index == i) continue;
+    std::string held = std::move(list[i]);
+    std::size_t at = i;
+    while (keys[at].Index != i) {
+      const std::size_t from = keys[at].Index;
+      list[at] = std::move(list[from]);
+      keys[at].Index = static_cast<std::uint32_t>(at);
+      at = from;
+    }
+    list[at] = std::move(held);
+    keys[at].Index = static_cast<std::uint32_t>(at);
+  }
 }
 
 void AddUnknownName(const TPlayerRec& rec) {
@@ -333,32 +355,45 @@ void CountScore(const TPlayerRec& rec) {
   if (cell < 255) ++cell;
 }
 
-// The copy of the scores file beside the league: false when there is none.
+// The copy of the scores file beside the league: false when there is none. The front
+// desk's files stay until the copy has been read whole (DeleteScoresSources).
 bool CopyScoresFile(const TScoresFileRequest& q, const fs::path& source, const fs::path& copy) {
   TScoreImportState& s = ScoreImport();
-  const bool debug = Program().DebugMode;
   if (s.System == kAMFBossSystem) {
     // The league's event code, as the line-up went out under it.
     const std::string pattern =
         AMFBossScoresPattern(q.EventCode.empty() ? RecapData().Scoring.Code : q.EventCode);
     // Without a code every event's files would be taken.
-    if (pattern.front() != '*')
-      MergeTextFiles(fs::path(ScoringSettings().Import_Directory) / pattern, copy,
-                     q.MayDeleteSource && !debug);
-  } else if (fs::exists(source)) {
+    if (pattern.front() != '*') {
+      s.MergedSources = ListMatchingFiles(fs::path(ScoringSettings().Import_Directory) / pattern);
+      MergeTextFiles(fs::path(ScoringSettings().Import_Directory) / pattern, copy, false);
+    }
+  } else if (!source.empty() && fs::exists(source)) {
     ShowWaitingMessage(true, "Copying Scores File");
-    if (CopyFileTo(source, copy) && q.MayDeleteSource && AskDeleteScoresFile() && !debug)
-      DeleteFileChecked(source, false);
+    if (!CopyFileTo(source, copy)) s.CurrentFile.clear();
   }
   ShowInterfaceFileInDetails(copy.string());
   return fs::exists(copy);
 }
 
+// The front desk's files of a copy read whole, when the user lets them go.
+void DeleteScoresSources(const TScoresFileRequest& q) {
+  TScoreImportState& s = ScoreImport();
+  if (!q.MayDeleteSource) return;
+  const bool debug = Program().DebugMode;
+  if (s.System == kAMFBossSystem) {
+    for (const fs::path& p : s.MergedSources)
+      if (!debug && p != s.CopyName) DeleteFileChecked(p, true);
+  } else if (!s.CurrentFile.empty() && fs::exists(s.CurrentFile) && AskDeleteScoresFile() &&
+             !debug) {
+    DeleteFileChecked(s.CurrentFile, false);
+  }
+}
+
 // The file's header into the import's file info; false when it is not this system's.
-bool ReadFileInfo(const std::vector<std::string>& lines) {
+bool ReadFileInfo(std::string_view first) {
   TScoreImportState& s = ScoreImport();
   TScoreFileInfo& info = s.Info;
-  const std::string_view first = lines.empty() ? std::string_view() : lines.front();
   switch (s.System) {
     case kQubicaSystem: {
       if (first.size() < 7) return false;
@@ -368,6 +403,7 @@ bool ReadFileInfo(const std::vector<std::string>& lines) {
       if (info.Week == 0) info.Week = Rules().Get(rules::CurrentWeek);
       info.Processed = YesAt(first, 7);
       TakeWeekDate(info, true);
+      info.Night = JoinNight(info.Year, info.Month, info.Day, info.Hour, info.Minute);
       return true;
     }
     case kAMFBossSystem: {
@@ -409,6 +445,8 @@ bool ReadFileInfo(const std::vector<std::string>& lines) {
       info.AutomaticStart = (RecapData().OptionWord & lineup_option::AutoStart) != 0;
       info.PracticeAmount = RecapData().Scoring.OptionByte;
       TakeWeekDate(info, false);
+      // The file's day at the league's start time, as the status shows it.
+      info.Night = JoinNight(info.Year, info.Month, info.Day, info.Hour, info.Minute);
       return true;
     }
     default:
@@ -431,8 +469,50 @@ void AddBowler(TPlayerRec& rec, int recordNumber, const TScoresFileRequest& q, T
   ImportDetails().ImportData.push_back(ImportBowlerLine(rec, recordNumber));
 }
 
-// Every record of the copy into the import data list.
-void ReadRecords(const std::vector<std::string>& lines, const TScoresFileRequest& q) {
+// The last column a format's reader needs of a record, a number's last digit: a line that
+// ends before it was cut (blanks after it, such as an empty bumpers mark, may be left off
+// by the lanes). 0 for lines that are not read.
+std::size_t LastColumnRead(int system, std::string_view line, int games) {
+  const std::string_view type = line.substr(0, 2);
+  switch (system) {
+    case kQubicaSystem:
+      // Every game of the night up to its score.
+      return 3 +
+             kQubicaGameGroup *
+                 static_cast<std::size_t>(std::max(std::clamp(games, 0, kQubicaMostGames) - 1, 0)) +
+             6;
+    case kAMFBossSystem:
+      return 0;
+    case kAKMicroSystem:
+      return type == "15" ? 198 : type == "14" ? 81 : 0;
+    default:
+      // A team record up to its game number (the number after it may be left blank).
+      return type == "15" ? 234 : type == "14" ? 118 : 0;
+  }
+}
+
+// About how many list lines a copy of `bytes` gives: a Qubica line lists each game of
+// the night, the other formats a line a game (and fewer team lines).
+std::size_t EstimatedListLines(std::uintmax_t bytes, int games) {
+  const int system = ScoreImport().System;
+  const std::uintmax_t lines =
+      system == kQubicaSystem
+          ? bytes / (4 + kQubicaGameGroup * static_cast<std::size_t>(std::clamp(games, 1, 5))) *
+                static_cast<std::size_t>(std::clamp(games, 1, 5))
+          : bytes / (system == kAMFBossSystem ? 100 : 200);
+  return static_cast<std::size_t>(std::min<std::uintmax_t>(lines, kMostLines * 5));
+}
+
+// Whether a record line of the copy is whole.
+bool WholeRecord(int system, std::string_view line, int games) {
+  if (system == kAMFBossSystem) return AMFBossFieldSpan(line, 24).has_value();
+  return line.size() >= LastColumnRead(system, line, games);
+}
+
+// Every record of the copy into the import data list, one line at a time from the first
+// (already read). False when a record is cut or the file holds more lines than a scores
+// file may: the list is then not to be stored.
+bool ReadRecords(TLineReader& in, std::string line, const TScoresFileRequest& q) {
   TScoreImportState& s = ScoreImport();
   std::vector<std::string>& list = ImportDetails().ImportData;
   TNameLists names{ImportDetails().CrossReferences, {}};
@@ -441,15 +521,20 @@ void ReadRecords(const std::vector<std::string>& lines, const TScoresFileRequest
                               settings.IgnoreZero};
   TQubicaLineState qubica;
   std::vector<std::pair<int, int>> amfTeams;  // (team, game) already listed
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    const int recordNumber = static_cast<int>(i + 1);
+  std::size_t i = 0;
+  do {
+    if (i == kMostLines) return false;
+    const int recordNumber = static_cast<int>(++i);
+    // Blank lines carry nothing; the header is read as the file's information.
+    if (IsNonBlank(line) && (i > 1 || s.System == kAMFBossSystem) &&
+        !WholeRecord(s.System, line, s.Info.Games))
+      return false;
     const std::string type = line.substr(0, 2);
     TPlayerRec rec;
     InitPlayerRecord(rec);
     switch (s.System) {
       case kQubicaSystem:
-        if (i == 0 || line.size() < 2) break;
+        if (i == 1 || line.size() < 2) break;
         for (TPlayerRec& game : ReadQubicaLine(line, s.Info.Games, qubica, q.IgnoreIds, s.BadIds)) {
           game.Set(player::Lane, static_cast<std::uint8_t>(
                                      std::clamp(LaneOfTeam(game.Get(player::TeamNumber)), 0, 255)));
@@ -495,7 +580,8 @@ void ReadRecords(const std::vector<std::string>& lines, const TScoresFileRequest
         }
         break;
     }
-  }
+  } while (in.Next(line));
+  return true;
 }
 
 }  // namespace
@@ -547,11 +633,9 @@ bool ParseInterfaceFileHeader(std::string_view line, TScoreFileInfo& info) {
 
 bool ReadInterfaceFileHeader(const fs::path& path, TScoreFileInfo& info) {
   ClearScoreImportRec(info);
-  std::ifstream in(path, std::ios::binary);
+  TLineReader in(path, kLongestLine);
   std::string line;
-  if (!in || !std::getline(in, line)) return false;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (line.size() > kLongestLine) line.resize(kLongestLine);
+  if (!in.IsOpen() || !in.Next(line)) return false;
   return ParseInterfaceFileHeader(line, info);
 }
 
@@ -620,6 +704,9 @@ std::string ImportBowlerLine(const TPlayerRec& rec, int recordNumber) {
   line += "\t" + std::to_string(rec.Get(player::Handicap));
   line += "\t" + std::to_string(rec.Get(player::Average));
   line += rec.Get(player::Bumpers) != 0 ? "\tY" : "\tN";
+  // Built piece by piece, the text has room for nearly twice its length: a big file's
+  // list would keep all of it.
+  line.shrink_to_fit();
   return line;
 }
 
@@ -631,6 +718,7 @@ std::string ImportTeamLine(const TScoreTeamLine& team, int lane, int recordNumbe
   line += "\t" + std::to_string(team.Number) + "\t*\t*\t" + std::to_string(team.Extra);
   line += "\t" + std::to_string(lane) + "\t" + team.Name + "\t" + sheet;
   line += "\t" + std::to_string(team.Handicap) + "\t" + std::to_string(team.Average) + "\tN";
+  line.shrink_to_fit();
   return line;
 }
 
@@ -676,10 +764,22 @@ bool ParseImportLine(std::string_view text, TPlayerRec& rec, int& recordNumber) 
   return true;
 }
 
+bool IsWholeImportLine(std::string_view line) {
+  if (line.empty()) return false;
+  return line[0] == '*' || std::count(line.begin(), line.end(), '\t') >= 13;
+}
+
+bool IsImportTeamLine(std::string_view line) {
+  std::string rest(line);
+  for (int f = 1; f <= 5; ++f) SplitAtTab(rest, kLongestLine);
+  return SplitAtTab(rest, kLongestLine) == "*" && SplitAtTab(rest, kLongestLine) == "*";
+}
+
 bool ReadScoreSheets(const fs::path& savedList, int team, int game) {
-  std::vector<std::string> lines;
-  if (!fs::exists(savedList) || !ReadLines(savedList, lines)) return false;
-  for (const std::string& line : lines) {
+  TLineReader in(savedList, kLongestLine);
+  if (!fs::exists(savedList) || !in.IsOpen()) return false;
+  std::string line;
+  while (in.Next(line)) {
     TPlayerRec read;
     int recordNumber = 0;
     if (!ParseImportLine(line, read, recordNumber)) continue;
@@ -719,20 +819,25 @@ bool ReadScoresFile(const TScoresFileRequest& q) {
   s.Stem = InterfaceStem(leagueFile, settings.Limit_8_char || s.System == kAKMicroSystem);
   const std::string extension = ShiftExtension('S', q.Shift);
   s.CurrentFile = fs::path(settings.Import_Directory) / (s.Stem + extension);
+  // The lanes may answer in another case than the name asked for ("SUNMIX.s00").
+  if (const fs::path found = FindPathNoCase(s.CurrentFile); !found.empty()) s.CurrentFile = found;
   s.CopyName =
       leagueFolder /
       (s.Stem + "__" + ScoringSystemTable()[static_cast<std::size_t>(s.System)].Code + extension);
 
   if (!q.SpecialFile.empty()) {
     s.CurrentFile = q.SpecialFile;
-    std::vector<std::string> lines;
-    if (fs::exists(q.SpecialFile) && ReadLines(q.SpecialFile, lines) && !lines.empty() &&
-        lines.front().substr(0, 2) == "* ") {
-      // A list saved by an earlier import: shown and stored as it stands.
-      details.ImportData = std::move(lines);
+    TScoreFileInfo header;
+    if (fs::exists(q.SpecialFile) && ReadInterfaceFileHeader(q.SpecialFile, header) &&
+        header.Kind == "Pre-Processed") {
+      // A list saved by an earlier import: shown and stored as it stands, when whole.
+      s.ListedFrom = q.SpecialFile;
+      const bool whole = ReadSavedList(q.SpecialFile, details.ImportData);
+      if (!whole) details.ImportData.clear();
       ++details.Revision;
       HideWaiting();
-      return true;
+      if (!whole) ReportDamagedFile(q.SpecialFile);
+      return whole;
     }
     s.CopyName = leagueFolder / (leagueFile + "_Special.S00");
   }
@@ -744,8 +849,10 @@ bool ReadScoresFile(const TScoresFileRequest& q) {
   }
 
   ShowWaitingMessage(true, "Reading Scores File Information");
-  std::vector<std::string> lines;
-  if (!ReadLines(s.CopyName, lines) || !ReadFileInfo(lines)) {
+  s.ListedFrom = s.CopyName;
+  TLineReader in(s.CopyName, kLongestLine);
+  std::string first;
+  if (!in.IsOpen() || !in.Next(first) || !ReadFileInfo(first)) {
     HideWaiting();
     ReportDamagedFile(s.CopyName);
     return false;
@@ -755,11 +862,31 @@ bool ReadScoresFile(const TScoresFileRequest& q) {
   ShowWaitingMessage(true, "Examining File for New Scores");
   details.ImportData.push_back("**" + std::string(79, '-'));
   details.ImportData.emplace_back(kHeading);
+  // The list's room made once: growing it by doubling would hold two copies of its
+  // table at the end of a big file.
+  std::error_code ec;
+  details.ImportData.reserve(3 + EstimatedListLines(fs::file_size(s.CopyName, ec), s.Info.Games));
+  bool whole = false;
   {
-    // Every bowler is read for its ID and for each name searched: each from the disk once.
+    // Every bowler is read for its ID and for each name searched: each from the disk once,
+    // and the league's names cleaned once for all the names searched.
     TRecordReadCache once;
-    ReadRecords(lines, q);
+    TNameSearchCache names;
+    whole = ReadRecords(in, std::move(first), q);
   }
+  if (!whole) {
+    // Nothing of a file that cannot be read whole is offered for storing.
+    details.ImportData = {};
+    details.Unknown.clear();
+    for (auto& lane : details.LaneGameCounts) lane.fill(0);
+    s.ScoresFound = false;
+    s.ScoresRead = 0;
+    ++details.Revision;
+    HideWaiting();
+    ReportDamagedFile(s.CopyName);
+    return false;
+  }
+  DeleteScoresSources(q);
   SortImportData(details.ImportData);
 
   s.SavedDataName = SavedImportDataName(s.CopyName, s.Info.Week);

@@ -27,6 +27,7 @@ struct TScoreImportState {
   int System = 0;
   std::filesystem::path CurrentFile;  // the scores file read
   std::filesystem::path CopyName;     // the league's copy of it
+  std::filesystem::path ListedFrom;   // the file the import data list was read from
   std::string Stem;
   std::filesystem::path SavedDataName;  // the import data list saved for the score sheets
   std::string FrontDeskMessage;
@@ -36,6 +37,8 @@ struct TScoreImportState {
   TScoreFileInfo Info;
   // Names tied to bowlers while reading this file (name, TAB, ID, TAB, full name).
   std::vector<std::string> FoundCrossReferences;
+  // AMF BOSS: the front desk's files merged into the copy.
+  std::vector<std::filesystem::path> MergedSources;
 };
 TScoreImportState& ScoreImport();
 
@@ -86,6 +89,11 @@ std::string ImportTeamLine(const TScoreTeamLine& team, int lane, int recordNumbe
 // lane, ID, status, code, score, name, handicap, average, bumpers, the score sheet's
 // frames). False for a header line or a line too short to be a record.
 bool ParseImportLine(std::string_view line, TPlayerRec& rec, int& recordNumber);
+// Whether a line of the list is whole: a header line ("*"), or a record of all its 14
+// fields.
+bool IsWholeImportLine(std::string_view line);
+// Whether a record line of the list is a team's (its status and code "*"), not a bowler's.
+bool IsImportTeamLine(std::string_view line);
 
 // Puts the players of team `team`, game `game` of a saved list into record 1 of the work
 // team of their position. False when the file does not exist.

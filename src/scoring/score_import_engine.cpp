@@ -4,6 +4,7 @@
 #include "scoring/imported_scores_store.h"
 #include "scoring/recap_data.h"
 #include "scoring/score_import.h"
+#include "scoring/score_import_run.h"
 
 namespace nrx {
 
@@ -37,6 +38,7 @@ bool TScoreImportEngine::StoreImportedScores(int shift, bool makeAverages, int m
   q.OnlyTeam = teamNumber;
   // The scoring screen keeps its switches in the working option word.
   q.ReorderRosters = (RecapData().OptionWord & import_option::ReorderRosters) != 0;
+  q.AcceptTeamNames = ImportRunOptions().TeamNameChanges;
   return nrx::StoreImportedScores(q);
 }
 

@@ -109,7 +109,7 @@ std::vector<std::string> ImportTeamChoices(const std::vector<std::string>& impor
   for (const std::string& line : importData) {
     TPlayerRec rec;
     int recordNumber = 0;
-    if (!ParseImportLine(line, rec, recordNumber) || rec.Get(player::Slot) != 0) continue;
+    if (!IsImportTeamLine(line) || !ParseImportLine(line, rec, recordNumber)) continue;
     const int team = rec.Get(player::TeamNumber), lane = rec.Get(player::Lane);
     if (team == lastTeam && lane == lastLane) continue;
     lastTeam = team;
@@ -123,6 +123,10 @@ std::vector<std::string> ImportTeamChoices(const std::vector<std::string>& impor
 int ImportChoiceTeam(const std::string& choice) {
   if (choice.empty() || choice == "All teams, all lanes") return 0;
   return std::max(0, StrToLongInt(TrimBlanks(choice.substr(0, 4))));
+}
+
+bool MayMakeAveragesFromHandicap() {
+  return Rules().Get(rules::CurrentWeek) == 1 || Program().DebugMode;
 }
 
 int ImportScores(bool interactive, bool finished, const std::filesystem::path& fileName,
@@ -165,7 +169,9 @@ int ImportScores(bool interactive, bool finished, const std::filesystem::path& f
     return 0;
   }
   const int shift = shiftIndex != 0 ? shiftIndex : (shifts >= 1 ? shifts : 0);
-  if (!engine.StoreImportedScores(shift, makeAverages, mode, teamNumber)) return 0;
+  if (!engine.StoreImportedScores(shift, makeAverages && MayMakeAveragesFromHandicap(), mode,
+                                  teamNumber))
+    return 0;
   if (finished) engine.MarkScoresFileProcessed();
   const TImportCounts counts = engine.LastImportCounts();
   logged = counts.Errors > 0 || counts.Warnings > 0;

@@ -60,9 +60,14 @@ std::vector<std::string> ImportTeamChoices(const std::vector<std::string>& impor
 // The team number at the front of a choice; 0 (every team) for the first line.
 int ImportChoiceTeam(const std::string& choice);
 
+// Whether an import may make averages from the handicaps the lanes used: in the league's
+// first week (later weeks have averages of their own), or in debug mode.
+bool MayMakeAveragesFromHandicap();
+
 // Imports the scores file (`fileName` empty: the selected system's own) into the current
 // week. 6 when scores were stored, 1 when the file is of another week (0 in debug
 // mode), 0 otherwise; `logged` tells whether the storing logged errors or warnings.
+// `makeAverages` holds only where MayMakeAveragesFromHandicap allows it.
 int ImportScores(bool interactive, bool finished, const std::filesystem::path& fileName,
                  int shiftIndex, bool makeAverages, int mode, bool ignoreIds, int teamNumber,
                  bool& logged);

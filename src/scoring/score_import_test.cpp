@@ -11,14 +11,19 @@
 #include "foundation/program_globals.h"
 #include "league/files/bowler_file.h"
 #include "league/files/league_settings.h"
+#include "league/files/team_file.h"
+#include "league/lifecycle/league_access.h"
 #include "league/records/owner_record.h"
 #include "league/rosters/team_sides.h"
+#include "scoring/akmicro_format.h"
 #include "scoring/import_details.h"
 #include "scoring/import_options.h"
+#include "scoring/imported_scores_store.h"
 #include "scoring/interface_format.h"
 #include "scoring/lineup_export.h"
 #include "scoring/scoring_bridge.h"
 #include "scoring/scoring_settings.h"
+#include "support/file_bytes.h"
 #include "support/four_team_league.h"
 #include "support/scores_file_lines.h"
 #include "support/scripted_messages.h"
@@ -34,6 +39,55 @@ std::string OwnHeader() {
 }
 using test::OwnScoreRecord;
 using test::OwnTeamRecord;
+
+// One small night of each format, as the lanes write it: the file's name in the scores
+// folder and its lines; the AMF BOSS night goes under the event code "abc".
+struct TFormatNight {
+  const char* name;
+  int system;
+  std::string file;
+  std::vector<std::string> lines;
+  const char* night;  // the date the status shows
+};
+
+std::string QubicaGroup(int id, const char* score, const char* name) {
+  std::string g =
+      (id == 0 ? std::string("  0") : std::to_string(id + 1000).substr(1)) + " " + score + name;
+  g.resize(27, ' ');
+  return g;
+}
+
+std::string AKMicroHeader() {
+  TFixedLine ak(248, ' ');
+  ak.Put(1, "11");
+  ak.Put(3, "0001");
+  ak.Text(13, 42, "AK League");
+  ak.Num(67, 3, 4);
+  ak.Num(70, 1, 2);
+  ak.Num(71, 1, 3);
+  ak.Num(72, 2, 5);
+  ak.Put(76, "04121318 5");
+  ak.Put(94, "N");
+  return ak.Str();
+}
+
+std::string AKMicroTeamRecord(int team, int game, const char* name) {
+  TFixedLine l(126);
+  l.Put(1, "14");
+  l.Text(3, 42, name);
+  l.Num(46, 3, team);
+  l.Num(81, 1, game);
+  return l.Str();
+}
+
+std::string AMFLine(const std::string& name, int game, int score, int team = 1, int slot = 1) {
+  const std::string t = std::to_string(team);
+  return "0," + std::to_string(game) + ",\"" + name + "\",17,1," + std::to_string(score) +
+         ",\"N\",150,0,\"" + t + "-Team One\"," + t + "," + std::to_string(slot) +
+         ",3,0,0,0,\"Week 5 Tuesday 8:30 PM  Oct 5   Lanes "
+         "1-8\",\"TUESDAY MIXED\",0," +
+         std::to_string(game) + ",34,\"X_9/8_\",\"N  5  1  8 2004 10  5 8:30 PM\",\"\"";
+}
 
 class ScoreImportTest : public test::FourTeamLeagueTest {
  protected:
@@ -65,6 +119,50 @@ class ScoreImportTest : public test::FourTeamLeagueTest {
     const auto& list = ImportDetails().ImportData;
     return list.size() > 3 ? std::vector<std::string>(list.begin() + 3, list.end())
                            : std::vector<std::string>{};
+  }
+
+  // The two bowlers of team 1 on `team`'s lanes; the first one's first game `score`.
+  std::vector<TFormatNight> Nights(int team = 1, int score = 150) const {
+    const int a = ids[0][0], b = ids[0][1];
+    const std::string first = std::to_string(score);
+    const std::string qubicaTeam = (team < 10 ? " " : "") + std::to_string(team);
+    return {
+        {"own",
+         1,
+         "MONDAY.S00",
+         {OwnHeader(), OwnTeamRecord(team, 1, 1, "Team One"),
+          OwnScoreRecord({team, 1, a, "", "", 'S', score, 1, 1}),
+          OwnScoreRecord({team, 2, b, "", "", 'S', 160, 1, 1}), "99"},
+         "October 5, 2004"},
+        {"Qubica",
+         kQubicaSystem,
+         "MONDAY.S00",
+         {"000305N",
+          qubicaTeam + QubicaGroup(a, first.c_str(), "B11 BOWLER") + QubicaGroup(a, "160", "") +
+              QubicaGroup(a, "170", ""),
+          qubicaTeam + QubicaGroup(b, "140", "B12 BOWLER") + QubicaGroup(b, "145", "") +
+              QubicaGroup(b, "130", "")},
+         nullptr},
+        {"AK-Micro",
+         kAKMicroSystem,
+         "MONDAY.S00",
+         {AKMicroHeader(), AKMicroTeamRecord(team, 1, "Team One"),
+          test::AKMicroScoreRecord(team, 1, a, score, 1),
+          test::AKMicroScoreRecord(team, 2, b, 160, 1), "99"},
+         "December 13, 2004"},
+        {"AMF BOSS",
+         kAMFBossSystem,
+         "abc00001.bif",
+         {AMFLine("B11 BOWLER", 1, score, team, 1), AMFLine("B12 BOWLER", 1, 160, team, 2)},
+         "October 5, 2004"},
+    };
+  }
+  bool ReadNight(const TFormatNight& n, bool mayDelete = false) {
+    Program().LeagueDefaults.ScoringSystem = static_cast<std::uint8_t>(n.system);
+    TScoresFileRequest q;
+    q.EventCode = "abc";
+    q.MayDeleteSource = mayDelete;
+    return ReadScoresFile(q);
   }
 
   TScoringSettings saved_;
@@ -315,9 +413,7 @@ TEST_F(ScoreImportTest, TheSavedListIsNamedByTheWeek) {
 
 TEST_F(ScoreImportTest, HeadersOfEveryKind) {
   TFixedLine ak(248, ' ');
-  ak.Put(1, "11");
-  ak.Put(3, "0001");
-  ak.Text(13, 42, "AK League");
+  ak.Put(1, AKMicroHeader());
   ak.Num(67, 3, 12);
   ak.Num(70, 1, 4);
   ak.Num(71, 1, 3);
@@ -431,6 +527,245 @@ TEST_F(ScoreImportTest, TheScoreSheetFieldAndTheSheetsReadBack) {
   EXPECT_EQ(1, got.Get(player::SheetNumber2));
   for (const Ball& b : kBalls) EXPECT_EQ(b.word, got.Get(player::FrameBall(b.frame)[b.ball]));
   EXPECT_FALSE(ReadScoreSheets(folder.Path() / "none.S00", 2, 1));
+}
+
+// The sample game 183 (X, 7/, 9-, X, X, 81, 6/, X, 9/, X72) with its thrown zero written
+// "-", in the frame columns of the program's own score line and of AK-Micro's.
+TEST_F(ScoreImportTest, TheSampleGameReadsTheSameAtBothWidths) {
+  struct Ball {
+    int pins;  // -1: not thrown
+  };
+  const std::vector<std::vector<int>> frames = {{10, -1}, {7, 3}, {9, 0},   {10, -1}, {10, -1},
+                                                {8, 1},   {6, 4}, {10, -1}, {9, 1},   {10, 7, 2}};
+  const int running[] = {20, 39, 48, 76, 95, 104, 124, 144, 164, 183};
+  // A thrown ball: its pin count in the first character ("-" for none), the thrown flag
+  // in the second.
+  auto ball = [](int pins) {
+    if (pins < 0) return std::string("--");
+    return std::string(1, pins == 0 ? '-' : static_cast<char>('0' + pins)) + '\x80';
+  };
+  for (const TFrameColumns& columns : {kOwnFrameColumns, kAKMicroFrameColumns}) {
+    SCOPED_TRACE(columns.First);
+    TFixedLine line(254);
+    for (std::size_t f = 1; f <= 10; ++f) {
+      const std::size_t at = columns.First + columns.Stride * (f - 1);
+      std::string balls;
+      for (std::size_t b = 0; b < 3; ++b)
+        balls += ball(b < frames[f - 1].size() ? frames[f - 1][b] : -1);
+      line.Put(at, balls);
+      line.Num(at + 6, columns.ScoreWidth, running[f - 1]);
+    }
+    TPlayerRec rec;
+    InitPlayerRecord(rec);
+    ReadScoreFrames(line.Str(), columns, 'Y', rec);
+    for (std::size_t f = 1; f <= 10; ++f) {
+      EXPECT_EQ(running[f - 1], rec.Get(player::FrameScore(f))) << f;
+      for (std::size_t b = 0; b < frames[f - 1].size(); ++b)
+        EXPECT_EQ(std::max(frames[f - 1][b], 0), rec.Get(player::FrameCount(f)[b])) << f << b;
+    }
+    rec.Set(player::SheetNumber1, std::uint8_t{99});
+    rec.Set(player::SheetNumber2, std::uint8_t{9});
+    EXPECT_EQ("999J-GCI@J-J-HAFDJ-IAJGB", ScoreSheetField(rec));
+  }
+}
+
+// A file cut mid-line is refused whole, with its name, before anything is listed or the
+// front desk's file goes; one with CR-only line ends, or without trailing blanks, reads as
+// the same night.
+TEST_F(ScoreImportTest, ACutFileIsRefusedAndCROnlyLineEndsReadTheSame) {
+  for (const TFormatNight& n : Nights()) {
+    SCOPED_TRACE(n.name);
+    const fs::path file = scores / n.file;
+    test::WriteTextLines(file, n.lines);
+    ASSERT_TRUE(ReadNight(n));
+    const std::vector<std::string> whole = Records();
+    ASSERT_FALSE(whole.empty());
+
+    std::string text;
+    for (const std::string& line : n.lines) text += line + "\r";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    ASSERT_TRUE(ReadNight(n));
+    EXPECT_EQ(whole, Records()) << "CR-only";
+    messages.Take();
+
+    // Lines whose trailing blanks the lanes left off are whole.
+    std::vector<std::string> trimmed = n.lines;
+    for (std::string& line : trimmed) line.erase(line.find_last_not_of(' ') + 1);
+    test::WriteTextLines(file, trimmed);
+    ASSERT_TRUE(ReadNight(n));
+    EXPECT_EQ(whole, Records()) << "trimmed";
+    messages.Take();
+
+    // Cut in the middle of the last bowler's line.
+    std::string cut;
+    for (std::size_t i = 0; i + 1 < n.lines.size(); ++i) cut += n.lines[i] + "\r\n";
+    const std::string& last = n.lines.back() == "99" ? n.lines[n.lines.size() - 2] : n.lines.back();
+    if (n.lines.back() == "99") cut.resize(cut.size() - last.size() - 2);
+    cut += last.substr(0, last.size() / 2);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << cut;
+    messages.Answer(kResultYes);
+    EXPECT_FALSE(ReadNight(n, true));
+    const fs::path copy = ScoreImport().CopyName;
+    ExpectMessages({"The file\r\n" + copy.string() +
+                    "\r\nis damaged or too short and could not be read. It has been left as it "
+                    "is."});
+    messages.Take();
+    EXPECT_TRUE(ImportDetails().ImportData.empty());
+    EXPECT_TRUE(fs::exists(file)) << "the front desk's file stays";
+    EXPECT_EQ(cut, test::ReadText(file));
+    fs::remove(file);
+  }
+}
+
+// The saved list of an import, cut short, is refused as a whole too.
+TEST_F(ScoreImportTest, ASavedListCutShortIsRefused) {
+  const TFormatNight n = Nights().front();
+  test::WriteTextLines(scores / n.file, n.lines);
+  ASSERT_TRUE(ReadNight(n));
+  const fs::path saved = ScoreImport().SavedDataName;
+  const std::string text = test::ReadText(saved);
+  struct Case {
+    const char* name;
+    std::size_t keep;
+  } const kCases[] = {{"mid-line", text.size() - 10},
+                      {"without its last line end", text.size() - 2}};
+  for (const Case& c : kCases) {
+    const fs::path special = folder.Path() / "picked.S00";
+    std::ofstream(special, std::ios::binary | std::ios::trunc) << text.substr(0, c.keep);
+    TScoresFileRequest q;
+    q.SpecialFile = special;
+    EXPECT_FALSE(ReadScoresFile(q)) << c.name;
+    ExpectMessages({"The file\r\n" + special.string() +
+                    "\r\nis damaged or too short and could not be read. It has been left as it "
+                    "is."});
+    EXPECT_TRUE(ImportDetails().ImportData.empty()) << c.name;
+  }
+}
+
+// The status shows the night the file was written for, in every format.
+TEST_F(ScoreImportTest, TheFilesNightForEveryFormat) {
+  for (const TFormatNight& n : Nights()) {
+    SCOPED_TRACE(n.name);
+    test::WriteTextLines(scores / n.file, n.lines);
+    ASSERT_TRUE(ReadNight(n));
+    const std::string want =
+        n.night != nullptr ? std::string(n.night) : FormatDateTime("mmmm d, yyyy", GetWeekDate(5));
+    EXPECT_EQ(want, FormatDateTime("mmmm d, yyyy", ScoreImport().Info.Night));
+    fs::remove(scores / n.file);
+  }
+}
+
+// Kept at the front desk (No to the question), a processed file reads as processed again.
+TEST_F(ScoreImportTest, AKeptFileKeepsItsMark) {
+  for (const TFormatNight& n : Nights()) {
+    if (n.system == kAMFBossSystem) continue;  // its files go without a question
+    SCOPED_TRACE(n.name);
+    test::WriteTextLines(scores / n.file, n.lines);
+    messages.Answer(kResultNo);
+    ASSERT_TRUE(ReadNight(n, true));
+    messages.Take();
+    EXPECT_FALSE(ScoreImport().Info.Processed);
+    ASSERT_TRUE(MarkScoresFileProcessed());
+    ASSERT_TRUE(ReadNight(n));
+    EXPECT_TRUE(ScoreImport().Info.Processed);
+    fs::remove(scores / n.file);
+  }
+}
+
+// The lanes' team name is taken only with the option on, and only from a team record: a
+// bowler's line without a position renames nothing, in every format that sends teams.
+TEST_F(ScoreImportTest, TeamNamesFromTheLanesInEveryFormat) {
+  ASSERT_EQ(0, ReadTeamByNumber(1));
+  const std::string before = CurrentTeam().Team.Get(team::Name);
+  ASSERT_NE("Team One", before);
+  for (const TFormatNight& n : Nights()) {
+    if (n.system == kQubicaSystem) continue;  // no team records
+    for (const bool accept : {false, true})
+      for (const bool blankSlot : {false, true}) {
+        SCOPED_TRACE(std::string(n.name) + (accept ? " accepted" : "") +
+                     (blankSlot ? " blank slot" : ""));
+        ASSERT_EQ(0, ReadTeamByNumber(1));
+        CurrentTeam().Team.Set(team::Name, before);
+        WriteTeamByNumber();
+        std::vector<std::string> lines = n.lines;
+        if (blankSlot) {
+          // The team record gone, a bowler line without a position in its place.
+          const int b = ids[0][1];
+          for (std::string& line : lines) {
+            if (n.system == 1 && line.substr(0, 2) == "14")
+              line = OwnScoreRecord({1, 0, b, "Lisa", "Young", 'S', 160, 1, 1});
+            if (n.system == kAKMicroSystem && line.substr(0, 2) == "14")
+              line = test::AKMicroScoreRecord(1, 0, b, 160, 1);
+          }
+          if (n.system == kAMFBossSystem) {
+            // Lines without the team's name send no team; the second has no position.
+            lines[1] = AMFLine("LISA YOUNG", 1, 160);
+            for (std::size_t i = 0; i < lines.size(); ++i)
+              lines[i].replace(lines[i].find("\"1-Team One\",1,1,"), 18,
+                               i == 1 ? "\"\",1,0," : "\"\",1,1,");
+          }
+        }
+        test::WriteTextLines(scores / n.file, lines);
+        ASSERT_TRUE(ReadNight(n));
+        TImportStoreRequest q;
+        q.AcceptTeamNames = accept;
+        ASSERT_TRUE(StoreImportedScores(q));
+        messages.Take();
+        ASSERT_EQ(0, ReadTeamByNumber(1));
+        EXPECT_EQ(accept && !blankSlot ? "Team One" : before, CurrentTeam().Team.Get(team::Name));
+        fs::remove(scores / n.file);
+      }
+  }
+}
+
+// Read whole, a file that fits no team of the league is refused before the week's games
+// are erased; a game no hand could enter is left out with an error, the others stored.
+TEST_F(ScoreImportTest, NoTeamOfTheLeagueOrGamesOutOfRangeInEveryFormat) {
+  FillNumberedBowlers(true);
+  auto leagueFiles = [this] {
+    test::LeagueFileSet files = test::ReadLeagueFiles(folder.Path() / "MONDAY");
+    // The scoring system's copies beside the league are not league files.
+    std::erase_if(files, [](const auto& f) { return f.first.find("__") != std::string::npos; });
+    return files;
+  };
+  for (const TFormatNight& n : Nights(9)) {
+    SCOPED_TRACE(n.name);
+    test::WriteTextLines(scores / n.file, n.lines);
+    ASSERT_TRUE(ReadNight(n));
+    const test::LeagueFileSet before = leagueFiles();
+    TImportStoreRequest q;
+    q.Mode = 0;
+    EXPECT_FALSE(StoreImportedScores(q));
+    ExpectMessages({"The file\r\n" + ScoreImport().CopyName.string() +
+                    "\r\nholds no scores for the teams, games and positions of this league. "
+                    "Nothing was imported."});
+    EXPECT_EQ(before, leagueFiles());
+    fs::remove(scores / n.file);
+  }
+  for (const TFormatNight& n : Nights(1, 999)) {
+    SCOPED_TRACE(n.name);
+    test::WriteTextLines(scores / n.file, n.lines);
+    ASSERT_TRUE(ReadNight(n));
+    TImportStoreRequest q;
+    q.Mode = 1;
+    ASSERT_TRUE(StoreImportedScores(q));
+    EXPECT_EQ(1, ImportCounters().Errors);
+    TBowlerRec b;
+    ASSERT_EQ(0, read_any_bowler(ids[0][0], b));
+    EXPECT_EQ(test::kWeekScores[0][0][0], b.Get(bowler::GameScore[1]));
+    ASSERT_EQ(0, read_any_bowler(ids[0][1], b));
+    EXPECT_EQ(n.system == kQubicaSystem ? 140 : 160, b.Get(bowler::GameScore[1]));
+    fs::remove(scores / n.file);
+  }
+}
+
+// The line-up tells the lanes to answer in a lower-case name.
+TEST_F(ScoreImportTest, AReplyFileInLowerCaseIsImported) {
+  const TFormatNight n = Nights().front();
+  test::WriteTextLines(scores / "MONDAY.s00", n.lines);
+  ASSERT_TRUE(ReadNight(n));
+  EXPECT_EQ(2u, Records().size() - 1);
+  EXPECT_EQ(scores / "MONDAY.s00", ScoreImport().CurrentFile);
 }
 
 }  // namespace

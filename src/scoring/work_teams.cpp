@@ -18,6 +18,7 @@
 #include "league/rosters/roster_lists.h"
 #include "league/rosters/roster_ops.h"
 #include "league/rosters/team_sides.h"
+#include "scoring/imported_player.h"
 
 namespace nrx {
 
@@ -29,16 +30,6 @@ namespace {
 
 void CheckSlot(int slot) {
   if (slot < 1 || slot > 12) throw std::out_of_range("roster slot " + std::to_string(slot));
-}
-
-// The average a handicap stands for under the league's handicap rule of the class.
-std::int16_t AverageFromHandicap(std::int16_t handicap, std::uint8_t sexClass) {
-  const std::size_t c = std::min<std::size_t>(sexClass, 4);
-  const int percent = Rules().Get(rules::HdcpPercent[c]);
-  const int base = Rules().Get(rules::HdcpBase[c]);
-  if (percent <= 0) return 0;
-  const int average = base - handicap * 100 / percent;
-  return static_cast<std::int16_t>(average > 0 ? average : base);
 }
 
 }  // namespace
@@ -94,7 +85,28 @@ int SaveScoringTeam(int workTeam, const std::array<std::int16_t, 13>& orderedIds
   for (int slot = 1; slot <= 12; ++slot)
     t.Set(team::RosterID[slot],
           static_cast<std::int16_t>(entry.RosterIds[static_cast<std::size_t>(slot)] & 0xFFFF));
-  if (!keepSlotOrder) ApplyRosterOrder(workTeam, orderedIds);
+  if (!keepSlotOrder) {
+    ApplyRosterOrder(workTeam, orderedIds);
+    // The slots follow the rebuilt list, so that each bowler's record, player and roster
+    // letter keep step with its place in it.
+    if (workTeam == 1) {
+      std::array<std::int16_t, 13> order{};
+      for (int slot = 1; slot <= 12; ++slot) {
+        order[static_cast<std::size_t>(slot)] = t.Get(team::RosterID[slot]);
+        t.Set(team::RosterID[slot],
+              static_cast<std::int16_t>(entry.RosterIds[static_cast<std::size_t>(slot)] & 0xFFFF));
+      }
+      for (int slot = 1; slot <= 12; ++slot) {
+        const std::int16_t id = order[static_cast<std::size_t>(slot)];
+        if (id <= 0) break;
+        for (int at = slot + 1; at <= 12; ++at)
+          if (WorkTeams()[1].RosterIds[static_cast<std::size_t>(at)] == id) {
+            MovePlayerSlot(slot, at);
+            break;
+          }
+      }
+    }
+  }
   return SaveTeamSlot(workTeam);
 }
 

@@ -112,7 +112,7 @@ TEST_F(WorkTeamsTest, AveragesFromTheImportedHandicap) {
   Rules().Set(rules::HdcpPercent[1], std::int16_t{80});
   struct Case {
     std::int16_t handicap, average;
-  } const kCases[] = {{40, 150}, {200, 200}, {0, 200}};
+  } const kCases[] = {{40, 150}, {41, 148}, {200, 200}, {0, 200}};
   for (const Case& c : kCases) {
     TPlayerRec line;
     InitPlayerRecord(line);

@@ -1,6 +1,6 @@
 // Lines of a scores file in the program's own interface format, laid out by the
 // format's tables for tests and benchmarks: the header (11), a team at a lane (14) and
-// a bowler's game (15, a finished game without frames).
+// a bowler's game (15, a finished game without frames); AK-Micro's score line.
 #pragma once
 
 #include <string>
@@ -71,6 +71,23 @@ inline std::string OwnScoreRecord(const TScoreLine& l) {
   s.Num(231, 1, 9);
   s.Num(232, 3, l.Lane);
   return s.Str();
+}
+
+// An AK-Micro L.C.S. score line (15) of a finished game, without names: the bowler is
+// known by its ID; the lane is the team's number.
+inline std::string AKMicroScoreRecord(int team, int slot, int id, int score, int game) {
+  TFixedLine l(254);
+  l.Put(1, "15");
+  l.Num(3, 3, team);
+  l.Num(6, 2, slot);
+  l.Num(8, 5, id);
+  l.Put(98, "S");
+  l.Num(99, 3, score);
+  l.Num(102, 1, game);
+  l.Num(193, 2, 99);
+  l.Num(195, 1, 9);
+  l.Num(196, 3, team);
+  return l.Str();
 }
 
 }  // namespace nrx::test

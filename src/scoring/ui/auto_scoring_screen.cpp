@@ -957,7 +957,7 @@ void TfrmAutoScoring2::ShowExportOptions() {
   ckReorder->setChecked((w & import_option::ReorderRosters) != 0);
   ckInteractive->setChecked((w & 0x400000) != 0);
   ckIgnoreID->setChecked((d.OptionWord & kIgnoreIdNumbers) != 0);
-  ckMakeAverage->setEnabled(Rules().Get(rules::CurrentWeek) == 1 || Program().DebugMode);
+  ckMakeAverage->setEnabled(MayMakeAveragesFromHandicap());
   GroupBox2->setEnabled(chosen);
   // The special import reads files through the score import engine.
   for (QPushButton* b : {btnSelectFile, btnImportSelected, btnPreProcess})

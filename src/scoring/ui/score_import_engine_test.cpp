@@ -32,6 +32,7 @@
 #include "scoring/ui/auto_scoring_screen.h"
 #include "scoring/ui/scoring_commands.h"
 #include "screens/menu_commands.h"
+#include "support/file_bytes.h"
 #include "support/four_team_league.h"
 #include "support/scripted_file_opener.h"
 #include "support/text_lines.h"
@@ -201,12 +202,86 @@ TEST_F(ScoreImportEngineTest, TheAveragesSwitchReachesTheStoring) {
       const std::int32_t id = p.Get(player::BowlerId);
       TBowlerRec b;
       ASSERT_EQ(0, read_any_bowler(static_cast<std::int16_t>(id), b));
-      EXPECT_EQ(on ? base - p.Get(player::Handicap) * 100 / percent : before[id],
-                b.Get(bowler::BookAverage))
-          << line;
+      // The basis less handicap x 100 / percentage, its fraction dropped.
+      const int made = static_cast<int>(base - p.Get(player::Handicap) * 100.0 / percent);
+      EXPECT_EQ(on ? (made > 0 ? made : base) : before[id], b.Get(bowler::BookAverage)) << line;
     }
     EXPECT_EQ(24, games);
   }
+}
+
+// Averages come from the lanes' handicaps in the league's first week only, whoever asks:
+// Bracket Results' Fetch asks for them every week.
+TEST_F(ScoreImportEngineTest, AveragesFromHandicapsOnlyInTheFirstWeek) {
+  for (const int week : {1, 2}) {
+    SCOPED_TRACE(week);
+    Rules().Set(rules::CurrentWeek, std::int16_t{1});
+    WriteDummyNight();
+    Rules().Set(rules::CurrentWeek, static_cast<std::int16_t>(week));
+    // The week of the file is the league's.
+    std::vector<std::string> night = test::ReadTextLines(scores / "MONDAY.S00");
+    TFixedLine header(night[0].size());
+    header.Put(1, night[0]);
+    header.Num(113, 4, week);
+    night[0] = header.Str();
+    test::WriteTextLines(scores / "MONDAY.S00", night);
+    std::map<std::int32_t, std::int16_t> before;
+    for (std::int32_t id = 1; id <= 8; ++id) {
+      TBowlerRec b;
+      ASSERT_EQ(0, read_any_bowler(static_cast<std::int16_t>(id), b));
+      b.Set(bowler::BookAverage, std::int16_t{77});
+      SlotBowler(1, 0) = b;
+      ASSERT_EQ(0, WriteBowler(1, 0));
+      before[id] = 77;
+    }
+    bool logged = false;
+    Rules().Set(rules::ScoresEntered, std::uint8_t{0});
+    // As Fetch calls it, after the status (but overwriting the games: the league's
+    // bowlers still hold the first run's).
+    ReadImportStatus(0, false, false);
+    ASSERT_EQ(6, ImportScores(true, false, {}, 0, true, 1, false, 0, logged));
+    messages.Take();
+    int changed = 0;
+    for (const auto& [id, average] : before) {
+      TBowlerRec b;
+      ASSERT_EQ(0, read_any_bowler(static_cast<std::int16_t>(id), b));
+      changed += b.Get(bowler::BookAverage) != average;
+    }
+    if (week == 1)
+      EXPECT_GT(changed, 0);
+    else
+      EXPECT_EQ(0, changed);
+  }
+}
+
+// A scores file cut mid-line, imported in the mode that erases the week first: refused
+// with its name before anything is erased, the league's files as they were.
+TEST_F(ScoreImportEngineTest, ACutFileChangesNothingInTheLeague) {
+  WriteDummyNight();
+  bool logged = false;
+  ASSERT_EQ(6, ImportScores(false, false, {}, 0, false, 1, false, 0, logged));
+  messages.Take();
+  WriteDummyNight();
+  const std::string night = test::ReadText(scores / "MONDAY.S00");
+  // The last score line loses its second half.
+  const std::size_t last = night.rfind("\r\n15");
+  ASSERT_NE(std::string::npos, last);
+  std::ofstream(scores / "MONDAY.S00", std::ios::binary | std::ios::trunc)
+      << night.substr(0, last + 2 + 120);
+  auto leagueFiles = [this] {
+    test::LeagueFileSet files = test::ReadLeagueFiles(folder.Path() / "MONDAY");
+    // The scoring system's copies beside the league are not league files.
+    std::erase_if(files, [](const auto& f) { return f.first.find("__") != std::string::npos; });
+    return files;
+  };
+  const test::LeagueFileSet before = leagueFiles();
+  EXPECT_EQ(0, ImportScores(false, false, {}, 0, false, 0, false, 0, logged));
+  const fs::path copy = ScoreImport().CopyName;
+  ExpectMessages({"The file\r\n" + copy.string() +
+                      "\r\nis damaged or too short and could not be read. It has been left as "
+                      "it is.",
+                  "Error:  Import Failed"});
+  EXPECT_EQ(before, leagueFiles());
 }
 
 }  // namespace
