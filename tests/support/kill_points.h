@@ -104,4 +104,30 @@ int ForEachKillPoint(Reset reset, Change change, Check check, int limit = 20000)
   return -1;
 }
 
+// For every journal flush among the first `writes` file writes of `change()` that
+// rewrites the journal's count: `reset()` lays the files out afresh, and a child runs the
+// change until that count write, which a crash cuts short after each number of
+// `tornBytes` in turn; `check(n)` then looks at the files. Returns the number of torn
+// writes, -1 when a child failed.
+template <class Reset, class Change, class Check>
+int ForEachTornJournalCount(Reset reset, Change change, Check check, int writes,
+                            std::vector<int> tornBytes = {0, 1, 4, 7}) {
+  int torn = 0;
+  for (int n = 1; n <= writes; ++n) {
+    for (int bytes : tornBytes) {
+      reset();
+      const int rc = RunKilledAfter(0, [&] {
+        SetTearJournalCountAt(n, bytes);
+        return change();
+      });
+      if (rc < 0) return -1;
+      if (rc == 0) break;  // the n-th write rewrites no count
+      ++torn;
+      check(n);
+      if (::testing::Test::HasFatalFailure()) return -1;
+    }
+  }
+  return torn;
+}
+
 }  // namespace nrx::test
