@@ -12,6 +12,7 @@
 
 #include "brackets/bracket_account.h"
 #include "brackets/bracket_entrants.h"
+#include "brackets/bracket_entries.h"
 #include "brackets/bracket_file.h"
 #include "brackets/bracket_registration.h"
 #include "brackets/bracket_scoring.h"
@@ -199,6 +200,55 @@ TEST_F(BracketWeekTest, AnAcceptedShuffleOrAnUnlockOutlivesAKillBeforeTheClose) 
   EXPECT_FALSE(IsSetShuffled(1, 2));
   EXPECT_TRUE(IsSetEntriesChanged(1, 2));
   EXPECT_EQ(2, StoredAccount(Id(1, 1)).Get(bracket_account::Entries[1]));
+}
+
+// A week file whose entrant the league cannot hold, or with more entries than the set
+// allows, is not read, and its entries never reach the accounts; a bracket file of
+// impossible definitions is refused by name, and no week file is written on its word.
+TEST_F(BracketWeekTest, DamagedBracketFilesAreRefusedAndWriteNothing) {
+  Brackets().Block.Def(2).Set(def_::MaxEntriesPerBowler, std::uint8_t{4});
+  const struct {
+    const char* what;
+    std::size_t at;
+    std::int32_t value;
+    std::size_t width;
+  } cases[] = {
+      {"entries beyond the set's limit", EntrantEntries[1].off, 255, 1},
+      {"an entrant no league holds", EntrantId[1].off, 0x7FFFFFFF, 4},
+      {"a team past the last", EntrantId[2].off, kTeamEntrantBase + 201, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Shuffled(2, {kInOrder});
+    const fs::path week = WeekBracketFileName(stem, 1, 2);
+    test::Bytes bytes = test::ReadBytes(week);
+    for (std::size_t i = 0; i < c.width; ++i)
+      bytes[c.at + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(c.value) >> (8 * i));
+    test::WriteBytes(week, bytes);
+    EXPECT_EQ(-1, LoadWeekBracketFile(Brackets().Process, 1, 2, stem));
+    const int before = StoredAccount(Id(1, 1)).Get(bracket_account::Entries[1]);
+    ASSERT_EQ(0, StoreBracketEntries(stem));
+    EXPECT_EQ(before, StoredAccount(Id(1, 1)).Get(bracket_account::Entries[1]));
+    EXPECT_EQ(bytes, test::ReadBytes(week));
+  }
+
+  Shuffled(2, {kInOrder});
+  const fs::path week = WeekBracketFileName(stem, 1, 2);
+  const test::Bytes good = test::ReadBytes(week);
+  test::Bytes junk(sizeof(TBracketBlock));
+  std::uint32_t x = 99;
+  for (auto& b : junk) b = static_cast<std::uint8_t>((x = x * 1103515245u + 12345u) >> 16);
+  test::WriteBytes(BracketFileName(stem), junk);
+  messages.Take();
+  EXPECT_FALSE(LoadBrackets(stem, Brackets().Block));
+  ExpectMessages({"The file\r\n" + BracketFileName(stem).string() +
+                  "\r\nis damaged or too short and could not be read. It has been left as it "
+                  "is."});
+  ReadBracket(1, 2);
+  EXPECT_TRUE(SaveBrackets(stem, Brackets().Block));
+  messages.Take();
+  EXPECT_EQ(good, test::ReadBytes(week));
+  EXPECT_EQ(junk, test::ReadBytes(BracketFileName(stem)));
 }
 
 TEST_F(BracketWeekTest, ThePayoutListGivesWinningsAndRefundsPerEntrantAndSet) {
