@@ -299,6 +299,67 @@ TEST_F(TreasuryOpenTest, TheFirstFeeSetupKilledOrOnAFullDiskLeavesATreasuryThatO
   }
 }
 
+// A posting on a disk that fills at its first write fails and leaves every count of the
+// treasurer header as it was, so that the header saved after it still opens the treasury.
+TEST_F(TreasuryOpenTest, APostingFailedOnAFullDiskLeavesTheCountsAsTheFilesHoldThem) {
+  StoreSomeMoney();
+  const test::LeagueFileSet stored = test::ReadLeagueFiles(Stem());
+  const std::int16_t id = ann;
+  const struct {
+    const char* what;
+    std::function<bool()> post;  // true when it was refused
+  } cases[] = {
+      {"a bowler transaction",
+       [id] {
+         TBowlerPayRec t;
+         ClearBowlerTransaction(t);
+         t.Set(bowler_pay::BowlerID, id);
+         return AppendBowlerTransaction(t, 0) < 0;
+       }},
+      {"a team transaction",
+       [] {
+         TTeamPayRec t;
+         ClearTeamTransaction(t);
+         t.Set(team_pay::TeamNumber, std::uint16_t{1});
+         return AppendTeamTransaction(t, 0) < 0;
+       }},
+      {"a fine",
+       [id] {
+         TFineRec f;
+         ClearFineRec(f);
+         f.Set(fine::Who, std::int32_t{id});
+         return WriteFineRec(f, -1) < 0;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::LayLeagueFiles(Stem(), stored);
+    Forget();
+    ASSERT_EQ(0, OpenWeeklyFeesFiles());
+    CloseFinanceFiles();
+    const int refused = test::RunInChild([&] {
+      ::signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{};
+      ::getrlimit(RLIMIT_FSIZE, &limit);
+      const rlimit full{64, limit.rlim_max};
+      ::setrlimit(RLIMIT_FSIZE, &full);
+      if (OpenWeeklyFeesFiles() != 0) return 2;
+      const bool failed = c.post();
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      WriteTreasuryHeader(Stem());  // as the close saves it
+      CloseFinanceFiles();
+      return failed ? 1 : 0;
+    });
+    EXPECT_EQ(1, refused);
+    Forget();
+    messages.Reset();
+    EXPECT_EQ(0, OpenWeeklyFeesFiles());
+    ExpectNoMessages();
+    CloseFinanceFiles();
+    EXPECT_EQ(stored, test::ReadLeagueFiles(Stem()));
+  }
+}
+
 TEST_F(TreasuryOpenTest, TheLeagueCloseLeavesNoMoneyFileLocked) {
   StoreSomeMoney();
   Forget();
