@@ -338,14 +338,12 @@ TEST_F(TreasuryOpenTest, APostingFailedOnAFullDiskLeavesTheCountsAsTheFilesHoldT
     ASSERT_EQ(0, OpenWeeklyFeesFiles());
     CloseFinanceFiles();
     const int refused = test::RunInChild([&] {
-      ::signal(SIGXFSZ, SIG_IGN);
-      rlimit limit{};
-      ::getrlimit(RLIMIT_FSIZE, &limit);
-      const rlimit full{64, limit.rlim_max};
-      ::setrlimit(RLIMIT_FSIZE, &full);
-      if (OpenWeeklyFeesFiles() != 0) return 2;
-      const bool failed = c.post();
-      ::setrlimit(RLIMIT_FSIZE, &limit);
+      bool failed = false;
+      {
+        test::TFullDisk full(64);
+        if (OpenWeeklyFeesFiles() != 0) return 2;
+        failed = c.post();
+      }
       WriteTreasuryHeader(Stem());  // as the close saves it
       CloseFinanceFiles();
       return failed ? 1 : 0;

@@ -3,11 +3,6 @@
 // a mix, and doing the command again gives exactly the result of an uninterrupted run.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -315,14 +310,12 @@ TEST_F(LeagueCrashTest, ACommandFailedOnAFullDiskLeavesALeagueThatOpensAsBefore)
     SCOPED_TRACE(c.what);
     Restore();
     const int failed = test::RunInChild([&] {
-      ::signal(SIGXFSZ, SIG_IGN);
-      // The journal is the first file the command writes; 64 bytes cannot hold it.
-      rlimit limit{};
-      ::getrlimit(RLIMIT_FSIZE, &limit);
-      const rlimit full{64, limit.rlim_max};
-      ::setrlimit(RLIMIT_FSIZE, &full);
-      const int rc = c.command();
-      ::setrlimit(RLIMIT_FSIZE, &limit);  // room again for the close
+      int rc = 0;
+      {
+        // The journal is the first file the command writes; 64 bytes cannot hold it.
+        test::TFullDisk full(64);
+        rc = c.command();
+      }  // room again for the close
       Close_League();
       return rc < 0 ? 1 : 0;
     });

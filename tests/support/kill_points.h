@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -103,6 +104,25 @@ int ForEachKillPoint(Reset reset, Change change, Check check, int limit = 20000)
   ADD_FAILURE() << "the change never finished within " << limit << " writes";
   return -1;
 }
+
+// While one lives, no file of this process may grow past `bytes`, as on a disk that is
+// full: a write beyond fails (ENOSPC's kind of failure, EFBIG) instead of raising a signal.
+// Meant for a child process (RunInChild).
+class TFullDisk {
+ public:
+  explicit TFullDisk(rlim_t bytes) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit full{bytes, before_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~TFullDisk() { ::setrlimit(RLIMIT_FSIZE, &before_); }
+  TFullDisk(const TFullDisk&) = delete;
+  TFullDisk& operator=(const TFullDisk&) = delete;
+
+ private:
+  rlimit before_{};
+};
 
 // For every journal flush among the first `writes` file writes of `change()` that
 // rewrites the journal's count: `reset()` lays the files out afresh, and a child runs the
