@@ -267,7 +267,7 @@ TEST_F(LeagueCrashTest, AWeekChangeWhoseJournalCountIsTornReopensAsBefore) {
                                         return 0;
                                       });
                                     },
-                                    writes, {4});
+                                    writes, {1, 4, 7});
   EXPECT_GT(torn, 0);
 }
 
