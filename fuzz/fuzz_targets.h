@@ -20,5 +20,10 @@ void FuzzOldLeague(const std::uint8_t* data, std::size_t size);
 void FuzzAwardsFile(const std::uint8_t* data, std::size_t size);
 void FuzzAwardDefinitionFiles(const std::uint8_t* data, std::size_t size);
 void FuzzScoresFile(const std::uint8_t* data, std::size_t size);
+void FuzzNotesFile(const std::uint8_t* data, std::size_t size);
+void FuzzBracketDefinitions(const std::uint8_t* data, std::size_t size);
+void FuzzBracketWeekFile(const std::uint8_t* data, std::size_t size);
+void FuzzSanctionFile(const std::uint8_t* data, std::size_t size);
+void FuzzRestoreArchive(const std::uint8_t* data, std::size_t size);
 
 }  // namespace nrx::fuzz

@@ -42,6 +42,11 @@ const TTarget kTargets[] = {
     {"awards", FuzzAwardsFile},
     {"award_definitions", FuzzAwardDefinitionFiles},
     {"scores", FuzzScoresFile},
+    {"notes", FuzzNotesFile},
+    {"bracket_definitions", FuzzBracketDefinitions},
+    {"bracket_week", FuzzBracketWeekFile},
+    {"sanctions", FuzzSanctionFile},
+    {"restore", FuzzRestoreArchive},
 };
 
 std::vector<fs::path> KeptInputs(const std::string& kind, const std::string& reader) {

@@ -304,7 +304,12 @@ void LoadAwardFiles() {
   const int recovered = RecoverSaveGuard(
       DefinitionsJournal(),
       "The last save of the award definitions was interrupted before it was finished, so "
-      "the award definition files have been put back as they were before it.");
+      "the award definition files have been put back as they were before it.",
+      "The last save of the award definitions was not finished, and the file that would "
+      "undo it is damaged, so the award definition files are left as they are and will not "
+      "be saved over. To go on, re-install your software to get the award definitions "
+      "back; or, to work with the award definitions as they are now, move the file named "
+      "below out of the program's folder.");
   ResetAwardDefinitions();
   TDefinitionLoader loader;
   if (fs::exists(AssociationAwardFile())) {

@@ -357,24 +357,51 @@ TEST_F(AwardDefinitionsTest, AProgramKilledDuringASaveLeavesAllOldFilesOrAllNewO
   ASSERT_NE(before[0], after[0]);
   ASSERT_NE(before[1], after[1]);
   ASSERT_NE(before[2], after[2]);
-  const int kills = test::ForEachKillPoint(
-      [this] {
-        fs::remove(File("nrx2k4.awj"));
-        WriteEveryKindOfFile();
-      },
-      change,
-      [&](int n) {
-        LoadAwardFiles();  // puts back what an unfinished save left
-        const std::vector<Bytes> now = files();
-        EXPECT_TRUE(now == before || now == after) << "killed after write " << n;
-      });
+  auto fresh = [this] {
+    fs::remove(File("nrx2k4.awj"));
+    WriteEveryKindOfFile();
+  };
+  const int kills = test::ForEachKillPoint(fresh, change, [&](int n) {
+    LoadAwardFiles();  // puts back what an unfinished save left
+    const std::vector<Bytes> now = files();
+    EXPECT_TRUE(now == before || now == after) << "killed after write " << n;
+  });
   EXPECT_GT(kills, 2);
+  // A crash in the middle of the journal's count write: the old files come back.
+  const int torn = test::ForEachTornJournalCount(
+      fresh, change,
+      [&](int n) {
+        LoadAwardFiles();
+        EXPECT_EQ(before, files()) << "torn at write " << n;
+      },
+      kills + 1);
+  EXPECT_GT(torn, 0);
   for (const auto& m : messages.Take()) {
     EXPECT_EQ(
         "The last save of the award definitions was interrupted before it was finished, so "
         "the award definition files have been put back as they were before it.",
         m.Message);
   }
+  // A journal that cannot be used is reported in the awards' own words, and the files
+  // are neither put back nor saved over.
+  WriteEveryKindOfFile();
+  ASSERT_EQ(1, test::RunKilledAfter(2, change));
+  Bytes journal = test::ReadBytes(File("nrx2k4.awj"));
+  ASSERT_GT(journal.size(), 40u);
+  journal.resize(journal.size() - 5);
+  test::WriteBytes(File("nrx2k4.awj"), journal);
+  const std::vector<Bytes> left = files();
+  LoadAwardFiles();
+  ExpectMessages(
+      {"The last save of the award definitions was not finished, and the file that would "
+       "undo it is damaged, so the award definition files are left as they are and will not "
+       "be saved over. To go on, re-install your software to get the award definitions "
+       "back; or, to work with the award definitions as they are now, move the file named "
+       "below out of the program's folder.\r\n" +
+       File("nrx2k4.awj").string()});
+  EXPECT_EQ(-1, SaveAwardFiles());
+  messages.Take();
+  EXPECT_EQ(left, files());
 }
 
 TEST_F(AwardDefinitionsTest, FilesBeyondTheCapacitiesOrEndingInPartOfADefinitionStopThere) {

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "brackets/bracket_state.h"
 #include "brackets/brackets_state.h"
 #include "foundation/damaged_file.h"
 #include "foundation/program_globals.h"
@@ -16,6 +17,24 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::int32_t kCreatedRecords = 17;  // header and sixteen sets
+
+// The fields of the header and of each definition that have a closed range hold values
+// within it; a file that breaks one is not the league's bracket file as written.
+bool BlockInRange(const TBracketBlock& block) {
+  using namespace bracket_def;
+  const TBracketHeader& h = block.Header;
+  if (h.Get(bracket_header::SetsInUse) > kBracketDefinitions ||
+      h.Get(bracket_header::DefinitionCount) > kBracketDefinitions)
+    return false;
+  for (const TBracketDef& d : block.Defs) {
+    const bool flags = d.Get(Handicapped) <= 1 && d.Get(ByesAllowed) <= 1 && d.Get(Enabled) <= 1 &&
+                       d.Get(TeamBracket) <= 1;
+    if (!flags || d.Get(Style) > 3 || d.Get(EntryKind) > 2 || d.Get(PlacesPaid) > 8 ||
+        d.bytes[Title.off] > Title.cap || d.Get(MaxBrackets) > kMaxBrackets)
+      return false;
+  }
+  return true;
+}
 
 int WriteBlockRecords(const fs::path& path, const TBracketBlock& block, std::int32_t count) {
   TRecordFile file;
@@ -74,6 +93,14 @@ bool LoadBrackets(const fs::path& stem, TBracketBlock& block) {
       RecFileRead(file, block.Reserved.data(), kCreatedRecords, 1) != 0)
     block.Reserved.Clear();
   RecFileClose(file);
+  if (!BlockInRange(block)) {
+    // Its flags would have sets read from week files it never marked, or written over.
+    ResetBracketFile(block);
+    ReportDamagedFile(path);
+    st.FileRefused = true;
+    UpdateBracketsDefinedFlag();
+    return false;
+  }
   RecomputeSetKinds(block);
   // The definitions that were reset are written back with the rest as read.
   if (!whole) WriteBlockRecords(path, block, held > kCreatedRecords ? 18 : kCreatedRecords);

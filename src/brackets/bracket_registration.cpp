@@ -13,6 +13,7 @@
 #include "foundation/message_dialog.h"
 #include "foundation/money.h"
 #include "league/files/bowler_file.h"
+#include "league/files/league_change.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/rosters/name_index.h"
@@ -485,7 +486,7 @@ bool EnterBracketEntries(TBowlerRec& record, int set, std::string_view typed) {
   state.Set(NoByes, std::uint8_t{0});
   state.Set(FillBrackets, 0);
   const int open = state.Get(OpenPositions);
-  bool accepted = true;
+  bool accepted = true, unlocking = false;
   // Only raising a count can overfill the set; lowering it never does.
   if (wanted > old && open == 0) {
     ShowInfo("The bracket is full");
@@ -500,12 +501,27 @@ bool EnterBracketEntries(TBowlerRec& record, int set, std::string_view typed) {
             kKindQuestion, kBtnYes | kBtnNo) != kResultYes)
       accepted = false;
     else
-      SetShuffledFlag(0, set, false);
+      unlocking = true;
   }
   if (accepted) {
+    const bool wasChanged = IsSetEntriesChanged(0, set);
+    if (unlocking) SetShuffledFlag(0, set, false);
     SetEntriesChangedFlag(0, set, true);
     a.Set(field, static_cast<std::uint8_t>(wanted & 0xFF));
     SetBowlerAccount(record, a);
+    // An unlocked set's flags reach the bracket file with the entry that unlocked it: a
+    // crash before the close would otherwise leave the set locked over changed entries.
+    if (unlocking) {
+      TLeagueChange change;
+      int rc = WriteBracketEntrant(record);
+      if (rc == 0 && !SaveBrackets(OpenLeague().Files.Stem, Brackets().Block)) rc = -1;
+      if (change.Finish(rc) == 0) return true;
+      SetShuffledFlag(0, set, true);
+      SetEntriesChangedFlag(0, set, wasChanged);
+      a.Set(field, static_cast<std::uint8_t>(old));
+      SetBowlerAccount(record, a);
+      return false;
+    }
   }
   WriteBracketEntrant(record);
   return accepted;

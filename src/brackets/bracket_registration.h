@@ -93,7 +93,8 @@ std::string RegistrationHeading(int column);
 
 // The checks of a new entry count typed for set `set` in `record` (the process state
 // being that set's): false when refused. Accepted or refused after the limit checks,
-// the entrant is written back at once.
+// the entrant is written back at once; an entry that unlocks a shuffled set is written
+// with the bracket file's flags in one change (false, all put back, when that fails).
 bool EnterBracketEntries(TBowlerRec& record, int set, std::string_view typed);
 // "Amount Paid IN" and "Amount Paid Out" with their shortcuts ("P" or "+", "-").
 void EnterAmountPaidIn(TBowlerRec& record, std::string_view typed);

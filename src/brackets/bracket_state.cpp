@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "brackets/bracket_entrants.h"
 #include "brackets/brackets_state.h"
 #include "foundation/record_file.h"
 #include "foundation/replace_file.h"
@@ -17,6 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::uint8_t kMarker[4] = {'X', 'X', 'X', 'X'};
+constexpr std::int32_t kLastEntrantBowler = 1000;  // the highest bowler ID stored
+constexpr std::int32_t kLastEntrantTeam = 200;
 
 void DecodeBracket(const std::uint8_t* p, TBracketSlots& slots) {
   for (std::size_t k = 0; k < slots.size(); ++k)
@@ -36,6 +39,26 @@ bool HeaderWhole(const TBracketStateHeader& h) {
   if (h.Get(bracket_def::StateMarker) != 1) return false;
   const int registered = h.Get(RegisteredCount);
   return h.Get(BracketCount) <= kMaxBrackets && registered >= 0 && registered <= kMaxStateEntrants;
+}
+
+// Each entrant is a bowler or a team the league can hold, or the bye, with no more
+// entries than set `set` lets one take: the entries go into the accounts at the week
+// change.
+bool EntrantsWhole(const TBracketStateHeader& h, int set) {
+  using namespace bracket_state;
+  const TBracketDef& def = Brackets().Block.Def(set);
+  const int most = def.Get(bracket_def::MaxEntriesPerBowler) != 0
+                       ? def.Get(bracket_def::MaxEntriesPerBowler)
+                       : def.Get(bracket_def::MaxBrackets);
+  const int registered = h.Get(RegisteredCount);
+  for (int n = 1; n <= registered; ++n) {
+    const std::int32_t id = h.Get(EntrantId[static_cast<std::size_t>(n)]);
+    const bool bowler = id >= 1 && id <= kLastEntrantBowler;
+    const bool team = id > kTeamEntrantBase && id <= kTeamEntrantBase + kLastEntrantTeam;
+    if (!bowler && !team && id != kByeEntrant) return false;
+    if (most > 0 && h.Get(EntrantEntries[static_cast<std::size_t>(n)]) > most) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -58,7 +81,7 @@ int LoadWeekBracketFile(TBracketState& state, int week, int set, const fs::path&
     // Read beside the state, which takes it only when it is whole.
     auto scratch = std::make_unique<TBracketStateHeader>();
     if (RecFileRead(file, scratch->data(), 0, kStateHeaderRecords) != 0) return -1;
-    if (!HeaderWhole(*scratch)) return -1;
+    if (!HeaderWhole(*scratch) || !EntrantsWhole(*scratch, set)) return -1;
     const int count = scratch->Get(bracket_state::BracketCount);
     const int registered = scratch->Get(bracket_state::RegisteredCount);
     if (size <

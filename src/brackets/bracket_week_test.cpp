@@ -3,18 +3,25 @@
 // payout list with the entrants' accounts brought up to date.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "brackets/bracket_account.h"
 #include "brackets/bracket_entrants.h"
+#include "brackets/bracket_entries.h"
 #include "brackets/bracket_file.h"
+#include "brackets/bracket_registration.h"
 #include "brackets/bracket_scoring.h"
 #include "brackets/bracket_state.h"
 #include "brackets/brackets_events.h"
 #include "brackets/brackets_state.h"
 #include "brackets/payout_list.h"
 #include "brackets/shuffle_screen_port.h"
+#include "brackets/shuffle_table.h"
 #include "foundation/memo_store.h"
 #include "league/files/bowler_file.h"
 #include "league/files/close_league_files.h"
@@ -133,6 +140,115 @@ TEST_F(BracketWeekTest, TheShuffleScreensOutcomeSetsTheWeeksFlags) {
     EXPECT_EQ(c.Ok ? 7 : c.ShuffledBefore ? 1 : 0, Brackets().Process.Header.Get(BracketCount));
   }
   messages.Take();
+}
+
+// The program killed right after a shuffle was accepted, or after an entry unlocked a
+// shuffled set, before the close: the league reopens with the set as it was left, and
+// the shuffled week file is the one the sheets were printed from.
+TEST_F(BracketWeekTest, AnAcceptedShuffleOrAnUnlockOutlivesAKillBeforeTheClose) {
+  class TPlacingScreen : public TShuffleScreenPort {
+   public:
+    bool ShowBracketShuffle() override {
+      TBracketState& s = Brackets().Process;
+      s.Header.Set(Locked, std::uint8_t{1});
+      s.Header.Set(BracketCount, std::uint16_t{1});
+      s.Header.Set(EntriesPlaced, std::int32_t{8});
+      for (std::size_t j = 0; j < 8; ++j) s.Brackets[0][j] = kInOrder[7 - j];
+      return true;
+    }
+  } screen;
+  InstallShuffleScreenPort(&screen);
+  RegisterAll({2});
+  auto reopen = [&] {
+    ClearOpenLeague();
+    TeamSides() = TTeamSides{};
+    EXPECT_EQ(0, Open_League(folder.Path(), "MONDAY", false, false));
+    messages.Take();
+  };
+  Close_League();
+  reopen();
+  CloseLeagueFiles();
+  CloseLeagueMemoFile();
+  auto killedAfter = [](const std::function<void()>& command) {
+    return test::RunKilledAfter(0, [&] {
+      command();
+      ::kill(::getpid(), SIGKILL);
+      return 0;
+    });
+  };
+
+  ASSERT_EQ(1, killedAfter([] { ShuffleSetForWeek(1, 2); }));
+  reopen();
+  EXPECT_TRUE(IsSetShuffled(1, 2));
+  const fs::path week = WeekBracketFileName(stem, 1, 2);
+  const test::Bytes printed = test::ReadBytes(week);
+  ASSERT_EQ(0, ReadBracket(1, 2));
+  EXPECT_EQ(1, Brackets().Process.Header.Get(BracketCount));
+  EXPECT_EQ(kInOrder[7], Brackets().Process.Brackets[0][0]);
+  EXPECT_EQ(printed, test::ReadBytes(week)) << "the shuffled week file was written over";
+
+  CloseLeagueFiles();
+  CloseLeagueMemoFile();
+  ASSERT_EQ(1, killedAfter([this] {
+              messages.Answer(kResultYes);
+              Brackets().Process.Header.Set(OpenPositions, std::int32_t{5});
+              TBowlerRec b;
+              ASSERT_EQ(0, read_any_bowler(Id(1, 1), b));
+              EnterBracketEntries(b, 2, "2");
+            }));
+  reopen();
+  EXPECT_FALSE(IsSetShuffled(1, 2));
+  EXPECT_TRUE(IsSetEntriesChanged(1, 2));
+  EXPECT_EQ(2, StoredAccount(Id(1, 1)).Get(bracket_account::Entries[1]));
+}
+
+// A week file whose entrant the league cannot hold, or with more entries than the set
+// allows, is not read, and its entries never reach the accounts; a bracket file of
+// impossible definitions is refused by name, and no week file is written on its word.
+TEST_F(BracketWeekTest, DamagedBracketFilesAreRefusedAndWriteNothing) {
+  Brackets().Block.Def(2).Set(def_::MaxEntriesPerBowler, std::uint8_t{4});
+  const struct {
+    const char* what;
+    std::size_t at;
+    std::int32_t value;
+    std::size_t width;
+  } cases[] = {
+      {"entries beyond the set's limit", EntrantEntries[1].off, 255, 1},
+      {"an entrant no league holds", EntrantId[1].off, 0x7FFFFFFF, 4},
+      {"a team past the last", EntrantId[2].off, kTeamEntrantBase + 201, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Shuffled(2, {kInOrder});
+    const fs::path week = WeekBracketFileName(stem, 1, 2);
+    test::Bytes bytes = test::ReadBytes(week);
+    for (std::size_t i = 0; i < c.width; ++i)
+      bytes[c.at + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(c.value) >> (8 * i));
+    test::WriteBytes(week, bytes);
+    EXPECT_EQ(-1, LoadWeekBracketFile(Brackets().Process, 1, 2, stem));
+    const int before = StoredAccount(Id(1, 1)).Get(bracket_account::Entries[1]);
+    ASSERT_EQ(0, StoreBracketEntries(stem));
+    EXPECT_EQ(before, StoredAccount(Id(1, 1)).Get(bracket_account::Entries[1]));
+    EXPECT_EQ(bytes, test::ReadBytes(week));
+  }
+
+  Shuffled(2, {kInOrder});
+  const fs::path week = WeekBracketFileName(stem, 1, 2);
+  const test::Bytes good = test::ReadBytes(week);
+  test::Bytes junk(sizeof(TBracketBlock));
+  std::uint32_t x = 99;
+  for (auto& b : junk) b = static_cast<std::uint8_t>((x = x * 1103515245u + 12345u) >> 16);
+  test::WriteBytes(BracketFileName(stem), junk);
+  messages.Take();
+  EXPECT_FALSE(LoadBrackets(stem, Brackets().Block));
+  ExpectMessages({"The file\r\n" + BracketFileName(stem).string() +
+                  "\r\nis damaged or too short and could not be read. It has been left as it "
+                  "is."});
+  ReadBracket(1, 2);
+  EXPECT_TRUE(SaveBrackets(stem, Brackets().Block));
+  messages.Take();
+  EXPECT_EQ(good, test::ReadBytes(week));
+  EXPECT_EQ(junk, test::ReadBytes(BracketFileName(stem)));
 }
 
 TEST_F(BracketWeekTest, ThePayoutListGivesWinningsAndRefundsPerEntrantAndSet) {

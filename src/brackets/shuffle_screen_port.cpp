@@ -5,6 +5,7 @@
 #include "brackets/bracket_file.h"
 #include "brackets/brackets_state.h"
 #include "brackets/shuffle_table.h"
+#include "league/files/league_change.h"
 #include "league/lifecycle/open_league.h"
 
 namespace nrx {
@@ -36,9 +37,21 @@ bool ShuffleSetForWeek(int week, int set) {
   const bool wasShuffled = IsSetShuffled(week, set);
   TBracketState& process = Brackets().Process;
   if (ShuffleScreenPort().ShowBracketShuffle()) {
+    const bool wasChanged = IsSetEntriesChanged(week, set);
     SetShuffledFlag(week, set, true);
     SetEntriesChangedFlag(week, set, false);
-    return true;
+    // The week file and the flag that makes it the set's go to disk together: a flag left
+    // for the close would, after a crash, have the next read write an unshuffled table
+    // over the shuffle whose sheets are printed.
+    const std::filesystem::path& stem = OpenLeague().Files.Stem;
+    TLeagueChange change;
+    int rc = SaveWeekBracketFile(process, stem);
+    if (rc == 0 && !SaveBrackets(stem, Brackets().Block)) rc = -1;
+    if (change.Finish(rc) == 0) return true;
+    SetShuffledFlag(week, set, wasShuffled);
+    SetEntriesChangedFlag(week, set, wasChanged);
+    LoadWeekBracketFile(process, week, set, stem);
+    return false;
   }
   // What the screen left in memory may never have been saved.
   const bool reopened = process.Header.Get(bracket_state::Locked) == 0;

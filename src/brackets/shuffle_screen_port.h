@@ -17,8 +17,10 @@ void InstallShuffleScreenPort(TShuffleScreenPort* port);
 TShuffleScreenPort& ShuffleScreenPort();
 
 // Makes set `set` of week `week` current, shows the shuffle screen and sets the week's
-// flags: OK marks the set shuffled with its entries unchanged; Cancel never marks it
-// shuffled over a week file the screen did not save (the flag is cleared when the
+// flags: OK marks the set shuffled with its entries unchanged and saves the week file
+// with the bracket file's flags in one change (when that fails, reported, the flags go
+// back, the state is read back from the file and the result is false); Cancel never marks
+// it shuffled over a week file the screen did not save (the flag is cleared when the
 // screen re-opened registration, else kept) and reads the state back from the file.
 bool ShuffleSetForWeek(int week, int set);
 

@@ -247,10 +247,14 @@ int ReadBracket(int week, int set) {
   BuildShuffleTable(s.Header.Get(NoByes) != 0, fill, week, s, set);
   if (IsSetShuffled(week, set)) {
     if (LoadWeekBracketFile(s, week, set, stem) == 0) return 0;
-    ShowInfo("Bracket definition file is missing or damaged. Bracket will be reset");
+    ShowInfo("Bracket definition file is missing or damaged. Bracket will be reset\r\n" +
+             WeekBracketFileName(stem, week, set).string());
     SetShuffledFlag(week, set, false);
     SetEntriesChangedFlag(week, set, false);
   }
+  // A bracket file that could not be read says nothing of the week files: none is
+  // written over on its word.
+  if (st.FileRefused) return 0;
   return SaveWeekBracketFile(s, stem);
 }
 

@@ -165,7 +165,8 @@ TEST_F(ReadBracketTest, AShuffledSetReadsItsWeekFileOrIsResetSayingSo) {
   std::filesystem::remove(folder.Path() / "MONDAY.04B");
   SetEntriesChangedFlag(4, 2, true);
   ASSERT_EQ(0, ReadBracket(4, 2));
-  ExpectMessages({"Bracket definition file is missing or damaged. Bracket will be reset"});
+  ExpectMessages({"Bracket definition file is missing or damaged. Bracket will be reset\r\n" +
+                  (folder.Path() / "MONDAY.04B").string()});
   EXPECT_FALSE(IsSetShuffled(4, 2));
   EXPECT_FALSE(IsSetEntriesChanged(4, 2));
   EXPECT_NE(77, Brackets().Process.Header.Get(Rating));

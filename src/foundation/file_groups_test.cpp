@@ -236,10 +236,7 @@ TEST_F(FileGroupTest, ACopyNeverTakesTheJournalOfAnUnfinishedChange) {
   const std::string putBack =
       "The league's last change was interrupted before it was finished, so the league has "
       "been put back as it was before that change.";
-  const std::string damaged =
-      "The league's last change was not finished, and the file that would undo it is "
-      "damaged, so the league's files are left as they are.\r\n" +
-      journal.string();
+  const std::string damaged = std::string(kLeagueJournalUnusable) + "\r\n" + journal.string();
   const std::string busy =
       "This league is being changed by another copy of the program right now. Copy it "
       "again when that change is done.";

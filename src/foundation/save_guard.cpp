@@ -26,17 +26,24 @@ namespace fs = std::filesystem;
 namespace {
 
 // The journal: a header, then entries appended a batch at a time. The header is the
-// magic, the number of entries the data writes so far rely on and a check sum of both;
-// it is rewritten and the journal flushed after each batch, before the data write the
-// batch covers. An entry is its body's length (4 bytes), the body and the body's check
-// sum (4 bytes). A body is a kind byte, a name (length byte and bytes), a 64-bit number
-// and, for kind 2, the bytes themselves:
+// magic and two count slots, each the number of entries the data writes so far rely on
+// and a check sum of the magic and that number. After each batch one slot is rewritten,
+// the one not written last time, and the journal flushed, before the data write the
+// batch covers: a slot torn by a crash while it was written leaves the other one, whose
+// count every data write so far relies on. The larger count of a sound slot holds. An
+// entry is its body's length (4 bytes), the body and the body's check sum (4 bytes). A
+// body is a kind byte, a name (length byte and bytes), a 64-bit number and, for kind 2,
+// the bytes themselves:
 //   kind 1, the file's size before the change (-1: it did not exist);
 //   kind 2, the offset at which the bytes stood before the change (within that size).
-// Journals of the first version have no count: their entries follow the magic.
-constexpr char kMagic[8] = {'N', 'R', 'X', 'J', 'N', 'L', '2', '\n'};
+// Journals of the second version have one slot; those of the first have no count: their
+// entries follow the magic.
+constexpr char kMagic[8] = {'N', 'R', 'X', 'J', 'N', 'L', '3', '\n'};
+constexpr char kMagicV2[8] = {'N', 'R', 'X', 'J', 'N', 'L', '2', '\n'};
 constexpr char kMagicV1[8] = {'N', 'R', 'X', 'J', 'N', 'L', '1', '\n'};
-constexpr std::size_t kHeader = sizeof kMagic + 8;
+constexpr std::size_t kSlot = 8;  // a count and its check sum
+constexpr std::size_t kHeader = sizeof kMagic + 2 * kSlot;
+constexpr std::size_t kHeaderV2 = sizeof kMagic + kSlot;
 constexpr std::uint8_t kFileEntry = 1;
 constexpr std::uint8_t kBytesEntry = 2;
 constexpr std::int64_t kChunk = 1 << 20;         // bytes per kind 2 entry at most
@@ -53,6 +60,8 @@ constexpr int kRegionsKeptApart = 3;
 constexpr std::size_t kFlushAt = 4 << 20;  // a batch this long is written out early
 
 int killAfter = 0;
+int tearAfter = 0;  // the count write of the flush that is this file change is torn
+int tearBytes = 0;
 
 std::uint32_t CheckSum(const std::uint8_t* data, std::size_t size) {
   std::uint32_t h = 2166136261u;  // FNV-1a
@@ -181,6 +190,7 @@ struct TGuardState {
   std::vector<std::uint8_t> Batch;     // entries not yet in the journal
   std::uint32_t Written = 0;           // entries in the journal
   std::uint32_t Batched = 0;           // entries in the batch
+  int NextSlot = 1;                    // the count slot the next flush rewrites
   std::vector<THeldWrite> Held;        // in the order they were made
   std::map<std::string, int> HeldFds;  // a descriptor to write each one's file with
   std::size_t HeldBytes = 0;
@@ -225,11 +235,21 @@ void Append(TGuardState& s, std::uint8_t kind, const std::string& name, std::int
   ++s.Batched;
 }
 
-std::vector<std::uint8_t> Header(std::uint32_t count) {
+// A count slot: the count and the check sum of the magic and the count.
+std::vector<std::uint8_t> CountSlot(std::uint32_t count) {
   std::vector<std::uint8_t> h(kMagic, kMagic + sizeof kMagic);
   Put32(h, count);
   Put32(h, CheckSum(h.data(), h.size()));
-  return h;
+  return {h.begin() + sizeof kMagic, h.end()};
+}
+
+// The count of a slot, -1 when its check sum does not match.
+std::int64_t SlotCount(const char* magic, const std::uint8_t* slot) {
+  std::uint8_t h[sizeof kMagic + kSlot];
+  std::memcpy(h, magic, sizeof kMagic);
+  std::memcpy(h + sizeof kMagic, slot, kSlot);
+  if (Get32(h + sizeof kMagic + 4) != CheckSum(h, sizeof kMagic + 4)) return -1;
+  return Get32(slot);
 }
 
 // Makes the journal with its first batch under a name of its own and gives it the
@@ -243,7 +263,9 @@ int CreateJournal(TGuardState& s) {
                   "  Unable to keep the league's old records");
     return -1;
   }
-  std::vector<std::uint8_t> first = Header(s.Batched);
+  std::vector<std::uint8_t> first(kMagic, kMagic + sizeof kMagic);
+  const std::vector<std::uint8_t> slot = CountSlot(s.Batched);
+  for (int i = 0; i < 2; ++i) first.insert(first.end(), slot.begin(), slot.end());
   first.insert(first.end(), s.Batch.begin(), s.Batch.end());
   bool ok = LockWhole(fd) && ::fchmod(fd, 0644) == 0 &&
             WriteAll(fd, first.data(), first.size(), 0, false) && ::fdatasync(fd) == 0;
@@ -274,20 +296,29 @@ int Flush(TGuardState& s) {
     if (CreateJournal(s) != 0) return -1;
   } else {
     struct stat st {};
-    const std::vector<std::uint8_t> count = Header(s.Written + s.Batched);
+    const std::vector<std::uint8_t> count = CountSlot(s.Written + s.Batched);
+    const off_t slot = static_cast<off_t>(sizeof kMagic + kSlot * s.NextSlot);
     // The entries reach the disk before the count that takes them in, so a count is
     // never on disk ahead of its entries, whatever order the disk writes in.
     if (::fstat(s.Fd, &st) != 0 ||
         !WriteAll(s.Fd, s.Batch.data(), s.Batch.size(), static_cast<off_t>(st.st_size), true) ||
-        ::fdatasync(s.Fd) != 0 ||
-        !WriteAll(s.Fd, count.data() + sizeof kMagic, count.size() - sizeof kMagic, sizeof kMagic,
-                  true) ||
         ::fdatasync(s.Fd) != 0) {
       ReportJournal("WRITE error " + std::to_string(errno) +
                     "  Unable to keep the league's old records");
       return -1;
     }
+    if (tearAfter == 1) {  // a crash test: the count write cut short by a crash
+      WriteAll(s.Fd, count.data(), static_cast<std::size_t>(tearBytes), slot, true);
+      ::fdatasync(s.Fd);
+      ::kill(::getpid(), SIGKILL);
+    }
+    if (!WriteAll(s.Fd, count.data(), count.size(), slot, true) || ::fdatasync(s.Fd) != 0) {
+      ReportJournal("WRITE error " + std::to_string(errno) +
+                    "  Unable to keep the league's old records");
+      return -1;
+    }
   }
+  if (s.Written > 0) s.NextSlot ^= 1;
   s.Written += s.Batched;
   s.Batched = 0;
   s.Batch.clear();
@@ -449,15 +480,23 @@ bool ReadJournal(int fd, const fs::path& journal, std::vector<TJournalEntry>& en
   const std::int64_t headSize = ReadAt(fd, head, kHeader, 0);
   if (headSize < static_cast<std::int64_t>(sizeof kMagic)) return false;
   const bool v1 = std::memcmp(head, kMagicV1, sizeof kMagic) == 0;
+  const bool v2 = std::memcmp(head, kMagicV2, sizeof kMagic) == 0;
   std::int64_t at = sizeof kMagic;
   std::uint32_t count = 0;
-  if (!v1) {
+  if (v2) {
+    if (headSize < static_cast<std::int64_t>(kHeaderV2)) return false;
+    const std::int64_t c = SlotCount(kMagicV2, head + sizeof kMagic);
+    if (c <= 0) return false;  // a journal is made with its first entries
+    count = static_cast<std::uint32_t>(c);
+    at = kHeaderV2;
+  } else if (!v1) {
     if (std::memcmp(head, kMagic, sizeof kMagic) != 0 ||
-        headSize != static_cast<std::int64_t>(kHeader) ||
-        Get32(head + kHeader - 4) != CheckSum(head, kHeader - 4))
+        headSize != static_cast<std::int64_t>(kHeader))
       return false;
-    count = Get32(head + sizeof kMagic);
-    if (count == 0) return false;  // a journal is made with its first entries
+    const std::int64_t c = std::max(SlotCount(kMagic, head + sizeof kMagic),
+                                    SlotCount(kMagic, head + sizeof kMagic + kSlot));
+    if (c <= 0) return false;
+    count = static_cast<std::uint32_t>(c);
     at = kHeader;
   }
   std::map<std::string, std::int64_t> sizes;  // each file's size before the change
@@ -504,14 +543,10 @@ bool ReadJournal(int fd, const fs::path& journal, std::vector<TJournalEntry>& en
 // Puts every file back as the entries say, latest entry first, so that each file ends
 // as it was before its first entry. The journal itself is removed once every file is
 // back and on disk.
-int Undo(int fd, const fs::path& folder, const fs::path& journal) {
+int Undo(int fd, const fs::path& folder, const fs::path& journal, std::string_view unusable) {
   std::vector<TJournalEntry> entries;
   if (!ReadJournal(fd, journal, entries)) {
-    ShowInfo(
-        "The league's last change was not finished, and the file that would undo it is "
-        "damaged, so the league's files are left as they are."
-        "\r\n" +
-        journal.string());
+    ShowInfo(std::string(unusable) + "\r\n" + journal.string());
     return -1;
   }
   std::map<std::string, int> open;
@@ -570,6 +605,7 @@ void EndChange(TGuardState& s) {
   s.Broken = false;
   s.Batch.clear();
   s.Written = s.Batched = 0;
+  s.NextSlot = 1;
   s.NamesChanged = false;
 }
 
@@ -653,12 +689,12 @@ int TSaveGuard::RollBack() {
     return 0;
   }
   CloseFiles(s);
-  const int result = Undo(s.Fd, s.Folder, s.Journal);
+  const int result = Undo(s.Fd, s.Folder, s.Journal, kLeagueJournalUnusable);
   EndChange(s);
   return result;
 }
 
-int RecoverSaveGuard(const fs::path& journal, std::string_view putBack) {
+int RecoverSaveGuard(const fs::path& journal, std::string_view putBack, std::string_view unusable) {
   // A journal the program died making never took the journal's name: no data write
   // relied on it.
   RemoveLeftoverFiles(journal.parent_path(), NewJournalPrefix(journal));
@@ -673,7 +709,7 @@ int RecoverSaveGuard(const fs::path& journal, std::string_view putBack) {
     return -99;
   }
   const fs::path abs = fs::absolute(journal).lexically_normal();
-  const int result = Undo(fd, abs.parent_path(), abs);
+  const int result = Undo(fd, abs.parent_path(), abs, unusable);
   ::close(fd);
   if (result != 0) return -1;
   ShowInfo(putBack);
@@ -800,11 +836,17 @@ void RemoveLeftoverFiles(const fs::path& folder, std::string_view prefix) {
 }
 
 void NoteFileWrite() {
+  if (tearAfter > 0) --tearAfter;
   if (killAfter > 0 && --killAfter == 0) ::kill(::getpid(), SIGKILL);
 }
 
 void SetKillAfterWrites(int n) {
   killAfter = n;
+}
+
+void SetTearJournalCountAt(int n, int bytes) {
+  tearAfter = n;
+  tearBytes = std::clamp(bytes, 0, static_cast<int>(kSlot));
 }
 
 }  // namespace nrx

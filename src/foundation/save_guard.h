@@ -82,12 +82,22 @@ inline constexpr std::string_view kLeaguePutBack =
     "The league's last change was interrupted before it was finished, so the league has "
     "been put back as it was before that change.";
 
+// The message of a journal that cannot be used, followed by the journal's name: what is
+// left as it is, and what the user can do.
+inline constexpr std::string_view kLeagueJournalUnusable =
+    "The league's last change was not finished, and the file that would undo it is "
+    "damaged, so the league's files are left as they are. To go on, restore the league's "
+    "last backup; or, to work with the league's files as they are now, move the file "
+    "named below out of the league's folder.";
+
 // Puts back the files of a change that a killed program left unfinished, saying so with
 // `putBack`. 0 when there was none, 1 when one was rolled back, -1 when the journal
-// cannot be trusted or a file not put back (reported by name; the files and the journal
-// are left as they are), -99 when another program is in the middle of that change.
+// cannot be trusted (reported with `unusable` and its name) or a file not put back
+// (reported by name); the files and the journal are then left as they are. -99 when
+// another program is in the middle of that change.
 int RecoverSaveGuard(const std::filesystem::path& journal,
-                     std::string_view putBack = kLeaguePutBack);
+                     std::string_view putBack = kLeaguePutBack,
+                     std::string_view unusable = kLeagueJournalUnusable);
 
 // Called by the routines that change files, before they change them. Each does
 // nothing when no change is under way or the file is not in the guarded folder; -1
@@ -122,5 +132,10 @@ void NoteFileWrite();
 // For the crash tests: the process kills itself (SIGKILL) right after its n-th file
 // change from now on; 0 turns it off.
 void SetKillAfterWrites(int n);
+// For the crash tests: when the n-th file change from now on is a journal flush that
+// rewrites the count, only the first `bytes` bytes of the count reach the journal and the
+// process kills itself (SIGKILL) there, as a crash in the middle of that write would
+// leave it; 0 turns it off.
+void SetTearJournalCountAt(int n, int bytes);
 
 }  // namespace nrx

@@ -201,6 +201,25 @@ TEST_F(SaveGuardTest, AProgramKilledAnywhereLeavesTheOldFilesOrTheNewOnes) {
   EXPECT_TRUE(committed);  // the last kill comes after the commit
 }
 
+// A crash in the middle of the journal's count write leaves the count before it, which
+// every data write so far relies on: the folder is put back as it was.
+TEST_F(SaveGuardTest, AJournalCountTornAtItsWriteStillPutsTheFilesBack) {
+  LayOut();
+  const Snapshot before = Take(dir);
+  const int writes =
+      test::ForEachKillPoint([&] { LayOut(); }, [&] { return Change(); }, [](int) {});
+  ASSERT_GT(writes, 10);
+  const int torn = test::ForEachTornJournalCount(
+      [&] { LayOut(); }, [&] { return Change(); },
+      [&](int n) {
+        EXPECT_EQ(RecoverSaveGuard(journal), 1) << "torn at write " << n;
+        messages.Take();
+        EXPECT_EQ(Take(dir), before) << "torn at write " << n;
+      },
+      writes, {0, 1, 2, 3, 4, 5, 6, 7});
+  EXPECT_GT(torn, 8);
+}
+
 // A file too large to keep whole at once is kept a region at a time, and whole from the
 // region after the first few on: killed anywhere, it is back or changed throughout.
 TEST_F(SaveGuardTest, ALargeFileWrittenInManyPlacesIsKeptAllOrNothing) {
@@ -319,9 +338,10 @@ TEST_F(SaveGuardTest, HeldWritesKeepOnlyTheBytesTheyChange) {
       ASSERT_EQ(WriteRecords(dir / "LEAGUE.nxt", 30001, Records(2, 73)), 0);  // one more
       ASSERT_EQ(held.Release(), 0);
     }
-    // The header, each file's size and three stretches of old bytes, four records in
-    // all: an entry is 28 bytes with these names, besides the bytes it keeps.
-    EXPECT_EQ(fs::file_size(journal), 16u + 5u * 28u + 4u * kRec);
+    // The header (the magic and two counts), each file's size and three stretches of old
+    // bytes, four records in all: an entry is 28 bytes with these names, besides the
+    // bytes it keeps.
+    EXPECT_EQ(fs::file_size(journal), 24u + 5u * 28u + 4u * kRec);
     EXPECT_EQ(ReadRecords(dir / "LEAGUE.nxb", 7, 1), Records(1, 71));
     Bytes nxt = Records(2, 72);
     const Bytes last = Records(2, 73);
@@ -384,7 +404,7 @@ TEST_F(SaveGuardTest, HeldWritesKilledAnywhereAreAllOrNothing) {
 // A change killed after its n-th write: the journal it left behind.
 class InterruptedTest : public SaveGuardTest {
  protected:
-  static constexpr std::size_t kHeader = 16;  // magic, entry count, check sum
+  static constexpr std::size_t kHeader = 24;  // magic, two slots of a count and check sum
 
   Bytes Interrupted(int n) {
     LayOut();
@@ -462,7 +482,11 @@ TEST_F(InterruptedTest, AJournalThatCannotBeTrustedChangesNothing) {
       {"0 bytes", [](Bytes& b) { b.clear(); }},
       {"the magic only", [](Bytes& b) { b.resize(8); }},
       {"another header", [](Bytes& b) { b[0] = 'X'; }},
-      {"a count that does not match its check sum", [](Bytes& b) { b[8] ^= 1; }},
+      {"counts that do not match their check sums",
+       [](Bytes& b) {
+         b[8] ^= 1;
+         b[16] ^= 1;
+       }},
       {"the last entry torn", [&](Bytes& b) { b.resize(b.size() - 3); }},
       {"a byte of the last entry flipped", [&](Bytes& b) { b[last + 6] ^= 0x20; }},
       {"the last entry dropped", [&](Bytes& b) { b.resize(last); }},
@@ -490,17 +514,14 @@ TEST_F(InterruptedTest, AJournalThatCannotBeTrustedChangesNothing) {
     WriteBytes(journal, bad);
     const Snapshot before = Take(dir);
     EXPECT_EQ(RecoverSaveGuard(journal), -1);
-    ExpectMessages(
-        {"The league's last change was not finished, and the file that would undo it is "
-         "damaged, so the league's files are left as they are.\r\n" +
-         journal.string()});
+    ExpectMessages({std::string(kLeagueJournalUnusable) + "\r\n" + journal.string()});
     EXPECT_EQ(Take(dir), before);
   }
 }
 
 // What follows the counted entries was being added when the program died: the data
 // write it announced never began. A journal of the first version counts nothing and
-// is read to its end.
+// is read to its end; one of the second version has a single count.
 TEST_F(InterruptedTest, WhatTheCountDoesNotCoverIsLeftOut) {
   LayOut();
   const Snapshot before = Take(dir);
@@ -513,7 +534,14 @@ TEST_F(InterruptedTest, WhatTheCountDoesNotCoverIsLeftOut) {
   first[6] = '1';
   first.insert(first.end(), good.begin() + static_cast<std::ptrdiff_t>(kHeader), good.end());
   first.resize(first.size() - 3);  // its last entry torn: that write never began
-  for (const Bytes& left : {longer, first}) {
+  // A journal of the second version: one count, its check sum over the magic and it.
+  Bytes second(good.begin(), good.begin() + 12);
+  second[6] = '2';
+  second[8] = static_cast<std::uint8_t>(entries.size());
+  const std::uint32_t sum = Sum(second.data(), second.size());
+  for (std::size_t i = 0; i < 4; ++i) second.push_back(static_cast<std::uint8_t>(sum >> (8 * i)));
+  second.insert(second.end(), good.begin() + static_cast<std::ptrdiff_t>(kHeader), good.end());
+  for (const Bytes& left : {longer, first, second}) {
     Interrupted(6);
     WriteBytes(journal, left);
     EXPECT_EQ(RecoverSaveGuard(journal), 1);

@@ -92,6 +92,9 @@ bool TNoteList::LoadFromStream(std::span<const std::uint8_t> in) {
   std::size_t pos = 0;
   std::int16_t count = 0;
   if (!GetInt16(in, pos, count)) return in.empty();
+  // No list writes a negative count, and an empty one writes nothing after its count:
+  // either is a damaged file, whose notes a save would lose.
+  if (count < 0 || (count == 0 && pos < in.size())) return false;
   for (std::int16_t i = 0; i < count; ++i) {
     TNote note;
     if (!note.ReadNote(in, pos)) return false;

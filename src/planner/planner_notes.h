@@ -43,9 +43,10 @@ class TNoteList {
   void Clear() { notes_.clear(); }
 
   std::vector<std::uint8_t> SaveToStream() const;
-  // Replaces the list by the notes the bytes hold. A count of 0 or below gives an empty
-  // list. False when the bytes end before the count is satisfied: the whole notes before
-  // the cut are kept, nothing is invented.
+  // Replaces the list by the notes the bytes hold (none for no bytes or a count of 0
+  // alone). False when the count is below 0, is 0 with bytes after it, or the bytes end
+  // before the count is satisfied: the whole notes before the cut are kept, nothing is
+  // invented.
   bool LoadFromStream(std::span<const std::uint8_t> in);
 
  private:

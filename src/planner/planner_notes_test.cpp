@@ -57,8 +57,8 @@ TEST_F(PlannerNotesTest, TheFileLayout) {
   EXPECT_EQ(11u, one.size());
 }
 
-// Reading: long texts come back cut, counts of 0 or below give nothing, a file cut short
-// keeps the whole notes before the cut and nothing more.
+// Reading: long texts come back cut, a count below 0 or a count of 0 followed by notes is
+// damage, a file cut short keeps the whole notes before the cut and nothing more.
 TEST_F(PlannerNotesTest, ReadingBoundsEveryCount) {
   TNoteList list;
   list.AddCopy(Note(std::string(300, 'T'), {std::string(300, 'x'), "b"}, 1.0));
@@ -78,7 +78,13 @@ TEST_F(PlannerNotesTest, ReadingBoundsEveryCount) {
     std::size_t notes;
   } cases[] = {
       {"nothing at all", {}, true, 0},
-      {"a negative count", {0xFF, 0xFF, 0x00}, true, 0},
+      {"no notes", {0x00, 0x00}, true, 0},
+      {"a negative count", {0xFF, 0xFF, 0x00}, false, 0},
+      {"a negative count alone", {0x00, 0x80}, false, 0},
+      {"a count of 0 before a note",
+       {0x00, 0x00, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x00},
+       false,
+       0},
       {"one byte", {0x01}, false, 0},
       {"a count beyond the notes", {0x05, 0x00}, false, 0},
       {"a negative line count", {0x01, 0x00, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x80}, true, 1},
@@ -123,13 +129,15 @@ TEST_F(PlannerNotesTest, AnUnchangedRoundTripIsByteIdentical) {
 
 // A file that cannot be read whole is reported by name and left as it is.
 TEST_F(PlannerNotesTest, ADamagedFileIsReportedAndKept) {
-  const Bytes cut = {0x03, 0x00, 0x02, 'a'};
-  test::WriteBytes(path, cut);
-  TNoteList list;
-  EXPECT_FALSE(LoadNotes(path, list));
-  EXPECT_EQ(0u, list.Count());
-  ExpectMessages({Damaged()});
-  EXPECT_EQ(cut, test::ReadBytes(path));
+  const Bytes one = Bytes{0x00, 0x00, 0x01, 'T', 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x00};
+  for (const Bytes& bad : {Bytes{0x03, 0x00, 0x02, 'a'}, Bytes{0xFE, 0xFF, 0x00}, one}) {
+    test::WriteBytes(path, bad);
+    TNoteList list;
+    EXPECT_FALSE(LoadNotes(path, list));
+    EXPECT_EQ(0u, list.Count());
+    ExpectMessages({Damaged()});
+    EXPECT_EQ(bad, test::ReadBytes(path));
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "league/records/rules_record.h"
 #include "league/records/treasury_header.h"
 #include "league/records/week_record.h"
+#include "treasury/money_record_checks.h"
 
 namespace nrx {
 
@@ -124,7 +125,9 @@ std::filesystem::path FeeCodeFileName(const std::filesystem::path& stem, int n) 
 int OpenTreasurerFiles(const std::filesystem::path& stem) {
   TTreasuryFiles& f = TreasuryFiles();
   if (MoneyFileName(stem, ".t1").empty()) return -1;
-  if (!CheckTreasuryFiles(stem, false) || !MoneyFilesWhole(stem)) return -100;
+  if (!CheckTreasuryFiles(stem, false) || !MoneyFilesWhole(stem) ||
+      !TransactionRecordsInRange(stem))
+    return -100;
   if (f.FeeCodeFile.IsOpen) RecFileClose(f.FeeCodeFile);
   RecFileInit(f.FeeCodeFile, sizeof(TFeeCodeRec), FeeCodeFileName(stem, 1));
   if (!Exists(f.FeeCodeFile.Path)) {

@@ -54,9 +54,17 @@ void SetAmount(TFeeCodeRec& c, int k, std::int32_t v) {
   c.Set(fee_code::Amount[U(k)], v);
 }
 
-// Week numbers and counts are typed as numbers; their whole part counts.
-int WholeNumber(const std::string& text) {
-  return MoneyToCents(TrimText(text)) / 100;
+// Week numbers and counts are typed as numbers; their whole part counts. Text that holds
+// no number is refused as the amounts are (after the message), never read as 0.
+std::optional<int> WholeNumber(const std::string& text, std::string_view field) {
+  const std::string typed = TrimText(text);
+  const std::optional<std::int32_t> hundredths = TypedMoneyToCents(typed);
+  if (!hundredths) {
+    Refuse("\"" + typed + "\" is not a number. Type the " + std::string(field) +
+           " in figures, for example 5; it stays as it was.");
+    return std::nullopt;
+  }
+  return *hundredths / 100;
 }
 
 // Sets the code's total to the sum of its fund lines, when it fits.
@@ -197,7 +205,9 @@ int CommitFundLine(const std::string& text, int& line) {
 }
 
 int CommitDueWeek(const std::string& text, int& week) {
-  week = WholeNumber(text);
+  const std::optional<int> typed = WholeNumber(text, "due week");
+  if (!typed) return -1;
+  week = *typed;
   if (week > Weeks() || week < 0)
     return Refuse("This league only has " + std::to_string(Weeks()) + " weeks.");
   return 0;
@@ -529,8 +539,9 @@ int CommitBowlerFeeCell(const TFeeCodeSet& codes, int row, int column, const std
   if (row == 1) {
     TLeagueRules& r = Rules();
     if (column == 3) {
-      const int l = WholeNumber(text);
-      if (l < 0) return -1;
+      const std::optional<int> typed = WholeNumber(text, "number of last weeks");
+      if (!typed || *typed < 0) return -1;
+      const int l = *typed;
       if (l >= Weeks())
         return Refuse("There are only " + std::to_string(Weeks()) +
                       " weeks in this league. Prepayment of last weeks must be less than that.");

@@ -97,6 +97,40 @@ TEST_F(FeeSetupEdit, AnAmountTypedAsLettersOrTooLargeIsRefusedAndKeepsTheOldAmou
   }
 }
 
+// The due weeks and the count of last weeks refuse letters as the amounts do, and keep
+// what they had.
+TEST_F(FeeSetupEdit, AWeekOrCountTypedAsLettersIsRefusedAndKeepsTheOldValue) {
+  Treasury().Header.Set(treasury::HighestNumWeeks, std::uint8_t{10});
+  ASSERT_EQ(0, CommitTeamFeeCell(2, 2, "25.00"));
+  ASSERT_EQ(0, CommitTeamFeeCell(2, 3, "5"));
+  ASSERT_EQ(0, CommitBowlerFeeCell(codes, 2, 2, "5.00"));
+  ASSERT_EQ(0, CommitBowlerFeeCell(codes, 1, 3, "2"));
+  ASSERT_EQ(0, CommitBowlerFeeCell(codes, 1, 4, "6"));
+  const struct {
+    const char* field;
+    std::function<int(const std::string&)> commit;
+    std::function<std::string()> shown;
+  } fields[] = {
+      {"due week", [](const std::string& t) { return CommitTeamFeeCell(2, 3, t); },
+       [] { return TeamFeeCellText(2, 3); }},
+      {"number of last weeks",
+       [&](const std::string& t) { return CommitBowlerFeeCell(codes, 1, 3, t); },
+       [&] { return BowlerFeeCellText(codes, 1, 3); }},
+      {"due week", [&](const std::string& t) { return CommitBowlerFeeCell(codes, 1, 4, t); },
+       [&] { return BowlerFeeCellText(codes, 1, 4); }},
+  };
+  for (const auto& f : fields) {
+    const std::string before = f.shown();
+    ASSERT_NE("0", before) << f.field;
+    for (const char* typed : {"abc", "5x", "-"}) {
+      EXPECT_EQ(-1, f.commit(typed)) << f.field << ": " << typed;
+      ExpectMessages({"\"" + std::string(typed) + "\" is not a number. Type the " +
+                      std::string(f.field) + " in figures, for example 5; it stays as it was."});
+      EXPECT_EQ(before, f.shown()) << f.field;
+    }
+  }
+}
+
 TEST_F(FeeSetupEdit, ADiscountLineCanNotPassTheLargestFeeOnThatLine) {
   SetLine(1, 1, 150);
   SetLine(3, 1, 100);

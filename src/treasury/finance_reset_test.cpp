@@ -137,8 +137,10 @@ TEST_F(FinanceResetTest, RemovingFutureWeeksKeepsTheWeeksBeforeRelinked) {
     for (const char* ext : {".py1", ".py2", ".py3", ".py4", ".py5", ".jnl"})
       std::filesystem::remove(File(ext));
     Treasury().Header.Set(treasury::BowlerTransactionCount, 0);
+    Treasury().Header.Set(treasury::TeamTransactionCount, 0);
     Treasury().Header.Set(treasury::JournalCount, 0);
     Treasury().Header.Set(treasury::FineCount, 0);
+    ASSERT_EQ(0, WriteTreasuryHeader(Stem()));  // counts nothing in the files removed
     TBowlerRec b = Ann();
     b.Set(bowler::FeeChainHead, 0);
     ASSERT_EQ(0, WriteAnyBowler(ann, b));
@@ -178,7 +180,10 @@ TEST_F(FinanceResetTest, ADamagedRecordRemovesNothing) {
   test::WriteBytes(File(".py3"), py3);
   const TBytes nxb = test::ReadBytes(BowlersFile());
   EXPECT_EQ(-1, DeleteFutureFinance(3, Stem()));
-  ExpectMessages({"The bowler transactions could not be read whole, so no money was removed."});
+  // The treasury's open finds it first, and names the file.
+  ExpectMessages({"The file\r\n" + File(".py3").string() +
+                  "\r\nis damaged or too short and could not be read. It has been left as it "
+                  "is."});
   EXPECT_EQ(py3, test::ReadBytes(File(".py3")));
   EXPECT_EQ(nxb, test::ReadBytes(BowlersFile()));
   EXPECT_TRUE(std::filesystem::exists(FeeCodeFileName(Stem(), 4)));

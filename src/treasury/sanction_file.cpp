@@ -11,6 +11,7 @@
 #include "league/records/treasury_header.h"
 #include "league/records/week_record.h"
 #include "treasury/journal.h"
+#include "treasury/money_record_checks.h"
 #include "treasury/treasury_files.h"
 
 namespace nrx {
@@ -66,8 +67,9 @@ bool SanctionFileWhole(const std::filesystem::path& path) {
     RecFileInitShared(file, sizeof(TSanctionRec), path, true);
     whole = RecFileRead(file, header.data(), 0, 1) == 0;
     RecFileClose(file);
-    const auto count = static_cast<std::uintmax_t>(std::max(0, header.Get(sanction::HeaderCount)));
-    whole = whole && size / sizeof(TSanctionRec) > count;
+    // A count below 0 would number new lines over those of other bowlers.
+    const std::int32_t count = header.Get(sanction::HeaderCount);
+    whole = whole && count >= 0 && size / sizeof(TSanctionRec) > static_cast<std::uintmax_t>(count);
   }
   if (!whole) ReportDamagedFile(path);
   return whole;
@@ -115,7 +117,8 @@ int OpenSanctionFile(const std::filesystem::path& stem, bool checkTreasury) {
   }
   if (checkTreasury && !CheckTreasuryFiles(stem, false)) return -100;
   f.SanctionCount = 0;
-  if (!SanctionFileWhole(path)) {  // its lines would be written over
+  // Its lines would be written over.
+  if (!SanctionFileWhole(path) || !SanctionFileThereWhenPointedAt(path)) {
     RecFileInit(f.Sanctions, sizeof(TSanctionRec), {});
     return -1;
   }

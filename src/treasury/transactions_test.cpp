@@ -160,6 +160,8 @@ TEST_F(TransactionTest, AWriteBeforeItsFileExistsKeepsTheCountTheFileCanHold) {
   for (const auto& c : cases) {
     CloseFinanceFiles();
     std::filesystem::remove(File(".py3"));
+    // A missing file that is still counted is refused at the open; the count is set after.
+    Treasury().Header.Set(treasury::BowlerTransactionCount, 0);
     ASSERT_EQ(0, OpenPaymentFiles(Stem()));
     Treasury().Header.Set(treasury::BowlerTransactionCount, c.count);
     TBowlerPayRec t = Pay(ann, 700);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <system_error>
 
 #include "foundation/damaged_file.h"
@@ -73,13 +74,14 @@ bool MoneyFilesWhole(const std::filesystem::path& stem) {
     const char* Extension;
     std::uintmax_t RecSize;
     const At<std::int32_t>* Count;  // records 1..count are stored; none: no count
+    bool Chained;                   // its records are chained from the bowler and team records
   };
   static constexpr TMoneyFile kFiles[] = {
-      {".py1", sizeof(TMoneySummaryRec), nullptr},  // made empty, its weeks written after
-      {".py2", sizeof(TPaymentRec), &treasury::JournalCount},
-      {".py3", sizeof(TBowlerPayRec::bytes), &treasury::BowlerTransactionCount},
-      {".py4", sizeof(TTeamPayRec), &treasury::TeamTransactionCount},
-      {".py5", sizeof(TFineRec), &treasury::FineCount},
+      {".py1", sizeof(TMoneySummaryRec), nullptr, false},  // made empty, weeks written after
+      {".py2", sizeof(TPaymentRec), &treasury::JournalCount, false},
+      {".py3", sizeof(TBowlerPayRec::bytes), &treasury::BowlerTransactionCount, true},
+      {".py4", sizeof(TTeamPayRec), &treasury::TeamTransactionCount, true},
+      {".py5", sizeof(TFineRec), &treasury::FineCount, false},
   };
   for (const TMoneyFile& m : kFiles) {
     std::filesystem::path path = stem;
@@ -93,7 +95,18 @@ bool MoneyFilesWhole(const std::filesystem::path& stem) {
     }
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (std::filesystem::status_known(status) && !std::filesystem::exists(status)) continue;
+    if (std::filesystem::status_known(status) && !std::filesystem::exists(status)) {
+      // A file made anew would number its first record 1 under chains that still lead
+      // into the records it lost.
+      if (!m.Chained || count == 0) continue;
+      std::filesystem::path header = stem;
+      header += ".thr";
+      ShowInfo("The money file\r\n" + path.string() + "\r\nis missing, but the treasurer file\r\n" +
+               header.string() + "\r\ncounts " + std::to_string(count) +
+               " of its records. The treasury has not been opened, and its files have been "
+               "left as they are.");
+      return false;
+    }
     const std::uintmax_t size = ec ? 0 : std::filesystem::file_size(path, ec);
     // Record 0 is there from the start in a file with a count; a record the count speaks
     // of that is not there was cut off.

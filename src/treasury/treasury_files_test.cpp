@@ -8,9 +8,11 @@
 
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 
+#include "league/files/bowler_file.h"
 #include "league/files/league_change.h"
 #include "league/lifecycle/league_open.h"
 #include "league/records/treasury_header.h"
@@ -133,6 +135,79 @@ TEST_F(TreasuryOpenTest, ADamagedMoneyFileIsReportedByNameAndNothingIsWritten) {
   ExpectNoMessages();
 }
 
+// Whole records that hold no transaction, a missing file whose records the header still
+// counts or the bowlers still point into, and a sanction count below 0: refused by name,
+// and every file stays as it was.
+TEST_F(TreasuryOpenTest, MoneyRecordsOutOfRangeOrAFileStillCountedAndMissingAreRefused) {
+  StoreSomeMoney();
+  TBowlerRec b;
+  ASSERT_EQ(0, read_any_bowler(ann, b));
+  b.Set(bowler::SanctionChainHead, std::int32_t{1});
+  ASSERT_EQ(0, WriteAnyBowler(ann, b));
+  const test::LeagueFileSet stored = test::ReadLeagueFiles(Stem());
+  auto random = [](test::Bytes& bytes, std::size_t from, std::size_t size) {
+    std::uint32_t x = 12345;
+    for (std::size_t i = from; i < from + size; ++i) {
+      x = x * 1103515245u + 12345u;
+      bytes[i] = static_cast<std::uint8_t>(x >> 16);
+    }
+  };
+  const std::string missingPy4 =
+      "The money file\r\n" + File(".py4").string() + "\r\nis missing, but the treasurer file\r\n" +
+      File(".thr").string() +
+      "\r\ncounts 1 of its records. The treasury has not been opened, and its files have "
+      "been left as they are.";
+  const std::string missingSn2 =
+      "The sanction file\r\n" + File(".sn2").string() +
+      "\r\nis missing, but the league's bowlers still have sanction lines in it. The "
+      "sanctions have not been opened, and the league's files have been left as they are.";
+  const struct {
+    const char* what;
+    const char* extension;
+    std::function<void(test::Bytes&)> damage;  // none: the file removed
+    int opened;
+    std::string message;
+  } cases[] = {
+      {"a random bowler transaction", ".py3", [&](test::Bytes& f) { random(f, 2 * 128, 128); },
+       -100, Damaged(".py3")},
+      {"a random team transaction", ".py4", [&](test::Bytes& f) { random(f, 256, 256); }, -100,
+       Damaged(".py4")},
+      {"a week beyond the season", ".py3",
+       [](test::Bytes& f) { f[128 + bowler_pay::Week.off] = 0xFF; }, -100, Damaged(".py3")},
+      {"a link past the file", ".py3",
+       [](test::Bytes& f) { f[128 + bowler_pay::Next.off + 2] = 0x01; }, -100, Damaged(".py3")},
+      {"a team past the last", ".py4",
+       [](test::Bytes& f) { f[256 + team_pay::TeamNumber.off] = 0xC9; }, -100, Damaged(".py4")},
+      {"the team transactions missing", ".py4", nullptr, -100, missingPy4},
+      {"a sanction count below 0", ".sn2",
+       [](test::Bytes& f) { std::memset(&f[sanction::HeaderCount.off], 0xFF, 4); }, -1,
+       Damaged(".sn2")},
+      {"the sanction lines missing", ".sn2", nullptr, -1, missingSn2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::LayLeagueFiles(Stem(), stored);
+    if (c.damage) {
+      test::Bytes bytes = stored.at(File(c.extension).filename().string());
+      c.damage(bytes);
+      test::WriteBytes(File(c.extension), bytes);
+    } else {
+      fs::remove(File(c.extension));
+    }
+    const test::LeagueFileSet damaged = test::ReadLeagueFiles(Stem());
+    Forget();
+    EXPECT_EQ(c.opened, OpenWeeklyFeesFiles());
+    ExpectMessages({c.message});
+    CloseFinanceFiles();
+    EXPECT_EQ(damaged, test::ReadLeagueFiles(Stem()));
+    messages.Reset();
+  }
+  test::LayLeagueFiles(Stem(), stored);
+  Forget();
+  EXPECT_EQ(0, OpenWeeklyFeesFiles());
+  ExpectNoMessages();
+}
+
 TEST_F(TreasuryOpenTest, AMissingHeaderBesideTheMoneyFilesIsRefused) {
   StoreSomeMoney();
   fs::remove(File(".thr"));
@@ -221,6 +296,65 @@ TEST_F(TreasuryOpenTest, TheFirstFeeSetupKilledOrOnAFullDiskLeavesATreasuryThatO
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
         << "the setup did not fail on a disk full at " << limit;
     opensWhole("a disk full at " + std::to_string(limit));
+  }
+}
+
+// A posting on a disk that fills at its first write fails and leaves every count of the
+// treasurer header as it was, so that the header saved after it still opens the treasury.
+TEST_F(TreasuryOpenTest, APostingFailedOnAFullDiskLeavesTheCountsAsTheFilesHoldThem) {
+  StoreSomeMoney();
+  const test::LeagueFileSet stored = test::ReadLeagueFiles(Stem());
+  const std::int16_t id = ann;
+  const struct {
+    const char* what;
+    std::function<bool()> post;  // true when it was refused
+  } cases[] = {
+      {"a bowler transaction",
+       [id] {
+         TBowlerPayRec t;
+         ClearBowlerTransaction(t);
+         t.Set(bowler_pay::BowlerID, id);
+         return AppendBowlerTransaction(t, 0) < 0;
+       }},
+      {"a team transaction",
+       [] {
+         TTeamPayRec t;
+         ClearTeamTransaction(t);
+         t.Set(team_pay::TeamNumber, std::uint16_t{1});
+         return AppendTeamTransaction(t, 0) < 0;
+       }},
+      {"a fine",
+       [id] {
+         TFineRec f;
+         ClearFineRec(f);
+         f.Set(fine::Who, std::int32_t{id});
+         return WriteFineRec(f, -1) < 0;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::LayLeagueFiles(Stem(), stored);
+    Forget();
+    ASSERT_EQ(0, OpenWeeklyFeesFiles());
+    CloseFinanceFiles();
+    const int refused = test::RunInChild([&] {
+      bool failed = false;
+      {
+        test::TFullDisk full(64);
+        if (OpenWeeklyFeesFiles() != 0) return 2;
+        failed = c.post();
+      }
+      WriteTreasuryHeader(Stem());  // as the close saves it
+      CloseFinanceFiles();
+      return failed ? 1 : 0;
+    });
+    EXPECT_EQ(1, refused);
+    Forget();
+    messages.Reset();
+    EXPECT_EQ(0, OpenWeeklyFeesFiles());
+    ExpectNoMessages();
+    CloseFinanceFiles();
+    EXPECT_EQ(stored, test::ReadLeagueFiles(Stem()));
   }
 }
 

@@ -108,6 +108,18 @@ class LeagueCrashTest : public test::ScoreLeagueTest {
     ASSERT_EQ(0, Open_League(folder.Path(), "SCORES", false, false));
   }
 
+  // The files `command` leaves on the pristine league, closed after it; the pristine
+  // league is then open again.
+  Snapshot CleanRun(const std::function<int()>& command) {
+    Restore();
+    EXPECT_EQ(0, command());
+    Close_League();
+    ClearOpenLeague();
+    Snapshot clean = Files();
+    Restore();
+    return clean;
+  }
+
   // Kills `command` at each of its writes. After each kill the league opens without a
   // word of damage; when `done()` says the command is not in the league, it is done
   // again; closed, the league is byte for byte what an uninterrupted run leaves. With
@@ -116,12 +128,8 @@ class LeagueCrashTest : public test::ScoreLeagueTest {
   // program as that open left it, and only the files are laid out again.
   void KillEverywhere(const std::function<int()>& command, const std::function<bool()>& done,
                       bool everyOutcome = true) {
-    Restore();
-    ASSERT_EQ(0, command());
-    Close_League();
-    ClearOpenLeague();
-    const Snapshot clean = Files();
-    Restore();
+    Snapshot clean;
+    ASSERT_NO_FATAL_FAILURE(clean = CleanRun(command));
     ASSERT_EQ(std::vector<std::string>{}, test::OpenFilesIn(folder.Path()));
 
     int undone = 0, kept = 0;
@@ -229,11 +237,38 @@ TEST_F(LeagueCrashTest, AWeekChangeWhoseJournalLostItsTailIsRefusedByName) {
   ClearOpenLeague();
   TeamSides() = TTeamSides{};
   EXPECT_NE(0, Open_League(folder.Path(), "SCORES", false, false));
-  ExpectMessages(
-      {"The league's last change was not finished, and the file that would undo it is "
-       "damaged, so the league's files are left as they are.\r\n" +
-       journal.string()});
+  ExpectMessages({std::string(kLeagueJournalUnusable) + "\r\n" + journal.string()});
   EXPECT_EQ(Files(), left);
+}
+
+// A week change killed in the middle of a rewrite of its journal's count: the league
+// reopens as it was before the change, and the change done again gives the clean result.
+TEST_F(LeagueCrashTest, AWeekChangeWhoseJournalCountIsTornReopensAsBefore) {
+  ASSERT_EQ(0, EnterPair(1));
+  ASSERT_EQ(0, EnterPair(2));
+  KeepPristine();
+  auto command = [] { return ChangeWeek(2); };
+  const Snapshot clean = CleanRun(command);
+  const int writes = test::ForEachKillPoint([&] { LayPristine(); }, command, [](int) {});
+  ASSERT_GT(writes, 5);
+  const int torn =
+      test::ForEachTornJournalCount([&] { LayPristine(); }, command,
+                                    [&](int n) {
+                                      test::RunInChild([&] {
+                                        SCOPED_TRACE("torn at write " + std::to_string(n));
+                                        Reopen();
+                                        ExpectMessages({std::string(kLeaguePutBack)});
+                                        EXPECT_NE(2, OpenLeague().Rules.Get(rules::CurrentWeek));
+                                        EXPECT_EQ(0, ChangeWeek(2));
+                                        Close_League();
+                                        ClearOpenLeague();
+                                        messages.Take();
+                                        EXPECT_EQ(Files(), clean);
+                                        return 0;
+                                      });
+                                    },
+                                    writes, {1, 4, 7});
+  EXPECT_GT(torn, 0);
 }
 
 // The close writes the rules, lanes and settings files: killed anywhere, the league opens
@@ -247,6 +282,54 @@ TEST_F(LeagueCrashTest, ACloseKilledAnywhereLeavesNoHalfMadeSettingsFile) {
         return 0;
       },
       [] { return true; }, false);
+}
+
+// A disk that fills at a command's first write: the command fails, and the close after it
+// saves no counter the command raised in memory, so the league opens as it did before.
+TEST_F(LeagueCrashTest, ACommandFailedOnAFullDiskLeavesALeagueThatOpensAsBefore) {
+  ASSERT_EQ(0, EnterPair(1));
+  ASSERT_EQ(0, EnterPair(2));
+  KeepPristine();
+  // The league opened and closed with no command between.
+  Restore();
+  Close_League();
+  ClearOpenLeague();
+  const Snapshot before = Files();
+  const struct {
+    const char* what;
+    std::function<int()> command;
+  } cases[] = {
+      {"a new bowler",
+       [] {
+         if (ReadTeamBowlers(1, 3) != 0) return -1;
+         return AddNewRosterBowler(1, SplitTypedName("Newcomer, Nell"), 2) > 0 ? 0 : -1;
+       }},
+      {"a week change", [] { return ChangeWeek(2); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restore();
+    const int failed = test::RunInChild([&] {
+      int rc = 0;
+      {
+        // The journal is the first file the command writes; 64 bytes cannot hold it.
+        test::TFullDisk full(64);
+        rc = c.command();
+      }  // room again for the close
+      Close_League();
+      return rc < 0 ? 1 : 0;
+    });
+    EXPECT_EQ(1, failed) << "the command did not fail on the full disk";
+    ClearOpenLeague();
+    TeamSides() = TTeamSides{};
+    messages.Take();
+    EXPECT_EQ(0, Open_League(folder.Path(), "SCORES", false, false));
+    ExpectNoMessages();
+    Close_League();
+    ClearOpenLeague();
+    messages.Take();
+    EXPECT_TRUE(Files() == before) << "the league's files changed";
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -102,6 +103,51 @@ int ForEachKillPoint(Reset reset, Change change, Check check, int limit = 20000)
   }
   ADD_FAILURE() << "the change never finished within " << limit << " writes";
   return -1;
+}
+
+// While one lives, no file of this process may grow past `bytes`, as on a disk that is
+// full: a write beyond fails (ENOSPC's kind of failure, EFBIG) instead of raising a signal.
+// Meant for a child process (RunInChild).
+class TFullDisk {
+ public:
+  explicit TFullDisk(rlim_t bytes) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit full{bytes, before_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~TFullDisk() { ::setrlimit(RLIMIT_FSIZE, &before_); }
+  TFullDisk(const TFullDisk&) = delete;
+  TFullDisk& operator=(const TFullDisk&) = delete;
+
+ private:
+  rlimit before_{};
+};
+
+// For every journal flush among the first `writes` file writes of `change()` that
+// rewrites the journal's count: `reset()` lays the files out afresh, and a child runs the
+// change until that count write, which a crash cuts short after each number of
+// `tornBytes` in turn; `check(n)` then looks at the files. Returns the number of torn
+// writes, -1 when a child failed.
+template <class Reset, class Change, class Check>
+int ForEachTornJournalCount(Reset reset, Change change, Check check, int writes,
+                            std::vector<int> tornBytes = {0, 1, 4, 7}) {
+  int torn = 0;
+  for (int n = 1; n <= writes; ++n) {
+    for (int bytes : tornBytes) {
+      reset();
+      const int rc = RunKilledAfter(0, [&] {
+        SetTearJournalCountAt(n, bytes);
+        return change();
+      });
+      if (rc < 0) return -1;
+      if (rc == 0) break;  // the n-th write rewrites no count
+      ++torn;
+      check(n);
+      if (::testing::Test::HasFatalFailure()) return -1;
+    }
+  }
+  return torn;
 }
 
 }  // namespace nrx::test

@@ -19,7 +19,6 @@
 #include "foundation/dates.h"
 #include "foundation/sounds.h"
 #include "foundation/ui/qt_text.h"
-#include "league/lifecycle/open_league.h"
 #include "screens/ui/form_helpers.h"
 #include "screens/ui/print_screen_port.h"
 
@@ -229,8 +228,7 @@ TfrmShuffle::TfrmShuffle(QWidget* parent) : TScreenForm(parent) {
       reject();
       return;
     }
-    SaveWeekBracketFile(Brackets().Process, OpenLeague().Files.Stem);
-    accept();
+    accept();  // the week file is saved with the set's flags (ShuffleSetForWeek)
   });
   connect(EfBtn3, &QPushButton::clicked, this, [] { BracketHelp(4, 0); });
   connect(ckRating1, &QCheckBox::toggled, this, [this](bool on) { ckRating2->setChecked(on); });

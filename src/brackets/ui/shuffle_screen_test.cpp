@@ -116,7 +116,8 @@ TEST_F(ShuffleScreen, StopInTheFirstTryThenUndoAndReturn) {
   EXPECT_EQ(0, H().Get(EntriesPlaced));
   ExpectNoMessages();
 
-  // Shuffled again, "Return to Bracket Screen" saves the week file and answers OK.
+  // Shuffled again, "Return to Bracket Screen" answers OK (the week file is saved with the
+  // set's flags once the screen has closed).
   QTest::mouseClick(form.btnStart, Qt::LeftButton);
   ASSERT_GT(H().Get(EntriesPlaced), 0);
   // Declining a re-assignment ends with the starting sound alone.
@@ -127,7 +128,6 @@ TEST_F(ShuffleScreen, StopInTheFirstTryThenUndoAndReturn) {
   EXPECT_EQ((std::vector<std::string>{"bowling1.Wav"}), played());
   QTest::mouseClick(form.EfBtn4, Qt::LeftButton);
   EXPECT_EQ(QDialog::Accepted, form.result());
-  EXPECT_TRUE(std::filesystem::exists(WeekBracketFileName(OpenLeague().Files.Stem, 3, 1)));
 }
 
 TEST_F(ShuffleScreen, AWrongDebugPasswordLeavesDebugModeOff) {

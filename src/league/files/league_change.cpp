@@ -5,6 +5,7 @@
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
+#include "league/records/treasury_header.h"
 #include "league/rosters/team_sides.h"
 
 namespace nrx {
@@ -18,6 +19,7 @@ TLeagueChange::TLeagueChange() : guard_(LeagueJournalFile()) {
   if (!guard_.Outermost()) return;
   rules_ = std::make_unique<TLeagueRules>(OpenLeague().Rules);
   sides_ = std::make_unique<TTeamSides>(TeamSides());
+  treasury_ = std::make_unique<TTreasuryState>(Treasury());
 }
 
 TLeagueChange::~TLeagueChange() {
@@ -25,13 +27,14 @@ TLeagueChange::~TLeagueChange() {
 }
 
 void TLeagueChange::Undo() {
-  const bool wrote = guard_.Wrote();
   guard_.RollBack();
-  // Nothing on disk changed, and memory may keep what it has; a league closed by the
-  // command has nothing left in memory.
-  if (!wrote || !LeagueOpenState().LeagueOpen) return;
+  // Memory goes back even when nothing reached the disk: a counter raised before a first
+  // write that failed (a full disk) would otherwise be saved at the close over files that
+  // never took its records. A league closed by the command has nothing left in memory.
+  if (!LeagueOpenState().LeagueOpen) return;
   OpenLeague().Rules = *rules_;
   TeamSides() = *sides_;
+  Treasury() = *treasury_;
 }
 
 int TLeagueChange::Commit() {

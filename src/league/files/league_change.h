@@ -2,8 +2,9 @@
 // that rewrites several of them (a week change, a restart, a pair's scores, a roster
 // change, the recompute, the close) holds one of these while it writes. A change
 // begun while another is under way joins it. Without Commit the change is undone when
-// the object goes, and the open league's rules and team sides in memory go back to
-// what they were when the change began, so that memory matches the files again.
+// the object goes, and the open league's rules, team sides and treasurer header in memory
+// go back to what they were when the change began, so that memory matches the files
+// again.
 #pragma once
 
 #include <filesystem>
@@ -15,6 +16,7 @@ namespace nrx {
 
 struct TLeagueRules;
 struct TTeamSides;
+struct TTreasuryState;
 
 // The journal of the open league's change under way: <league>.jnl.
 std::filesystem::path LeagueJournalFile();
@@ -40,6 +42,7 @@ class TLeagueChange {
   TSaveGuard guard_;
   std::unique_ptr<TLeagueRules> rules_;  // memory as the outermost change found it
   std::unique_ptr<TTeamSides> sides_;
+  std::unique_ptr<TTreasuryState> treasury_;
 };
 
 // Puts back the open league's files when the program was killed in the middle of a
