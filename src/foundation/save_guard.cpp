@@ -141,9 +141,17 @@ bool StartsNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
+bool EndsNoCase(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() &&
+         StartsNoCase(text.substr(text.size() - suffix.size()), suffix);
+}
+
 // The files a journal may act on: those named after its own stem ("L.jnl" acts on
 // "L.nxt", "L.x3.new" and "L__ss01.sss", never on "OTHER.nxt" or on a journal).
+// The folder journal acts on every file of its folder but the journals.
 bool OwnFile(const fs::path& journal, const std::string& name) {
+  if (journal.filename() == fs::path(kFolderJournalName))
+    return !EndsNoCase(name, ".jnl") && !StartsNoCase(name, kFolderJournalName);
   const std::string stem = journal.stem().string();
   return (StartsNoCase(name, stem + ".") || StartsNoCase(name, stem + "__")) &&
          !StartsNoCase(name, journal.filename().string());

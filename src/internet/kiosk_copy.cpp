@@ -11,7 +11,7 @@
 #include "foundation/drive_checks.h"
 #include "foundation/file_checks.h"
 #include "foundation/message_dialog.h"
-#include "foundation/text_case.h"
+#include "internet/credentials_file.h"
 #include "internet/league_backup.h"
 #include "internet/zip_archive.h"
 #include "internet/zip_form.h"
@@ -41,11 +41,6 @@ void TidyWorkFolder(const fs::path& folder) {
     if (entry.last_write_time(ec) < limit) old.push_back(entry.path());
   }
   for (const fs::path& file : old) fs::remove(file, ec);
-}
-
-// The owner-only files of passwords never leave this computer, whatever mask names them.
-bool IsCredentialsFile(const fs::path& file) {
-  return UpperCaseText(file.extension().string()) == ".CREDENTIALS";
 }
 
 int ZipToKioskFolders(std::string_view masks, const fs::path& workFolder, char prefix,

@@ -11,7 +11,9 @@
 #include "foundation/message_dialog.h"
 #include "foundation/program_folders.h"
 #include "foundation/program_globals.h"
+#include "foundation/text_case.h"
 #include "foundation/text_fields.h"
+#include "internet/credentials_file.h"
 #include "internet/file_dialogs.h"
 #include "internet/zip_archive.h"
 #include "internet/zip_form.h"
@@ -50,6 +52,15 @@ bool SameName(const fs::path& a, const fs::path& b) {
          });
 }
 
+// What this program writes only on the way to a file: temporaries ("~x.tmp", "x.tmp",
+// "x.new") and the save guard's journals with theirs.
+bool IsOwnTemporary(const std::string& name) {
+  const std::string upper = UpperCaseText(name);
+  return upper.ends_with(".TMP") || upper.ends_with(".NEW") ||
+         upper.find(".JNL") != std::string::npos ||
+         (upper.front() == '~' && upper.find(".TMP") != std::string::npos);
+}
+
 }  // namespace
 
 std::vector<std::string> SplitMasks(std::string_view masks) {
@@ -73,7 +84,9 @@ std::string KioskBackupComment() {
 
 std::vector<std::string> LeagueBackupMasks(std::string_view stem, std::string_view scoringCode) {
   const std::string s(stem);
-  return {s + ".*", s + "__" + std::string(scoringCode) + ".S*", s + "__s*.*", s + "___*.*"};
+  const std::string system = s + "__" + std::string(scoringCode);
+  // The saved import lists of the system's weeks are the source of the score sheets.
+  return {s + ".*", system + ".S*", system + "__wk*.S*", s + "__s*.*", s + "___*.*"};
 }
 
 std::string LeagueBackupArchiveName(std::string_view stem, int week) {
@@ -93,6 +106,7 @@ std::vector<fs::path> BackupFileList(const fs::path& sourceFolder, std::string_v
   for (const std::string& mask : list) {
     for (const fs::path& file : ListMatchingFiles(sourceFolder / mask)) {
       if (!fs::is_regular_file(fs::symlink_status(file, ec))) continue;
+      if (IsOwnTemporary(file.filename().string())) continue;
       const auto same = [&](const fs::path& p) { return SameName(p, file); };
       if (std::any_of(leftOut.begin(), leftOut.end(), same)) continue;
       if (std::any_of(files.begin(), files.end(), same)) continue;
@@ -110,11 +124,12 @@ constexpr const char* kArchiveError =
 // Packs the masks' files of the source folder into `archive` (the window shows the
 // progress). 0 written, 1 no file to pack, -1 failed (reported), -2 cancelled.
 int PackLeagueFiles(const fs::path& sourceFolder, std::string_view masks, const fs::path& archive,
-                    std::string_view password) {
+                    std::string_view password, TBackupUse use = TBackupUse::Kept) {
   ClearScratchFiles(sourceFolder);
   std::vector<TZipEntry> entries;
   for (const fs::path& file : BackupFileList(sourceFolder, masks))
-    if (!SameName(file, archive) || file.parent_path() != archive.parent_path())
+    if ((!SameName(file, archive) || file.parent_path() != archive.parent_path()) &&
+        (use == TBackupUse::Kept || !IsCredentialsFile(file)))
       entries.push_back({file.filename().string(), file});
   if (entries.empty()) return 1;
   ShowZipForm();
@@ -137,14 +152,14 @@ int PackLeagueFiles(const fs::path& sourceFolder, std::string_view masks, const 
 
 int BackupFilesQuietly(const fs::path& sourceFolder, std::string_view masks,
                        std::string_view archiveName, fs::path destination,
-                       std::string_view password) {
+                       std::string_view password, TBackupUse use) {
   Program().LastOutputFile.clear();
   if (destination.empty()) destination = Program().CurrentFolder;
   const std::string name = archiveName.empty() ? std::string(masks) : std::string(archiveName);
   const fs::path archive = destination / (name + ".zip");
   PrepareZipForm();
   ZipForm().SetTitle("Backing Up Files");
-  const int result = PackLeagueFiles(sourceFolder, masks, archive, password);
+  const int result = PackLeagueFiles(sourceFolder, masks, archive, password, use);
   CloseZipForm();
   if (result != 0) return -1;
   Program().LastOutputFile = archive;
@@ -364,7 +379,7 @@ int BackupLeague(const fs::path& folder, std::string_view stem, int week, bool f
   std::error_code ec;
   const fs::path temp = Program().ProgramFolder / "temp";
   fs::create_directories(temp, ec);
-  return BackupFiles(folder, masks, name, temp, true);
+  return BackupFilesQuietly(folder, masks, name, temp, {}, TBackupUse::Sent);
 }
 
 int BackupOpenLeague() {
@@ -396,8 +411,8 @@ bool zqAttach(fs::path& zipName) {
   const int week = Rules().Get(rules::CurrentWeek);
   Close_League();
   const std::string masks = LeagueMaskList(stem);
-  const bool made =
-      BackupFilesQuietly(folder, masks, LeagueBackupArchiveName(stem, week), folder) == 0;
+  const bool made = BackupFilesQuietly(folder, masks, LeagueBackupArchiveName(stem, week), folder,
+                                       {}, TBackupUse::Sent) == 0;
   Open_League(folder, name, false, false);
   if (made) zipName = Program().LastOutputFile;
   return made;

@@ -8,6 +8,7 @@
 #include "foundation/program_globals.h"
 #include "internet/internet_endpoints.h"
 #include "internet/web_package.h"
+#include "internet/zip_archive.h"
 #include "internet/zip_test_tools.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
@@ -69,7 +70,17 @@ TEST_F(WebPackageBuildTest, ThePackageIsOneArchiveUnderThePackagePassword) {
   std::ofstream(WebTempFolder() / (prefix + "standg09.png")) << "old";
   std::ofstream(WebTempFolder() / "other7f202601lrules00.txt") << "other";
 
+  std::ofstream(folder.Path() / "FRIDAY.credentials") << "password=secret";
+
   ASSERT_EQ(BuildWebPackage(), 0);
+  {
+    TZipListing inner;
+    std::string error;
+    ASSERT_TRUE(ListZipArchive(WebTempFolder() / (prefix + "backup00.zip"), inner, error)) << error;
+    EXPECT_FALSE(inner.Names.empty());
+    for (const std::string& name : inner.Names)
+      EXPECT_EQ(name.find(".credentials"), std::string::npos) << "the passwords stay home";
+  }
   EXPECT_FALSE(fs::exists(WebTempFolder() / (prefix + "standg09.png")));
   EXPECT_TRUE(fs::exists(WebTempFolder() / "other7f202601lrules00.txt"));
   ASSERT_FALSE(pictures.Saved.empty());
