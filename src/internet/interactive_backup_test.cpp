@@ -361,6 +361,20 @@ TEST_F(RestoreTest, NamesInAnotherCaseReplaceTheLeaguesFiles) {
   EXPECT_EQ(passwords.Asked().size(), 1u);  // the league there is the one replaced
   EXPECT_EQ(State(), 1);
   EXPECT_EQ(FolderFiles(folder.Path()).size(), count);
+
+  // Into an empty folder the league's files take the names it is opened by.
+  test::TempFolder empty;
+  Program().CurrentFolder = empty.Path();
+  dialogs.Choose(archive);
+  picker.Choose(empty.Path());
+  ASSERT_EQ(RestoreBackup(empty.Path()), 0);
+  messages.Take();
+  for (const auto& [name, bytes] : original)
+    EXPECT_EQ(test::ReadWholeFile(empty.Path() / name), bytes) << name;
+  EXPECT_EQ(FolderFiles(empty.Path()).size(), original.size() + 1);
+  EXPECT_EQ(Open_League(empty.Path(), "ALLEY", false, false), 0);
+  messages.Take();
+  EXPECT_EQ(OpenLeague().Rules.Get(rules::PasswordHint), "the usual");
 }
 
 // Two leagues in one archive, ALLEY and BOWL, packed from their folder.

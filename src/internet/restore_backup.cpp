@@ -63,6 +63,8 @@ bool PasswordGiven(const fs::path& folder, const std::string& stem) {
 
 class TRestoreGate final : public ZipReplaceGate {
  public:
+  explicit TRestoreGate(const std::vector<std::string>& leagues) : leagues_(leagues) {}
+
   TReplaceChoice BeforeWrite(const fs::path& target, bool exists) override {
     if (HasExtension(target, ".jnl")) return TReplaceChoice::Keep;
     if (exists && !replaceAll_) {
@@ -79,7 +81,20 @@ class TRestoreGate final : public ZipReplaceGate {
     return GuardBeforeWholeFile(target) == 0 ? TReplaceChoice::Replace : TReplaceChoice::Fail;
   }
 
+  // A league's own files ("FRIDAY.NXR" from a system without case in names) take the
+  // lower-case extensions the league is opened by.
+  std::string NewName(const std::string& name) override {
+    const std::size_t dot = name.find('.');
+    if (dot == std::string::npos || name.find('/') != std::string::npos) return name;
+    const std::string stem = UpperCaseText(name.substr(0, dot));
+    for (const std::string& league : leagues_)
+      if (UpperCaseText(league) == stem)
+        return name.substr(0, dot) + LowerCaseText(name.substr(dot));
+    return name;
+  }
+
  private:
+  const std::vector<std::string>& leagues_;
   bool replaceAll_ = false;
 };
 
@@ -159,7 +174,7 @@ int RestoreInto(const fs::path& archive, const fs::path& folder) {
   if (outcome == 0) {
     TSaveGuard guard(folder / kFolderJournalName);
     ShowZipForm();
-    TRestoreGate gate;
+    TRestoreGate gate(leagues);
     TUnzipResult unzipped;
     outcome = ExtractZipArchive(archive, folder, {}, &ZipForm(), unzipped, error, &gate);
     if (outcome == 0 && guard.Commit() != 0) outcome = -1;

@@ -203,13 +203,14 @@ zip_uint64_t StatedSize(zip_t* za, zip_uint64_t index) {
 }
 
 // Where an entry goes: the file already there whose name differs only in case, else the
-// name as stored.
-fs::path EntryTarget(const fs::path& folder, const std::string& name) {
+// name the gate gives a new file.
+fs::path EntryTarget(const fs::path& folder, const std::string& name, ZipReplaceGate* gate) {
   std::error_code ec;
   const fs::path exact = folder / name;
   if (fs::exists(fs::symlink_status(exact, ec))) return exact;
   const fs::path found = FindPathNoCase(exact);
-  return found.empty() ? exact : found;
+  if (!found.empty()) return found;
+  return gate ? folder / gate->NewName(name) : exact;
 }
 
 int CopyEntry(zip_t* za, zip_uint64_t index, const fs::path& target, std::string& error) {
@@ -292,7 +293,7 @@ int ExtractZipArchive(const fs::path& archive, const fs::path& folder, const std
     if (progress) progress->FileStatus(name, 0);
     std::error_code ec;
     if (!folderEntry && gate) {
-      const fs::path target = EntryTarget(folder, name);
+      const fs::path target = EntryTarget(folder, name, gate);
       const TReplaceChoice choice = gate->BeforeWrite(target, fs::exists(target, ec));
       if (choice == TReplaceChoice::Abort || choice == TReplaceChoice::Fail) {
         outcome = choice == TReplaceChoice::Abort ? -2 : -1;
@@ -305,7 +306,7 @@ int ExtractZipArchive(const fs::path& archive, const fs::path& folder, const std
     }
     if (folderEntry) {
       fs::create_directories(folder / name, ec);
-    } else if (CopyEntry(za, index, EntryTarget(folder, name), error) != 0) {
+    } else if (CopyEntry(za, index, EntryTarget(folder, name, gate), error) != 0) {
       outcome = -1;
       break;
     } else {

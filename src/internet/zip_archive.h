@@ -61,6 +61,8 @@ class ZipReplaceGate {
  public:
   virtual ~ZipReplaceGate() = default;
   virtual TReplaceChoice BeforeWrite(const std::filesystem::path& target, bool exists) = 0;
+  // The name a new file takes, where no file of the entry's name is there in any case.
+  virtual std::string NewName(const std::string& name) { return name; }
 };
 
 // Unpacks every entry under `folder`, keeping the stored folders and replacing files
