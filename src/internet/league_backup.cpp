@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "foundation/drive_checks.h"
 #include "foundation/file_checks.h"
@@ -62,6 +63,36 @@ bool IsOwnTemporary(const std::string& name) {
 }
 
 }  // namespace
+
+char RemovableDriveOf(const fs::path& folder) {
+  const std::string text = folder.string();
+  for (char letter : {'A', 'B'}) {
+    if (text.size() >= 2 && text[1] == ':' &&
+        std::toupper(static_cast<unsigned char>(text[0])) == letter)
+      return letter;
+    const fs::path root = DriveRoot(letter);
+    if (root.empty()) continue;
+    const fs::path a = folder.lexically_normal(), r = root.lexically_normal();
+    auto [at, end] = std::mismatch(r.begin(), r.end(), a.begin(), a.end());
+    if (at == r.end() || (std::next(at) == r.end() && at->empty())) return letter;
+  }
+  return 0;
+}
+
+bool SameFolder(const fs::path& a, const fs::path& b) {
+  return WithoutTrailingSeparator(a.lexically_normal().string()) ==
+         WithoutTrailingSeparator(b.lexically_normal().string());
+}
+
+TFileDialogRequest BackupFileRequest(const fs::path& folder, std::string fileName) {
+  TFileDialogRequest request;
+  request.Title = "Select Backup Directory";
+  request.Filter = "ZIP backup file|*.zip";
+  request.DefaultExtension = "zip";
+  request.Folder = folder;
+  request.FileName = std::move(fileName);
+  return request;
+}
 
 std::vector<std::string> SplitMasks(std::string_view masks) {
   std::vector<std::string> list;
@@ -168,23 +199,6 @@ int BackupFilesQuietly(const fs::path& sourceFolder, std::string_view masks,
 
 namespace {
 
-// The removable drive (A or B) a folder is on, or 0. A stored text such as "a:\" names
-// the drive itself.
-char RemovableDriveOf(const fs::path& folder) {
-  const std::string text = folder.string();
-  for (char letter : {'A', 'B'}) {
-    if (text.size() >= 2 && text[1] == ':' &&
-        std::toupper(static_cast<unsigned char>(text[0])) == letter)
-      return letter;
-    const fs::path root = DriveRoot(letter);
-    if (root.empty()) continue;
-    const fs::path a = folder.lexically_normal(), r = root.lexically_normal();
-    auto [at, end] = std::mismatch(r.begin(), r.end(), a.begin(), a.end());
-    if (at == r.end() || (std::next(at) == r.end() && at->empty())) return letter;
-  }
-  return 0;
-}
-
 // A stored "a:\..." text as the folder the drive stands for.
 fs::path ResolveDriveText(const fs::path& folder) {
   const std::string text = folder.string();
@@ -195,11 +209,6 @@ fs::path ResolveDriveText(const fs::path& folder) {
   std::replace(rest.begin(), rest.end(), '\\', '/');
   while (!rest.empty() && rest.front() == '/') rest.erase(rest.begin());
   return rest.empty() ? root : root / rest;
-}
-
-bool SameFolder(const fs::path& a, const fs::path& b) {
-  return WithoutTrailingSeparator(a.lexically_normal().string()) ==
-         WithoutTrailingSeparator(b.lexically_normal().string());
 }
 
 bool HasRoomFor(char letter) {
@@ -270,18 +279,11 @@ bool ChooseBackupFile(const fs::path& sourceFolder, fs::path& destination, int s
         continue;
       initial = IsDriveReady('A') ? DriveRoot('A') : backupFolder;
     } else if (RemovableDriveOf(initial) == 0 && reminder == 0) {
-      ShowInfo(
-          "A Back-up saved to the hard drive may be useless if the drive becomes damaged or "
-          "erased. Save back-ups on CD, DVD, floppy or other removable media for extra data "
-          "protection.");
+      ShowInfo(kHardDriveReminder);
     }
 
-    TFileDialogRequest request;
-    request.Title = "Select Backup Directory";
-    request.Filter = "ZIP backup file|*.zip";
-    request.DefaultExtension = "zip";
-    request.Folder = initial;
-    request.FileName = fs::path(std::string(archiveName)).stem().string() + ".zip";
+    const TFileDialogRequest request =
+        BackupFileRequest(initial, fs::path(std::string(archiveName)).stem().string() + ".zip");
     fs::path chosen;
     if (!AskForFile(request, chosen)) return false;
     if (fs::exists(chosen, ec) &&

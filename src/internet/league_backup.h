@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "internet/file_dialogs.h"
+
 namespace nrx {
 
 // "Backup from NRX2004b[<version>] by <first> <last> c/o <organisation>   &&NRX2004b,
@@ -14,6 +16,19 @@ namespace nrx {
 std::string BackupComment();
 // The same without the part from "   &&" on: the archives copied to the kiosks.
 std::string KioskBackupComment();
+
+// The reminder a backup to a fixed drive shows.
+inline constexpr const char* kHardDriveReminder =
+    "A Back-up saved to the hard drive may be useless if the drive becomes damaged or erased. "
+    "Save back-ups on CD, DVD, floppy or other removable media for extra data protection.";
+// The removable drive (A or B) a folder is on, or 0. A stored text such as "a:\" names
+// the drive itself.
+char RemovableDriveOf(const std::filesystem::path& folder);
+// The same folder, written with or without a closing separator.
+bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// The save dialog of a backup: "Select Backup Directory" at the folder, the file proposed.
+TFileDialogRequest BackupFileRequest(const std::filesystem::path& folder, std::string fileName);
 
 // The masks of a ";"-separated list, empty ones left out.
 std::vector<std::string> SplitMasks(std::string_view masks);
