@@ -56,7 +56,7 @@ TEST_F(KioskCopyTest, BothFolderFormsAreServedAndCounted) {
   TProgramSettings& s = ProgramSettings();
   s.KioskDrives = {dir.Path() / "m", dir.Path() / "n", {}, dir.Path() / "p", {}, {}};
   ApplyKioskDrives();
-  s.KioskDrives = {};
+  s.KioskDrives = TProgramSettings{}.KioskDrives;
   EXPECT_EQ(CopyFilesToKiosks(source.string(), work, 'D'), 2);
   ExpectNoMessages();
   const auto shortForm = Archives(dir.Path() / "n" / "update");

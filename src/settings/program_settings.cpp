@@ -59,6 +59,7 @@ struct Places {
 std::vector<Binding> Bindings(const Places& p) {
   TProgramGlobals& g = p.g;
   TProgramSettings& s = p.s;
+  s.KioskDrives.resize(kKioskDriveCount);  // one key a letter
   TProgramGlobals::TLeagueDefaults& d = g.LeagueDefaults;
   static constexpr char kDefault[] = "Program Default";
   static constexpr char kGlobals[] = "Program Globals";
@@ -253,7 +254,8 @@ void ReadProgramSettings() {
 void ApplyKioskDrives() {
   const TProgramSettings& s = ProgramSettings();
   for (std::size_t i = 0; i < kKioskDriveCount; ++i)
-    SetDriveRoot(static_cast<char>(kFirstKioskDrive + i), s.KioskDrives[i]);
+    SetDriveRoot(static_cast<char>(kFirstKioskDrive + i),
+                 i < s.KioskDrives.size() ? s.KioskDrives[i] : std::filesystem::path());
 }
 
 int WriteProgramSettings() {

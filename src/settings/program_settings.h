@@ -4,7 +4,6 @@
 // "Initial Fonts") and ReportDefs() ("Black Ink Only"); the rest here, in one struct.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -48,7 +47,8 @@ struct TProgramSettings {
   bool KioskSendLaneAssignments = true;  // "Send Lane Assignments"
   // "Drive_M" to "Drive_R": the folder (a mounted share) each kiosk drive letter stands
   // for; empty, no kiosk on that letter.
-  std::array<std::filesystem::path, kKioskDriveCount> KioskDrives;
+  std::vector<std::filesystem::path> KioskDrives =
+      std::vector<std::filesystem::path>(kKioskDriveCount);
 
   // "Printing Options"
   bool EnableTextEffects = true;  // "Enable Text Effects"

@@ -282,7 +282,7 @@ void TfrmProgramSetup::Fill() {
   ckKioskExport->setChecked(s.KioskExportEnabled);
   spnKioskMinutes->setValue(s.KioskMinutesBefore);
   spnKioskDuration->setValue(s.KioskDuration);
-  for (std::size_t i = 0; i < kKioskDriveCount; ++i)
+  for (std::size_t i = 0; i < kKioskDriveCount && i < s.KioskDrives.size(); ++i)
     edKioskDrives[i]->setText(ToQString(s.KioskDrives[i].string()));
 }
 
@@ -318,6 +318,7 @@ void TfrmProgramSetup::Store() {
   s.KioskExportEnabled = ckKioskExport->isChecked();
   s.KioskMinutesBefore = spnKioskMinutes->value();
   s.KioskDuration = spnKioskDuration->value();
+  s.KioskDrives.resize(kKioskDriveCount);
   for (std::size_t i = 0; i < kKioskDriveCount; ++i)
     s.KioskDrives[i] = TrimBlanks(FromQString(edKioskDrives[i]->text()));
   ApplyKioskDrives();
