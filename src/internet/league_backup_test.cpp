@@ -118,6 +118,12 @@ TEST_F(LeagueBackupTest, AccentedOwnerNamesAreStoredAsUtf8AndReadBackAsWritten) 
       ASSERT_EQ(test::RunCommand("unzip -z " + archive.string(), &out), 0) << out;
       EXPECT_NE(out.find(Win1252ToUtf8(BackupComment())), std::string::npos) << out;
       EXPECT_NE(out.find("   &&NRX2004b," + ProgramVersionText() + "&&"), std::string::npos);
+      // And it unpacks as the restore unpacks it.
+      test::TempFolder into;
+      TUnzipResult result;
+      EXPECT_EQ(ExtractZipArchive(archive, into.Path(), password, nullptr, result, error), 0)
+          << error;
+      EXPECT_EQ(test::ReadWholeFile(into.Path() / "ALLEY.LG1"), "ALLEY.LG1");
     }
   }
 }

@@ -12,6 +12,7 @@
 #include "internet/zip_test_tools.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
+#include "league/records/owner_record.h"
 #include "league/records/rules_record.h"
 #include "support/standing_sheet_fixture.h"
 
@@ -71,6 +72,8 @@ TEST_F(WebPackageBuildTest, ThePackageIsOneArchiveUnderThePackagePassword) {
   std::ofstream(WebTempFolder() / "other7f202601lrules00.txt") << "other";
 
   std::ofstream(folder.Path() / "FRIDAY.credentials") << "password=secret";
+  SetDefaultOwnerRecord(OwnerRecord());
+  OwnerRecord().Set(owner::Organisation, "Caf\xE9 Lanes");  // Windows-1252, as stored
 
   ASSERT_EQ(BuildWebPackage(), 0);
   {
@@ -89,6 +92,10 @@ TEST_F(WebPackageBuildTest, ThePackageIsOneArchiveUnderThePackagePassword) {
 
   const fs::path archive = PackageArchivePath(prefix);
   std::string out;
+  // The comment as UTF-8, with the part the web service looks for.
+  EXPECT_EQ(test::RunCommand("unzip -z '" + archive.string() + "'", &out), 0) << out;
+  EXPECT_NE(out.find("c/o Caf\xC3\xA9 Lanes   &&NRX2004b,"), std::string::npos) << out;
+  SetDefaultOwnerRecord(OwnerRecord());
   EXPECT_EQ(test::RunCommand("7zz t -pqrnTV8302 '" + archive.string() + "'", &out), 0) << out;
   EXPECT_NE(test::RunCommand("7zz t -pwrong '" + archive.string() + "'", &out), 0) << out;
   test::RunCommand("7zz l -ba -slt -pqrnTV8302 '" + archive.string() + "'", &out);
