@@ -253,7 +253,10 @@ int CreateJournal(TGuardState& s) {
   }
   std::vector<std::uint8_t> first = Header(s.Batched);
   first.insert(first.end(), s.Batch.begin(), s.Batch.end());
-  bool ok = LockWhole(fd) && ::fchmod(fd, 0644) == 0 &&
+  // A restore's folder journal may keep the old bytes of a credentials file: its
+  // owner's eyes only.
+  const mode_t mode = s.Journal.filename() == fs::path(kFolderJournalName) ? 0600 : 0644;
+  bool ok = LockWhole(fd) && ::fchmod(fd, mode) == 0 &&
             WriteAll(fd, first.data(), first.size(), 0, false) && ::fdatasync(fd) == 0;
   int linked = ok ? ::link(name.c_str(), s.Journal.c_str()) : -1;
   if (ok && linked != 0 && errno != EEXIST)  // a file system without links

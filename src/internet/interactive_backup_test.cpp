@@ -276,6 +276,9 @@ TEST_F(RestoreTest, AChangeLeftUnfinishedIsPutBackBeforeTheNextRestore) {
   messages.Answer(kResultAll);
   ASSERT_EQ(1, test::RunKilledAfter(3, [] { return RestoreBackup(Program().CurrentFolder); }));
   ASSERT_TRUE(fs::exists(folder.Path() / kFolderJournalName));
+  // It may hold the old bytes of a credentials file.
+  EXPECT_EQ(fs::status(folder.Path() / kFolderJournalName).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
   messages.Reset();
   passwords.Reset();
 
