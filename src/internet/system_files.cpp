@@ -1,5 +1,6 @@
 #include "internet/system_files.h"
 
+#include <cstdint>
 #include <system_error>
 
 #include "foundation/drive_checks.h"
@@ -19,6 +20,9 @@ namespace {
 
 constexpr const char* kArchiveError =
     "There was an error processing your archive. Please try again";
+
+// Far beyond any of the program's settings, styles, templates or pictures.
+constexpr std::uintmax_t kLargestSystemFile = 64u << 20;
 
 }  // namespace
 
@@ -106,6 +110,15 @@ int BackupSystemFilesTo(const fs::path& archive) {
 int RestoreSystemFilesFrom(const fs::path& archive) {
   TUnzipResult result;
   std::string error;
+  // Entries that would leave the folder are skipped as the restore goes; one that no
+  // system file comes near in size, or more than the disk holds, refuses the archive.
+  const TArchiveProblem problem =
+      CheckArchiveForUnpacking(archive, Program().ProgramFolder, kLargestSystemFile).Problem;
+  if (problem == TArchiveProblem::TooLarge || problem == TArchiveProblem::NoRoom ||
+      problem == TArchiveProblem::Encrypted) {
+    ShowInfo(kArchiveError);
+    return -1;
+  }
   if (ExtractZipArchive(archive, Program().ProgramFolder, {}, &ZipForm(), result, error) != 0) {
     ShowInfo(kArchiveError);
     return -1;

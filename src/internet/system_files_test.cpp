@@ -114,6 +114,15 @@ TEST_F(SystemFilesTest, RestoreOutcomes) {
 
   EXPECT_EQ(RestoreSystemFilesFrom(dir.Write("broken.zip", "not an archive")), -1);
   ExpectMessages({"There was an error processing your archive. Please try again"});
+
+  // An entry that unpacks to 2 GiB is refused before a byte of the archive is written.
+  const fs::path bomb = dir.Path() / "bomb.zip";
+  test::WriteRawArchive(bomb, {{"nrx2k4.new", "first"}, {"nrx2k4.big", std::string(1 << 20, 'x')}});
+  test::PatchCentralEntry(bomb, "nrx2k4.big", 24, 0x80000000u);
+  EXPECT_EQ(RestoreSystemFilesFrom(bomb), -1);
+  ExpectMessages({"There was an error processing your archive. Please try again"});
+  EXPECT_FALSE(fs::exists(Program().ProgramFolder / "nrx2k4.new"));
+  EXPECT_FALSE(fs::exists(Program().ProgramFolder / "nrx2k4.big"));
 }
 
 }  // namespace
