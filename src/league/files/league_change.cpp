@@ -50,6 +50,7 @@ int TLeagueChange::Finish(int result) {
 
 int RecoverLeagueChange() {
   const std::filesystem::path journal = LeagueJournalFile();
+  if (journal.empty()) return 0;  // no league, no change of it
   // A restore of several leagues killed part-way is put back across the whole folder.
   const int restore = RecoverSaveGuard(journal.parent_path() / kFolderJournalName, kFolderPutBack);
   if (restore < 0) return restore;
