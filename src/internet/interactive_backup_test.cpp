@@ -380,6 +380,30 @@ TEST_F(RestoreTest, NamesInAnotherCaseReplaceTheLeaguesFiles) {
   EXPECT_EQ(OpenLeague().Rules.Get(rules::PasswordHint), "the usual");
 }
 
+TEST_F(RestoreTest, StoredFoldersAreLeftOutSoAFailedRestoreLeavesNothingBehind) {
+  const std::string kept = original.begin()->first;
+  archive = store.Path() / "foldered.zip";
+  test::WriteRawArchive(archive, {{"old/NOTES.txt", "notes"}, {"old/" + kept, original[kept]}});
+  Pick();
+  messages.Answer(kResultAll);
+  ASSERT_EQ(RestoreBackup(folder.Path()), 0);
+  messages.Take();
+  EXPECT_EQ(test::ReadWholeFile(folder.Path() / "NOTES.txt"), "notes");
+  EXPECT_EQ(test::ReadWholeFile(folder.Path() / kept), original[kept]);
+  EXPECT_FALSE(fs::exists(folder.Path() / "old"));
+
+  // The same with its last file damaged: the note goes again with the rest.
+  fs::remove(folder.Path() / "NOTES.txt");
+  Change();
+  test::PatchCentralEntry(archive, "old/" + kept, 16, 0x12345678u);
+  Pick();
+  messages.Answer(kResultAll);
+  EXPECT_EQ(RestoreBackup(folder.Path()), -1);
+  messages.Take();
+  EXPECT_FALSE(fs::exists(folder.Path() / "NOTES.txt"));
+  EXPECT_EQ(State(), 0);
+}
+
 // Two leagues in one archive, ALLEY and BOWL, packed from their folder.
 class TwoLeagueRestoreTest : public test::FourTeamLeagueTest {
  protected:

@@ -83,6 +83,9 @@ class TRestoreGate final : public ZipReplaceGate {
 
   // A league's own files ("FRIDAY.NXR" from a system without case in names) take the
   // lower-case extensions the league is opened by.
+  // As the league folder holds them, and so that the save guard covers every file.
+  bool FlatFolder() const override { return true; }
+
   std::string NewName(const std::string& name) override {
     const std::size_t dot = name.find('.');
     if (dot == std::string::npos || name.find('/') != std::string::npos) return name;

@@ -290,6 +290,10 @@ int ExtractZipArchive(const fs::path& archive, const fs::path& folder, const std
       ++result.Skipped;
       continue;
     }
+    if (gate && gate->FlatFolder()) {
+      if (folderEntry) continue;
+      name = fs::path(name).filename().string();
+    }
     if (progress) progress->FileStatus(name, 0);
     std::error_code ec;
     if (!folderEntry && gate) {

@@ -63,6 +63,8 @@ class ZipReplaceGate {
   virtual TReplaceChoice BeforeWrite(const std::filesystem::path& target, bool exists) = 0;
   // The name a new file takes, where no file of the entry's name is there in any case.
   virtual std::string NewName(const std::string& name) { return name; }
+  // True: every file goes into the folder itself, without the stored folders.
+  virtual bool FlatFolder() const { return false; }
 };
 
 // Unpacks every entry under `folder`, keeping the stored folders and replacing files
