@@ -402,6 +402,18 @@ TEST_F(RestoreTest, StoredFoldersAreLeftOutSoAFailedRestoreLeavesNothingBehind) 
   messages.Take();
   EXPECT_FALSE(fs::exists(folder.Path() / "NOTES.txt"));
   EXPECT_EQ(State(), 0);
+
+  // A league's rules in a stored folder still ask for that league's password.
+  archive = store.Path() / "hidden.zip";
+  test::WriteRawArchive(archive,
+                        {{"old/" + kept, original[kept]},
+                         {"old/ALLEY.nxr", test::ReadWholeFile(folder.Path() / "ALLEY.nxr")}});
+  Pick();
+  passwords.Cancel();
+  EXPECT_EQ(RestoreBackup(folder.Path()), -1);
+  messages.Take();
+  EXPECT_EQ(passwords.Asked().size(), 1u);
+  EXPECT_EQ(State(), 0);
 }
 
 // Two leagues in one archive, ALLEY and BOWL, packed from their folder.

@@ -36,12 +36,18 @@ bool HasExtension(const fs::path& file, std::string_view extension) {
   return UpperCaseText(file.extension().string()) == UpperCaseText(extension);
 }
 
-// The leagues the archive holds: the stems of its rules files at the top.
+// The leagues the archive holds: the stems of its rules files, in whatever stored
+// folder, as every file lands in the folder itself.
 std::vector<std::string> ArchiveLeagues(const TZipListing& listing) {
   std::vector<std::string> stems;
   for (const std::string& name : listing.Names) {
-    if (!SafeZipEntryName(name) || name.find('/') != std::string::npos) continue;
-    if (HasExtension(name, ".nxr")) stems.push_back(fs::path(name).stem().string());
+    if (!SafeZipEntryName(name) || name.back() == '/') continue;
+    const fs::path file = fs::path(name).filename();
+    if (HasExtension(file, ".nxr") &&
+        std::none_of(stems.begin(), stems.end(), [&](const std::string& stem) {
+          return UpperCaseText(stem) == UpperCaseText(file.stem().string());
+        }))
+      stems.push_back(file.stem().string());
   }
   return stems;
 }
