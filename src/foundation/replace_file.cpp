@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "foundation/message_dialog.h"
@@ -23,6 +24,13 @@ int SyncRecordFile(const TRecordFile& file) {
   ShowInfo("WRITE error " + std::to_string(file.IsOpen ? errno : EBADF) + "\r\n" +
            file.Path.string());
   return -1;
+}
+
+bool SyncFileToDisk(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool ok = fd >= 0 && ::fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  return ok;
 }
 
 int ReplaceRecordFile(TRecordFile& file, const void* records, std::int32_t count) {

@@ -25,6 +25,9 @@ int ReplaceRecordFile(TRecordFile& file, const void* records, std::int32_t count
 // 0, or -1 after a message naming the file.
 int SyncRecordFile(const TRecordFile& file);
 
+// The same for a file written and closed by other means. False when it could not be.
+bool SyncFileToDisk(const std::filesystem::path& file);
+
 // The same with a temporary file of the caller's choice.
 int ReplaceRecordFileVia(TRecordFile& file, const std::filesystem::path& temporary,
                          const void* records, std::int32_t count);

@@ -150,9 +150,17 @@ bool StartsNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
+bool EndsNoCase(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() &&
+         StartsNoCase(text.substr(text.size() - suffix.size()), suffix);
+}
+
 // The files a journal may act on: those named after its own stem ("L.jnl" acts on
 // "L.nxt", "L.x3.new" and "L__ss01.sss", never on "OTHER.nxt" or on a journal).
+// The folder journal acts on every file of its folder but the journals.
 bool OwnFile(const fs::path& journal, const std::string& name) {
+  if (journal.filename() == fs::path(kFolderJournalName))
+    return !EndsNoCase(name, ".jnl") && !StartsNoCase(name, kFolderJournalName);
   const std::string stem = journal.stem().string();
   return (StartsNoCase(name, stem + ".") || StartsNoCase(name, stem + "__")) &&
          !StartsNoCase(name, journal.filename().string());
@@ -267,7 +275,10 @@ int CreateJournal(TGuardState& s) {
   const std::vector<std::uint8_t> slot = CountSlot(s.Batched);
   for (int i = 0; i < 2; ++i) first.insert(first.end(), slot.begin(), slot.end());
   first.insert(first.end(), s.Batch.begin(), s.Batch.end());
-  bool ok = LockWhole(fd) && ::fchmod(fd, 0644) == 0 &&
+  // A restore's folder journal may keep the old bytes of a credentials file: its
+  // owner's eyes only.
+  const mode_t mode = s.Journal.filename() == fs::path(kFolderJournalName) ? 0600 : 0644;
+  bool ok = LockWhole(fd) && ::fchmod(fd, mode) == 0 &&
             WriteAll(fd, first.data(), first.size(), 0, false) && ::fdatasync(fd) == 0;
   int linked = ok ? ::link(name.c_str(), s.Journal.c_str()) : -1;
   if (ok && linked != 0 && errno != EEXIST)  // a file system without links

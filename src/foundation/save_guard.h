@@ -26,6 +26,13 @@
 
 namespace nrx {
 
+// The journal of a change that may touch any file of its folder but the journals: a
+// restore that replaces several leagues at once.
+inline constexpr std::string_view kFolderJournalName = "~folder.jnl";
+inline constexpr std::string_view kFolderPutBack =
+    "The last restore into this folder was interrupted before it was finished, so its files "
+    "have been put back as they were before the restore.";
+
 class TSaveGuard {
  public:
   // Begins a change of the files beside `journal`. While another change is under way

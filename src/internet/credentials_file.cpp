@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "foundation/text_case.h"
+
 namespace nrx {
 
 namespace fs = std::filesystem;
@@ -12,6 +14,10 @@ fs::path CredentialsPathFor(const fs::path& iniPath) {
   fs::path p = iniPath;
   p.replace_extension(".credentials");
   return p;
+}
+
+bool IsCredentialsFile(const fs::path& file) {
+  return UpperCaseText(file.extension().string()) == ".CREDENTIALS";
 }
 
 int PrepareCredentialsFile(const fs::path& path) {

@@ -13,4 +13,8 @@ std::filesystem::path CredentialsPathFor(const std::filesystem::path& iniPath);
 // contents is ever readable by others. 0, or -1 when that failed.
 int PrepareCredentialsFile(const std::filesystem::path& path);
 
+// A credentials file, whatever the case of its name: the passwords in it never leave
+// this computer, and a copy of it is readable by its owner alone.
+bool IsCredentialsFile(const std::filesystem::path& file);
+
 }  // namespace nrx

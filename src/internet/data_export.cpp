@@ -22,6 +22,7 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/report_defs.h"
 #include "league/records/rules_record.h"
+#include "print/styles/style_report.h"
 #include "reports/lists/league_list_report.h"
 #include "reports/lists/list_printing.h"
 #include "settings/program_settings.h"
@@ -78,12 +79,15 @@ bool RunDataExport(int tag, const fs::path& folder, std::string_view fileName, i
     TReportDef& d = ReportDefs().Defs[static_cast<std::size_t>(std::clamp(report, 0, 31))];
     const std::uint8_t keptFormat = Program().ExportFormat;
     Program().ExportFormat = static_cast<std::uint8_t>(format);
+    // The style engine writes export lines only in export mode, of the chosen format.
+    StyleReport().ExportKind = format;
     s.Exporting = true;
     PrintLeagueListReport(report, false, false, kind, d.Get(report_def::HeadingKind),
                           d.Get(report_def::Fonts),
                           d.Get(report_def::LegalPaper) != 0 ? 14.0f : 11.0f);
     written = WriteExportTextFile(path, ListReport().ExportLines);
     ListReport().Exporting = false;
+    StyleReport().ExportKind = 0;
     Program().ExportFormat = keptFormat;
     if (written)
       ShowInfo("Export file " + path.string() + " successfully made.");

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/program_globals.h"
 #include "league/records/report_defs.h"
@@ -39,6 +42,38 @@ class DataExportTest : public test::ListReportsTest<test::ResultsLeagueTest> {
   test::TComputedLeagueEvents computed;
   test::TempFolder out;
 };
+
+std::vector<std::string> Lines(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+    if (end > at) lines.push_back(text.substr(at, end - at));
+  return lines;
+}
+
+TEST_F(DataExportTest, EveryFormatWritesARowForEachBowlerOfTheReport) {
+  const char* const names[] = {"Al Adams", "Bo Baker"};
+  // How the first field, the name, stands at the start of its line.
+  const std::vector<std::pair<int, std::string>> formats = {
+      {1, "\"{}\","}, {2, "{},"}, {3, "{} "}, {4, "{} "}};
+  for (const auto& [format, form] : formats) {
+    SCOPED_TRACE(format);
+    ASSERT_TRUE(RunDataExport(0, out.Path(), "rows" + std::to_string(format), 0, format));
+    messages.Take();
+    const std::vector<std::string> lines =
+        Lines(out.Path() / ("rows" + std::to_string(format) + ".TXT"));
+    EXPECT_EQ(lines.size(), 8u);
+    for (const char* name : names) {
+      std::string start = form;
+      start.replace(start.find("{}"), 2, name);
+      EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                              [&](const std::string& l) { return l.rfind(start, 0) == 0; }),
+                1)
+          << start;
+    }
+  }
+}
 
 TEST_F(DataExportTest, AListReportIsRunAgainAndItsRowsWritten) {
   ASSERT_TRUE(RunDataExport(0, out.Path(), " roster ", 1, 2));

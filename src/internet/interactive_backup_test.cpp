@@ -9,6 +9,7 @@
 #include "foundation/ini_file.h"
 #include "foundation/program_globals.h"
 #include "foundation/save_guard.h"
+#include "foundation/text_case.h"
 #include "internet/league_backup.h"
 #include "internet/restore_backup.h"
 #include "internet/zip_archive.h"
@@ -240,7 +241,7 @@ TEST_F(RestoreTest, AbortPutsBackWhatWasAlreadyReplaced) {
 }
 
 TEST_F(RestoreTest, AKilledRestoreIsPutBackWhole) {
-  const fs::path journal = folder.Path() / "ALLEY.jnl";
+  const fs::path journal = folder.Path() / kFolderJournalName;
   int killed = 0;
   for (int n = 1; n < 200; ++n) {
     Change();
@@ -274,7 +275,10 @@ TEST_F(RestoreTest, AChangeLeftUnfinishedIsPutBackBeforeTheNextRestore) {
   passwords.Enter("SECRET");
   messages.Answer(kResultAll);
   ASSERT_EQ(1, test::RunKilledAfter(3, [] { return RestoreBackup(Program().CurrentFolder); }));
-  ASSERT_TRUE(fs::exists(folder.Path() / "ALLEY.jnl"));
+  ASSERT_TRUE(fs::exists(folder.Path() / kFolderJournalName));
+  // It may hold the old bytes of a credentials file.
+  EXPECT_EQ(fs::status(folder.Path() / kFolderJournalName).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
   messages.Reset();
   passwords.Reset();
 
@@ -285,9 +289,225 @@ TEST_F(RestoreTest, AChangeLeftUnfinishedIsPutBackBeforeTheNextRestore) {
   ASSERT_EQ(RestoreBackup(folder.Path()), 0);
   const std::vector<TDialogRequest> shown = messages.Take();
   ASSERT_FALSE(shown.empty());
-  EXPECT_EQ(std::string(kLeaguePutBack), shown.front().Message);
+  EXPECT_EQ(std::string(kFolderPutBack), shown.front().Message);
   EXPECT_EQ(State(), 1);
-  EXPECT_FALSE(fs::exists(folder.Path() / "ALLEY.jnl"));
+  EXPECT_FALSE(fs::exists(folder.Path() / kFolderJournalName));
+}
+
+// The files of the folder, names and contents.
+std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder))
+    if (e.is_regular_file()) files[e.path().filename().string()] = test::ReadWholeFile(e.path());
+  return files;
+}
+
+TEST_F(RestoreTest, AnArchiveThatCannotBeWrittenSafelyIsRefusedWholeAndChangesNothing) {
+  // Each archive starts with a good file of the league, so nothing may be written first.
+  const std::string kept = original.begin()->first;
+  const std::string bytes = original.begin()->second;
+  auto raw = [&](const char* name, std::vector<std::pair<std::string, std::string>> files,
+                 std::vector<std::string> links = {}) {
+    files.insert(files.begin(), {kept, bytes});
+    test::WriteRawArchive(store.Path() / name, files, links);
+    return store.Path() / name;
+  };
+  const fs::path source = store.Write(kept, bytes);
+  TZipOptions locked;
+  locked.Password = "pw";
+  std::string error;
+  const fs::path encrypted = store.Path() / "locked.zip";
+  ASSERT_EQ(WriteZipArchive(encrypted, {{kept, source}}, locked, error), 0) << error;
+  const fs::path empty =
+      store.Write("empty.zip", std::string("PK\x05\x06", 4) + std::string(18, '\0'));
+  // A bomb: an entry that unpacks to 2 GiB.
+  const fs::path bomb = raw("bomb.zip", {{"ALLEY.big", std::string(1 << 20, '\0')}});
+  test::PatchCentralEntry(bomb, "ALLEY.big", 24, 0x80000000u);
+
+  const std::vector<std::pair<fs::path, std::string>> cases = {
+      {raw("parent.zip", {{"../ESCAPED.txt", "x"}}), "\"../ESCAPED.txt\" would be written outside"},
+      {raw("absolute.zip", {{"/tmp/ABSOLUTE.txt", "x"}}), "\"/tmp/ABSOLUTE.txt\" would be written"},
+      {raw("link.zip", {}, {"LINKED.txt"}), "\"LINKED.txt\" is a link"},
+      {encrypted, "is protected by a password"},
+      {empty, "it holds no files"},
+      {bomb, "\"ALLEY.big\" is larger than any league file"}};
+  for (const auto& [crafted, told] : cases) {
+    SCOPED_TRACE(crafted.filename().string());
+    Change();
+    const auto before = FolderFiles(folder.Path());
+    archive = crafted;
+    Pick();
+    messages.Answer(kResultAll);
+    EXPECT_EQ(RestoreBackup(folder.Path()), -1);
+    const std::vector<TDialogRequest> shown = messages.Take();
+    messages.Reset();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(shown.front().Message.find(told), std::string::npos) << shown.front().Message;
+    EXPECT_NE(shown.front().Message.find("Nothing has been changed."), std::string::npos);
+    EXPECT_EQ(FolderFiles(folder.Path()), before);
+    EXPECT_FALSE(fs::exists(folder.Path().parent_path() / "ESCAPED.txt"));
+  }
+}
+
+TEST_F(RestoreTest, NamesInAnotherCaseReplaceTheLeaguesFiles) {
+  std::vector<std::pair<std::string, std::string>> upper;
+  for (const auto& [name, bytes] : original) upper.emplace_back(UpperCaseText(name), bytes);
+  upper.emplace_back("ALLEY.NXR", test::ReadWholeFile(folder.Path() / "ALLEY.nxr"));
+  archive = store.Path() / "FRIDAY.ZIP";
+  test::WriteRawArchive(archive, upper);
+  const std::size_t count = FolderFiles(folder.Path()).size();
+  Pick();
+  passwords.Enter("SECRET");
+  messages.Answer(kResultAll);
+  ASSERT_EQ(RestoreBackup(folder.Path()), 0);
+  messages.Take();
+  EXPECT_EQ(passwords.Asked().size(), 1u);  // the league there is the one replaced
+  EXPECT_EQ(State(), 1);
+  EXPECT_EQ(FolderFiles(folder.Path()).size(), count);
+
+  // Into an empty folder the league's files take the names it is opened by.
+  test::TempFolder empty;
+  Program().CurrentFolder = empty.Path();
+  dialogs.Choose(archive);
+  picker.Choose(empty.Path());
+  ASSERT_EQ(RestoreBackup(empty.Path()), 0);
+  messages.Take();
+  for (const auto& [name, bytes] : original)
+    EXPECT_EQ(test::ReadWholeFile(empty.Path() / name), bytes) << name;
+  EXPECT_EQ(FolderFiles(empty.Path()).size(), original.size() + 1);
+  EXPECT_EQ(Open_League(empty.Path(), "ALLEY", false, false), 0);
+  messages.Take();
+  EXPECT_EQ(OpenLeague().Rules.Get(rules::PasswordHint), "the usual");
+}
+
+TEST_F(RestoreTest, StoredFoldersAreLeftOutSoAFailedRestoreLeavesNothingBehind) {
+  const std::string kept = original.begin()->first;
+  archive = store.Path() / "foldered.zip";
+  test::WriteRawArchive(archive, {{"old/NOTES.txt", "notes"}, {"old/" + kept, original[kept]}});
+  Pick();
+  messages.Answer(kResultAll);
+  ASSERT_EQ(RestoreBackup(folder.Path()), 0);
+  messages.Take();
+  EXPECT_EQ(test::ReadWholeFile(folder.Path() / "NOTES.txt"), "notes");
+  EXPECT_EQ(test::ReadWholeFile(folder.Path() / kept), original[kept]);
+  EXPECT_FALSE(fs::exists(folder.Path() / "old"));
+
+  // The same with its last file damaged: the note goes again with the rest.
+  fs::remove(folder.Path() / "NOTES.txt");
+  Change();
+  test::PatchCentralEntry(archive, "old/" + kept, 16, 0x12345678u);
+  Pick();
+  messages.Answer(kResultAll);
+  EXPECT_EQ(RestoreBackup(folder.Path()), -1);
+  messages.Take();
+  EXPECT_FALSE(fs::exists(folder.Path() / "NOTES.txt"));
+  EXPECT_EQ(State(), 0);
+
+  // A league's rules in a stored folder still ask for that league's password.
+  archive = store.Path() / "hidden.zip";
+  test::WriteRawArchive(archive,
+                        {{"old/" + kept, original[kept]},
+                         {"old/ALLEY.nxr", test::ReadWholeFile(folder.Path() / "ALLEY.nxr")}});
+  Pick();
+  passwords.Cancel();
+  EXPECT_EQ(RestoreBackup(folder.Path()), -1);
+  messages.Take();
+  EXPECT_EQ(passwords.Asked().size(), 1u);
+  EXPECT_EQ(State(), 0);
+}
+
+// Two leagues in one archive, ALLEY and BOWL, packed from their folder.
+class TwoLeagueRestoreTest : public test::FourTeamLeagueTest {
+ protected:
+  void SetUp() override {
+    FourTeamLeagueTest::SetUp();
+    for (const char* name : {"ALLEY", "BOWL"}) {
+      CreateFourTeamLeague(name);
+      Close_League();
+      ClearOpenLeague();
+    }
+    ASSERT_EQ(BackupFilesQuietly(folder.Path(), "ALLEY.*;BOWL.*", "BOTH", store.Path()), 0);
+    archive = Program().LastOutputFile;
+    TZipListing listing;
+    std::string error;
+    ASSERT_TRUE(ListZipArchive(archive, listing, error)) << error;
+    for (const std::string& name : listing.Names)
+      if (fs::path(name).extension() != ".nxr")
+        original[name] = test::ReadWholeFile(folder.Path() / name);
+    last = listing.Names.back();
+    ASSERT_EQ(fs::path(last).stem(), "BOWL");
+    Change();
+    Program().CurrentFolder = folder.Path();
+  }
+
+  void Change() {
+    for (const auto& [name, bytes] : original) folder.Write(name, "changed " + name);
+  }
+  // The league's files: 1 all as backed up, 0 all as changed, -1 a mixture.
+  int State(const std::string& league) const {
+    int restored = 0, changed = 0, all = 0;
+    for (const auto& [name, bytes] : original) {
+      if (fs::path(name).stem() != league) continue;
+      const std::string now = test::ReadWholeFile(folder.Path() / name);
+      ++all;
+      restored += now == bytes;
+      changed += now == "changed " + name;
+    }
+    return restored == all ? 1 : changed == all ? 0 : -1;
+  }
+  void Pick() {
+    dialogs.Choose(archive);
+    picker.Choose(folder.Path());
+  }
+
+  test::TempFolder store;
+  fs::path archive;
+  std::map<std::string, std::string> original;
+  std::string last;  // the archive's last file, one of BOWL's
+  test::ScriptedFileDialogs dialogs;
+  test::ScriptedFolderPicker picker;
+};
+
+TEST_F(TwoLeagueRestoreTest, ADamagedSecondLeagueLeavesBothAsTheyWere) {
+  test::PatchCentralEntry(archive, last, 16, 0x12345678u);  // its check sum no longer holds
+  Pick();
+  messages.Answer(kResultAll);
+  EXPECT_EQ(RestoreBackup(folder.Path()), -1);
+  const std::vector<TDialogRequest> shown = messages.Take();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back().Message, "There was an error processing your archive. Please try again");
+  EXPECT_EQ(State("ALLEY"), 0);
+  EXPECT_EQ(State("BOWL"), 0);
+  EXPECT_FALSE(fs::exists(folder.Path() / kFolderJournalName));
+}
+
+TEST_F(TwoLeagueRestoreTest, AKilledRestoreLeavesEachLeagueBeforeOrAfter) {
+  const fs::path journal = folder.Path() / kFolderJournalName;
+  int killed = 0;
+  for (int n = 1; n < 400; ++n) {
+    Change();
+    Pick();
+    messages.Answer(kResultAll);
+    const int run = test::RunKilledAfter(n, [] { return RestoreBackup(Program().CurrentFolder); });
+    fs::path unused;
+    dialogs.Run({}, unused);
+    picker.Pick({}, unused);
+    messages.Reset();
+    ASSERT_GE(run, 0);
+    if (run == 0) {
+      EXPECT_EQ(State("ALLEY"), 1);
+      EXPECT_EQ(State("BOWL"), 1);
+      break;
+    }
+    ++killed;
+    // What the next open of either league does first.
+    EXPECT_GE(RecoverSaveGuard(journal, kFolderPutBack), 0);
+    messages.Reset();
+    EXPECT_NE(State("ALLEY"), -1) << "killed after write " << n;
+    EXPECT_NE(State("BOWL"), -1) << "killed after write " << n;
+    EXPECT_EQ(State("ALLEY"), State("BOWL")) << "killed after write " << n;
+  }
+  EXPECT_GT(killed, 4);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "foundation/drive_checks.h"
 #include "foundation/file_checks.h"
 #include "foundation/message_dialog.h"
-#include "foundation/text_case.h"
+#include "internet/credentials_file.h"
 #include "internet/league_backup.h"
 #include "internet/zip_archive.h"
 #include "internet/zip_form.h"
@@ -43,13 +43,14 @@ void TidyWorkFolder(const fs::path& folder) {
   for (const fs::path& file : old) fs::remove(file, ec);
 }
 
-// The owner-only files of passwords never leave this computer, whatever mask names them.
-bool IsCredentialsFile(const fs::path& file) {
-  return UpperCaseText(file.extension().string()) == ".CREDENTIALS";
-}
+struct TKioskServed {
+  int Found = 0;   // kiosk folders there
+  int Served = 0;  // those the archive was copied to
+};
 
-int ZipToKioskFolders(std::string_view masks, const fs::path& workFolder, char prefix,
-                      bool longForm) {
+// Packed once, the archive is copied to the kiosk folders of both forms: the short
+// form ("update") first, then the long one ("kioskorv/update").
+TKioskServed ZipToKioskFolders(std::string_view masks, const fs::path& workFolder, char prefix) {
   PrepareZipForm();
   ZipForm().SetTitle("Backing Up Files for Kiosk");
   std::error_code ec;
@@ -60,42 +61,45 @@ int ZipToKioskFolders(std::string_view masks, const fs::path& workFolder, char p
       if (fs::is_regular_file(fs::symlink_status(file, ec)) && !IsCredentialsFile(file))
         entries.push_back({file.filename().string(), file});
   const fs::path archive = workFolder / (UniqueBaseName(workFolder, prefix) + ".zip");
+  bool packed = entries.empty();  // nothing to pack is no failure
   if (!entries.empty()) {
     TZipOptions options;
     options.Level = 9;
     options.Comment = KioskBackupComment();
     options.Progress = &ZipForm();
     std::string error;
-    if (WriteZipArchive(archive, entries, options, error) != 0)
-      ShowInfo("There was an error processing the kiosk files.");
+    packed = WriteZipArchive(archive, entries, options, error) == 0;
+    if (!packed) ShowInfo("There was an error processing the kiosk files.");
   }
   ShowZipForm();
-  int count = 0;
-  for (char letter = 'M'; letter <= 'R'; ++letter) {
-    if (GetDriveKind(letter) != DriveKind::kRemote) continue;
-    const fs::path kiosk = DriveRoot(letter) / (longForm ? "kioskorv/update" : "update");
-    if (!fs::is_directory(kiosk, ec)) continue;
-    ++count;
-    if (fs::exists(archive, ec))
-      fs::copy_file(archive, kiosk / archive.filename(), fs::copy_options::overwrite_existing, ec);
-  }
+  TKioskServed result;
+  for (const char* form : {"update", "kioskorv/update"})
+    for (char letter = 'M'; letter <= 'R'; ++letter) {
+      if (GetDriveKind(letter) != DriveKind::kRemote) continue;
+      const fs::path kiosk = DriveRoot(letter) / form;
+      if (!fs::is_directory(kiosk, ec)) continue;
+      ++result.Found;
+      if (!packed) continue;
+      if (entries.empty() || fs::copy_file(archive, kiosk / archive.filename(),
+                                           fs::copy_options::overwrite_existing, ec))
+        ++result.Served;
+    }
   TidyWorkFolder(workFolder);
   ZipForm().SetVisible(KeepZipFormOpen());
   CloseZipForm();
-  return count;
+  return result;
 }
 
 }  // namespace
 
 int CopyFilesToKiosks(std::string_view masks, const fs::path& workFolder, char prefix) {
-  const int count = ZipToKioskFolders(masks, workFolder, prefix, false) +
-                    ZipToKioskFolders(masks, workFolder, prefix, true);
-  if (count == 0)
+  const TKioskServed kiosks = ZipToKioskFolders(masks, workFolder, prefix);
+  if (kiosks.Found == 0)
     ShowInfoTimed(
         "No Kiosks were found!\r\n\r\nCheck your network connections, drive mappings and be "
         "sure the kiosks are turned on.\r\nOr turn off \"Update Kiosks\" in SETUP.",
         30);
-  return count;
+  return kiosks.Served;
 }
 
 }  // namespace nrx

@@ -8,6 +8,8 @@
 
 #include "foundation/drive_checks.h"
 #include "internet/zip_archive.h"
+#include "league/records/owner_record.h"
+#include "settings/program_settings.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
 
@@ -48,9 +50,13 @@ class KioskCopyTest : public test::PortsTest {
 };
 
 TEST_F(KioskCopyTest, BothFolderFormsAreServedAndCounted) {
-  SetDriveRoot('N', dir.Path() / "n");
-  SetDriveRoot('P', dir.Path() / "p");
-  SetDriveRoot('M', dir.Path() / "m");
+  // The letters as the program settings map them to mounted folders.
+  SetDefaultOwnerRecord(OwnerRecord());
+  OwnerRecord().Set(owner::FirstName, "Jos\xE9");
+  TProgramSettings& s = ProgramSettings();
+  s.KioskDrives = {dir.Path() / "m", dir.Path() / "n", {}, dir.Path() / "p", {}, {}};
+  ApplyKioskDrives();
+  s.KioskDrives = TProgramSettings{}.KioskDrives;
   EXPECT_EQ(CopyFilesToKiosks(source.string(), work, 'D'), 2);
   ExpectNoMessages();
   const auto shortForm = Archives(dir.Path() / "n" / "update");
@@ -65,6 +71,19 @@ TEST_F(KioskCopyTest, BothFolderFormsAreServedAndCounted) {
   EXPECT_EQ(listing.Names, std::vector<std::string>{"MONDAY.TXT"});
   EXPECT_EQ(listing.Comment.find("   &&"), std::string::npos);
   EXPECT_EQ(listing.Comment.rfind("Backup from NRX2004b[", 0), 0u);
+  EXPECT_NE(listing.Comment.find(" by Jos\xE9 "), std::string::npos);
+  // Packed once: every kiosk gets the same archive.
+  EXPECT_EQ(shortForm[0].filename(), longForm[0].filename());
+  EXPECT_EQ(Archives(work).size(), 1u);
+  SetDefaultOwnerRecord(OwnerRecord());
+}
+
+TEST_F(KioskCopyTest, AFailedPackingServesNoKiosk) {
+  SetDriveRoot('N', dir.Path() / "n");
+  work = dir.Write("newstuff", "a file, no folder");
+  EXPECT_EQ(CopyFilesToKiosks(source.string(), work, 'B'), 0);
+  ExpectMessages({"There was an error processing the kiosk files."});
+  EXPECT_TRUE(Archives(dir.Path() / "n" / "update").empty());
 }
 
 TEST_F(KioskCopyTest, NoKioskFoundIsToldForThirtySeconds) {

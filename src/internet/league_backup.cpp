@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "foundation/drive_checks.h"
 #include "foundation/file_checks.h"
@@ -11,7 +12,9 @@
 #include "foundation/message_dialog.h"
 #include "foundation/program_folders.h"
 #include "foundation/program_globals.h"
+#include "foundation/text_case.h"
 #include "foundation/text_fields.h"
+#include "internet/credentials_file.h"
 #include "internet/file_dialogs.h"
 #include "internet/zip_archive.h"
 #include "internet/zip_form.h"
@@ -50,7 +53,46 @@ bool SameName(const fs::path& a, const fs::path& b) {
          });
 }
 
+// What this program writes only on the way to a file: temporaries ("~x.tmp", "x.tmp",
+// "x.new") and the save guard's journals with theirs.
+bool IsOwnTemporary(const std::string& name) {
+  const std::string upper = UpperCaseText(name);
+  return upper.ends_with(".TMP") || upper.ends_with(".NEW") ||
+         upper.find(".JNL") != std::string::npos ||
+         (upper.front() == '~' && upper.find(".TMP") != std::string::npos);
+}
+
 }  // namespace
+
+char RemovableDriveOf(const fs::path& folder) {
+  const std::string text = folder.string();
+  for (char letter : {'A', 'B'}) {
+    if (text.size() >= 2 && text[1] == ':' &&
+        std::toupper(static_cast<unsigned char>(text[0])) == letter)
+      return letter;
+    const fs::path root = DriveRoot(letter);
+    if (root.empty()) continue;
+    const fs::path a = folder.lexically_normal(), r = root.lexically_normal();
+    auto [at, end] = std::mismatch(r.begin(), r.end(), a.begin(), a.end());
+    if (at == r.end() || (std::next(at) == r.end() && at->empty())) return letter;
+  }
+  return 0;
+}
+
+bool SameFolder(const fs::path& a, const fs::path& b) {
+  return WithoutTrailingSeparator(a.lexically_normal().string()) ==
+         WithoutTrailingSeparator(b.lexically_normal().string());
+}
+
+TFileDialogRequest BackupFileRequest(const fs::path& folder, std::string fileName) {
+  TFileDialogRequest request;
+  request.Title = "Select Backup Directory";
+  request.Filter = "ZIP backup file|*.zip";
+  request.DefaultExtension = "zip";
+  request.Folder = folder;
+  request.FileName = std::move(fileName);
+  return request;
+}
 
 std::vector<std::string> SplitMasks(std::string_view masks) {
   std::vector<std::string> list;
@@ -73,7 +115,9 @@ std::string KioskBackupComment() {
 
 std::vector<std::string> LeagueBackupMasks(std::string_view stem, std::string_view scoringCode) {
   const std::string s(stem);
-  return {s + ".*", s + "__" + std::string(scoringCode) + ".S*", s + "__s*.*", s + "___*.*"};
+  const std::string system = s + "__" + std::string(scoringCode);
+  // The saved import lists of the system's weeks are the source of the score sheets.
+  return {s + ".*", system + ".S*", system + "__wk*.S*", s + "__s*.*", s + "___*.*"};
 }
 
 std::string LeagueBackupArchiveName(std::string_view stem, int week) {
@@ -93,6 +137,7 @@ std::vector<fs::path> BackupFileList(const fs::path& sourceFolder, std::string_v
   for (const std::string& mask : list) {
     for (const fs::path& file : ListMatchingFiles(sourceFolder / mask)) {
       if (!fs::is_regular_file(fs::symlink_status(file, ec))) continue;
+      if (IsOwnTemporary(file.filename().string())) continue;
       const auto same = [&](const fs::path& p) { return SameName(p, file); };
       if (std::any_of(leftOut.begin(), leftOut.end(), same)) continue;
       if (std::any_of(files.begin(), files.end(), same)) continue;
@@ -110,11 +155,12 @@ constexpr const char* kArchiveError =
 // Packs the masks' files of the source folder into `archive` (the window shows the
 // progress). 0 written, 1 no file to pack, -1 failed (reported), -2 cancelled.
 int PackLeagueFiles(const fs::path& sourceFolder, std::string_view masks, const fs::path& archive,
-                    std::string_view password) {
+                    std::string_view password, TBackupUse use = TBackupUse::Kept) {
   ClearScratchFiles(sourceFolder);
   std::vector<TZipEntry> entries;
   for (const fs::path& file : BackupFileList(sourceFolder, masks))
-    if (!SameName(file, archive) || file.parent_path() != archive.parent_path())
+    if ((!SameName(file, archive) || file.parent_path() != archive.parent_path()) &&
+        (use == TBackupUse::Kept || !IsCredentialsFile(file)))
       entries.push_back({file.filename().string(), file});
   if (entries.empty()) return 1;
   ShowZipForm();
@@ -137,14 +183,14 @@ int PackLeagueFiles(const fs::path& sourceFolder, std::string_view masks, const 
 
 int BackupFilesQuietly(const fs::path& sourceFolder, std::string_view masks,
                        std::string_view archiveName, fs::path destination,
-                       std::string_view password) {
+                       std::string_view password, TBackupUse use) {
   Program().LastOutputFile.clear();
   if (destination.empty()) destination = Program().CurrentFolder;
   const std::string name = archiveName.empty() ? std::string(masks) : std::string(archiveName);
   const fs::path archive = destination / (name + ".zip");
   PrepareZipForm();
   ZipForm().SetTitle("Backing Up Files");
-  const int result = PackLeagueFiles(sourceFolder, masks, archive, password);
+  const int result = PackLeagueFiles(sourceFolder, masks, archive, password, use);
   CloseZipForm();
   if (result != 0) return -1;
   Program().LastOutputFile = archive;
@@ -152,23 +198,6 @@ int BackupFilesQuietly(const fs::path& sourceFolder, std::string_view masks,
 }
 
 namespace {
-
-// The removable drive (A or B) a folder is on, or 0. A stored text such as "a:\" names
-// the drive itself.
-char RemovableDriveOf(const fs::path& folder) {
-  const std::string text = folder.string();
-  for (char letter : {'A', 'B'}) {
-    if (text.size() >= 2 && text[1] == ':' &&
-        std::toupper(static_cast<unsigned char>(text[0])) == letter)
-      return letter;
-    const fs::path root = DriveRoot(letter);
-    if (root.empty()) continue;
-    const fs::path a = folder.lexically_normal(), r = root.lexically_normal();
-    auto [at, end] = std::mismatch(r.begin(), r.end(), a.begin(), a.end());
-    if (at == r.end() || (std::next(at) == r.end() && at->empty())) return letter;
-  }
-  return 0;
-}
 
 // A stored "a:\..." text as the folder the drive stands for.
 fs::path ResolveDriveText(const fs::path& folder) {
@@ -180,11 +209,6 @@ fs::path ResolveDriveText(const fs::path& folder) {
   std::replace(rest.begin(), rest.end(), '\\', '/');
   while (!rest.empty() && rest.front() == '/') rest.erase(rest.begin());
   return rest.empty() ? root : root / rest;
-}
-
-bool SameFolder(const fs::path& a, const fs::path& b) {
-  return WithoutTrailingSeparator(a.lexically_normal().string()) ==
-         WithoutTrailingSeparator(b.lexically_normal().string());
 }
 
 bool HasRoomFor(char letter) {
@@ -255,18 +279,11 @@ bool ChooseBackupFile(const fs::path& sourceFolder, fs::path& destination, int s
         continue;
       initial = IsDriveReady('A') ? DriveRoot('A') : backupFolder;
     } else if (RemovableDriveOf(initial) == 0 && reminder == 0) {
-      ShowInfo(
-          "A Back-up saved to the hard drive may be useless if the drive becomes damaged or "
-          "erased. Save back-ups on CD, DVD, floppy or other removable media for extra data "
-          "protection.");
+      ShowInfo(kHardDriveReminder);
     }
 
-    TFileDialogRequest request;
-    request.Title = "Select Backup Directory";
-    request.Filter = "ZIP backup file|*.zip";
-    request.DefaultExtension = "zip";
-    request.Folder = initial;
-    request.FileName = fs::path(std::string(archiveName)).stem().string() + ".zip";
+    const TFileDialogRequest request =
+        BackupFileRequest(initial, fs::path(std::string(archiveName)).stem().string() + ".zip");
     fs::path chosen;
     if (!AskForFile(request, chosen)) return false;
     if (fs::exists(chosen, ec) &&
@@ -364,7 +381,7 @@ int BackupLeague(const fs::path& folder, std::string_view stem, int week, bool f
   std::error_code ec;
   const fs::path temp = Program().ProgramFolder / "temp";
   fs::create_directories(temp, ec);
-  return BackupFiles(folder, masks, name, temp, true);
+  return BackupFilesQuietly(folder, masks, name, temp, {}, TBackupUse::Sent);
 }
 
 int BackupOpenLeague() {
@@ -396,8 +413,8 @@ bool zqAttach(fs::path& zipName) {
   const int week = Rules().Get(rules::CurrentWeek);
   Close_League();
   const std::string masks = LeagueMaskList(stem);
-  const bool made =
-      BackupFilesQuietly(folder, masks, LeagueBackupArchiveName(stem, week), folder) == 0;
+  const bool made = BackupFilesQuietly(folder, masks, LeagueBackupArchiveName(stem, week), folder,
+                                       {}, TBackupUse::Sent) == 0;
   Open_League(folder, name, false, false);
   if (made) zipName = Program().LastOutputFile;
   return made;

@@ -8,6 +8,7 @@
 
 #include "foundation/file_names.h"
 #include "foundation/program_globals.h"
+#include "foundation/win1252.h"
 #include "internet/zip_archive.h"
 #include "internet/zip_test_tools.h"
 #include "league/lifecycle/open_league.h"
@@ -38,9 +39,12 @@ class LeagueBackupTest : public test::PortsTest {
     OwnerRecord().Set(owner::FirstName, "Pat");
     OwnerRecord().Set(owner::LastName, "Lane");
     OwnerRecord().Set(owner::Organisation, "Strike Hall");
-    for (const char* name : {"ALLEY.LG1", "alley.tms", "ALLEY__XX.S01", "ALLEY__s1.txt",
-                             "ALLEY___one.dat", "ALLEY.zip", "ALLEY.UUE", "ALLEY.jnl",
-                             "ALLEY__YY.S01", "ALLEYS.LG1", "OTHER.LG1", "_scratch.tmp"})
+    for (const char* name :
+         {"ALLEY.LG1", "alley.tms", "ALLEY__XX.S01", "ALLEY__XX__wk003.S00", "ALLEY__s1.txt",
+          "ALLEY___one.dat", "ALLEY.zip", "ALLEY.UUE", "ALLEY.jnl", "ALLEY__YY.S01",
+          "ALLEY__YY__wk003.S00", "ALLEYS.LG1", "OTHER.LG1", "_scratch.tmp",
+          // what killed runs leave on the way to a file
+          "~ALLEY.LG1.tmp", "ALLEY.LG1.new", "ALLEY__XX__wk004.S00.tmp", "ALLEY.jnl.new1x"})
       league.Write(name, name);
     Program().CurrentFolder = league.Path();
   }
@@ -75,8 +79,9 @@ TEST_F(LeagueBackupTest, ArchiveHoldsExactlyTheLeaguesFilesAndLeavesTheRest) {
   TZipListing listing;
   std::string error;
   ASSERT_TRUE(ListZipArchive(archive, listing, error)) << error;
-  EXPECT_EQ(listing.Names, (std::vector<std::string>{"ALLEY.LG1", "alley.tms", "ALLEY__XX.S01",
-                                                     "ALLEY__s1.txt", "ALLEY___one.dat"}));
+  EXPECT_EQ(listing.Names,
+            (std::vector<std::string>{"ALLEY.LG1", "alley.tms", "ALLEY__XX.S01",
+                                      "ALLEY__XX__wk003.S00", "ALLEY__s1.txt", "ALLEY___one.dat"}));
   EXPECT_EQ(listing.Comment, BackupComment());
   std::string out;
   ASSERT_EQ(test::RunCommand("unzip -z " + archive.string(), &out), 0) << out;
@@ -89,6 +94,76 @@ TEST_F(LeagueBackupTest, ArchiveHoldsExactlyTheLeaguesFilesAndLeavesTheRest) {
   EXPECT_TRUE(fs::exists(scratchElsewhere));
 }
 
+TEST_F(LeagueBackupTest, AccentedOwnerNamesAreStoredAsUtf8AndReadBackAsWritten) {
+  struct Owner {
+    const char *first, *last, *organisation;
+  };
+  // Windows-1252, as the owner record holds them.
+  const Owner owners[] = {{"Jos\xE9", "Pe\xF1\x61", "Caf\xE9 Lanes"},
+                          {"J\xFCrgen", "M\xFCller", "\xC6r\xF8 Bowl \x80 \xBD"}};
+  for (const Owner& o : owners) {
+    SCOPED_TRACE(o.organisation);
+    OwnerRecord().Set(owner::FirstName, o.first);
+    OwnerRecord().Set(owner::LastName, o.last);
+    OwnerRecord().Set(owner::Organisation, o.organisation);
+    for (const char* password : {"", "web"}) {
+      ASSERT_EQ(BackupFilesQuietly(league.Path(), Masks(), "owner", elsewhere.Path(), password), 0);
+      ExpectNoMessages();
+      const fs::path archive = elsewhere.Path() / "owner.zip";
+      TZipListing listing;
+      std::string error;
+      ASSERT_TRUE(ListZipArchive(archive, listing, error)) << error;
+      EXPECT_EQ(listing.Comment, BackupComment());
+      std::string out;
+      ASSERT_EQ(test::RunCommand("unzip -z " + archive.string(), &out), 0) << out;
+      EXPECT_NE(out.find(Win1252ToUtf8(BackupComment())), std::string::npos) << out;
+      EXPECT_NE(out.find("   &&NRX2004b," + ProgramVersionText() + "&&"), std::string::npos);
+      // And it unpacks as the restore unpacks it.
+      test::TempFolder into;
+      TUnzipResult result;
+      EXPECT_EQ(ExtractZipArchive(archive, into.Path(), password, nullptr, result, error), 0)
+          << error;
+      EXPECT_EQ(test::ReadWholeFile(into.Path() / "ALLEY.LG1"), "ALLEY.LG1");
+    }
+  }
+}
+
+TEST_F(LeagueBackupTest, TheCredentialsFileStaysInOwnBackupsOnlyAndIsRestoredOwnerOnly) {
+  league.Write("ALLEY.credentials", "password=secret");
+  const struct {
+    TBackupUse use;
+    bool kept;
+  } uses[] = {{TBackupUse::Kept, true}, {TBackupUse::Sent, false}};
+  for (const auto& u : uses) {
+    ASSERT_EQ(BackupFilesQuietly(league.Path(), Masks(), "use", elsewhere.Path(), {}, u.use), 0);
+    TZipListing listing;
+    std::string error;
+    ASSERT_TRUE(ListZipArchive(elsewhere.Path() / "use.zip", listing, error)) << error;
+    EXPECT_EQ(std::count(listing.Names.begin(), listing.Names.end(), "ALLEY.credentials"),
+              u.kept ? 1 : 0);
+    EXPECT_EQ(listing.Names.size(), u.kept ? 7u : 6u);
+  }
+  // The league mailed from the league file screen.
+  Program().ProgramFolder = elsewhere.Path();
+  ASSERT_EQ(BackupLeague(league.Path(), "ALLEY", 2, true), 0);
+  TZipListing mailed;
+  std::string error;
+  ASSERT_TRUE(ListZipArchive(Program().LastOutputFile, mailed, error)) << error;
+  EXPECT_FALSE(mailed.Names.empty());
+  EXPECT_EQ(std::count(mailed.Names.begin(), mailed.Names.end(), "ALLEY.credentials"), 0);
+
+  // Put back from the user's own backup: for its owner's eyes only.
+  ASSERT_EQ(BackupFilesQuietly(league.Path(), Masks(), "use", elsewhere.Path()), 0);
+  test::TempFolder into;
+  TUnzipResult result;
+  ASSERT_EQ(
+      ExtractZipArchive(elsewhere.Path() / "use.zip", into.Path(), {}, nullptr, result, error), 0)
+      << error;
+  EXPECT_EQ(fs::status(into.Path() / "ALLEY.credentials").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(test::ReadWholeFile(into.Path() / "ALLEY.credentials"), "password=secret");
+}
+
 TEST_F(LeagueBackupTest, EmptyDestinationIsTheLeagueFolderAndTheNewArchiveIsNotPackedAgain) {
   const std::string name = LeagueBackupArchiveName("ALLEY", 7);
   ASSERT_EQ(BackupFilesQuietly(league.Path(), Masks(), name, {}), 0);
@@ -97,7 +172,17 @@ TEST_F(LeagueBackupTest, EmptyDestinationIsTheLeagueFolderAndTheNewArchiveIsNotP
   TZipListing listing;
   std::string error;
   ASSERT_TRUE(ListZipArchive(league.Path() / (name + ".zip"), listing, error)) << error;
-  EXPECT_EQ(listing.Names.size(), 5u);
+  EXPECT_EQ(listing.Names.size(), 6u);
+}
+
+TEST_F(LeagueBackupTest, TheNextBackupRemovesWhatAKilledOneLeftOfItsArchive) {
+  const fs::path left = elsewhere.Write("~ALLEY.zip.tmp", "half");
+  const fs::path packing = elsewhere.Write("~ALLEY.zip.tmp.Xy12Ab", "half");  // libzip's own
+  const fs::path other = elsewhere.Write("~OTHER.zip.tmp", "another archive's");
+  ASSERT_EQ(BackupFilesQuietly(league.Path(), Masks(), "ALLEY", elsewhere.Path()), 0);
+  EXPECT_FALSE(fs::exists(left));
+  EXPECT_FALSE(fs::exists(packing));
+  EXPECT_TRUE(fs::exists(other));
 }
 
 TEST_F(LeagueBackupTest, PasswordArchiveNeedsThePassword) {
@@ -138,7 +223,10 @@ TEST_F(AttachLeagueTest, TheOpenLeagueIsPackedAndOpenedAgain) {
 
   CreateFourTeamLeague("ATTACH");
   OpenLeague().Rules.Set(rules::CurrentWeek, std::int16_t{7});
+  // A restore killed while it wrote a file of the league: the next open removes it.
+  const fs::path left = folder.Write("~ATTACH.nxt.tmp", "half");
   ASSERT_TRUE(zqAttach(zip));
+  EXPECT_FALSE(fs::exists(left));
   EXPECT_EQ(zip, folder.Path() / "ATTACH__Data_thru_Wk_7.zip");
   EXPECT_EQ(Program().LastOutputFile, zip);
   EXPECT_EQ(OpenLeague().Files.LeagueName, "ATTACH");

@@ -23,4 +23,15 @@ int BackupSystemFilesTo(const std::filesystem::path& archive);
 // processing your archive. Please try again" (-1).
 int RestoreSystemFilesFrom(const std::filesystem::path& archive);
 
+// The user's backup of the system files: the save dialog "Select Backup Directory"
+// proposes "nrx2004system.zip" on drive A or B when one has room, else in the program
+// folder's "Backup" (with the hard-drive reminder, or the floppy question when that is
+// the league folder); the packing window shows "Backup System Files". The result of
+// BackupSystemFilesTo; 0 when the dialog was cancelled.
+int BackupSystemFiles();
+// The user's restore: the open dialog "Select System Files to Restore" (drive A when
+// ready, else the league folder), the packing window "Restore System Files". The result
+// of RestoreSystemFilesFrom; 0 when the dialog was cancelled.
+int RestoreSystemFiles();
+
 }  // namespace nrx

@@ -7,6 +7,7 @@
 
 #include "foundation/program_folders.h"
 #include "foundation/program_globals.h"
+#include "internet/league_backup.h"
 #include "internet/zip_archive.h"
 #include "internet/zip_test_tools.h"
 #include "support/scripted_messages.h"
@@ -52,6 +53,55 @@ TEST_F(SystemFilesTest, BackupAndRestoreKeepPathsUnderTheProgramFolder) {
   EXPECT_EQ(test::ReadWholeFile(base / "nrx2k4.ini"), "settings");
 }
 
+TEST_F(SystemFilesTest, TheBackupAndRestoreScreensAskForTheArchiveAndReport) {
+  test::ScriptedFileDialogs dialogs;
+  const fs::path base = Program().ProgramFolder;
+  const fs::path backups = base / "Backup";
+  std::ofstream(base / "nrx2k4.ini") << "settings";
+  Program().CurrentFolder = dir.Path();
+  const fs::path archive = dir.Path() / "saved.zip";
+
+  // No floppy with room: the program's backup folder, after the hard-drive reminder.
+  dialogs.Cancel();
+  EXPECT_EQ(BackupSystemFiles(), 0);
+  ExpectMessages({kHardDriveReminder});
+  dialogs.Choose(archive);
+  ASSERT_EQ(BackupSystemFiles(), 0);
+  ExpectMessages({kHardDriveReminder, "Successfully backed up system files."});
+  ASSERT_EQ(dialogs.requests.size(), 2u);
+  const TFileDialogRequest& save = dialogs.requests[1];
+  EXPECT_TRUE(save.Save);
+  EXPECT_EQ(save.Title, "Select Backup Directory");
+  EXPECT_EQ(save.Filter, "ZIP backup file|*.zip");
+  EXPECT_EQ(save.FileName, "nrx2004system.zip");
+  EXPECT_EQ(save.Folder, backups);
+  EXPECT_TRUE(fs::exists(archive));
+
+  // The backup folder is the league folder: the floppy question, then the dialog there.
+  Program().CurrentFolder = backups;
+  messages.Answer(kResultOk);  // Continue: anything but Retry
+  dialogs.Cancel();
+  EXPECT_EQ(BackupSystemFiles(), 0);
+  const auto asked = messages.Take();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].Flags, kBtnRetry | kBtnContinue);
+  EXPECT_EQ(dialogs.requests.back().Folder, backups);
+
+  std::ofstream(base / "nrx2k4.ini") << "changed";
+  dialogs.Choose(archive);
+  ASSERT_EQ(RestoreSystemFiles(), 0);
+  ExpectMessages({"Successfully restored system files."});
+  const TFileDialogRequest& open = dialogs.requests.back();
+  EXPECT_FALSE(open.Save);
+  EXPECT_EQ(open.Title, "Select System Files to Restore");
+  EXPECT_EQ(open.Filter, "ZIP Files|*.zip");
+  EXPECT_EQ(open.Folder, backups);  // the league folder, with no drive A
+  EXPECT_EQ(test::ReadWholeFile(base / "nrx2k4.ini"), "settings");
+  dialogs.Cancel();
+  EXPECT_EQ(RestoreSystemFiles(), 0);
+  ExpectNoMessages();
+}
+
 TEST_F(SystemFilesTest, RestoreOutcomes) {
   // An archive with an entry that would climb out of the program folder.
   const fs::path outside = dir.Write("nrx2k4.ini", "outside");
@@ -64,6 +114,15 @@ TEST_F(SystemFilesTest, RestoreOutcomes) {
 
   EXPECT_EQ(RestoreSystemFilesFrom(dir.Write("broken.zip", "not an archive")), -1);
   ExpectMessages({"There was an error processing your archive. Please try again"});
+
+  // An entry that unpacks to 2 GiB is refused before a byte of the archive is written.
+  const fs::path bomb = dir.Path() / "bomb.zip";
+  test::WriteRawArchive(bomb, {{"nrx2k4.new", "first"}, {"nrx2k4.big", std::string(1 << 20, 'x')}});
+  test::PatchCentralEntry(bomb, "nrx2k4.big", 24, 0x80000000u);
+  EXPECT_EQ(RestoreSystemFilesFrom(bomb), -1);
+  ExpectMessages({"There was an error processing your archive. Please try again"});
+  EXPECT_FALSE(fs::exists(Program().ProgramFolder / "nrx2k4.new"));
+  EXPECT_FALSE(fs::exists(Program().ProgramFolder / "nrx2k4.big"));
 }
 
 }  // namespace

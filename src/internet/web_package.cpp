@@ -552,7 +552,8 @@ int BuildWebPackage() {
   for (const std::string& mask :
        LeagueBackupMasks(stem, ScoringSystemShortName(Program().LeagueDefaults.ScoringSystem)))
     masks += (masks.empty() ? "" : ";") + mask;
-  const int backup = BackupFilesQuietly(leagueFolder, masks, prefix + "backup00", folder);
+  const int backup =
+      BackupFilesQuietly(leagueFolder, masks, prefix + "backup00", folder, {}, TBackupUse::Sent);
   Open_League(leagueFolder, name, false, false);
   if (backup != 0) return -1;
 

@@ -8,9 +8,11 @@
 #include "foundation/program_globals.h"
 #include "internet/internet_endpoints.h"
 #include "internet/web_package.h"
+#include "internet/zip_archive.h"
 #include "internet/zip_test_tools.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
+#include "league/records/owner_record.h"
 #include "league/records/rules_record.h"
 #include "support/standing_sheet_fixture.h"
 
@@ -69,7 +71,19 @@ TEST_F(WebPackageBuildTest, ThePackageIsOneArchiveUnderThePackagePassword) {
   std::ofstream(WebTempFolder() / (prefix + "standg09.png")) << "old";
   std::ofstream(WebTempFolder() / "other7f202601lrules00.txt") << "other";
 
+  std::ofstream(folder.Path() / "FRIDAY.credentials") << "password=secret";
+  SetDefaultOwnerRecord(OwnerRecord());
+  OwnerRecord().Set(owner::Organisation, "Caf\xE9 Lanes");  // Windows-1252, as stored
+
   ASSERT_EQ(BuildWebPackage(), 0);
+  {
+    TZipListing inner;
+    std::string error;
+    ASSERT_TRUE(ListZipArchive(WebTempFolder() / (prefix + "backup00.zip"), inner, error)) << error;
+    EXPECT_FALSE(inner.Names.empty());
+    for (const std::string& name : inner.Names)
+      EXPECT_EQ(name.find(".credentials"), std::string::npos) << "the passwords stay home";
+  }
   EXPECT_FALSE(fs::exists(WebTempFolder() / (prefix + "standg09.png")));
   EXPECT_TRUE(fs::exists(WebTempFolder() / "other7f202601lrules00.txt"));
   ASSERT_FALSE(pictures.Saved.empty());
@@ -78,6 +92,10 @@ TEST_F(WebPackageBuildTest, ThePackageIsOneArchiveUnderThePackagePassword) {
 
   const fs::path archive = PackageArchivePath(prefix);
   std::string out;
+  // The comment as UTF-8, with the part the web service looks for.
+  EXPECT_EQ(test::RunCommand("unzip -z '" + archive.string() + "'", &out), 0) << out;
+  EXPECT_NE(out.find("c/o Caf\xC3\xA9 Lanes   &&NRX2004b,"), std::string::npos) << out;
+  SetDefaultOwnerRecord(OwnerRecord());
   EXPECT_EQ(test::RunCommand("7zz t -pqrnTV8302 '" + archive.string() + "'", &out), 0) << out;
   EXPECT_NE(test::RunCommand("7zz t -pwrong '" + archive.string() + "'", &out), 0) << out;
   test::RunCommand("7zz l -ba -slt -pqrnTV8302 '" + archive.string() + "'", &out);

@@ -8,7 +8,11 @@
 #include <fstream>
 #include <system_error>
 
+#include "foundation/path_nocase.h"
+#include "foundation/replace_file.h"
 #include "foundation/save_guard.h"
+#include "foundation/win1252.h"
+#include "internet/credentials_file.h"
 
 namespace nrx {
 
@@ -70,6 +74,14 @@ zip_t* OpenArchive(const fs::path& path, int flags, std::string& error) {
   return za;
 }
 
+// Puts a finished file on the disk, so that the rename that follows never leaves an
+// empty or partly written file in place of the old one after a crash.
+bool FlushFile(const fs::path& file, std::string& error) {
+  const bool ok = SyncFileToDisk(file);
+  if (!ok) error = "cannot write " + file.string();
+  return ok;
+}
+
 }  // namespace
 
 int WriteZipArchive(const fs::path& archive, const std::vector<TZipEntry>& entries,
@@ -92,7 +104,8 @@ int WriteZipArchive(const fs::path& archive, const std::vector<TZipEntry>& entri
   if (options.Progress && options.Progress->Cancelled()) return -2;
 
   const fs::path temporary = archive.parent_path() / ("~" + archive.filename().string() + ".tmp");
-  fs::remove(temporary, ec);
+  // What a killed run left of this archive: its temporary, and the one libzip makes of it.
+  RemoveLeftoverFiles(archive.parent_path(), temporary.filename().string());
   zip_t* za = OpenArchive(temporary, ZIP_CREATE | ZIP_TRUNCATE, error);
   if (!za) return -1;
   auto fail = [&](std::string why) {
@@ -119,10 +132,11 @@ int WriteZipArchive(const fs::path& archive, const std::vector<TZipEntry>& entri
         zip_file_set_encryption(za, at, ZIP_EM_TRAD_PKWARE, options.Password.c_str()) != 0)
       return fail(ArchiveError(za));
   }
-  if (!options.Comment.empty() &&
-      zip_set_archive_comment(
-          za, options.Comment.data(),
-          static_cast<zip_uint16_t>(std::min<std::size_t>(options.Comment.size(), 0xFFFF))) != 0)
+  // The archive comment is UTF-8, as libzip and the unpackers take it.
+  const std::string comment = Win1252ToUtf8(options.Comment);
+  if (!comment.empty() && zip_set_archive_comment(za, comment.data(),
+                                                  static_cast<zip_uint16_t>(std::min<std::size_t>(
+                                                      comment.size(), 0xFFFF))) != 0)
     return fail(ArchiveError(za));
 
   TProgressState state;
@@ -145,6 +159,10 @@ int WriteZipArchive(const fs::path& archive, const std::vector<TZipEntry>& entri
   }
   if (!fs::exists(temporary, ec)) {
     error = "nothing was written";
+    return -1;
+  }
+  if (!FlushFile(temporary, error)) {
+    fs::remove(temporary, ec);
     return -1;
   }
   fs::rename(temporary, archive, ec);
@@ -176,6 +194,25 @@ bool StaysInside(const fs::path& folder, const std::string& name) {
   return true;
 }
 
+// The size the archive gives an entry, 0 when it gives none.
+zip_uint64_t StatedSize(zip_t* za, zip_uint64_t index) {
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat_index(za, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return 0;
+  return st.size;
+}
+
+// Where an entry goes: the file already there whose name differs only in case, else the
+// name the gate gives a new file.
+fs::path EntryTarget(const fs::path& folder, const std::string& name, ZipReplaceGate* gate) {
+  std::error_code ec;
+  const fs::path exact = folder / name;
+  if (fs::exists(fs::symlink_status(exact, ec))) return exact;
+  const fs::path found = FindPathNoCase(exact);
+  if (!found.empty()) return found;
+  return gate ? folder / gate->NewName(name) : exact;
+}
+
 int CopyEntry(zip_t* za, zip_uint64_t index, const fs::path& target, std::string& error) {
   std::error_code ec;
   fs::create_directories(target.parent_path(), ec);
@@ -185,18 +222,37 @@ int CopyEntry(zip_t* za, zip_uint64_t index, const fs::path& target, std::string
     error = ArchiveError(za);
     return -1;
   }
+  // An entry never writes more than the archive said it holds (a size that lies).
+  const zip_uint64_t stated = StatedSize(za, index);
   bool ok = true;
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    // Passwords are readable by their owner alone, before a byte of them is written.
+    if (IsCredentialsFile(target))
+      fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write,
+                      fs::perm_options::replace, ec);
+    if (ec) {
+      error = ec.message();
+      out.setstate(std::ios::failbit);
+    }
     char buffer[16384];
     zip_int64_t n = 0;
-    while (out && (n = zip_fread(in, buffer, sizeof buffer)) > 0)
+    zip_uint64_t total = 0;
+    while (out && (n = zip_fread(in, buffer, sizeof buffer)) > 0) {
+      total += static_cast<zip_uint64_t>(n);
+      if (total > stated) {
+        error = "the entry holds more than its stated size";
+        break;
+      }
       out.write(buffer, static_cast<std::streamsize>(n));
+    }
     if (n < 0) error = zip_error_strerror(zip_file_get_error(in));
     out.flush();
-    ok = n == 0 && static_cast<bool>(out);
+    ok = n == 0 && total <= stated && static_cast<bool>(out);
     if (!out && error.empty()) error = "cannot write " + temporary.string();
   }
+  // On disk before it takes the old file's place.
+  if (ok) ok = FlushFile(temporary, error);
   zip_fclose(in);
   if (ok) fs::rename(temporary, target, ec);
   if (!ok || ec) {
@@ -234,10 +290,14 @@ int ExtractZipArchive(const fs::path& archive, const fs::path& folder, const std
       ++result.Skipped;
       continue;
     }
+    if (gate && gate->FlatFolder()) {
+      if (folderEntry) continue;
+      name = fs::path(name).filename().string();
+    }
     if (progress) progress->FileStatus(name, 0);
     std::error_code ec;
     if (!folderEntry && gate) {
-      const fs::path target = folder / name;
+      const fs::path target = EntryTarget(folder, name, gate);
       const TReplaceChoice choice = gate->BeforeWrite(target, fs::exists(target, ec));
       if (choice == TReplaceChoice::Abort || choice == TReplaceChoice::Fail) {
         outcome = choice == TReplaceChoice::Abort ? -2 : -1;
@@ -250,7 +310,7 @@ int ExtractZipArchive(const fs::path& archive, const fs::path& folder, const std
     }
     if (folderEntry) {
       fs::create_directories(folder / name, ec);
-    } else if (CopyEntry(za, index, folder / name, error) != 0) {
+    } else if (CopyEntry(za, index, EntryTarget(folder, name, gate), error) != 0) {
       outcome = -1;
       break;
     } else {
@@ -265,13 +325,57 @@ int ExtractZipArchive(const fs::path& archive, const fs::path& folder, const std
   return outcome;
 }
 
+TArchiveCheck CheckArchiveForUnpacking(const fs::path& archive, const fs::path& folder,
+                                       std::uintmax_t largestEntry) {
+  std::string error;
+  zip_t* za = OpenArchive(archive, ZIP_RDONLY, error);
+  if (!za) return {TArchiveProblem::Unreadable, {}};
+  const zip_int64_t count = zip_get_num_entries(za, 0);
+  TArchiveCheck check;
+  std::uintmax_t total = 0;
+  int files = 0;
+  for (zip_int64_t i = 0; i < count && check.Problem == TArchiveProblem::None; ++i) {
+    const auto index = static_cast<zip_uint64_t>(i);
+    zip_stat_t st;
+    zip_stat_init(&st);
+    const char* raw = zip_get_name(za, index, ZIP_FL_ENC_RAW);
+    std::string name = raw ? raw : "";
+    check.Entry = name;
+    if (zip_stat_index(za, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+      check.Problem = TArchiveProblem::Unreadable;
+      break;
+    }
+    const bool folderEntry = !name.empty() && name.back() == '/';
+    if (folderEntry) name.pop_back();
+    if (!SafeZipEntryName(name) || !StaysInside(folder, name))
+      check.Problem = TArchiveProblem::Unsafe;
+    else if (IsLinkEntry(za, index))
+      check.Problem = TArchiveProblem::Link;
+    else if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
+      check.Problem = TArchiveProblem::Encrypted;
+    else if (st.size > largestEntry)
+      check.Problem = TArchiveProblem::TooLarge;
+    total += st.size;
+    files += folderEntry ? 0 : 1;
+  }
+  zip_discard(za);
+  if (check.Problem != TArchiveProblem::None) return check;
+  check.Entry.clear();
+  if (files == 0) return {TArchiveProblem::NoEntries, {}};
+  std::error_code ec;
+  const fs::space_info space = fs::space(folder, ec);
+  if (!ec && total > space.available) return {TArchiveProblem::NoRoom, {}};
+  return check;
+}
+
 bool ListZipArchive(const fs::path& archive, TZipListing& listing, std::string& error) {
   listing = {};
   zip_t* za = OpenArchive(archive, ZIP_RDONLY, error);
   if (!za) return false;
   int length = 0;
   if (const char* comment = zip_get_archive_comment(za, &length, ZIP_FL_ENC_RAW))
-    listing.Comment.assign(comment, static_cast<std::size_t>(std::max(length, 0)));
+    listing.Comment =
+        Utf8ToWin1252(std::string_view(comment, static_cast<std::size_t>(std::max(length, 0))));
   const zip_int64_t count = zip_get_num_entries(za, 0);
   for (zip_int64_t i = 0; i < count; ++i)
     if (const char* name = zip_get_name(za, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW))

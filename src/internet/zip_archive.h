@@ -2,6 +2,7 @@
 // comment, an optional password, progress and a cancel request through a port.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,8 +27,8 @@ struct TZipEntry {
 };
 
 struct TZipOptions {
-  int Level = 6;  // deflate level, 1 to 9
-  std::string Comment;
+  int Level = 6;        // deflate level, 1 to 9
+  std::string Comment;  // in the program's Windows-1252; stored as UTF-8
   // Empty: no encryption. Otherwise traditional ZIP encryption: the archives that carry
   // a password go to a web service whose unpacking is only known to read that kind.
   std::string Password;
@@ -60,20 +61,47 @@ class ZipReplaceGate {
  public:
   virtual ~ZipReplaceGate() = default;
   virtual TReplaceChoice BeforeWrite(const std::filesystem::path& target, bool exists) = 0;
+  // The name a new file takes, where no file of the entry's name is there in any case.
+  virtual std::string NewName(const std::string& name) { return name; }
+  // True: every file goes into the folder itself, without the stored folders.
+  virtual bool FlatFolder() const { return false; }
 };
 
 // Unpacks every entry under `folder`, keeping the stored folders and replacing files
-// that are there; each file goes to a temporary file beside its place and is renamed
-// over the old one only when complete. 0 done (result says what was skipped); -1 the
-// archive could not be read or an entry failed (a wrong password, a full disk: error
-// says why; the files already replaced stay replaced); -2 cancelled. A gate decides each
-// file first: Abort stops as cancelled, Fail as failed.
+// that are there (a file whose name differs only in case is the one replaced); each file goes to a
+// temporary file beside its place and is renamed over the old one only when complete. 0 done
+// (result says what was skipped); -1 the archive could not be read or an entry failed (a wrong
+// password, a full disk: error says why; the files already replaced stay replaced); -2 cancelled. A
+// gate decides each file first: Abort stops as cancelled, Fail as failed.
 int ExtractZipArchive(const std::filesystem::path& archive, const std::filesystem::path& folder,
                       const std::string& password, ZipProgressPort* progress, TUnzipResult& result,
                       std::string& error, ZipReplaceGate* gate = nullptr);
 
+// Why an archive cannot be unpacked safely as a whole; Entry names the entry concerned.
+enum class TArchiveProblem {
+  None,
+  Unreadable,
+  NoEntries,
+  Unsafe,
+  Link,
+  Encrypted,
+  TooLarge,
+  NoRoom
+};
+struct TArchiveCheck {
+  TArchiveProblem Problem = TArchiveProblem::None;
+  std::string Entry;
+};
+
+// Looks at every entry of the archive before anything is unpacked into `folder`: a name
+// that would leave the folder, a link, an encrypted entry, an entry larger than
+// `largestEntry` bytes, or more bytes than the folder's disk has free.
+TArchiveCheck CheckArchiveForUnpacking(const std::filesystem::path& archive,
+                                       const std::filesystem::path& folder,
+                                       std::uintmax_t largestEntry);
+
 struct TZipListing {
-  std::string Comment;
+  std::string Comment;  // back in Windows-1252
   std::vector<std::string> Names;
 };
 

@@ -7,6 +7,7 @@
 #include <zip.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +59,26 @@ inline void WriteRawArchive(const std::filesystem::path& archive,
                                      static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16);
   }
   ASSERT_EQ(zip_close(za), 0);
+}
+
+// Sets a 32-bit field of an entry's record in the archive's central directory (16 the
+// check sum, 24 the unpacked size), as a damaged or crafted archive carries it.
+inline void PatchCentralEntry(const std::filesystem::path& archive, const std::string& name,
+                              std::size_t field, std::uint32_t value) {
+  std::string bytes = ReadWholeFile(archive);
+  const std::string signature("PK\x01\x02", 4);
+  for (std::size_t at = bytes.find(signature); at != std::string::npos;
+       at = bytes.find(signature, at + 1)) {
+    if (at + 46 + name.size() > bytes.size()) break;
+    const std::size_t length = static_cast<unsigned char>(bytes[at + 28]) |
+                               static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 29]))
+                                   << 8;
+    if (length != name.size() || bytes.compare(at + 46, length, name) != 0) continue;
+    for (int i = 0; i < 4; ++i) bytes[at + field + i] = static_cast<char>(value >> (8 * i));
+    std::ofstream(archive, std::ios::binary | std::ios::trunc) << bytes;
+    return;
+  }
+  ADD_FAILURE() << "no entry " << name << " in " << archive;
 }
 
 }  // namespace nrx::test

@@ -18,6 +18,7 @@
 #include "foundation/path_nocase.h"
 #include "foundation/program_globals.h"
 #include "foundation/record_file.h"
+#include "foundation/replace_file.h"
 #include "foundation/text_fields.h"
 #include "foundation/text_files.h"
 #include "foundation/text_numbers.h"
@@ -87,6 +88,10 @@ bool WriteLines(const fs::path& path, const std::vector<std::string>& lines) {
     }
   }
   std::error_code ec;
+  if (!SyncFileToDisk(temporary)) {  // on disk before it takes the old list's place
+    fs::remove(temporary, ec);
+    return false;
+  }
   fs::rename(temporary, path, ec);
   return !ec;
 }

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "foundation/drive_checks.h"
 #include "foundation/font_set_file.h"
 #include "foundation/ini_file.h"
 #include "foundation/program_globals.h"
@@ -58,6 +59,7 @@ struct Places {
 std::vector<Binding> Bindings(const Places& p) {
   TProgramGlobals& g = p.g;
   TProgramSettings& s = p.s;
+  s.KioskDrives.resize(kKioskDriveCount);  // one key a letter
   TProgramGlobals::TLeagueDefaults& d = g.LeagueDefaults;
   static constexpr char kDefault[] = "Program Default";
   static constexpr char kGlobals[] = "Program Globals";
@@ -95,6 +97,12 @@ std::vector<Binding> Bindings(const Places& p) {
       {kKiosk, "Minutes_Before", &s.KioskMinutesBefore},
       {kKiosk, "Duration", &s.KioskDuration},
       {kKiosk, "Send Lane Assignments", &s.KioskSendLaneAssignments},
+      {kKiosk, "Drive_M", &s.KioskDrives[0]},
+      {kKiosk, "Drive_N", &s.KioskDrives[1]},
+      {kKiosk, "Drive_O", &s.KioskDrives[2]},
+      {kKiosk, "Drive_P", &s.KioskDrives[3]},
+      {kKiosk, "Drive_Q", &s.KioskDrives[4]},
+      {kKiosk, "Drive_R", &s.KioskDrives[5]},
       {kPrinting, "Enable Text Effects", &s.EnableTextEffects},
       {kPrinting, "Never Do Color", &d.NeverDoColor},
       {kPrinting, "A4 paper", &s.A4Paper},
@@ -240,6 +248,14 @@ void ReadProgramSettings() {
       Bindings({Program(), ProgramSettings(), FontGraphics(), ReportDefs()});
   const TIniFile ini(ProgramIniPath());
   for (std::size_t i = 0; i < to.size(); ++i) Read(ini, to[i], from[i].target);
+  ApplyKioskDrives();
+}
+
+void ApplyKioskDrives() {
+  const TProgramSettings& s = ProgramSettings();
+  for (std::size_t i = 0; i < kKioskDriveCount; ++i)
+    SetDriveRoot(static_cast<char>(kFirstKioskDrive + i),
+                 i < s.KioskDrives.size() ? s.KioskDrives[i] : std::filesystem::path());
 }
 
 int WriteProgramSettings() {

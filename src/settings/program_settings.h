@@ -22,6 +22,10 @@ struct TMyMenuItem {
 // My Menu is one page: at most as many commands as a page has buttons.
 inline constexpr std::size_t kMyMenuCapacity = 13;
 
+// The drive letters kiosks are reached on, from M.
+inline constexpr char kFirstKioskDrive = 'M';
+inline constexpr std::size_t kKioskDriveCount = 6;
+
 struct TProgramSettings {
   // "Program Default"
   bool TimeStamp = true;                      // "Time Stamp": date and page line of footers
@@ -41,6 +45,10 @@ struct TProgramSettings {
   int KioskMinutesBefore = 20;           // "Minutes_Before"
   int KioskDuration = 30;                // "Duration"
   bool KioskSendLaneAssignments = true;  // "Send Lane Assignments"
+  // "Drive_M" to "Drive_R": the folder (a mounted share) each kiosk drive letter stands
+  // for; empty, no kiosk on that letter.
+  std::vector<std::filesystem::path> KioskDrives =
+      std::vector<std::filesystem::path>(kKioskDriveCount);
 
   // "Printing Options"
   bool EnableTextEffects = true;  // "Enable Text Effects"
@@ -75,6 +83,10 @@ std::filesystem::path ProgramIniPath();
 // or key gives the default. Texts are cut to their capacities. Run after ProgramInit:
 // the folder defaults come from the program paths.
 void ReadProgramSettings();
+
+// Gives the kiosk drive letters the folders the settings map them to (ReadProgramSettings
+// does it too).
+void ApplyKioskDrives();
 
 // Writes every value back, keeping the file's other sections and its comments.
 // 0 on success, -1 when the file could not be written.

@@ -127,6 +127,8 @@ TEST_F(ProgramSettingsTest, EveryValueWrittenReadsBack) {
   s.KioskMinutesBefore = 5;
   s.KioskDuration = 90;
   s.KioskSendLaneAssignments = false;
+  s.KioskDrives[0] = "/mnt/kiosk one";
+  s.KioskDrives[5] = "/media/kiosk6";
   s.EnableTextEffects = false;
   s.A4Paper = true;
   s.LabelType = 3;

@@ -7,6 +7,7 @@
 #include "internet/kiosk_update.h"
 #include "internet/league_backup.h"
 #include "internet/restore_backup.h"
+#include "internet/system_files.h"
 #include "internet/ui/export_screen.h"
 #include "internet/ui/report_upload_screen.h"
 #include "league/ui/open_screen.h"
@@ -34,6 +35,20 @@ void PutBackupCommandsOnMenu() {
         RestoreBackup(Program().CurrentFolder);
         return 0;
       }));
+  SetMenuCommand(kPageMaintenance, 9,
+                 Command("Backup System Files",
+                         "Make a ZIP backup of the program's settings, styles and templates", [] {
+                           BackupSystemFiles();
+                           return 0;
+                         }));
+  SetMenuCommand(kPageMaintenance, 10,
+                 Command("Restore System Files",
+                         "Put the program's settings, styles and templates back from a ZIP "
+                         "backup",
+                         [] {
+                           RestoreSystemFiles();
+                           return 0;
+                         }));
   SetMenuCommand(kPageYearToDate, 8,
                  LeagueCommand("WinLABS Export",
                                "Write the league's bowlers and officers for the association's "

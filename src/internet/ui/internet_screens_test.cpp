@@ -190,6 +190,10 @@ TEST_F(InternetScreensTest, TheCommandsAreOnTheirPagesAndThePreviewExportOpensTh
     EXPECT_NE(nullptr, MenuCommandAt(page, button)) << page << "/" << button;
   EXPECT_EQ("Update Kiosks", MenuCommandAt(kPageUtilities, 9)->Caption());
   EXPECT_EQ("Update Bowler's Kiosks", MenuCommandAt(kPageUtilities, 10)->Caption());
+  ASSERT_NE(nullptr, MenuCommandAt(kPageMaintenance, 9));
+  ASSERT_NE(nullptr, MenuCommandAt(kPageMaintenance, 10));
+  EXPECT_EQ("Backup System Files", MenuCommandAt(kPageMaintenance, 9)->Caption());
+  EXPECT_EQ("Restore System Files", MenuCommandAt(kPageMaintenance, 10)->Caption());
   ClearMenuCommands();
 
   TProgramPreviewCommands commands;

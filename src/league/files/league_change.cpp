@@ -1,6 +1,9 @@
 #include "league/files/league_change.h"
 
+#include <algorithm>
+
 #include "foundation/ini_file.h"
+#include "foundation/save_guard.h"
 #include "league/files/league_files.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
@@ -49,9 +52,18 @@ int TLeagueChange::Finish(int result) {
 }
 
 int RecoverLeagueChange() {
-  const int recovered = RecoverSaveGuard(LeagueJournalFile());
+  const std::filesystem::path journal = LeagueJournalFile();
+  if (journal.empty()) return 0;  // no league, no change of it
+  // A restore of several leagues killed part-way is put back across the whole folder.
+  const int restore = RecoverSaveGuard(journal.parent_path() / kFolderJournalName, kFolderPutBack);
+  if (restore < 0) return restore;
+  const int recovered = RecoverSaveGuard(journal);
   if (recovered >= 0) RemoveIniLeftovers(LeagueFileName(".ini"));
-  return recovered;
+  // What a killed backup or restore left of the league's files ("~<name>.tmp").
+  const std::string stem = journal.stem().string();
+  for (const std::string& prefix : {"~" + stem + ".", "~" + stem + "__"})
+    RemoveLeftoverFiles(journal.parent_path(), prefix);
+  return recovered < 0 ? recovered : std::max(restore, recovered);
 }
 
 }  // namespace nrx

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/text_fields.h"
+#include "foundation/text_numbers.h"
 #include "foundation/ui/qt_text.h"
 #include "internet/ui/internet_setup_screen.h"
 #include "print/ui/font_graphics_screen.h"
@@ -142,6 +144,15 @@ TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : TScreenForm(parent, "Progr
   spnKioskDuration->setObjectName(QStringLiteral("spnKioskDuration"));
   spnKioskDuration->setRange(0, 600);
   spnKioskDuration->setStatusTip(QStringLiteral("For how many minutes"));
+  for (std::size_t i = 0; i < kKioskDriveCount; ++i) {
+    const char letter = static_cast<char>(kFirstKioskDrive + i);
+    edKioskDrives[i] = new QLineEdit(this);
+    edKioskDrives[i]->setObjectName(QStringLiteral("edKioskDrive") + QChar(letter));
+    edKioskDrives[i]->setMinimumWidth(150);  // room for a mount point such as /mnt/kiosk1
+    edKioskDrives[i]->setStatusTip(
+        ToQString(std::string("The folder where kiosk drive ") + letter +
+                  ": is mounted (the kiosk computer's shared folder); empty for none"));
+  }
 
   btnPassword = MakeToolButton(this, "btnPassword", "Start-up &Password...",
                                "Set, change or remove the password asked when the program starts");
@@ -204,6 +215,15 @@ TfrmProgramSetup::TfrmProgramSetup(QWidget* parent) : TScreenForm(parent, "Progr
   kioskForm->addRow(ckKioskExport);
   kioskForm->addRow(QStringLiteral("Minutes before league time:"), spnKioskMinutes);
   kioskForm->addRow(QStringLiteral("Minutes shown:"), spnKioskDuration);
+  auto* drives = new QGridLayout;
+  for (std::size_t i = 0; i < kKioskDriveCount; ++i) {
+    const int row = static_cast<int>(i / 2), column = static_cast<int>(i % 2) * 2;
+    drives->addWidget(
+        new QLabel(QChar(kFirstKioskDrive + static_cast<char>(i)) + QStringLiteral(":"), kiosk),
+        row, column);
+    drives->addWidget(edKioskDrives[i], row, column + 1);
+  }
+  kioskForm->addRow(QStringLiteral("Kiosk drives:"), drives);
 
   auto* left = new QVBoxLayout;
   left->addWidget(you);
@@ -262,6 +282,8 @@ void TfrmProgramSetup::Fill() {
   ckKioskExport->setChecked(s.KioskExportEnabled);
   spnKioskMinutes->setValue(s.KioskMinutesBefore);
   spnKioskDuration->setValue(s.KioskDuration);
+  for (std::size_t i = 0; i < kKioskDriveCount && i < s.KioskDrives.size(); ++i)
+    edKioskDrives[i]->setText(ToQString(s.KioskDrives[i].string()));
 }
 
 void TfrmProgramSetup::Store() {
@@ -296,6 +318,10 @@ void TfrmProgramSetup::Store() {
   s.KioskExportEnabled = ckKioskExport->isChecked();
   s.KioskMinutesBefore = spnKioskMinutes->value();
   s.KioskDuration = spnKioskDuration->value();
+  s.KioskDrives.resize(kKioskDriveCount);
+  for (std::size_t i = 0; i < kKioskDriveCount; ++i)
+    s.KioskDrives[i] = TrimBlanks(FromQString(edKioskDrives[i]->text()));
+  ApplyKioskDrives();
 }
 
 void TfrmProgramSetup::accept() {

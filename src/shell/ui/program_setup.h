@@ -3,7 +3,10 @@
 // settings file.
 #pragma once
 
+#include <array>
+
 #include "screens/ui/screen_frame.h"
+#include "settings/program_settings.h"
 
 class QCheckBox;
 class QLabel;
@@ -48,6 +51,7 @@ class TfrmProgramSetup : public TScreenForm {
   QCheckBox* ckKioskExport;
   QSpinBox* spnKioskMinutes;
   QSpinBox* spnKioskDuration;
+  std::array<QLineEdit*, kKioskDriveCount> edKioskDrives;  // edKioskDriveM to edKioskDriveR
   QPushButton* btnPassword;
   QPushButton* btnFontsGraphics;
   QPushButton* btnAutoScore;

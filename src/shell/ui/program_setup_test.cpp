@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "foundation/dates.h"
+#include "foundation/drive_checks.h"
 #include "foundation/font_set_file.h"
 #include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
@@ -57,6 +58,8 @@ class ProgramSetupTest : public test::PortsTest {
 TEST_F(ProgramSetupTest, OkStoresTheChangesInTheSettingsFile) {
   TfrmProgramSetup form;
   form.show();
+  EXPECT_LE(form.sizeHint().width(), 1280);
+  EXPECT_LE(form.sizeHint().height(), 800);
   auto* expertise = Ctl<QComboBox>(&form, "cmbExpertise");
   EXPECT_EQ(0, expertise->currentIndex());
   EXPECT_EQ(QStringLiteral("(999)999-9999"),
@@ -70,6 +73,7 @@ TEST_F(ProgramSetupTest, OkStoresTheChangesInTheSettingsFile) {
                          "ckKioskExport"})
     Toggle(Ctl<QCheckBox>(&form, ck));
   Ctl<QSpinBox>(&form, "spnKioskMinutes")->setValue(45);
+  QTest::keyClicks(Ctl<QLineEdit>(&form, "edKioskDriveN"), QStringLiteral(" /mnt/kiosk2 "));
   QTest::mouseClick(Ctl<QPushButton>(&form, "btnOK"), Qt::LeftButton);
   EXPECT_EQ(QDialog::Accepted, form.result());
 
@@ -92,6 +96,10 @@ TEST_F(ProgramSetupTest, OkStoresTheChangesInTheSettingsFile) {
   EXPECT_TRUE(FontGraphics().UseDefaultFonts);
   EXPECT_TRUE(s.KioskExportEnabled);
   EXPECT_EQ(45, s.KioskMinutesBefore);
+  EXPECT_EQ(s.KioskDrives[1], "/mnt/kiosk2");
+  EXPECT_EQ(DriveRoot('N'), "/mnt/kiosk2");  // the letter stands for it at once
+  EXPECT_TRUE(DriveRoot('M').empty());
+  ClearDriveRoots();
   EXPECT_TRUE(s.TimeStamp);  // untouched values stay
   EXPECT_EQ("t  dddd  mmm dd,yyyy", s.DateTimeFormat);
 }
