@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace nrx {
 
@@ -72,9 +73,10 @@ bool ParseRecInt(std::string_view text, std::int32_t& value) {
 
 namespace {
 
-template <class T>
-void PutField(std::string& line, bool fresh, const T& value, const T& last, std::string text) {
-  if (fresh || !(value == last)) line += text;
+// The field's text is made only when it is written: most fields repeat the last item's.
+template <class T, class Text>
+void PutField(std::string& line, bool fresh, const T& value, const T& last, Text text) {
+  if (fresh || !(value == last)) line += text();
   line += '\t';
 }
 
@@ -91,29 +93,29 @@ std::string EncodeRecItem(const TRecItem& in, TRecordFields& previous) {
   const TRecItem& last = previous.Last;
   const bool fresh = previous.Fresh;
   std::string line;
+  line.reserve(64 + item.Text.size());
   auto i = [](std::int32_t v) { return fmt::format("{}", v); };
-  PutField(line, fresh, item.AlignRule, last.AlignRule, item.AlignRule);
-  PutField(line, fresh, item.FontName, last.FontName, item.FontName);
-  PutField(line, fresh, item.Color, last.Color, i(item.Color));
-  PutField(line, fresh, item.Size, last.Size, i(item.Size));
-  PutField(line, fresh, item.FontStyle, last.FontStyle, i(item.FontStyle));
-  PutField(line, fresh, item.X, last.X, FormatRecFloat(item.X));
-  PutField(line, fresh, item.Y, last.Y, FormatRecFloat(item.Y));
-  PutField(line, fresh, item.Width, last.Width, FormatRecFloat(item.Width));
-  PutField(line, fresh, item.Height, last.Height, FormatRecFloat(item.Height));
-  PutField(line, fresh, item.EffectColor1, last.EffectColor1, i(item.EffectColor1));
-  PutField(line, fresh, item.Effect, last.Effect, FormatRecFloat(item.Effect));
-  PutField(line, fresh, item.EffectColor2, last.EffectColor2, i(item.EffectColor2));
-  PutField(line, fresh, item.EffectColor3, last.EffectColor3, i(item.EffectColor3));
-  PutField(line, fresh, item.EffectKind, last.EffectKind, i(item.EffectKind));
+  PutField(line, fresh, item.AlignRule, last.AlignRule, [&] { return item.AlignRule; });
+  PutField(line, fresh, item.FontName, last.FontName, [&] { return item.FontName; });
+  PutField(line, fresh, item.Color, last.Color, [&] { return i(item.Color); });
+  PutField(line, fresh, item.Size, last.Size, [&] { return i(item.Size); });
+  PutField(line, fresh, item.FontStyle, last.FontStyle, [&] { return i(item.FontStyle); });
+  PutField(line, fresh, item.X, last.X, [&] { return FormatRecFloat(item.X); });
+  PutField(line, fresh, item.Y, last.Y, [&] { return FormatRecFloat(item.Y); });
+  PutField(line, fresh, item.Width, last.Width, [&] { return FormatRecFloat(item.Width); });
+  PutField(line, fresh, item.Height, last.Height, [&] { return FormatRecFloat(item.Height); });
+  PutField(line, fresh, item.EffectColor1, last.EffectColor1, [&] { return i(item.EffectColor1); });
+  PutField(line, fresh, item.Effect, last.Effect, [&] { return FormatRecFloat(item.Effect); });
+  PutField(line, fresh, item.EffectColor2, last.EffectColor2, [&] { return i(item.EffectColor2); });
+  PutField(line, fresh, item.EffectColor3, last.EffectColor3, [&] { return i(item.EffectColor3); });
+  PutField(line, fresh, item.EffectKind, last.EffectKind, [&] { return i(item.EffectKind); });
   // A TAB inside the text would shift every field after it.
-  std::string text = item.Text;
-  std::replace(text.begin(), text.end(), '\t', ' ');
-  item.Text = text;
-  line += text;
+  std::replace(item.Text.begin(), item.Text.end(), '\t', ' ');
+  line += item.Text;
   line += '\t';
-  PutField(line, fresh, item.PageCondition, last.PageCondition, i(item.PageCondition));
-  previous.Last = item;
+  PutField(line, fresh, item.PageCondition, last.PageCondition,
+           [&] { return i(item.PageCondition); });
+  previous.Last = std::move(item);
   previous.Fresh = false;
   return line;
 }
