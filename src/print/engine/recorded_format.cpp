@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace nrx {
@@ -29,10 +31,24 @@ std::int32_t TRecordedReport::PageEnd(int page) const {
   return std::clamp<std::int32_t>(end, PageFirst(page), ItemCount());
 }
 
+namespace {
+
+// FormatRecFloat's text put at the end of `out`.
+void AppendRecFloat(std::string& out, double value) {
+  const std::size_t start = out.size();
+  fmt::format_to(std::back_inserter(out), "{:.3f}", value);
+  while (out.size() > start + 1 && out.back() == '0' && out[out.size() - 2] != '.') out.pop_back();
+  if (std::string_view(out).substr(start) == "-0.0") {
+    out.resize(start);
+    out += "0.0";
+  }
+}
+
+}  // namespace
+
 std::string FormatRecFloat(double value) {
-  std::string s = fmt::format("{:.3f}", value);
-  while (s.size() > 1 && s.back() == '0' && s[s.size() - 2] != '.') s.pop_back();
-  if (s == "-0.0") s = "0.0";
+  std::string s;
+  AppendRecFloat(s, value);
   return s;
 }
 
@@ -73,10 +89,11 @@ bool ParseRecInt(std::string_view text, std::int32_t& value) {
 
 namespace {
 
-// The field's text is made only when it is written: most fields repeat the last item's.
-template <class T, class Text>
-void PutField(std::string& line, bool fresh, const T& value, const T& last, Text text) {
-  if (fresh || !(value == last)) line += text();
+// The field's text is made only when it is written, straight onto the line: most fields
+// repeat the last item's.
+template <class T, class Put>
+void PutField(std::string& line, bool fresh, const T& value, const T& last, Put put) {
+  if (fresh || !(value == last)) put();
   line += '\t';
 }
 
@@ -94,27 +111,27 @@ std::string EncodeRecItem(const TRecItem& in, TRecordFields& previous) {
   const bool fresh = previous.Fresh;
   std::string line;
   line.reserve(64 + item.Text.size());
-  auto i = [](std::int32_t v) { return fmt::format("{}", v); };
-  PutField(line, fresh, item.AlignRule, last.AlignRule, [&] { return item.AlignRule; });
-  PutField(line, fresh, item.FontName, last.FontName, [&] { return item.FontName; });
-  PutField(line, fresh, item.Color, last.Color, [&] { return i(item.Color); });
-  PutField(line, fresh, item.Size, last.Size, [&] { return i(item.Size); });
-  PutField(line, fresh, item.FontStyle, last.FontStyle, [&] { return i(item.FontStyle); });
-  PutField(line, fresh, item.X, last.X, [&] { return FormatRecFloat(item.X); });
-  PutField(line, fresh, item.Y, last.Y, [&] { return FormatRecFloat(item.Y); });
-  PutField(line, fresh, item.Width, last.Width, [&] { return FormatRecFloat(item.Width); });
-  PutField(line, fresh, item.Height, last.Height, [&] { return FormatRecFloat(item.Height); });
-  PutField(line, fresh, item.EffectColor1, last.EffectColor1, [&] { return i(item.EffectColor1); });
-  PutField(line, fresh, item.Effect, last.Effect, [&] { return FormatRecFloat(item.Effect); });
-  PutField(line, fresh, item.EffectColor2, last.EffectColor2, [&] { return i(item.EffectColor2); });
-  PutField(line, fresh, item.EffectColor3, last.EffectColor3, [&] { return i(item.EffectColor3); });
-  PutField(line, fresh, item.EffectKind, last.EffectKind, [&] { return i(item.EffectKind); });
+  auto i = [&line](std::int32_t v) { fmt::format_to(std::back_inserter(line), "{}", v); };
+  auto f = [&line](double v) { AppendRecFloat(line, v); };
+  PutField(line, fresh, item.AlignRule, last.AlignRule, [&] { line += item.AlignRule; });
+  PutField(line, fresh, item.FontName, last.FontName, [&] { line += item.FontName; });
+  PutField(line, fresh, item.Color, last.Color, [&] { i(item.Color); });
+  PutField(line, fresh, item.Size, last.Size, [&] { i(item.Size); });
+  PutField(line, fresh, item.FontStyle, last.FontStyle, [&] { i(item.FontStyle); });
+  PutField(line, fresh, item.X, last.X, [&] { f(item.X); });
+  PutField(line, fresh, item.Y, last.Y, [&] { f(item.Y); });
+  PutField(line, fresh, item.Width, last.Width, [&] { f(item.Width); });
+  PutField(line, fresh, item.Height, last.Height, [&] { f(item.Height); });
+  PutField(line, fresh, item.EffectColor1, last.EffectColor1, [&] { i(item.EffectColor1); });
+  PutField(line, fresh, item.Effect, last.Effect, [&] { f(item.Effect); });
+  PutField(line, fresh, item.EffectColor2, last.EffectColor2, [&] { i(item.EffectColor2); });
+  PutField(line, fresh, item.EffectColor3, last.EffectColor3, [&] { i(item.EffectColor3); });
+  PutField(line, fresh, item.EffectKind, last.EffectKind, [&] { i(item.EffectKind); });
   // A TAB inside the text would shift every field after it.
   std::replace(item.Text.begin(), item.Text.end(), '\t', ' ');
   line += item.Text;
   line += '\t';
-  PutField(line, fresh, item.PageCondition, last.PageCondition,
-           [&] { return i(item.PageCondition); });
+  PutField(line, fresh, item.PageCondition, last.PageCondition, [&] { i(item.PageCondition); });
   previous.Last = std::move(item);
   previous.Fresh = false;
   return line;
