@@ -103,10 +103,9 @@ std::string Cut(std::string_view s, std::size_t cap) {
 
 }  // namespace
 
-std::string EncodeRecItem(const TRecItem& in, TRecordFields& previous) {
-  TRecItem item = in;
-  item.AlignRule = Cut(in.AlignRule, 4);
-  item.FontName = Cut(in.FontName, 20);
+std::string EncodeRecItem(TRecItem item, TRecordFields& previous) {
+  if (item.AlignRule.size() > 4) item.AlignRule = Cut(item.AlignRule, 4);
+  if (item.FontName.size() > 20) item.FontName = Cut(item.FontName, 20);
   const TRecItem& last = previous.Last;
   const bool fresh = previous.Fresh;
   std::string line;
