@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 #include <utility>
@@ -34,7 +37,7 @@ std::int32_t TRecordedReport::PageEnd(int page) const {
 namespace {
 
 // FormatRecFloat's text put at the end of `out`.
-void AppendRecFloat(std::string& out, double value) {
+void AppendRecFloatAnew(std::string& out, double value) {
   const std::size_t start = out.size();
   fmt::format_to(std::back_inserter(out), "{:.3f}", value);
   while (out.size() > start + 1 && out.back() == '0' && out[out.size() - 2] != '.') out.pop_back();
@@ -42,6 +45,27 @@ void AppendRecFloat(std::string& out, double value) {
     out.resize(start);
     out += "0.0";
   }
+}
+
+// The same, the texts of recent values kept: a report places its items at a few
+// positions over and over, and formatting a number with its decimals is slow.
+void AppendRecFloat(std::string& out, double value) {
+  struct TKept {
+    std::uint64_t Bits = 0;
+    bool Set = false;
+    std::string Text;
+  };
+  static thread_local std::array<TKept, 512> kept;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  TKept& k = kept[static_cast<std::size_t>(((bits ^ (bits >> 31)) * 0x9E3779B97F4A7C15u) >> 55)];
+  if (!k.Set || k.Bits != bits) {
+    k.Text.clear();
+    AppendRecFloatAnew(k.Text, value);
+    k.Bits = bits;
+    k.Set = true;
+  }
+  out += k.Text;
 }
 
 }  // namespace
