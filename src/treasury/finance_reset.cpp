@@ -335,6 +335,7 @@ int DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) {
     Refuse(what);
     return fail();
   };
+  TMoneyReads reads;  // every team's and bowler's chain is copied
   // Even opening the files may write (a header completed, a fee code file made): all of
   // it is one change.
   TLeagueChange change;
