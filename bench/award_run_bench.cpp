@@ -6,7 +6,6 @@
 // Arguments: teams, bowlers per team, games. A typical league is 32 teams of 5 with 3
 // games; the limit one 999 bowlers (333 teams of 3) with 6 games.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "awards/award_list.h"
 #include "awards/awards_state.h"
 #include "awards/weekly_awards.h"
+#include "bench_folder.h"
 #include "compute/pair_work.h"
 #include "league/files/bowler_file.h"
 #include "league/files/close_league_files.h"
@@ -36,13 +36,7 @@ constexpr int kWeek = 20;
 class AwardLeague {
  public:
   AwardLeague(int teams, int perTeam, int games) {
-    const std::filesystem::path shm = "/dev/shm";
-    std::error_code ec;
-    folder_ =
-        (std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path()) /
-        ("nrx-award-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_, ec);
-    std::filesystem::create_directories(folder_);
+    folder_ = bench::MakeBenchFolder("award-bench");
     PrepareLeagueFiles(folder_, "BENCH");
     InstallLeagueEvents(&events_);
     InstallBracketsPort(&brackets_);

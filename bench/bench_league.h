@@ -1,16 +1,16 @@
 // A league built straight into its files for the benchmarks: teams of bowlers with
 // birthdays, week records with rotating opponents, and scores entered week by week,
 // computed with the real computation. Its files live in a memory-backed folder when
-// the system has one (/dev/shm), else in the temporary folder. Header-only.
+// the system has one (/dev/shm), else in the temporary folder, one of its own for each
+// league. Header-only.
 #pragma once
-
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench_folder.h"
 #include "compute/bowler_parts.h"
 #include "compute/bowler_summary.h"
 #include "compute/league_tables.h"
@@ -30,23 +30,13 @@
 
 namespace nrx::bench {
 
-std::filesystem::path BenchFolder() {
-  const std::filesystem::path shm = "/dev/shm";
-  std::error_code ec;
-  const auto base =
-      std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
-  return base / ("nrx-league-bench-" + std::to_string(::getpid()));
-}
-
 class BenchLeague {
  public:
   // Teams 1, 1 + divisions, ... form division 1, and so on; standings by division
   // when there are several.
   BenchLeague(int teams, int bowlers, int weeks, int games, int divisions = 1)
       : teams_(teams), bowlers_(bowlers), games_(games) {
-    folder_ = BenchFolder();
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
+    folder_ = MakeBenchFolder("league-bench");
     PrepareLeagueFiles(folder_, "BENCH");
     TLeagueRules& r = OpenLeague().Rules;
     r.Clear();

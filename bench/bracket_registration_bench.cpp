@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "bench_folder.h"
 #include "brackets/bracket_account.h"
 #include "brackets/bracket_block.h"
 #include "brackets/bracket_file.h"
@@ -41,8 +42,7 @@ void ReadBracketOfASet(benchmark::State& state) {
   TBracketsEvents brackets;
   InstallLeagueEvents(&events);
   InstallBracketsPort(&brackets);
-  const fs::path folder = fs::temp_directory_path() / "nrx-bracket-registration-bench";
-  fs::remove_all(folder);
+  const fs::path folder = bench::MakeBenchFolder("bracket-registration-bench", false);
   TProgramGlobals& program = Program();
   program.ProgramFolder = folder / "program";
   program.SystemFolder = program.ProgramFolder / "system_files";

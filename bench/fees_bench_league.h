@@ -1,12 +1,15 @@
-// A league of 40 teams of 6 bowlers in week 36 of 40 whose season so far is stored as
-// fee transactions, one a bowler and one a team each week, opened with the weekly fees
-// working set on its first team: what the treasury benchmarks run on.
+// A league whose season so far is stored as fee transactions, one a bowler and one a team
+// each week, opened with the weekly fees working set on its first team: what the treasury
+// benchmarks run on, typical (40 teams of 6 bowlers in week 36 of 40) and at the limit
+// (166 teams of 6 in week 95 of 99, about 94,000 bowler transactions). The week's
+// transactions are stored week by week, as a season stores them.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "bench_folder.h"
 #include "compute/pair_work.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
@@ -33,10 +36,15 @@ namespace nrx::bench {
 
 namespace fs = std::filesystem;
 
-inline constexpr int kTeams = 40;
-inline constexpr int kBowlers = 6;
-inline constexpr int kWeeks = 40;
-inline constexpr int kWeek = 36;
+struct TFeesSize {
+  int Teams, Bowlers, Weeks, Week;
+};
+inline constexpr TFeesSize kTypicalFees{40, 6, 40, 36};
+inline constexpr TFeesSize kLimitFees{166, 6, 99, 95};
+// Argument 0 of a benchmark: 0 typical, 1 at the limit.
+inline const TFeesSize& FeesSizeOf(std::int64_t arg) {
+  return arg == 0 ? kTypicalFees : kLimitFees;
+}
 
 class QuietMessages final : public MessagePort {
  public:
@@ -47,10 +55,10 @@ class QuietMessages final : public MessagePort {
 
 class FeesLeague {
  public:
-  FeesLeague() {
+  explicit FeesLeague(const TFeesSize& size = kTypicalFees) : size_(size) {
+    const int kTeams = size.Teams, kBowlers = size.Bowlers, kWeeks = size.Weeks, kWeek = size.Week;
     SetMessagePort(&quiet_);
-    folder_ = fs::temp_directory_path() / "nrx-bench-fees";
-    fs::remove_all(folder_);
+    folder_ = MakeBenchFolder("bench-fees");
     TProgramGlobals& program = Program();
     program.ProgramFolder = folder_ / "program";
     program.SystemFolder = program.ProgramFolder / "system_files";
@@ -114,10 +122,13 @@ class FeesLeague {
     SetMessagePort(nullptr);
   }
 
+  const TFeesSize& Size() const { return size_; }
+
  private:
-  // Weeks 1..35 paid in full: each bowler's chain and each team's, written as the
-  // files hold them.
-  static void StoreSeason() {
+  // The weeks before the current one paid in full: each bowler's chain and each team's,
+  // written week by week as the files hold them.
+  void StoreSeason() const {
+    const int kTeams = size_.Teams, kBowlers = size_.Bowlers, kWeek = size_.Week;
     TTreasuryHeader& h = Treasury().Header;
     {  // the files made, with their filler records, before the counts are set
       TBowlerPayRec b;
@@ -128,17 +139,20 @@ class FeesLeague {
     h.Set(treasury::BowlerTransactionCount, kTeams * kBowlers * (kWeek - 1));
     h.Set(treasury::TeamTransactionCount, kTeams * (kWeek - 1));
     TLeagueChange change;
-    std::int32_t bn = 0, tn = 0;
+    // Week w's transactions follow week w - 1's: bowler j of team t is number
+    // (w - 1) * bowlers + (t - 1) * kBowlers + j of the bowler file.
+    const std::int32_t bowlers = kTeams * kBowlers;
     for (int t = 1; t <= kTeams; ++t) {
       ReadTeamBowlers(1, t);
       TTeamSide& side = TeamSides()[1];
       for (int j = 1; j <= kBowlers; ++j) {
         TBowlerRec& b = side.Slots[static_cast<std::size_t>(j)];
-        const std::int32_t head = bn + 1;
+        const std::int32_t first = (t - 1) * kBowlers + j;
         for (int w = 1; w < kWeek; ++w) {
+          const std::int32_t bn = (w - 1) * bowlers + first;
           TBowlerPayRec p;
           ClearBowlerTransaction(p);
-          p.Set(bowler_pay::Number, ++bn);
+          p.Set(bowler_pay::Number, bn);
           p.Set(bowler_pay::BowlerID, b.Get(bowler::ID));
           p.Set(bowler_pay::Week, static_cast<std::uint16_t>(w));
           p.Set(bowler_pay::TeamIndex, static_cast<std::uint8_t>(t));
@@ -146,17 +160,17 @@ class FeesLeague {
           p.Set(bowler_pay::Due, 1000);
           p.Set(bowler_pay::Paid, 1000);
           p.Set(bowler_pay::LineNumber, static_cast<std::uint8_t>(j));
-          p.Set(bowler_pay::Previous, w == 1 ? 0 : bn - 1);
-          p.Set(bowler_pay::Next, w + 1 < kWeek ? bn + 1 : 0);
+          p.Set(bowler_pay::Previous, w == 1 ? 0 : bn - bowlers);
+          p.Set(bowler_pay::Next, w + 1 < kWeek ? bn + bowlers : 0);
           WriteBowlerTransaction(p, bn);
         }
-        b.Set(bowler::FeeChainHead, head);
+        b.Set(bowler::FeeChainHead, first);
       }
-      const std::int32_t head = tn + 1;
       for (int w = 1; w < kWeek; ++w) {
+        const std::int32_t tn = (w - 1) * kTeams + t;
         TTeamPayRec p;
         ClearTeamTransaction(p);
-        p.Set(team_pay::Number, ++tn);
+        p.Set(team_pay::Number, tn);
         p.Set(team_pay::TeamNumber, static_cast<std::uint16_t>(t));
         p.Set(team_pay::Week, static_cast<std::uint8_t>(w));
         p.Set(team_pay::Due, 1000 * kBowlers);
@@ -164,17 +178,18 @@ class FeesLeague {
         for (int j = 1; j <= kBowlers; ++j)
           p.Set(team_pay::BowlerIDs[static_cast<std::size_t>(j - 1)],
                 side.Team.Get(team::RosterID[j]));
-        p.Set(team_pay::Previous, w == 1 ? 0 : tn - 1);
-        p.Set(team_pay::Next, w + 1 < kWeek ? tn + 1 : 0);
+        p.Set(team_pay::Previous, w == 1 ? 0 : tn - kTeams);
+        p.Set(team_pay::Next, w + 1 < kWeek ? tn + kTeams : 0);
         WriteTeamTransaction(p, tn);
       }
-      side.Team.Set(team::FeeChainHead, head);
+      side.Team.Set(team::FeeChainHead, t);
       SaveTeamSlot(1);
     }
     WriteTreasuryHeader(OpenLeague().Files.Stem);
     change.Commit();
   }
 
+  TFeesSize size_;
   QuietMessages quiet_;
   fs::path folder_;
   test::TComputedLeagueEvents events_;

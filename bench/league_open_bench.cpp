@@ -3,14 +3,20 @@
 // (166 teams of 6, 99 weeks, 6 games), without and with the weekly award run the
 // program runs after it, and with nothing kept (what the save journal adds), beside the
 // floor of the store reading and writing every team and bowler record once (guarded as
-// a command saves, and bare).
+// a command saves, and bare). Each recompute prints its mean time over the floor measured
+// in the same run right after it (x_floor; goal 2), the guarded floor its own over the
+// bare one (goal 1.2). The files are in a memory-backed folder (/dev/shm) unless
+// NRX_BENCH_ON_DISK=1.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
 #include "awards/award_events.h"
+#include "bench_folder.h"
 #include "compute/computation_events.h"
 #include "compute/pair_work.h"
 #include "foundation/message_dialog.h"
@@ -54,8 +60,7 @@ class BenchLeague {
  public:
   explicit BenchLeague(const TLeagueSize& s, bool withAwards = false) : size_(s) {
     SetMessagePort(&quiet_);
-    folder_ = fs::temp_directory_path() / ("nrx-bench-" + std::to_string(s.Teams));
-    fs::remove_all(folder_);
+    folder_ = bench::MakeBenchFolder("bench-" + std::to_string(s.Teams));
     TProgramGlobals& program = Program();
     program.ProgramFolder = folder_ / "program";
     program.SystemFolder = program.ProgramFolder / "system_files";
@@ -152,6 +157,35 @@ const TLeagueSize& SizeOf(const benchmark::State& state) {
   return state.range(0) == 0 ? kTypical : kLimit;
 }
 
+double MsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+// The floor of the league, in ms, guarded as a command saves or bare: the fastest of
+// seven runs.
+double FloorMs(BenchLeague& league, bool guarded) {
+  double best = 1e300;
+  for (int i = 0; i < 7; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    if (guarded)
+      league.ReadAndWriteAll();
+    else
+      league.ReadAndWriteAllUnguarded();
+    best = std::min(best, MsSince(start));
+  }
+  return best;
+}
+
+// The mean of the timed runs beside the bare floor.
+void PrintBesideFloor(benchmark::State& state, double totalMs, double floorMs, double goal) {
+  const double mean =
+      state.iterations() > 0 ? totalMs / static_cast<double>(state.iterations()) : 0;
+  state.counters["floor_ms"] = floorMs;
+  state.counters["x_floor"] = floorMs > 0 ? mean / floorMs : 0;
+  state.counters["goal_x"] = goal;
+}
+
 void BM_OpenAndClose(benchmark::State& state) {
   BenchLeague league(SizeOf(state));
   Close_League();
@@ -166,12 +200,16 @@ BENCHMARK(BM_OpenAndClose)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_RecomputeAfterOneScore(benchmark::State& state) {
   BenchLeague league(SizeOf(state), state.range(1) != 0);
   int n = 0;
+  double total = 0;
   for (auto _ : state) {
     state.PauseTiming();
     league.ChangeOneScore(++n);
     state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
     RecomputeLeagueIfChanged();
+    total += MsSince(start);
   }
+  PrintBesideFloor(state, total, FloorMs(league, true), 2.0);
 }
 // Second argument 1: with the award run.
 BENCHMARK(BM_RecomputeAfterOneScore)
@@ -185,19 +223,29 @@ BENCHMARK(BM_RecomputeAfterOneScore)
 void BM_RecomputeUnguarded(benchmark::State& state) {
   BenchLeague league(SizeOf(state));
   int n = 0;
+  double total = 0;
   for (auto _ : state) {
     state.PauseTiming();
     league.ChangeOneScore(++n);
     state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
     TSaveGuard none({});
     RecomputeLeagueIfChanged();
+    total += MsSince(start);
   }
+  PrintBesideFloor(state, total, FloorMs(league, false), 2.0);
 }
 BENCHMARK(BM_RecomputeUnguarded)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_RecordFloor(benchmark::State& state) {
   BenchLeague league(SizeOf(state));
-  for (auto _ : state) league.ReadAndWriteAll();
+  double total = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    league.ReadAndWriteAll();
+    total += MsSince(start);
+  }
+  PrintBesideFloor(state, total, FloorMs(league, false), 1.2);
 }
 BENCHMARK(BM_RecordFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

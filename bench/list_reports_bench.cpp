@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "bench_folder.h"
 #include "compute/high_score_selection.h"
 #include "compute/league_tables.h"
 #include "compute/standings_ranking.h"
@@ -123,11 +124,12 @@ void BM_ExportRankedList(benchmark::State& state) {
   TBenchFields fields;
   SetStyleFieldSource(&fields);
   MakeListStyle();
-  const auto path = std::filesystem::temp_directory_path() / "nrx_list_reports_bench.txt";
+  const std::filesystem::path folder = bench::MakeBenchFolder("list-reports-bench", false);
+  const auto path = folder / "export.txt";
   BuildRows();
   for (auto _ : state)
     benchmark::DoNotOptimize(ExportListReportToText(1, kBowlers, 1, false, path, 2));
-  std::filesystem::remove(path);
+  std::filesystem::remove_all(folder);
   SetStyleFieldSource(nullptr);
 }
 BENCHMARK(BM_ExportRankedList)->Unit(benchmark::kMillisecond);

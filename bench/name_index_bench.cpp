@@ -3,12 +3,12 @@
 // as the program reads them after the open (each bowler's week recomputed on reading)
 // and by the store alone.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
+#include "bench_folder.h"
 #include "compute/league_work.h"
 #include "compute/pair_work.h"
 #include "league/files/bowler_file.h"
@@ -29,8 +29,7 @@ constexpr int kBowlersPerTeam = 6;  // 996 bowlers, near the limit of 999
 class LimitLeague {
  public:
   LimitLeague() {
-    folder_ = std::filesystem::temp_directory_path() / ("nrx-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
+    folder_ = bench::MakeBenchFolder("name-index-bench", false);
     PrepareLeagueFiles(folder_, "LIMIT");
     TLeagueRules& r = OpenLeague().Rules;
     r.Set(rules::NextBowlerID, std::int16_t{1});

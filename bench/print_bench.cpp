@@ -1,10 +1,13 @@
 // Reports measured and drawn with Qt: a large standing sheet (40 pages of 500 items)
 // recorded by the print engine with the Qt metrics and played back, one page on the
 // preview picture at 150 % and every page; beside them the measuring alone and a page
-// drawn straight on the picture, the floors under the engine's own work.
+// drawn straight on the picture, the floors under the engine's own work; and the report
+// preview turning a page at each zoom it offers, as the user meets it (goal: under 10 ms).
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 
 #include <array>
 #include <cmath>
@@ -16,8 +19,10 @@
 #include "offscreen_bench_main.h"
 #include "print/engine/colours.h"
 #include "print/engine/print_engine.h"
+#include "print/ui/preview_screen.h"
 #include "print/ui/qt_paint_device.h"
 #include "print/ui/report_fonts.h"
+#include "print/ui/report_screens.h"
 #include "support/fake_paint_device.h"
 
 namespace nrx {
@@ -220,9 +225,40 @@ void BM_PlayBackEveryPageAt100(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayBackEveryPageAt100)->Unit(benchmark::kMillisecond);
 
+// The preview turning from one page of the large report to the next (Page Down, then
+// Page Up) at the zoom of the argument in percent: the page drawn, framed and put on view.
+void BM_PreviewTurnsAPage(benchmark::State& state) {
+  TBenchEngine bench;
+  RecordLargeReport(ItemTexts());
+  TReportScreens screens;
+  TfrmPreview& preview = screens.Preview();
+  TPrintEngine& e = PrintEngine();
+  e.Scale = static_cast<float>(state.range(0)) / 100.0f;
+  e.RecordMode = false;
+  e.RenderPage = 1;
+  int key = Qt::Key_PageDown;
+  for (auto _ : state) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&preview, &press);
+    key = key == Qt::Key_PageDown ? Qt::Key_PageUp : Qt::Key_PageDown;
+  }
+  state.counters["width"] = preview.PageImage().width();
+  state.counters["goal_ms"] = 10;
+}
+BENCHMARK(BM_PreviewTurnsAPage)
+    ->Arg(50)
+    ->Arg(66)
+    ->Arg(75)
+    ->Arg(90)
+    ->Arg(100)
+    ->Arg(125)
+    ->Arg(133)
+    ->Arg(150)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace nrx
 
 int main(int argc, char** argv) {
-  return RunOffscreenBenchmarks(argc, argv);
+  return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }

@@ -62,6 +62,7 @@ constexpr std::size_t kFlushAt = 4 << 20;  // a batch this long is written out e
 int killAfter = 0;
 int tearAfter = 0;  // the count write of the flush that is this file change is torn
 int tearBytes = 0;
+std::uint64_t rollBacks = 0;
 
 std::uint32_t CheckSum(const std::uint8_t* data, std::size_t size) {
   std::uint32_t h = 2166136261u;  // FNV-1a
@@ -693,6 +694,7 @@ int TSaveGuard::Commit() {
 int TSaveGuard::RollBack() {
   if (done_ || !outermost_) return 0;
   done_ = true;
+  ++rollBacks;
   TGuardState& s = State();
   DropHeld(s);  // never reached their files
   if (s.Fd < 0) {
@@ -844,6 +846,10 @@ void RemoveLeftoverFiles(const fs::path& folder, std::string_view prefix) {
     if (LockWhole(fd)) ::unlink(it->path().c_str());  // no program is making it
     ::close(fd);
   }
+}
+
+std::uint64_t GuardRollBacks() {
+  return rollBacks;
 }
 
 void NoteFileWrite() {

@@ -135,6 +135,9 @@ void RemoveLeftoverFiles(const std::filesystem::path& folder, std::string_view p
 
 // Every routine that changes a file on disk counts it here, after the change.
 void NoteFileWrite();
+// How many changes were rolled back in this program so far: bytes kept in memory from
+// before a roll back may no longer be what the files hold.
+std::uint64_t GuardRollBacks();
 
 // For the crash tests: the process kills itself (SIGKILL) right after its n-th file
 // change from now on; 0 turns it off.

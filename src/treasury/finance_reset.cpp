@@ -19,6 +19,7 @@
 #include "league/rosters/team_sides.h"
 #include "treasury/fee_codes.h"
 #include "treasury/journal.h"
+#include "treasury/money_reads.h"
 #include "treasury/sanction_file.h"
 #include "treasury/sanction_money.h"
 #include "treasury/transactions.h"
@@ -90,6 +91,7 @@ struct TFileCopy {
   // Puts the copy in place of the file, or removes the file when nothing stayed.
   int Swap(TRecordFile& file) {
     RecFileClose(file);
+    ForgetMoneyBlocks(file);
     if (Copied() == 0) return GuardedRemove(file.Path);
     // The stored bytes only: a record kind may keep more in memory.
     std::vector<std::uint8_t> bytes;
@@ -333,6 +335,7 @@ int DeleteFutureFinance(int firstWeek, const std::filesystem::path& stem) {
     Refuse(what);
     return fail();
   };
+  TMoneyReads reads;  // every team's and bowler's chain is copied
   // Even opening the files may write (a header completed, a fee code file made): all of
   // it is one change.
   TLeagueChange change;

@@ -11,6 +11,7 @@
 #include "league/records/rules_record.h"
 #include "league/records/treasury_header.h"
 #include "league/records/week_record.h"
+#include "treasury/money_reads.h"
 #include "treasury/treasury_files.h"
 
 namespace nrx {
@@ -125,7 +126,7 @@ void ReadPaymentJournal(TPaymentRec& line, std::int32_t n) {
   if (OpenMoneyFile(f.Journal, header.data(), &created) != 0) return;
   if (created) SetJournalCount(0);
   if (n < 0 || n > JournalCount()) return;
-  if (RecFileRead(f.Journal, line.data(), n, 1) != 0) {
+  if (ReadMoneyRecord(f.Journal, line.data(), n, JournalCount()) != 0) {
     ShowInfo("Error reading file name " + f.Journal.Path.string() + " Line Number " +
              std::to_string(n));
     ClearJournalRec(line);
@@ -145,7 +146,11 @@ int WritePaymentJournal(const TPaymentRec& line, std::int32_t n) {
     out.Set(payment::LineNumber, 1);
   }
   if (n < 0 || n > JournalCount()) return -1;
-  if (RecFileWrite(f.Journal, out.data(), n, 1) != 0) return -1;
+  if (RecFileWrite(f.Journal, out.data(), n, 1) != 0) {
+    ForgetMoneyBlocks(f.Journal);
+    return -1;
+  }
+  NoteMoneyRecordWritten(f.Journal, out.data(), n);
   return n;
 }
 

@@ -12,6 +12,7 @@
 #include "league/records/treasury_header.h"
 #include "league/rosters/team_sides.h"
 #include "treasury/checked_cents.h"
+#include "treasury/money_reads.h"
 #include "treasury/transactions.h"
 #include "treasury/treasury_files.h"
 
@@ -47,6 +48,7 @@ bool InRange(std::span<Rec> records, int lastIndex, int i) {
 template <class Rec, class Visit>
 void ScanTransactions(std::int32_t count, void (*read)(Rec&, std::int32_t), At<std::int32_t> number,
                       const char* what, Visit visit) {
+  TMoneyReads reads;
   bool reported = false;
   for (std::int32_t n = 1; n <= count; ++n) {
     Rec t;
@@ -72,6 +74,29 @@ struct TFoldSums {
   }
   int Result(int value, const char* what) const { return ok ? value : RefuseOverflow(what); }
 };
+
+// Every team transaction scanned, filtered by team and week (each >= 0 to filter), into
+// the records by week (no week given) or team. The highest week met.
+int ScanTeamTransactions(std::span<TTeamWeekMoney> records, int lastIndex, int team, int week,
+                         bool addToTotal) {
+  TFoldSums sums;
+  int highest = 0;
+  ScanTransactions<TTeamPayRec>(TeamCount(), ReadTeamTransaction, team_pay::Number,
+                                "Team transaction", [&](const TTeamPayRec& t, std::int32_t) {
+                                  const int owner = t.Get(team_pay::TeamNumber);
+                                  const int w = t.Get(team_pay::Week);
+                                  if (t.Get(team_pay::Deleted) != 0 ||
+                                      (team >= 0 && owner != team) || (week >= 0 && w != week))
+                                    return;
+                                  const int number = team >= 0 ? team : owner;
+                                  const int i = week < 0 ? w : number;
+                                  if (!InRange(records, lastIndex, i)) return;
+                                  sums.Team(records[static_cast<std::size_t>(i)], t, number);
+                                  if (addToTotal) sums.Team(records[0], t, number);
+                                  highest = std::max(highest, w);
+                                });
+  return sums.Result(highest, "The team fees");
+}
 
 }  // namespace
 
@@ -162,21 +187,12 @@ int FoldTeamTransactions(std::span<TTeamWeekMoney> records, int lastIndex, int t
     }
     return sums.Result(highest, "A week of the team's fees");
   }
-  ScanTransactions<TTeamPayRec>(TeamCount(), ReadTeamTransaction, team_pay::Number,
-                                "Team transaction", [&](const TTeamPayRec& t, std::int32_t) {
-                                  const int owner = t.Get(team_pay::TeamNumber);
-                                  const int w = t.Get(team_pay::Week);
-                                  if (t.Get(team_pay::Deleted) != 0 ||
-                                      (team >= 0 && owner != team) || (week >= 0 && w != week))
-                                    return;
-                                  const int number = team >= 0 ? team : owner;
-                                  const int i = week < 0 ? w : number;
-                                  if (!InRange(records, lastIndex, i)) return;
-                                  sums.Team(records[static_cast<std::size_t>(i)], t, number);
-                                  if (addToTotal) sums.Team(records[0], t, number);
-                                  highest = std::max(highest, w);
-                                });
-  return sums.Result(highest, "The team fees");
+  return ScanTeamTransactions(records, lastIndex, team, week, addToTotal);
+}
+
+int FoldTeamTransactionsByWeek(std::span<TTeamWeekMoney> records, int lastIndex, int team) {
+  ClearRecords(records, lastIndex);
+  return ScanTeamTransactions(records, lastIndex, team, -1, false);
 }
 
 int FoldTeamTransactionsToWeek(std::span<TTeamWeekMoney> records, int lastIndex, int week,

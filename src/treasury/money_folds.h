@@ -21,6 +21,10 @@ int FindOrAddKey(std::span<std::int16_t> keys, int count, std::int16_t key, bool
 // by week (no week given) or team. The highest week met.
 int FoldTeamTransactions(std::span<TTeamWeekMoney> records, int lastIndex, int team, int week,
                          bool addToTotal);
+// The team's transactions of every week scanned from the file (its chain is not walked)
+// into records[0..lastIndex] by week, cleared first; what a fold of each week gives for
+// the team. The highest week met.
+int FoldTeamTransactionsByWeek(std::span<TTeamWeekMoney> records, int lastIndex, int team);
 // Relinks every live transaction of the team in file order, the first its head, folding
 // each into the record of its week. The highest week.
 int RebuildTeamChain(std::span<TTeamWeekMoney> records, int team);

@@ -10,6 +10,7 @@
 #include "league/records/treasury_header.h"
 #include "league/records/week_record.h"
 #include "treasury/money_folds.h"
+#include "treasury/money_reads.h"
 #include "treasury/weekly_fees_set.h"
 
 namespace nrx {
@@ -48,6 +49,7 @@ std::int32_t Sum(std::initializer_list<std::int64_t> values) {
 
 void BuildTeamPaymentSummary(TPaymentSummary& summary, bool byWeek, int week, int teamNumber,
                              const std::string&) {
+  TMoneyReads reads;  // the team's view folds the team file once a week
   summary.ByWeek = byWeek;
   summary.Week = week;
   summary.Team = teamNumber;
@@ -69,13 +71,16 @@ void BuildTeamPaymentSummary(TPaymentSummary& summary, bool byWeek, int week, in
   // One team, week by week: each week's fold of that team into its row, and the
   // totals summed over the rows.
   summary.Rows = FeeSeasonWeeks();
-  std::vector<TTeamWeekMoney> scratch(201);
   for (TTeamWeekMoney& t : summary.Teams) ClearTeamWeekMoney(t);
   const bool known = teamNumber >= 1 && teamNumber <= kLastRecord;
-  for (int w = 1; w <= summary.Rows && known; ++w) {
-    FoldTeamTransactions(scratch, kLastRecord, teamNumber, w, false);
-    summary.Teams[static_cast<std::size_t>(w)] = scratch[static_cast<std::size_t>(teamNumber)];
-    AddTeamFigures(summary.Teams[0], summary.Teams[static_cast<std::size_t>(w)]);
+  if (known) {
+    // One scan of the file for all the weeks.
+    std::vector<TTeamWeekMoney> weeks(201);
+    FoldTeamTransactionsByWeek(weeks, kLastRecord, teamNumber);
+    for (int w = 1; w <= summary.Rows; ++w) {
+      summary.Teams[static_cast<std::size_t>(w)] = weeks[static_cast<std::size_t>(w)];
+      AddTeamFigures(summary.Teams[0], summary.Teams[static_cast<std::size_t>(w)]);
+    }
   }
   if (known)
     FoldBowlerTransactions(bowlers, kLastRecord, {}, 0, teamNumber, -1, false, true);

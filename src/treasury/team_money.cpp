@@ -524,9 +524,15 @@ int LoadTeamMoney(int t, int rec) {
   TWeeklyFeesWork& W = S.Work;
   const int shown = W.ShownWeek;
   const TWeekFeesLine pending = W.Pending;
-  // Emptied by copying: a load must not build and free a whole work each time.
-  static const TWeeklyFeesWork kEmpty;
-  W = kEmpty;
+  // Every week's records start as one cleared record, the clock read once; emptied in
+  // place, a load writes again only the lines the last one filled.
+  TTeamPayRec clearedTeam;
+  ClearTeamTransaction(clearedTeam);
+  clearedTeam.Set(team_pay::Changed, std::uint8_t{0});
+  TBowlerPayRec clearedLine;
+  ClearBowlerTransaction(clearedLine);
+  clearedLine.Changed = 0;
+  EmptyFeesWork(W, clearedTeam, clearedLine);
   W.Pending = pending;  // the journal line gathers every team's payments of its week
   W.ShownWeek = shown;
   W.Team = t;
@@ -535,15 +541,6 @@ int LoadTeamMoney(int t, int rec) {
   S.RowCount = 0;
   S.BowlerIDs.fill(0);
   S.SeeSecretary.fill(0);
-  // Every week's records start as one cleared record, the clock read once.
-  TTeamPayRec clearedTeam;
-  ClearTeamTransaction(clearedTeam);
-  clearedTeam.Set(team_pay::Changed, std::uint8_t{0});
-  W.TeamPays.fill(clearedTeam);
-  TBowlerPayRec clearedLine;
-  ClearBowlerTransaction(clearedLine);
-  clearedLine.Changed = 0;
-  std::fill(W.LinePays.begin(), W.LinePays.end(), clearedLine);
   // By its record: a team that left the league may share its old number with a team of
   // the current order.
   if (ReadTeamAtRecord(1, rec, t) != 0) return -1;

@@ -16,6 +16,7 @@
 #include "league/records/treasury_header.h"
 #include "league/rosters/team_sides.h"
 #include "treasury/journal.h"
+#include "treasury/money_reads.h"
 #include "treasury/treasury_files.h"
 
 namespace nrx {
@@ -73,6 +74,15 @@ int OpenFile(typename S::Rec& filler) {
 
 template <class S>
 void Read(typename S::Rec& r, std::int32_t n) {
+  // An open file answers without the cleared record and filler a missing one needs.
+  if (S::File().IsOpen && n >= 0 && n <= CountOf(S::Count)) {
+    r = typename S::Rec{};
+    if (ReadMoneyRecord(S::File(), r.data(), n, CountOf(S::Count)) == 0) return;
+    ShowInfo("Error reading file name " + S::File().Path.string() + " Line Number " +
+             std::to_string(n));
+    S::Clear(r);
+    return;
+  }
   S::Clear(r);
   typename S::Rec filler;
   bool created = false;
@@ -85,7 +95,7 @@ void Read(typename S::Rec& r, std::int32_t n) {
     return;
   }
   if (n < 0 || n > CountOf(S::Count)) return;
-  if (RecFileRead(S::File(), r.data(), n, 1) != 0) {
+  if (ReadMoneyRecord(S::File(), r.data(), n, CountOf(S::Count)) != 0) {
     ShowInfo("Error reading file name " + S::File().Path.string() + " Line Number " +
              std::to_string(n));
     S::Clear(r);
@@ -109,10 +119,12 @@ int Write(const typename S::Rec& r, std::int32_t n) {
     S::SetNumber(out, 1);
   }
   if (n < 0 || n > CountOf(S::Count) || RecFileWrite(S::File(), out.data(), n, 1) != 0) {
+    ForgetMoneyBlocks(S::File());
     // A file just made holds its filler alone.
     SetCount(S::Count, created ? 0 : before);
     return -1;
   }
+  NoteMoneyRecordWritten(S::File(), out.data(), n);
   return n;
 }
 
@@ -140,7 +152,7 @@ std::int32_t WalkChain(std::int32_t from, int owner, typename S::Rec& last) {
   while (cur >= 1 && cur <= count) {
     typename S::Rec r;
     S::Clear(r);
-    if (RecFileRead(S::File(), r.data(), cur, 1) != 0 || S::Number(r) != cur ||
+    if (ReadMoneyRecord(S::File(), r.data(), cur, count) != 0 || S::Number(r) != cur ||
         S::Owner(r) != owner) {
       if (found != 0) {
         S::SetNext(last, 0);
@@ -205,8 +217,10 @@ int Append(typename S::Rec& t, std::int32_t start, HeadOf headOf, StoreHead stor
 int OpenPaymentFiles(const std::filesystem::path& stem) {
   DebugTrace("Weekly Fees " + stem.string());
   TTreasuryFiles& f = TreasuryFiles();
-  for (TRecordFile* file : {&f.BowlerPays, &f.TeamPays, &f.Fines})
+  for (TRecordFile* file : {&f.BowlerPays, &f.TeamPays, &f.Fines}) {
     if (file->IsOpen) RecFileClose(*file);
+    ForgetMoneyBlocks(*file);
+  }
   f.Stem = stem;
   const std::filesystem::path py3 = MoneyFileName(stem, ".py3");
   const bool blank = py3.empty();
@@ -222,8 +236,10 @@ int OpenPaymentFiles(const std::filesystem::path& stem) {
 
 void ClosePaymentFiles() {
   TTreasuryFiles& f = TreasuryFiles();
-  for (TRecordFile* file : {&f.Journal, &f.TeamPays, &f.BowlerPays, &f.Fines})
+  for (TRecordFile* file : {&f.Journal, &f.TeamPays, &f.BowlerPays, &f.Fines}) {
     if (file->IsOpen) RecFileClose(*file);
+    ForgetMoneyBlocks(*file);
+  }
 }
 
 void ClearBowlerTransaction(TBowlerPayRec& t) {
@@ -232,7 +248,8 @@ void ClearBowlerTransaction(TBowlerPayRec& t) {
   t.Set(bowler_pay::Status, ' ');
   t.Set(bowler_pay::FeeCodeIndex, std::int8_t{-1});
   t.Set(bowler_pay::DiscountCode, std::int8_t{-1});
-  t.Set(bowler_pay::Date, static_cast<double>(TodayDay()));
+  const std::int32_t day = MoneyReadsDay();
+  t.Set(bowler_pay::Date, static_cast<double>(day != 0 ? day : TodayDay()));
 }
 
 void ClearTeamTransaction(TTeamPayRec& t) {

@@ -14,6 +14,7 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/records/treasury_header.h"
+#include "treasury/money_reads.h"
 
 namespace nrx {
 
@@ -47,6 +48,7 @@ int OpenMoneyFile(TRecordFile& file, const void* filler, bool* created) {
   const bool exists = std::filesystem::exists(file.Path, ec);
   if (ec) return -1;
   if (exists) return RecFileOpen(file);
+  ForgetMoneyBlocks(file);
   if (filler) {
     // Made whole and renamed into place: a file cut short before its filler would be
     // taken for a damaged one at the next open.
@@ -167,8 +169,10 @@ std::array<TRecordFile*, 8> FinanceFiles() {
 }  // namespace
 
 void CloseFinanceFiles() {
-  for (TRecordFile* file : FinanceFiles())
+  for (TRecordFile* file : FinanceFiles()) {
     if (file->IsOpen) RecFileClose(*file);
+    ForgetMoneyBlocks(*file);
+  }
   TreasuryFiles().TreasurerFilesOpen = false;
 }
 
@@ -191,6 +195,7 @@ void ForgetMoneyFiles() {
   TTreasuryFiles& f = TreasuryFiles();
   for (TRecordFile* file : {&f.Journal, &f.Summaries, &f.BowlerPays, &f.TeamPays, &f.Fines}) {
     if (file->IsOpen) RecFileClose(*file);
+    ForgetMoneyBlocks(*file);
     RecFileInit(*file, file->RecSize, {});
   }
   f.Stem.clear();

@@ -15,6 +15,7 @@
 #include "league/records/treasury_header.h"
 #include "treasury/account_transactions.h"
 #include "treasury/journal.h"
+#include "treasury/money_reads.h"
 #include "treasury/team_money.h"
 #include "treasury/transactions.h"
 #include "treasury/treasury_files.h"
@@ -119,6 +120,7 @@ int PostTeamWeeks(std::vector<TWeekFeesLine>& lines, int from, int to) {
 // saved and posted, then its money of those weeks is taken into the week's new line,
 // which goes into the journal once the weeks are cleared.
 int VerifyWeeks(int from, int to) {
+  TMoneyReads reads;  // every team's transactions are read for each week posted
   TWeeklyFeesSet& S = WeeklyFeesSet();
   const int shownWeek = S.Work.ShownWeek;
   const int entry = S.Entry;
@@ -167,6 +169,7 @@ int VerifyWeek(int week, bool ask) {
 int RelinkBowlerPayments() {
   const std::int32_t count = Treasury().Header.Get(treasury::BowlerTransactionCount);
   const int bowlers = OpenLeague().Rules.Get(rules::NextBowlerID);
+  TMoneyReads reads;
   TLeagueChange change;
   int rc = 0;
   for (int id = 1; rc == 0 && id < bowlers && id <= INT16_MAX; ++id) {

@@ -56,6 +56,8 @@ struct TBowlerWeekMoney {
   std::array<std::uint8_t, 6> DiscountCount{};
   std::array<std::int32_t, kFoldedNumbers> Folded{};  // record numbers; 0 free
   std::uint8_t Loaded = 0;
+
+  bool operator==(const TBowlerWeekMoney&) const = default;
 };
 
 struct TTeamWeekMoney {

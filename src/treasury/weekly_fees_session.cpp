@@ -5,6 +5,7 @@
 #include "league/records/treasury_header.h"
 #include "treasury/fee_codes.h"
 #include "treasury/journal.h"
+#include "treasury/money_reads.h"
 #include "treasury/sanction_file.h"
 #include "treasury/team_money.h"
 #include "treasury/transactions.h"
@@ -31,6 +32,7 @@ bool WeekOneHasRegularFee() {
 }
 
 int SaveWeeklyFeesOnClose() {
+  TMoneyReads reads;  // the verify reads every team's transactions again
   TLeagueChange change;
   int rc = SaveTeamMoney();
   if (rc == 0) rc = FlushWeekFeesLine(WeeklyFeesSet().Work.Pending, -1);

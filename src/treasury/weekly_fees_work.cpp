@@ -255,6 +255,23 @@ int RenumberBowlerLine(TWeeklyFeesWork& work, int line, int number) {
   return 0;
 }
 
+void EmptyFeesWork(TWeeklyFeesWork& work, const TTeamPayRec& team, const TBowlerPayRec& line) {
+  static const TBowlerWeekMoney kEmptyLine{};
+  work.TeamWeeks.fill(TTeamWeekMoney{});
+  work.TeamPays.fill(team);
+  work.Lines.resize(static_cast<std::size_t>(kFeeWeeks) * kFeeLines);
+  for (TBowlerWeekMoney& l : work.Lines)
+    if (!(l == kEmptyLine)) l = kEmptyLine;
+  work.LinePays.resize(static_cast<std::size_t>(kFeeWeeks) * kFeeLines);
+  for (TBowlerPayRec& p : work.LinePays)
+    if (p.Changed != line.Changed || p.bytes != line.bytes) p = line;
+  work.Bowlers.fill(tFinanceBowler{});
+  work.WeekTotals.fill(TBowlerWeekMoney{});
+  work.Pending = TWeekFeesLine{};
+  work.Team = 0;
+  work.ShownWeek = 0;
+}
+
 TBowlerWeekMoney& TWeeklyFeesWork::Line(int week, int line) {
   return Lines.at(static_cast<std::size_t>(week) * kFeeLines + static_cast<std::size_t>(line));
 }

@@ -15,6 +15,7 @@ namespace nrx {
 inline constexpr int kFeeWeeks = 100;  // weeks 0..99; week 0 stands before week 1
 inline constexpr int kFeeLines = 100;  // lines 1..99; line 0 stays empty
 
+// A member added here is emptied by EmptyFeesWork too.
 struct TWeeklyFeesWork {
   std::array<TTeamWeekMoney, kFeeWeeks + 1> TeamWeeks{};
   std::array<TTeamPayRec, kFeeWeeks + 1> TeamPays{};
@@ -29,6 +30,10 @@ struct TWeeklyFeesWork {
   TBowlerWeekMoney& Line(int week, int line);
   TBowlerPayRec& LinePay(int week, int line);
 };
+
+// Empties the work in place as a fresh one, every pending transaction `team` or `line`:
+// only the lines a load or an edit filled are written again.
+void EmptyFeesWork(TWeeklyFeesWork& work, const TTeamPayRec& team, const TBowlerPayRec& line);
 
 // Rolls the team's weeks from max(start, 1) through the season's weeks + 1, stopping
 // after the first week not loaded.

@@ -3,10 +3,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <string_view>
+#include <utility>
 
 namespace nrx {
 
@@ -28,10 +34,45 @@ std::int32_t TRecordedReport::PageEnd(int page) const {
   return std::clamp<std::int32_t>(end, PageFirst(page), ItemCount());
 }
 
+namespace {
+
+// FormatRecFloat's text put at the end of `out`.
+void AppendRecFloatAnew(std::string& out, double value) {
+  const std::size_t start = out.size();
+  fmt::format_to(std::back_inserter(out), "{:.3f}", value);
+  while (out.size() > start + 1 && out.back() == '0' && out[out.size() - 2] != '.') out.pop_back();
+  if (std::string_view(out).substr(start) == "-0.0") {
+    out.resize(start);
+    out += "0.0";
+  }
+}
+
+// The same, the texts of recent values kept: a report places its items at a few
+// positions over and over, and formatting a number with its decimals is slow.
+void AppendRecFloat(std::string& out, double value) {
+  struct TKept {
+    std::uint64_t Bits = 0;
+    bool Set = false;
+    std::string Text;
+  };
+  static thread_local std::array<TKept, 512> kept;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  TKept& k = kept[static_cast<std::size_t>(((bits ^ (bits >> 31)) * 0x9E3779B97F4A7C15u) >> 55)];
+  if (!k.Set || k.Bits != bits) {
+    k.Text.clear();
+    AppendRecFloatAnew(k.Text, value);
+    k.Bits = bits;
+    k.Set = true;
+  }
+  out += k.Text;
+}
+
+}  // namespace
+
 std::string FormatRecFloat(double value) {
-  std::string s = fmt::format("{:.3f}", value);
-  while (s.size() > 1 && s.back() == '0' && s[s.size() - 2] != '.') s.pop_back();
-  if (s == "-0.0") s = "0.0";
+  std::string s;
+  AppendRecFloat(s, value);
   return s;
 }
 
@@ -72,9 +113,11 @@ bool ParseRecInt(std::string_view text, std::int32_t& value) {
 
 namespace {
 
-template <class T>
-void PutField(std::string& line, bool fresh, const T& value, const T& last, std::string text) {
-  if (fresh || !(value == last)) line += text;
+// The field's text is made only when it is written, straight onto the line: most fields
+// repeat the last item's.
+template <class T, class Put>
+void PutField(std::string& line, bool fresh, const T& value, const T& last, Put put) {
+  if (fresh || !(value == last)) put();
   line += '\t';
 }
 
@@ -84,36 +127,35 @@ std::string Cut(std::string_view s, std::size_t cap) {
 
 }  // namespace
 
-std::string EncodeRecItem(const TRecItem& in, TRecordFields& previous) {
-  TRecItem item = in;
-  item.AlignRule = Cut(in.AlignRule, 4);
-  item.FontName = Cut(in.FontName, 20);
+std::string EncodeRecItem(TRecItem item, TRecordFields& previous) {
+  if (item.AlignRule.size() > 4) item.AlignRule = Cut(item.AlignRule, 4);
+  if (item.FontName.size() > 20) item.FontName = Cut(item.FontName, 20);
   const TRecItem& last = previous.Last;
   const bool fresh = previous.Fresh;
   std::string line;
-  auto i = [](std::int32_t v) { return fmt::format("{}", v); };
-  PutField(line, fresh, item.AlignRule, last.AlignRule, item.AlignRule);
-  PutField(line, fresh, item.FontName, last.FontName, item.FontName);
-  PutField(line, fresh, item.Color, last.Color, i(item.Color));
-  PutField(line, fresh, item.Size, last.Size, i(item.Size));
-  PutField(line, fresh, item.FontStyle, last.FontStyle, i(item.FontStyle));
-  PutField(line, fresh, item.X, last.X, FormatRecFloat(item.X));
-  PutField(line, fresh, item.Y, last.Y, FormatRecFloat(item.Y));
-  PutField(line, fresh, item.Width, last.Width, FormatRecFloat(item.Width));
-  PutField(line, fresh, item.Height, last.Height, FormatRecFloat(item.Height));
-  PutField(line, fresh, item.EffectColor1, last.EffectColor1, i(item.EffectColor1));
-  PutField(line, fresh, item.Effect, last.Effect, FormatRecFloat(item.Effect));
-  PutField(line, fresh, item.EffectColor2, last.EffectColor2, i(item.EffectColor2));
-  PutField(line, fresh, item.EffectColor3, last.EffectColor3, i(item.EffectColor3));
-  PutField(line, fresh, item.EffectKind, last.EffectKind, i(item.EffectKind));
+  line.reserve(64 + item.Text.size());
+  auto i = [&line](std::int32_t v) { fmt::format_to(std::back_inserter(line), "{}", v); };
+  auto f = [&line](double v) { AppendRecFloat(line, v); };
+  PutField(line, fresh, item.AlignRule, last.AlignRule, [&] { line += item.AlignRule; });
+  PutField(line, fresh, item.FontName, last.FontName, [&] { line += item.FontName; });
+  PutField(line, fresh, item.Color, last.Color, [&] { i(item.Color); });
+  PutField(line, fresh, item.Size, last.Size, [&] { i(item.Size); });
+  PutField(line, fresh, item.FontStyle, last.FontStyle, [&] { i(item.FontStyle); });
+  PutField(line, fresh, item.X, last.X, [&] { f(item.X); });
+  PutField(line, fresh, item.Y, last.Y, [&] { f(item.Y); });
+  PutField(line, fresh, item.Width, last.Width, [&] { f(item.Width); });
+  PutField(line, fresh, item.Height, last.Height, [&] { f(item.Height); });
+  PutField(line, fresh, item.EffectColor1, last.EffectColor1, [&] { i(item.EffectColor1); });
+  PutField(line, fresh, item.Effect, last.Effect, [&] { f(item.Effect); });
+  PutField(line, fresh, item.EffectColor2, last.EffectColor2, [&] { i(item.EffectColor2); });
+  PutField(line, fresh, item.EffectColor3, last.EffectColor3, [&] { i(item.EffectColor3); });
+  PutField(line, fresh, item.EffectKind, last.EffectKind, [&] { i(item.EffectKind); });
   // A TAB inside the text would shift every field after it.
-  std::string text = item.Text;
-  std::replace(text.begin(), text.end(), '\t', ' ');
-  item.Text = text;
-  line += text;
+  std::replace(item.Text.begin(), item.Text.end(), '\t', ' ');
+  line += item.Text;
   line += '\t';
-  PutField(line, fresh, item.PageCondition, last.PageCondition, i(item.PageCondition));
-  previous.Last = item;
+  PutField(line, fresh, item.PageCondition, last.PageCondition, [&] { i(item.PageCondition); });
+  previous.Last = std::move(item);
   previous.Fresh = false;
   return line;
 }

@@ -61,8 +61,8 @@ std::string FormatRecFloat(double value);
 bool ParseRecFloat(std::string_view text, float& value);
 bool ParseRecInt(std::string_view text, std::int32_t& value);
 
-// The item as one line (without its line end).
-std::string EncodeRecItem(const TRecItem& item, TRecordFields& previous);
+// The item as one line (without its line end); taken by value, it becomes the previous one.
+std::string EncodeRecItem(TRecItem item, TRecordFields& previous);
 // Reads a line: empty fields give the previous values. False when a size, font style
 // or effect kind does not parse (the item still holds what could be read).
 bool DecodeRecItem(std::string_view line, TRecordFields& previous, TRecItem& item);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <utility>
 
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
@@ -53,7 +54,7 @@ void TPrintEngine::RecordItem(std::string_view text, const TStyleRec& s, float i
   item.EffectKind = s.Get(style::EffectKind);
   item.Text = text == "StartNewPage" ? std::string(" ") : std::string(text);
   item.PageCondition = s.Get(style::PageCondition);
-  std::string line = EncodeRecItem(item, writer_);
+  std::string line = EncodeRecItem(std::move(item), writer_);
   Recording.RecordedChars += static_cast<long>(line.size());
   Recording.Items.push_back(std::move(line));
   Recording.PageTable[static_cast<std::size_t>(PageNo + 1)] = Recording.ItemCount();

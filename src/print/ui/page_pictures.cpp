@@ -49,14 +49,26 @@ bool SaveImageFile(const QImage& picture, int format, const std::string& name) {
 }
 
 QImage RenderPreviewPage(int page, float zoom, QRect* pageArea) {
+  QImage image;
+  RenderPreviewPageOn(image, page, zoom, pageArea);
+  return image;
+}
+
+void RenderPreviewPageOn(QImage& image, int page, float zoom, QRect* pageArea) {
   TPrintEngine& e = PrintEngine();
   const int ppiX = e.PpiX > 0 ? e.PpiX : 96;
   const int ppiY = e.PpiY > 0 ? e.PpiY : 96;
   const int width = std::max(1, static_cast<int>(e.PageSizeWide * static_cast<float>(ppiX) * zoom));
   const int height = std::max(1, static_cast<int>(e.PageSizeHi * static_cast<float>(ppiY) * zoom));
-  QImage image(width, height, QImage::Format_RGB32);
-  image.setDotsPerMeterX(static_cast<int>(std::lround(ppiX / 0.0254)));
-  image.setDotsPerMeterY(static_cast<int>(std::lround(ppiY / 0.0254)));
+  const int dpmX = static_cast<int>(std::lround(ppiX / 0.0254));
+  const int dpmY = static_cast<int>(std::lround(ppiY / 0.0254));
+  if (image.width() != width || image.height() != height ||
+      image.format() != QImage::Format_RGB32 || image.dotsPerMeterX() != dpmX ||
+      image.dotsPerMeterY() != dpmY) {
+    image = QImage(width, height, QImage::Format_RGB32);
+    image.setDotsPerMeterX(dpmX);
+    image.setDotsPerMeterY(dpmY);
+  }
   image.fill(Qt::white);
   // Every page drawn is a new picture: the faces of its resolution are measured once.
   static std::map<int, TReportFontCache> faces;
@@ -67,7 +79,6 @@ QImage RenderPreviewPage(int page, float zoom, QRect* pageArea) {
     *pageArea = QRect(e.OffsetX, e.OffsetY, std::max(1, e.PrintableWidthPx),
                       std::max(1, e.PrintableHeightPx)) &
                 image.rect();
-  return image;
 }
 
 void SavePagesAsImages(int format, const std::string& fileName, int firstPage, double scale,

@@ -23,5 +23,8 @@ void SavePagesAsImages(int format, const std::string& fileName, int firstPage, d
 // The page replayed onto a picture at the zoom, at the screen's resolution, and the
 // page area within it.
 QImage RenderPreviewPage(int page, float zoom, QRect* pageArea = nullptr);
+// The same onto `image`, which is kept (and only cleared) when it has the page's size and
+// resolution already: a preview turning pages draws on one picture.
+void RenderPreviewPageOn(QImage& image, int page, float zoom, QRect* pageArea = nullptr);
 
 }  // namespace nrx

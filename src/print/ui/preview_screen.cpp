@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -187,15 +188,16 @@ void TfrmPreview::Add(std::string_view line) {
 
 void TfrmPreview::Replay() {
   TPrintEngine& e = PrintEngine();
-  page_ = RenderPreviewPage(e.RenderPage, e.Scale, &pageArea_);
-  QImage shown = page_;
+  // The page's picture is kept from one page to the next; the frame goes on the copy shown.
+  RenderPreviewPageOn(page_, e.RenderPage, e.Scale, &pageArea_);
+  QPixmap shown = QPixmap::fromImage(page_);
   {
     QPainter p(&shown);
     p.setPen(QPen(Qt::lightGray, 1, Qt::DotLine));
     p.setBrush(Qt::NoBrush);
     p.drawRect(pageArea_.adjusted(0, 0, -1, -1));
   }
-  Image1->setPixmap(QPixmap::fromImage(shown));
+  Image1->setPixmap(shown);
   Image1->resize(shown.size());
 }
 

@@ -17,6 +17,7 @@
 #include "league/rosters/team_sides.h"
 #include "reports/treasury/money_lists.h"
 #include "reports/treasury/money_print.h"
+#include "treasury/money_reads.h"
 #include "treasury/transactions.h"
 #include "treasury/weekly_fees_set.h"
 
@@ -238,6 +239,7 @@ void HideBowlerChainFrom(std::int32_t n, int bowlerId) {
 }  // namespace
 
 void PrintTeamActivityHistory(int teamPosition) {
+  TMoneyReads reads;  // the whole team file is read
   const int number = TeamOfPosition(teamPosition);
   std::map<std::string, TEntry> entries;
   std::map<std::int32_t, TTeamPayRec> kept;
@@ -276,6 +278,7 @@ void PrintTeamActivityHistory(int teamPosition) {
 }
 
 void PrintBowlerActivityHistory(int bowlerId, int teamPosition, const std::string& name) {
+  TMoneyReads reads;  // the whole bowler file is read
   const int number = teamPosition > 0 ? TeamOfPosition(teamPosition) : -1;
   std::map<std::string, TEntry> entries;
   std::map<std::int32_t, TBowlerPayRec> kept;
@@ -326,6 +329,7 @@ void PrintBowlerActivityHistory(int bowlerId, int teamPosition, const std::strin
 
 void HideBowlerPayments(int bowlerId) {
   if (bowlerId <= 0) return;
+  TMoneyReads reads;
   for (std::int32_t n = 1; n <= BowlerCount(); ++n) {
     TBowlerPayRec t;
     ReadBowlerTransaction(t, n);

@@ -19,6 +19,7 @@
 #include "reports/treasury/cash_receipts.h"
 #include "reports/treasury/treasury_print_internal.h"
 #include "treasury/money_folds.h"
+#include "treasury/money_reads.h"
 #include "treasury/sanction_money.h"
 #include "treasury/treasury_files.h"
 #include "treasury/weekly_fees_set.h"
@@ -224,6 +225,7 @@ void FeesDueSection() {
 }
 
 int TreasurerFrame(bool preview, int week, bool toWeek) {
+  TMoneyReads reads;  // every stored transaction is folded
   TPrintEngine& e = E();
   StartTreasuryReport(toWeek ? "Treasurer Report - YTD" : "Treasurer Report");
   const std::uint8_t options = toWeek ? 0xFF : Treasury().Header.Get(treasury::ReportOptions);
