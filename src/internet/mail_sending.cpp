@@ -31,7 +31,16 @@ bool Unreachable(CURLcode rc) {
 struct TAccount {
   std::string SmtpHost, PopHost, Login, Password, Method;
   unsigned SmtpPort = 25, PopPort = 110;
+  // The password may go to a server that offers no TLS.
+  bool PlainLogin = false;
 };
+
+// A password goes only over TLS, unless the account was set to log on without it.
+void Encryption(CURL* c, const TAccount& a, bool sendsPassword) {
+  const bool required = sendsPassword && !a.PlainLogin;
+  curl_easy_setopt(c, CURLOPT_USE_SSL,
+                   static_cast<long>(required ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+}
 
 // Stops a stalled server; a mail is small, so the limits are short.
 void Limits(CURL* c) {
@@ -41,13 +50,19 @@ void Limits(CURL* c) {
   curl_easy_setopt(c, CURLOPT_TIMEOUT, limits.TotalSeconds);
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, limits.LowSpeedBytes);
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, limits.LowSpeedSeconds);
-  curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
   const std::string& authorities = TransferAuthorityFile().native();
   if (!authorities.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, authorities.c_str());
 }
 
 std::size_t Discard(char*, std::size_t size, std::size_t count, void*) {
   return size * count;
+}
+
+std::string NoEncryptionText(const std::string& host) {
+  return "The mail server " + host +
+         " offers no encryption, so your password was not sent. If your provider has no "
+         "encrypted logon, tick \"" +
+         kPlainLoginCaption + "\" in the E-Mail settings; the password then travels unencrypted.";
 }
 
 // Empty when the POP box could be reached, logged on to and counted.
@@ -57,6 +72,7 @@ std::string CheckPopBox(const TAccount& a) {
     return "Unable to connect to POP server to verify credentials. Check your POP settings";
   CURL* c = curl.get();
   Limits(c);
+  Encryption(c, a, true);
   const std::string url = HostUrl("pop3", a.PopHost, a.PopPort) + "/";
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "pop3");
@@ -69,6 +85,7 @@ std::string CheckPopBox(const TAccount& a) {
     return "Unable to connect to POP server to verify credentials. Check your POP settings";
   if (rc == CURLE_LOGIN_DENIED)
     return "Unable to verify credentials with your POP server. Check you UserName and Password";
+  if (rc == CURLE_USE_SSL_FAILED) return NoEncryptionText(a.PopHost);
   return "Unable to check mail before sending. Contact your Internet provider.";
 }
 
@@ -101,6 +118,7 @@ CURLcode PerformSmtp(const TMailMessage& mail, const TAccount& a, TTransferView*
   if (!curl) return CURLE_FAILED_INIT;
   CURL* c = curl.get();
   Limits(c);
+  Encryption(c, a, a.Method != "NONE" && !a.Password.empty());
   const std::string url = HostUrl("smtp", a.SmtpHost, a.SmtpPort);
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp");
@@ -167,13 +185,14 @@ std::string SendMailMessage(const TMailMessage& mail, bool useMakerRelay,
   if (useMakerRelay) {
     const TInternetEndpoints& e = InternetEndpoints();
     a = {e.RelaySmtpHost, e.RelayPopHost, e.RelayLogin, e.RelayPassword,
-         "LOGIN",         a.SmtpPort,     a.PopPort};
+         "LOGIN",         a.SmtpPort,     a.PopPort,    e.PlainLogins};
   } else {
     a.SmtpHost = m.SMTPServer;
     a.PopHost = m.POPServer;
     a.Login = m.LoginName;
     a.Password = m.LoginPassword;
     a.Method = AuthMethodName(m.AuthMethod);
+    a.PlainLogin = m.PlainLogin;
   }
 
   if (!useMakerRelay && m.Authenticate) {
@@ -199,6 +218,8 @@ std::string SendMailMessage(const TMailMessage& mail, bool useMakerRelay,
         "Unable to connect to SMTP server to verify credentials. Check your mail server settings.";
   else if (rc == CURLE_LOGIN_DENIED)
     status = "Unable to verify credentials with your SMTP server. Check your Username and Password";
+  else if (rc == CURLE_USE_SSL_FAILED)
+    status = NoEncryptionText(a.SmtpHost);
   else
     return status;
   ShowInfo(status);

@@ -22,9 +22,13 @@ struct TMailMessage {
   std::vector<std::string> Bcc;
 };
 
+// The e-mail settings' choice to log on without encryption.
+inline constexpr const char* kPlainLoginCaption = "Log on without encryption";
+
 // "Success" or what went wrong; a failure to reach or log on to a server is also
 // shown to the user. With the user's settings and authentication on, the POP box is
-// checked first (POP before SMTP). TLS is taken when the server offers it.
+// checked first (POP before SMTP). A password goes only over TLS unless the account
+// was set to log on without encryption; TLS is taken whenever the server offers it.
 std::string SendMailMessage(const TMailMessage& mail, bool useMakerRelay,
                             const TOrvWEBINFO& settings, TTransferView* view);
 // The same with the settings read afresh.

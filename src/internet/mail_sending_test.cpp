@@ -35,6 +35,7 @@ class MailSendingTest : public test::PortsTest {
     m.LoginPassword = "s3cret";
     m.Authenticate = true;
     m.AuthMethod = 2;
+    m.PlainLogin = true;  // the local servers offer no TLS
     mail_ = {"Pat Lee",
              "pat@league.test",
              {"sec@league.test", "pres@league.test"},
@@ -125,7 +126,40 @@ TEST_F(MailSendingTest, RefusedServersAndLoginsAreShownAndNothingIsSent) {
   EXPECT_FALSE(fs::exists(dir_.Path() / "message-1.eml"));
 }
 
+// Without the account's choice to log on unencrypted, a server that offers no TLS never
+// sees the password, and the user is told why.
+TEST_F(MailSendingTest, NoPasswordGoesToAServerWithoutEncryption) {
+  settings_.Email.PlainLogin = false;
+  for (const bool pop : {true, false}) {
+    settings_.Email.Authenticate = pop;
+    const std::string status = SendMailMessage(mail_, false, settings_, nullptr);
+    EXPECT_NE(status.find("offers no encryption, so your password was not sent"), std::string::npos)
+        << status;
+    EXPECT_NE(status.find(kPlainLoginCaption), std::string::npos);
+    ExpectMessages({status});
+  }
+  EXPECT_FALSE(fs::exists(dir_.Path() / "auth.log"));
+  EXPECT_FALSE(fs::exists(dir_.Path() / "pop-auth.log"));
+  EXPECT_FALSE(fs::exists(dir_.Path() / "message-1.eml"));
+  // The same holds for the maker's relay unless its settings allow it.
+  InternetEndpoints().RelaySmtpHost = "127.0.0.1:" + std::to_string(smtpPort_);
+  InternetEndpoints().RelayLogin = "pat";
+  InternetEndpoints().RelayPassword = "s3cret";
+  InternetEndpoints().PlainLogins = false;
+  EXPECT_NE(SendMailMessage(mail_, true, settings_, nullptr), "Success");
+  ExpectMessages({"The mail server 127.0.0.1:" + std::to_string(smtpPort_) +
+                  " offers no encryption, so your password was not sent. If your provider has "
+                  "no encrypted logon, tick \"Log on without encryption\" in the E-Mail "
+                  "settings; the password then travels unencrypted."});
+  EXPECT_FALSE(fs::exists(dir_.Path() / "auth.log"));
+  // A mail sent with no logon at all needs no encryption.
+  settings_.Email.Authenticate = false;
+  settings_.Email.AuthMethod = 1;
+  EXPECT_EQ(SendMailMessage(mail_, false, settings_, nullptr), "Success");
+}
+
 TEST_F(MailSendingTest, TheMakersRelaySkipsThePopCheckAndUsesItsOwnAccount) {
+  InternetEndpoints().PlainLogins = true;
   InternetEndpoints().RelaySmtpHost = "127.0.0.1:" + std::to_string(smtpPort_);
   InternetEndpoints().RelayPopHost = "127.0.0.1:1";
   InternetEndpoints().RelayLogin = "pat";

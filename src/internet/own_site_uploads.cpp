@@ -65,6 +65,7 @@ bool UploadStandingsToSite(bool showMessage, int site) {
   account.User = work.User;
   account.Password = work.Password;
   account.RemotePath = work.RemoteFolder;
+  account.PlainLogin = settings.FTPPlainLogin;
   std::string status = "1";
   if (pages < 1) status = "There is no standing sheet page to upload.";
   for (int page = 1; page <= pages && status == "1"; ++page) {

@@ -66,6 +66,7 @@ class OwnSiteUploadsTest : public test::StandingSheetFixture {
   void SetUpWeb1(bool lowerCase, const std::string& password = "secret") {
     TOrvWEBINFO info;
     ReadInternetSettings(info);
+    info.FTPPlainLogin = true;  // the local server offers no TLS
     tOrvWeb& web1 = info.Sites[kSiteWeb1];
     web1.Use = true;
     web1.League.Host = "127.0.0.1:" + std::to_string(server_->Port());

@@ -20,12 +20,20 @@ void InitCurlOnce() {
 struct TransferState {
   std::string* body;
   TTransferView* view;
+  std::uint64_t maxBytes = UINT64_MAX;
+  bool tooLong = false;
 };
 
+// Keeps the reply, up to its cap: a server that never stops sending ends the transfer.
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
   auto* state = static_cast<TransferState*>(user);
-  state->body->append(data, size * count);
-  return size * count;
+  const std::size_t bytes = size * count;
+  if (state->body->size() + bytes > state->maxBytes) {
+    state->tooLong = true;
+    return 0;
+  }
+  state->body->append(data, bytes);
+  return bytes;
 }
 
 int Progress(void* user, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal,
@@ -65,6 +73,8 @@ int ErrorCode(CURLcode rc) {
     case CURLE_READ_ERROR:
     case CURLE_FILE_COULDNT_READ_FILE:
       return 302;
+    case CURLE_USE_SSL_FAILED:
+      return 146;
     case CURLE_URL_MALFORMAT:
       return 152;
     case CURLE_UNSUPPORTED_PROTOCOL:
@@ -137,6 +147,10 @@ void AppendLine(CurlListPtr& list, const std::string& line) {
   }
 }
 
+std::string ReplyTooLongText(std::uint64_t maxBytes) {
+  return "The reply is larger than " + std::to_string(maxBytes) + " bytes.";
+}
+
 std::filesystem::path& TransferAuthorityFile() {
   static std::filesystem::path file;
   return file;
@@ -150,7 +164,7 @@ TTransferResult HttpPost(const THttpRequest& request, TTransferView* view) {
     return result;
   }
   CURL* c = curl.get();
-  TransferState state{&result.Body, view};
+  TransferState state{&result.Body, view, request.MaxReplyBytes};
   char errorText[CURL_ERROR_SIZE] = {};
 
   CurlListPtr headers;
@@ -169,7 +183,10 @@ TTransferResult HttpPost(const THttpRequest& request, TTransferView* view) {
   const CURLcode rc = curl_easy_perform(c);
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.HttpStatus);
   Finish(rc, errorText, result);
-  if (rc == CURLE_OK && result.HttpStatus >= 400) {
+  if (state.tooLong) {
+    result.Code = 144;
+    result.Description = ReplyTooLongText(request.MaxReplyBytes);
+  } else if (rc == CURLE_OK && result.HttpStatus >= 400) {
     result.Code = 151;
     result.Description = std::to_string(result.HttpStatus);
     result.Body.clear();
@@ -234,7 +251,7 @@ TTransferResult HttpGetFile(const THttpRequest& request, const std::filesystem::
   Finish(rc, errorText, result);
   if (sink.tooLarge) {
     result.Code = 144;
-    result.Description = "The reply is larger than " + std::to_string(maxBytes) + " bytes.";
+    result.Description = ReplyTooLongText(maxBytes);
   } else if (rc == CURLE_OK && result.HttpStatus >= 400) {
     result.Code = 151;
     result.Description = std::to_string(result.HttpStatus);
@@ -266,7 +283,7 @@ TTransferResult FtpUpload(const TFtpRequest& request, TTransferView* view) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(request.LocalFile, ec);
   CURL* c = curl.get();
-  TransferState state{&result.Body, view};
+  TransferState state{&result.Body, view, THttpRequest().MaxReplyBytes};
   char errorText[CURL_ERROR_SIZE] = {};
   CommonOptions(c, request.Limits, state, errorText);
 
@@ -289,7 +306,9 @@ TTransferResult FtpUpload(const TFtpRequest& request, TTransferView* view) {
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
   curl_easy_setopt(c, CURLOPT_USERNAME, request.Account.User.c_str());
   curl_easy_setopt(c, CURLOPT_PASSWORD, request.Account.Password.c_str());
-  curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+  const bool encrypted = !request.Account.Password.empty() && !request.Account.PlainLogin;
+  curl_easy_setopt(c, CURLOPT_USE_SSL,
+                   static_cast<long>(encrypted ? CURLUSESSL_ALL : CURLUSESSL_TRY));
   curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_MULTICWD));
   if (!request.Account.Passive) curl_easy_setopt(c, CURLOPT_FTPPORT, "-");
   curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);

@@ -55,6 +55,10 @@ const char* FtpText(int code) {
       return "There was a problem with the reports file.";
     case 145:
       return "Can't open reports file for reading.";
+    case 146:
+      return "The server offers no encryption, so the password was not sent. If the site has "
+             "no encrypted logon, tick \"Log on without encryption\" in its settings; the "
+             "password then travels unencrypted.";
     case 147:
       return "There is an interface problem.";
     case 301:
@@ -89,6 +93,8 @@ std::string Http(int code) {
       return "No server specified in URL";
     case 153:
       return "Specified URLScheme is invalid.";
+    case 144:
+      return "The server's reply was too long, so the transfer was stopped.";
     case 301:
       return "User canceled transfer or operation was interrupted.";
     case 302:

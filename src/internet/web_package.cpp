@@ -601,6 +601,7 @@ bool SendWebPackage(bool showMessage) {
     ftp.User = e.WebServiceUploadLogin;
     ftp.Password = e.WebServiceUploadPassword;
     ftp.Passive = settings.ConnectViaProxy ? settings.FTPPassive : true;
+    ftp.PlainLogin = e.PlainLogins;
     const fs::path local = WebTempFolder() / (prefix + "Finalx00.zip");
     const std::string status = FtpUploadReport(PackageFileForSending(local),
                                                prefix + "Finalx00.cur", ftp, settings, nullptr);

@@ -280,6 +280,7 @@ TEST_F(WebPackageTest, TheOlderSendingAndItsCleanUp) {
   InternetEndpoints().WebServiceFtpHost = "127.0.0.1:" + std::to_string(ftp.Port());
   InternetEndpoints().WebServiceUploadLogin = "WandPocket";
   InternetEndpoints().WebServiceUploadPassword = "wembley";
+  InternetEndpoints().PlainLogins = true;  // the local server offers no TLS
   const std::string prefix = MakePackagePrefix();
   fs::create_directories(WebTempFolder());
   std::ofstream(PackageArchivePath(prefix)) << "the package";

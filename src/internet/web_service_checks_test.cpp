@@ -42,7 +42,8 @@ class WebServiceTest : public ::testing::Test {
   }
   void TearDown() override { TransferAuthorityFile().clear(); }
 
-  void Serve(const std::string& userReply, const std::string& leagueReply, bool tls = false) {
+  void Serve(const std::string& userReply, const std::string& leagueReply, bool tls = false,
+             const std::vector<std::string>& extra = {}) {
     server_.reset();
     const fs::path table = dir_.Write(
         "table.json", "{\"" + std::string(kUserPage) + "\": [200, \"" + userReply + "\"], \"" +
@@ -55,6 +56,7 @@ class WebServiceTest : public ::testing::Test {
       args.insert(args.end(), {"--cert", (dir_.Path() / "server.pem").string(), "--key",
                                (dir_.Path() / "server.key").string()});
     }
+    args.insert(args.end(), extra.begin(), extra.end());
     server_ = std::make_unique<test::TTestServer>(args);
     InternetEndpoints().WebServiceUrl =
         std::string(tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(server_->Port());
@@ -139,6 +141,13 @@ TEST_F(WebServiceTest, FailedPostsGiveTheUsersErrorText) {
   EXPECT_EQ(check.Text, "Error 10061.w - Could not connect to the server.");
   EXPECT_EQ(PostFile("http://127.0.0.1:1/x", dir_.Path() / "none.txt", 0, "", nullptr),
             "Can't open AttachedFile.");
+}
+
+TEST_F(WebServiceTest, AnEndlessReplyIsCutOffWithAClearReason) {
+  Serve("", "", false, {"--endless", kUserPage});
+  const TAccessCheck check = VerifyUserAccess("pat", "pw", 0, "", nullptr);
+  EXPECT_FALSE(check.Granted);
+  EXPECT_EQ(check.Text, "The server's reply was too long, so the transfer was stopped.");
 }
 
 TEST_F(WebServiceTest, CancelStopsThePost) {

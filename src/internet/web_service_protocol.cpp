@@ -104,10 +104,15 @@ bool PostCheck(const TWVConnection& connection, const std::string& path, const s
   // No step has a time limit of its own: Abort ends a hanging one.
   request.Limits.TotalSeconds = 0;
   request.Limits.LowSpeedSeconds = 0;
+  request.MaxReplyBytes = kCheckReplyBytes;
   const TTransferResult result = HttpPost(request, view);
   if (!result.Ok()) {
     reply.Failed = true;
-    if (SocketLevel(result.Code)) {
+    if (result.Code == 144) {
+      reply.Code = kWVCheckFailed;
+      reply.Message =
+          TransferErrorText("http", result.Code, result.Description) + " POINT-" + marks.Post;
+    } else if (SocketLevel(result.Code)) {
       reply.Code = kWVCheckUnreachable;
       reply.Message = TransferErrorText("http", result.Code, result.Description);
     } else {

@@ -45,12 +45,15 @@ using test::ClosedPort;
 class WVChecksTest : public ::testing::Test {
  protected:
   // The pages of `table` (JSON entries "path": [status, "body"]); others are missing.
-  void Serve(const std::string& entries) {
+  // `extra` are more options of the server ("--endless", path).
+  void Serve(const std::string& entries, const std::vector<std::string>& extra = {}) {
     server_.reset();
     const fs::path table = dir_.Write("table.json", "{" + entries + "}");
-    server_ = std::make_unique<test::TTestServer>(std::vector<std::string>{
-        NRX_PYTHON, test::TestServersFolder() + "/http_server.py", "--table", table.string(),
-        "--log", (dir_.Path() / "requests.log").string()});
+    std::vector<std::string> args{NRX_PYTHON, test::TestServersFolder() + "/http_server.py",
+                                  "--table",  table.string(),
+                                  "--log",    (dir_.Path() / "requests.log").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    server_ = std::make_unique<test::TTestServer>(args);
     connection_.ServiceUrl = "http://127.0.0.1:" + std::to_string(server_->Port());
     connection_.UserAgent = "Orv Software Report Upldrv2[1234]/4.0.1";
   }
@@ -120,6 +123,23 @@ TEST_F(WVChecksTest, FailuresCarryTheStepTheyReached) {
   }
 }
 
+// A reply that never ends is cut off at a small cap with a clear reason, not collected
+// until memory runs out.
+TEST_F(WVChecksTest, AnEndlessReplyStopsAtTheCap) {
+  for (const bool league : {false, true}) {
+    Serve("", {"--endless", league ? kLeaguePage : kUserPage});
+    tWVResponse reply;
+    if (league)
+      RunLeagueCheck(connection_, "4711", "LEAG7", reply, nullptr);
+    else
+      RunAccountCheck(connection_, "pat", "pw", reply, nullptr);
+    EXPECT_TRUE(reply.Failed);
+    EXPECT_EQ(reply.Code, kWVCheckFailed);
+    EXPECT_NE(reply.Message.find("reply was too long"), std::string::npos) << reply.Message;
+    EXPECT_LE(reply.Reply.size(), kCheckReplyBytes);
+  }
+}
+
 TEST_F(WVChecksTest, TheLeagueCheckGrantsOnlyWithCodeOne) {
   Serve(Page(kLeaguePage, "1,granted"));
   tWVResponse reply;
@@ -161,8 +181,10 @@ class WVUploadTest : public ::testing::Test {
     server_ = std::make_unique<test::TTestServer>(std::vector<std::string>{
         NRX_PYTHON, test::TestServersFolder() + "/ftp_server.py", "--user", "WandPocket", "wembley",
         Site().string(), "--log", Log().string()});
-    account_ = {"127.0.0.1", static_cast<unsigned>(server_->Port()), "WandPocket", "wembley", true,
-                ""};
+    // The local server offers no TLS.
+    account_ = {
+        "127.0.0.1", static_cast<unsigned>(server_->Port()), "WandPocket", "wembley", true, "",
+        true};
   }
   fs::path Site() const { return dir_.Path() / "site"; }
   fs::path Log() const { return dir_.Path() / "ftp.log"; }

@@ -5,7 +5,8 @@ POP3 server. Prints "<smtp port> <pop port>" first.
 SMTP saves each message as message-N.eml and its envelope as envelope-N.txt in --folder,
 and logs each AUTH (mechanism and user, never the password) to auth.log there; it
 accepts the login --user NAME PASSWORD (PLAIN and LOGIN) and refuses any other.
-POP3 accepts the same login and reports --messages messages.
+POP3 accepts the same login and reports --messages messages; each PASS is logged (user
+only) to pop-auth.log. Neither server offers TLS.
 """
 import argparse
 import asyncio
@@ -60,6 +61,8 @@ def main():
                 name = arg
                 writer.write(b"+OK\r\n")
             elif cmd == b"PASS":
+                with open(os.path.join(args.folder, "pop-auth.log"), "a") as f:
+                    f.write("PASS " + name.decode("latin-1") + "\n")
                 authorized = name == user and arg == password
                 writer.write(b"+OK\r\n" if authorized else b"-ERR refused\r\n")
             elif cmd == b"CAPA":

@@ -91,6 +91,7 @@ class EmailListScreenTest : public test::FourTeamLeagueTest {
     m.LoginName = "sec";
     m.LoginPassword = "pw";
     m.AuthMethod = 2;
+    m.PlainLogin = true;  // the local server offers no TLS
     ASSERT_TRUE(WriteInternetSettings(info));
   }
   void TearDown() override {

@@ -59,6 +59,7 @@ class SupportFormScreenTest : public test::FourTeamLeagueTest {
     e.RelaySmtpHost = "127.0.0.1:" + std::to_string(smtp);
     e.RelayLogin = "relay";
     e.RelayPassword = "pw";
+    e.PlainLogins = true;  // the local server offers no TLS
     e.SupportMailbox = "help@orv.test";
   }
   void TearDown() override {

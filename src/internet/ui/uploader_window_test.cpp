@@ -69,6 +69,7 @@ class UploaderWindowTest : public test::PortsTest {
     fs::create_directories(dir_.Path() / "site");
     InternetEndpoints().WebServiceUploadLogin = "WandPocket";
     InternetEndpoints().WebServiceUploadPassword = "wembley";
+    InternetEndpoints().PlainLogins = true;  // the local server offers no TLS
     package_ = dir_.Write("Web_Temp/leag7f200407finalx00.zip", "the package");
   }
   void TearDown() override {
