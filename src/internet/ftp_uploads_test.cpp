@@ -172,10 +172,12 @@ TEST_F(FtpUploadReportTest, ARefusedLoginMailsRetriesOnTheFallbackAndNotifies) {
   EXPECT_EQ(FtpUploadReport(report_, "t0815.tmp", account_, settings_, nullptr), "Success");
   const std::string error = Mail(1);
   EXPECT_NE(error.find("Subject: WV Transfer Error - Stage 1"), std::string::npos) << error;
-  EXPECT_NE(error.find("Result=Error 530.fi - Incorrect Login. Please check user and password "
-                       "settings.. Host=127.0.0.1\r\nPassive=True"),
+  // The text as a reader decodes it.
+  const std::string read = test::MailAsRead((dir_.Path() / "mail" / "message-1.eml").string());
+  EXPECT_NE(read.find("Result=Error 530.fi - Incorrect Login. Please check user and password "
+                      "settings.. Host=127.0.0.1\\r\\nPassive=True"),
             std::string::npos)
-      << error;
+      << read;
   EXPECT_NE(error.find("To: errors@maker.test"), std::string::npos);
   // The fallback leaves the temporary name; the notification names the file.
   EXPECT_EQ(test::ReadText(dir_.Path() / "other" / "t0815.tmp"), "PK report");

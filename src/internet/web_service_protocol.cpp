@@ -108,7 +108,7 @@ bool PostCheck(const TWVConnection& connection, const std::string& path, const s
   const TTransferResult result = HttpPost(request, view);
   if (!result.Ok()) {
     reply.Failed = true;
-    if (result.Code == 144) {
+    if (result.Code == 144 || (result.Code == 11013 && !result.Description.empty())) {
       reply.Code = kWVCheckFailed;
       reply.Message =
           TransferErrorText("http", result.Code, result.Description) + " POINT-" + marks.Post;

@@ -260,5 +260,25 @@ TEST(WVMailTest, OnePlainMailGoesToItsOneRecipientOrSaysWhyNot) {
   EXPECT_FALSE(reply.Message.empty());
 }
 
+// A server that takes the message and then says nothing: Cancel ends the send at once.
+TEST(WVMailTest, CancelEndsASendTheServerStallsAfterTheMessage) {
+  test::TempFolder dir;
+  fs::create_directories(dir.Path() / "mail");
+  test::TTestServer server({NRX_PYTHON, test::TestServersFolder() + "/mail_servers.py", "--folder",
+                            (dir.Path() / "mail").string(), "--user", "u", "p", "--stall-data"});
+  std::istringstream ports(server.FirstLine());
+  int smtp = 0;
+  ports >> smtp;
+  TWVMail mail{"league@lanes.test", "uploads@maker.test", "Week 7", "The standings are up.",
+               "127.0.0.1:" + std::to_string(smtp)};
+  test::TCancelAfter view(std::chrono::milliseconds(1500));
+  tWVResponse reply;
+  RunMailSend(mail, reply, &view);
+  EXPECT_TRUE(reply.Failed);
+  EXPECT_EQ(reply.Message, "The mail was cancelled.");
+  EXPECT_LT(view.SinceCancel(), 1000);
+  EXPECT_FALSE(fs::exists(dir.Path() / "mail" / "message-1.eml"));
+}
+
 }  // namespace
 }  // namespace nrx

@@ -163,7 +163,10 @@ TEST_F(SupportFormScreenTest, AFailedQuestionIsReportedEvenWhenTheCopyWentOut) {
   const auto shown = messages.Take();
   ASSERT_EQ(3u, shown.size());
   EXPECT_NE(kSent, shown[1].Message);
-  EXPECT_EQ("Failed, check log.xml for errors.", shown[1].Message);
+  // The failure says what the server refused.
+  EXPECT_TRUE(shown[1].Message.starts_with("The mail server 127.0.0.1:") &&
+              shown[1].Message.ends_with(" did not take the mail (RCPT failed: 553)."))
+      << shown[1].Message;
   EXPECT_EQ(kBusyTimes, shown[2].Message);
 }
 
