@@ -8,11 +8,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "internet/transfer_engine.h"
+#include "internet/transfer_window.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -80,6 +82,27 @@ class TCancelAfter : public TTransferView {
 
  private:
   Clock::time_point cancelAt_;
+};
+
+// A transfer window, installed while it lives, whose Cancel is pressed `after` a job
+// is shown.
+class TCancellingWindow : public TransferWindowPort {
+ public:
+  explicit TCancellingWindow(std::chrono::milliseconds after) : after_(after) {
+    SetTransferWindowPort(this);
+  }
+  ~TCancellingWindow() override { SetTransferWindowPort(nullptr); }
+  TTransferView* Show(std::string_view, std::string_view) override {
+    view = std::make_unique<TCancelAfter>(after_);
+    ++shown;
+    return view.get();
+  }
+  void Hide() override {}
+  std::unique_ptr<TCancelAfter> view;
+  int shown = 0;
+
+ private:
+  std::chrono::milliseconds after_;
 };
 
 inline std::string TestServersFolder() {
