@@ -267,6 +267,9 @@ TTransferResult HttpPost(const THttpRequest& request, TTransferView* view) {
 
   CurlListPtr headers;
   AppendLine(headers, "Content-Type: " + request.ContentType);
+  if (!request.Accept.empty()) AppendLine(headers, "Accept: " + request.Accept);
+  if (request.Http10)
+    curl_easy_setopt(c, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
   CommonOptions(c, request.Limits, state, errorText);
   curl_easy_setopt(c, CURLOPT_URL, request.Url.c_str());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");

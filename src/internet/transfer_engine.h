@@ -53,6 +53,8 @@ struct THttpRequest {
   std::string Body;
   std::string ContentType = "application/x-www-form-urlencoded";
   std::string UserAgent;
+  std::string Accept;       // empty: the library's own
+  bool Http10 = false;      // HTTP/1.0 rather than the library's choice
   std::string ProxyServer;  // empty: none
   unsigned ProxyPort = 80;
   TTransferLimits Limits;

@@ -77,8 +77,8 @@ TEST_F(WVChecksTest, TheAccountCheckReadsTheReplyTable) {
       {"1,4711", false, 1, 4711, "4711"},
       {"\\\"1\\\",4711\\r\\n", false, 1, 4711, "4711"},
       {"-1,Unknown user name", true, 10001, 0, "Unknown user name"},
-      // Only the code 1 lets the upload go on.
-      {"2,maybe", true, 10001, 0, "maybe"},
+      // Another code accepts and leaves the user ID as it was.
+      {"2,maybe", false, 2, 0, "maybe"},
   };
   for (const Case& c : cases) {
     Serve(Page(kUserPage, c.body));
@@ -92,6 +92,8 @@ TEST_F(WVChecksTest, TheAccountCheckReadsTheReplyTable) {
   const std::string log = test::ReadText(dir_.Path() / "requests.log");
   EXPECT_NE(log.find("\"body\": \"UserName=pat&Password=pw\""), std::string::npos) << log;
   EXPECT_NE(log.find("Orv Software Report Upldrv2[1234]/4.0.1"), std::string::npos);
+  EXPECT_NE(log.find("\"accept\": \"text/html, */*\""), std::string::npos) << log;
+  EXPECT_NE(log.find("\"version\": \"HTTP/1.1\""), std::string::npos) << log;
 }
 
 TEST_F(WVChecksTest, FailuresCarryTheStepTheyReached) {
@@ -148,8 +150,11 @@ TEST_F(WVChecksTest, TheLeagueCheckGrantsOnlyWithCodeOne) {
   EXPECT_FALSE(reply.Failed);
   EXPECT_EQ(reply.Code, 1);
   EXPECT_EQ(reply.Number, 4711);
-  EXPECT_NE(test::ReadText(dir_.Path() / "requests.log").find("UserID=4711&LeagueID=LEAG7"),
-            std::string::npos);
+  const std::string log = test::ReadText(dir_.Path() / "requests.log");
+  EXPECT_NE(log.find("UserID=4711&LeagueID=LEAG7"), std::string::npos);
+  // The league check speaks HTTP/1.0 and accepts pages and anything else.
+  EXPECT_NE(log.find("\"version\": \"HTTP/1.0\""), std::string::npos) << log;
+  EXPECT_NE(log.find("\"accept\": \"text/html, */*\""), std::string::npos) << log;
 
   Serve(Page(kLeaguePage, "0,Not your league"));
   RunLeagueCheck(connection_, "4711", "LEAG7", reply, nullptr);

@@ -2,7 +2,7 @@
 """A test web server on 127.0.0.1, port chosen by the system and printed first.
 
 Answers each request from a table (a JSON file: {"/path": [status, "body"]}; other
-paths get 404) and logs each request as a JSON line (method, path, headers, body).
+paths get 404) and logs each request as a JSON line (method, version, path, headers, body).
 With --cert and --key it speaks HTTPS. Paths given with --endless answer 200 and send
 without end until the client hangs up; paths given with --stall read the request and
 then say nothing (for at most two minutes).
@@ -32,6 +32,7 @@ def main():
             with open(args.log, "a", encoding="latin-1") as log:
                 log.write(json.dumps({
                     "method": self.command,
+                    "version": self.request_version,
                     "path": self.path,
                     "headers": {k.lower(): v for k, v in self.headers.items()},
                     "body": body.decode("latin-1"),
