@@ -91,7 +91,7 @@ TEST_F(FtpUploadsTest, NoPasswordGoesToASiteWithoutEncryption) {
   account_.PlainLogin = false;
   EXPECT_EQ(UploadSiteFiles("Web1", page1_.string(), false, account_, nullptr),
             "Error 146.fi - The server offers no encryption, so the password was not sent. If "
-            "the site has no encrypted logon, tick \"Log on without encryption\" in its "
+            "the site has no encrypted logon, allow logging on without encryption in its "
             "settings; the password then travels unencrypted.");
   const std::string log = test::ReadText(Log());
   EXPECT_EQ(log.find("PASS"), std::string::npos) << log;

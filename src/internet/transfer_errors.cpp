@@ -57,7 +57,7 @@ const char* FtpText(int code) {
       return "Can't open reports file for reading.";
     case 146:
       return "The server offers no encryption, so the password was not sent. If the site has "
-             "no encrypted logon, tick \"Log on without encryption\" in its settings; the "
+             "no encrypted logon, allow logging on without encryption in its settings; the "
              "password then travels unencrypted.";
     case 147:
       return "There is an interface problem.";

@@ -342,6 +342,8 @@ bool TfrmCustForm2002A::ValidateEmail() {
     status = SendMailMessage(SupportConfirmationMail(FromQString(txtEmail->text())), true, info_,
                              job.View());
   }
+  // The sending shows its own refusals of the server and the login; the rest is told here.
+  if (status != "Success" && !status.starts_with("Unable to ")) ShowInfo(status);
   return status == "Success";
 }
 

@@ -170,6 +170,20 @@ TEST_F(SupportFormScreenTest, AFailedQuestionIsReportedEvenWhenTheCopyWentOut) {
   EXPECT_EQ(kBusyTimes, shown[2].Message);
 }
 
+// A confirmation the server refuses is not a silent end: the user reads why.
+TEST_F(SupportFormScreenTest, ARefusedConfirmationSaysWhy) {
+  Open();
+  FillIn();
+  Retype(form->txtEmail, "nobody@lanes.test");
+  QTest::mouseClick(form->btnSendEmail, Qt::LeftButton);
+  const auto shown = messages.Take();
+  ASSERT_EQ(3u, shown.size());
+  EXPECT_NE(shown[1].Message.find("did not take the mail (RCPT failed: 550"), std::string::npos)
+      << shown[1].Message;
+  EXPECT_EQ(kBusyTimes, shown[2].Message);
+  EXPECT_EQ(0, Mails());
+}
+
 TEST_F(SupportFormScreenTest, TheLeagueButtonAttachesTheWeeksArchiveAndLeavesTheLeagueOpen) {
   Open();
   const int week = Rules().Get(rules::CurrentWeek);
