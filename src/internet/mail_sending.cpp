@@ -184,7 +184,7 @@ void Encryption(CURL* c, const TAccount& a, bool sendsPassword) {
 
 // Stops a stalled server; a mail is small, so the limits are short.
 void Limits(CURL* c) {
-  TTransferLimits limits;
+  const TTransferLimits& limits = MailLimits();
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, limits.ConnectSeconds);
   curl_easy_setopt(c, CURLOPT_TIMEOUT, limits.TotalSeconds);
@@ -353,6 +353,11 @@ std::string SmtpFailureText(CURLcode rc, const std::string& host, const std::str
 }  // namespace
 
 void RegisterMailComponent() {}
+
+TTransferLimits& MailLimits() {
+  static TTransferLimits limits;
+  return limits;
+}
 
 std::string SendMailMessage(const TMailMessage& mail, bool useMakerRelay,
                             const TOrvWEBINFO& settings, TTransferView* view) {

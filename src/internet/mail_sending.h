@@ -43,6 +43,10 @@ std::string SendMailMessage(const TMailMessage& mail, bool useMakerRelay, TTrans
 std::string SendPlainMail(const TMailMessage& mail, const std::string& smtpHost, unsigned smtpPort,
                           TTransferView* view, bool& unreachable);
 
+// The time limits of every mail transfer (the defaults of TTransferLimits); a server
+// that stays silent past them is reported as timed out.
+TTransferLimits& MailLimits();
+
 // The mail library's registration: libcurl needs none, so there is nothing to do.
 void RegisterMailComponent();
 

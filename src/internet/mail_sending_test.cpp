@@ -201,6 +201,22 @@ TEST_F(MailSendingTest, CancelEndsASendToASilentServer) {
   }
 }
 
+// A server that never answers is reported as timed out, not as one that cannot be
+// reached.
+TEST_F(MailSendingTest, ASilentServerTimesOut) {
+  test::TSilentServer silent;
+  settings_.Email.Authenticate = false;
+  settings_.Email.SMTPProxyPort = static_cast<std::uint16_t>(silent.Port());
+  const TTransferLimits kept = MailLimits();
+  MailLimits().ConnectSeconds = MailLimits().LowSpeedSeconds = 1;
+  const std::string status = SendMailMessage(mail_, false, settings_, nullptr);
+  MailLimits() = kept;
+  EXPECT_EQ(status,
+            "The mail server 127.0.0.1 stopped answering and the connection timed out; the mail "
+            "was not sent.");
+  ExpectNoMessages();
+}
+
 // A mail the server refuses says what the server refused, not where to look for it.
 TEST_F(MailSendingTest, ARefusedRecipientIsNamedInTheFailure) {
   mail_.To = {"nobody@league.test"};
