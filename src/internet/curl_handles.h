@@ -23,4 +23,14 @@ CurlPtr NewCurlHandle();
 // Adds a line to the list (a failed append leaves the list as it was).
 void AppendLine(CurlListPtr& list, const std::string& line);
 
+class TTransferView;
+
+// Runs the transfer on a worker thread while the calling thread keeps the view alive
+// (CancelRequested at least every 50 ms) and shows the progress. Cancel closes the
+// transfer's connections, so that it ends within a second even while the library waits
+// on a silent server: CURLE_ABORTED_BY_CALLBACK. The handle's progress and socket
+// callbacks are taken for this; its other callbacks run on the worker thread and must
+// not touch the view.
+CURLcode PerformWithCancel(CURL* c, TTransferView* view);
+
 }  // namespace nrx

@@ -133,6 +133,7 @@ std::string UploadReport(const fs::path& localFile, const std::string& remoteNam
   fallback.Host = e.MainWebFtpHost;
   fallback.User = e.FallbackLogin;
   fallback.Password = e.FallbackPassword;
+  fallback.PlainLogin = e.PlainLogins;
   status = UploadAttempt("Wyvale: Retry #1 - ", localFile, remoteName, fallback, false, view,
                          componentError);
   if (!componentError) {

@@ -32,7 +32,9 @@ class FtpUploadsTest : public ::testing::Test {
         std::vector<std::string>{NRX_PYTHON, test::TestServersFolder() + "/ftp_server.py", "--user",
                                  "pat", "secret", Site().string(), "--user", "fb", "quarrytune",
                                  (dir_.Path() / "other").string(), "--log", Log().string()});
-    account_ = {"127.0.0.1", static_cast<unsigned>(server_->Port()), "pat", "secret", true, ""};
+    // The local server offers no TLS.
+    account_ = {"127.0.0.1", static_cast<unsigned>(server_->Port()), "pat", "secret", true, "",
+                true};
     page1_ = dir_.Write("local/page1.png", "one");
     page2_ = dir_.Write("local/Page2.Png", "two");
   }
@@ -83,9 +85,22 @@ TEST_F(FtpUploadsTest, FailuresGiveTheirTextAndTheOtherFilesStillGo) {
   }
 }
 
+// Unless the account was set to log on unencrypted, a server without TLS never gets the
+// password and the user learns why.
+TEST_F(FtpUploadsTest, NoPasswordGoesToASiteWithoutEncryption) {
+  account_.PlainLogin = false;
+  EXPECT_EQ(UploadSiteFiles("Web1", page1_.string(), false, account_, nullptr),
+            "Error 146.fi - The server offers no encryption, so the password was not sent. If "
+            "the site has no encrypted logon, allow logging on without encryption in its "
+            "settings; the password then travels unencrypted.");
+  const std::string log = test::ReadText(Log());
+  EXPECT_EQ(log.find("PASS"), std::string::npos) << log;
+  EXPECT_FALSE(fs::exists(Site() / "PAGE1.PNG"));
+}
+
 TEST_F(FtpUploadsTest, AnUploadIsRenamedWhenAskedAndCanBeCancelled) {
   TFtpRequest request;
-  request.Account = {"127.0.0.1", account_.Port, "fb", "quarrytune", true, ""};
+  request.Account = {"127.0.0.1", account_.Port, "fb", "quarrytune", true, "", true};
   request.RemoteName = "tmp123.zip";
   request.LocalFile = page1_;
   request.RenameTo = "league.zip";
@@ -128,6 +143,7 @@ class FtpUploadReportTest : public FtpUploadsTest {
     e.MainWebUrl = "http://127.0.0.1:" + std::to_string(web_->Port());
     e.FallbackLogin = "fb";
     e.FallbackPassword = "quarrytune";
+    e.PlainLogins = true;
     e.UploadErrorMailbox = "errors@maker.test";
     e.UploadsMailbox = "uploads@maker.test";
     report_ = dir_.Write("local/league.zip", "PK report");
@@ -156,10 +172,12 @@ TEST_F(FtpUploadReportTest, ARefusedLoginMailsRetriesOnTheFallbackAndNotifies) {
   EXPECT_EQ(FtpUploadReport(report_, "t0815.tmp", account_, settings_, nullptr), "Success");
   const std::string error = Mail(1);
   EXPECT_NE(error.find("Subject: WV Transfer Error - Stage 1"), std::string::npos) << error;
-  EXPECT_NE(error.find("Result=Error 530.fi - Incorrect Login. Please check user and password "
-                       "settings.. Host=127.0.0.1\r\nPassive=True"),
+  // The text as a reader decodes it.
+  const std::string read = test::MailAsRead((dir_.Path() / "mail" / "message-1.eml").string());
+  EXPECT_NE(read.find("Result=Error 530.fi - Incorrect Login. Please check user and password "
+                      "settings.. Host=127.0.0.1\\r\\nPassive=True"),
             std::string::npos)
-      << error;
+      << read;
   EXPECT_NE(error.find("To: errors@maker.test"), std::string::npos);
   // The fallback leaves the temporary name; the notification names the file.
   EXPECT_EQ(test::ReadText(dir_.Path() / "other" / "t0815.tmp"), "PK report");

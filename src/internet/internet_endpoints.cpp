@@ -30,6 +30,7 @@ void ReadInternetEndpoints(const TIniFile& installed) {
   e.UploadErrorMailbox = installed.ReadString("Internet", "Upload Error Mailbox", "");
   e.UploadsMailbox = installed.ReadString("Internet", "Uploads Mailbox", "");
   e.SupportMailbox = installed.ReadString("Internet", "Support Mailbox", "");
+  e.PlainLogins = installed.ReadBool("Internet", "Plain Logins", false);
   UpdateSigningKey() = installed.ReadString("Internet", "Update Signing Key", "");
   // A relative file of authorities lies beside the installed settings.
   std::filesystem::path authorities =

@@ -40,6 +40,9 @@ struct TInternetEndpoints {
   std::string AolMailDomain;
   // Where the support form's questions go.
   std::string SupportMailbox;
+  // The maker's servers take their built-in logins without encryption ([Internet]
+  // "Plain Logins"); off, those passwords are sent only over TLS.
+  bool PlainLogins = false;
 };
 
 // "scheme://host:port"; a host that carries its own port (host:port) keeps it.

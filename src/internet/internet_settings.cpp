@@ -31,6 +31,7 @@ void TOrvWEBINFO::Reset() {
   HTTPProxyPort = 80;
   FTPProxyAddress.clear();
   FTPProxyPort = 21;
+  FTPPlainLogin = false;
   Email.Reset();
   for (tOrvWeb& site : Sites) site.Reset();
 }
@@ -197,6 +198,7 @@ bool ReadInternetSettings(TOrvWEBINFO& info, const TInternetIniPaths& paths) {
   info.FTPProxyAddress = Cut(p.ReadString("Firewall", "FTP_ProxyAddress", ""), 100);
   info.FTPProxyPort = ReadNumber<std::uint16_t>(p, "Firewall", "FTP_ProxyPort", 21);
   info.FTPPassive = p.ReadBool("Firewall", "FTP_Passive", false);
+  info.FTPPlainLogin = p.ReadBool("Firewall", "FTP_Plain_Login", false);
 
   tOrvemail& m = info.Email;
   m.SMTPProxyPort = ReadNumber<std::uint16_t>(p, "Firewall", "SMTP_ProxyPort", 25);
@@ -210,6 +212,7 @@ bool ReadInternetSettings(TOrvWEBINFO& info, const TInternetIniPaths& paths) {
   m.Authenticate = p.ReadBool("EMail", "Email_Authenticate", true);
   m.UseProxy = p.ReadBool("EMail", "Email_Use_Proxy", false);
   m.AuthMethod = ReadNumber<std::uint8_t>(p, "EMail", "Email_Auth_Method", 0);
+  m.PlainLogin = p.ReadBool("EMail", "Email_Plain_Login", false);
 
   for (int s = 0; s < 5; ++s) {
     tOrvWeb& site = info.Sites[static_cast<std::size_t>(s)];
@@ -249,6 +252,7 @@ bool WriteInternetSettings(const TOrvWEBINFO& info, const TInternetIniPaths& pat
   p.WriteString("Firewall", "FTP_ProxyAddress", info.FTPProxyAddress);
   p.WriteInteger("Firewall", "FTP_ProxyPort", info.FTPProxyPort);
   p.WriteBool("Firewall", "FTP_Passive", info.FTPPassive);
+  p.WriteBool("Firewall", "FTP_Plain_Login", info.FTPPlainLogin);
   const tOrvemail& m = info.Email;
   p.WriteInteger("Firewall", "SMTP_ProxyPort", m.SMTPProxyPort);
   p.WriteInteger("Firewall", "POP_ProxyPort", m.POPProxyPort);
@@ -261,6 +265,7 @@ bool WriteInternetSettings(const TOrvWEBINFO& info, const TInternetIniPaths& pat
   p.WriteBool("EMail", "Email_Authenticate", m.Authenticate);
   p.WriteBool("EMail", "Email_Use_Proxy", m.UseProxy);
   p.WriteInteger("EMail", "Email_Auth_Method", m.AuthMethod);
+  p.WriteBool("EMail", "Email_Plain_Login", m.PlainLogin);
 
   for (int s = 0; s < 5; ++s) {
     const tOrvWeb& site = info.Sites[static_cast<std::size_t>(s)];

@@ -61,6 +61,9 @@ struct tOrvemail {
   bool UseProxy = false;
   // 0 the mail library's choice, 1 "NONE", 2 "LOGIN", 3 "PLAIN", 4 "CRAM-MD5", 5 "NTLM".
   std::uint8_t AuthMethod = 0;
+  // The user chose to log on without encryption: the password may travel in the clear to
+  // a server that offers no TLS. Off, a password is sent only over TLS.
+  bool PlainLogin = false;
 };
 
 // The sites by index.
@@ -81,6 +84,8 @@ struct TOrvWEBINFO {
   std::string FTPProxyAddress;  // 100
   std::uint16_t FTPProxyPort = 21;
   bool FTPPassive = false;
+  // The user's FTP sites may take the password in the clear (see tOrvemail::PlainLogin).
+  bool FTPPlainLogin = false;
   tOrvemail Email;
   std::array<tOrvWeb, 6> Sites;
   bool UseWVAlternate = false;

@@ -101,6 +101,8 @@ TEST_F(InternetSettingsTest, WrittenSettingsReadBackWithPasswordsOnlyInOwnerOnly
   info.UseWVAlternate = true;
   info.Email.LoginPassword = "mail&pw";
   info.Email.AuthMethod = 3;
+  info.Email.PlainLogin = true;
+  info.FTPPlainLogin = true;
   info.Sites[kSiteWeb1].Use = true;
   info.Sites[kSiteWeb1].UseGlobal = true;
   info.Sites[kSiteWeb1].Passive = false;
@@ -129,6 +131,8 @@ TEST_F(InternetSettingsTest, WrittenSettingsReadBackWithPasswordsOnlyInOwnerOnly
   EXPECT_TRUE(back.UseWVAlternate);
   EXPECT_EQ(back.Email.LoginPassword, "mail&pw");
   EXPECT_EQ(back.Email.AuthMethod, 3);
+  EXPECT_TRUE(back.Email.PlainLogin);
+  EXPECT_TRUE(back.FTPPlainLogin);
   const tOrvWeb& web1 = back.Sites[kSiteWeb1];
   EXPECT_TRUE(web1.Use);
   EXPECT_FALSE(web1.Passive);

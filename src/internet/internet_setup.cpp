@@ -56,6 +56,7 @@ void ReadInternetSetup(TInternetSetup& s, const std::filesystem::path& path) {
   const int type = ini.ReadInteger(kSection, "Firewall Type", 0);
   s.FirewallType = type >= 0 && type <= 255 ? static_cast<std::uint8_t>(type) : 0;
   s.PassiveMode = ini.ReadBool(kSection, "Passive Mode", false);
+  s.PlainLogin = ini.ReadBool(kSection, "Plain Login", false);
 }
 
 void ReadInternetSetup() {
@@ -86,6 +87,7 @@ bool WriteInternetSetup(const TInternetSetup& s, const std::filesystem::path& pa
   ini.WriteInteger(kSection, "Port", s.Port);
   ini.WriteInteger(kSection, "Firewall Type", s.FirewallType);
   ini.WriteBool(kSection, "Passive Mode", s.PassiveMode);
+  ini.WriteBool(kSection, "Plain Login", s.PlainLogin);
   return ini.UpdateFile() == 0;
 }
 

@@ -30,6 +30,8 @@ struct TInternetSetup {
   std::string ProxyPassword;  // 50, stored only, in the credentials file
   std::uint8_t FirewallType = 0;
   bool PassiveMode = false;
+  // The upload account may log on without encryption (see TFtpAccount::PlainLogin).
+  bool PlainLogin = false;
 
   bool operator==(const TInternetSetup&) const = default;
 };

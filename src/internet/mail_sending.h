@@ -22,9 +22,15 @@ struct TMailMessage {
   std::vector<std::string> Bcc;
 };
 
-// "Success" or what went wrong; a failure to reach or log on to a server is also
-// shown to the user. With the user's settings and authentication on, the POP box is
-// checked first (POP before SMTP). TLS is taken when the server offers it.
+// The e-mail settings' choice to log on without encryption.
+inline constexpr const char* kPlainLoginCaption = "Log on without encryption";
+
+// "Success" or what went wrong; a failure to reach, trust or log on to a server is also
+// shown to the user (those texts begin "Unable to "). With the user's settings and
+// authentication on, the POP box is checked first (POP before SMTP). A password goes
+// only over TLS unless the account was set to log on without encryption; TLS is taken
+// whenever the server offers it. The view's Cancel ends the sending at any step.
+// The mail is one MIME message: the program's Windows-1252 texts become UTF-8 here.
 std::string SendMailMessage(const TMailMessage& mail, bool useMakerRelay,
                             const TOrvWEBINFO& settings, TTransferView* view);
 // The same with the settings read afresh.
@@ -36,6 +42,10 @@ std::string SendMailMessage(const TMailMessage& mail, bool useMakerRelay, TTrans
 // server could not be reached at all.
 std::string SendPlainMail(const TMailMessage& mail, const std::string& smtpHost, unsigned smtpPort,
                           TTransferView* view, bool& unreachable);
+
+// The time limits of every mail transfer (the defaults of TTransferLimits); a server
+// that stays silent past them is reported as timed out.
+TTransferLimits& MailLimits();
 
 // The mail library's registration: libcurl needs none, so there is nothing to do.
 void RegisterMailComponent();

@@ -89,7 +89,7 @@ TMailMessage TMassEmailList::BuildMail(const std::string& secretaryAddress,
     mail.Bcc.push_back(TrimText(entries_[i].Bowler.Email));
   mail.Subject = subject;
   mail.Body = body;
-  mail.Attachments = ExistingAttachments(attachments);
+  mail.Attachments = AttachmentPaths(attachments);
   return mail;
 }
 
@@ -116,15 +116,14 @@ int TMassEmailList::MarkLabels() {
   return marked;
 }
 
-std::vector<std::filesystem::path> ExistingAttachments(std::string_view names) {
+std::vector<std::filesystem::path> AttachmentPaths(std::string_view names) {
   std::vector<std::filesystem::path> files;
   std::size_t from = 0;
   while (from <= names.size()) {
     std::size_t comma = names.find(',', from);
     if (comma == std::string_view::npos) comma = names.size();
     const std::string name = TrimText(std::string(names.substr(from, comma - from)));
-    std::error_code ec;
-    if (!name.empty() && std::filesystem::is_regular_file(name, ec)) files.emplace_back(name);
+    if (!name.empty()) files.emplace_back(name);
     from = comma + 1;
   }
   return files;

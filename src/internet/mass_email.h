@@ -63,7 +63,7 @@ class TMassEmailList {
   // Ticked entries already e-mailed.
   int AlreadySent() const;
   // One mail from the secretary to the secretary, every new recipient blind-copied;
-  // of the attachments (comma separated) those that are files.
+  // the attachments (comma separated, in the file system's encoding).
   TMailMessage BuildMail(const std::string& secretaryAddress, const std::string& subject,
                          const std::string& body, std::string_view attachments) const;
   // The new recipients marked e-mailed (once the mail went out); how many.
@@ -77,7 +77,8 @@ class TMassEmailList {
   TMassEmailCounts counts_;
 };
 
-// The names of a comma-separated list that exist as files, in order.
-std::vector<std::filesystem::path> ExistingAttachments(std::string_view names);
+// The names of a comma-separated list (in the file system's encoding), in order. Each is
+// kept, so that the sending names a missing one rather than dropping it.
+std::vector<std::filesystem::path> AttachmentPaths(std::string_view names);
 
 }  // namespace nrx

@@ -7,6 +7,7 @@
 #include "foundation/text_numbers.h"
 #include "internet/ftp_uploads.h"
 #include "internet/internet_endpoints.h"
+#include "internet/transfer_window.h"
 #include "internet/web_package.h"
 #include "internet/web_service_protocol.h"
 #include "league/lifecycle/open_league.h"
@@ -65,15 +66,20 @@ bool UploadStandingsToSite(bool showMessage, int site) {
   account.User = work.User;
   account.Password = work.Password;
   account.RemotePath = work.RemoteFolder;
+  account.PlainLogin = settings.FTPPlainLogin;
   std::string status = "1";
   if (pages < 1) status = "There is no standing sheet page to upload.";
-  for (int page = 1; page <= pages && status == "1"; ++page) {
-    char number[8];
-    std::snprintf(number, sizeof number, "%02d", page % 100);
-    // The pictures are written in lower case.
-    const fs::path file =
-        FindFileAnyCase(base.string() + number + PictureExtension(work.PictureFormat));
-    status = UploadSiteFiles("", file.string(), work.LowerCase, account, nullptr);
+  if (pages >= 1) {
+    // The transfer window keeps the program alive and takes Cancel.
+    TTransferJob job("Uploading Standings", "Sending the standing sheet to your site");
+    for (int page = 1; page <= pages && status == "1"; ++page) {
+      char number[8];
+      std::snprintf(number, sizeof number, "%02d", page % 100);
+      // The pictures are written in lower case.
+      const fs::path file =
+          FindFileAnyCase(base.string() + number + PictureExtension(work.PictureFormat));
+      status = UploadSiteFiles("", file.string(), work.LowerCase, account, job.View());
+    }
   }
   DeletePrefixedFiles(folder, TrimText(r.Get(rules::LeagueName)));
   if (status != "1") {

@@ -66,6 +66,7 @@ class OwnSiteUploadsTest : public test::StandingSheetFixture {
   void SetUpWeb1(bool lowerCase, const std::string& password = "secret") {
     TOrvWEBINFO info;
     ReadInternetSettings(info);
+    info.FTPPlainLogin = true;  // the local server offers no TLS
     tOrvWeb& web1 = info.Sites[kSiteWeb1];
     web1.Use = true;
     web1.League.Host = "127.0.0.1:" + std::to_string(server_->Port());
@@ -113,6 +114,25 @@ TEST_F(OwnSiteUploadsTest, AFailedPageStopsTheUploadWithItsStatus) {
   const auto shown = messages.Take();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].Message.rfind("Error ", 0), 0u) << shown[0].Message;
+}
+
+// A site that takes the connection and never answers: the window's Cancel ends the
+// upload within a second, and the window is serviced all along.
+TEST_F(OwnSiteUploadsTest, CancelEndsAnUploadToASilentSite) {
+  test::TSilentServer silent;
+  SetUpWeb1(false);
+  TOrvWEBINFO info;
+  ReadInternetSettings(info);
+  info.Sites[kSiteWeb1].League.Host = "127.0.0.1:" + std::to_string(silent.Port());
+  ASSERT_TRUE(WriteInternetSettings(info));
+  test::TCancellingWindow window(std::chrono::milliseconds(400));
+  EXPECT_FALSE(UploadStandingsToSite(true, 1));
+  ASSERT_EQ(window.shown, 1);
+  EXPECT_LT(window.view->SinceCancel(), 1000);
+  EXPECT_GE(window.view->looks, 5);
+  const auto shown = messages.Take();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].Message.find("User canceled transfer"), std::string::npos) << shown[0].Message;
 }
 
 TEST_F(OwnSiteUploadsTest, ASheetOfNoPagesIsAFailedUpload) {

@@ -202,6 +202,7 @@ TFtpAccount ReportUploadAccount(const TInternetSetup& setup) {
   a.Password = setup.UploadPassword;
   a.RemotePath = setup.Path;
   a.Passive = setup.PassiveMode;
+  a.PlainLogin = setup.PlainLogin;
   if (setup.UseFirewall) {
     a.Host = setup.ProxyName;
     a.Port = setup.Port;

@@ -171,6 +171,7 @@ class ReportUploadFtpTest : public ::testing::Test {
     setup_.UploadName = "pat";
     setup_.UploadPassword = "secret";
     setup_.PassiveMode = true;
+    setup_.PlainLogin = true;  // the local server offers no TLS
     files_ = {dir_.Write("out/Tuesdaystandg01.gif", "page one"),
               dir_.Write("out/Tuesdaystandg02.gif", "page two")};
   }

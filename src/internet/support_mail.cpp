@@ -83,7 +83,7 @@ TMailMessage SupportMail(const TSupportRequest& r, bool toSupport,
     mail.To = {r.Email};
     mail.FromName = "Your Orv Software Program";
   }
-  if (r.SendFiles) mail.Attachments = ExistingAttachments(r.Attachments);
+  if (r.SendFiles) mail.Attachments = AttachmentPaths(r.Attachments);
 
   std::vector<std::string> body;
   const bool filesNamed = r.SendFiles && IsNonBlank(r.Attachments);

@@ -22,7 +22,7 @@ struct TSupportRequest {
   std::string Customer;
   std::string Email;
   std::vector<std::string> Questions;  // the questionnaire, line by line
-  std::string Attachments;             // comma separated
+  std::string Attachments;             // comma separated, in the file system's encoding
   bool SendFiles = false;
   bool IncludeComputer = true;
   std::vector<std::string> Computer;  // ComputerDescription's lines

@@ -115,8 +115,9 @@ TEST_F(SupportMailBodyTest, NamedFilesAreAttachedWhenTickedAndTheHeadingSaysSo) 
   r.SendFiles = false;
   EXPECT_TRUE(SupportMail(r, true, "").Attachments.empty());
   r.SendFiles = true;
+  // Every name is kept: the sending names a missing one instead of dropping it.
   const TMailMessage mail = SupportMail(r, true, "");
-  EXPECT_EQ(std::vector<std::filesystem::path>{file}, mail.Attachments);
+  EXPECT_EQ((std::vector<std::filesystem::path>{dir.Path() / "gone.zip", file}), mail.Attachments);
   EXPECT_EQ(
       "-- Customer's support Message (Note: File is attached): "
       "---------------------------------------------------",

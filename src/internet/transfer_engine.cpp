@@ -1,12 +1,22 @@
 #include "internet/transfer_engine.h"
 
 #include "internet/curl_handles.h"
+#include "internet/transfer_errors.h"
 
 #include <curl/curl.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 namespace nrx {
 
@@ -19,22 +29,59 @@ void InitCurlOnce() {
 
 struct TransferState {
   std::string* body;
-  TTransferView* view;
+  TTransferView* view;  // kept for the callers' sake; only PerformWithCancel calls it
+  std::uint64_t maxBytes = UINT64_MAX;
+  bool tooLong = false;
 };
 
+// Keeps the reply, up to its cap: a server that never stops sending ends the transfer.
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
   auto* state = static_cast<TransferState*>(user);
-  state->body->append(data, size * count);
-  return size * count;
+  const std::size_t bytes = size * count;
+  if (state->body->size() + bytes > state->maxBytes) {
+    state->tooLong = true;
+    return 0;
+  }
+  state->body->append(data, bytes);
+  return bytes;
 }
 
-int Progress(void* user, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal,
-             curl_off_t upNow) {
-  auto* state = static_cast<TransferState*>(user);
-  if (!state->view) return 0;
+// What the worker thread of PerformWithCancel shares with the thread that waits.
+struct CancellableRun {
+  std::mutex lock;
+  std::condition_variable finished;
+  bool done = false;
+  std::vector<curl_socket_t> sockets;  // the transfer's open connections
+  std::atomic<int> percent{-1};
+  std::atomic<bool> cancelled{false};
+};
+
+int RunProgress(void* user, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal,
+                curl_off_t upNow) {
+  auto* run = static_cast<CancellableRun*>(user);
   const curl_off_t total = downTotal + upTotal;
-  if (total > 0) state->view->SetProgress(static_cast<int>((downNow + upNow) * 100 / total));
-  return state->view->CancelRequested() ? 1 : 0;
+  if (total > 0) run->percent = static_cast<int>((downNow + upNow) * 100 / total);
+  return run->cancelled ? 1 : 0;
+}
+
+curl_socket_t OpenSocket(void* user, curlsocktype, curl_sockaddr* address) {
+  auto* run = static_cast<CancellableRun*>(user);
+  const curl_socket_t s = ::socket(address->family, address->socktype, address->protocol);
+  if (s == CURL_SOCKET_BAD) return s;
+  const std::lock_guard<std::mutex> hold(run->lock);
+  // Cancelled before it opened: the connection fails at once.
+  if (run->cancelled) ::shutdown(s, SHUT_RDWR);
+  run->sockets.push_back(s);
+  return s;
+}
+
+int CloseSocket(void* user, curl_socket_t s) {
+  auto* run = static_cast<CancellableRun*>(user);
+  {
+    const std::lock_guard<std::mutex> hold(run->lock);
+    std::erase(run->sockets, s);
+  }
+  return ::close(s);
 }
 
 // The library's result as an error code of the user's texts.
@@ -65,6 +112,8 @@ int ErrorCode(CURLcode rc) {
     case CURLE_READ_ERROR:
     case CURLE_FILE_COULDNT_READ_FILE:
       return 302;
+    case CURLE_USE_SSL_FAILED:
+      return 146;
     case CURLE_URL_MALFORMAT:
       return 152;
     case CURLE_UNSUPPORTED_PROTOCOL:
@@ -98,9 +147,6 @@ void CommonOptions(CURL* c, const TTransferLimits& limits, TransferState& state,
   if (!authorities.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, authorities.c_str());
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Collect);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &state);
-  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Progress);
-  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &state);
 }
 
 // An empty text keeps the library from taking a proxy from the environment.
@@ -117,6 +163,26 @@ void Finish(CURLcode rc, const char* errorText, TTransferResult& result) {
   }
 }
 
+// A refused certificate says which server and why (see CertificateRefusalText).
+void ExplainCertificate(CURLcode rc, const std::string& server, TTransferResult& result) {
+  if (rc == CURLE_PEER_FAILED_VERIFICATION)
+    result.Description = CertificateRefusalText(server, result.Description);
+}
+
+// The host of an address, for the user's messages.
+std::string UrlHost(const std::string& url) {
+  std::string host = url;
+  if (CURLU* u = curl_url()) {
+    char* part = nullptr;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(u, CURLUPART_HOST, &part, 0) == CURLUE_OK && part)
+      host = part;
+    curl_free(part);
+    curl_url_cleanup(u);
+  }
+  return host;
+}
+
 std::string Escaped(CURL* c, std::string_view text) {
   std::unique_ptr<char, decltype(&curl_free)> e(
       curl_easy_escape(c, text.data(), static_cast<int>(text.size())), curl_free);
@@ -130,11 +196,57 @@ CurlPtr NewCurlHandle() {
   return CurlPtr(curl_easy_init());
 }
 
+CURLcode PerformWithCancel(CURL* c, TTransferView* view) {
+  // Cancel pressed before the start: nothing is sent.
+  if (view && view->CancelRequested()) return CURLE_ABORTED_BY_CALLBACK;
+  CancellableRun run;
+  // Every connection closes with the transfer, while the socket callbacks are valid.
+  curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, RunProgress);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, &run);
+  curl_easy_setopt(c, CURLOPT_OPENSOCKETFUNCTION, OpenSocket);
+  curl_easy_setopt(c, CURLOPT_OPENSOCKETDATA, &run);
+  curl_easy_setopt(c, CURLOPT_CLOSESOCKETFUNCTION, CloseSocket);
+  curl_easy_setopt(c, CURLOPT_CLOSESOCKETDATA, &run);
+  CURLcode rc = CURLE_OK;
+  std::thread worker([&] {
+    rc = curl_easy_perform(c);
+    const std::lock_guard<std::mutex> hold(run.lock);
+    run.done = true;
+    run.finished.notify_all();
+  });
+  std::unique_lock<std::mutex> hold(run.lock);
+  while (!run.done) {
+    run.finished.wait_for(hold, std::chrono::milliseconds(50));
+    if (run.done || !view) continue;
+    hold.unlock();
+    if (const int percent = run.percent.exchange(-1); percent >= 0) view->SetProgress(percent);
+    const bool cancel = !run.cancelled && view->CancelRequested();
+    hold.lock();
+    if (cancel) {
+      // A library call that waits on a silent server wakes when its connection goes.
+      run.cancelled = true;
+      for (const curl_socket_t s : run.sockets) ::shutdown(s, SHUT_RDWR);
+    }
+  }
+  hold.unlock();
+  worker.join();
+  // The options point at this frame: the handle must not call them again.
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, nullptr);
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 1L);
+  return run.cancelled && rc != CURLE_OK ? CURLE_ABORTED_BY_CALLBACK : rc;
+}
+
 void AppendLine(CurlListPtr& list, const std::string& line) {
   if (curl_slist* grown = curl_slist_append(list.get(), line.c_str())) {
     (void)list.release();
     list.reset(grown);
   }
+}
+
+std::string ReplyTooLongText(std::uint64_t maxBytes) {
+  return "The reply is larger than " + std::to_string(maxBytes) + " bytes.";
 }
 
 std::filesystem::path& TransferAuthorityFile() {
@@ -150,11 +262,14 @@ TTransferResult HttpPost(const THttpRequest& request, TTransferView* view) {
     return result;
   }
   CURL* c = curl.get();
-  TransferState state{&result.Body, view};
+  TransferState state{&result.Body, view, request.MaxReplyBytes};
   char errorText[CURL_ERROR_SIZE] = {};
 
   CurlListPtr headers;
   AppendLine(headers, "Content-Type: " + request.ContentType);
+  if (!request.Accept.empty()) AppendLine(headers, "Accept: " + request.Accept);
+  if (request.Http10)
+    curl_easy_setopt(c, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
   CommonOptions(c, request.Limits, state, errorText);
   curl_easy_setopt(c, CURLOPT_URL, request.Url.c_str());
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -166,10 +281,14 @@ TTransferResult HttpPost(const THttpRequest& request, TTransferView* view) {
   const std::string proxy = ProxyText(request);
   curl_easy_setopt(c, CURLOPT_PROXY, proxy.c_str());
 
-  const CURLcode rc = curl_easy_perform(c);
+  const CURLcode rc = PerformWithCancel(c, view);
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.HttpStatus);
   Finish(rc, errorText, result);
-  if (rc == CURLE_OK && result.HttpStatus >= 400) {
+  ExplainCertificate(rc, UrlHost(request.Url), result);
+  if (state.tooLong) {
+    result.Code = 144;
+    result.Description = ReplyTooLongText(request.MaxReplyBytes);
+  } else if (rc == CURLE_OK && result.HttpStatus >= 400) {
     result.Code = 151;
     result.Description = std::to_string(result.HttpStatus);
     result.Body.clear();
@@ -228,13 +347,14 @@ TTransferResult HttpGetFile(const THttpRequest& request, const std::filesystem::
   const std::string proxy = ProxyText(request);
   curl_easy_setopt(c, CURLOPT_PROXY, proxy.c_str());
 
-  const CURLcode rc = curl_easy_perform(c);
+  const CURLcode rc = PerformWithCancel(c, view);
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &result.HttpStatus);
   const bool closed = std::fclose(out.release()) == 0;
   Finish(rc, errorText, result);
+  ExplainCertificate(rc, UrlHost(request.Url), result);
   if (sink.tooLarge) {
     result.Code = 144;
-    result.Description = "The reply is larger than " + std::to_string(maxBytes) + " bytes.";
+    result.Description = ReplyTooLongText(maxBytes);
   } else if (rc == CURLE_OK && result.HttpStatus >= 400) {
     result.Code = 151;
     result.Description = std::to_string(result.HttpStatus);
@@ -266,7 +386,7 @@ TTransferResult FtpUpload(const TFtpRequest& request, TTransferView* view) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(request.LocalFile, ec);
   CURL* c = curl.get();
-  TransferState state{&result.Body, view};
+  TransferState state{&result.Body, view, THttpRequest().MaxReplyBytes};
   char errorText[CURL_ERROR_SIZE] = {};
   CommonOptions(c, request.Limits, state, errorText);
 
@@ -289,7 +409,9 @@ TTransferResult FtpUpload(const TFtpRequest& request, TTransferView* view) {
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
   curl_easy_setopt(c, CURLOPT_USERNAME, request.Account.User.c_str());
   curl_easy_setopt(c, CURLOPT_PASSWORD, request.Account.Password.c_str());
-  curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+  const bool encrypted = !request.Account.Password.empty() && !request.Account.PlainLogin;
+  curl_easy_setopt(c, CURLOPT_USE_SSL,
+                   static_cast<long>(encrypted ? CURLUSESSL_ALL : CURLUSESSL_TRY));
   curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_MULTICWD));
   if (!request.Account.Passive) curl_easy_setopt(c, CURLOPT_FTPPORT, "-");
   curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
@@ -305,8 +427,9 @@ TTransferResult FtpUpload(const TFtpRequest& request, TTransferView* view) {
     curl_easy_setopt(c, CURLOPT_POSTQUOTE, rename.get());
   }
 
-  const CURLcode rc = curl_easy_perform(c);
+  const CURLcode rc = PerformWithCancel(c, view);
   Finish(rc, errorText, result);
+  ExplainCertificate(rc, request.Account.Host, result);
   if (rc == CURLE_LOGIN_DENIED) result.Description = "141: 530 " + result.Description;
   if (view) view->SetProgress(100);
   return result;

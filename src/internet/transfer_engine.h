@@ -45,14 +45,21 @@ struct TTransferLimits {
   long LowSpeedSeconds = 60;
 };
 
+// Enough for the one-line replies of the web service's checks.
+inline constexpr std::uint64_t kCheckReplyBytes = 16 * 1024;
+
 struct THttpRequest {
   std::string Url;
   std::string Body;
   std::string ContentType = "application/x-www-form-urlencoded";
   std::string UserAgent;
+  std::string Accept;       // empty: the library's own
+  bool Http10 = false;      // HTTP/1.0 rather than the library's choice
   std::string ProxyServer;  // empty: none
   unsigned ProxyPort = 80;
   TTransferLimits Limits;
+  // A reply kept in memory stops the transfer past this size (error 144).
+  std::uint64_t MaxReplyBytes = 1 << 20;
 };
 
 struct TTransferResult {
@@ -66,8 +73,12 @@ struct TTransferResult {
 // The file of trusted authorities TLS is verified against; empty: the system's.
 std::filesystem::path& TransferAuthorityFile();
 
-// Posts the body; an HTTP error status is error 151 with the status as its description.
+// Posts the body; an HTTP error status is error 151 with the status as its description. A
+// reply longer than the request's MaxReplyBytes is error 144 (see ReplyTooLongText).
 TTransferResult HttpPost(const THttpRequest& request, TTransferView* view);
+
+// The description of a reply cut off at `maxBytes`.
+std::string ReplyTooLongText(std::uint64_t maxBytes);
 
 // Fetches the address into `file` (written whole or not at all: a failed, cancelled or
 // oversized fetch leaves no file). A reply larger than `maxBytes` is error 144.
@@ -81,6 +92,9 @@ struct TFtpAccount {
   std::string Password;
   bool Passive = true;
   std::string RemotePath;  // empty: the login folder
+  // The user chose to log on without encryption. Off, a password goes only over TLS: a
+  // server that offers none is error 146 and never sees it.
+  bool PlainLogin = false;
 };
 
 struct TFtpRequest {
@@ -94,7 +108,8 @@ struct TFtpRequest {
   TTransferLimits Limits;
 };
 
-// Uploads one file in binary mode, taking TLS when the server offers it. A refused
+// Uploads one file in binary mode, taking TLS when the server offers it (and requiring it
+// for a password, see TFtpAccount::PlainLogin). A refused
 // login is error 141 with a description beginning "141: 530".
 TTransferResult FtpUpload(const TFtpRequest& request, TTransferView* view);
 

@@ -55,6 +55,10 @@ const char* FtpText(int code) {
       return "There was a problem with the reports file.";
     case 145:
       return "Can't open reports file for reading.";
+    case 146:
+      return "The server offers no encryption, so the password was not sent. If the site has "
+             "no encrypted logon, allow logging on without encryption in its settings; the "
+             "password then travels unencrypted.";
     case 147:
       return "There is an interface problem.";
     case 301:
@@ -89,6 +93,8 @@ std::string Http(int code) {
       return "No server specified in URL";
     case 153:
       return "Specified URLScheme is invalid.";
+    case 144:
+      return "The server's reply was too long, so the transfer was stopped.";
     case 301:
       return "User canceled transfer or operation was interrupted.";
     case 302:
@@ -151,7 +157,21 @@ std::string Smtp(int code) {
 
 }  // namespace
 
+std::string CertificateRefusalText(std::string_view server, std::string_view libraryText) {
+  const bool otherHost = libraryText.find("does not match") != std::string_view::npos ||
+                         libraryText.find("matches target host") != std::string_view::npos;
+  std::string text = "Unable to trust the server " + std::string(server) + ": its certificate ";
+  text += otherHost ? "is made out for another host" : "is not signed by a trusted authority";
+  text +=
+      ", so nothing was sent. The trusted authorities are the system's, or those of the "
+      "file named by \"Trusted Authorities File\" in the [Internet] section of the "
+      "program's installed settings (nrx2004-defaults.ini).";
+  return text;
+}
+
 std::string TransferErrorText(std::string_view kind, int code, std::string_view description) {
+  if (code == 11013 && description.starts_with("Unable to trust the server "))
+    return std::string(description);
   if (kind == "ftp") return Ftp(code, description);
   if (kind == "http") return Http(code);
   if (kind == "smtp") return Smtp(code);

@@ -8,7 +8,13 @@
 
 namespace nrx {
 
-// Any other kind gives an empty text.
+// Any other kind gives an empty text. A refused certificate (11013) with a description
+// (CertificateRefusalText) is that description.
 std::string TransferErrorText(std::string_view kind, int code, std::string_view description);
+
+// Why the server's certificate was refused, from the library's error text: not signed by a
+// trusted authority, or made out for another host; and where the trusted authorities are
+// set.
+std::string CertificateRefusalText(std::string_view server, std::string_view libraryText);
 
 }  // namespace nrx

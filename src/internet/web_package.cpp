@@ -20,6 +20,7 @@
 #include "internet/ftp_uploads.h"
 #include "internet/internet_endpoints.h"
 #include "internet/league_backup.h"
+#include "internet/transfer_window.h"
 #include "internet/web_service_checks.h"
 #include "internet/web_service_protocol.h"
 #include "internet/zip_archive.h"
@@ -587,13 +588,20 @@ bool SendWebPackage(bool showMessage) {
   const unsigned port = settings.ConnectViaProxy ? settings.HTTPProxyPort : 80;
   const std::string proxy = settings.ConnectViaProxy ? settings.HTTPProxyAddress : "";
   bool sent = false;
-  const TAccessCheck user = VerifyUserAccess(account.Login, account.Password, port, proxy, nullptr);
+  // The transfer window keeps the program alive and takes Cancel; it goes before a message.
+  TTransferJob job("Uploading League", "Sending the league to Wyvale");
+  const auto tell = [&job](const std::string& text) {
+    job.Hide();
+    ShowInfo(text);
+  };
+  const TAccessCheck user =
+      VerifyUserAccess(account.Login, account.Password, port, proxy, job.View());
   if (!user.Granted) {
-    ShowInfo(user.Text);
+    tell(user.Text);
   } else if (const std::string league =
-                 VerifyLeagueAccess(user.Text, site.League.ID, port, proxy, nullptr);
+                 VerifyLeagueAccess(user.Text, site.League.ID, port, proxy, job.View());
              league != "1") {
-    ShowInfo(league);
+    tell(league);
   } else {
     const TInternetEndpoints& e = InternetEndpoints();
     TFtpAccount ftp;
@@ -602,14 +610,15 @@ bool SendWebPackage(bool showMessage) {
     ftp.User = e.WebServiceUploadLogin;
     ftp.Password = e.WebServiceUploadPassword;
     ftp.Passive = settings.ConnectViaProxy ? settings.FTPPassive : true;
+    ftp.PlainLogin = e.PlainLogins;
     const fs::path local = WebTempFolder() / (prefix + "Finalx00.zip");
     const std::string status = FtpUploadReport(PackageFileForSending(local),
-                                               prefix + "Finalx00.cur", ftp, settings, nullptr);
+                                               prefix + "Finalx00.cur", ftp, settings, job.View());
     if (status != "Success") {
-      ShowInfo(status);
+      tell(status);
     } else {
       sent = true;
-      if (showMessage) ShowInfo("Upload to Wyvale completed successfully!");
+      if (showMessage) tell("Upload to Wyvale completed successfully!");
     }
   }
   DeletePrefixedFiles(WebTempFolder(), prefix);

@@ -280,6 +280,7 @@ TEST_F(WebPackageTest, TheOlderSendingAndItsCleanUp) {
   InternetEndpoints().WebServiceFtpHost = "127.0.0.1:" + std::to_string(ftp.Port());
   InternetEndpoints().WebServiceUploadLogin = "WandPocket";
   InternetEndpoints().WebServiceUploadPassword = "wembley";
+  InternetEndpoints().PlainLogins = true;  // the local server offers no TLS
   const std::string prefix = MakePackagePrefix();
   fs::create_directories(WebTempFolder());
   std::ofstream(PackageArchivePath(prefix)) << "the package";
@@ -289,6 +290,23 @@ TEST_F(WebPackageTest, TheOlderSendingAndItsCleanUp) {
   ExpectMessages({"Upload to Wyvale completed successfully!"});
   EXPECT_EQ(Read(folder.Path() / "site" / (prefix + "Finalx00.zip")), "the package");
   EXPECT_TRUE(fs::is_empty(WebTempFolder()));
+  InternetEndpoints() = TInternetEndpoints{};
+}
+
+// A service that takes the connection and never answers: Cancel on the transfer window
+// ends the sending within a second.
+TEST_F(WebPackageTest, CancelEndsTheOlderSendingToASilentService) {
+  test::TSilentServer silent;
+  InternetEndpoints().WebServiceUrl = "http://127.0.0.1:" + std::to_string(silent.Port());
+  const std::string prefix = MakePackagePrefix();
+  fs::create_directories(WebTempFolder());
+  std::ofstream(PackageArchivePath(prefix)) << "the package";
+  test::TCancellingWindow window(std::chrono::milliseconds(400));
+  EXPECT_FALSE(SendWebPackage(true));
+  ASSERT_EQ(window.shown, 1);
+  EXPECT_LT(window.view->SinceCancel(), 1000);
+  EXPECT_GE(window.view->looks, 5);
+  ExpectMessages({"User canceled transfer or operation was interrupted."});
   InternetEndpoints() = TInternetEndpoints{};
 }
 

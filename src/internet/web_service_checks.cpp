@@ -21,6 +21,7 @@ std::string Post(const std::string& url, std::string body, unsigned proxyPort,
   request.UserAgent = ReportUploaderAgent();
   request.ProxyServer = proxyServer;
   request.ProxyPort = proxyPort ? proxyPort : 80;
+  request.MaxReplyBytes = kCheckReplyBytes;
   ShowAction(view, "Connecting to Server");
   LogStep(view, "Wyvale: Send Data");
   TTransferResult result = HttpPost(request, view);

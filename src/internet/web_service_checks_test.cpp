@@ -42,7 +42,8 @@ class WebServiceTest : public ::testing::Test {
   }
   void TearDown() override { TransferAuthorityFile().clear(); }
 
-  void Serve(const std::string& userReply, const std::string& leagueReply, bool tls = false) {
+  void Serve(const std::string& userReply, const std::string& leagueReply, bool tls = false,
+             const std::vector<std::string>& extra = {}) {
     server_.reset();
     const fs::path table = dir_.Write(
         "table.json", "{\"" + std::string(kUserPage) + "\": [200, \"" + userReply + "\"], \"" +
@@ -55,6 +56,7 @@ class WebServiceTest : public ::testing::Test {
       args.insert(args.end(), {"--cert", (dir_.Path() / "server.pem").string(), "--key",
                                (dir_.Path() / "server.key").string()});
     }
+    args.insert(args.end(), extra.begin(), extra.end());
     server_ = std::make_unique<test::TTestServer>(args);
     InternetEndpoints().WebServiceUrl =
         std::string(tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(server_->Port());
@@ -141,6 +143,13 @@ TEST_F(WebServiceTest, FailedPostsGiveTheUsersErrorText) {
             "Can't open AttachedFile.");
 }
 
+TEST_F(WebServiceTest, AnEndlessReplyIsCutOffWithAClearReason) {
+  Serve("", "", false, {"--endless", kUserPage});
+  const TAccessCheck check = VerifyUserAccess("pat", "pw", 0, "", nullptr);
+  EXPECT_FALSE(check.Granted);
+  EXPECT_EQ(check.Text, "The server's reply was too long, so the transfer was stopped.");
+}
+
 TEST_F(WebServiceTest, CancelStopsThePost) {
   Serve("1,4711", "1");
   view_.cancel = true;
@@ -152,10 +161,50 @@ TEST_F(WebServiceTest, HttpsIsRefusedFromAnUnknownAuthorityAndPassesWithIt) {
   Serve("1,4711", "1", /*tls=*/true);
   const TAccessCheck refused = VerifyUserAccess("pat", "pw", 0, "", nullptr);
   EXPECT_FALSE(refused.Granted);
-  EXPECT_EQ(refused.Text, "Error 11013.w - The connection to the server was denied.");
+  // The refusal names the server, the reason and where the authorities are set.
+  EXPECT_EQ(refused.Text,
+            "Unable to trust the server 127.0.0.1: its certificate is not signed by a trusted "
+            "authority, so nothing was sent. The trusted authorities are the system's, or those "
+            "of the file named by \"Trusted Authorities File\" in the [Internet] section of the "
+            "program's installed settings (nrx2004-defaults.ini).");
   EXPECT_TRUE(test::ReadText(Log()).empty());  // nothing was sent
   TransferAuthorityFile() = dir_.Path() / "ca.pem";
   EXPECT_TRUE(VerifyUserAccess("pat", "pw", 0, "", nullptr).Granted);
+  // The certificate is made out for 127.0.0.1 only.
+  const std::string url = InternetEndpoints().WebServiceUrl;
+  InternetEndpoints().WebServiceUrl = "https://localhost" + url.substr(url.rfind(':'));
+  const std::string otherHost = VerifyUserAccess("pat", "pw", 0, "", nullptr).Text;
+  EXPECT_TRUE(
+      otherHost.starts_with("Unable to trust the server localhost: its certificate is "
+                            "made out for another host"))
+      << otherHost;
+}
+
+// A transfer without time limits to a server that never answers ends within a second of
+// Cancel, and the waiting thread keeps looking at the window meanwhile.
+TEST(TransferEngineTest, CancelEndsATransferToASilentServerWithinASecond) {
+  test::TSilentServer silent;
+  for (const bool ftp : {false, true}) {
+    test::TCancelAfter view(std::chrono::milliseconds(400));
+    TTransferResult result;
+    if (ftp) {
+      TFtpRequest request;
+      request.Account = {"127.0.0.1", static_cast<unsigned>(silent.Port()), "u", "p", true, "",
+                         true};
+      request.RemoteName = "x.zip";
+      request.LocalFile = "/dev/null";
+      request.Limits.TotalSeconds = request.Limits.LowSpeedSeconds = 0;
+      result = FtpUpload(request, &view);
+    } else {
+      THttpRequest request;
+      request.Url = "http://127.0.0.1:" + std::to_string(silent.Port()) + "/";
+      request.Limits.TotalSeconds = request.Limits.LowSpeedSeconds = 0;
+      result = HttpPost(request, &view);
+    }
+    EXPECT_EQ(result.Code, 301) << ftp;
+    EXPECT_LT(view.SinceCancel(), 1000) << ftp;
+    EXPECT_GE(view.looks, 5) << ftp;
+  }
 }
 
 TEST(TransferEngineTest, AServerThatNeverAnswersTimesOut) {

@@ -89,7 +89,7 @@ struct TCheckMarks {
 // One check: the post, the first field as the code, the rest as the message. False,
 // with the failure in `reply`, when the post or the reading failed.
 bool PostCheck(const TWVConnection& connection, const std::string& path, const std::string& body,
-               const TCheckMarks& marks, tWVResponse& reply, TTransferView* view) {
+               const TCheckMarks& marks, bool http10, tWVResponse& reply, TTransferView* view) {
   reply.Failed = true;
   reply.Message.clear();
   reply.Code = 0;
@@ -97,6 +97,8 @@ bool PostCheck(const TWVConnection& connection, const std::string& path, const s
   request.Url = connection.ServiceUrl + path;
   request.Body = body;
   request.UserAgent = connection.UserAgent;
+  request.Accept = "text/html, */*";
+  request.Http10 = http10;
   if (connection.UseProxy) {
     request.ProxyServer = connection.ProxyAddress;
     request.ProxyPort = connection.ProxyPort;
@@ -104,10 +106,15 @@ bool PostCheck(const TWVConnection& connection, const std::string& path, const s
   // No step has a time limit of its own: Abort ends a hanging one.
   request.Limits.TotalSeconds = 0;
   request.Limits.LowSpeedSeconds = 0;
+  request.MaxReplyBytes = kCheckReplyBytes;
   const TTransferResult result = HttpPost(request, view);
   if (!result.Ok()) {
     reply.Failed = true;
-    if (SocketLevel(result.Code)) {
+    if (result.Code == 144 || (result.Code == 11013 && !result.Description.empty())) {
+      reply.Code = kWVCheckFailed;
+      reply.Message =
+          TransferErrorText("http", result.Code, result.Description) + " POINT-" + marks.Post;
+    } else if (SocketLevel(result.Code)) {
       reply.Code = kWVCheckUnreachable;
       reply.Message = TransferErrorText("http", result.Code, result.Description);
     } else {
@@ -165,15 +172,17 @@ std::string SplitFirstField(std::string& text) {
 void RunAccountCheck(const TWVConnection& connection, const std::string& login,
                      const std::string& password, tWVResponse& reply, TTransferView* view) {
   const std::string body = FormField("UserName", login) + "&" + FormField("Password", password);
-  if (!PostCheck(connection, "/OrvPost/VerifyUserNamePassword.asp", body, {"1A", "1D", "1I"}, reply,
-                 view))
+  if (!PostCheck(connection, "/OrvPost/VerifyUserNamePassword.asp", body, {"1A", "1D", "1I"}, false,
+                 reply, view))
     return;
-  // Only the code 1 lets the upload go on; any other code is a refusal.
-  if (reply.Code != 1) {
+  // -1 is the service's refusal. Any other code lets the run go on with the user ID as it
+  // was: the league check that follows still has to grant the upload.
+  if (reply.Code == -1) {
     reply.Code = kWVRefused;
     reply.Failed = true;
     return;
   }
+  if (reply.Code != 1) return;
   const std::optional<std::int32_t> id = WholeNumber(Trimmed(reply.Message));
   if (!id) {
     reply.Failed = true;
@@ -187,8 +196,8 @@ void RunAccountCheck(const TWVConnection& connection, const std::string& login,
 void RunLeagueCheck(const TWVConnection& connection, const std::string& userID,
                     const std::string& leagueID, tWVResponse& reply, TTransferView* view) {
   const std::string body = FormField("UserID", userID) + "&" + FormField("LeagueID", leagueID);
-  if (!PostCheck(connection, "/OrvPost/VerifyUserIDLeagueID.asp", body, {"2A", "2D", "2D"}, reply,
-                 view))
+  if (!PostCheck(connection, "/OrvPost/VerifyUserIDLeagueID.asp", body, {"2A", "2D", "2D"}, true,
+                 reply, view))
     return;
   if (reply.Code != 1) {
     reply.Code = kWVRefused;

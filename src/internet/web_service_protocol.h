@@ -51,8 +51,8 @@ struct TWVConnection {
   std::uint16_t ProxyPort = 80;
 };
 
-// Accepted only with the code 1: the user ID arrives as Number. The code -1 and every
-// other code are a refusal (kWVRefused) with the service's reason.
+// The code 1 accepts and the user ID arrives as Number; -1 is a refusal (kWVRefused) with
+// the service's reason; any other code accepts and leaves Number as it was.
 void RunAccountCheck(const TWVConnection& connection, const std::string& login,
                      const std::string& password, tWVResponse& reply, TTransferView* view);
 // Granted with the code 1; any other code is a refusal (kWVRefused). Number is left.

@@ -45,12 +45,15 @@ using test::ClosedPort;
 class WVChecksTest : public ::testing::Test {
  protected:
   // The pages of `table` (JSON entries "path": [status, "body"]); others are missing.
-  void Serve(const std::string& entries) {
+  // `extra` are more options of the server ("--endless", path).
+  void Serve(const std::string& entries, const std::vector<std::string>& extra = {}) {
     server_.reset();
     const fs::path table = dir_.Write("table.json", "{" + entries + "}");
-    server_ = std::make_unique<test::TTestServer>(std::vector<std::string>{
-        NRX_PYTHON, test::TestServersFolder() + "/http_server.py", "--table", table.string(),
-        "--log", (dir_.Path() / "requests.log").string()});
+    std::vector<std::string> args{NRX_PYTHON, test::TestServersFolder() + "/http_server.py",
+                                  "--table",  table.string(),
+                                  "--log",    (dir_.Path() / "requests.log").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    server_ = std::make_unique<test::TTestServer>(args);
     connection_.ServiceUrl = "http://127.0.0.1:" + std::to_string(server_->Port());
     connection_.UserAgent = "Orv Software Report Upldrv2[1234]/4.0.1";
   }
@@ -74,8 +77,8 @@ TEST_F(WVChecksTest, TheAccountCheckReadsTheReplyTable) {
       {"1,4711", false, 1, 4711, "4711"},
       {"\\\"1\\\",4711\\r\\n", false, 1, 4711, "4711"},
       {"-1,Unknown user name", true, 10001, 0, "Unknown user name"},
-      // Only the code 1 lets the upload go on.
-      {"2,maybe", true, 10001, 0, "maybe"},
+      // Another code accepts and leaves the user ID as it was.
+      {"2,maybe", false, 2, 0, "maybe"},
   };
   for (const Case& c : cases) {
     Serve(Page(kUserPage, c.body));
@@ -89,6 +92,8 @@ TEST_F(WVChecksTest, TheAccountCheckReadsTheReplyTable) {
   const std::string log = test::ReadText(dir_.Path() / "requests.log");
   EXPECT_NE(log.find("\"body\": \"UserName=pat&Password=pw\""), std::string::npos) << log;
   EXPECT_NE(log.find("Orv Software Report Upldrv2[1234]/4.0.1"), std::string::npos);
+  EXPECT_NE(log.find("\"accept\": \"text/html, */*\""), std::string::npos) << log;
+  EXPECT_NE(log.find("\"version\": \"HTTP/1.1\""), std::string::npos) << log;
 }
 
 TEST_F(WVChecksTest, FailuresCarryTheStepTheyReached) {
@@ -120,6 +125,23 @@ TEST_F(WVChecksTest, FailuresCarryTheStepTheyReached) {
   }
 }
 
+// A reply that never ends is cut off at a small cap with a clear reason, not collected
+// until memory runs out.
+TEST_F(WVChecksTest, AnEndlessReplyStopsAtTheCap) {
+  for (const bool league : {false, true}) {
+    Serve("", {"--endless", league ? kLeaguePage : kUserPage});
+    tWVResponse reply;
+    if (league)
+      RunLeagueCheck(connection_, "4711", "LEAG7", reply, nullptr);
+    else
+      RunAccountCheck(connection_, "pat", "pw", reply, nullptr);
+    EXPECT_TRUE(reply.Failed);
+    EXPECT_EQ(reply.Code, kWVCheckFailed);
+    EXPECT_NE(reply.Message.find("reply was too long"), std::string::npos) << reply.Message;
+    EXPECT_LE(reply.Reply.size(), kCheckReplyBytes);
+  }
+}
+
 TEST_F(WVChecksTest, TheLeagueCheckGrantsOnlyWithCodeOne) {
   Serve(Page(kLeaguePage, "1,granted"));
   tWVResponse reply;
@@ -128,8 +150,11 @@ TEST_F(WVChecksTest, TheLeagueCheckGrantsOnlyWithCodeOne) {
   EXPECT_FALSE(reply.Failed);
   EXPECT_EQ(reply.Code, 1);
   EXPECT_EQ(reply.Number, 4711);
-  EXPECT_NE(test::ReadText(dir_.Path() / "requests.log").find("UserID=4711&LeagueID=LEAG7"),
-            std::string::npos);
+  const std::string log = test::ReadText(dir_.Path() / "requests.log");
+  EXPECT_NE(log.find("UserID=4711&LeagueID=LEAG7"), std::string::npos);
+  // The league check speaks HTTP/1.0 and accepts pages and anything else.
+  EXPECT_NE(log.find("\"version\": \"HTTP/1.0\""), std::string::npos) << log;
+  EXPECT_NE(log.find("\"accept\": \"text/html, */*\""), std::string::npos) << log;
 
   Serve(Page(kLeaguePage, "0,Not your league"));
   RunLeagueCheck(connection_, "4711", "LEAG7", reply, nullptr);
@@ -161,8 +186,10 @@ class WVUploadTest : public ::testing::Test {
     server_ = std::make_unique<test::TTestServer>(std::vector<std::string>{
         NRX_PYTHON, test::TestServersFolder() + "/ftp_server.py", "--user", "WandPocket", "wembley",
         Site().string(), "--log", Log().string()});
-    account_ = {"127.0.0.1", static_cast<unsigned>(server_->Port()), "WandPocket", "wembley", true,
-                ""};
+    // The local server offers no TLS.
+    account_ = {
+        "127.0.0.1", static_cast<unsigned>(server_->Port()), "WandPocket", "wembley", true, "",
+        true};
   }
   fs::path Site() const { return dir_.Path() / "site"; }
   fs::path Log() const { return dir_.Path() / "ftp.log"; }
@@ -236,6 +263,26 @@ TEST(WVMailTest, OnePlainMailGoesToItsOneRecipientOrSaysWhyNot) {
   EXPECT_TRUE(reply.Failed);
   EXPECT_EQ(reply.Code, kWVMailUnreachable);
   EXPECT_FALSE(reply.Message.empty());
+}
+
+// A server that takes the message and then says nothing: Cancel ends the send at once.
+TEST(WVMailTest, CancelEndsASendTheServerStallsAfterTheMessage) {
+  test::TempFolder dir;
+  fs::create_directories(dir.Path() / "mail");
+  test::TTestServer server({NRX_PYTHON, test::TestServersFolder() + "/mail_servers.py", "--folder",
+                            (dir.Path() / "mail").string(), "--user", "u", "p", "--stall-data"});
+  std::istringstream ports(server.FirstLine());
+  int smtp = 0;
+  ports >> smtp;
+  TWVMail mail{"league@lanes.test", "uploads@maker.test", "Week 7", "The standings are up.",
+               "127.0.0.1:" + std::to_string(smtp)};
+  test::TCancelAfter view(std::chrono::milliseconds(1500));
+  tWVResponse reply;
+  RunMailSend(mail, reply, &view);
+  EXPECT_TRUE(reply.Failed);
+  EXPECT_EQ(reply.Message, "The mail was cancelled.");
+  EXPECT_LT(view.SinceCancel(), 1000);
+  EXPECT_FALSE(fs::exists(dir.Path() / "mail" / "message-1.eml"));
 }
 
 }  // namespace

@@ -2,14 +2,17 @@
 """A test web server on 127.0.0.1, port chosen by the system and printed first.
 
 Answers each request from a table (a JSON file: {"/path": [status, "body"]}; other
-paths get 404) and logs each request as a JSON line (method, path, headers, body).
-With --cert and --key it speaks HTTPS.
+paths get 404) and logs each request as a JSON line (method, version, path, headers, body).
+With --cert and --key it speaks HTTPS. Paths given with --endless answer 200 and send
+without end until the client hangs up; paths given with --stall read the request and
+then say nothing (for at most two minutes).
 """
 import argparse
 import http.server
 import json
 import ssl
 import sys
+import time
 
 
 def main():
@@ -18,6 +21,8 @@ def main():
     parser.add_argument("--log", required=True)
     parser.add_argument("--cert")
     parser.add_argument("--key")
+    parser.add_argument("--endless", action="append", default=[])
+    parser.add_argument("--stall", action="append", default=[])
     args = parser.parse_args()
     with open(args.table, encoding="utf-8") as f:
         table = json.load(f)
@@ -27,10 +32,25 @@ def main():
             with open(args.log, "a", encoding="latin-1") as log:
                 log.write(json.dumps({
                     "method": self.command,
+                    "version": self.request_version,
                     "path": self.path,
                     "headers": {k.lower(): v for k, v in self.headers.items()},
                     "body": body.decode("latin-1"),
                 }) + "\n")
+            if self.path in args.stall:
+                time.sleep(120)
+                return
+            if self.path in args.endless:
+                self.send_response(200)
+                self.send_header("Content-Type", "text/html")
+                self.end_headers()
+                chunk = b"1" * 65536
+                try:
+                    while True:
+                        self.wfile.write(chunk)
+                except OSError:
+                    pass
+                return
             status, text = table.get(self.path, [404, "Not Found"])
             data = text.encode("latin-1")
             self.send_response(status)
@@ -49,7 +69,7 @@ def main():
         def log_message(self, *unused):
             pass
 
-    server = http.server.HTTPServer(("127.0.0.1", 0), Handler)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     if args.cert:
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         context.load_cert_chain(args.cert, args.key)

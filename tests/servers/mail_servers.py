@@ -3,9 +3,11 @@
 POP3 server. Prints "<smtp port> <pop port>" first.
 
 SMTP saves each message as message-N.eml and its envelope as envelope-N.txt in --folder,
-and logs each AUTH (mechanism and user, never the password) to auth.log there; it
+refuses recipients whose name begins "nobody", and logs each AUTH (mechanism and user, never the password) to auth.log there; it
 accepts the login --user NAME PASSWORD (PLAIN and LOGIN) and refuses any other.
-POP3 accepts the same login and reports --messages messages.
+With --stall-data the SMTP server says nothing after the message (for two minutes).
+POP3 accepts the same login and reports --messages messages; each PASS is logged (user
+only) to pop-auth.log. Neither server offers TLS.
 """
 import argparse
 import asyncio
@@ -20,13 +22,23 @@ def main():
     parser.add_argument("--folder", required=True)
     parser.add_argument("--user", nargs=2, required=True)
     parser.add_argument("--messages", type=int, default=0)
+    parser.add_argument("--stall-data", action="store_true")
     args = parser.parse_args()
     user = args.user[0].encode()
     password = args.user[1].encode()
     count = [0]
 
     class Handler:
+        # A recipient whose name begins "nobody" does not exist.
+        async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+            if address.startswith("nobody"):
+                return "550 5.1.1 No such mailbox here"
+            envelope.rcpt_tos.append(address)
+            return "250 OK"
+
         async def handle_DATA(self, server, session, envelope):
+            if args.stall_data:
+                await asyncio.sleep(120)
             count[0] += 1
             n = count[0]
             with open(os.path.join(args.folder, f"message-{n}.eml"), "wb") as f:
@@ -60,6 +72,8 @@ def main():
                 name = arg
                 writer.write(b"+OK\r\n")
             elif cmd == b"PASS":
+                with open(os.path.join(args.folder, "pop-auth.log"), "a") as f:
+                    f.write("PASS " + name.decode("latin-1") + "\n")
                 authorized = name == user and arg == password
                 writer.write(b"+OK\r\n" if authorized else b"-ERR refused\r\n")
             elif cmd == b"CAPA":

@@ -4,10 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "internet/transfer_engine.h"
+#include "internet/transfer_window.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -29,9 +36,93 @@ inline int ClosedPort() {
   return ntohs(addr.sin_port);
 }
 
+// A server on 127.0.0.1 that takes connections and never says a word.
+class TSilentServer {
+ public:
+  TSilentServer() {
+    socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ::bind(socket_, reinterpret_cast<sockaddr*>(&addr), len);
+    ::listen(socket_, 8);
+    ::getsockname(socket_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+  }
+  ~TSilentServer() { ::close(socket_); }
+  TSilentServer(const TSilentServer&) = delete;
+  TSilentServer& operator=(const TSilentServer&) = delete;
+  int Port() const { return port_; }
+
+ private:
+  int socket_ = -1;
+  int port_ = 0;
+};
+
+// A transfer view whose Cancel is pressed `after` its start. It counts how often it
+// was looked at (a screen's thread serviced) and when the transfer ended.
+class TCancelAfter : public TTransferView {
+ public:
+  using Clock = std::chrono::steady_clock;
+  explicit TCancelAfter(std::chrono::milliseconds after) : cancelAt_(Clock::now() + after) {}
+  void SetAction(std::string_view) override {}
+  void Log(std::string_view) override {}
+  void SetProgress(int) override {}
+  bool CancelRequested() override {
+    ++looks;
+    return Clock::now() >= cancelAt_;
+  }
+  // Milliseconds from the Cancel to now.
+  long SinceCancel() const {
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - cancelAt_).count());
+  }
+  int looks = 0;
+
+ private:
+  Clock::time_point cancelAt_;
+};
+
+// A transfer window, installed while it lives, whose Cancel is pressed `after` a job
+// is shown.
+class TCancellingWindow : public TransferWindowPort {
+ public:
+  explicit TCancellingWindow(std::chrono::milliseconds after) : after_(after) {
+    SetTransferWindowPort(this);
+  }
+  ~TCancellingWindow() override { SetTransferWindowPort(nullptr); }
+  TTransferView* Show(std::string_view, std::string_view) override {
+    view = std::make_unique<TCancelAfter>(after_);
+    ++shown;
+    return view.get();
+  }
+  void Hide() override {}
+  std::unique_ptr<TCancelAfter> view;
+  int shown = 0;
+
+ private:
+  std::chrono::milliseconds after_;
+};
+
 inline std::string TestServersFolder() {
   return NRX_TEST_SERVERS_DIR;
 }
+
+#ifdef NRX_PYTHON
+// A saved mail as a reader sees it: read_mail.py's "key: value" lines.
+inline std::string MailAsRead(const std::string& file) {
+  const std::string command =
+      std::string(NRX_PYTHON) + " " + TestServersFolder() + "/read_mail.py '" + file + "' 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return {};
+  std::array<char, 4096> buffer{};
+  std::string text;
+  while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) text += buffer.data();
+  ::pclose(pipe);
+  return text;
+}
+#endif
 
 class TTestServer {
  public:

@@ -396,7 +396,9 @@ void TfrmEmailList2002A::SendEmail() {
     SetWorking(false);
     return;
   }
-  const std::string attachments = swSendFile->isChecked() ? FromQString(cleAttachFile->text()) : "";
+  // The names keep the file system's encoding all the way to the files.
+  const std::string attachments =
+      swSendFile->isChecked() ? PathFromQString(cleAttachFile->text()).native() : "";
   const TMailMessage mail =
       list_.BuildMail(info_.Email.EmailAddress, FromQString(cleSubject->text()),
                       FromQString(meBitch->toPlainText()), attachments);
@@ -470,7 +472,7 @@ void TfrmEmailList2002A::SelectFiles() {
     cleAttachFile->clear();
   }
   const QStringList files = QFileDialog::getOpenFileNames(
-      this, "Select File", ToQString(Program().CurrentFolder.string()), "*.*");
+      this, "Select File", PathToQString(Program().CurrentFolder), "*.*");
   QString names = cleAttachFile->text().trimmed();
   for (const QString& f : files) names += (names.isEmpty() ? "" : ",") + f;
   cleAttachFile->setText(names);

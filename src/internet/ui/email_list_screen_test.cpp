@@ -91,6 +91,7 @@ class EmailListScreenTest : public test::FourTeamLeagueTest {
     m.LoginName = "sec";
     m.LoginPassword = "pw";
     m.AuthMethod = 2;
+    m.PlainLogin = true;  // the local server offers no TLS
     ASSERT_TRUE(WriteInternetSettings(info));
   }
   void TearDown() override {
@@ -315,22 +316,32 @@ TEST_F(EmailListScreenTest, TheReportsPageOpensOneScreen) {
   NRX_WAIT_TRUE(!open[0]->isVisible());
 }
 
-TEST_F(EmailListScreenTest, OfTwoAttachmentsTheOneThatIsAFileIsSent) {
-  const fs::path sheet = folder.Path() / "standings.txt";
+// A path with a letter beyond ASCII reaches its file as the file system spells it; a
+// missing attachment is named and nothing is sent without it.
+TEST_F(EmailListScreenTest, AttachmentsKeepTheirPathsAndAMissingOneIsNamed) {
+  const fs::path sheet = folder.Path() / "jos\xC3\xA9" / "standings.txt";
+  fs::create_directories(sheet.parent_path());
   { std::ofstream(sheet) << "TEAM ONE 12 4"; }
   Open();
   QTest::mouseClick(form->swSendFile, Qt::LeftButton, {},
                     QPoint(6, form->swSendFile->height() / 2));
   EXPECT_TRUE(form->cleAttachFile->isVisible());
-  QTest::keyClicks(
-      form->cleAttachFile,
-      QString::fromStdString((folder.Path() / "gone.txt").string() + "," + sheet.string()));
+  form->cleAttachFile->setText(QString::fromStdString(sheet.string()));
   Send();
   ExpectMessages({"Are you sure you want to send email to these 2 selected bowlers?",
                   "E-mail transmission has been completed"});
   const std::string mail = Mail(1);
   EXPECT_NE(std::string::npos, mail.find("filename=\"standings.txt\""));
-  EXPECT_EQ(std::string::npos, mail.find("gone.txt"));
+  EXPECT_NE(std::string::npos, mail.find("VEVBTSBPTkUgMTIgNA=="));  // the file, base64
+
+  QTest::mouseClick(form->btnReselect, Qt::LeftButton);
+  form->cleAttachFile->setText(
+      QString::fromStdString((folder.Path() / "gone.txt").string() + "," + sheet.string()));
+  Send();
+  ExpectMessages({"Are you sure you want to send email to these 2 selected bowlers?",
+                  "Can't open AttachedFile. " + (folder.Path() / "gone.txt").string() +
+                      " is not a file that can be read; the mail was not sent."});
+  EXPECT_EQ(1, Messages());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "internet/email_address.h"
 #include "internet/host_lookup.h"
 #include "internet/internet_endpoints.h"
+#include "internet/mail_sending.h"
 #include "screens/ui/clock_pane.h"
 #include "screens/ui/form_helpers.h"
 
@@ -93,6 +94,9 @@ TFrmNetStuff2002a::TFrmNetStuff2002a(QWidget* parent) : TScreenForm(parent, "Int
   cbEmailProxy = MakeCheckBox(mail, "cbEmailProxy", "Use Proxy Settings",
                               "Check this if you are connected to a proxy. Settings are found "
                               "in the Proxy Settings tab.");
+  cbPlainLogin = MakeCheckBox(mail, "cbPlainLogin", kPlainLoginCaption,
+                              "Only for a mail server that offers no encryption: your password "
+                              "then travels unencrypted.");
   cbSMTPAuth = new QComboBox(mail);
   cbSMTPAuth->setObjectName(QStringLiteral("cbSMTPAuth"));
   for (const char* m : kMethods) cbSMTPAuth->addItem(QString::fromLatin1(m));
@@ -121,6 +125,13 @@ TFrmNetStuff2002a::TFrmNetStuff2002a(QWidget* parent) : TScreenForm(parent, "Int
                                                "your mail server. \nThis should normally be set "
                                                "to DEFAULT."),
                                 serverGroup));
+  serverForm->addRow(cbPlainLogin);
+  serverForm->addRow(new QLabel(QStringLiteral("Ticked, your password travels UNENCRYPTED to a "
+                                               "mail server that offers no encryption; anyone "
+                                               "on the way can read it. \nLeft clear, the "
+                                               "password is sent only over an encrypted "
+                                               "connection."),
+                                serverGroup));
   auto* mailPage = new QVBoxLayout(mail);
   mailPage->addWidget(mailGroup);
   mailPage->addWidget(serverGroup);
@@ -140,6 +151,9 @@ TFrmNetStuff2002a::TFrmNetStuff2002a(QWidget* parent) : TScreenForm(parent, "Int
   edFTPPort = MakePortEdit(proxy, "edFTPPort", "The proxy's FTP port");
   cbftppassive = MakeCheckBox(proxy, "cbftppassive", "Allow FTP Passive Transfers",
                               "File transfers open their data connections from this computer");
+  cbftpplain = MakeCheckBox(proxy, "cbftpplain", "Log on to FTP sites without encryption",
+                            "Only for FTP sites that offer no encryption: your FTP passwords "
+                            "then travel unencrypted.");
   edsmtpport = MakePortEdit(proxy, "edsmtpport", "The port e-mail is sent to");
   edpopport = MakePortEdit(proxy, "edpopport", "The port e-mail is received from");
 
@@ -154,6 +168,10 @@ TFrmNetStuff2002a::TFrmNetStuff2002a(QWidget* parent) : TScreenForm(parent, "Int
   proxyForm->addRow(QStringLiteral("FTP Proxy Server"), edFTPProxysvr);
   proxyForm->addRow(Captioned(proxyGroup, "Port:", "(Default - 21)"), edFTPPort);
   proxyForm->addRow(cbftppassive);
+  proxyForm->addRow(cbftpplain);
+  proxyForm->addRow(new QLabel(QStringLiteral("Ticked, your FTP passwords travel UNENCRYPTED to "
+                                              "sites that offer no encryption."),
+                               proxyGroup));
   proxyForm->addRow(Captioned(proxyGroup, "SMTP Port:", "(Default - 25)"), edsmtpport);
   proxyForm->addRow(Captioned(proxyGroup, "POP Port:", "(Default - 110)"), edpopport);
   auto* memo = new QPlainTextEdit(proxy);
@@ -196,7 +214,8 @@ TFrmNetStuff2002a::TFrmNetStuff2002a(QWidget* parent) : TScreenForm(parent, "Int
   for (const auto& [edit, text] : ports)
     connect(edit, &QLineEdit::editingFinished, this,
             [this, edit = edit, text = text] { PortExit(edit, text); });
-  for (QCheckBox* c : {cbAuthenticate, cbEmailProxy, cbConnectProxy, cbftppassive})
+  for (QCheckBox* c :
+       {cbAuthenticate, cbEmailProxy, cbConnectProxy, cbftppassive, cbPlainLogin, cbftpplain})
     connect(c, &QCheckBox::toggled, this, [this] { SaveChanges(); });
   connect(cbSMTPAuth, &QComboBox::currentIndexChanged, this, [this] { SaveChanges(); });
 
@@ -238,6 +257,7 @@ void TFrmNetStuff2002a::Fill() {
   edLogin->setText(ToQString(m.LoginName));
   edPassword->setText(ToQString(m.LoginPassword));
   cbAuthenticate->setChecked(m.Authenticate);
+  cbPlainLogin->setChecked(m.PlainLogin);
   cbEmailProxy->setChecked(m.UseProxy);
   cbSMTPAuth->setCurrentIndex(std::min<int>(m.AuthMethod, 5));
   cbConnectProxy->setChecked(info_.ConnectViaProxy);
@@ -246,6 +266,7 @@ void TFrmNetStuff2002a::Fill() {
   edFTPProxysvr->setText(ToQString(info_.FTPProxyAddress));
   edFTPPort->setText(QString::number(info_.FTPProxyPort));
   cbftppassive->setChecked(info_.FTPPassive);
+  cbftpplain->setChecked(info_.FTPPlainLogin);
   edsmtpport->setText(QString::number(m.SMTPProxyPort));
   edpopport->setText(QString::number(m.POPProxyPort));
   loading_ = false;
@@ -262,6 +283,7 @@ void TFrmNetStuff2002a::SaveChanges() {
   m.LoginName = Cut(edLogin, 30);
   m.LoginPassword = Cut(edPassword, 20);
   m.Authenticate = cbAuthenticate->isChecked();
+  m.PlainLogin = cbPlainLogin->isChecked();
   m.UseProxy = cbEmailProxy->isChecked();
   m.AuthMethod = static_cast<std::uint8_t>(std::clamp(cbSMTPAuth->currentIndex(), 0, 5));
   info_.ConnectViaProxy = cbConnectProxy->isChecked();
@@ -270,6 +292,7 @@ void TFrmNetStuff2002a::SaveChanges() {
   info_.FTPProxyAddress = Cut(edFTPProxysvr, 100);
   info_.FTPProxyPort = PortOf(edFTPPort, 21);
   info_.FTPPassive = cbftppassive->isChecked();
+  info_.FTPPlainLogin = cbftpplain->isChecked();
   m.SMTPProxyPort = PortOf(edsmtpport, 25);
   m.POPProxyPort = PortOf(edpopport, 110);
 }

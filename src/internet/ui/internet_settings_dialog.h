@@ -48,6 +48,7 @@ class TFrmNetStuff2002a : public TScreenForm {
   QLineEdit* edLogin;
   QLineEdit* edPassword;
   QCheckBox* cbAuthenticate;
+  QCheckBox* cbPlainLogin;
   QCheckBox* cbEmailProxy;
   QComboBox* cbSMTPAuth;
   QCheckBox* cbConnectProxy;
@@ -56,6 +57,7 @@ class TFrmNetStuff2002a : public TScreenForm {
   QLineEdit* edFTPProxysvr;
   QLineEdit* edFTPPort;
   QCheckBox* cbftppassive;
+  QCheckBox* cbftpplain;
   QLineEdit* edsmtpport;
   QLineEdit* edpopport;
   QPushButton* btnDone;

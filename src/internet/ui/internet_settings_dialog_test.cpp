@@ -71,6 +71,11 @@ TEST_F(InternetSettingsDialogTest, OkWritesWhatWasTypedAndThePasswordGoesToTheCr
   auto* method = Ctl<QComboBox>(&form, "cbSMTPAuth");
   method->setFocus();
   QTest::keyClick(method, Qt::Key_Down);
+  // A password sent in the clear is the user's own, plainly worded choice.
+  auto* plain = Ctl<QCheckBox>(&form, "cbPlainLogin");
+  EXPECT_FALSE(plain->isChecked());
+  EXPECT_EQ(plain->text(), QStringLiteral("Log on without encryption"));
+  QTest::mouseClick(plain, Qt::LeftButton, {}, QPoint(6, plain->height() / 2));
   ShowTab(form, 1);
   auto* proxy = Ctl<QCheckBox>(&form, "cbConnectProxy");
   QTest::mouseClick(proxy, Qt::LeftButton, {}, QPoint(6, proxy->height() / 2));
@@ -85,6 +90,8 @@ TEST_F(InternetSettingsDialogTest, OkWritesWhatWasTypedAndThePasswordGoesToTheCr
   EXPECT_EQ(s.Email.LoginName, "pat");
   EXPECT_EQ(s.Email.LoginPassword, "s3cret&x");
   EXPECT_EQ(s.Email.AuthMethod, 1);
+  EXPECT_TRUE(s.Email.PlainLogin);
+  EXPECT_FALSE(s.FTPPlainLogin);
   EXPECT_TRUE(s.ConnectViaProxy);
   EXPECT_EQ(s.HTTPProxyAddress, "proxy.lan");
   EXPECT_EQ(s.HTTPProxyPort, 8080);  // the port field takes digits only

@@ -87,12 +87,23 @@ TfrmInternetSetup::TfrmInternetSetup(QWidget* parent) : TScreenForm(parent) {
   cbPassive->setChecked(s.PassiveMode);
   connect(cbPassive, &QCheckBox::clicked, this,
           [this] { InternetSetup().PassiveMode = cbPassive->isChecked(); });
+  cbPlainLogin = MakeCheckBox(grpUpload, "cbPlainLogin", "Log on without encryption",
+                              "Only for a host that offers no encryption: the password then "
+                              "travels unencrypted");
+  cbPlainLogin->setChecked(s.PlainLogin);
+  connect(cbPlainLogin, &QCheckBox::clicked, this,
+          [this] { InternetSetup().PlainLogin = cbPlainLogin->isChecked(); });
   auto* upload = new QFormLayout(grpUpload);
   upload->addRow("Host Name/Address:", edURL);
   upload->addRow("Upload Path:", edPath);
   upload->addRow("Login Name:", edUserName);
   upload->addRow("Password:", edPassword);
   upload->addRow(cbPassive);
+  upload->addRow(cbPlainLogin);
+  upload->addRow(
+      new QLabel("Ticked, the password travels UNENCRYPTED to a host that offers no "
+                 "encryption.",
+                 grpUpload));
   upload->addRow(new QLabel("Note: Unix web hosts are case sensitive", grpUpload));
 
   grpFirewall = new QGroupBox("Firewall", this);

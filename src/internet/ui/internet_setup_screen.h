@@ -38,6 +38,7 @@ class TfrmInternetSetup : public TScreenForm {
   QLineEdit* edUserName;
   QLineEdit* edPassword;
   QCheckBox* cbPassive;
+  QCheckBox* cbPlainLogin;
   QCheckBox* cbProxy;
   QLineEdit* edProxyName;
   QLineEdit* edProxyUser;

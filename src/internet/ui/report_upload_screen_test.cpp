@@ -98,6 +98,7 @@ TEST_F(ReportUploadScreenTest, WebSendsEveryPageToTheSiteAndCloses) {
   InternetSetup().UploadName = "pat";
   InternetSetup().UploadPassword = "secret";
   InternetSetup().PassiveMode = true;
+  InternetSetup().PlainLogin = true;  // the local server offers no TLS
   // Through the firewall, the local server: the login is "pat@ftp.league.test".
   InternetSetup().UseFirewall = true;
   InternetSetup().ProxyName = "127.0.0.1";

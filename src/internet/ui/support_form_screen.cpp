@@ -190,7 +190,7 @@ TfrmCustForm2002A::TfrmCustForm2002A(QWidget* parent) : TScreenForm(parent, kHel
     if (!MayAttach()) return;
     const QString file =
         QFileDialog::getOpenFileName(this, "Select the file to be sent", QDir::homePath(), "*.*");
-    if (!file.isEmpty()) AddAttachment(FromQString(file));
+    if (!file.isEmpty()) AddAttachment(PathFromQString(file).native());
   });
   connect(btnSendEmail, &QPushButton::clicked, this, [this] { Send(); });
   connect(btnCheck, &QPushButton::clicked, this,
@@ -299,7 +299,7 @@ bool TfrmCustForm2002A::MayAttach() {
 
 void TfrmCustForm2002A::AddAttachment(const std::string& path) {
   QString names = cleattachFile->text().trimmed();
-  if (!path.empty()) names += (names.isEmpty() ? "" : ",") + ToQString(path);
+  if (!path.empty()) names += (names.isEmpty() ? "" : ",") + PathToQString(path);
   cleattachFile->setText(names);
   cbSendFile->setChecked(!names.isEmpty());
 }
@@ -327,7 +327,7 @@ TSupportRequest TfrmCustForm2002A::Request() const {
   r.Email = FromQString(txtEmail->text());
   for (const QString& line : meCustomer->toPlainText().split('\n'))
     r.Questions.push_back(FromQString(line));
-  r.Attachments = FromQString(cleattachFile->text());
+  r.Attachments = PathFromQString(cleattachFile->text()).native();
   r.SendFiles = cbSendFile->isChecked();
   r.IncludeComputer = cbSendComputer->isChecked();
   r.Computer = computer_;
@@ -342,6 +342,8 @@ bool TfrmCustForm2002A::ValidateEmail() {
     status = SendMailMessage(SupportConfirmationMail(FromQString(txtEmail->text())), true, info_,
                              job.View());
   }
+  // The sending shows its own refusals of the server and the login; the rest is told here.
+  if (status != "Success" && !status.starts_with("Unable to ")) ShowInfo(status);
   return status == "Success";
 }
 

@@ -59,6 +59,7 @@ class SupportFormScreenTest : public test::FourTeamLeagueTest {
     e.RelaySmtpHost = "127.0.0.1:" + std::to_string(smtp);
     e.RelayLogin = "relay";
     e.RelayPassword = "pw";
+    e.PlainLogins = true;  // the local server offers no TLS
     e.SupportMailbox = "help@orv.test";
   }
   void TearDown() override {
@@ -162,8 +163,25 @@ TEST_F(SupportFormScreenTest, AFailedQuestionIsReportedEvenWhenTheCopyWentOut) {
   const auto shown = messages.Take();
   ASSERT_EQ(3u, shown.size());
   EXPECT_NE(kSent, shown[1].Message);
-  EXPECT_EQ("Failed, check log.xml for errors.", shown[1].Message);
+  // The failure says what the server refused.
+  EXPECT_TRUE(shown[1].Message.starts_with("The mail server 127.0.0.1:") &&
+              shown[1].Message.ends_with(" did not take the mail (RCPT failed: 553)."))
+      << shown[1].Message;
   EXPECT_EQ(kBusyTimes, shown[2].Message);
+}
+
+// A confirmation the server refuses is not a silent end: the user reads why.
+TEST_F(SupportFormScreenTest, ARefusedConfirmationSaysWhy) {
+  Open();
+  FillIn();
+  Retype(form->txtEmail, "nobody@lanes.test");
+  QTest::mouseClick(form->btnSendEmail, Qt::LeftButton);
+  const auto shown = messages.Take();
+  ASSERT_EQ(3u, shown.size());
+  EXPECT_NE(shown[1].Message.find("did not take the mail (RCPT failed: 550"), std::string::npos)
+      << shown[1].Message;
+  EXPECT_EQ(kBusyTimes, shown[2].Message);
+  EXPECT_EQ(0, Mails());
 }
 
 TEST_F(SupportFormScreenTest, TheLeagueButtonAttachesTheWeeksArchiveAndLeavesTheLeagueOpen) {

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
+#include "servers/test_server.h"
 #include "support/screen_helpers.h"
 #include "support/scripted_messages.h"
 
@@ -53,6 +56,32 @@ TEST_F(TransferFormTest, AJobShowsItsStepsAndTheStagesFollow) {
 
   form.Hide();
   EXPECT_FALSE(form.isVisible());
+}
+
+// While a transfer waits on a server that never answers, the screen's own timers keep
+// firing, and Cancel on the window ends the transfer within a second.
+TEST_F(TransferFormTest, TheScreenLivesOnAndCancelEndsATransferToASilentServer) {
+  test::TSilentServer silent;
+  TFrmInternet2002A form;
+  TTransferView* view = form.Show("Sending Email", "Support E-Mail");
+  int ticks = 0;
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+  ticker.start(20);
+  messages.Answer(kResultOk);
+  QElapsedTimer clock;
+  QTimer::singleShot(600, &form, [&] {
+    clock.start();
+    Ctl<QPushButton>(&form, "btnCancel")->click();
+  });
+  THttpRequest request;
+  request.Url = "http://127.0.0.1:" + std::to_string(silent.Port()) + "/";
+  request.Limits.TotalSeconds = request.Limits.LowSpeedSeconds = 0;
+  EXPECT_EQ(HttpPost(request, view).Code, 301);
+  ASSERT_TRUE(clock.isValid());
+  EXPECT_LT(clock.elapsed(), 1000);
+  EXPECT_GE(ticks, 10);
+  ExpectMessages({"Cancel the current operation?"});
 }
 
 TEST_F(TransferFormTest, CancelIsAskedAndOnlyOkCancels) {

@@ -227,6 +227,7 @@ void TfrmWVDotCom::StartUploadStep() {
   upload.Account.User = Net.FtpUser;
   upload.Account.Password = Net.FtpPassword;
   upload.Account.Passive = Net.Passive;
+  upload.Account.PlainLogin = InternetEndpoints().PlainLogins;
   upload.LocalFile = LocalFile;
   upload.RemoteTempPath = RemoteTempName;
   StartStep([upload](tWVResponse& r, TTransferView* v) { RunLeagueUpload(upload, r, v); },

@@ -38,27 +38,7 @@ std::string Log() {
 
 using test::ClosedPort;
 
-// A port that takes connections and never says a word.
-class TSilentServer {
- public:
-  TSilentServer() {
-    socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    ::bind(socket_, reinterpret_cast<sockaddr*>(&addr), len);
-    ::listen(socket_, 4);
-    ::getsockname(socket_, reinterpret_cast<sockaddr*>(&addr), &len);
-    port_ = ntohs(addr.sin_port);
-  }
-  ~TSilentServer() { ::close(socket_); }
-  int Port() const { return port_; }
-
- private:
-  int socket_ = -1;
-  int port_ = 0;
-};
+using test::TSilentServer;
 
 class UploaderWindowTest : public test::PortsTest {
  protected:
@@ -69,6 +49,7 @@ class UploaderWindowTest : public test::PortsTest {
     fs::create_directories(dir_.Path() / "site");
     InternetEndpoints().WebServiceUploadLogin = "WandPocket";
     InternetEndpoints().WebServiceUploadPassword = "wembley";
+    InternetEndpoints().PlainLogins = true;  // the local server offers no TLS
     package_ = dir_.Write("Web_Temp/leag7f200407finalx00.zip", "the package");
   }
   void TearDown() override {

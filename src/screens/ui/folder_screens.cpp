@@ -33,13 +33,6 @@
 namespace nrx {
 namespace {
 
-QString PathText(const std::filesystem::path& p) {
-  return QFile::decodeName(p.c_str());
-}
-std::filesystem::path TextPath(const QString& text) {
-  return std::filesystem::path(QFile::encodeName(text).toStdString());
-}
-
 QLabel* Panel(QWidget* parent, const char* name, const QString& text) {
   auto* l = new QLabel(text, parent);
   l->setObjectName(ToQString(name));
@@ -61,7 +54,7 @@ QTreeView* FolderTree(QWidget* parent, const char* name, QFileSystemModel*& mode
   tree->setHeaderHidden(true);
   tree->setSortingEnabled(true);
   tree->sortByColumn(0, Qt::AscendingOrder);
-  const QModelIndex at = model->index(PathText(folder));
+  const QModelIndex at = model->index(PathToQString(folder));
   if (at.isValid()) {
     tree->setCurrentIndex(at);
     tree->expand(at);
@@ -145,7 +138,7 @@ TfrmDirSel::TfrmDirSel(const TFolderPickRequest& request, QWidget* parent) : TTo
 
 std::filesystem::path TfrmDirSel::SelectedFolder() const {
   const QModelIndex at = dir->currentIndex();
-  return at.isValid() ? TextPath(folders_->filePath(at)) : std::filesystem::path();
+  return at.isValid() ? PathFromQString(folders_->filePath(at)) : std::filesystem::path();
 }
 
 void TfrmDirSel::FollowTree() {
@@ -344,7 +337,7 @@ TfrmHexDump::TfrmHexDump(QWidget* parent) : TToolDialog(parent) {
   connect(FileListBox1, &QListWidget::itemDoubleClicked, this, [this] { LoadSelectedFile(); });
   connect(Edit1, &QLineEdit::textChanged, this, [this] { FillFiles(); });
   connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& at) { ShowFolder(TextPath(folders_->filePath(at))); });
+          [this](const QModelIndex& at) { ShowFolder(PathFromQString(folders_->filePath(at))); });
   connect(DriveComboBox1, &QComboBox::textActivated, this, [this](const QString& drive) {
     const QModelIndex at = folders_->index(drive);
     if (at.isValid()) DirectoryListBox1->setCurrentIndex(at);
@@ -391,7 +384,7 @@ void TfrmHexDump::FillFiles() {
 void TfrmHexDump::LoadSelectedFile() {
   const QListWidgetItem* item = FileListBox1->currentItem();
   if (!item) return;
-  const std::filesystem::path file = folder_ / TextPath(item->text());
+  const std::filesystem::path file = folder_ / PathFromQString(item->text());
   pnlFileName->setText(item->text());
   std::vector<std::string> lines;
   ShowFileInViewer(file, btnText->isChecked(), btnBreakLines->isChecked(), lines,
