@@ -73,7 +73,8 @@ TEST_F(ScoringSetupTest, WithoutAFileItShowsTheSystemsFullDefaults) {
   TfrmScoringSetup form;
   form.show();
   EXPECT_EQ(3, Ctl<QComboBox>(&form, "cmbSystem")->currentIndex());
-  EXPECT_EQ(QStringLiteral("C:\\secy\\"), Ctl<QLineEdit>(&form, "edExport")->text());
+  const QString programFolder = QString::fromStdString(Program().ProgramFolder.string() + "/");
+  EXPECT_EQ(programFolder + "secy/", Ctl<QLineEdit>(&form, "edExport")->text());
   EXPECT_TRUE(Ctl<QCheckBox>(&form, "ckLimit8")->isChecked()) << "not the reader's fixed default";
   EXPECT_EQ(6, Ctl<QSpinBox>(&form, "spnMaxPlayers")->value());
   EXPECT_EQ(0, Ctl<QComboBox>(&form, "cmbScoreSheet")->currentIndex());
@@ -138,9 +139,10 @@ TEST_F(ScoringSetupTest, ChoosingASystem) {
   EXPECT_EQ("Automatic Scoring is OFF", ScoringSettings().Scoring_System);
   for (int i = 0; i < 6; ++i) QTest::keyClick(systems, Qt::Key_Down);
   EXPECT_EQ(6, Program().LeagueDefaults.ScoringSystem);
-  EXPECT_EQ(QStringLiteral("c:\\nrxwin\\mendesim\\"), Ctl<QLineEdit>(&form, "edExport")->text());
-  EXPECT_EQ(QStringLiteral("c:\\nrxwin\\mendesex\\"), Ctl<QLineEdit>(&form, "edScores")->text());
-  messages.Take();  // the missing exchange folders explained
+  const QString programFolder = QString::fromStdString(Program().ProgramFolder.string() + "/");
+  EXPECT_EQ(programFolder + "mendesim/", Ctl<QLineEdit>(&form, "edExport")->text());
+  EXPECT_EQ(programFolder + "mendesex/", Ctl<QLineEdit>(&form, "edScores")->text());
+  ExpectNoMessages();  // the system's own folders are made, not reported missing
 
   // A revision of 4 or more is too high for AMF BOSS.
   QTest::keyClick(systems, Qt::Key_Down);
@@ -181,6 +183,13 @@ TEST_F(ScoringSetupTest, NameLayoutAndFolders) {
   EXPECT_EQ("/srv/lanes/", ScoringSettings().Export_Directory);
   EXPECT_EQ("/srv/lanes/", ScoringSettings().Import_Directory);
   EXPECT_EQ(QStringLiteral("/srv/lanes/"), Ctl<QLineEdit>(&form, "edScores")->text());
+  // A typed folder that is not there is still explained.
+  messages.Take();
+  QTest::keyClick(exportBox, Qt::Key_Return);
+  const auto said = messages.Take();
+  ASSERT_EQ(1u, said.size());
+  EXPECT_NE(std::string::npos, said[0].Message.find("/srv/lanes/ does not exist"))
+      << said[0].Message;
 
   // A check box stores its flag; the file is written when the screen goes.
   QTest::mouseClick(Ctl<QCheckBox>(&form, "ckFoulLights"), Qt::LeftButton);
@@ -199,7 +208,7 @@ TEST_F(ScoringSetupTest, TheFileIsWrittenWhenTheScreenCloses) {
   ScoringSettings() = TScoringSettings{};
   ReadScoringIni(Program().SystemFolder / "automatic_scoring.ini");
   EXPECT_TRUE(ScoringSettings().Boiwler_Message);
-  EXPECT_EQ("C:\\secy\\", ScoringSettings().Export_Directory);
+  EXPECT_EQ(Program().ProgramFolder.string() + "/secy/", ScoringSettings().Export_Directory);
 }
 
 TEST_F(ScoringSetupTest, PagesBannerAndKeys) {
@@ -292,8 +301,8 @@ TEST_F(ScoringSetupTest, BrowsingForTheFolders) {
   ASSERT_EQ(1u, picker.requests.size());
   EXPECT_EQ("Select the folder where the scoring system reads Orv's Export files",
             picker.requests[0].Caption);
-  EXPECT_EQ(Program().ProgramFolder, picker.requests[0].Folder)
-      << "the system's folder C:\\secy\\ is not on this computer";
+  EXPECT_EQ(Program().ProgramFolder / "secy" / "", picker.requests[0].Folder)
+      << "the system's own folder";
   const std::string chosen = (lanes / "").string();
   EXPECT_EQ(chosen, ScoringSettings().Export_Directory);
   EXPECT_EQ(QString::fromStdString(chosen), Ctl<QLineEdit>(&form, "edExport")->text());
@@ -301,7 +310,8 @@ TEST_F(ScoringSetupTest, BrowsingForTheFolders) {
   picker.Cancel();
   QTest::mouseClick(Ctl<QPushButton>(&form, "btnScoresBrowse"), Qt::LeftButton);
   EXPECT_EQ("Select scores directory where Orv reads the scores", picker.requests[1].Caption);
-  EXPECT_EQ("C:\\secy\\", ScoringSettings().Import_Directory) << "a cancel keeps the folder";
+  EXPECT_EQ(Program().ProgramFolder.string() + "/secy/", ScoringSettings().Import_Directory)
+      << "a cancel keeps the folder";
 
   ScoringSettings().Front_Desk_Name = " " + lanes.string() + " ";
   picker.Choose(lanes);
