@@ -92,7 +92,7 @@ TEST_F(SanctionScreensTest, AnAbcLeagueEditsOnlyItsOwnPricesOnceUnlocked) {
   ASSERT_EQ(1u, asked.size());
   EXPECT_EQ(
       "WARNING: If you change the prices on this table you will be changing them for all leagues "
-      "in this association.Are you sure that you want to do this?",
+      "in this association. Are you sure that you want to do this?",
       asked[0].Message);
   EXPECT_FALSE(CellEditable(table, 1, 2));
   messages.Answer(kResultYes);
