@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -216,7 +217,12 @@ TEST_F(ScoringSetupTest, PagesBannerAndKeys) {
   form.show();
   auto* pages = Ctl<QTabWidget>(&form, "pages");
   ASSERT_EQ(3, pages->count());
-  EXPECT_EQ(QStringLiteral("Default\nSettings"), pages->tabText(0));
+  EXPECT_EQ(QStringLiteral("Default Settings"), pages->tabText(0));
+  // Each caption shows whole on its turned tab.
+  auto* tabs = pages->tabBar();
+  for (int i = 0; i < tabs->count(); ++i)
+    EXPECT_GE(tabs->tabRect(i).height(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)))
+        << tabs->tabText(i).toStdString();
   EXPECT_EQ(1, pages->currentIndex()) << "it opens on the system page";
   const QString banner = QString::fromLatin1(InterfaceBanner().data(), 107);
   EXPECT_EQ(banner, Ctl<QLabel>(&form, "lblVersion")->text());
@@ -255,6 +261,14 @@ TEST_F(ScoringSetupTest, PagesBannerAndKeys) {
     EXPECT_TRUE(lock->isChecked()) << "debug mode never opens the lock";
   }
   EXPECT_EQ("Automatic Scoring Setup", printed.titles.at(0));
+
+  // The tool bar's print-screen, questions and help buttons.
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnPrintScreen"), Qt::LeftButton);
+  EXPECT_EQ(2u, printed.titles.size());
+  // Without a help file here, each says so.
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnFAQ"), Qt::LeftButton);
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnHelp"), Qt::LeftButton);
+  EXPECT_EQ(2u, messages.Take().size());
 }
 
 TEST_F(ScoringSetupTest, UntickedMessagesAreEmptiedAndAmfBossIgnoresIdNumbers) {
