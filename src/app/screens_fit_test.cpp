@@ -53,6 +53,7 @@
 #include "internet/ui/uploader_window.h"
 #include "internet/ui/uploads_screen.h"
 #include "internet/ui/zip_screen.h"
+#include "league/records/rules_record.h"
 #include "league/ui/bowler_search_screen.h"
 #include "league/ui/new_league_name_screen.h"
 #include "league/ui/open_screen.h"
@@ -241,6 +242,15 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
            return std::unique_ptr<QWidget>(std::make_unique<TfrmWeeklyFees>(1));
          },
          {"btnDone"}},
+        {"frmWeeklyFees sanctioned",
+         [this] {
+           // A league that records its sanctions: the Sanction Book button shows.
+           Rules().Set(rules::LeagueFlags2,
+                       static_cast<std::uint8_t>(Rules().Get(rules::LeagueFlags2) | 0x08));
+           EXPECT_EQ(0, OpenWeeklyFeesFiles());
+           return std::unique_ptr<QWidget>(std::make_unique<TfrmWeeklyFees>(1));
+         },
+         {"btnDone", "btnSancBook"}},
         {"frmFeeCodes", Make<TfrmFeeCodes>(kTreasurerWeek), {"btnDone"}},
         {"frmAwardPrint", Make<TfrmAwardPrint>(1), {"btnDone"}},
         {"frmYABA", Make<TfrmYABA>(), {"btnClose"}},
