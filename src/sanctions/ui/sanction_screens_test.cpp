@@ -284,6 +284,11 @@ TEST_F(MemberCardsScreenTest, ListsTheLeaguesBowlersAndTicksByTheRule) {
 
   Click(&form, "RadioGroup11");  // all sanctioned bowlers, ABC
   EXPECT_EQ((std::vector<std::string>{"Smith, John"}), Checked(list)) << "Bud has no sex class";
+  // "Print Front & Back" has come into view without squeezing the bowler choices.
+  QApplication::processEvents();
+  EXPECT_TRUE(Ctl<QWidget>(&form, "gbxFrontBack")->isVisible());
+  for (QRadioButton* r : form.findChildren<QRadioButton*>())
+    EXPECT_GE(r->height(), r->sizeHint().height()) << FromQString(r->text());
   EXPECT_TRUE(Ctl<QPushButton>(&form, "btnMember")->isEnabled());
   Click(&form, "RadioGroup21");  // WIBC
   EXPECT_EQ((std::vector<std::string>{"Smith, John", "Jones, Mary"}), Checked(list));
