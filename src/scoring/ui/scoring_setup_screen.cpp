@@ -146,6 +146,8 @@ TfrmScoringSetup::TfrmScoringSetup(QWidget* parent)
   pages = new QTabWidget(this);
   pages->setObjectName(QStringLiteral("pages"));
   pages->setTabPosition(QTabWidget::East);
+  // All three side tabs in view: the window is laid out as tall as they need.
+  pages->setUsesScrollButtons(false);
   // Captions on one line: a tab on the side turns its text, and shows it whole that way.
   pages->addTab(new QWidget(pages), QStringLiteral("Default Settings"));
   auto* systemPage = new QWidget(pages);

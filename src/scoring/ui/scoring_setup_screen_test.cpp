@@ -223,6 +223,7 @@ TEST_F(ScoringSetupTest, PagesBannerAndKeys) {
   for (int i = 0; i < tabs->count(); ++i)
     EXPECT_GE(tabs->tabRect(i).height(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)))
         << tabs->tabText(i).toStdString();
+  EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(tabs->count() - 1))) << "the last tab in view";
   EXPECT_EQ(1, pages->currentIndex()) << "it opens on the system page";
   const QString banner = QString::fromLatin1(InterfaceBanner().data(), 107);
   EXPECT_EQ(banner, Ctl<QLabel>(&form, "lblVersion")->text());
