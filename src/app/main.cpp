@@ -28,6 +28,7 @@
 #include "sanctions/ui/sanction_commands.h"
 #include "scoring/score_import_engine.h"
 #include "scoring/scoring_events.h"
+#include "screens/ui/screen_fit.h"
 #include "setup/ui/new_league_screens.h"
 #include "shell/ui/program_application.h"
 #include "shell/ui/splash_screen.h"
@@ -60,6 +61,7 @@ class TProgramLeagueEvents final : public nrx::TComputationEvents,
 
 int main(int argc, char** argv) {
   nrx::TProgramApplication app(argc, argv);
+  nrx::UseShippedScreenFont();
   nrx::TReportPorts reportPorts;
   nrx::TProgramPreviewCommands previewCommands;
   nrx::QtZipForm zipForm;

@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTest>
@@ -40,6 +41,7 @@
 #include "controls/ui/orv_choices.h"
 #include "foundation/ui/orv_dialog.h"
 #include "foundation/ui/password_screen.h"
+#include "foundation/ui/qt_text.h"
 #include "foundation/ui/waiting_screen.h"
 #include "internet/ui/email_list_screen.h"
 #include "internet/ui/export_screen.h"
@@ -51,6 +53,7 @@
 #include "internet/ui/uploader_window.h"
 #include "internet/ui/uploads_screen.h"
 #include "internet/ui/zip_screen.h"
+#include "league/records/rules_record.h"
 #include "league/ui/bowler_search_screen.h"
 #include "league/ui/new_league_name_screen.h"
 #include "league/ui/open_screen.h"
@@ -147,8 +150,13 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
     WeeklyFeesScreenFixture::SetUp();
     test::StartPrintEngine(&measure_);
     ForgetWindowSizes();
+    // Measured as a desktop shows the screens: the program's own face, at a usual
+    // desktop size rather than the offscreen screen's smaller default.
+    saved_ = QApplication::font();
+    UseShippedScreenFont(10);
   }
   void TearDown() override {
+    QApplication::setFont(saved_);
     ResetPrintEngine();
     WeeklyFeesScreenFixture::TearDown();
   }
@@ -161,6 +169,26 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
     EXPECT_EQ(QRegion(b->rect()), b->visibleRegion()) << name << " is cut";
     const QRect at(b->mapTo(form, QPoint(0, 0)), b->size());
     EXPECT_TRUE(form->rect().contains(at)) << name << " lies outside its window";
+  }
+
+  // No shown button, box or radio is laid out smaller than its caption needs: a cut
+  // caption ("Sanction Boo") is a control squeezed by a window too small for its row.
+  static void ExpectCaptionsWhole(QWidget* form) {
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+      if (!b->isVisibleTo(form) || b->text().isEmpty()) continue;
+      // A push button's hint has the style's least width; its caption needs its text.
+      QSize need = b->sizeHint();
+      if (qobject_cast<QPushButton*>(b)) {
+        int widest = 0;
+        for (const QString& line : QString(b->text()).remove(QLatin1Char('&')).split('\n'))
+          widest = std::max(widest, b->fontMetrics().horizontalAdvance(line));
+        need.setWidth(widest + 4);
+      }
+      EXPECT_GE(b->width(), need.width())
+          << FromQString(b->objectName()) << " \"" << FromQString(b->text()) << "\" is cut";
+      EXPECT_GE(b->height(), need.height() - 2)
+          << FromQString(b->objectName()) << " \"" << FromQString(b->text()) << "\" is cut";
+    }
   }
 
   std::vector<TScreenCase> Cases() {
@@ -214,6 +242,15 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
            return std::unique_ptr<QWidget>(std::make_unique<TfrmWeeklyFees>(1));
          },
          {"btnDone"}},
+        {"frmWeeklyFees sanctioned",
+         [this] {
+           // A league that records its sanctions: the Sanction Book button shows.
+           Rules().Set(rules::LeagueFlags2,
+                       static_cast<std::uint8_t>(Rules().Get(rules::LeagueFlags2) | 0x08));
+           EXPECT_EQ(0, OpenWeeklyFeesFiles());
+           return std::unique_ptr<QWidget>(std::make_unique<TfrmWeeklyFees>(1));
+         },
+         {"btnDone", "btnSancBook"}},
         {"frmFeeCodes", Make<TfrmFeeCodes>(kTreasurerWeek), {"btnDone"}},
         {"frmAwardPrint", Make<TfrmAwardPrint>(1), {"btnDone"}},
         {"frmYABA", Make<TfrmYABA>(), {"btnClose"}},
@@ -236,6 +273,17 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
            return std::unique_ptr<QWidget>(std::make_unique<TfrmPreview>(*printer_));
          },
          {"btnDone"}},
+        {"frmPreview list report",
+         [this] {
+           // A list of bowlers with a printer: every tool the preview has is shown.
+           printer_ = std::make_unique<TQtReportPrinter>();
+           auto form = std::make_unique<TfrmPreview>(*printer_);
+           for (const char* name : {"btnLayout", "btnPrint", "btnPrintPage", "btnLabels",
+                                    "btnCards", "btnCoupons", "btnExport", "btnSendToWeb"})
+             form->findChild<QWidget*>(QString::fromLatin1(name))->setVisible(true);
+           return std::unique_ptr<QWidget>(std::move(form));
+         },
+         {"btnDone", "btnLayout"}},
         {"frmStyles", Make<TfrmStyles>(0), {"btnDone"}},
         {"frmGraphics", Make<TfrmGraphics>(0), {"btnDone"}},
         {"frmPrintScreen",
@@ -283,6 +331,7 @@ class ScreensFitTest : public test::WeeklyFeesScreenFixture {
   }
 
   TQtTextMetrics measure_{96, 96};
+  QFont saved_;
   TFontSpec font_;
   std::unique_ptr<TQtReportPrinter> printer_;
   TPlannerBook plannerBook_;
@@ -304,7 +353,10 @@ TEST_F(ScreensFitTest, EveryScreenOpensInsideTheScreenWithItsButtonsInReach) {
     EXPECT_TRUE(area.contains(form->frameGeometry()))
         << form->frameGeometry().x() << "," << form->frameGeometry().y() << " "
         << form->frameGeometry().width() << "x" << form->frameGeometry().height();
+    EXPECT_EQ("Liberation Sans", QFontInfo(form->font()).family().toStdString())
+        << "measured with the face the program installs";
     for (const char* b : c.Buttons) ExpectReachable(form.get(), b);
+    ExpectCaptionsWhole(form.get());
     form->hide();
     messages.Take();  // what each screen says of the test's league is not the point here
   }

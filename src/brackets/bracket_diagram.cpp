@@ -325,7 +325,16 @@ void FillBracket(TDiagramLayout& l, double left, double top, double cellWidth,
         if (found > 1) y += lineHeight * (found == 2 ? 1.2 : 1.1);
         const bool bye = static_cast<std::uint16_t>(slot.Entrant) == kByeEntrant;
         // Scores stand at the right end of the line, the winner's amounts in a wider place.
-        const double scoreRoom = c == winner ? 2 * scoreWidth : scoreWidth;
+        double scoreRoom = c == winner ? 2 * scoreWidth : scoreWidth;
+        // On screen a place's amount takes only its own width, and its name the rest
+        // ("2. Xena Abbo" was cut short of its amount's two score widths).
+        if (c == winner && !printed)
+          scoreRoom = slot.Score == 0
+                          ? blank
+                          : WidthOf(CentsToMoneyTrim(b.Get(PlaceAmount[static_cast<std::size_t>(
+                                        std::clamp(found, 1, kBracketPlaces))])) +
+                                        "  ",
+                                    font, size);
         const double scoreX = x + width - scoreRoom;
         double nameX = x + (printed ? l.BlankWidth : 2 * blank);
         if (c == 0) {

@@ -14,6 +14,7 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/week_record.h"
 #include "scoring/lineup_export.h"
+#include "scoring/lineup_fingerprint.h"
 #include "scoring/recap_data.h"
 #include "scoring/scoring_bridge.h"
 #include "scoring/scoring_settings.h"
@@ -94,7 +95,10 @@ bool LeagueIsOver() {
 
 std::string ExportWeekLabel() {
   if (LeagueIsOver()) return "League is over - Nothing to export";
-  return "Week " + std::to_string(CurrentWeek()) + "    " + WeekDateText(CurrentWeek());
+  // The week the line-up file is written for: the next week to bowl, which is the
+  // current one only until its scores are in.
+  const int week = Rules().Get(rules::NextWeek);
+  return "Week " + std::to_string(week) + "    " + WeekDateText(week);
 }
 
 bool& DummyExportFile() {
@@ -140,6 +144,7 @@ bool ExportToFrontDesk(bool interactive, int shift) {
     // The selected system's writer; a failure is reported here, once, for every shift
     // count alike.
     ok = WriteLineupExport(q);
+    if (ok) NoteLineupFingerprint();
     const std::string line = k > 0 ? "\r\n" + ShiftLine(k) : std::string();
     if (ok && interactive)
       ShowDialog("Export was successful!" + line, kKindInformation, kBtnOk);

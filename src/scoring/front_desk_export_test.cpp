@@ -161,5 +161,36 @@ TEST_F(FrontDeskExportTest, ClosingTheLeagueSendsTheLineup) {
   EXPECT_FALSE(fs::exists(lanes / "MONDAY.r00"));
 }
 
+// A league opened and closed again unchanged (for a backup, an upload) sends nothing; a
+// change since the open sends the line-up again.
+TEST_F(FrontDeskExportTest, TheLineupIsSentAtCloseOnlyWhenItChanged) {
+  TScoringEvents scoring;
+  events.OnLeagueOpenedForClose = [&scoring] { scoring.LeagueOpenedForClose(); };
+  events.OnLeagueClosing = [&scoring] { scoring.LeagueClosing(); };
+  const std::string sent =
+      "Information has been updated.\r\nYou may need to re-send information to the lanes";
+  const fs::path lineup = lanes / "MONDAY.r00";
+  const struct {
+    const char* what;
+    bool change;
+  } cases[] = {{"unchanged", false}, {"a week's date moved", true}, {"unchanged again", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Close_League();
+    messages.Take();
+    fs::remove(lineup);
+    ASSERT_EQ(0, Open_League(folder.Path(), "MONDAY", false, false));
+    ExpectNoMessages();
+    if (c.change) OpenLeague().Weeks[1].Set(week::WeekDate, std::int32_t{46393});
+    Close_League();
+    EXPECT_EQ(c.change, fs::exists(lineup));
+    if (c.change)
+      ExpectMessages({sent});
+    else
+      ExpectNoMessages();
+    ASSERT_EQ(0, Open_League(folder.Path(), "MONDAY", false, false));
+  }
+}
+
 }  // namespace
 }  // namespace nrx

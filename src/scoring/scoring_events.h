@@ -6,12 +6,14 @@
 
 namespace nrx {
 
-// With a scoring system selected, the league's scoring settings loaded and every
-// shift's line-up written without questions.
+// With a scoring system selected and something of the line-up changed since the
+// league's open or the last line-up sent, the league's scoring settings loaded and
+// every shift's line-up written without questions.
 void SendLineupAtLeagueClose();
 
 class TScoringEvents : public virtual TLeagueClosingPort {
  public:
+  void LeagueOpenedForClose() override;
   void LeagueClosing() override { SendLineupAtLeagueClose(); }
 };
 

@@ -9,6 +9,7 @@
 #include "foundation/text_numbers.h"
 #include "league/files/league_files.h"
 #include "league/lifecycle/open_league.h"
+#include "league/records/owner_record.h"
 #include "league/records/rules_record.h"
 
 namespace nrx {
@@ -169,8 +170,20 @@ std::string ProgramFolderText() {
   return folder;
 }
 
-// The scoring server's share in the defaults of the systems that read from one.
-constexpr const char* kScoringServer = "\\\\SCORING";
+// Each system's exchange folders lie under the program folder, one sub-folder a
+// system, named as the system's own software names it; the lanes' side reaches them
+// through a share of that folder.
+std::string Under(const std::string& sub) {
+  return ProgramFolderText() + sub + "/";
+}
+
+// The defaults are ours to make; a folder the user typed is only ever checked.
+void MakeDefaultFolders(const S& s) {
+  if (Program().ProgramFolder.empty()) return;
+  std::error_code ec;
+  for (const std::string* folder : {&s.Export_Directory, &s.Import_Directory})
+    fs::create_directories(fs::path(*folder), ec);
+}
 
 void YSet(S& s) {
   s.Movelanes = s.SameLane = s.DeleteOK = s.EditInfo = s.Bumpers = "Y";
@@ -277,14 +290,13 @@ void SetScoringDefaults() {
   s.Extra_Players = s.Shadow_Practice = false;
   s.SameLane = s.DeleteOK = s.EditInfo = s.Xpin_No_Tap = s.Score_Sheet = s.Bumpers = s.Movelanes =
       "N";
-  const std::string server = std::string(kScoringServer) + "\\C$\\";
   switch (system) {
     case 1:
-      Folders(s, "C:\\secy\\");
+      Folders(s, Under("secy"));
       Lengths(s, 15, 0, 0);
       break;
     case 2:
-      Folders(s, "I:\\Central\\");
+      Folders(s, Under("Central"));
       Lengths(s, 26, 0, 1);
       s.Limit_8_char = true;
       s.Max_Players = 6;
@@ -292,7 +304,7 @@ void SetScoringDefaults() {
       s.Extra_Players = false;
       break;
     case 3:
-      Folders(s, "C:\\secy\\");
+      Folders(s, Under("secy"));
       Lengths(s, 15, 0, 0);
       s.Scoring_Version = "3";
       s.Limit_8_char = true;
@@ -301,7 +313,7 @@ void SetScoringDefaults() {
       s.Score_Sheet = "N";
       break;
     case 4:
-      Folders(s, "c:\\usr\\lcs\\nrx\\");
+      Folders(s, Under("usr/lcs/nrx"));
       Lengths(s, 15, 0, 0);
       s.Scoring_Version = "4";
       s.Limit_8_char = true;
@@ -311,7 +323,7 @@ void SetScoringDefaults() {
       s.Score_Sheet = "Y";
       break;
     case 5:
-      Folders(s, "c:\\viking2001\\league\\");
+      Folders(s, Under("viking2001/league"));
       Lengths(s, 30, 0, 2);
       s.Scoring_Version = "3";
       s.Max_Players = 8;
@@ -320,19 +332,19 @@ void SetScoringDefaults() {
       s.Score_Sheet = "P";
       break;
     case 6:
-      s.Import_Directory = "c:\\nrxwin\\mendesex\\";
-      s.Export_Directory = "c:\\nrxwin\\mendesim\\";
+      s.Import_Directory = Under("mendesex");
+      s.Export_Directory = Under("mendesim");
       Lengths(s, 15, 15, 3);
       s.Scoring_Version = "3";
       break;
     case 7:
-      Folders(s, "C:\\tcpserv\\temp\\");
+      Folders(s, Under("tcpserv/temp"));
       Lengths(s, 15, 15, 3);
       s.Limit_8_char = true;
       break;
     case 8:
-      s.Import_Directory = "d:\\output\\";
-      s.Export_Directory = "d:\\input\\";
+      s.Import_Directory = Under("output");
+      s.Export_Directory = Under("input");
       Lengths(s, 30, 0, 2);
       s.Scoring_Version = "3";
       s.Max_Players = 8;
@@ -340,25 +352,25 @@ void SetScoringDefaults() {
       s.Score_Sheet = "Y";
       break;
     case 9:
-      Folders(s, "z:\\connectivity\\orv\\");
+      Folders(s, Under("connectivity/orv"));
       Lengths(s, 15, 15, 3);
       s.Scoring_Version = "4";
       break;
     case 10:
     case 12: {
       const std::string product = system == 10 ? "Gameware" : "Brunswick";
-      Folders(s, server + product + "\\League\\");
+      Folders(s, Under(product + "/League"));
       Lengths(s, 26, 0, 1);
       if (system == 12) s.Scoring_Version = "4";
       s.Max_Players = 6;
       YSet(s);
       s.Score_Sheet = "P";
       s.Extra_Players = true;
-      s.Front_Desk_Name = server + product;
+      s.Front_Desk_Name = Under(product);
       break;
     }
     case 11: {
-      Folders(s, "C:\\secy\\");
+      Folders(s, Under("secy"));
       Lengths(s, 21, 0, 0);
       const int version = StrToShortInt(TrimBlanks(s.Scoring_Version));
       s.Scoring_Version = std::to_string(version == 3 || version == 4 ? version : 3);
@@ -369,17 +381,17 @@ void SetScoringDefaults() {
       break;
     }
     case 13:
-      Folders(s, "p:\\comscore\\orv\\");
+      Folders(s, Under("comscore/orv"));
       Lengths(s, 15, 15, 3);
       s.Score_Sheet = "N";
       break;
     case 15:
-      Folders(s, "c:\\joystick\\leagues");
+      Folders(s, Under("joystick/leagues"));
       Lengths(s, 15, 15, 3);
       s.Scoring_Version = "4";
       break;
     case 16:
-      Folders(s, std::string(kScoringServer) + "\\cm2\\connectivity\\orv");
+      Folders(s, Under("cm2/connectivity/orv"));
       Lengths(s, 15, 15, 3);
       s.Scoring_Version = "4";
       s.Max_Players = 6;
@@ -391,11 +403,17 @@ void SetScoringDefaults() {
       Lengths(s, 15, 15, 3);
       break;
   }
+  MakeDefaultFolders(s);
   PublishScoringSettings();
 }
 
 void SelectScoringSystem(int system) {
   Program().LeagueDefaults.ScoringSystem = static_cast<std::uint8_t>(system);
+  // The number is kept in the owner record, which the next start reads.
+  if (!Program().ProgramFolder.empty()) {
+    OwnerRecord().Set(owner::ScoringSystem, static_cast<std::uint8_t>(system));
+    SaveOwnerRecord();
+  }
   if (system >= 0 && system < kScoringSystems)
     ScoringSettings().Scoring_System = ScoringSystemTable()[static_cast<std::size_t>(system)].Name;
   SetScoringDefaults();

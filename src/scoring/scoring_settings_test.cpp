@@ -8,6 +8,7 @@
 
 #include "foundation/ini_file.h"
 #include "foundation/program_globals.h"
+#include "league/records/owner_record.h"
 #include "league/records/rules_record.h"
 #include "support/golden_file.h"
 #include "support/league_test_support.h"
@@ -64,13 +65,14 @@ TEST_F(ScoringSettingsTest, AMissingFileGivesTheFixedDefaultsAndTheSystemsFolder
   EXPECT_TRUE(s.Allow_Add_Delete);
   EXPECT_EQ(4, s.Name_Format);
   EXPECT_EQ("3", s.Scoring_Version);
-  EXPECT_EQ("C:\\secy\\", s.Export_Directory);
-  EXPECT_EQ("C:\\secy\\", s.Import_Directory);
+  const std::string secy = Program().ProgramFolder.string() + "/secy/";
+  EXPECT_EQ(secy, s.Export_Directory);
+  EXPECT_EQ(secy, s.Import_Directory);
   EXPECT_EQ(15, s.First_Length);
   EXPECT_EQ(0, s.Last_Length);
   // The league code's copies come from the same values.
   EXPECT_EQ(IniPath(), Program().LeagueDefaults.ScoringSettingsFile);
-  EXPECT_EQ(fs::path("C:\\secy\\"), Program().ScoringFolders.Export);
+  EXPECT_EQ(fs::path(secy), Program().ScoringFolders.Export);
   EXPECT_FALSE(Program().Limit8CharNames) << "the file's fixed default";
 }
 
@@ -140,6 +142,9 @@ TEST_F(ScoringSettingsTest, TheWrittenFileMatchesItsGolden) {
   s.Shared_Name = "\\\\DESK\\league";
   s.Boiwler_Message = true;
   s.DebugFormLeft = 120;
+  // The system's own folders lie under the temporary program folder.
+  s.Export_Directory = "/srv/nrx2004/input/";
+  s.Import_Directory = "/srv/nrx2004/output/";
   ASSERT_EQ(0, WriteScoringIni(IniPath()));
   test::ExpectMatchesGolden(Text(IniPath()), "scoring/automatic_scoring.ini");
 }
@@ -167,32 +172,32 @@ struct TDefaultsCase {
 };
 
 TEST_F(ScoringSettingsTest, EachSystemsDefaults) {
+  // Folders under the program folder.
   const TDefaultsCase cases[] = {
-      {0, 6, "c:\\nrxwin\\mendesim\\", "c:\\nrxwin\\mendesex\\", 15, 15, 3, "3", false, 5, "N", "N",
-       "N"},
+      {0, 6, "mendesim/", "mendesex/", 15, 15, 3, "3", false, 5, "N", "N", "N"},
       // Row 1 names no version, limit or player count: system 3's stay.
-      {3, 1, "C:\\secy\\", "C:\\secy\\", 15, 0, 0, "3", true, 6, "N", "N", "N"},
-      {0, 2, "I:\\Central\\", "I:\\Central\\", 26, 0, 1, "3", true, 6, "N", "N", "N"},
-      {0, 3, "C:\\secy\\", "C:\\secy\\", 15, 0, 0, "3", true, 6, "Y", "1", "N"},
-      {0, 5, "c:\\viking2001\\league\\", "c:\\viking2001\\league\\", 30, 0, 2, "3", false, 8, "Y",
-       "1", "P"},
-      {0, 8, "d:\\input\\", "d:\\output\\", 30, 0, 2, "3", false, 8, "N", "N", "Y"},
-      {4, 11, "C:\\secy\\", "C:\\secy\\", 21, 0, 0, "4", true, 6, "Y", "1", "N"},
-      {0, 12, "\\\\SCORING\\C$\\Brunswick\\League\\", "\\\\SCORING\\C$\\Brunswick\\League\\", 26, 0,
-       1, "4", false, 6, "Y", "1", "P"},
-      {0, 15, "c:\\joystick\\leagues", "c:\\joystick\\leagues", 15, 15, 3, "4", false, 5, "N", "N",
-       "N"},
-      {0, 16, "\\\\SCORING\\cm2\\connectivity\\orv", "\\\\SCORING\\cm2\\connectivity\\orv", 15, 15,
-       3, "4", false, 6, "Y", "1", "P"},
+      {3, 1, "secy/", "secy/", 15, 0, 0, "3", true, 6, "N", "N", "N"},
+      {0, 2, "Central/", "Central/", 26, 0, 1, "3", true, 6, "N", "N", "N"},
+      {0, 3, "secy/", "secy/", 15, 0, 0, "3", true, 6, "Y", "1", "N"},
+      {0, 5, "viking2001/league/", "viking2001/league/", 30, 0, 2, "3", false, 8, "Y", "1", "P"},
+      {0, 8, "input/", "output/", 30, 0, 2, "3", false, 8, "N", "N", "Y"},
+      {4, 11, "secy/", "secy/", 21, 0, 0, "4", true, 6, "Y", "1", "N"},
+      {0, 12, "Brunswick/League/", "Brunswick/League/", 26, 0, 1, "4", false, 6, "Y", "1", "P"},
+      {0, 15, "joystick/leagues/", "joystick/leagues/", 15, 15, 3, "4", false, 5, "N", "N", "N"},
+      {0, 16, "cm2/connectivity/orv/", "cm2/connectivity/orv/", 15, 15, 3, "4", false, 6, "Y", "1",
+       "P"},
   };
+  const std::string programFolder = Program().ProgramFolder.string() + "/";
   for (const TDefaultsCase& c : cases) {
     SCOPED_TRACE("system " + std::to_string(c.from) + " to " + std::to_string(c.to));
     ScoringSettings() = TScoringSettings{};
     SelectScoringSystem(c.from);
     SelectScoringSystem(c.to);
     const TScoringSettings& s = ScoringSettings();
-    EXPECT_EQ(c.exportFolder, s.Export_Directory);
-    EXPECT_EQ(c.importFolder, s.Import_Directory);
+    EXPECT_EQ(programFolder + c.exportFolder, s.Export_Directory);
+    EXPECT_EQ(programFolder + c.importFolder, s.Import_Directory);
+    EXPECT_TRUE(fs::is_directory(s.Export_Directory)) << "made when missing";
+    EXPECT_TRUE(fs::is_directory(s.Import_Directory));
     EXPECT_EQ(c.first, s.First_Length);
     EXPECT_EQ(c.last, s.Last_Length);
     EXPECT_EQ(c.format, s.Name_Format);
@@ -205,7 +210,6 @@ TEST_F(ScoringSettingsTest, EachSystemsDefaults) {
     EXPECT_EQ(ScoringSystemTable()[static_cast<std::size_t>(c.to)].Name, s.Scoring_System);
   }
   // Off, and a number without a system, work in the program folder.
-  const std::string programFolder = Program().ProgramFolder.string() + "/";
   for (int system : {0, 14, 40}) {
     SelectScoringSystem(system);
     EXPECT_EQ(programFolder, ScoringSettings().Export_Directory) << system;
@@ -218,8 +222,23 @@ TEST_F(ScoringSettingsTest, EachSystemsDefaults) {
   EXPECT_TRUE(Program().ScoringFolders.Import.empty());
   EXPECT_EQ("Conquerer", ScoringSystemTable()[11].Code);
   EXPECT_EQ("Conqueror by Qubica", ScoringSystemTable()[11].Name);
-  EXPECT_EQ("\\\\SCORING\\C$\\Gameware",
+  EXPECT_EQ(programFolder + "Gameware/",
             (SelectScoringSystem(10), ScoringSettings().Front_Desk_Name));
+}
+
+TEST_F(ScoringSettingsTest, TheChosenSystemIsKeptAcrossARestart) {
+  SelectScoringSystem(3);
+  ASSERT_EQ(0, WriteScoringIni(IniPath()));
+  // A new run: the program's values and settings start afresh and are read back the
+  // way the start-up reads them.
+  Program().LeagueDefaults.ScoringSystem = 0;
+  ScoringSettings() = TScoringSettings{};
+  SetDefaultOwnerRecord(OwnerRecord());
+  ASSERT_EQ(0, LoadOwnerRecord());
+  ReadScoringIni(IniPath());
+  EXPECT_EQ(3, Program().LeagueDefaults.ScoringSystem);
+  EXPECT_EQ("Qubica Automatic Scoring", ScoringSettings().Scoring_System);
+  EXPECT_FALSE(Program().ScoringFolders.Export.empty()) << "the export stays on";
 }
 
 TEST_F(ScoringSettingsTest, OptionsTheSystemCannotDoAreSwitchedOff) {

@@ -81,6 +81,8 @@ class TTestOtherEvents : public virtual TLeagueScreensPort,
                    bool forEmail) override {
     return OnBackupLeague ? OnBackupLeague(folder, stem, week, forEmail) : 0;
   }
+  std::function<void()> OnLeagueOpenedForClose;
+  void LeagueOpenedForClose() override { RunIfSet(OnLeagueOpenedForClose); }
   std::function<void()> OnLeagueClosing;
   void LeagueClosing() override { RunIfSet(OnLeagueClosing); }
   std::function<int()> OnPrintLeagueRules;

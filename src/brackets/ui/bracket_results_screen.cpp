@@ -691,7 +691,7 @@ void TfrmBrackets::LockToggled(bool on) {
     h.Set(st_::Locked, std::uint8_t{1});
   } else {
     const int answer = ShowDialog(
-        "Unlocking this screen will allow you to alter thelineup for bowlers and re-shuffle this "
+        "Unlocking this screen will allow you to alter the lineup for bowlers and re-shuffle this "
         "bracket set.\nThis can change the pairings and results!\nDo you want to do this???",
         kKindWarning, kBtnOk | kBtnCancel);
     if (answer == kResultOk) {

@@ -351,6 +351,7 @@ TfrmBracSetup::TfrmBracSetup(QWidget* parent) : TScreenForm(parent, "Bracket_Set
   };
   payouts_->Alignment = [](int, int) { return Qt::AlignRight | Qt::AlignVCenter; };
   tblBrackets = new TCellView(payouts_, "tblBrackets", TabFinance);
+  tblBrackets->EnterActsAsTab = true;
   money->addWidget(tblBrackets, 1);
   tblBrackets->setEnabled(false);
   TableImage = new TTableCover(tblBrackets, [this](QPoint at) { EnterPayoutTable(at); });
@@ -861,6 +862,8 @@ void TfrmBracSetup::done(int result) {
   SavePayoutTemplatesAtClose(methods_);
   SetPlacesPaidByByes(Brackets().Block);
   SaveBrackets(OpenLeague().Files.Stem, Brackets().Block);
+  // Registration and the sheets follow the sets enabled here, at once.
+  UpdateBracketsDefinedFlag();
   ClearPayoutList();
   TScreenForm::done(result);
 }

@@ -23,8 +23,10 @@
 #include "brackets/bracket_file.h"
 #include "brackets/bracket_finance.h"
 #include "brackets/bracket_templates.h"
+#include "brackets/ui/bracket_commands.h"
 #include "foundation/program_globals.h"
 #include "foundation/ui/qt_text.h"
+#include "screens/menu_commands.h"
 #include "screens/ui/cell_table.h"
 #include "support/bracket_week_fixture.h"
 #include "support/screen_helpers.h"
@@ -139,6 +141,29 @@ TEST_F(BracketSetupScreenTest, DoneSavesTheBlockWithPlacesPaidWhateverTheByes) {
   ASSERT_TRUE(LoadBrackets(stem, stored));
   EXPECT_EQ("Monday Scratch", stored.Def(3).Get(def_::Title));
   EXPECT_EQ(2, stored.Def(3).Get(def_::PlacesPaidByByes[8]));
+}
+
+// The menu's commands that need a set follow the designer's close, not the next open.
+TEST_F(BracketSetupScreenTest, EnablingASetEnablesTheMenusBracketCommandsAtClose) {
+  for (int s = 1; s <= BracketSetCount; ++s)
+    Brackets().Block.Def(s).Set(def_::Enabled, std::uint8_t{0});
+  UpdateBracketsDefinedFlag();
+  ClearMenuCommands();
+  PutBracketCommandsOnMenu();
+  const auto enabled = [] {
+    const auto cells = MenuPageSlots(kPageBrackets);
+    return std::vector<bool>{cells[1].Enabled, cells[4].Enabled, cells[5].Enabled};
+  };
+  ASSERT_EQ((std::vector<bool>{false, false, false}), enabled());
+  QTimer::singleShot(0, [] {
+    auto* form = qobject_cast<TfrmBracSetup*>(QApplication::activeModalWidget());
+    ASSERT_NE(nullptr, form);
+    QTest::mouseClick(Ctl<QPushButton>(form, "btnAddBracket"), Qt::LeftButton);
+    QTest::mouseClick(Ctl<QPushButton>(form, "btnOK"), Qt::LeftButton);
+  });
+  EXPECT_EQ(0, RunMenuButton(kPageBrackets, 1));
+  EXPECT_EQ((std::vector<bool>{true, true, true}), enabled());
+  ClearMenuCommands();
 }
 
 TEST_F(BracketSetupScreenTest, TheMoneyPageShowsTheByesAndKeepsTheTableInOrder) {
@@ -375,6 +400,28 @@ TEST_F(BracketSetupScreenTest, AClickOnThePayoutTablePutsItInUse) {
   fee->setFocus();
   EXPECT_EQ(900, Brackets().Block.Def(1).Get(def_::PayoutTable[0]));
   EXPECT_FALSE(table->isEnabled());
+
+  // Enter and Tab store the amount and move on as the right arrow does: the next
+  // amount goes into the next cell.
+  QTest::mouseClick(cover, Qt::LeftButton, {}, at(1, 1));
+  // Typed where the keys go: the table, or the cell's editor once it is open.
+  const auto type = [&](const char* amount, Qt::Key key) {
+    for (const char* c = amount; *c != 0; ++c)
+      QTest::keyClicks(QApplication::focusWidget(), QString(QChar(*c)));
+    QTest::keyClick(QApplication::focusWidget(), key);
+  };
+  type("30", Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return table->CurrentColumn() == 2; }));
+  EXPECT_EQ(1, table->CurrentRow());
+  type("25", Qt::Key_Enter);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return table->CurrentColumn() == 3; }));
+  type("20", Qt::Key_Tab);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return table->CurrentColumn() == 4; }));
+  fee->setFocus();
+  const TBracketDef& d = Brackets().Block.Def(1);
+  EXPECT_EQ(3000, d.Get(def_::PayoutTable[0]));
+  EXPECT_EQ(2500, d.Get(def_::PayoutTable[1]));
+  EXPECT_EQ(2000, d.Get(def_::PayoutTable[2]));
 }
 
 }  // namespace

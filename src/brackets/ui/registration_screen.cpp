@@ -154,6 +154,14 @@ TfrmBracReg::TfrmBracReg(int mode, QWidget* parent) : TScreenForm(parent, "Brack
   tblRoster->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter |
                                                      Qt::Alignment(Qt::TextWordWrap));
   tblRoster->horizontalHeader()->setMinimumHeight(40);
+  // The grid shows its 24 rows whole; the scroll bar beside it pages the entrants, and
+  // the table has none of its own.
+  tblRoster->verticalHeader()->setMinimumSectionSize(tblRoster->fontMetrics().height() + 4);
+  tblRoster->verticalHeader()->setDefaultSectionSize(tblRoster->fontMetrics().height() + 6);
+  tblRoster->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  tblRoster->setMinimumHeight(
+      40 + kRegistrationRows * tblRoster->verticalHeader()->defaultSectionSize() +
+      2 * tblRoster->frameWidth());
   tblRoster->installEventFilter(this);
   tblRoster->viewport()->installEventFilter(this);
   ScrollBar1 = new QScrollBar(Qt::Vertical, this);

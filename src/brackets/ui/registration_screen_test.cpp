@@ -10,6 +10,7 @@
 
 #include "brackets/bracket_account.h"
 #include "brackets/bracket_file.h"
+#include "brackets/bracket_registration.h"
 #include "brackets/brackets_state.h"
 #include "brackets/ui/bracket_commands.h"
 #include "foundation/dates.h"
@@ -94,6 +95,10 @@ TEST_F(RegistrationScreen, ThirtyEntrantsPageDownOnceAndSortByLastName) {
   TfrmBracReg form(0);
   form.show();
   EXPECT_TRUE(Ctl<QScrollBar>(&form, "ScrollBar1")->isVisible());
+  // One scroll bar, the screen's own: the grid shows its 24 rows whole.
+  EXPECT_FALSE(form.tblRoster->verticalScrollBar()->isVisible());
+  const QModelIndex last = form.tblRoster->model()->index(kRegistrationRows - 1, 1);
+  EXPECT_TRUE(form.tblRoster->viewport()->rect().contains(form.tblRoster->visualRect(last)));
   form.tblRoster->setFocus();
   QTest::keyClick(form.tblRoster, Qt::Key_PageDown);
   EXPECT_EQ(12, form.Window().First());

@@ -59,7 +59,7 @@ void PutBackupCommandsOnMenu() {
                                }));
   SetMenuCommand(
       kPageUtilities, 8,
-      LeagueCommand("Export Names && Addresses",
+      LeagueCommand("Export Names & Addresses",
                     "Write every bowler's name, address and averages to a text file", [] {
                       ExportBowlerNames();
                       return 0;

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,7 +63,7 @@ TfrmExport::TfrmExport(int tag, const std::string& title, int namesCount, QWidge
 
   auto* file = new QGroupBox(QStringLiteral(" Export File "), this);
   auto* fileLayout = new QGridLayout(file);
-  fileLayout->addWidget(new QLabel(QStringLiteral("Export Drive and Direcory"), file), 0, 0);
+  fileLayout->addWidget(new QLabel(QStringLiteral("Export Drive and Directory"), file), 0, 0);
   lblExport = new QLabel(file);
   lblExport->setObjectName(QStringLiteral("lblExport"));
   lblExport->setMinimumWidth(320);
@@ -143,6 +144,11 @@ bool TfrmExport::eventFilter(QObject* watched, QEvent* e) {
         key->key() == Qt::Key_Right || key->key() == Qt::Key_Home || key->key() == Qt::Key_End ||
         key->key() == Qt::Key_Delete || text.isEmpty())
       return false;
+    // The edit's own selection and clipboard keys; a paste stays refused, as it could
+    // bring in what the name may not hold.
+    for (QKeySequence::StandardKey k : {QKeySequence::SelectAll, QKeySequence::Copy,
+                                        QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo})
+      if (key->matches(k)) return false;
     const char typed = text.size() == 1 && text[0].unicode() < 128 ? text[0].toLatin1() : 0;
     const char stored = ExportFileNameKey(typed);
     if (stored != 0) edFileName->insert(QString(QLatin1Char(stored)));

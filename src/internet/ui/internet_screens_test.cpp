@@ -106,6 +106,10 @@ TEST_F(InternetScreensTest, TheExportDialogProposesTheAssociationFileAndTakesOnl
   EXPECT_EQ(QStringLiteral("A12345_bcd"), name->text());
   QTest::keyClick(name, Qt::Key_Backspace);
   EXPECT_EQ(QStringLiteral("A12345_bc"), name->text());
+  // Ctrl+A selects the name, and what is typed then replaces it.
+  QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(name, QStringLiteral("A12345 bc"));
+  EXPECT_EQ(QStringLiteral("A12345_bc"), name->text());
 
   auto* types = Ctl<QComboBox>(&form, "cmbFileType");
   EXPECT_EQ(QStringLiteral("*.TXT - text file"), types->currentText());
@@ -188,6 +192,8 @@ TEST_F(InternetScreensTest, TheCommandsAreOnTheirPagesAndThePreviewExportOpensTh
       {kPageUtilities, 8},   {kPageUtilities, 9},   {kPageUtilities, 10}};
   for (const auto& [page, button] : pairs)
     EXPECT_NE(nullptr, MenuCommandAt(page, button)) << page << "/" << button;
+  // The menu's buttons show an "&" of a caption as it is written.
+  EXPECT_EQ("Export Names & Addresses", MenuCommandAt(kPageUtilities, 8)->Caption());
   EXPECT_EQ("Update Kiosks", MenuCommandAt(kPageUtilities, 9)->Caption());
   EXPECT_EQ("Update Bowler's Kiosks", MenuCommandAt(kPageUtilities, 10)->Caption());
   ASSERT_NE(nullptr, MenuCommandAt(kPageMaintenance, 9));

@@ -77,7 +77,7 @@ bool Yes(std::string_view question, int kind = kKindQuestion) {
 
 TfrmCustForm2002A::TfrmCustForm2002A(QWidget* parent) : TScreenForm(parent, kHelpTopic) {
   setObjectName("frmCustForm2002A");
-  setWindowTitle("Ask Orv -- E-Mail Tech Support Questionaire and Check for Latest Version");
+  setWindowTitle("Ask Orv -- E-Mail Tech Support Questionnaire and Check for Latest Version");
   setWindowFlag(Qt::WindowStaysOnTopHint);
   ReadInternetSettings(info_);
 

@@ -90,6 +90,7 @@ class TNoLeagueBackup final : public TLeagueBackupPort {
 
 class TNoLeagueClosing final : public TLeagueClosingPort {
  public:
+  void LeagueOpenedForClose() override { NothingInstalled("LeagueOpenedForClose"); }
   void LeagueClosing() override { NothingInstalled("LeagueClosing"); }
 };
 

@@ -154,10 +154,12 @@ class TLeagueBackupPort {
 
 // The league's close, after its recompute and while everything is still open, before
 // its rules and files are written: the subsystems that act on a closing league (the
-// line-up sent to the scoring system).
+// line-up sent to the scoring system). They hear of the end of a successful open too,
+// so that a close can tell what changed since.
 class TLeagueClosingPort {
  public:
   virtual ~TLeagueClosingPort() = default;
+  virtual void LeagueOpenedForClose() = 0;
   virtual void LeagueClosing() = 0;
 };
 

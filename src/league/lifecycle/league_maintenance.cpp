@@ -187,14 +187,22 @@ void ResetTreasurer(bool includeSanctions) {
 void ReorderTeamsLikeLastWeek() {
   if (NoLeagueOpen()) return;
   const int current = Rules().Get(rules::CurrentWeek);
-  PlayWave(kQuestionSound, 0);
-  if (Expert() && !Yes(ShowDialog("This will copy last week's team re-ordering\r\n"
-                                  "to all future weeks.\r\n"
-                                  "Are you sure you want to do this?",
-                                  kKindWarning, kBtnYes | kBtnCancel)))
+  // Week record 0 holds no team order: copied on, it would leave every week without
+  // its teams.
+  if (current <= 1) {
+    PlayWave(kWarningSound, 0);
+    ShowInfo("There is no last week in week 1.\r\nThe team ordering has not been changed.");
     return;
-  const TWeekRec last = Week(std::max(current - 1, 0));
-  for (int w = std::max(current, 1); w <= kLastStoredWeek; ++w) CopyTeamOrder(last, Week(w));
+  }
+  PlayWave(kQuestionSound, 0);
+  // Every later week's order is overwritten: asked at every level.
+  if (!Yes(ShowDialog("This will copy last week's team re-ordering\r\n"
+                      "to all future weeks.\r\n"
+                      "Are you sure you want to do this?",
+                      kKindWarning, kBtnYes | kBtnCancel)))
+    return;
+  const TWeekRec last = Week(current - 1);
+  for (int w = current; w <= kLastStoredWeek; ++w) CopyTeamOrder(last, Week(w));
   WriteLanes();
   ShowInfo("Team ordering has been changed.");
 }

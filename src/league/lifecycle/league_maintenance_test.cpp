@@ -240,39 +240,43 @@ TEST_F(MaintenanceTest, TeamOrderOfLastWeekIsCopiedToTheCurrentAndLaterWeeks) {
   const struct {
     int current;
     int expertise;
-    int answer;  // 0: no question
+    int answer;  // 0: refused without a question
     int want;    // the mark weeks current..99 end with
   } cases[] = {
-      {1, 1, 0, 10},  // week 1 copies week record 0
-      {4, 1, 0, 13},
+      {1, 1, 0, 11},  // week 1 has no last week: nothing changes
+      {1, 3, 0, 11},
+      {4, 1, kResultYes, 13},  // asked at every level
       {4, 3, kResultYes, 13},
-      {4, 3, kResultCancel, 0},  // declined: nothing changes
+      {4, 1, kResultCancel, 14},  // declined: nothing changes
+      {4, 3, kResultCancel, 14},
   };
   const std::string question =
       "This will copy last week's team re-ordering\r\nto all future weeks.\r\nAre you sure you "
       "want to do this?";
   for (const auto& c : cases) {
+    SCOPED_TRACE("current " + std::to_string(c.current) + ", expertise " +
+                 std::to_string(c.expertise) + ", answer " + std::to_string(c.answer));
     for (int w = 0; w <= 100; ++w) MarkTeamOrder(w, static_cast<std::uint8_t>(10 + w));
     fs::remove(LeagueFile(".nxl"));
     SetCurrentWeek(c.current);
     Program().ExpertiseLevel = c.expertise;
     if (c.answer) messages.Answer(c.answer);
     ReorderTeamsLikeLastWeek();
-    if (c.answer == kResultCancel) {
-      ExpectMessages({question});
-      EXPECT_EQ(10 + c.current, TeamOrderMark(c.current));
+    if (c.answer != kResultYes) {
+      if (c.answer)
+        ExpectMessages({question});
+      else
+        ExpectMessages(
+            {"There is no last week in week 1.\r\nThe team ordering has not been changed."});
+      for (int w : {c.current, c.current + 1, 99}) EXPECT_EQ(10 + w, TeamOrderMark(w)) << w;
       EXPECT_FALSE(fs::exists(LeagueFile(".nxl")));
       continue;
     }
-    if (c.answer)
-      ExpectMessages({question, "Team ordering has been changed."});
-    else
-      ExpectMessages({"Team ordering has been changed."});
-    for (int w : {c.current, c.current + 1, 99})
-      EXPECT_EQ(c.want, TeamOrderMark(w)) << "current " << c.current << ", week " << w;
-    EXPECT_EQ(10 + c.current - 1, TeamOrderMark(c.current - 1)) << c.current;
-    EXPECT_EQ(110, TeamOrderMark(100)) << c.current;
-    EXPECT_EQ(100u * 448u, fs::file_size(LeagueFile(".nxl"))) << c.current;
+    ExpectMessages({question, "Team ordering has been changed."});
+    for (int w : {c.current, c.current + 1, 99}) EXPECT_EQ(c.want, TeamOrderMark(w)) << w;
+    EXPECT_EQ(10 + c.current - 1, TeamOrderMark(c.current - 1));
+    EXPECT_EQ(110, TeamOrderMark(100));
+    EXPECT_EQ(100u * 448u, fs::file_size(LeagueFile(".nxl")));
   }
 }
 

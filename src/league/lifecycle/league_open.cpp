@@ -385,6 +385,7 @@ std::int16_t OpenLeagueSteps(const fs::path& folder, const std::string& name, bo
   DebugTrace("Open_League END " + OpenLeague().LeaguePath.string());
   // A league linked to the shared bowler database is brought up to date.
   BowlerDatabasePort().SyncBowlerDatabase(TBowlerSyncPoint::LeagueOpened);
+  LeagueClosingPort().LeagueOpenedForClose();
   return 0;
 }
 

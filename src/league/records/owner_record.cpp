@@ -15,6 +15,10 @@ namespace {
 
 constexpr std::int16_t kDefaultLanes = 40;
 
+// Set while the stored record could not be read: this run works on the defaults and
+// leaves the file as it is for the user to look at.
+bool storedRecordDamaged = false;
+
 constexpr const char* kAssociationNames[] = {
     "American Bowling Congress",       "State ABC Association",
     "Local ABC Association",           "W.I.B.C.",
@@ -70,6 +74,7 @@ void ApplyOwnerRecord() {
 int LoadOwnerRecord() {
   TOwnerRecord& r = OwnerRecord();
   SetDefaultOwnerRecord(r);
+  storedRecordDamaged = false;
   int result = 1;
   std::error_code ec;
   const std::filesystem::path path = OwnerRecordPath();
@@ -86,11 +91,17 @@ int LoadOwnerRecord() {
     // What could not be read stays on disk as it is; the defaults serve this run.
     if (result == 0) r = stored;
   }
+  storedRecordDamaged = result < 0;
   ApplyOwnerRecord();
   return result;
 }
 
 int SaveOwnerRecord() {
+  if (storedRecordDamaged) {
+    ReportDamagedFile(OwnerRecordPath());
+    ApplyOwnerRecord();
+    return -1;
+  }
   TRecordFile file;
   RecFileInit(file, TOwnerRecord::Size, OwnerRecordPath());
   int status = ReplaceRecordFile(file, OwnerRecord().data(), 1);

@@ -66,7 +66,8 @@ std::filesystem::path OwnerRecordPath();
 // reported by the record files and never replaced. 0 read, 1 no file, -1 unreadable.
 int LoadOwnerRecord();
 // Writes the record whole (through a temporary file) and refreshes the program
-// globals from it. 0 written, -1 failed (reported).
+// globals from it. 0 written, -1 failed (reported); a stored record the last load could
+// not read is reported again and not overwritten.
 int SaveOwnerRecord();
 // Copies the record's values into the program globals.
 void ApplyOwnerRecord();

@@ -98,6 +98,10 @@ TEST_F(OwnerRecordTest, AMissingOrShortFileLeavesTheDefaultsAndTheDisk) {
                   "\r\nis damaged or too short and could not be read. It has been left as it is."});
   EXPECT_EQ("Local YABA Association", OwnerRecord().EntryAt(9).Get(address_entry::Company));
   EXPECT_EQ(100u, Stored().size());
+  // Saving the defaults over it would lose whatever is still in it.
+  EXPECT_EQ(-1, SaveOwnerRecord());
+  EXPECT_EQ(100u, Stored().size());
+  EXPECT_EQ(1u, messages.Take().size()) << "reported again, by name";
 }
 
 }  // namespace

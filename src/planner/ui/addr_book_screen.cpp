@@ -53,6 +53,7 @@
 #include "screens/calculator.h"
 #include "screens/ui/field_columns.h"
 #include "screens/ui/form_helpers.h"
+#include "screens/ui/list_header.h"
 #include "screens/ui/screen_fit.h"
 #include "settings/program_settings.h"
 
@@ -168,8 +169,8 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   NameList = new QListWidget(this);
   NameList->setObjectName(QStringLiteral("NameList"));
   NameList->setMinimumWidth(ScaleToScreen(230));
-  NameList->setItemDelegate(
-      new TFieldColumns(NameList, {{0, 28, true}, {40, 130, false}, {140, 70, true}}));
+  hdrNames =
+      new TListHeader(NameList, new TFieldColumns(NameList, {}), NameListColumns(false, 35, 129));
 
   NamePanel = new QWidget(this);
   NamePanel->setObjectName(QStringLiteral("NamePanel"));
@@ -379,7 +380,7 @@ TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
   auto* namePanelScroll = new TScrollPanel(NamePanel, this);
   auto* all = new QGridLayout(this);
   all->addWidget(Tab1, 0, 0);
-  all->addWidget(NameList, 0, 1);
+  all->addWidget(hdrNames->Frame(), 0, 1);
   all->addWidget(namePanelScroll, 0, 2);
   all->addLayout(right, 0, 3);
   all->addWidget(RzPanel1, 1, 0, 1, 4);
@@ -639,6 +640,7 @@ void TfrmAddrBook::RefreshEntryView() {
 void TfrmAddrBook::FillEntryList() {
   const TAddrBookState& s = AddrBookState();
   const QSignalBlocker block(NameList);
+  hdrNames->SetColumns(NameListColumns(s.Tab == 0, 35, 129));
   NameList->clear();
   for (const std::string& row : EntryListRows(s.Tab)) {
     std::string shown = row;

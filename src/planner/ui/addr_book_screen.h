@@ -20,6 +20,8 @@ class QWidget;
 
 namespace nrx {
 
+class TListHeader;
+
 class TOrvLineEdit;
 
 class TfrmAddrBook : public TScreenForm {
@@ -70,6 +72,7 @@ class TfrmAddrBook : public TScreenForm {
 
   QTabBar* Tab1;
   QListWidget* NameList;
+  TListHeader* hdrNames;
   QWidget* NamePanel;
   QLabel* MagicLabel1;
   QLabel* lblHints;

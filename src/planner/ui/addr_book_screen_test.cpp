@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +118,24 @@ TEST_F(AddrBookScreenTest, TheTagOpensTheBookAndEscGivesTheBowlerBack) {
 
 // The league's own addresses are written with its rules when the entry is left; the
 // association offices and numbers with the owner record once the book has closed.
+// The entry list names its columns: the addresses on the first tab, the bowlers' ID,
+// name and team on a letter's tab.
+TEST_F(AddrBookScreenTest, TheEntryListHeadingsFollowTheTab) {
+  TfrmAddrBook form(kTabD * 100000 + 1, 0);
+  Activate(&form);
+  const auto headings = [&form] {
+    auto* header = Ctl<QHeaderView>(&form, "NameListHeader");
+    QStringList captions;
+    for (int c = 0; c < header->count(); ++c)
+      captions << header->model()->headerData(c, Qt::Horizontal).toString();
+    return captions;
+  };
+  EXPECT_EQ((QStringList{"ID", "Name", "Team"}), headings());
+  Ctl<QTabBar>(&form, "Tab1")->setCurrentIndex(0);
+  EXPECT_EQ(QStringList{"Important Address"}, headings());
+  form.reject();
+}
+
 TEST_F(AddrBookScreenTest, AddressesAreWrittenWhereTheyBelong) {
   QTimer::singleShot(0, [] {
     QWidget* form = QApplication::activeModalWidget();
@@ -514,6 +533,8 @@ TEST_F(AddrBookScreenTest, TheRosterPanelFollowsTheMouseOnceUnpinned) {
   auto* add = Ctl<QPushButton>(&form, "btnAdd");
   // On the test's small screen the entry fields scroll: the user scrolls to the button.
   Ctl<QScrollArea>(&form, "NamePanelScroll")->ensureWidgetVisible(add);
+  // From elsewhere: a case before may have left the pointer on the button already.
+  moveTo(Ctl<QWidget>(&form, "Tab1"), QPoint(2, 2));
   moveTo(add, add->rect().center());
   NRX_WAIT_TRUE(roster->isVisible());
   moveTo(Ctl<QWidget>(&form, "NamePanel"), QPoint(add->x() - 3, add->y() + add->height() / 2));

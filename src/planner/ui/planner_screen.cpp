@@ -197,6 +197,9 @@ TfrmPlanner::~TfrmPlanner() {
 }
 
 void TfrmPlanner::ShowTitle() {
+  // The calendar tells its change before its labels: the label is brought up to date
+  // first.
+  KingLabel1->UpdateCaption();
   lblTitle->setText(KingLabel1->text());
 }
 

@@ -146,6 +146,26 @@ TEST_F(PlannerScreenTest, CaptionBirthdaysAndMonths) {
   EXPECT_TRUE(DayLines(29).empty());
 }
 
+// The tool bar's title names the date the calendar shows after every page turn, across
+// a year's end too.
+TEST_F(PlannerScreenTest, TheTitleFollowsTheCalendarWhenPaging) {
+  Open();
+  const struct {
+    const char* button;
+    int clicks;
+    const char* title;
+  } turns[] = {
+      {"btnNextMonth", 3, "January 05, 2005"}, {"btnPrevMonth", 1, "December 05, 2004"},
+      {"btnNextMonth", 1, "January 05, 2005"}, {"btnNextyear", 1, "January 05, 2006"},
+      {"btnPrevYear", 2, "January 05, 2004"},
+  };
+  for (const auto& t : turns) {
+    for (int i = 0; i < t.clicks; ++i)
+      QTest::mouseClick(test::Ctl<QPushButton>(form.get(), t.button), Qt::LeftButton);
+    EXPECT_EQ(QString(t.title), form->lblTitle->text()) << t.button;
+  }
+}
+
 // A notes file that cannot be read is reported and left as it was when the planner closes.
 TEST_F(PlannerScreenTest, AnUnreadNotesFileIsKept) {
   const auto path = NotesFilePath(OpenLeague().LeaguePath);

@@ -168,6 +168,17 @@ TEST_F(PagePrinting, ARefusedJobOrACancelledDialogPrintsNothing) {
   ExpectMessages({"The printer \"Front Office\" did not take the job."});
 }
 
+// Without a printer a report is still previewed and made into a PDF, without a word
+// about printers.
+TEST_F(PagePrinting, WithoutAPrinterTheReportIsMadeWithoutAWarning) {
+  engine().SetPrinter(nullptr);
+  jobs.hasPrinter = false;
+  engine().PrnDefaults();
+  EXPECT_FALSE(engine().PrinterInstalled);
+  RecordPages(2);
+  ExpectNoMessages();
+}
+
 TEST_F(PagePrinting, ALandscapeReportOnAPortraitPrinterAsksToTurnIt) {
   RecordPages(1);
   engine().Landscape = true;

@@ -257,14 +257,9 @@ void TPrintEngine::PrnDefaults() {
   LineCount = 0;
   LastFontName = "Arial";
   LastFontSize = 10;
+  // Nothing is said without a printer: the preview and its PDF work without one, and
+  // the preview offers printing only when there is one.
   PrinterInstalled = printer_ != nullptr || (reportPrinter_ && reportPrinter_->HasPrinter());
-  // Told once a run: the preview and PDF files work without a printer.
-  if (!PrinterInstalled && !noPrinterTold_) {
-    noPrinterTold_ = true;
-    ShowInfo(
-        "You will not be able to print or preview reports.\n"
-        "You need to install a default printer on this computer!");
-  }
   ResetPageHeaderTexts();
   PrnClearContact();
   heading_->BuildReportHeading("Program Reports", 3);

@@ -522,7 +522,6 @@ class TPrintEngine {
   IPrintProgress* progress_;
   IReportPreview* preview_;
   IReportPrinter* reportPrinter_ = nullptr;
-  bool noPrinterTold_ = false;
   bool repeatingHeadings_ = false;
   bool pageLimit_ = false;
   TRecordFields writer_, reader_;

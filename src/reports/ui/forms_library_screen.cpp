@@ -164,6 +164,8 @@ TfrmFormLib::TfrmFormLib(int tag, QWidget* parent)
   outer->addLayout(body, 1);
   MakeStatusPane("lblHints");
   outer->addWidget(StatusPane());
+  // The library's own size: room for the whole tree of forms.
+  resize(ScaleToScreen(540), ScaleToScreen(548));
 
   connect(TreeView1, &QTreeWidget::itemClicked, this,
           [this] { UpdateFormLibOptions(SelectedCode()); });

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/screen_scale.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "print/engine/print_engine.h"
@@ -67,6 +68,7 @@ class FormsLibraryScreenTest : public test::LeagueTest {
 TEST_F(FormsLibraryScreenTest, FromTheMenusFirstPageFormsAreBlank) {
   TfrmFormLib form(1);
   Activate(&form);
+  EXPECT_EQ(QSize(ScaleToScreen(540), ScaleToScreen(548)), form.size());
   EXPECT_FALSE(Ctl<QCheckBox>(&form, "ckIncludeLeague")->isVisible());
   EXPECT_FALSE(Ctl<QCheckBox>(&form, "ckIncludeLeague")->isChecked());
   Choose(&form, "ABC", "Awards");

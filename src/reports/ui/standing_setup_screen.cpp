@@ -53,6 +53,7 @@
 #include "reports/standing/standing_items.h"
 #include "reports/standing/standing_sheet.h"
 #include "screens/ui/form_helpers.h"
+#include "screens/ui/screen_fit.h"
 
 namespace nrx {
 
@@ -199,7 +200,8 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   scroll->setWidget(Image1);
   scroll->setMinimumWidth(280);
   grid->addWidget(scroll, 0, 3, 4, 1);
-  PageControl1->addTab(layoutTab, "   Layout   ");
+  // On a screen too small for them the pages scroll, keeping the buttons below in view.
+  PageControl1->addTab(new TScrollPanel(layoutTab), "   Layout   ");
 
   // Options tab: the heading and font switches.
   auto* optionsTab = new QWidget;
@@ -211,7 +213,7 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   optionsBox->addWidget(ckForceDefaults);
   BuildOptionsTab(optionsBox);
   optionsBox->addStretch();
-  PageControl1->addTab(optionsTab, "  Options, Logo, Watermark  ");
+  PageControl1->addTab(new TScrollPanel(optionsTab), "  Options, Logo, Watermark  ");
 
   BuildMessagesTab();
   BuildDesignerTab();

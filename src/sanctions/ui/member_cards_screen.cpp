@@ -117,6 +117,10 @@ TfrmMemberShip::TfrmMemberShip(QWidget* parent) : TScreenForm(parent) {
   gbxFrontBack = new QGroupBox(QStringLiteral("Print Front && Back"), this);
   gbxFrontBack->setObjectName(QStringLiteral("gbxFrontBack"));
   frontBack_ = RadioColumn(gbxFrontBack, {"Front Only", "Back Only", "Front && Back"}, 2);
+  // Its room is kept while hidden: shown later, it squeezes nothing above it.
+  QSizePolicy keep = gbxFrontBack->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  gbxFrontBack->setSizePolicy(keep);
   gbxFrontBack->hide();
   side->addWidget(gbxFrontBack);
   side->addStretch(1);

@@ -50,11 +50,13 @@
 #include "sanctions/sanction_work.h"
 #include "sanctions/ui/member_cards_screen.h"
 #include "sanctions/ui/sanc_debug_screen.h"
+#include "sanctions/ui/sanc_list_headers.h"
 #include "sanctions/ui/sanction_setup_screen.h"
 #include "screens/ui/clock_pane.h"
 #include "screens/ui/field_columns.h"
 #include "screens/ui/form_helpers.h"
 #include "screens/ui/key_preview.h"
+#include "screens/ui/list_header.h"
 #include "screens/ui/print_screen_port.h"
 #include "settings/program_settings.h"
 #include "treasury/sanction_file.h"
@@ -136,7 +138,7 @@ TfrmSancBook::TfrmSancBook(int mode, int team, int bowler, QWidget* parent)
   left->addWidget(SpeedButton1);
   auto* tabs = new QHBoxLayout;
   tabs->addWidget(Tab1);
-  tabs->addWidget(NameList, 1);
+  tabs->addWidget(hdrNames->Frame(), 1);
   left->addLayout(tabs, 1);
   body->addLayout(left);
 
@@ -179,8 +181,7 @@ void TfrmSancBook::BuildLeft() {
   NameList = new QListWidget(this);
   NameList->setObjectName(QStringLiteral("NameList"));
   NameList->setMinimumWidth(ScaleToScreen(190));
-  NameList->setItemDelegate(
-      new TFieldColumns(NameList, {{2, 20, true}, {25, 100, false}, {135, 50, false}}));
+  hdrNames = PutSancNameListHeader(NameList);
   SpeedButton1 = MakeToolButton(this, "SpeedButton1", "Tools", "Show or hide the tool buttons");
   SpeedButton1->setCheckable(true);
   SpeedButton1->setChecked(true);
@@ -325,11 +326,9 @@ void TfrmSancBook::BuildAddressPage(QWidget* page) {
   lstTeams->setObjectName(QStringLiteral("lstTeams"));
   lstTeamRoster = new QListWidget(pnlRoster);
   lstTeamRoster->setObjectName(QStringLiteral("lstTeamRoster"));
-  lstTeamRoster->setItemDelegate(
-      new TFieldColumns(lstTeamRoster, {{26, 24, true}, {54, 103, false}, {164, 30, false}}));
   auto* roster = new QHBoxLayout(pnlRoster);
   roster->addWidget(lstTeams);
-  roster->addWidget(lstTeamRoster, 1);
+  roster->addWidget(PutSancRosterHeader(lstTeamRoster)->Frame(), 1);
 
   auto* grid = new QGridLayout(NamePanel);
   int row = 0;
@@ -463,6 +462,8 @@ void TfrmSancBook::BuildPaymentsPage(QWidget* page) {
     items->addWidget(sw, r++, 0);
   items->addWidget(swLife, r, 0);
   items->addWidget(lblLife, r, 1);
+  // Its letter ticks the box: shown underlined, not as an "&".
+  lblLife->setBuddy(swLife);
   items->addWidget(lblTotal, 0, 1);
   items->addWidget(btnCharge, 1, 2);
   items->addWidget(btnRefund, 2, 2);
@@ -514,14 +515,7 @@ void TfrmSancBook::BuildPaymentsPage(QWidget* page) {
   auto* sv = new QVBoxLayout(pnlSanctions);
   lstSancSumm = new QListWidget(pnlSanctions);
   lstSancSumm->setObjectName(QStringLiteral("lstSancSumm"));
-  lstSancSumm->setItemDelegate(new TFieldColumns(lstSancSumm, {{0, 25, true},
-                                                               {35, 40, false},
-                                                               {80, 60, false},
-                                                               {145, 150, false},
-                                                               {300, 60, true},
-                                                               {365, 60, true},
-                                                               {430, 60, true}}));
-  sv->addWidget(lstSancSumm, 1);
+  sv->addWidget(PutSancLinesHeader(lstSancSumm)->Frame(), 1);
   label8 = new QLabel(pnlSanctions);
   label8->setObjectName(QStringLiteral("label8"));
   sv->addWidget(label8);
@@ -576,10 +570,8 @@ void TfrmSancBook::BuildPaymentsPage(QWidget* page) {
   lstSancTeams->setObjectName(QStringLiteral("lstSancTeams"));
   lstTRoster = new QListWidget(page);
   lstTRoster->setObjectName(QStringLiteral("lstTRoster"));
-  lstTRoster->setItemDelegate(
-      new TFieldColumns(lstTRoster, {{26, 24, true}, {54, 103, false}, {164, 30, false}}));
   rosters->addWidget(lstSancTeams);
-  rosters->addWidget(lstTRoster, 1);
+  rosters->addWidget(PutSancRosterHeader(lstTRoster)->Frame(), 1);
   column->addLayout(rosters, 1);
   connect(lstSancTeams, &QListWidget::currentRowChanged, this, [this] {
     if (!filling_) TeamListChange(lstSancTeams);
@@ -595,7 +587,7 @@ void TfrmSancBook::BuildReportsPage(QWidget* page) {
   lstReports = new QListWidget(page);
   lstReports->setObjectName(QStringLiteral("lstReports"));
   for (const char* r :
-       {" 1Sanction Worksheet", " 2 Sanction Records", " 3 Sanction Membership Cards",
+       {" 1 Sanction Worksheet", " 2 Sanction Records", " 3 Sanction Membership Cards",
         " 4 Membership Application", " 5 Sanction Cards List"})
     lstReports->addItem(QString::fromLatin1(r));
   lstReports->setCurrentRow(0);
@@ -974,6 +966,7 @@ void TfrmSancBook::RefreshEntry() {
 void TfrmSancBook::FillNameList() {
   const TSancBookState& s = SancBook();
   const std::vector<std::string> rows = SancNameListRows(s.Tab);
+  ShowSancNameListHeadings(hdrNames, s.Tab == kSancAddressTab);
   SetItems(NameList, rows);
   int selected = -1;
   if (s.Tab == kSancAddressTab) {

@@ -25,6 +25,8 @@ class QWidget;
 
 namespace nrx {
 
+class TListHeader;
+
 class TOrvLineEdit;
 class TClockPane;
 
@@ -141,6 +143,7 @@ class TfrmSancBook : public TScreenForm {
   std::array<std::array<QCheckBox*, 5>, 5> memberBoxes_{};
   QGroupBox* pnlRoster;
   QListWidget *lstTeams, *lstTeamRoster, *lstSancTeams, *lstTRoster, *lstSancSumm;
+  TListHeader* hdrNames;
   QWidget *pnlSancCodes, *pnlSanctioning, *pnlItems, *pnlSanc, *pnlNABA, *pnlSanctions, *pnlPayment,
       *pnlPartPayment;
   QPushButton *btnABC, *btnWIBC, *btnYABA, *btnOther, *btnNone;

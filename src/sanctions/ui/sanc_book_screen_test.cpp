@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -161,6 +162,38 @@ TEST_F(SancBookScreenTest, PageKeysWalkThePlacesAndTheAddressesShowTheirBoxes) {
     EXPECT_EQ(b.assoc, Ctl<QWidget>(&form, "AssocIDBox")->isVisible()) << b.position;
     EXPECT_EQ(b.labs, Ctl<QWidget>(&form, "LabsBox")->isVisible()) << b.position;
   }
+}
+
+// The lists carry their column headings; the name list's follow the tab shown, and the
+// longest code the program writes shows whole in the sanction lines.
+TEST_F(SancBookScreenTest, TheListsShowTheirColumnHeadings) {
+  TfrmSancBook form(kTabB * 100000 + 1, 0, 0);
+  Activate(&form);
+  const auto headings = [&form](const char* list) {
+    auto* header = Ctl<QHeaderView>(&form, (std::string(list) + "Header").c_str());
+    QStringList captions;
+    for (int c = 0; c < header->count(); ++c)
+      captions << header->model()->headerData(c, Qt::Horizontal).toString();
+    return captions;
+  };
+  EXPECT_EQ((QStringList{"ID", "Name", "Team"}), headings("NameList"));
+  EXPECT_EQ((QStringList{"", "ID", "Name", ""}), headings("lstTeamRoster"));
+  EXPECT_EQ((QStringList{"", "ID", "Name", ""}), headings("lstTRoster"));
+  EXPECT_EQ(
+      (QStringList{"", "Code", "Association", "Description", "Date", "Amount Due", "Amount Recd"}),
+      headings("lstSancSumm"));
+  auto* lines = Ctl<QListWidget>(&form, "lstSancSumm");
+  auto* linesHeader = Ctl<QHeaderView>(&form, "lstSancSummHeader");
+  EXPECT_GE(linesHeader->sectionSize(1), lines->fontMetrics().horizontalAdvance("Paymnt") + 10);
+  for (int c = 0; c + 1 < linesHeader->count(); ++c)
+    EXPECT_GT(linesHeader->sectionSize(c),
+              linesHeader->fontMetrics().horizontalAdvance(
+                  linesHeader->model()->headerData(c, Qt::Horizontal).toString()))
+        << "heading " << c << " whole";
+  Ctl<QTabBar>(&form, "Tab1")->setCurrentIndex(0);
+  EXPECT_EQ(QStringList{"Important Address"}, headings("NameList"));
+  Ctl<QTabBar>(&form, "Tab1")->setCurrentIndex(kTabC);
+  EXPECT_EQ((QStringList{"ID", "Name", "Team"}), headings("NameList"));
 }
 
 TEST_F(SancBookScreenTest, ANewBowlerTypedAtMIsSavedAndListed) {

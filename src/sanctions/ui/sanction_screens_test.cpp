@@ -92,7 +92,7 @@ TEST_F(SanctionScreensTest, AnAbcLeagueEditsOnlyItsOwnPricesOnceUnlocked) {
   ASSERT_EQ(1u, asked.size());
   EXPECT_EQ(
       "WARNING: If you change the prices on this table you will be changing them for all leagues "
-      "in this association.Are you sure that you want to do this?",
+      "in this association. Are you sure that you want to do this?",
       asked[0].Message);
   EXPECT_FALSE(CellEditable(table, 1, 2));
   messages.Answer(kResultYes);
@@ -284,6 +284,11 @@ TEST_F(MemberCardsScreenTest, ListsTheLeaguesBowlersAndTicksByTheRule) {
 
   Click(&form, "RadioGroup11");  // all sanctioned bowlers, ABC
   EXPECT_EQ((std::vector<std::string>{"Smith, John"}), Checked(list)) << "Bud has no sex class";
+  // "Print Front & Back" has come into view without squeezing the bowler choices.
+  QApplication::processEvents();
+  EXPECT_TRUE(Ctl<QWidget>(&form, "gbxFrontBack")->isVisible());
+  for (QRadioButton* r : form.findChildren<QRadioButton*>())
+    EXPECT_GE(r->height(), r->sizeHint().height()) << FromQString(r->text());
   EXPECT_TRUE(Ctl<QPushButton>(&form, "btnMember")->isEnabled());
   Click(&form, "RadioGroup21");  // WIBC
   EXPECT_EQ((std::vector<std::string>{"Smith, John", "Jones, Mary"}), Checked(list));

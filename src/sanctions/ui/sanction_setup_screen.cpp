@@ -522,7 +522,7 @@ void TfrmSanction::LockClick(bool down) {
   if (down) {
     const int answer = ShowDialog(
         "WARNING: If you change the prices on this table you will be changing them for all "
-        "leagues in this association.Are you sure that you want to do this?",
+        "leagues in this association. Are you sure that you want to do this?",
         kKindWarning, kBtnYes | kBtnNo);
     if (answer != kResultYes) {
       btnLock->setChecked(false);

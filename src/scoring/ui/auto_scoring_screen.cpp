@@ -500,7 +500,10 @@ void TfrmAutoScoring2::BuildScoreSheetPage() {
   grid->setRowStretch(3, 1);
   connect(lstTeams, &QListWidget::currentRowChanged, this, [this] { ShowChosenSheet(); });
   connect(spGame, &QSpinBox::valueChanged, this, [this] { ShowChosenSheet(); });
-  connect(spWeek, &QSpinBox::valueChanged, this, [this] { ShowChosenSheet(); });
+  connect(spWeek, &QSpinBox::valueChanged, this, [this](int week) {
+    FillSheetTeams(week);
+    ShowChosenSheet();
+  });
   connect(ckSpecial, &QCheckBox::toggled, this, [this] { ShowChosenSheet(); });
   connect(Tabs, &QTabWidget::currentChanged, this, [this] {
     if (Tabs->currentWidget() != pgScoreSheets) return;
@@ -517,18 +520,36 @@ void TfrmAutoScoring2::BuildScoreSheetPage() {
 
 void TfrmAutoScoring2::FillScoreSheetPage() {
   const TRecapData& d = RecapData();
-  const QSignalBlocker blockTeams(lstTeams), blockGame(spGame), blockWeek(spWeek);
-  lstTeams->clear();
-  for (int p = 1; p <= std::clamp<int>(d.NumTeams, 0, 200); ++p) {
-    const auto pos = static_cast<std::size_t>(p);
-    const int team = d.PositionTeam[pos];
-    lstTeams->addItem(ToQString("Lane " + std::to_string(d.LaneTable[pos]) + "   " +
-                                std::to_string(team) + "-" + TrimBlanks(TeamNameAtRecord(team))));
-  }
-  if (lstTeams->count() > 0) lstTeams->setCurrentRow(0);
+  const QSignalBlocker blockGame(spGame), blockWeek(spWeek);
   spGame->setRange(1, std::max<int>(1, d.GamesPerNight));
   spWeek->setRange(1, std::max<int>(1, Rules().Get(rules::NumWeeks)));
   spWeek->setValue(std::max<int>(1, Rules().Get(rules::CurrentWeek)));
+  FillSheetTeams(spWeek->value());
+}
+
+namespace {
+
+// The teams on their lanes in the week whose sheets are shown, not in the week the
+// line-up goes out for.
+int SheetTeamAt(int week, int position) {
+  const auto w = static_cast<std::size_t>(std::clamp(week, 0, 100));
+  return OpenLeague().Weeks[w].Get(week::Pairing[static_cast<std::size_t>(position)]);
+}
+
+}  // namespace
+
+void TfrmAutoScoring2::FillSheetTeams(int week) {
+  const TRecapData& d = RecapData();
+  const QSignalBlocker blockTeams(lstTeams);
+  const int row = lstTeams->currentRow();
+  lstTeams->clear();
+  for (int p = 1; p <= std::clamp<int>(d.NumTeams, 0, 200); ++p) {
+    const int team = SheetTeamAt(week, p);
+    lstTeams->addItem(ToQString("Lane " + std::to_string(d.LaneTable[static_cast<std::size_t>(p)]) +
+                                "   " + std::to_string(team) + "-" +
+                                TrimBlanks(TeamNameAtRecord(team))));
+  }
+  if (lstTeams->count() > 0) lstTeams->setCurrentRow(std::clamp(row, 0, lstTeams->count() - 1));
 }
 
 void TfrmAutoScoring2::ShowChosenSheet() {
@@ -572,8 +593,9 @@ void TfrmAutoScoring2::ShowScoreSheet(int teamNumber, int game, int week, bool f
     return;
   }
   const int lane = d.LaneTable[static_cast<std::size_t>(std::clamp(teamNumber, 0, 200))];
-  sheet->SetCaption("Lane " + std::to_string(lane) + "  Team " + std::to_string(teamNumber) +
-                    "  Game " + std::to_string(game) + " - " + label);
+  sheet->SetCaption("Lane " + std::to_string(lane) + "  Team " +
+                    std::to_string(SheetTeamAt(week, teamNumber)) + "  Game " +
+                    std::to_string(game) + " - " + label);
 }
 
 void TfrmAutoScoring2::RefreshImportStatus() {

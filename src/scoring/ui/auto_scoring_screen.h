@@ -90,6 +90,7 @@ class TfrmAutoScoring2 : public TScreenForm {
   void BuildImportPage();
   void BuildScoreSheetPage();
   void FillScoreSheetPage();
+  void FillSheetTeams(int week);
   void ShowChosenSheet();
   // The teams of the last import, to import one alone.
   void FillImportList();

@@ -106,6 +106,33 @@ TEST_F(AutoScoringScreenTest, CaptionWeekAndAutoPrintBox) {
   EXPECT_EQ(Rules().Get(rules::LeagueFlags7) & 0x100, 0);
 }
 
+// Week 1's scores are in and the line-up goes out for week 2, whose lanes differ: the
+// export page names week 2, the score-sheet page lists week 1's teams for week 1.
+TEST_F(AutoScoringScreenTest, EachPageNamesTheWeekItShowsOrWrites) {
+  Rules().Set(rules::NextWeek, std::uint8_t{2});
+  TWeekRec& first = OpenLeague().Weeks[1];
+  TWeekRec& second = OpenLeague().Weeks[2];
+  for (std::size_t p = 1; p <= 4; ++p)
+    second.Set(week::Pairing[p], first.Get(week::Pairing[5 - p]));
+  ASSERT_NE(first.Get(week::Pairing[1]), second.Get(week::Pairing[1]));
+  const auto teamOnLane1 = [](const TWeekRec& w) {
+    return QStringLiteral("   %1-").arg(w.Get(week::Pairing[1]));
+  };
+  OnScreen([&](TfrmAutoScoring2& f) {
+    EXPECT_TRUE(f.lblWeek->text().startsWith("Week 2 ")) << f.lblWeek->text().toStdString();
+    f.Tabs->setCurrentWidget(f.pgScoreSheets);
+    ASSERT_EQ(f.spWeek->value(), 1);
+    ASSERT_EQ(f.lstTeams->count(), 4);
+    EXPECT_TRUE(f.lstTeams->item(0)->text().contains(teamOnLane1(first)))
+        << f.lstTeams->item(0)->text().toStdString();
+    f.spWeek->setFocus();
+    QTest::keyClick(f.spWeek, Qt::Key_Up);
+    ASSERT_EQ(f.spWeek->value(), 2);
+    EXPECT_TRUE(f.lstTeams->item(0)->text().contains(teamOnLane1(second)));
+    EXPECT_TRUE(f.lblSheet->text().contains("Week 2"));
+  });
+}
+
 TEST_F(AutoScoringScreenTest, NothingToExportOnceTheLastWeekIsScored) {
   Rules().Set(rules::CurrentWeek, std::int16_t{10});
   Rules().Set(rules::ScoresEntered, std::uint8_t{1});

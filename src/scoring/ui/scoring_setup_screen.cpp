@@ -133,24 +133,33 @@ TfrmScoringSetup::TfrmScoringSetup(QWidget* parent)
   btnLock->setCheckable(true);
   btnLock->setChecked(true);
   btnDone = MakeToolButton(this, "btnDone", "&Done", "Save the settings and close (Esc)");
+  btnPrintScreen = MakeToolButton(this, "btnPrintScreen", "Print Screen", "Print this screen");
+  btnFAQ = MakeToolButton(this, "btnFAQ", "FAQ", "Frequently asked questions");
+  btnHelp = MakeToolButton(this, "btnHelp", "Help", "Help on the scoring interface (F1)");
   connect(btnDone, &QPushButton::clicked, this, &QDialog::accept);
+  connect(btnPrintScreen, &QPushButton::clicked, this,
+          [this] { PrintScreenService().ShowPrintScreen(this, "Automatic Scoring Setup"); });
+  connect(btnFAQ, &QPushButton::clicked, this, [] { ShowHelpFaq(); });
+  connect(btnHelp, &QPushButton::clicked, this, [this] { ShowScreenHelp(); });
   connect(btnLock, &QPushButton::toggled, this, [this](bool locked) { LockToggled(locked); });
 
   pages = new QTabWidget(this);
   pages->setObjectName(QStringLiteral("pages"));
   pages->setTabPosition(QTabWidget::East);
-  pages->addTab(new QWidget(pages), QStringLiteral("Default\nSettings"));
+  // All three side tabs in view: the window is laid out as tall as they need.
+  pages->setUsesScrollButtons(false);
+  // Captions on one line: a tab on the side turns its text, and shows it whole that way.
+  pages->addTab(new QWidget(pages), QStringLiteral("Default Settings"));
   auto* systemPage = new QWidget(pages);
   auto* optionsPage = new QWidget(pages);
   BuildSystemPage(systemPage);
   BuildOptionsPage(optionsPage);
-  pages->addTab(systemPage, QStringLiteral("Select\nScoring\nSystem"));
-  pages->addTab(optionsPage, QStringLiteral("Configure\nScoring\nInterface"));
+  pages->addTab(systemPage, QStringLiteral("Select Scoring System"));
+  pages->addTab(optionsPage, QStringLiteral("Configure Scoring Interface"));
 
   auto* bar = new QHBoxLayout;
   bar->addWidget(lblSystem, 1);
-  bar->addWidget(btnLock);
-  bar->addWidget(btnDone);
+  for (QPushButton* b : {btnLock, btnPrintScreen, btnFAQ, btnHelp, btnDone}) bar->addWidget(b);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(bar);
   layout->addWidget(pages, 1);

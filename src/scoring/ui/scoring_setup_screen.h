@@ -46,6 +46,7 @@ class TfrmScoringSetup : public TScreenForm {
   bool busy_ = false;
   QTabWidget* pages = nullptr;
   QPushButton *btnLock = nullptr, *btnDone = nullptr, *btnUpdate = nullptr, *btnReset = nullptr;
+  QPushButton *btnPrintScreen = nullptr, *btnFAQ = nullptr, *btnHelp = nullptr;
   QPushButton *btnExportBrowse = nullptr, *btnScoresBrowse = nullptr, *btnFrontDeskBrowse = nullptr,
               *btnSharedName = nullptr;
   QComboBox *cmbSystem = nullptr, *cmbNoTap = nullptr, *cmbSplits = nullptr, *cmbStrike = nullptr,

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -73,7 +74,8 @@ TEST_F(ScoringSetupTest, WithoutAFileItShowsTheSystemsFullDefaults) {
   TfrmScoringSetup form;
   form.show();
   EXPECT_EQ(3, Ctl<QComboBox>(&form, "cmbSystem")->currentIndex());
-  EXPECT_EQ(QStringLiteral("C:\\secy\\"), Ctl<QLineEdit>(&form, "edExport")->text());
+  const QString programFolder = QString::fromStdString(Program().ProgramFolder.string() + "/");
+  EXPECT_EQ(programFolder + "secy/", Ctl<QLineEdit>(&form, "edExport")->text());
   EXPECT_TRUE(Ctl<QCheckBox>(&form, "ckLimit8")->isChecked()) << "not the reader's fixed default";
   EXPECT_EQ(6, Ctl<QSpinBox>(&form, "spnMaxPlayers")->value());
   EXPECT_EQ(0, Ctl<QComboBox>(&form, "cmbScoreSheet")->currentIndex());
@@ -138,9 +140,10 @@ TEST_F(ScoringSetupTest, ChoosingASystem) {
   EXPECT_EQ("Automatic Scoring is OFF", ScoringSettings().Scoring_System);
   for (int i = 0; i < 6; ++i) QTest::keyClick(systems, Qt::Key_Down);
   EXPECT_EQ(6, Program().LeagueDefaults.ScoringSystem);
-  EXPECT_EQ(QStringLiteral("c:\\nrxwin\\mendesim\\"), Ctl<QLineEdit>(&form, "edExport")->text());
-  EXPECT_EQ(QStringLiteral("c:\\nrxwin\\mendesex\\"), Ctl<QLineEdit>(&form, "edScores")->text());
-  messages.Take();  // the missing exchange folders explained
+  const QString programFolder = QString::fromStdString(Program().ProgramFolder.string() + "/");
+  EXPECT_EQ(programFolder + "mendesim/", Ctl<QLineEdit>(&form, "edExport")->text());
+  EXPECT_EQ(programFolder + "mendesex/", Ctl<QLineEdit>(&form, "edScores")->text());
+  ExpectNoMessages();  // the system's own folders are made, not reported missing
 
   // A revision of 4 or more is too high for AMF BOSS.
   QTest::keyClick(systems, Qt::Key_Down);
@@ -181,6 +184,13 @@ TEST_F(ScoringSetupTest, NameLayoutAndFolders) {
   EXPECT_EQ("/srv/lanes/", ScoringSettings().Export_Directory);
   EXPECT_EQ("/srv/lanes/", ScoringSettings().Import_Directory);
   EXPECT_EQ(QStringLiteral("/srv/lanes/"), Ctl<QLineEdit>(&form, "edScores")->text());
+  // A typed folder that is not there is still explained.
+  messages.Take();
+  QTest::keyClick(exportBox, Qt::Key_Return);
+  const auto said = messages.Take();
+  ASSERT_EQ(1u, said.size());
+  EXPECT_NE(std::string::npos, said[0].Message.find("/srv/lanes/ does not exist"))
+      << said[0].Message;
 
   // A check box stores its flag; the file is written when the screen goes.
   QTest::mouseClick(Ctl<QCheckBox>(&form, "ckFoulLights"), Qt::LeftButton);
@@ -199,7 +209,7 @@ TEST_F(ScoringSetupTest, TheFileIsWrittenWhenTheScreenCloses) {
   ScoringSettings() = TScoringSettings{};
   ReadScoringIni(Program().SystemFolder / "automatic_scoring.ini");
   EXPECT_TRUE(ScoringSettings().Boiwler_Message);
-  EXPECT_EQ("C:\\secy\\", ScoringSettings().Export_Directory);
+  EXPECT_EQ(Program().ProgramFolder.string() + "/secy/", ScoringSettings().Export_Directory);
 }
 
 TEST_F(ScoringSetupTest, PagesBannerAndKeys) {
@@ -207,7 +217,13 @@ TEST_F(ScoringSetupTest, PagesBannerAndKeys) {
   form.show();
   auto* pages = Ctl<QTabWidget>(&form, "pages");
   ASSERT_EQ(3, pages->count());
-  EXPECT_EQ(QStringLiteral("Default\nSettings"), pages->tabText(0));
+  EXPECT_EQ(QStringLiteral("Default Settings"), pages->tabText(0));
+  // Each caption shows whole on its turned tab.
+  auto* tabs = pages->tabBar();
+  for (int i = 0; i < tabs->count(); ++i)
+    EXPECT_GE(tabs->tabRect(i).height(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)))
+        << tabs->tabText(i).toStdString();
+  EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(tabs->count() - 1))) << "the last tab in view";
   EXPECT_EQ(1, pages->currentIndex()) << "it opens on the system page";
   const QString banner = QString::fromLatin1(InterfaceBanner().data(), 107);
   EXPECT_EQ(banner, Ctl<QLabel>(&form, "lblVersion")->text());
@@ -246,6 +262,14 @@ TEST_F(ScoringSetupTest, PagesBannerAndKeys) {
     EXPECT_TRUE(lock->isChecked()) << "debug mode never opens the lock";
   }
   EXPECT_EQ("Automatic Scoring Setup", printed.titles.at(0));
+
+  // The tool bar's print-screen, questions and help buttons.
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnPrintScreen"), Qt::LeftButton);
+  EXPECT_EQ(2u, printed.titles.size());
+  // Without a help file here, each says so.
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnFAQ"), Qt::LeftButton);
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnHelp"), Qt::LeftButton);
+  EXPECT_EQ(2u, messages.Take().size());
 }
 
 TEST_F(ScoringSetupTest, UntickedMessagesAreEmptiedAndAmfBossIgnoresIdNumbers) {
@@ -292,8 +316,8 @@ TEST_F(ScoringSetupTest, BrowsingForTheFolders) {
   ASSERT_EQ(1u, picker.requests.size());
   EXPECT_EQ("Select the folder where the scoring system reads Orv's Export files",
             picker.requests[0].Caption);
-  EXPECT_EQ(Program().ProgramFolder, picker.requests[0].Folder)
-      << "the system's folder C:\\secy\\ is not on this computer";
+  EXPECT_EQ(Program().ProgramFolder / "secy" / "", picker.requests[0].Folder)
+      << "the system's own folder";
   const std::string chosen = (lanes / "").string();
   EXPECT_EQ(chosen, ScoringSettings().Export_Directory);
   EXPECT_EQ(QString::fromStdString(chosen), Ctl<QLineEdit>(&form, "edExport")->text());
@@ -301,7 +325,8 @@ TEST_F(ScoringSetupTest, BrowsingForTheFolders) {
   picker.Cancel();
   QTest::mouseClick(Ctl<QPushButton>(&form, "btnScoresBrowse"), Qt::LeftButton);
   EXPECT_EQ("Select scores directory where Orv reads the scores", picker.requests[1].Caption);
-  EXPECT_EQ("C:\\secy\\", ScoringSettings().Import_Directory) << "a cancel keeps the folder";
+  EXPECT_EQ(Program().ProgramFolder.string() + "/secy/", ScoringSettings().Import_Directory)
+      << "a cancel keeps the folder";
 
   ScoringSettings().Front_Desk_Name = " " + lanes.string() + " ";
   picker.Choose(lanes);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "foundation/ui/qt_text.h"
@@ -137,6 +138,29 @@ QModelIndex TCellView::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
     return from;
   }
   return QTableView::moveCursor(action, modifiers);
+}
+
+void TCellView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  // The item delegate ends an edit with Enter this way; leaving the cell ends it without
+  // a hint.
+  if (EnterActsAsTab && hint == QAbstractItemDelegate::SubmitModelCache)
+    hint = QAbstractItemDelegate::EditNextItem;
+  QTableView::closeEditor(editor, hint);
+}
+
+void TCellView::keyPressEvent(QKeyEvent* e) {
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (EnterActsAsTab && enter) {
+    // While editing, the editor's own close moves on; the key goes no further, to no
+    // default button of the window.
+    if (state() != QAbstractItemView::EditingState) {
+      const QModelIndex next = moveCursor(MoveNext, e->modifiers());
+      if (next.isValid()) setCurrentIndex(next);
+    }
+    e->accept();
+    return;
+  }
+  QTableView::keyPressEvent(e);
 }
 
 void TCellView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

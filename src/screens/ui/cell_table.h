@@ -65,9 +65,14 @@ class TCellView : public QTableView {
   int CurrentColumn() const;
   // Ends a pending edit: its text is committed as leaving the cell does.
   void CommitPending();
+  // Enter moves on as Tab does, in the editor and outside it, so that the next amount
+  // typed goes into the next cell.
+  bool EnterActsAsTab = false;
 
  protected:
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  void keyPressEvent(QKeyEvent* e) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
  private:

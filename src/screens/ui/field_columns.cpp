@@ -37,32 +37,40 @@ QString MaskedPhone(const std::string& raw) {
   return ToQString(shown);
 }
 
+void TFieldColumns::SetHeaderFields(std::vector<TRowField> fields) {
+  fields_ = std::move(fields);
+  scaled_ = false;
+}
+
 void TFieldColumns::paint(QPainter* p, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const {
   QStyleOptionViewItem o = option;
   initStyleOption(&o, index);
   o.text.clear();
   o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
-  const QStringList parts = index.data(Qt::UserRole).toString().split(QLatin1Char('\t'));
+  QStringList parts = index.data(Qt::UserRole).toString().split(QLatin1Char('\t'));
+  if (rowNumbers_) parts.prepend(QString::number(index.row() + 1));
+  const auto px = [this](int v) { return scaled_ ? ScaleToScreen(v) : v; };
   p->save();
   p->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                              : QPalette::Text));
   for (int i = 0; i < parts.size() && i < static_cast<int>(fields_.size()); ++i) {
     const TRowField& f = fields_[static_cast<std::size_t>(i)];
-    QRect r(o.rect.left() + ScaleToScreen(f.X), o.rect.top(), ScaleToScreen(f.Width),
-            o.rect.height());
+    if (f.Width <= 0) continue;
+    QRect r(o.rect.left() + px(f.X), o.rect.top(), px(f.Width), o.rect.height());
     bool right = f.Right;
     // The new-bowler row and a first field that is no number start at the left.
     bool number = false;
     parts[i].toInt(&number);
-    if (i == 0 && !number) {
+    const bool caption = i == (rowNumbers_ ? 1 : 0) && !number;
+    if (caption) {
       right = false;
-      r.setLeft(o.rect.left() + ScaleToScreen(2));
+      if (!rowNumbers_) r.setLeft(o.rect.left() + px(2));
       r.setRight(o.rect.right());
     }
     p->drawText(r, Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft),
                 o.fontMetrics.elidedText(parts[i], Qt::ElideNone, r.width()));
-    if (i == 0 && !number) break;
+    if (caption) break;
   }
   p->restore();
 }

@@ -37,8 +37,15 @@ class TFieldColumns : public QStyledItemDelegate {
   void paint(QPainter* p, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
 
+  // Fields laid out by a list header: in the list's pixels as they are, not scaled.
+  void SetHeaderFields(std::vector<TRowField> fields);
+  // The first field shows the row's number (1 up) ahead of the row's own fields.
+  void SetRowNumbers(bool on) { rowNumbers_ = on; }
+
  private:
   std::vector<TRowField> fields_;
+  bool scaled_ = true;
+  bool rowNumbers_ = false;
 };
 
 }  // namespace nrx

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QRect>
@@ -40,6 +42,15 @@ bool FixedSize(const QWidget* window) {
 }
 
 }  // namespace
+
+void UseShippedScreenFont(int pointSize) {
+  const QString face = QStringLiteral("Liberation Sans");
+  if (!QFontDatabase::families().contains(face, Qt::CaseInsensitive)) return;
+  QFont font = QApplication::font();
+  font.setFamily(face);
+  if (pointSize > 0) font.setPointSize(pointSize);
+  QApplication::setFont(font);
+}
 
 QRect WindowRoom(const QWidget* window) {
   const QWidget* top = window ? window->window() : nullptr;

@@ -35,6 +35,12 @@ void StopGrowingWithContent(QWidget* window);
 // takes the size of its new content, within the room, and keeps it from then on.
 void RefitWindow(QWidget* window);
 
+// The screens' font: the sans-serif face installed with the program's report fonts
+// ("Liberation Sans"), so that every computer lays the screens out with the same face,
+// at the size the desktop gives or at `pointSize`. Left as it is where the face is
+// missing. The program calls it at start; the window-fit tests measure with it.
+void UseShippedScreenFont(int pointSize = 0);
+
 // Where a window opens when its screen says so (otherwise a dialog centres itself on its
 // owner): centred on the screen, or at the screen's top left. Applied by the next show.
 enum class TOpeningPlace { ScreenCentre, TopLeft };

@@ -108,6 +108,22 @@ TEST_F(LaneAssignmentsScreenTest, HandChangeThatDropsATeamIsCorrected) {
   EXPECT_EQ(week::HandLanesFlag, file[448 + 4] & week::HandLanesFlag);
 }
 
+// Week 1 has no last week whose order it could take: the schedule stays as it is.
+TEST_F(LaneAssignmentsScreenTest, TeamOrderLikeLastWeekIsRefusedInWeek1) {
+  LoadLaneSchedule(1);
+  ASSERT_EQ(1, OpenLeague().Rules.Get(rules::CurrentWeek));
+  const auto before = OpenLeague().Weeks;
+  TfrmLaneAssignments form(0);
+  form.show();
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnReorder"), Qt::LeftButton);
+  ExpectMessages({"There is no last week in week 1.\r\nThe team ordering has not been changed."});
+  auto* tbl = Ctl<QTableWidget>(&form, "tblLanes");
+  EXPECT_EQ((std::set<int>{1, 2, 3, 4}), TeamsShown(tbl));
+  for (int w : {1, 2, 99}) EXPECT_EQ(before[w].bytes, OpenLeague().Weeks[w].bytes) << w;
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnDone"), Qt::LeftButton);
+  ExpectNoMessages();
+}
+
 TEST_F(LaneAssignmentsScreenTest, ShowLaneAssignmentsClosesWithEsc) {
   LoadLaneSchedule(1);
   int rows = -1;
