@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "foundation/font_set_file.h"
-#include "foundation/path_nocase.h"
 #include "foundation/program_globals.h"
 #include "print/engine/paint_device.h"
 #include "print/engine/print_engine.h"
@@ -123,14 +122,10 @@ void DrawFormItem(const TFormItem& i, const TFormContext& c) {
                        i.Style, Scaled(i.Width), Scaled(y), Scaled(i.X), 0, 0);
       e.PrnWrapTextFont(value, i.Style, FormInk(i.Colour), i.Font);
       break;
-    case TFormKind::Picture: {
-      // The forms name their pictures in more than one case.
-      const auto named = Program().SystemFolder / i.Text;
-      const auto found = FindPathNoCase(named);
-      e.PrnPicture((found.empty() ? named : found).string(), Scaled(i.X), Scaled(y),
-                   Scaled(i.Width), 0);
+    case TFormKind::Picture:
+      e.PrnPicture((Program().SystemFolder / i.Text).string(), Scaled(i.X), Scaled(y),
+                   Scaled(i.Width), Scaled(i.Height));
       break;
-    }
   }
 }
 

@@ -86,6 +86,7 @@ TEST_F(AbcApplicationsPrint, FourAchievementsAndAPerfectGameGivePagesOfThreeOneA
   EXPECT_EQ(1, Count(Page(2), "ABC SPECIAL ACHIEVEMENT AWARDS APPLICATIONS --"));
   EXPECT_EQ(1, Count(Page(3), "AWARD APPLICATION FOR : 300,299,298,900,800 and 11-in-a-Row."));
   EXPECT_EQ(0, Count(items, "NO ABC AWARDS TO PRINT"));
+  EXPECT_EQ(0, Count(items, "Note: This report includes scores")) << "no heading on pages 2 on";
   // The shared paragraph style is left as the other reports expect it.
   EXPECT_EQ("Arial", PrintEngine().ParaStyle.Get(style::FontName));
   EXPECT_EQ(kBlue, PrintEngine().ParaStyle.Get(style::Color));
@@ -178,6 +179,25 @@ TEST_F(AbcApplicationsPrint, TheHighScoreFormRightAlignsTheGamesAndWarnsOfMissin
   }
 }
 
+TEST_F(AbcApplicationsPrint, TheHighScoreFormCarriesTheAverageAndGamesEnteringTheNight) {
+  // After the night the bowler averages 218; the award was earned on 190
+  // over 6 games, as the strips print it.
+  TBowlerRec b;
+  ASSERT_EQ(0, read_any_bowler(ids[0][0], b));
+  b.Set(bowler::InBlock(0, bowler_block::Games), std::int32_t{6});
+  b.Set(bowler::CurrentAverage, std::int16_t{218});
+  ASSERT_EQ(0, WriteAnyBowler(ids[0][0], b));
+  test::TTestAward award{2, ids[0][0], '?', {300, 200, 180}};
+  award.Average = 190;
+  Add(award);
+  Print(true);
+  // The average's three boxes from X 6.0 and the games' from 6.9, 0.2 each.
+  EXPECT_TRUE(DrawnAt("1", "6.0", "4.888"));
+  EXPECT_TRUE(DrawnAt("9", "6.2", "4.888"));
+  EXPECT_TRUE(DrawnAt("0", "6.4", "4.888"));
+  EXPECT_TRUE(DrawnAt("6", "7.3", "4.888"));
+}
+
 TEST_F(AbcApplicationsPrint, TheLanesAreThoseOfThePairTheTeamBowledOn) {
   TLeagueRules& r = Rules();
   for (std::size_t p = 1; p <= 8; ++p) r.Set(rules::LaneTable[p], std::uint8_t(100 + p));
@@ -253,7 +273,7 @@ TEST_F(AbcApplicationsPrint, FormsReducedTo95PercentScaleTheirPositions) {
 
 TEST_F(AbcApplicationsPrint, TheLogoIsFoundInTheSystemFolderWhateverTheCaseOfItsName) {
   const std::filesystem::path logo = Program().SystemFolder / "abc_LOGOEGL.bmp";
-  std::filesystem::create_directories(Program().SystemFolder);
+  std::filesystem::remove(Program().SystemFolder / "ABC_logoegl.BMP");
   std::filesystem::copy_file(
       std::filesystem::path(NRX_TEST_DATA_DIR) / "../../src/app/system_files/ABC_logoegl.BMP",
       logo);

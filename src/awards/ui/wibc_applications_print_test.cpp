@@ -98,6 +98,7 @@ TEST_F(WibcApplicationsPrint, TheSecondTriplicateGetsASecondPageMarkingOnlyIt) {
   Award(ids[0][0], 96);  // Dutch 200
   Print();
   ASSERT_EQ(2, PrintEngine().TotalPages);
+  EXPECT_EQ(0, Count(Items(), "Note: This report includes scores")) << "no heading on page 2";
   // Each marked achievement: its check box and its points box; one more for the average
   // and one for the local association the league bowls in.
   EXPECT_EQ(6, Marks(1));

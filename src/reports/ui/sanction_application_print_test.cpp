@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/program_globals.h"
 #include "league/files/bowler_file.h"
 #include "print/engine/print_engine.h"
 #include "print/engine/print_ports.h"
@@ -14,7 +15,9 @@
 #include "reports/forms/sanction_application.h"
 #include "settings/program_settings.h"
 #include "support/fake_paint_device.h"
+#include "support/form_pictures.h"
 #include "support/four_team_league.h"
+#include "support/recorded_items.h"
 #include "support/report_goldens.h"
 
 namespace nrx {
@@ -32,6 +35,7 @@ class SanctionApplicationPrint : public test::FourTeamLeagueTest {
     PrintEngine().PrnDefaults();
     CreateFourTeamLeague("Mixers");
     FillNumberedBowlers(false);
+    test::InstallFormPictures();
     TLeagueRules& r = R();
     r.Set(rules::LeagueName, "Tuesday Mixers");
     r.Set(rules::MenSanctionNumber, "M1234");
@@ -160,6 +164,14 @@ TEST_F(SanctionApplicationPrint, AWomensOnlyLeagueLeavesTheMensColumnEmpty) {
 TEST_F(SanctionApplicationPrint, BlackInkLeavesNoColour) {
   PrintSanctionApplication(false, true, false, 11.0f, 1, false, false);
   EXPECT_FALSE(PrintEngine().ColorOut && PrintEngine().Enable_Color);
+}
+
+TEST_F(SanctionApplicationPrint, TheCoverShowsBothLogosWhateverTheCaseOfTheirNames) {
+  PrintSanctionApplication(false, true, true, 11.0f, 1, true, true);
+  const std::string items = test::RecordedItems();
+  for (const char* logo : {"ABC_logoegl.BMP", "Wibclogo.bmp"})
+    EXPECT_NE(std::string::npos, items.find("LLPIX" + (Program().SystemFolder / logo).string()))
+        << logo;
 }
 
 TEST_F(SanctionApplicationPrint, AFilledCopyMatchesItsGolden) {
