@@ -981,9 +981,13 @@ void SpecialAchievementStrip(const TAwardItems& earned, int index, int slot, boo
       DrawFormItem(FText(x + 0.25f, y, label, 8, 0, kBlack, kTimes), c);
     }
   if (!filled) return;
+  // On the standard strip, in the free fifth row of the middle column of awards: the
+  // secretary's city and state rule lies under 2.85.
   if (entry.Get(award_item::PreviouslyEarned) != 0)
-    DrawFormItem(FText(1.5f, sport ? 4.85f : 2.85f,
-                       ">>>----> This award was previously issued! <----<<<", 8, 0, kRed),
+    DrawFormItem(sport ? FText(1.5f, 4.85f, ">>>----> This award was previously issued! <----<<<",
+                               8, 0, kRed)
+                       : FText(3.45f, 2.19f, ">>>----> This award was previously issued! <----<<<",
+                               7, 0, kRed),
                  c);
   const int code = entry.Get(award_item::Kind);
   const auto mark = std::find_if(std::begin(kChoiceMarks), std::end(kChoiceMarks),
