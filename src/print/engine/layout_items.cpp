@@ -558,11 +558,6 @@ void TPrintEngine::PrnDrawPicture(const std::string& path, int brightness, int f
                                   float x, float y, float width, float height) {
   IPaintDevice* c = Canvas();
   if (!c || path.size() <= 4 || !loader_) return;
-  std::string upper = path.substr(path.size() - 3);
-  std::transform(upper.begin(), upper.end(), upper.begin(),
-                 [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-  // Metafiles have no reader here; they draw nothing.
-  if (upper == "WMF") return;
   if (!std::filesystem::exists(path)) return;
   TBitmap32 picture;
   std::string error;

@@ -66,7 +66,7 @@ void TPrintEngine::DrawPictureFile(int x, int y, int width, const std::string& p
   std::string ext = path.substr(path.size() - 3);
   std::transform(ext.begin(), ext.end(), ext.begin(),
                  [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-  if (ext != "BMP") return;
+  if (ext != "BMP" && ext != "WMF") return;
   TBitmap32 picture;
   std::string error;
   if (!loader_->LoadPicture(path, picture, error)) return;
