@@ -20,9 +20,12 @@ float Scaled(float v) {
 float ScaledX(float x) {
   return x <= -0.99f ? x : Scaled(x);
 }
+// Whole points, never larger than the scale makes them: a reduced form's texts shrink at
+// least as much as the distances between them.
 int ScaledSize(int points) {
   return std::max(
-      1, static_cast<int>(std::lround(static_cast<float>(points) * PrintEngine().FormScale)));
+      1,
+      static_cast<int>(std::floor(static_cast<float>(points) * PrintEngine().FormScale + 0.001f)));
 }
 
 TFontSpec FontOf(const char* face, int size, std::uint8_t style, TColor colour) {

@@ -229,7 +229,7 @@ TEST_F(AbcApplicationsPrint, AnAwardPastPosition500IsStillPrinted) {
 TEST_F(AbcApplicationsPrint, BlankFormsShowNoBowlerDataAndTheLeagueBlockOnlyWhenAsked) {
   Print(false, 0, false);
   EXPECT_EQ(2, PrintEngine().TotalPages);
-  test::ExpectMatchesGolden(Items(), "awards/abc_applications_blank.txt");
+  test::ExpectMatchesGolden(test::GoldenItems(), "awards/abc_applications_blank.txt");
   EXPECT_EQ(std::string::npos, Items().find("MAPLE LANES"));
   Print(false, 2, true);
   EXPECT_EQ(1, PrintEngine().TotalPages);
@@ -268,6 +268,24 @@ TEST_F(AbcApplicationsPrint, FormsReducedTo95PercentScaleTheirPositions) {
       if (f[14] == "ABC SPECIAL ACHIEVEMENT AWARDS APPLICATIONS --") tops.push_back(f[6]);
     ASSERT_EQ(3u, tops.size()) << c.scale;
     EXPECT_EQ(c.slot3, tops[2]) << c.scale;
+  }
+  // The texts shrink at least as much as the distances between them, so that the
+  // two-line labels ("Association / Number") keep clear of the next ones.
+  std::vector<std::vector<std::string>> sizes[2];
+  for (int k = 0; k < 2; ++k) {
+    PrintEngine().FormScale = k == 0 ? 1.0f : 0.95f;
+    Print(false, 2);
+    sizes[k] = test::RecordedFields();
+  }
+  ASSERT_EQ(sizes[0].size(), sizes[1].size());
+  for (std::size_t i = 0; i < sizes[0].size(); ++i) {
+    const std::string& text = sizes[0][i][14];
+    // Rules and pictures have no font; the program's "Printed by" mark keeps its size.
+    if (sizes[0][i][3].empty() || text.find_first_not_of(' ') == std::string::npos ||
+        text.rfind("LL", 0) == 0 || text == "Printed by:" || text == "NRX-2004" ||
+        text.rfind("ver. ", 0) == 0)
+      continue;
+    EXPECT_LE(std::stof(sizes[1][i][3]), 0.95f * std::stof(sizes[0][i][3]) + 0.001f) << text;
   }
 }
 

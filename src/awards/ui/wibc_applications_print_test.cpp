@@ -171,7 +171,7 @@ TEST_F(WibcApplicationsPrint, NoAwardOfTheWeekPrintsTheMessage) {
 TEST_F(WibcApplicationsPrint, TheBlankPageShowsTheReturnAddressButNoMemberData) {
   PrintWibcAwardApplications(false, false, false, 11.0f);
   EXPECT_EQ(2, PrintEngine().TotalPages);
-  test::ExpectMatchesGolden(Items(), "awards/wibc_applications_blank.txt");
+  test::ExpectMatchesGolden(test::GoldenItems(), "awards/wibc_applications_blank.txt");
   EXPECT_EQ(1, Count(Items(), "Greendale WBA"));
   EXPECT_EQ(0, Count(Items(), "Last1"));
   EXPECT_EQ(0, Marks());

@@ -94,7 +94,7 @@ TEST_F(YabaApplicationsPrint, NoListedAwardPrintsTheMessageAndAHighScoreGoesOnIt
 TEST_F(YabaApplicationsPrint, TheBlankFormHasTheBlanksTheEmptyGridAndABlankHighScoreForm) {
   PrintYabaAwardApplications(false, false, 0, 11.0f, false);
   EXPECT_EQ(2, PrintEngine().TotalPages);
-  test::ExpectMatchesGolden(Items(), "awards/yaba_applications_blank.txt");
+  test::ExpectMatchesGolden(test::GoldenItems(), "awards/yaba_applications_blank.txt");
   EXPECT_EQ(1, Count("League Name_______________________________          Lanes____"));
   EXPECT_EQ(0, Count("Total Awards Requested: "));
   EXPECT_EQ(0, Count("Saturday Juniors"));
