@@ -282,7 +282,7 @@ constexpr TFormItem kHighScoreForm[] = {
     FText(0.25f, 9.46f,
           "Please Explain any rules violations on a separate sheet of paper and attach to form.",
           10, kB),
-    FValue(4.5f, 9.7f, hs::F(hs::AssocName), League, 8),
+    FValue(4.5f, 9.7f, hs::F(hs::AssocName), League, 8, 0, 1.45f),
     FText(6.0f, 9.72f, "Assn. No.", 8),
     FBoxes(6.6f, 9.7f, "5", "", hs::F(hs::AssocNumber), League, 0.2f, 10, 6, 0.22f),
     FHLine(0.1f, 9.85f, 6.4f),

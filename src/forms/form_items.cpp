@@ -36,8 +36,14 @@ TFontSpec FontOf(const char* face, int size, std::uint8_t style, TColor colour) 
 
 void Text(TPrintEngine& e, std::string_view text, const TFormItem& i, float y, TColor colour,
           std::uint8_t align) {
-  e.PrnFontText(text, i.Font, ScaledSize(i.Size), ScaledX(i.X), Scaled(y), Scaled(i.Width),
-                FormInk(colour), i.Style, false, align);
+  int size = ScaledSize(i.Size);
+  // A value (a name of any length) shrinks to its width rather than run past it.
+  const bool data = i.Field.Section != 0 || i.Field.Code != 0;
+  const std::string fitted = data && i.Width > 0
+                                 ? e.PrnFitToWidth(text, i.Font, size, Scaled(i.Width))
+                                 : std::string(text);
+  e.PrnFontText(fitted, i.Font, size, ScaledX(i.X), Scaled(y), Scaled(i.Width), FormInk(colour),
+                i.Style, false, align);
 }
 
 }  // namespace

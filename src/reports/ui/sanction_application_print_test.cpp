@@ -9,6 +9,7 @@
 
 #include "foundation/program_globals.h"
 #include "league/files/bowler_file.h"
+#include "league/records/owner_record.h"
 #include "print/engine/print_engine.h"
 #include "print/engine/print_ports.h"
 #include "print/ui/report_fonts.h"
@@ -172,6 +173,26 @@ TEST_F(SanctionApplicationPrint, TheCoverShowsBothLogosWhateverTheCaseOfTheirNam
   for (const char* logo : {"ABC_logoegl.BMP", "Wibclogo.bmp"})
     EXPECT_NE(std::string::npos, items.find("LLPIX" + (Program().SystemFolder / logo).string()))
         << logo;
+}
+
+TEST_F(SanctionApplicationPrint, LongAssociationNamesShrinkToTheirRules) {
+  const std::string name = "GREATER METROPOLITAN TRI-COUNTY BOWLING ASSOCIATION";
+  for (int entry : {3, 6}) {  // the local ABC and WIBC associations
+    TAddressEntry office = OwnerRecord().EntryAt(entry);
+    office.Set(address_entry::Company, name);
+    OwnerRecord().SetEntry(entry, office);
+  }
+  PrintSanctionApplication(false, true, true, 11.0f, 1, true, true);
+  int found = 0;
+  for (const auto& f : test::RecordedFields()) {
+    if (f[14] != name.substr(0, f[14].size()) || f[14].size() < 20) continue;
+    ++found;
+    const int size = std::stoi(f[3]);
+    EXPECT_LT(size, 7) << f[5];
+    PrintEngine().PrnMeasureText(f[14], "Arial", size);
+    EXPECT_LE(PrintEngine().TextWidthIn, 1.3f) << f[5] << " at " << size;
+  }
+  EXPECT_EQ(2, found);
 }
 
 TEST_F(SanctionApplicationPrint, AFilledCopyMatchesItsGolden) {
