@@ -177,7 +177,8 @@ TEST_F(SanctionApplicationPrint, TheCoverShowsBothLogosWhateverTheCaseOfTheirNam
 
 TEST_F(SanctionApplicationPrint, LongAssociationNamesShrinkToTheirRules) {
   const std::string name = "GREATER METROPOLITAN TRI-COUNTY BOWLING ASSOCIATION";
-  for (int entry : {3, 6}) {  // the local ABC and WIBC associations
+  const TOwnerRecord kept = OwnerRecord();  // program-wide: put back for the other tests
+  for (int entry : {3, 6}) {                // the local ABC and WIBC associations
     TAddressEntry office = OwnerRecord().EntryAt(entry);
     office.Set(address_entry::Company, name);
     OwnerRecord().SetEntry(entry, office);
@@ -193,6 +194,7 @@ TEST_F(SanctionApplicationPrint, LongAssociationNamesShrinkToTheirRules) {
     EXPECT_LE(PrintEngine().TextWidthIn, 1.3f) << f[5] << " at " << size;
   }
   EXPECT_EQ(2, found);
+  OwnerRecord() = kept;
 }
 
 TEST_F(SanctionApplicationPrint, AFilledCopyMatchesItsGolden) {
