@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins libgl-dev libgif-dev
+  qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins libgl-dev libgif-dev libwmf-dev
   libsimpleini-dev libfmt-dev libzip-dev 7zip unzip
   libsoci-dev libboost-dev libsqlite3-dev libpq-dev postgresql
   libgtest-dev libgmock-dev libbenchmark-dev lld

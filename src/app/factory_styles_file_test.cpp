@@ -91,6 +91,7 @@ TEST_F(DeliveredStyles, StylesTheReportsPassShowTheirOwnColumnsWithinTheLine) {
       {122, "most improved, two lists"},
       {123, "bowler highs, across"},
       {124, "bowler highs, row by row"},
+      {125, "gift certificates"},
       {126, "high averages, 3 a row"},
       {127, "team highs, row by row"},
       {128, "team highs, across"},

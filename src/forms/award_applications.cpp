@@ -53,6 +53,18 @@ TAwardPrintList& PrintListOf(const TAwardApplicationSources& s) {
   return s.List ? *s.List : AwardPrintList();
 }
 
+void StartAwardApplicationReport(std::string_view title, float pageLength) {
+  TPrintEngine& e = PrintEngine();
+  e.PrnPrepareRecording();
+  e.ResetPageHeaderTexts();
+  e.PrnResetColumns();
+  e.PrnStartReport(true, true, title, pageLength, 8.5f, "", "", 0,
+                   (OpenLeague().Rules.Get(rules::PrintBlack) & kBlackInkBit) == 0, false, 0, false,
+                   3, false, true);
+  // The forms fill their pages themselves: no heading, no note, no footer on any page.
+  e.HeaderOptions = 0;
+}
+
 namespace {
 
 constexpr std::uint16_t kOmitPreviousBit = 0x0200;  // of the word at 848 (byte 849 bit 1)
@@ -113,10 +125,15 @@ constexpr TFormField F(std::int16_t code) {
 }
 }  // namespace hs
 
+// The games in the bowler's average entering the week, as the award's average is.
+int GamesEnteringWeek(const TBowlerRec& b) {
+  return b.Get(bowler::InBlock(0, bowler_block::Games));
+}
+
 class THighScoreValues : public IFormValues {
  public:
-  THighScoreValues(const TAwardFormRec& r, const TAwardItem& e, int kind)
-      : rec_(r), entry_(e), kind_(kind) {}
+  THighScoreValues(const TAwardFormRec& r, const TAwardItem& e, int kind, int gamesEntering)
+      : rec_(r), entry_(e), kind_(kind), gamesEntering_(gamesEntering) {}
   std::string FormValue(int code) const override {
     const auto games = [&](std::size_t g) { return Padded(Games(entry_, g), 3, ' '); };
     switch (code) {
@@ -153,10 +170,12 @@ class THighScoreValues : public IFormValues {
         return games(static_cast<std::size_t>(code - hs::Game1));
       case hs::Series:
         return Padded(Games(entry_, 0) + Games(entry_, 1) + Games(entry_, 2), 3, ' ');
+      // The award's average and games entering the night it was bowled, as the strips
+      // print them, not those after it.
       case hs::Average:
-        return Padded(rec_.Get(player::Average), 3, ' ');
+        return Padded(entry_.Get(award_item::Average), 3, ' ');
       case hs::GameCount:
-        return Padded(rec_.Get(player::Games), 3, ' ');
+        return Padded(gamesEntering_, 3, ' ');
       case hs::Lane1:
         return rec_.Get(award_form::FirstLane);
       case hs::Lane2:
@@ -176,6 +195,7 @@ class THighScoreValues : public IFormValues {
   const TAwardFormRec& rec_;
   const TAwardItem& entry_;
   int kind_;
+  int gamesEntering_;
 };
 
 using enum TFormFill;
@@ -262,7 +282,7 @@ constexpr TFormItem kHighScoreForm[] = {
     FText(0.25f, 9.46f,
           "Please Explain any rules violations on a separate sheet of paper and attach to form.",
           10, kB),
-    FValue(4.5f, 9.7f, hs::F(hs::AssocName), League, 8),
+    FValue(4.5f, 9.7f, hs::F(hs::AssocName), League, 8, 0, 1.45f),
     FText(6.0f, 9.72f, "Assn. No.", 8),
     FBoxes(6.6f, 9.7f, "5", "", hs::F(hs::AssocNumber), League, 0.2f, 10, 6, 0.22f),
     FHLine(0.1f, 9.85f, 6.4f),
@@ -311,7 +331,7 @@ constexpr TFormItem kAbcSportVerification[] = {
 // The men's association's award-choice section.
 // The men's association's logo, title, ring notes and membership question.
 constexpr TFormItem kAbcChoices[] = {
-    FPicture(0.1f, 0.1f, 0.8f, "ABC_logoegl.BMP"),
+    FPicture(0.1f, 0.1f, 0.8f, "ABC_logoegl.BMP", 0.7f),
     FText(1.95f, 0.33f, "AWARD APPLICATION FOR : 300,299,298,900,800 and 11-in-a-Row.", 12, kB,
           kWhite),
     FPara(0.05f, 6.08f, 7.85f,
@@ -529,7 +549,9 @@ void MarkYesNo(bool yes, float y) {
 
 void DrawHighScoreApplicationForm(const TAwardFormRec& rec, const TAwardItem& entry, bool filled,
                                   bool league, int kind, bool sport) {
-  const THighScoreValues values(rec, entry, kind);
+  TBowlerRec b;
+  if (!filled || read_any_bowler(entry.Get(award_item::Bowler), b) != 0) ClearBowler(b);
+  const THighScoreValues values(rec, entry, kind, GamesEnteringWeek(b));
   const TFormContext c{filled, league, 0, &values};
   TPrintEngine& e = PrintEngine();
   // The title band; the association's title is the choice section's.
@@ -572,8 +594,9 @@ void DrawHighScoreApplicationForm(const TAwardFormRec& rec, const TAwardItem& en
 }
 
 void DrawWibcAwardChoices(const TAwardFormRec& rec, bool filled, bool sport) {
-  DrawFormItem(sport ? FPicture(0.1f, 0.4f, 0.8f, "sportbowling.BMP")
-                     : FPicture(0.1f, 0.4f, 0.8f, "WIBCLOGOBW.BMP"),
+  // The logo ends above the instruction band.
+  DrawFormItem(sport ? FPicture(0.1f, 0.05f, 0.8f, "sportbowling.BMP", 0.75f)
+                     : FPicture(0.1f, 0.05f, 0.8f, "WIBCLOGOBW.BMP", 0.75f),
                {});
   DrawFormItems(kWibcChoices, {filled, false, 0, nullptr});
   if (!filled) return;
@@ -670,7 +693,7 @@ class TStripValues : public IFormValues {
       case sa::Average:
         return plain(entry_.Get(award_item::Average));
       case sa::GameCount:
-        return plain(b_.Get(bowler::InBlock(0, bowler_block::Games)));
+        return plain(GamesEnteringWeek(b_));
       case sa::Age:
         return entry_.Get(award_item::Age) == 0 ? std::string()
                                                 : plain(entry_.Get(award_item::Age));
@@ -958,9 +981,13 @@ void SpecialAchievementStrip(const TAwardItems& earned, int index, int slot, boo
       DrawFormItem(FText(x + 0.25f, y, label, 8, 0, kBlack, kTimes), c);
     }
   if (!filled) return;
+  // On the standard strip, in the free fifth row of the middle column of awards: the
+  // secretary's city and state rule lies under 2.85.
   if (entry.Get(award_item::PreviouslyEarned) != 0)
-    DrawFormItem(FText(1.5f, sport ? 4.85f : 2.85f,
-                       ">>>----> This award was previously issued! <----<<<", 8, 0, kRed),
+    DrawFormItem(sport ? FText(1.5f, 4.85f, ">>>----> This award was previously issued! <----<<<",
+                               8, 0, kRed)
+                       : FText(3.45f, 2.19f, ">>>----> This award was previously issued! <----<<<",
+                               7, 0, kRed),
                  c);
   const int code = entry.Get(award_item::Kind);
   const auto mark = std::find_if(std::begin(kChoiceMarks), std::end(kChoiceMarks),
@@ -1042,11 +1069,7 @@ void AbcAwardApplications(bool preview, bool filled, int formChoice, float pageL
   const auto highScore = sport ? PrintSportHighScoreApplication : PrintHighScoreApplication;
   TPrintEngine& e = PrintEngine();
   const TLeagueRules& r = OpenLeague().Rules;
-  e.PrnPrepareRecording();
-  e.ResetPageHeaderTexts();
-  e.PrnResetColumns();
-  e.PrnStartReport(true, true, "ABC Awards Application", pageLength, 8.5f, "", "", 0,
-                   (r.Get(rules::PrintBlack) & kBlackInkBit) == 0, false, 0, false, 3, false, true);
+  StartAwardApplicationReport("ABC Awards Application", pageLength);
   const TAwardItems& earned = EarnedAwards(sources);
   const bool omit = (r.Get(rules::LeagueFlags3) & kOmitPreviousBit) != 0;
   if (!filled) {

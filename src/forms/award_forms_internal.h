@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "forms/award_applications.h"
 #include "forms/form_items.h"
@@ -19,6 +20,9 @@ std::string MonthDayYear(std::int32_t day);
 std::int32_t WeekDay(int week);
 const TAwardItems& EarnedAwards(const TAwardApplicationSources& sources);
 TAwardPrintList& PrintListOf(const TAwardApplicationSources& sources);
+// Starts the recorded report of an association's applications on letter-wide paper, in
+// colour unless the league prints in black ink only; its pages carry no heading.
+void StartAwardApplicationReport(std::string_view title, float pageLength);
 
 // The silver instruction band of the high-score and team score forms, its texts at `top`:
 // dark ink, the example boxes (`boxWidth` each, the sample in `sampleSize`), the circles and

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "foundation/font_set_file.h"
-#include "foundation/path_nocase.h"
 #include "foundation/program_globals.h"
 #include "print/engine/paint_device.h"
 #include "print/engine/print_engine.h"
@@ -21,9 +20,12 @@ float Scaled(float v) {
 float ScaledX(float x) {
   return x <= -0.99f ? x : Scaled(x);
 }
+// Whole points, never larger than the scale makes them: a reduced form's texts shrink at
+// least as much as the distances between them.
 int ScaledSize(int points) {
   return std::max(
-      1, static_cast<int>(std::lround(static_cast<float>(points) * PrintEngine().FormScale)));
+      1,
+      static_cast<int>(std::floor(static_cast<float>(points) * PrintEngine().FormScale + 0.001f)));
 }
 
 TFontSpec FontOf(const char* face, int size, std::uint8_t style, TColor colour) {
@@ -34,8 +36,14 @@ TFontSpec FontOf(const char* face, int size, std::uint8_t style, TColor colour) 
 
 void Text(TPrintEngine& e, std::string_view text, const TFormItem& i, float y, TColor colour,
           std::uint8_t align) {
-  e.PrnFontText(text, i.Font, ScaledSize(i.Size), ScaledX(i.X), Scaled(y), Scaled(i.Width),
-                FormInk(colour), i.Style, false, align);
+  int size = ScaledSize(i.Size);
+  // A value (a name of any length) shrinks to its width rather than run past it.
+  const bool data = i.Field.Section != 0 || i.Field.Code != 0;
+  const std::string fitted = data && i.Width > 0
+                                 ? e.PrnFitToWidth(text, i.Font, size, Scaled(i.Width))
+                                 : std::string(text);
+  e.PrnFontText(fitted, i.Font, size, ScaledX(i.X), Scaled(y), Scaled(i.Width), FormInk(colour),
+                i.Style, false, align);
 }
 
 }  // namespace
@@ -123,14 +131,10 @@ void DrawFormItem(const TFormItem& i, const TFormContext& c) {
                        i.Style, Scaled(i.Width), Scaled(y), Scaled(i.X), 0, 0);
       e.PrnWrapTextFont(value, i.Style, FormInk(i.Colour), i.Font);
       break;
-    case TFormKind::Picture: {
-      // The forms name their pictures in more than one case.
-      const auto named = Program().SystemFolder / i.Text;
-      const auto found = FindPathNoCase(named);
-      e.PrnPicture((found.empty() ? named : found).string(), Scaled(i.X), Scaled(y),
-                   Scaled(i.Width), 0);
+    case TFormKind::Picture:
+      e.PrnPicture((Program().SystemFolder / i.Text).string(), Scaled(i.X), Scaled(y),
+                   Scaled(i.Width), Scaled(i.Height));
       break;
-    }
   }
 }
 

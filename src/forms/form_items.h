@@ -25,7 +25,7 @@ enum class TFormKind : std::uint8_t {
   Circle,     // an empty answer circle of Size points, Caption right after it
   Glyph,      // the dingbat glyph(s) in Text, in Font at Size
   Paragraph,  // Text wrapped within Width
-  Picture,    // the picture Text of the system-files folder, Width wide
+  Picture,    // the picture Text of the system-files folder, in Width x Height
 };
 
 // When a data item prints its value.
@@ -190,9 +190,11 @@ constexpr TFormItem FPara(float x, float y, float width, const char* text, std::
   i.Kind = TFormKind::Paragraph, i.Width = width;
   return i;
 }
-constexpr TFormItem FPicture(float x, float y, float width, const char* name) {
+// A picture fitted into its box keeping its proportions; without a height, Width wide.
+constexpr TFormItem FPicture(float x, float y, float width, const char* name, float height = 0) {
   TFormItem i;
   i.Kind = TFormKind::Picture, i.X = x, i.Y = y, i.Width = width, i.Text = name;
+  i.Height = height;
   return i;
 }
 

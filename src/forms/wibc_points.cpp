@@ -189,10 +189,11 @@ void DrawWibcAwardsApplication(bool league, const TBowlerRec* member, const TAwa
   const TLeagueRules& r = OpenLeague().Rules;
   const float box = sport ? 5.75f : 5.5f;
   if (sport) {
-    Draw(FPicture(0.1f, 0.1f, 1.2f, "SportBowling.BMP"));
+    // Logos stay above the mailing lines under them.
+    Draw(FPicture(0.1f, 0.05f, 1.2f, "SportBowling.BMP", 0.7f));
     Text(1.4f, 0.4f, "Sport Awards and Recognition Program Application", 12, kB, kBlack, "Arial");
   } else {
-    Draw(FPicture(0.1f, 0.1f, 1.2f, "WIBCLOGOBW.BMP"));
+    Draw(FPicture(0.1f, 0.05f, 1.2f, "WIBCLOGOBW.BMP", 0.7f));
     Draw(FPicture(1.4f, 0.1f, 3.75f, "wibcapp.bmp"));
   }
   Draw(FBox(box, 0.01f, 2.2f, 0.75f, kWhite, 0.002f));
@@ -527,11 +528,7 @@ void WibcAwardApplications(bool preview, bool filled, bool includeLeagueInfo, fl
   const TLeagueRules& r = OpenLeague().Rules;
   const bool league = filled || includeLeagueInfo;
   if (league) CheckAwardAddresses(OwnerRecord().EntryAt(kWibcLocalOffice));
-  e.PrnPrepareRecording();
-  e.ResetPageHeaderTexts();
-  e.PrnResetColumns();
-  e.PrnStartReport(true, true, "WIBC Awards Application", pageLength, 8.5f, "", "", 0,
-                   (r.Get(rules::PrintBlack) & kBlackInkBit) == 0, false, 0, false, 3, false, true);
+  StartAwardApplicationReport("WIBC Awards Application", pageLength);
   const TAwardItems& earned = EarnedAwards(sources);
   if (!filled) {
     if (league) SetAwardMailAddress(r.Get(rules::AwardMailTo), 0);

@@ -266,11 +266,7 @@ void YabaAwardApplications(bool preview, bool filled, int listCount, float pageL
     CheckAwardAddresses(OwnerRecord().EntryAt(owner::kYouthNationalOffice + choice));
     SetAwardMailAddress(r.Get(rules::YouthAwardMailTo), 0);
   }
-  e.PrnPrepareRecording();
-  e.ResetPageHeaderTexts();
-  e.PrnResetColumns();
-  e.PrnStartReport(true, true, "YABA Awards Application", pageLength, 8.5f, "", "", 0,
-                   (r.Get(rules::PrintBlack) & kBlackInkBit) == 0, false, 0, false, 3, false, true);
+  StartAwardApplicationReport("YABA Awards Application", pageLength);
   const TAwardItems& earned = EarnedAwards(sources);
   const TAwardPrintList& list = PrintListOf(sources);
   const int count = std::clamp(listCount, 0, static_cast<int>(list.Count));

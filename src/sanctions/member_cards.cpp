@@ -57,9 +57,12 @@ void BuildMemberCardList(TMemberCardList& list, int sortMode) {
     it.Key = sortMode == 1 ? TrimBlanks(name) : IntTo3DigitsSpace(it.Id);
     it.Sex = b.Get(bowler::SexClass);
     it.Assoc1 = NthSanctionOrg(b, 1);
-    it.Assoc2 = NthSanctionOrg(b, 2);
+    // A member of one association is listed with it once: without a second one, and
+    // without a second mark for "not printed yet" to find blank.
+    const int second = NthSanctionOrg(b, 2);
+    it.Assoc2 = second == it.Assoc1 ? 0 : second;
     it.Mark1 = b.Get(bowler::SanctionFlags[0]) != 0 ? ',' : ' ';
-    it.Mark2 = b.Get(bowler::SanctionFlags[1]) != 0 ? ',' : ' ';
+    it.Mark2 = it.Assoc2 != 0 && b.Get(bowler::SanctionFlags[1]) != 0 ? ',' : ' ';
     list.Items.push_back(std::move(it));
   }
   std::stable_sort(

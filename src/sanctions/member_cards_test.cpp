@@ -54,8 +54,9 @@ TEST_F(MemberCardsTest, ListLeavesOutRemovedBowlersAndCarriesAssociationsAndMark
   const TMemberCardItem& y = l.Items[1];
   EXPECT_EQ(youth, y.Id);
   EXPECT_EQ(3, y.Assoc1);
-  EXPECT_EQ(3, y.Assoc2);  // one membership: the last one found
+  EXPECT_EQ(0, y.Assoc2);  // one membership is listed once
   EXPECT_EQ(' ', y.Mark1);
+  EXPECT_EQ(' ', y.Mark2);
 }
 
 TEST_F(MemberCardsTest, SortByNameRebuildsOnceAndById) {
@@ -89,10 +90,15 @@ TEST_F(MemberCardsTest, RulesTickByAssociationMarkAndAllowedSex) {
     std::array<bool, 5> allowed;
     const char* ticked;  // one character per bowler in ID order
   } cases[] = {
-      {kCardsManual, 1, all, "......"},        {kCardsSanctioned, 1, all, "x....."},
-      {kCardsSanctioned, 2, all, ".x...."},    {kCardsSanctioned, 3, noBoys, "......"},
-      {kCardsNotPrinted, 1, all, "x....."},    {kCardsNotPrinted, 3, all, "..x..."},
-      {kCardsNotSanctioned, 1, all, "...x.."}, {kCardsSanctioned, 4, all, ".....x"},
+      {kCardsManual, 1, all, "......"},
+      {kCardsSanctioned, 1, all, "x....."},
+      {kCardsSanctioned, 2, all, ".x...."},
+      {kCardsSanctioned, 3, noBoys, "......"},
+      // The marked ABC-only member is printed: no second ABC with a blank mark picks him.
+      {kCardsNotPrinted, 1, all, "......"},
+      {kCardsNotPrinted, 3, all, "..x..."},
+      {kCardsNotSanctioned, 1, all, "...x.."},
+      {kCardsSanctioned, 4, all, ".....x"},
   };
   for (const auto& c : cases) {
     const bool any = ApplyMemberCardRule(l, c.rule, c.assoc, c.allowed);

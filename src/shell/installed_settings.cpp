@@ -3,6 +3,7 @@
 #include "foundation/ini_file.h"
 #include "foundation/program_globals.h"
 #include "internet/internet_endpoints.h"
+#include "settings/card_texts.h"
 
 namespace nrx {
 
@@ -19,6 +20,7 @@ void ReadInstalledSettings(const fs::path& executableFolder) {
   Program().BracketDebugPassword = ini.ReadString("Security", "Bracket Debug Password", "");
   Program().BracketDebugPassword2 = ini.ReadString("Security", "Bracket Debug Password 2", "");
   Program().ScoringSettingsFolder = ini.ReadString("Scoring", "Settings Folder", "");
+  ReadCardTexts(ini);
   ReadInternetEndpoints(ini);
 }
 

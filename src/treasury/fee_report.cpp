@@ -44,8 +44,10 @@ void Heading(const std::string& title) {
   E().PrnPageHeader();
 }
 
+// Amounts of the funds run into the thousands: "$10,000.00", grouped as a reader expects.
 std::string Money(std::int64_t cents) {
-  return CentsToMoney(
+  return FormatHundredths(
+      "'$'#,##0.00;'$'-#,##0.00",
       static_cast<std::int32_t>(std::clamp<std::int64_t>(cents, INT32_MIN, INT32_MAX)));
 }
 

@@ -17,8 +17,10 @@
 #include "print/engine/print_engine.h"
 #include "print/engine/print_ports.h"
 #include "print/ui/report_fonts.h"
+#include "reports/standing/report_heading.h"
 #include "settings/program_settings.h"
 #include "support/fake_paint_device.h"
+#include "support/form_pictures.h"
 #include "support/recorded_items.h"
 
 namespace nrx::test {
@@ -53,6 +55,9 @@ class AwardFormsTest : public League {
     PrintEngine().SetPrinter(&printer);
     PrintEngine().SetReportLog(&log);
     PrintEngine().PrnDefaults();
+    // The program's own heading, so that a form that lets it print shows it.
+    InstallLeagueReportHeading();
+    InstallFormPictures();
     TLeagueRules& r = OpenLeague().Rules;
     r.Set(rules::CenterName, "Maple Lanes");
     r.Set(InAddress(rules::CenterAddress, address::Street), "12 Pin Road");

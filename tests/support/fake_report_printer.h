@@ -39,6 +39,9 @@ class FakeReportPrinter final : public IReportPrinter {
   void SetPrinterLandscape(bool l) override { landscape = l; }
   bool PrinterMakesCopies() const override { return makesCopies; }
   std::string PrinterName() const override { return "Front Office"; }
+  std::vector<std::string> InstalledPrinters() const override { return installed; }
+  std::string DefaultPrinter() const override { return defaultPrinter; }
+  void SelectPrinter(const std::string& name) override { selected.push_back(name); }
   int PrinterCopies() const override { return 1; }
   IPaintDevice* BeginJob(const std::string&, std::string& error) override {
     if (refuse) {
@@ -72,6 +75,10 @@ class FakeReportPrinter final : public IReportPrinter {
   };
   std::vector<PdfJob> pdfJobs;
   bool hasPrinter = true;
+  // The installed printers offered, the default one and each printer selected in turn.
+  std::vector<std::string> installed;
+  std::string defaultPrinter;
+  std::vector<std::string> selected;
   bool cancelDialog = false, landscape = false, makesCopies = false, refuse = false;
 };
 

@@ -86,6 +86,7 @@ TEST_F(AbcApplicationsPrint, FourAchievementsAndAPerfectGameGivePagesOfThreeOneA
   EXPECT_EQ(1, Count(Page(2), "ABC SPECIAL ACHIEVEMENT AWARDS APPLICATIONS --"));
   EXPECT_EQ(1, Count(Page(3), "AWARD APPLICATION FOR : 300,299,298,900,800 and 11-in-a-Row."));
   EXPECT_EQ(0, Count(items, "NO ABC AWARDS TO PRINT"));
+  EXPECT_EQ(0, Count(items, "Note: This report includes scores")) << "no heading on pages 2 on";
   // The shared paragraph style is left as the other reports expect it.
   EXPECT_EQ("Arial", PrintEngine().ParaStyle.Get(style::FontName));
   EXPECT_EQ(kBlue, PrintEngine().ParaStyle.Get(style::Color));
@@ -178,6 +179,25 @@ TEST_F(AbcApplicationsPrint, TheHighScoreFormRightAlignsTheGamesAndWarnsOfMissin
   }
 }
 
+TEST_F(AbcApplicationsPrint, TheHighScoreFormCarriesTheAverageAndGamesEnteringTheNight) {
+  // After the night the bowler averages 218; the award was earned on 190
+  // over 6 games, as the strips print it.
+  TBowlerRec b;
+  ASSERT_EQ(0, read_any_bowler(ids[0][0], b));
+  b.Set(bowler::InBlock(0, bowler_block::Games), std::int32_t{6});
+  b.Set(bowler::CurrentAverage, std::int16_t{218});
+  ASSERT_EQ(0, WriteAnyBowler(ids[0][0], b));
+  test::TTestAward award{2, ids[0][0], '?', {300, 200, 180}};
+  award.Average = 190;
+  Add(award);
+  Print(true);
+  // The average's three boxes from X 6.0 and the games' from 6.9, 0.2 each.
+  EXPECT_TRUE(DrawnAt("1", "6.0", "4.888"));
+  EXPECT_TRUE(DrawnAt("9", "6.2", "4.888"));
+  EXPECT_TRUE(DrawnAt("0", "6.4", "4.888"));
+  EXPECT_TRUE(DrawnAt("6", "7.3", "4.888"));
+}
+
 TEST_F(AbcApplicationsPrint, TheLanesAreThoseOfThePairTheTeamBowledOn) {
   TLeagueRules& r = Rules();
   for (std::size_t p = 1; p <= 8; ++p) r.Set(rules::LaneTable[p], std::uint8_t(100 + p));
@@ -209,7 +229,7 @@ TEST_F(AbcApplicationsPrint, AnAwardPastPosition500IsStillPrinted) {
 TEST_F(AbcApplicationsPrint, BlankFormsShowNoBowlerDataAndTheLeagueBlockOnlyWhenAsked) {
   Print(false, 0, false);
   EXPECT_EQ(2, PrintEngine().TotalPages);
-  test::ExpectMatchesGolden(Items(), "awards/abc_applications_blank.txt");
+  test::ExpectMatchesGolden(test::GoldenItems(), "awards/abc_applications_blank.txt");
   EXPECT_EQ(std::string::npos, Items().find("MAPLE LANES"));
   Print(false, 2, true);
   EXPECT_EQ(1, PrintEngine().TotalPages);
@@ -249,11 +269,29 @@ TEST_F(AbcApplicationsPrint, FormsReducedTo95PercentScaleTheirPositions) {
     ASSERT_EQ(3u, tops.size()) << c.scale;
     EXPECT_EQ(c.slot3, tops[2]) << c.scale;
   }
+  // The texts shrink at least as much as the distances between them, so that the
+  // two-line labels ("Association / Number") keep clear of the next ones.
+  std::vector<std::vector<std::string>> sizes[2];
+  for (int k = 0; k < 2; ++k) {
+    PrintEngine().FormScale = k == 0 ? 1.0f : 0.95f;
+    Print(false, 2);
+    sizes[k] = test::RecordedFields();
+  }
+  ASSERT_EQ(sizes[0].size(), sizes[1].size());
+  for (std::size_t i = 0; i < sizes[0].size(); ++i) {
+    const std::string& text = sizes[0][i][14];
+    // Rules and pictures have no font; the program's "Printed by" mark keeps its size.
+    if (sizes[0][i][3].empty() || text.find_first_not_of(' ') == std::string::npos ||
+        text.rfind("LL", 0) == 0 || text == "Printed by:" || text == "NRX-2004" ||
+        text.rfind("ver. ", 0) == 0)
+      continue;
+    EXPECT_LE(std::stof(sizes[1][i][3]), 0.95f * std::stof(sizes[0][i][3]) + 0.001f) << text;
+  }
 }
 
 TEST_F(AbcApplicationsPrint, TheLogoIsFoundInTheSystemFolderWhateverTheCaseOfItsName) {
   const std::filesystem::path logo = Program().SystemFolder / "abc_LOGOEGL.bmp";
-  std::filesystem::create_directories(Program().SystemFolder);
+  std::filesystem::remove(Program().SystemFolder / "ABC_logoegl.BMP");
   std::filesystem::copy_file(
       std::filesystem::path(NRX_TEST_DATA_DIR) / "../../src/app/system_files/ABC_logoegl.BMP",
       logo);

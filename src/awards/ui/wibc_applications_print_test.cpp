@@ -98,6 +98,7 @@ TEST_F(WibcApplicationsPrint, TheSecondTriplicateGetsASecondPageMarkingOnlyIt) {
   Award(ids[0][0], 96);  // Dutch 200
   Print();
   ASSERT_EQ(2, PrintEngine().TotalPages);
+  EXPECT_EQ(0, Count(Items(), "Note: This report includes scores")) << "no heading on page 2";
   // Each marked achievement: its check box and its points box; one more for the average
   // and one for the local association the league bowls in.
   EXPECT_EQ(6, Marks(1));
@@ -170,7 +171,7 @@ TEST_F(WibcApplicationsPrint, NoAwardOfTheWeekPrintsTheMessage) {
 TEST_F(WibcApplicationsPrint, TheBlankPageShowsTheReturnAddressButNoMemberData) {
   PrintWibcAwardApplications(false, false, false, 11.0f);
   EXPECT_EQ(2, PrintEngine().TotalPages);
-  test::ExpectMatchesGolden(Items(), "awards/wibc_applications_blank.txt");
+  test::ExpectMatchesGolden(test::GoldenItems(), "awards/wibc_applications_blank.txt");
   EXPECT_EQ(1, Count(Items(), "Greendale WBA"));
   EXPECT_EQ(0, Count(Items(), "Last1"));
   EXPECT_EQ(0, Marks());

@@ -55,6 +55,7 @@ TEST_F(YabaApplicationsPrint, SeventeenEmblemsGivePagesOfSixteenAndOneEachWithIt
     Award(Amy(), 2 + n % 11, {static_cast<std::int16_t>(80 + 20 * (n % 11)), 90, 95}, 1);
   Print(true);
   EXPECT_EQ(2, PrintEngine().TotalPages);
+  EXPECT_EQ(0, Count("Note: This report includes scores")) << "no heading on page 2";
   EXPECT_EQ(2, Count("Application for YABA Awards Emblems and Pins") / 2);
   EXPECT_EQ(2, Count("Total Awards Requested: "));
   test::ExpectReportMatchesGoldens("awards/yaba_applications_emblems", {{"", 1}});
@@ -93,7 +94,7 @@ TEST_F(YabaApplicationsPrint, NoListedAwardPrintsTheMessageAndAHighScoreGoesOnIt
 TEST_F(YabaApplicationsPrint, TheBlankFormHasTheBlanksTheEmptyGridAndABlankHighScoreForm) {
   PrintYabaAwardApplications(false, false, 0, 11.0f, false);
   EXPECT_EQ(2, PrintEngine().TotalPages);
-  test::ExpectMatchesGolden(Items(), "awards/yaba_applications_blank.txt");
+  test::ExpectMatchesGolden(test::GoldenItems(), "awards/yaba_applications_blank.txt");
   EXPECT_EQ(1, Count("League Name_______________________________          Lanes____"));
   EXPECT_EQ(0, Count("Total Awards Requested: "));
   EXPECT_EQ(0, Count("Saturday Juniors"));

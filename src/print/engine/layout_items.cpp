@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "foundation/message_dialog.h"
+#include "foundation/path_nocase.h"
 #include "foundation/program_globals.h"
 #include "print/engine/bitmap_effects.h"
 #include "print/engine/print_engine.h"
@@ -211,8 +212,14 @@ void TPrintEngine::CellTexts(int columns, int rows, int align, std::uint8_t font
 // ---------------------------------------------------------------- pictures
 
 std::string TPrintEngine::PicturePath(const std::string& path) const {
-  if (path.find('\\') != std::string::npos || path.find('/') != std::string::npos) return path;
-  return (Program().GraphicsFolder / path).string();
+  const std::filesystem::path named =
+      path.find('\\') != std::string::npos || path.find('/') != std::string::npos
+          ? std::filesystem::path(path)
+          : Program().GraphicsFolder / path;
+  // Pictures copied in from Windows, and the names the forms give them, differ in case.
+  if (path.empty() || std::filesystem::exists(named)) return named.string();
+  const std::filesystem::path found = FindPathNoCase(named);
+  return (found.empty() ? named : found).string();
 }
 
 bool TPrintEngine::PictureSize(const std::string& path, int& w, int& h) {
@@ -237,6 +244,16 @@ void TPrintEngine::PictureItem(const std::string& path, const TPictureOptions& o
 
 void TPrintEngine::PrnPicture(const std::string& pathIn, float x, float y, float width,
                               float height) {
+  // Given a box, the picture keeps its proportions inside it, centred.
+  int pw = 0, ph = 0;
+  const std::string path = PicturePath(pathIn);
+  if (width > 0 && height > 0 && !pathIn.empty() && std::filesystem::exists(path) &&
+      PictureSize(path, pw, ph)) {
+    const float scale = std::min(width / static_cast<float>(pw), height / static_cast<float>(ph));
+    const float w = static_cast<float>(pw) * scale, h = static_cast<float>(ph) * scale;
+    PrnPictureOpt(path, TPictureOptions{}, 0, x + (width - w) / 2, y + (height - h) / 2, w, h);
+    return;
+  }
   PrnPictureOpt(pathIn, TPictureOptions{}, 0, x, y, width, height);
 }
 
@@ -469,7 +486,8 @@ void TPrintEngine::PrnDrawLine(TColor colour, TColor dash, float thickness, floa
   IPaintDevice* c = Canvas();
   if (!c) return;
   int n = InchesToPixelsX(thickness >= 1 ? thickness / 300.0 : thickness);
-  if (n > 20 || n < 1) n = 2;
+  // A rule thicker than an inch is a wrong unit; any other keeps its width on every device.
+  if (n > InchesToPixelsX(1.0) || n < 1) n = 2;
   TPen pen;
   pen.Color = colour;
   if (!(colour == dash && ColorOut)) {
@@ -502,12 +520,9 @@ void BoxPenAndBrush(IPaintDevice& c, int widthPx, TColor pen, TColor fill, bool 
   TPen p;
   p.InsideFrame = true;
   p.Color = pen;
+  // A thick rule keeps its width and colour on a fine device too; the frame stays
+  // inside the box, so no pen reaches past it.
   p.Width = widthPx;
-  // A wrong unit shows on the page instead of a pen wider than the page.
-  if (p.Width > 100) {
-    p.Width = 5;
-    p.Color = kGreen;
-  }
   c.SetPen(p);
 }
 
@@ -543,11 +558,6 @@ void TPrintEngine::PrnDrawPicture(const std::string& path, int brightness, int f
                                   float x, float y, float width, float height) {
   IPaintDevice* c = Canvas();
   if (!c || path.size() <= 4 || !loader_) return;
-  std::string upper = path.substr(path.size() - 3);
-  std::transform(upper.begin(), upper.end(), upper.begin(),
-                 [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-  // Metafiles have no reader here; they draw nothing.
-  if (upper == "WMF") return;
   if (!std::filesystem::exists(path)) return;
   TBitmap32 picture;
   std::string error;

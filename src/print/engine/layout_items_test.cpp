@@ -32,7 +32,7 @@ TEST_F(LayoutItems, LineThicknessBecomesStrokesOfOnePixel) {
       {"3/300 inch at 300 pixels an inch", 3, 3},
       {"thickness 0 is drawn with 2 strokes", 0, 2},
       {"an inch value below 1", 0.02f, 6},
-      {"more than 20 strokes become 2", 30, 2},
+      {"a thick rule keeps its strokes", 30, 30},
   };
   for (const Case& c : cases) {
     page.calls.clear();
@@ -47,8 +47,8 @@ TEST_F(LayoutItems, LineThicknessBecomesStrokesOfOnePixel) {
       << "a vertical line's strokes lie side by side";
 }
 
-TEST_F(LayoutItems, RuleCountsOutsideOneToTwentyDrawTwoStrokes) {
-  for (int count : {0, 25}) {
+TEST_F(LayoutItems, RuleCountsBelowOneOrPastAnInchDrawTwoStrokes) {
+  for (int count : {0, 301}) {
     page.calls.clear();
     engine().DrawRule(count, 10, 10, 100, 10, kRed, kRed);
     EXPECT_EQ(page.Calls("line ").size(), 2u) << count;
@@ -81,9 +81,24 @@ TEST_F(LayoutItems, BlackAndWhiteFillsBecomeTheirGreys) {
   }
 }
 
-TEST_F(LayoutItems, APenWiderThanAHundredPixelsShowsGreen) {
-  engine().PrnBox(kBlack, kNoFill, 1, 1, 1, 1, 200);
-  EXPECT_EQ(page.Calls("pen ").front(), "pen 008000 w5 s0 inside");
+TEST_F(LayoutItems, AThickRuleKeepsItsWidthAndColourOnAFineDevice) {
+  // 26/300 inch is 104 pixels at 1200 an inch: the frame, the drawn box and the rule.
+  FakePaintDevice fine{1200};
+  fine.info.PrintableWidth = 10200;
+  fine.info.PrintableHeight = 13200;
+  engine().PrnBeginCanvas(fine, -1);
+  fine.calls.clear();
+  engine().PrnBox(kRed, kNoFill, 1, 1, 2, 2, 26);
+  EXPECT_EQ(fine.Calls("pen ").front(), "pen 0000FF w104 s0 inside");
+  fine.calls.clear();
+  engine().DrawFramedBox(10, 10, 1000, 1000, 104, kRed, kNoFill);
+  EXPECT_EQ(fine.Calls("pen ").front(), "pen 0000FF w104 s0 inside");
+  fine.calls.clear();
+  engine().PrnLine(true, 1, 1, 2, 26);
+  EXPECT_EQ(fine.Calls("line ").size(), 104u);
+  fine.calls.clear();
+  engine().DrawRule(104, 10, 10, 100, 10, kRed, kRed);
+  EXPECT_EQ(fine.Calls("line ").size(), 104u);
 }
 
 TEST_F(LayoutItems, CirclesAndSquaresAreCentredOnTheirPoint) {

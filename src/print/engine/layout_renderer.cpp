@@ -12,7 +12,7 @@ namespace nrx {
 void TPrintEngine::DrawRule(int count, int x1, int y1, int x2, int y2, TColor colour, TColor dash) {
   IPaintDevice* c = Canvas();
   if (!c) return;
-  if (count > 20 || count < 1) count = 2;
+  if (count > InchesToPixelsX(1.0) || count < 1) count = 2;
   TPen pen;
   pen.Color = colour;
   if (dash != colour) {
@@ -54,10 +54,6 @@ void TPrintEngine::DrawFramedBox(int x, int y, int width, int height, int penWid
   p.InsideFrame = true;
   p.Color = pen;
   p.Width = penWidth;
-  if (penWidth > 100) {
-    p.Width = 5;
-    p.Color = kGreen;
-  }
   c->SetPen(p);
   c->DrawRectangle(x + OffsetX, y + OffsetY, x + width + OffsetX, y + height + OffsetY);
   c->SetBrush(kNoFill);
@@ -70,7 +66,7 @@ void TPrintEngine::DrawPictureFile(int x, int y, int width, const std::string& p
   std::string ext = path.substr(path.size() - 3);
   std::transform(ext.begin(), ext.end(), ext.begin(),
                  [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-  if (ext != "BMP") return;
+  if (ext != "BMP" && ext != "WMF") return;
   TBitmap32 picture;
   std::string error;
   if (!loader_->LoadPicture(path, picture, error)) return;

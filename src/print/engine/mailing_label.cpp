@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/message_dialog.h"
+#include "foundation/text_case.h"
 #include "foundation/text_numbers.h"
 #include "print/engine/colours.h"
 #include "print/engine/paint_device.h"
@@ -73,8 +74,10 @@ void PrintLabelOn(TPrintEngine& e, const IPaintDevice& device, const std::string
                   const TAddressEntry& returnAddress, const std::string& lastLine) {
   const TDeviceInfo info = device.Info();
   if (info.PrintableHeight > kTallLabelPx) {
-    e.PrnFontText("z", kDingbatFace, 40, 0, 0, 4.0f, kNavy, 0, false, kAlignCentre);
-    e.PrnNewLine();
+    // A navy rule heads the return address (the dingbat face's "z" would be a large
+    // empty circle).
+    e.PrnColorLine(true, kNavy, 0, 0.05f, 3.6f, 3);
+    e.PrnSetY(0.2f);
     e.PrnSetYPixels(info.PixelsPerInchX / 25);
     std::string name = Field(returnAddress, address_entry::Name);
     if (name.empty()) name = Field(returnAddress, address_entry::Company);
@@ -101,6 +104,14 @@ void PrintLabelOn(TPrintEngine& e, const IPaintDevice& device, const std::string
 
 }  // namespace
 
+std::string LabelPrinterName(const std::vector<std::string>& printers,
+                             const std::string& defaultPrinter) {
+  const auto label = std::find_if(printers.begin(), printers.end(), [](const std::string& name) {
+    return UpperCaseText(name).find("LABEL") != std::string::npos;
+  });
+  return label != printers.end() ? *label : defaultPrinter;
+}
+
 bool PrintMailingLabel(const std::string& line1, const std::string& line2, const std::string& line3,
                        const TAddressEntry& returnAddress, const std::string& lastLine) {
   TPrintEngine& e = PrintEngine();
@@ -109,6 +120,17 @@ bool PrintMailingLabel(const std::string& line1, const std::string& line2, const
     ShowInfo("There is no printer to print this report on.");
     return false;
   }
+  const std::vector<std::string> printers = printer->InstalledPrinters();
+  if (!printers.empty())
+    printer->SelectPrinter(LabelPrinterName(printers, printer->DefaultPrinter()));
+  // Whatever happens, the reports print on the default printer again afterwards.
+  struct TBackToDefault {
+    IReportPrinter& printer;
+    bool any;
+    ~TBackToDefault() {
+      if (any) printer.SelectPrinter(printer.DefaultPrinter());
+    }
+  } const back{*printer, !printers.empty()};
   TPrintDialogSettings d;
   d.MinPage = d.MaxPage = d.FromPage = d.ToPage = 1;
   d.Copies = 1;
@@ -135,8 +157,12 @@ bool PrintMailingLabel(const std::string& line1, const std::string& line2, const
     }
     e.SetPrinter(device);
     e.LayoutMode = e.RecordMode = false;
-    if (!e.PrnBeginReport(false, "Mailing Label", 2.0f, 0, false))
+    if (!e.PrnBeginReport(false, "Mailing Label", 2.0f, 0, false)) {
+      // The label's own margins, not the edge of the printer's page.
+      e.OffsetX = e.InchesToPixelsX(e.pageLM);
+      e.OffsetY = e.InchesToPixelsY(e.pageTM);
       PrintLabelOn(e, *device, line1, line2, line3, returnAddress, lastLine);
+    }
     e.PrnEndReport();
     if (!printer->EndJob(e.Cancelled, error) && !error.empty()) ShowInfo(error);
     printed = true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -48,10 +49,10 @@ TEST_F(MailingLabelTest, TheLabelPrintsTheReturnAddressAboveItsLines) {
     std::vector<std::string> texts;
   } cases[] = {
       {"al@example.org",
-       {"z", "Monday Mixers", "1 Lane Rd", "Springfield, IL  62701", "Al Adams", "al@example.org",
+       {"Monday Mixers", "1 Lane Rd", "Springfield, IL  62701", "Al Adams", "al@example.org",
         "101 Main St", "Springfield, IL  62701"}},
       {"",
-       {"z", "Monday Mixers", "1 Lane Rd", "Springfield, IL  62701", "Al Adams", "101 Main St",
+       {"Monday Mixers", "1 Lane Rd", "Springfield, IL  62701", "Al Adams", "101 Main St",
         "Springfield, IL  62701"}},
   };
   for (const auto& c : cases) {
@@ -65,6 +66,36 @@ TEST_F(MailingLabelTest, TheLabelPrintsTheReturnAddressAboveItsLines) {
   }
   EXPECT_FLOAT_EQ(11.0f, engine().PageSizeHi) << "the engine's page is put back";
   ExpectNoMessages();
+}
+
+TEST_F(MailingLabelTest, TheLabelGoesToTheFirstLabelPrinterAndTheReportsBackToTheDefault) {
+  const struct {
+    std::vector<std::string> installed;
+    const char* label;  // "" where no printer is selected at all
+  } cases[] = {
+      {{"Office Laser", "Dymo LabelWriter 450", "zebra label 2"}, "Dymo LabelWriter 450"},
+      {{"Office Laser", "Front Desk"}, "Office Laser"},  // the default
+      {{}, ""},  // no printer: the report printer as it is (a PDF file)
+  };
+  for (const auto& c : cases) {
+    jobs.jobs.clear();
+    jobs.selected.clear();
+    jobs.installed = c.installed;
+    jobs.defaultPrinter = c.installed.empty() ? "" : "Office Laser";
+    EXPECT_TRUE(PrintMailingLabel("Al Adams", "", "101 Main St", owner, "Springfield"));
+    EXPECT_EQ(1u, jobs.jobs.size());
+    const std::vector<std::string> selected =
+        *c.label == '\0' ? std::vector<std::string>{}
+                         : std::vector<std::string>{c.label, "Office Laser"};
+    EXPECT_EQ(selected, jobs.selected) << c.label;
+  }
+  EXPECT_EQ("", LabelPrinterName({"Office"}, ""));
+  // The label keeps its margins of 0.2 inch left and 0.25 at the top (at 300 an inch).
+  const std::string first = jobs.jobs.at(0).Device->Calls("text ").at(0);
+  int x = 0, y = 0;
+  ASSERT_EQ(2, std::sscanf(first.c_str(), "text %d,%d", &x, &y)) << first;
+  EXPECT_GE(x, 60) << first;
+  EXPECT_GE(y, 75) << first;
 }
 
 TEST_F(MailingLabelTest, ACancelledDialogPrintsNothing) {

@@ -213,6 +213,22 @@ float TPrintEngine::PrnMeasureText(std::string_view text, std::string_view fontN
   return PixelsToInchesY(ItemHeightPx);
 }
 
+std::string TPrintEngine::PrnFitToWidth(std::string_view text, std::string_view fontName, int& size,
+                                        float width, int smallest) {
+  smallest = std::min(smallest, size);
+  for (; size > smallest; --size) {
+    PrnMeasureText(text, fontName, size);
+    if (TextWidthIn <= width) return std::string(text);
+  }
+  std::string fitted(text);
+  while (!fitted.empty()) {
+    PrnMeasureText(fitted, fontName, size);
+    if (TextWidthIn <= width) break;
+    fitted.pop_back();
+  }
+  return fitted;
+}
+
 // ---------------------------------------------------------------- outputs
 
 void TPrintEngine::ResetPosition() {

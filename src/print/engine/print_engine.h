@@ -213,6 +213,11 @@ class TPrintEngine {
   bool PrnFitOrNewPage(float height);
   float PrnSpaceLeft() const { return BottomLimit - CurYIn - 0.2f; }
   float PrnMeasureText(std::string_view text, std::string_view fontName, int size);
+  // A value fitted to its rule: `size` becomes the largest from itself down to
+  // `smallest` at which the text is at most `width` inches wide; a text too wide even at
+  // `smallest` loses its end. The text as it prints.
+  std::string PrnFitToWidth(std::string_view text, std::string_view fontName, int& size,
+                            float width, int smallest = 5);
 
   // ================= Outputs.
   void PrnDefaults();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "print/engine/paint_device.h"
 
@@ -35,6 +36,12 @@ class IReportPrinter {
   // The printer makes the copies itself.
   virtual bool PrinterMakesCopies() const = 0;
   virtual std::string PrinterName() const = 0;
+  // The installed printers' names, and the system's default one ("" when none).
+  virtual std::vector<std::string> InstalledPrinters() const { return {}; }
+  virtual std::string DefaultPrinter() const { return {}; }
+  // The next jobs go to the installed printer of this name; an unknown name keeps the
+  // printer in use.
+  virtual void SelectPrinter(const std::string& /*name*/) {}
   virtual int PrinterCopies() const = 0;
   // The next jobs write this PDF file on pages of the given size in inches (0 by 0: the
   // printer's paper); an empty name goes back to the printer and its paper.

@@ -26,6 +26,8 @@ struct TFactoryForm {
 // The cards have a style of their own: style 119 is the address list report's, one
 // line a bowler, which would print each card as a single line.
 constexpr int kCardStyle = 115;
+// So have the certificates: style 118 is the pay envelope report's.
+constexpr int kCertificateStyle = 125;
 
 constexpr TFactoryForm kFactory[kFactoryLabelForms] = {
     {"3x10 mailing labels", 11, 8.5, 0.95, 2.6, 2.65, 1.0, 3, 10, 0, 1, 0.25, 0.25, 120},
@@ -33,8 +35,8 @@ constexpr TFactoryForm kFactory[kFactoryLabelForms] = {
     {"1-up continuous labels", 11, 4.0, 0.95, 2.6, 2.75, 1.0, 1, 11, 0, 0, 0.0, 0.25, 116},
     {"Membership Cards", 11, 8.5, 2.0, 3.5, 3.5, 2.0, 2, 5, 1, 1, 0.5, 0.25, kCardStyle},
     {"Membership Cards w/gap", 11, 8.5, 2.0, 3.75, 3.75, 2.0, 2, 5, 1, 1, 0.5, 0.25, kCardStyle},
-    {"4-up Certificates", 14, 8.5, 3.5, 8.0, 8.0, 3.5, 1, 4, 2, 0, 0.35, 1.2, 118},
-    {"3-up Certificates", 11, 8.5, 3.5, 8.0, 8.0, 3.5, 1, 3, 2, 1, 0.35, 1.2, 118},
+    {"4-up Certificates", 14, 8.5, 3.5, 8.0, 8.0, 3.5, 1, 4, 2, 0, 0.35, 1.2, kCertificateStyle},
+    {"3-up Certificates", 11, 8.5, 3.5, 8.0, 8.0, 3.5, 1, 3, 2, 1, 0.35, 1.2, kCertificateStyle},
 };
 
 TLabelFormRec FactoryForm(int n) {

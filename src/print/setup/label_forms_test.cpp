@@ -55,13 +55,15 @@ TEST_F(LabelFormsTest, MissingFileIsMadeFromTheFactoryForms) {
   EXPECT_DOUBLE_EQ(0.25, RealAt(b, 93));
   EXPECT_EQ(120, b[111]);
   EXPECT_EQ(0, Int16At(b, 112));
-  // Record 5, "4-up Certificates": legal paper, continuous, style 118.
+  // Record 5, "4-up Certificates": legal paper, continuous, the certificates' own style
+  // (not the pay envelope report's 118).
   const std::size_t r5 = 5 * 128;
   EXPECT_DOUBLE_EQ(14.0, RealAt(b, r5));
   EXPECT_EQ(2, b[r5 + 40]);
   EXPECT_EQ(0, b[r5 + 41]);
   EXPECT_NEAR(1.2, RealAt(b, r5 + 93), 1e-9);
-  EXPECT_EQ(118, b[r5 + 111]);
+  EXPECT_EQ(125, b[r5 + 111]);
+  EXPECT_EQ(125, b[6 * 128 + 111]);
   EXPECT_EQ(5, Int16At(b, r5 + 112));
   ExpectNoMessages();
 }

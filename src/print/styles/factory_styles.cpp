@@ -82,6 +82,8 @@ constexpr TFactoryStyle kStyles[] = {
     {122, "Most Improved, 2 Lists", 1, {150, 151, 150}},
     {123, "Bowler Highs, 3 a Row", 1, {141, 144, 152, 144, 152, 144, 152}},
     {124, "Bowler Highs, 4 Lists", 1, {148, 151, 148, 151, 148, 151, 148}},
+    // The gift certificates: the bowler's name over the team's.
+    {125, "Gift Certificate", 1, {1, 32, 84}},
     {126, "High Averages, 3 a Row", 1, {149, 152, 149, 152, 149, 152}},
     {127, "Team Highs, 4 Lists", 1, {147, 151, 147, 151, 147, 151, 147}},
     {128, "Team Highs, 3 a Row", 1, {141, 147, 152, 147, 152, 147, 152}},

@@ -249,15 +249,50 @@ class TLayoutBuilder {
 
   void Add(const TStyleColumn& c) { StyleReport().Columns.push_back(c); }
 
+  // The words of a one-line heading spaced out over an item of three or more number
+  // fields, one a field ("G1 G2 G3 Series"); empty for any other heading.
+  static std::vector<std::string> FieldHeadings(const TStyleItem& item, const THeading& text) {
+    std::vector<std::string> words;
+    if (item.FieldCount < 3 || text.Top.find_first_not_of(' ') != std::string::npos) return {};
+    std::size_t at = 0;
+    while ((at = text.Bottom.find_first_not_of(' ', at)) != std::string::npos) {
+      const std::size_t end = std::min(text.Bottom.find(' ', at), text.Bottom.size());
+      words.push_back(text.Bottom.substr(at, end - at));
+      at = end;
+    }
+    if (static_cast<int>(words.size()) != item.FieldCount) return {};
+    return words;
+  }
+
   void Heading(int block, const TStyleItem& item, int copy, bool red) {
     TColumnLayout& h = e_.HeadingLayout;
     if (h.ColumnCount >= kMaxColumns) return;
     const THeading text = HeadingOf(item, copy, list_);
+    // Spaced out in one text the words drift from their columns in a proportional face:
+    // each stands right-aligned over its own numbers, as the numbers are.
+    const std::vector<std::string> words = FieldHeadings(item, text);
+    if (!words.empty()) {
+      float x = pos_;
+      for (int f = 0; f < item.FieldCount && h.ColumnCount < kMaxColumns; ++f) {
+        const TStyleField& field = item.Fields[static_cast<std::size_t>(f)];
+        HeadingColumn(block, x, std::max(1.0f, field.Width - 1), kAlignRight, red,
+                      {"", words[static_cast<std::size_t>(f)]});
+        x += field.Width;
+      }
+      return;
+    }
+    HeadingColumn(block, pos_, item.Code == 32 ? 0.0f : item.HeadingWidth,
+                  item.LeftHeading ? kAlignLeft : kAlignCentre, red, text);
+  }
+
+  void HeadingColumn(int block, float x, float width, std::uint8_t align, bool red,
+                     const THeading& text) {
+    TColumnLayout& h = e_.HeadingLayout;
     TStyleRec s = headingStyle_;
-    s.Set(style::X, pos_);
+    s.Set(style::X, x);
     s.Set(style::Y, -1.0f);
-    s.Set(style::Width, item.Code == 32 ? 0.0f : item.HeadingWidth);
-    s.Set(style::Align, item.LeftHeading ? kAlignLeft : kAlignCentre);
+    s.Set(style::Width, width);
+    s.Set(style::Align, align);
     s.Set(style::SetKey, static_cast<std::uint8_t>(block));
     s.Set(style::LineKey, std::uint8_t{1});
     s.Set(style::Rule, std::uint8_t{1});

@@ -136,7 +136,8 @@ int DingbatAdvance(int emPixels) {
   return std::max(1, emPixels);
 }
 
-void DrawDingbatGlyph(QPainter& p, char c, QPointF origin, int emPixels, const QColor& ink) {
+void DrawDingbatGlyph(QPainter& p, char c, QPointF origin, int emPixels, const QColor& ink,
+                      bool marksFace) {
   if (!HasDingbatGlyph(c)) return;
   const int em = std::max(1, emPixels);
   const TGlyphBox box(origin, em);
@@ -144,6 +145,7 @@ void DrawDingbatGlyph(QPainter& p, char c, QPointF origin, int emPixels, const Q
   p.save();
   p.setPen(QPen(ink, line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Qt::NoBrush);
+  if (marksFace && c == 'm') c = 'R';  // the receipt box of the fee worksheets
   switch (c) {
     case 'y':  // an empty check box
     case ';':

@@ -22,8 +22,10 @@ int DingbatAdvance(int emPixels);
 
 // The glyph with its cell's left end at origin.x() and its base line at origin.y(); it
 // stands on the base line and is 0.8 em square, 0.1 em in from each side. Edges are
-// smoothed as the painter's Antialiasing hint says.
-void DrawDingbatGlyph(QPainter& painter, char c, QPointF origin, int emPixels, const QColor& ink);
+// smoothed as the painter's Antialiasing hint says. The marks face (the forms' and the
+// worksheets' "-4tt") has the receipt box where the others have the game-lost cross.
+void DrawDingbatGlyph(QPainter& painter, char c, QPointF origin, int emPixels, const QColor& ink,
+                      bool marksFace = false);
 
 // A dingbat face's text in runs, measured and drawn alike: each glyph drawn in code,
 // and each run of the other characters in the face's substitute.

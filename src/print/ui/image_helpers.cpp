@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -21,6 +22,8 @@ namespace nrx {
 namespace {
 
 constexpr int kGifFormat = 2;
+constexpr int kPcxFormat = 5;
+constexpr int kTgaFormat = 6;
 
 const char* QtFormat(int format) {
   static const char* const names[] = {"bmp", "jpg", "gif", "tif", "png", "pcx", "tga"};
@@ -81,17 +84,131 @@ bool WriteGifFile(const QImage& picture, const std::filesystem::path& path) {
   return ok;
 }
 
+namespace {
+
+void PutLe16(std::vector<char>& out, int value) {
+  out.push_back(static_cast<char>(value & 0xFF));
+  out.push_back(static_cast<char>((value >> 8) & 0xFF));
+}
+
+bool WriteBytes(const std::vector<char>& bytes, const std::filesystem::path& path) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (out.flush()) return true;
+  out.close();
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  return false;
+}
+
+// Both formats keep sizes in 16 bits.
+bool FitsSixteenBits(const QImage& picture) {
+  return !picture.isNull() && picture.width() <= 0xFFFF && picture.height() <= 0xFFFF;
+}
+
+}  // namespace
+
+bool WritePcxFile(const QImage& picture, const std::filesystem::path& path) {
+  if (!FitsSixteenBits(picture)) return false;
+  const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+  const int w = rgb.width(), h = rgb.height();
+  const int lineBytes = w + (w % 2);  // each plane's line is of an even length
+  std::vector<char> out;
+  out.reserve(128 + static_cast<std::size_t>(3 * lineBytes * h));
+  out.push_back(10);  // maker
+  out.push_back(5);   // version
+  out.push_back(1);   // run-length coding
+  out.push_back(8);   // bits a pixel a plane
+  PutLe16(out, 0);
+  PutLe16(out, 0);
+  PutLe16(out, w - 1);
+  PutLe16(out, h - 1);
+  PutLe16(out, 96);
+  PutLe16(out, 96);
+  out.insert(out.end(), 48, '\0');  // the 16-colour palette, unused
+  out.push_back(0);                 // reserved
+  out.push_back(3);                 // planes: red, green, blue
+  PutLe16(out, lineBytes);
+  PutLe16(out, 1);  // colour
+  out.insert(out.end(), 128 - out.size(), '\0');
+  std::vector<unsigned char> plane(static_cast<std::size_t>(lineBytes));
+  for (int y = 0; y < h; ++y) {
+    const uchar* line = rgb.constScanLine(y);
+    for (int c = 0; c < 3; ++c) {
+      for (int x = 0; x < lineBytes; ++x)
+        plane[static_cast<std::size_t>(x)] = x < w ? line[3 * x + c] : 0;
+      // Runs of up to 63 equal bytes; a single byte below 0xC0 stands for itself.
+      for (std::size_t x = 0; x < plane.size();) {
+        std::size_t run = 1;
+        while (x + run < plane.size() && run < 63 && plane[x + run] == plane[x]) ++run;
+        if (run > 1 || plane[x] >= 0xC0) out.push_back(static_cast<char>(0xC0 | run));
+        out.push_back(static_cast<char>(plane[x]));
+        x += run;
+      }
+    }
+  }
+  return WriteBytes(out, path);
+}
+
+bool WriteTgaFile(const QImage& picture, const std::filesystem::path& path) {
+  if (!FitsSixteenBits(picture)) return false;
+  const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+  const int w = rgb.width(), h = rgb.height();
+  std::vector<char> out;
+  out.reserve(18 + static_cast<std::size_t>(3 * w * h));
+  out.push_back(0);  // no image ID
+  out.push_back(0);  // no colour map
+  out.push_back(2);  // uncompressed true colour
+  out.insert(out.end(), 5, '\0');
+  PutLe16(out, 0);
+  PutLe16(out, 0);
+  PutLe16(out, w);
+  PutLe16(out, h);
+  out.push_back(24);
+  out.push_back(0x20);  // the first row is the top one
+  for (int y = 0; y < h; ++y) {
+    const uchar* line = rgb.constScanLine(y);
+    for (int x = 0; x < w; ++x) {
+      out.push_back(static_cast<char>(line[3 * x + 2]));  // blue, green, red
+      out.push_back(static_cast<char>(line[3 * x + 1]));
+      out.push_back(static_cast<char>(line[3 * x]));
+    }
+  }
+  // The version 2 footer, without extension or developer areas, by which readers know
+  // the file.
+  out.insert(out.end(), 8, '\0');
+  const char signature[] = "TRUEVISION-XFILE.";
+  out.insert(out.end(), signature, signature + sizeof signature);
+  return WriteBytes(out, path);
+}
+
+bool WriteOwnFormat(const QImage& picture, int format, const std::filesystem::path& path,
+                    bool& written) {
+  switch (format) {
+    case kGifFormat:
+      written = WriteGifFile(picture, path);
+      return true;
+    case kPcxFormat:
+      written = WritePcxFile(picture, path);
+      return true;
+    case kTgaFormat:
+      written = WriteTgaFile(picture, path);
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool CanSaveFormat(int format) {
-  return SaveFormatOrBitmap(format) == kGifFormat ||
+  const int f = SaveFormatOrBitmap(format);
+  return f == kGifFormat || f == kPcxFormat || f == kTgaFormat ||
          QImageWriter::supportedImageFormats().contains(QByteArray(QtFormat(format)));
 }
 
 bool SaveImageFile(const QImage& picture, int format, std::string_view fileName) {
   const std::string path = SaveImageFileName(fileName, format);
   bool saved = false;
-  if (SaveFormatOrBitmap(format) == kGifFormat) {
-    saved = WriteGifFile(picture, path);
-  } else if (CanSaveFormat(format)) {
+  if (!WriteOwnFormat(picture, SaveFormatOrBitmap(format), path, saved) && CanSaveFormat(format)) {
     QImageWriter writer(QString::fromStdString(path), QtFormat(format));
     if (SaveFormatOrBitmap(format) == 1) writer.setQuality(75);
     saved = writer.write(picture);

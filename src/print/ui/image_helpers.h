@@ -14,12 +14,20 @@
 namespace nrx {
 
 // The save formats (numbers as SaveFormatExtension) that can be written here: Qt's
-// writers, and GIF through WriteGifFile.
+// writers, and GIF, PCX and TGA through our own (WriteOwnFormat).
 bool CanSaveFormat(int format);
 
 // A GIF89a file, not transparent, of at most 256 colours; false (and no file) when it
 // could not be written.
 bool WriteGifFile(const QImage& picture, const std::filesystem::path& path);
+// A PCX file of version 5: 24 bits in three colour planes, each line run-length coded.
+bool WritePcxFile(const QImage& picture, const std::filesystem::path& path);
+// A TGA file of version 2: uncompressed true colour, 24 bits, rows from the top.
+bool WriteTgaFile(const QImage& picture, const std::filesystem::path& path);
+// Formats 2 (GIF), 5 (PCX) and 6 (TGA), which Qt does not write: true when `format` is
+// one of them, with `written` whether the file was written.
+bool WriteOwnFormat(const QImage& picture, int format, const std::filesystem::path& path,
+                    bool& written);
 
 // Saves under the format's file name (SaveImageFileName); "Unable to save file: " and
 // the name given on any failure, a format that cannot be written included.

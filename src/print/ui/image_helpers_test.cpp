@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
@@ -89,25 +96,100 @@ TEST_F(ImageHelpersTest, PicturesThatCannotBeDrawnSayWhyInTheBox) {
       << shown[0].Message;
 }
 
-TEST_F(ImageHelpersTest, OnlyFormatsThatCanBeWrittenAreSaved) {
+TEST_F(ImageHelpersTest, EveryFormatIsSaved) {
   QImage picture(4, 4, QImage::Format_RGB32);
   picture.fill(Qt::yellow);
   const struct {
     int format;
     const char* file;
-  } writable[] = {
-      {0, "shot.bmp"}, {1, "shot.jpg"}, {2, "shot.gif"}, {3, "shot.tif"}, {4, "shot.png"}};
+  } writable[] = {{0, "shot.bmp"}, {1, "shot.jpg"}, {2, "shot.gif"}, {3, "shot.tif"},
+                  {4, "shot.png"}, {5, "shot.pcx"}, {6, "shot.tga"}};
   for (const auto& w : writable) {
     EXPECT_TRUE(CanSaveFormat(w.format)) << w.file;
     EXPECT_TRUE(SaveImageFile(picture, w.format, (dir.Path() / "Shot.OLD").string())) << w.file;
-    EXPECT_FALSE(QImage(QString::fromStdString((dir.Path() / w.file).string())).isNull()) << w.file;
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / w.file)) << w.file;
   }
-  for (int format : {5, 6}) {  // PCX and TGA: Qt writes neither
-    EXPECT_FALSE(CanSaveFormat(format)) << format;
-    const std::string name = (dir.Path() / "Shot").string();
-    EXPECT_FALSE(SaveImageFile(picture, format, name));
-    ExpectMessages({"Unable to save file: " + name});
+  const std::string name = (dir.Path() / "missing" / "Shot").string();
+  EXPECT_FALSE(SaveImageFile(picture, 5, name));
+  ExpectMessages({"Unable to save file: " + name});
+}
+
+// A page of a few colours, with runs longer than a PCX run and bytes of 0xC0 and over.
+QImage TestPage() {
+  QImage page(131, 9, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  for (int x = 0; x < 131; ++x) {
+    page.setPixel(x, 2, qRgb(255, 0, 0));
+    page.setPixel(x, 5, qRgb(x, 0xC1, 255 - x));
   }
+  page.setPixel(0, 0, qRgb(0, 0, 128));
+  return page;
+}
+
+std::string FileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The pixels of a version-5 PCX file of three 8-bit planes, read as its format says.
+QImage ReadPcx(const std::string& b) {
+  const auto u16 = [&](std::size_t at) {
+    return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8;
+  };
+  if (b.size() < 128 || b[0] != 10 || b[2] != 1 || b[3] != 8 || b[65] != 3) return {};
+  const int w = u16(8) - u16(4) + 1, h = u16(10) - u16(6) + 1, line = u16(66);
+  QImage image(w, h, QImage::Format_RGB32);
+  std::size_t at = 128;
+  for (int y = 0; y < h; ++y) {
+    std::vector<std::vector<int>> planes(3);
+    for (auto& plane : planes)
+      while (static_cast<int>(plane.size()) < line && at < b.size()) {
+        int c = static_cast<unsigned char>(b[at++]), run = 1;
+        if (c >= 0xC0) run = c & 0x3F, c = static_cast<unsigned char>(b[at++]);
+        plane.insert(plane.end(), static_cast<std::size_t>(run), c);
+      }
+    for (int x = 0; x < w; ++x) {
+      const auto i = static_cast<std::size_t>(x);
+      image.setPixel(x, y, qRgb(planes[0][i], planes[1][i], planes[2][i]));
+    }
+  }
+  return image;
+}
+
+TEST_F(ImageHelpersTest, PcxAndTgaFilesReadBackAsThePage) {
+  const QImage page = TestPage();
+  const std::filesystem::path pcx = dir.Path() / "page.pcx", tga = dir.Path() / "page.tga";
+  ASSERT_TRUE(WritePcxFile(page, pcx));
+  ASSERT_TRUE(WriteTgaFile(page, tga));
+  const std::string tgaBytes = FileBytes(tga);
+  ASSERT_EQ(18u + 3u * 131u * 9u + 26u, tgaBytes.size()) << "uncompressed, 24 bits, footer";
+  EXPECT_EQ(2, tgaBytes[2]);
+  EXPECT_EQ(24, tgaBytes[16]);
+  const struct {
+    const char* format;
+    QImage back;
+  } read[] = {{"pcx", ReadPcx(FileBytes(pcx))},
+              {"tga", QImage(QString::fromStdString(tga.string()), "tga")}};
+  for (const auto& r : read) {
+    ASSERT_EQ(page.size(), r.back.size()) << r.format;
+    for (int y = 0; y < page.height(); ++y)
+      for (int x = 0; x < page.width(); ++x)
+        ASSERT_EQ(page.pixel(x, y), r.back.pixel(x, y) | 0xFF000000u) << r.format << x << "," << y;
+  }
+  EXPECT_LT(FileBytes(pcx).size(), 128u + 3u * 132u * 9u) << "the runs are coded";
+  // The image tools, where installed, take both files for what they are.
+  const QString identify = QStandardPaths::findExecutable(QStringLiteral("identify"));
+  if (!identify.isEmpty()) {
+    for (const auto& [file, kind] : {std::pair{pcx, "PCX 131x9"}, std::pair{tga, "TGA 131x9"}}) {
+      QProcess p;
+      p.start(identify, {QString::fromStdString(file.string())});
+      ASSERT_TRUE(p.waitForFinished());
+      EXPECT_NE(-1, p.readAllStandardOutput().indexOf(kind)) << file;
+    }
+  }
+  EXPECT_FALSE(WritePcxFile(QImage(), dir.Path() / "empty.pcx"));
+  EXPECT_FALSE(WriteTgaFile(page, dir.Path() / "missing" / "page.tga"));
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "empty.pcx"));
 }
 
 TEST_F(ImageHelpersTest, AGifKeepsEveryColourOfAPageAndIsGif89a) {

@@ -17,6 +17,8 @@ namespace nrx {
 namespace {
 
 constexpr int kGif = 2;
+constexpr int kPcx = 5;
+constexpr int kTga = 6;
 
 const char* WriterFormat(int format) {
   static const char* const kFormats[] = {"bmp", "jpg", "gif", "tiff", "png", "pcx", "tga"};
@@ -26,19 +28,17 @@ const char* WriterFormat(int format) {
 }  // namespace
 
 bool CanWriteImageFormat(int format) {
-  return format == kGif ||
+  return format == kGif || format == kPcx || format == kTga ||
          QImageWriter::supportedImageFormats().contains(QByteArray(WriterFormat(format)));
 }
 
 bool SaveImageFile(const QImage& picture, int format, const std::string& name) {
   std::filesystem::path path(name);
   path.replace_extension(ImageFormatExtension(format));
-  if (format == kGif) {
-    if (!WriteGifFile(picture, path)) {
-      ShowInfo("Unable to save file: " + path.string());
-      return false;
-    }
-    return true;
+  bool written = false;
+  if (WriteOwnFormat(picture, format, path, written)) {
+    if (!written) ShowInfo("Unable to save file: " + path.string());
+    return written;
   }
   QImageWriter writer(QString::fromStdString(path.string()), WriterFormat(format));
   if (!CanWriteImageFormat(format) || !writer.write(picture)) {

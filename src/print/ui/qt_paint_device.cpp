@@ -163,7 +163,7 @@ void TQtPaintDevice::DrawTextAtBaseLine(QPainter& painter, const TReportFontFace
   ForEachDingbatRun(
       text,
       [&](char c) {
-        DrawDingbatGlyph(painter, c, origin, face.EmPixels, ink);
+        DrawDingbatGlyph(painter, c, origin, face.EmPixels, ink, face.MarksFace);
         origin.rx() += DingbatAdvance(face.EmPixels);
       },
       [&](std::string_view run) {

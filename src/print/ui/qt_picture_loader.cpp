@@ -4,6 +4,7 @@
 #include <QImageReader>
 
 #include "foundation/ui/qt_text.h"
+#include "print/ui/metafile_picture.h"
 #include "print/ui/qt_paint_device.h"
 
 namespace nrx {
@@ -45,10 +46,14 @@ bool OpenWithinLimits(QImageReader& reader, const std::string& path, const TPict
   return true;
 }
 
+// A metafile has no pixels of its own: it is drawn at a printer's resolution.
+constexpr int kMetafilePixelsPerInch = 300;
+
 }  // namespace
 
 bool TQtPictureLoader::PictureSize(const std::string& path, int& width, int& height,
                                    std::string& error) {
+  if (IsMetafileName(path)) return MetafileSize(path, kMetafilePixelsPerInch, width, height, error);
   QImageReader reader;
   QSize size;
   if (!OpenWithinLimits(reader, path, limits_, size, error)) return false;
@@ -64,6 +69,12 @@ bool TQtPictureLoader::PictureSize(const std::string& path, int& width, int& hei
 
 bool TQtPictureLoader::LoadPicture(const std::string& path, TBitmap32& picture,
                                    std::string& error) {
+  if (IsMetafileName(path)) {
+    QImage drawn;
+    if (!DrawMetafile(path, kMetafilePixelsPerInch, limits_.MaxPixels, drawn, error)) return false;
+    picture = ToBitmap32(drawn);
+    return true;
+  }
   QImageReader reader;
   QSize size;
   if (!OpenWithinLimits(reader, path, limits_, size, error)) return false;

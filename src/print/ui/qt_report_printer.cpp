@@ -89,6 +89,24 @@ std::string TQtReportPrinter::PrinterName() const {
                                                         : printer_.printerName().toStdString();
 }
 
+std::vector<std::string> TQtReportPrinter::InstalledPrinters() const {
+  std::vector<std::string> names;
+  for (const QString& name : QPrinterInfo::availablePrinterNames())
+    names.push_back(name.toStdString());
+  return names;
+}
+
+std::string TQtReportPrinter::DefaultPrinter() const {
+  return QPrinterInfo::defaultPrinterName().toStdString();
+}
+
+void TQtReportPrinter::SelectPrinter(const std::string& name) {
+  const QString wanted = QString::fromStdString(name);
+  if (name.empty() || !QPrinterInfo::availablePrinterNames().contains(wanted)) return;
+  printer_.setOutputFormat(QPrinter::NativeFormat);
+  printer_.setPrinterName(wanted);
+}
+
 int TQtReportPrinter::PrinterCopies() const {
   return printer_.copyCount();
 }

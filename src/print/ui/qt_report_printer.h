@@ -27,6 +27,9 @@ class TQtReportPrinter final : public IReportPrinter {
   void SetPrinterLandscape(bool landscape) override;
   bool PrinterMakesCopies() const override;
   std::string PrinterName() const override;
+  std::vector<std::string> InstalledPrinters() const override;
+  std::string DefaultPrinter() const override;
+  void SelectPrinter(const std::string& name) override;
   int PrinterCopies() const override;
   void WriteJobsToPdf(const std::string& file, double widthInches, double heightInches) override;
   void UseReportPaper(double widthIn, double heightIn) override;

@@ -28,6 +28,10 @@ bool IsDingbatFace(std::string_view face) {
   return key == "rive rarovuri-4tt" || key == "rive rarovuri-6tt" || key == "rive rarovuri-7tt";
 }
 
+bool IsDingbatMarksFace(std::string_view face) {
+  return LowerCaseText(TrimBlanks(face)) == "rive rarovuri-4tt";
+}
+
 int FontPixelSize(int points, int pixelsPerInchY) {
   const long long scaled = static_cast<long long>(points) * pixelsPerInchY;
   const long long px = (scaled + 36) / 72;
@@ -55,6 +59,7 @@ const TReportFontFace& TReportFontCache::Face(const TDeviceFont& font) {
   TReportFontFace face{
       q, metrics, px, static_cast<int>(std::lround(metrics.ascent())), 0, IsDingbatFace(font.Name)};
   face.CellHeight = face.Ascent + static_cast<int>(std::lround(metrics.descent()));
+  face.MarksFace = IsDingbatMarksFace(font.Name);
   for (int byte = 0; byte < 256; ++byte) {
     const char c = static_cast<char>(byte);
     face.Advances[static_cast<std::size_t>(byte)] =

@@ -26,6 +26,8 @@ QString MapReportFace(std::string_view face);
 // The program's own dingbat faces ("Rive Rarovuri-4tt", "-6tt", "-7tt", any case): their
 // glyphs are drawn in code (dingbat_glyphs.h), not taken from a font file.
 bool IsDingbatFace(std::string_view face);
+// The dingbat face of the forms' marks and the worksheets' receipt boxes.
+bool IsDingbatMarksFace(std::string_view face);
 
 // The em height in device pixels of a font of this point size, as a printer makes it:
 // size x pixels per inch / 72, rounded, at least 1 (a size of 0 or less is 1 pixel).
@@ -39,6 +41,7 @@ struct TReportFontFace {
   int Ascent = 0;      // pixels from the cell's top to the base line
   int CellHeight = 0;  // ascent plus descent
   bool Dingbat = false;
+  bool MarksFace = false;  // the dingbat face of the forms' marks and receipt boxes
   // The advance of each Windows-1252 byte: a text's width is their sum, as the printer
   // measures it (no kerning), so measuring costs no layout.
   std::array<qreal, 256> Advances{};

@@ -163,6 +163,28 @@ TEST(ReportFonts, DingbatGlyphsAdvanceOneEmInTheCellOfTheSansFace) {
   for (char c : std::string(" aKq&\0", 6)) EXPECT_FALSE(HasDingbatGlyph(c)) << int(c);
 }
 
+// The glyph `c` of `face` drawn alone at 300 pixels an inch.
+QImage DrawnGlyph(const char* face, const char* c) {
+  QImage page(80, 80, QImage::Format_RGB32);
+  page.setDotsPerMeterX(11811);
+  page.setDotsPerMeterY(11811);
+  page.fill(Qt::white);
+  {
+    auto device = PaintOnImage(page);
+    device->SetFont(Font(face, 12));
+    device->DrawText(10, 10, c);
+  }
+  return page;
+}
+
+TEST(ReportFonts, TheMarksFaceDrawsTheReceiptBoxWhereTheOthersCrossAGameLost) {
+  const QImage receipt = DrawnGlyph("Rive RaroVuri-4tt", "m");
+  EXPECT_EQ(receipt, DrawnGlyph("Rive RaroVuri-4tt", "R")) << "an empty box";
+  EXPECT_NE(receipt, DrawnGlyph("Rive RaroVuri-4tt", "{")) << "no cross";
+  EXPECT_EQ(DrawnGlyph("Rive Rarovuri-7tt", "m"), DrawnGlyph("Rive Rarovuri-7tt", "{"))
+      << "the game-lost cross of the symbol faces";
+}
+
 TEST(ReportFonts, ADeviceMeasuresAsTheRecordingDid) {
   QImage page(200, 100, QImage::Format_RGB32);
   page.setDotsPerMeterX(11811);  // 300 pixels an inch

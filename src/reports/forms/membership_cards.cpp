@@ -18,6 +18,7 @@
 #include "print/engine/print_engine.h"
 #include "print/preview/preview_paging.h"
 #include "sanctions/form_fields.h"
+#include "settings/card_texts.h"
 
 namespace nrx {
 
@@ -54,9 +55,11 @@ void Rule(float x, float y, float length, TColor colour) {
   E().PrnColorLine(true, colour, x, y, length, kThin);
 }
 // A small check box, marked with the dingbat "+" in blue.
+// The mark's glyph is 0.8 em square, 0.1 em right of its X and 0.1 em below its Y: at
+// these sizes it fills the box.
 void Box(float x, float y, bool marked = false) {
   E().PrnBox(kBlack, kWhite, x, y, 0.08f, 0.08f, 1);
-  if (marked) T("+", 9, x - 0.02f, y - 0.05f, kBlue, 0, kGlyphs);
+  if (marked) T("+", 7, x - 0.01f, y - 0.01f, kBlue, 0, kGlyphs);
 }
 // A label printed under a rule that runs across the card's width.
 void RuleRow(float y, TColor colour) {
@@ -136,11 +139,12 @@ void FrontData(const TCardData& d, float y, float up, bool men) {
   V(d, d.Email, 2.1f, y + 1.9f - up);
 }
 
+// One box before each word.
 void SexBoxes(const TCardData& d, float y, TColor colour) {
-  T("Male", 7, 3.5f, y, colour);
-  Box(3.9f, y + 0.02f, d.Filled && (d.Sex == 1 || d.Sex == 3));
-  T("Female", 7, 4.0f, y, colour);
-  Box(4.4f, y + 0.02f, d.Filled && (d.Sex == 2 || d.Sex == 4));
+  Box(3.5f, y + 0.02f, d.Filled && (d.Sex == 1 || d.Sex == 3));
+  T("Male", 7, 3.62f, y, colour);
+  Box(4.0f, y + 0.02f, d.Filled && (d.Sex == 2 || d.Sex == 4));
+  T("Female", 7, 4.12f, y, colour);
 }
 
 // The rows of labels the standard and youth fronts share.
@@ -177,7 +181,8 @@ void FrontRows(float y, TColor c, bool men, bool youth) {
 
 void Stub(const TCardData& d, float y, TColor c, bool youth, bool sport = false) {
   if (youth) {
-    E().PrnPicture(Picture("YABALOGO.bmp"), 5.7f, y + 0.8f, 1.9f, 0.6f);
+    // At the stub's right, under the title and clear of the rules and their labels.
+    E().PrnPicture(Picture("YABALOGO.bmp"), 7.2f, y + 0.4f, 0.45f, 0.45f);
     T("YOUNG AMERICAN", 12, 5.88f, y, kBlack, kFontBold, kTimes);
     T("BOWLING ALLIANCE", 12, 5.8f, y + 0.15f, kBlack, kFontBold, kTimes);
     T("Bowler's Receipt", 10, 6.1f, y + 0.34f, kBlack, kFontBold);
@@ -320,8 +325,12 @@ void StandardBack(std::uint8_t kind, float y) {
   e.PrnWrapText("To remove your name from the " + assoc + " mailing list, write:", 0);
   e.PrnParaIndent(0.33f);
   e.PrnWrapText(assoc + " Membership", 0);
-  e.PrnParaIndent(0.33f);
-  e.PrnWrapText("(the association's postal address)", kFontItalic);
+  const auto& address = men ? CardTexts().AbcPostalAddress : CardTexts().WibcPostalAddress;
+  for (const std::string& line : address) {
+    if (IsBlank(line)) continue;
+    e.PrnParaIndent(0.33f);
+    e.PrnWrapText(line, 0);
+  }
   e.PrnNewLine();
   if (men) {
     e.PrnPicture(Picture("Abc_logoegl.bmp"), 0.8f, y + 1.75f, 0.7f, 0.7f);
@@ -380,7 +389,7 @@ void SportRow(const TCardData& d, std::string_view label, float x, float valueX,
 }
 void SmallBox(float x, float y, bool marked = false) {
   E().PrnBox(kBlack, kWhite, x, y, 0.07f, 0.07f, 1);
-  if (marked) T("+", 8, x - 0.02f, y - 0.05f, kBlue, 0, kGlyphs);
+  if (marked) T("+", 6, x - 0.008f, y - 0.009f, kBlue, 0, kGlyphs);
 }
 
 void SportStub(const TCardData& d, float y, bool men, TColor accent) {
@@ -417,10 +426,12 @@ void SportStub(const TCardData& d, float y, bool men, TColor accent) {
   T("This receipt is good for 45 days from today's date:", 5, 5.45f, y + 1.84f, kBlack, kFontBold);
   V(d, d.Today, 6.2f, y + 1.94f);
   Rule(5.45f, y + 2.07f, 2.25f, kBlack);
-  Centred("If your membership card has not come within 45 days,", 5, 5.45f, y + 2.14f, 2.25f,
-          accent);
-  Centred("call the associations toll-free at (toll-free number).", 5, 5.45f, y + 2.22f, 2.25f,
-          accent);
+  if (!IsBlank(CardTexts().TollFreeNumber)) {
+    Centred("If your membership card has not come within 45 days,", 5, 5.45f, y + 2.14f, 2.25f,
+            accent);
+    Centred("call the associations toll-free at " + TrimText(CardTexts().TollFreeNumber) + ".", 5,
+            5.45f, y + 2.22f, 2.25f, accent);
+  }
   Rule(5.45f, y + 2.5f, 2.25f, kBlack);
   T("Signature of league secretary", 6, 5.45f, y + 2.51f, kBlack);
   e.PrnPicture(Picture("sportbowling.bmp"), 5.5f, y + 2.7f, 1.0f, 0.45f);
@@ -477,7 +488,7 @@ void SportFront(std::uint8_t kind, float y, const TCardData& d) {
   SmallBox(3.95f, y + 1.51f);
   T("No", 6, 4.05f, y + 1.5f, kBlack);
   T("If you are not paying your current season's membership dues in this league, indicate "
-    "league/tournament through which dues wer paid.",
+    "league/tournament through which dues were paid.",
     5, 0.15f, y + 1.62f, kBlack);
   e.PrnTextWithBlank("League Name", kFont, 6, 0.15f, y + 1.8f, 2.35f, kBlack, 0);
   e.PrnTextWithBlank("Bowling Center", kFont, 6, 2.6f, y + 1.8f, 2.35f, kBlack, 0);
@@ -512,13 +523,16 @@ void SportBack(std::uint8_t kind, float y) {
       "bowlers, the officials and the bowling center.",
       0);
   e.PrnNewLine();
-  e.PrnParaBeginEx(kFont, 8, kBlack, false, kAlignLeft, false, kFontItalic, 2.45f, y + 2.6f, 0.2f,
-                   0, 0);
-  e.PrnWrapText(
-      "Learn more about Sport Bowling, its rules and its tournaments on the Sport Bowling web "
-      "site: (web site address).",
-      kFontItalic);
-  e.PrnNewLine();
+  if (!IsBlank(CardTexts().SportWebSite)) {
+    e.PrnParaBeginEx(kFont, 8, kBlack, false, kAlignLeft, false, kFontItalic, 2.45f, y + 2.6f, 0.2f,
+                     0, 0);
+    e.PrnWrapText(
+        "Learn more about Sport Bowling, its rules and its tournaments on the Sport Bowling web "
+        "site: " +
+            TrimText(CardTexts().SportWebSite) + ".",
+        kFontItalic);
+    e.PrnNewLine();
+  }
   RecordGrid(y, kBlack, 0.71f, 6, 1.71f);
   T(men ? "Form 003 - SBMBRAPP" : "Form 005 - SBMBRAPP", 7, 3.1f, y + 2.85f, kBlack);
 }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "foundation/person_format.h"
@@ -216,8 +217,13 @@ void Associations(bool filled, bool identified, const std::string& type) {
   T("Association Name", 6, 3.875f, 1.05f);
   Line(4.75f, 1.15f, 1.4f);
   Line(6.3f, 1.15f, 1.3f);
-  V(identified, F(10, 1), 7, 4.85f, 1.02f);
-  V(identified, F(9, 1), 7, 6.4f, 1.02f);
+  // The names shrink to their rules.
+  for (const auto& [field, x, width] :
+       {std::tuple{F(10, 1), 4.85f, 1.3f}, std::tuple{F(9, 1), 6.4f, 1.2f}}) {
+    int size = 7;
+    const std::string name = E().PrnFitToWidth(field, kFont, size, width);
+    V(identified, name, size, x, 1.02f);
+  }
   const bool wibc = filled && OneOf(type, {"3", "4", "5", "6"});
   const bool abc = filled && OneOf(type, {"1", "2", "5", "6"});
   T("Association Number", 6, 3.875f, 1.35f);

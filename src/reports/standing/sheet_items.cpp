@@ -53,8 +53,9 @@ struct TAssociations {
 TAssociations Associations() {
   const TLeagueRules& r = Rules();
   const std::uint8_t bits = r.Get(rules::LeagueFlags1);
+  // The further association's switch is on by default: it counts only once it is named.
   return {(bits & 0x08) != 0, (bits & 0x10) != 0, (bits & 0x20) != 0,
-          (r.Get(rules::LeagueFlags6) & 0x0001) != 0};
+          (r.Get(rules::LeagueFlags6) & 0x0001) != 0 && !IsBlank(r.Get(rules::FourthAssocName))};
 }
 
 // The Sub-Headings style at the left edge; the sanction items print it plain.
@@ -156,7 +157,6 @@ void PrintSanctionLine() {
       line = furtherName + " Sanction: " + furtherNumber;
     }
   } else if (bodies > 1) {
-    line = "Sanction Numbers:";
     if (menSet) {
       if (a.Abc && a.Wibc)
         line += "   ABC/WIBC: " + men;
@@ -167,6 +167,8 @@ void PrintSanctionLine() {
     }
     if (a.Yaba && youthSet) line += "   YABA: " + youth;
     if (a.Further && furtherSet) line += "   " + furtherName + ": " + TrimText(furtherNumber);
+    // Without any number the heading word stands alone: nothing is printed.
+    if (!line.empty()) line = "Sanction Numbers:" + line;
   }
   const std::string certification = TrimText(r.Get(rules::LaneCertification));
   if (!certification.empty()) line += "    Lane Certification: " + certification;

@@ -68,6 +68,8 @@ TEST_F(SheetItemsTest, SanctionLineByAssociations) {
     bool further;
     const char* certification;
     std::vector<std::string> lines;
+    const char* furtherName = " Metro";
+    const char* numbers = " 12345";  // of the men's and the youth association
   } cases[] = {
       {"WIBC only", 0x10, false, "", {"WIBC Sanction: 12345    Association LABS Codes: WIBC: W22"}},
       {"ABC and WIBC count once",
@@ -89,6 +91,19 @@ TEST_F(SheetItemsTest, SanctionLineByAssociations) {
        {"Sanction Numbers:   ABC/WIBC: 12345   YABA: Y-9   Metro: M-1",
         "Association LABS Codes: ABC: A11    WIBC: W22    YABA: Y33"}},
       {"none prints nothing", 0, false, "", {}},
+      {"the further association's switch alone, unnamed, is none",
+       0x08,
+       true,
+       "",
+       {"ABC Sanction: 12345    Association LABS Codes: ABC: A11"},
+       ""},
+      {"two bodies without numbers print their LABS codes only",
+       0x28,
+       false,
+       "",
+       {"Association LABS Codes: ABC: A11    YABA: Y33"},
+       " Metro",
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,10 +112,10 @@ TEST_F(SheetItemsTest, SanctionLineByAssociations) {
     TLeagueRules& r = Rules();
     r.Set(rules::LeagueFlags1, c.bits);
     r.Set(rules::LeagueFlags6, static_cast<std::uint16_t>(c.further ? 1 : 0));
-    r.Set(rules::MenSanctionNumber, " 12345");
-    r.Set(rules::YouthSanctionNumber, "Y-9");
+    r.Set(rules::MenSanctionNumber, c.numbers);
+    r.Set(rules::YouthSanctionNumber, *c.numbers ? "Y-9" : "");
     r.Set(rules::FourthSanctionNumber, "M-1");
-    r.Set(rules::FourthAssocName, " Metro");
+    r.Set(rules::FourthAssocName, c.furtherName);
     r.Set(rules::LaneCertification, c.certification);
     r.Set(rules::MenLeagueIdCode, "A11");
     r.Set(rules::WomenLeagueIdCode, "W22");

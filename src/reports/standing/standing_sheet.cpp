@@ -99,9 +99,8 @@ void PrintTeamStandingsItem() {
   SectionTitle(title);
   e.PrnQuarterLine();
   if (r.Get(rules::ScoresEnteredCopy) == 0) {
-    RedLine(
-        "*** No scores have been entered for this week. All teams will show forfeits until the "
-        "scores have been entered.");
+    // Weeks without scores count nothing, so no team shows a forfeit.
+    RedLine("*** No scores have been entered for this week.");
     RedLine(
         "*** Reprinting this standing sheet after scores are entered will correct the team points "
         "and standings.");
@@ -297,7 +296,8 @@ bool PrintItem(int code, const TStandingSheetNotes& notes) {
     case 31:
       // The ladders want most of a page: a title near the foot would stand alone.
       e.PrnFitOrNewPage(3.0f);
-      SectionTitle("Last Week's Brackets ---> NOT FINISHED! Do NOT Use!");
+      // Only finished brackets print here: no warning over them.
+      SectionTitle("Last Week's Brackets");
       // The finished brackets of set 1, two across, in the sheet's own pages.
       PrintBracketDiagramsReport(0, 1, 0, 0, 0, 2, true, false);
       break;

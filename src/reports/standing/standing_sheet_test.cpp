@@ -235,7 +235,7 @@ TEST_F(StandingSheetTest, TheWalkStopsAtTheEndItemAndNeverPassesPosition26) {
             18, 19, 20, 21, 22, 23, 27, 28, 29, 30, 5,  16, 31});
   Build();
   EXPECT_TRUE(Printed("Prize Fund Verification"));
-  EXPECT_FALSE(Printed("Last Week's Brackets ---> NOT FINISHED! Do NOT Use!"));
+  EXPECT_FALSE(Printed("Last Week's Brackets"));
 }
 
 TEST_F(StandingSheetTest, ABowlerListItemIsHeadedOnce) {
@@ -266,8 +266,7 @@ TEST_F(StandingSheetTest, ItemSpacingSkipsTheFirstPositionAndTheOfficerItems) {
   SetOrder({28, 2, 3, 31, 11});
   auto positions = [] {
     Build();
-    return std::pair{YOf("<< reserved item 28 >>"),
-                     YOf("Last Week's Brackets ---> NOT FINISHED! Do NOT Use!")};
+    return std::pair{YOf("<< reserved item 28 >>"), YOf("Last Week's Brackets")};
   };
   const auto [firstPlain, secondPlain] = positions();
   TLeagueRules& r = OpenLeague().Rules;
@@ -323,9 +322,9 @@ TEST_F(StandingSheetTest, StandingsBeforeTheScoresAreEnteredSayTheyWillChange) {
   SetOrder({5, 11});
   OpenLeague().Rules.Set(rules::ScoresEnteredCopy, std::uint8_t{0});
   Build();
-  EXPECT_TRUE(Printed(
-      "*** No scores have been entered for this week. All teams will show forfeits until the "
-      "scores have been entered."));
+  // Weeks not bowled count nothing: no team shows a forfeit, and the sheet says none.
+  EXPECT_TRUE(Printed("*** No scores have been entered for this week."));
+  for (const std::string& t : Texts()) EXPECT_EQ(std::string::npos, t.find("forfeit")) << t;
   EXPECT_TRUE(Printed(
       "*** Reprinting this standing sheet after scores are entered will correct the team points "
       "and standings."));

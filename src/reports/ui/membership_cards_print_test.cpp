@@ -12,9 +12,12 @@
 #include "print/preview/preview_paging.h"
 #include "print/ui/report_fonts.h"
 #include "reports/forms/membership_cards.h"
+#include "settings/card_texts.h"
 #include "settings/program_settings.h"
 #include "support/fake_paint_device.h"
+#include "support/form_pictures.h"
 #include "support/four_team_league.h"
+#include "support/recorded_items.h"
 #include "support/report_goldens.h"
 
 namespace nrx {
@@ -48,8 +51,14 @@ class MembershipCardsPrint : public test::FourTeamLeagueTest {
     OpenLeague().Rules.Set(rules::LeagueName, "Tuesday Mixers");
     for (const auto& team : ids)
       for (std::int16_t id : team) list.push_back(std::to_string(id));
+    test::InstallFormPictures();
+    CardTexts() = TCardTexts{{"P.O. Box 4400", "Maple Falls, WI 53100"},
+                             {"P.O. Box 4410", "Maple Falls, WI 53100"},
+                             "1-800-555-0142",
+                             "www.sport-bowling.example"};
   }
   void TearDown() override {
+    CardTexts() = TCardTexts{};
     PrintEngine().SetReportPreview(nullptr);
     ResetPrintEngine();
     FourTeamLeagueTest::TearDown();
@@ -189,9 +198,65 @@ TEST_F(MembershipCardsPrint, TheSportReceiptNamesTheBowlersAssociation) {
   EXPECT_EQ(0, abcLines()) << "the others and the blank cards name WIBC";
 }
 
+// How often `text` stands in the items of the report.
+int InItems(const std::string& text) {
+  const std::string items = test::RecordedItems();
+  int n = 0;
+  for (auto at = items.find(text); at != std::string::npos; at = items.find(text, at + 1)) ++n;
+  return n;
+}
+
+TEST_F(MembershipCardsPrint, TheCardsTellTheInstalledAddressNumberAndSiteAndNothingWhenEmpty) {
+  const struct {
+    std::uint8_t kind;
+    bool sport;
+    const char* text;  // from the installed value
+  } cases[] = {
+      {kCardsMen, false, "\t4400\t"},  // a paragraph's words are items of their own
+      {kCardsWomen, false, "\t4410\t"},
+      {kCardsMen, true, "call the associations toll-free at 1-800-555-0142."},
+      {kCardsWomen, true, "www.sport-bowling.example."},
+  };
+  const auto print = [&](std::uint8_t kind, bool sport) {
+    (sport ? PrintSportMembershipApplications : PrintMembershipApplications)(kind, 0, {list[0]},
+                                                                             kCardBothSides, 11.0f);
+  };
+  for (const auto& c : cases) {
+    print(c.kind, c.sport);
+    EXPECT_EQ(3, InItems(c.text)) << c.text << ": on each of the three cards";
+  }
+  CardTexts() = TCardTexts{};
+  for (const auto& c : cases) {
+    print(c.kind, c.sport);
+    EXPECT_EQ(0, InItems("(the association")) << c.text << ": no placeholder";
+    EXPECT_EQ(0, InItems("toll-free")) << c.text;
+    EXPECT_EQ(0, InItems("web site")) << c.text;
+  }
+}
+
+TEST_F(MembershipCardsPrint, EveryLogoACardNamesIsFoundWhateverTheCaseOfItsName) {
+  const struct {
+    std::uint8_t kind;
+    bool sport;
+    const char* logo;  // the installed file
+  } cases[] = {
+      {kCardsMen, false, "ABC_logoegl.BMP"},
+      {kCardsWomen, false, "Wibclogo.bmp"},
+      {kCardsYouth, false, "YABALOGO.bmp"},
+      {kCardsMen, true, "SportBowling.bmp"},
+  };
+  for (const auto& c : cases) {
+    (c.sport ? PrintSportMembershipApplications : PrintMembershipApplications)(
+        c.kind, 0, {list[0]}, kCardBothSides, 11.0f);
+    EXPECT_LE(3, InItems("LLPIX" + (Program().SystemFolder / c.logo).string())) << c.logo;
+  }
+}
+
 TEST_F(MembershipCardsPrint, ThePagesMatchTheirGoldens) {
   PrintMembershipApplications(kCardsMen, 0, {list[0]}, kCardBothSides, 11.0f);
   test::ExpectReportMatchesGoldens("reports/membership_cards_men", {{"_p1", 1}, {"_p2", 2}});
+  PrintMembershipApplications(kCardsWomen, 0, {list[1]}, kCardBacks, 11.0f);
+  test::ExpectReportMatchesGoldens("reports/membership_cards_women_back", {{"", 1}});
   PrintMembershipApplications(kCardsYouth, 0, {list[1]}, kCardBothSides, 11.0f);
   test::ExpectReportMatchesGoldens("reports/membership_cards_youth", {{"_p1", 1}, {"_p2", 2}});
   PrintSportMembershipApplications(kCardsMen, 0, {list[0]}, kCardBothSides, 11.0f);

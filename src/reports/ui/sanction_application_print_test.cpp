@@ -7,14 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "foundation/program_globals.h"
 #include "league/files/bowler_file.h"
+#include "league/records/owner_record.h"
 #include "print/engine/print_engine.h"
 #include "print/engine/print_ports.h"
 #include "print/ui/report_fonts.h"
 #include "reports/forms/sanction_application.h"
 #include "settings/program_settings.h"
 #include "support/fake_paint_device.h"
+#include "support/form_pictures.h"
 #include "support/four_team_league.h"
+#include "support/recorded_items.h"
 #include "support/report_goldens.h"
 
 namespace nrx {
@@ -32,6 +36,7 @@ class SanctionApplicationPrint : public test::FourTeamLeagueTest {
     PrintEngine().PrnDefaults();
     CreateFourTeamLeague("Mixers");
     FillNumberedBowlers(false);
+    test::InstallFormPictures();
     TLeagueRules& r = R();
     r.Set(rules::LeagueName, "Tuesday Mixers");
     r.Set(rules::MenSanctionNumber, "M1234");
@@ -160,6 +165,36 @@ TEST_F(SanctionApplicationPrint, AWomensOnlyLeagueLeavesTheMensColumnEmpty) {
 TEST_F(SanctionApplicationPrint, BlackInkLeavesNoColour) {
   PrintSanctionApplication(false, true, false, 11.0f, 1, false, false);
   EXPECT_FALSE(PrintEngine().ColorOut && PrintEngine().Enable_Color);
+}
+
+TEST_F(SanctionApplicationPrint, TheCoverShowsBothLogosWhateverTheCaseOfTheirNames) {
+  PrintSanctionApplication(false, true, true, 11.0f, 1, true, true);
+  const std::string items = test::RecordedItems();
+  for (const char* logo : {"ABC_logoegl.BMP", "Wibclogo.bmp"})
+    EXPECT_NE(std::string::npos, items.find("LLPIX" + (Program().SystemFolder / logo).string()))
+        << logo;
+}
+
+TEST_F(SanctionApplicationPrint, LongAssociationNamesShrinkToTheirRules) {
+  const std::string name = "GREATER METROPOLITAN TRI-COUNTY BOWLING ASSOCIATION";
+  const TOwnerRecord kept = OwnerRecord();  // program-wide: put back for the other tests
+  for (int entry : {3, 6}) {                // the local ABC and WIBC associations
+    TAddressEntry office = OwnerRecord().EntryAt(entry);
+    office.Set(address_entry::Company, name);
+    OwnerRecord().SetEntry(entry, office);
+  }
+  PrintSanctionApplication(false, true, true, 11.0f, 1, true, true);
+  int found = 0;
+  for (const auto& f : test::RecordedFields()) {
+    if (f[14] != name.substr(0, f[14].size()) || f[14].size() < 20) continue;
+    ++found;
+    const int size = std::stoi(f[3]);
+    EXPECT_LT(size, 7) << f[5];
+    PrintEngine().PrnMeasureText(f[14], "Arial", size);
+    EXPECT_LE(PrintEngine().TextWidthIn, 1.3f) << f[5] << " at " << size;
+  }
+  EXPECT_EQ(2, found);
+  OwnerRecord() = kept;
 }
 
 TEST_F(SanctionApplicationPrint, AFilledCopyMatchesItsGolden) {
