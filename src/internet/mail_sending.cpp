@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/message_dialog.h"
 #include "internet/curl_handles.h"
 #include "internet/internet_endpoints.h"
@@ -116,10 +117,16 @@ CURLcode PerformSmtp(const TMailMessage& mail, const TAccount& a, TTransferView*
   CurlListPtr recipients;
   std::string toLine;
   for (const std::string& to : mail.To) {
+    // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+    NRX_GCC12_STRING_COPY_BEGIN;
     AppendLine(recipients, "<" + OneLine(to) + ">");
+    NRX_GCC12_STRING_COPY_END;
     toLine += (toLine.empty() ? "" : ", ") + OneLine(to);
   }
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   for (const std::string& bcc : mail.Bcc) AppendLine(recipients, "<" + OneLine(bcc) + ">");
+  NRX_GCC12_STRING_COPY_END;
   curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
 
   CurlListPtr headers;
