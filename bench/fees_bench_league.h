@@ -11,6 +11,7 @@
 
 #include "bench_folder.h"
 #include "compute/pair_work.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "league/files/bowler_file.h"
@@ -84,7 +85,10 @@ class FeesLeague {
       for (int j = 1; j <= kBowlers; ++j) {
         TBowlerRec& b = SlotBowler(1, j);
         b.Set(bowler::IsVacancyRecord, std::uint8_t{0});
+        // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+        NRX_GCC12_STRING_COPY_BEGIN;
         b.Set(bowler::FirstName, "B" + std::to_string(j));
+        NRX_GCC12_STRING_COPY_END;
         b.Set(bowler::LastName, "Team" + std::to_string(t));
       }
       SaveTeamSlot(1);

@@ -19,6 +19,7 @@
 #include "bench_folder.h"
 #include "compute/computation_events.h"
 #include "compute/pair_work.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/save_guard.h"
@@ -87,7 +88,10 @@ class BenchLeague {
       for (int j = 1; j <= s.Bowlers; ++j) {
         TBowlerRec& b = SlotBowler(1, j);
         b.Set(bowler::IsVacancyRecord, std::uint8_t{0});
+        // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+        NRX_GCC12_STRING_COPY_BEGIN;
         b.Set(bowler::FirstName, "B" + std::to_string(j));
+        NRX_GCC12_STRING_COPY_END;
         b.Set(bowler::LastName, "Team" + std::to_string(t));
         b.Set(bowler::SexClass, std::uint8_t{1});
         b.Set(bowler::BookAverage, std::int16_t{160});

@@ -11,6 +11,7 @@
 #include "compute/high_score_selection.h"
 #include "compute/league_tables.h"
 #include "compute/standings_ranking.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/rosters/name_index.h"
@@ -52,7 +53,10 @@ void MakeLimitLeague() {
     for (int c = 1; c <= 14; ++c) e.Key(c) = static_cast<std::int16_t>(100 + (id * c * 13) % 200);
     TBowlerRec b;
     b.Set(bowler::ID, static_cast<std::int16_t>(id));
+    // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+    NRX_GCC12_STRING_COPY_BEGIN;
     b.Set(bowler::FirstName, "B" + std::to_string(id));
+    NRX_GCC12_STRING_COPY_END;
     b.Set(bowler::SexClass, std::uint8_t{1});
     SetNameIndexEntry(b);
   }

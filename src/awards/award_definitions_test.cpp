@@ -8,6 +8,7 @@
 
 #include "awards/awards_state.h"
 #include "awards/delivered_awards.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/program_globals.h"
 #include "support/file_bytes.h"
 #include "support/kill_points.h"
@@ -184,8 +185,11 @@ TEST_F(AwardDefinitionsTest, TheFilesReadBackAsTheyWereWrittenAndTheHeaderSettin
 TEST_F(AwardDefinitionsTest, ASaveSortsTheGroupsIntoTheirFilesAndMarksTheUserGroupsPins) {
   TAwardsState& s = Awards();
   ResetAwardDefinitions();
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   for (int g = 1; g <= 10; ++g)
     s.AwardGroupNames[static_cast<std::size_t>(g)] = "G" + std::to_string(g);
+  NRX_GCC12_STRING_COPY_END;
   const std::int16_t groups[] = {6, 1, 5, 0, 11};
   for (std::size_t i = 0; i < 5; ++i) {
     TAwardDefRec& d = s.AwardDefs[i + 1];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/path_nocase.h"
 
 namespace nrx {
@@ -37,7 +38,10 @@ void ResetBracketDefinition(TBracketDef& def, int set) {
   def.Set(Games, std::uint8_t{3});
   def.Set(StartGame, std::uint8_t{1});
   def.Set(Handicapped, std::uint8_t{1});
+  // GCC 12 bug 109299: a short string's own buffer, misread as too small.
+  NRX_GCC12_STRING_COPY_BEGIN;
   def.Set(Title, set > 0 ? "Bracket " + std::to_string(set) : std::string("Bracket Not Named"));
+  NRX_GCC12_STRING_COPY_END;
   def.Set(MaxBrackets, std::uint16_t{100});
   const std::uint8_t sizes[8] = {8, 4, 2, 1, 0, 0, 0, 0};
   for (std::size_t k = 0; k < 8; ++k) def.Set(FieldSize[k], sizes[k]);

@@ -5,6 +5,7 @@
 
 #include "brackets/bracket_file.h"
 #include "brackets/brackets_state.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/program_globals.h"
 #include "foundation/text_numbers.h"
 #include "league/files/bowler_file.h"
@@ -200,7 +201,10 @@ std::string BracketEntrantLabel(int what, std::int32_t id, bool withHandicap, bo
     }
     return team > 0 ? "Lane " + lane + "  " : "Lane ??";
   }
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   return "/" + std::to_string(what) + "/";
+  NRX_GCC12_STRING_COPY_END;
 }
 
 int BracketGameScore(int game, bool handicapped, bool team) {

@@ -7,6 +7,7 @@
 #include "brackets/bracket_entrants.h"
 #include "brackets/bracket_scoring.h"
 #include "brackets/brackets_state.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/money.h"
 #include "foundation/text_case.h"
 #include "foundation/text_numbers.h"
@@ -249,7 +250,10 @@ std::vector<TOpponentLine> BuildOpponentLines(int week, int shownSet,
           const std::int32_t amount =
               place <= kBracketPlaces ? b.Get(PlaceAmount[static_cast<std::size_t>(place)]) : 0;
           total += amount;
+          // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+          NRX_GCC12_STRING_COPY_BEGIN;
           add('A', ";" + IntTo3Digits(place) + ";" + IntTo8DigitsSpace(amount));
+          NRX_GCC12_STRING_COPY_END;
         } else {
           add(code == kCodeWaiting ? 'B' : 'D', "");
         }

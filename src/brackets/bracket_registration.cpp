@@ -10,6 +10,7 @@
 #include "brackets/brackets_state.h"
 #include "brackets/shuffle_table.h"
 #include "compute/bowler_week.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/message_dialog.h"
 #include "foundation/money.h"
 #include "league/files/bowler_file.h"
@@ -127,8 +128,11 @@ std::vector<std::string> BuildEntrantTexts() {
   const TBracketHeader& h = Brackets().Block.Header;
   if (h.Get(bracket_header::HasTeamSets) != 0) {
     const int teams = std::min<int>(Rules().Get(rules::NumTeams), kHighestTeamNumber);
+    // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+    NRX_GCC12_STRING_COPY_BEGIN;
     for (int t = 1; t <= teams; ++t)
       texts.push_back(" " + Right(std::to_string(kTeamEntrantBase + t), 5) + "a");
+    NRX_GCC12_STRING_COPY_END;
   }
   if (h.Get(bracket_header::HasSinglesSets) != 0) {
     const int next = std::min<int>(Rules().Get(rules::NextBowlerID), 1001);
@@ -297,7 +301,10 @@ std::string TRegistrationWindow::CellText(int row, int column) {
       break;
     case 8: {
       const int hand = r.Get(bowler::Hand);
+      // GCC 12 bug 105329: a literal put into a string, misread as an unsound copy.
+      NRX_GCC12_STRING_COPY_BEGIN;
       text = hand == 1 ? "R" : hand == 2 ? "L" : "";
+      NRX_GCC12_STRING_COPY_END;
       break;
     }
     case 9: {

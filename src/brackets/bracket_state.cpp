@@ -8,6 +8,7 @@
 
 #include "brackets/bracket_entrants.h"
 #include "brackets/brackets_state.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/record_file.h"
 #include "foundation/replace_file.h"
 #include "foundation/text_numbers.h"
@@ -65,7 +66,10 @@ bool EntrantsWhole(const TBracketStateHeader& h, int set) {
 
 fs::path WeekBracketFileName(const fs::path& stem, int week, int set) {
   fs::path p = stem;
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   p += "." + IntTo2Digits(week) + static_cast<char>('A' + set - 1);
+  NRX_GCC12_STRING_COPY_END;
   return BracketPath(p);
 }
 

@@ -13,6 +13,7 @@
 #include "compute/league_tables.h"
 #include "compute/pair_work.h"
 #include "compute/standings_ranking.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "league/files/team_file.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/part_totals.h"
@@ -270,7 +271,10 @@ class LeagueSeasonTest : public test::TeamFixture {
       rosters.push_back(roster);
       AddTeam(t, roster);
     }
+    // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+    NRX_GCC12_STRING_COPY_BEGIN;
   }
+  NRX_GCC12_STRING_COPY_END;
   void TearDown() override {
     LeagueTables() = TLeagueTables{};
     HighScoreResultLists() = THighScoreResultLists{};

@@ -9,6 +9,7 @@
 #include "compute/league_week.h"
 #include "compute/standings_ranking.h"
 #include "foundation/dates.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/money.h"
 #include "foundation/text_numbers.h"
 #include "league/files/bowler_file.h"
@@ -97,7 +98,10 @@ std::vector<TResultsLine> FourColumns(int most, Next next) {
   std::vector<TResultsLine> lines;
   for (int n = 1; n <= most; ++n) {
     TResultsLine line;
+    // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+    NRX_GCC12_STRING_COPY_BEGIN;
     line.Text = " " + std::to_string(n) + kTab;
+    NRX_GCC12_STRING_COPY_END;
     bool any = false;
     for (int k = 0; k < 4; ++k) {
       std::string text;
@@ -192,11 +196,14 @@ std::vector<TResultsLine> TeamStandingLines(int division) {
     const std::int32_t key = reportKey ? row.ReportSortKey : row.SeasonSortKey;
     const std::int32_t pins = pointsFirst ? key % 1000000 : key / 1000;
     TResultsLine line;
+    // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+    NRX_GCC12_STRING_COPY_BEGIN;
     line.Text = " " + std::to_string(place) + kTab + std::to_string(t) + kTab + TeamName(t) + kTab +
                 FormatHundredths(kPicture, row.ColumnKey[static_cast<std::size_t>(column - 1)]) +
                 kTab + FormatHundredths(kPicture, row.PeriodPointsLost) + kTab +
                 FormatNumberPicture(kPicture, row.WinPercent) + kTab + std::to_string(pins) + kTab +
                 FormatNumberPicture(kPicture, row.WeekPointsWon / 100.0) + kTab;
+    NRX_GCC12_STRING_COPY_END;
     lines.push_back(std::move(line));
   }
   return lines;
@@ -280,10 +287,13 @@ std::vector<TResultsLine> MatchPointLines(int division, int sexButton) {
     if (!Passes(id, d, sex)) continue;
     const TBowlerSummary& s = Summary(id);
     TResultsLine line;
+    // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+    NRX_GCC12_STRING_COPY_BEGIN;
     line.Text = " " + std::to_string(lines.size() + 1) + kTab + std::to_string(id) + kTab +
                 BowlerName(id) + kTab + FormatNumberPicture(kPicture, s.Key(9) / 2.0) + kTab +
                 FormatNumberPicture(kPicture, s.PointsLost / 2.0) + kTab +
                 FormatNumberPicture(kPicture, s.PointsPercent) + kTab;
+    NRX_GCC12_STRING_COPY_END;
     lines.push_back(std::move(line));
   }
   return lines;

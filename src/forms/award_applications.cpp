@@ -9,6 +9,7 @@
 #include "forms/award_forms_internal.h"
 #include "forms/form_items.h"
 #include "foundation/dates.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/program_globals.h"
 #include "foundation/text_numbers.h"
 #include "league/files/bowler_file.h"
@@ -664,7 +665,10 @@ class TStripValues : public IFormValues {
   TStripValues(const TBowlerRec& b, const TBowlerRec& secretary, const TAwardItem& e)
       : b_(b), secretary_(secretary), entry_(e) {}
   std::string FormValue(int code) const override {
+    // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+    NRX_GCC12_STRING_COPY_BEGIN;
     const auto plain = [](long v) { return " " + std::to_string(v); };
+    NRX_GCC12_STRING_COPY_END;
     switch (code) {
       case sa::Name: {
         std::string name =

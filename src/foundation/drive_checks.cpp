@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "foundation/file_groups.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/message_dialog.h"
 
 namespace nrx {
@@ -220,7 +221,10 @@ std::string GetRemoteDrivePath(char letter) {
     return {};
   std::string name = m.Source;
   const fs::path rest = fs::absolute(root, ec).lexically_normal().lexically_relative(m.Point);
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   if (!rest.empty() && rest != ".") name += "/" + rest.generic_string();
+  NRX_GCC12_STRING_COPY_END;
   const bool lower = letter >= 'a' && letter <= 'z';
   for (char& c : name) c = lower ? Lower(c) : Upper(c);
   return name;

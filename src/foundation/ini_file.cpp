@@ -13,6 +13,7 @@
 #include <list>
 #include <system_error>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/save_guard.h"
 #include "foundation/text_case.h"
 
@@ -75,7 +76,10 @@ bool IsBlankLine(std::string_view line) {
 
 // The new text of a file is written to "." + its name + ".tmp<pid>-<n>" beside it.
 std::string TemporaryPrefix(const fs::path& file) {
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   return "." + file.filename().string() + ".tmp";
+  NRX_GCC12_STRING_COPY_END;
 }
 
 // Where the text after the last section or key line starts (0 when there is none).

@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/locale_values.h"
 #include "foundation/text_case.h"
 #include "foundation/text_fields.h"
@@ -341,7 +342,10 @@ std::string FormatNumberPicture(std::string_view picture, double value) {
   if (value < 0) {
     if (sections.size() >= 2 && !sections[1].empty())
       return FormatSection(ParseSection(sections[1]), a);
+    // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+    NRX_GCC12_STRING_COPY_BEGIN;
     return "-" + FormatSection(positive, a);
+    NRX_GCC12_STRING_COPY_END;
   }
   return FormatSection(positive, a);
 }
@@ -388,7 +392,10 @@ std::string NormalizeDecimal(std::string_view text, int width, int decimals) {
     whole = current;
     current = std::string(1, point) + "000";
   }
+  // GCC 12 bug 105329: a literal put into a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   if (whole.empty()) whole = "0";
+  NRX_GCC12_STRING_COPY_END;
   if (negative) whole.insert(0, 1, '-');
 
   std::string out(std::size_t(std::max(width, 0)), ' ');

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/locale_values.h"
 
 namespace nrx {
@@ -57,7 +58,10 @@ std::string PadLeft(std::string text, std::size_t width, char fill) {
 // text stays `width` wide while it fits.
 std::string ZeroPadded(std::int32_t value, std::size_t width) {
   if (value >= 0) return PadLeft(Digits(value), width, '0');
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   return "-" + PadLeft(AbsDigits(value), width - 1, '0');
+  NRX_GCC12_STRING_COPY_END;
 }
 
 std::string BlankPadded(std::int32_t value, std::size_t width) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/dates.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/ini_file.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
@@ -46,9 +47,12 @@ TDataExportSetup DataExportSetup(int tag) {
   if (tag > 2) setup.Folder = Program().LastOutputFile;
   setup.FileName = OpenLeague().Files.LeagueName;
   const TLeagueRules& r = Rules();
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   if (tag == 2) setup.FileName = "A" + r.Get(rules::MenLeagueIdCode);
   if (tag == 3) setup.FileName = "W" + r.Get(rules::WomenLeagueIdCode);
   if (tag == 4) setup.FileName = "Y" + r.Get(rules::YouthLeagueIdCode);
+  NRX_GCC12_STRING_COPY_END;
   return setup;
 }
 

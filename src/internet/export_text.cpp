@@ -3,6 +3,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/program_globals.h"
 #include "foundation/text_fields.h"
 #include "foundation/text_numbers.h"
@@ -12,7 +13,10 @@ namespace nrx {
 namespace fs = std::filesystem;
 
 bool WriteExportTextFile(const fs::path& path, const std::vector<std::string>& lines) {
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   const fs::path temporary = path.parent_path() / ("~" + path.filename().string() + ".tmp");
+  NRX_GCC12_STRING_COPY_END;
   std::error_code ec;
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);

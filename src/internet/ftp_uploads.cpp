@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/message_dialog.h"
 #include "foundation/text_case.h"
 #include "internet/internet_endpoints.h"
@@ -32,7 +33,10 @@ std::string UploadSiteFiles(const std::string& siteName, const std::string& file
       const std::string name = fs::path(entry).filename().string();
       TFtpRequest request;
       request.Account = account;
+      // GCC 12 bug 105329: a literal put into a string, misread as an unsound copy.
+      NRX_GCC12_STRING_COPY_BEGIN;
       if (account.RemotePath.empty()) request.Account.RemotePath = ".";
+      NRX_GCC12_STRING_COPY_END;
       request.RemoteName = lowerCase ? LowerCaseText(name) : UpperCaseText(name);
       request.LocalFile = entry;
       LogStep(view, siteName + ": Connecting to Server");

@@ -14,6 +14,7 @@
 #include "internet/restore_backup.h"
 #include "internet/zip_archive.h"
 #include "internet/zip_test_tools.h"
+#include "league/lifecycle/league_access.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/owner_record.h"
@@ -508,6 +509,40 @@ TEST_F(TwoLeagueRestoreTest, AKilledRestoreLeavesEachLeagueBeforeOrAfter) {
     EXPECT_EQ(State("ALLEY"), State("BOWL")) << "killed after write " << n;
   }
   EXPECT_GT(killed, 4);
+}
+
+// A restore asks for the password of the league it replaces, and the league restored
+// asks for the same one, its rules damaged or not; asking writes nothing.
+TEST_F(RestoreTest, TheLeagueAsksForTheSamePasswordBeforeAndAfter) {
+  const fs::path rules = folder.Path() / "ALLEY.nxr";
+  const std::string sound = test::ReadWholeFile(rules);
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "damaged rules" : "sound rules");
+    std::string bytes = sound;
+    if (damaged)
+      bytes[rules::CheckWord.off] = static_cast<char>(bytes[rules::CheckWord.off] ^ 0x5A);
+    folder.Write("ALLEY.nxr", bytes);
+    passwords.Reset();
+
+    passwords.Enter("SECRET");
+    EXPECT_EQ(damaged ? 1 : 0, VerifyLeaguePassword("ALLEY", true));
+    EXPECT_EQ(bytes, test::ReadWholeFile(rules)) << "verifying writes nothing";
+    Pick();
+    passwords.Enter("SECRET");
+    messages.Answer(kResultAll);
+    ASSERT_EQ(0, RestoreBackup(folder.Path()));
+    messages.Take();
+    passwords.Enter("SECRET");
+    EXPECT_EQ(0, VerifyLeaguePassword("ALLEY", true));
+
+    EXPECT_EQ(0u, passwords.UnusedAnswers());
+    // Each time "SECRET" is taken at the first try: the same password asked thrice.
+    ASSERT_EQ(3u, passwords.Asked().size()) << "before, by the restore, after";
+    for (const TPasswordRequest& asked : passwords.Asked()) {
+      EXPECT_EQ(passwords.Asked().front().Prompt, asked.Prompt);
+      EXPECT_EQ(0, asked.Picture);
+    }
+  }
 }
 
 }  // namespace

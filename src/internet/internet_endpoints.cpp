@@ -1,5 +1,6 @@
 #include "internet/internet_endpoints.h"
 
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/ini_file.h"
 #include "internet/transfer_engine.h"
 #include "internet/update_signature.h"
@@ -46,7 +47,10 @@ void ReadInternetEndpoints(const TIniFile& installed) {
 
 std::string HostUrl(std::string_view scheme, const std::string& host, unsigned port) {
   std::string url = std::string(scheme) + "://" + host;
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   if (host.find(':') == std::string::npos) url += ":" + std::to_string(port);
+  NRX_GCC12_STRING_COPY_END;
   return url;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/message_dialog.h"
 #include "foundation/win1252.h"
 #include "internet/curl_handles.h"
@@ -276,7 +277,10 @@ CURLcode PerformSmtp(const TMailMessage& mail, const TAccount& a, TTransferView*
   CurlListPtr recipients;
   std::string toLine;
   for (const std::string& to : mail.To) {
+    // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+    NRX_GCC12_STRING_COPY_BEGIN;
     AppendLine(recipients, "<" + OneLine(to) + ">");
+    NRX_GCC12_STRING_COPY_END;
     // A long list is folded, one line per address where need be.
     const std::string address = OneLine(to);
     const auto lineStart = toLine.rfind('\n');
@@ -285,7 +289,10 @@ CURLcode PerformSmtp(const TMailMessage& mail, const TAccount& a, TTransferView*
     if (!toLine.empty()) toLine += lineLength + address.size() > 76 ? ",\r\n " : ", ";
     toLine += address;
   }
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   for (const std::string& bcc : mail.Bcc) AppendLine(recipients, "<" + OneLine(bcc) + ">");
+  NRX_GCC12_STRING_COPY_END;
   curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
 
   // The program's texts are Windows-1252; the mail carries UTF-8, said so in every part.

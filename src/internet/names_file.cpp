@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/dates.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/program_globals.h"
 #include "foundation/text_case.h"
 #include "foundation/text_fields.h"
@@ -51,8 +52,12 @@ std::string BowlerLine(const TPlayerRec& p) {
         // No birthday is an empty field rather than the calendar's day 0.
         birthday >= 1 ? FormatDateTime("yyyymmdd", birthday) : std::string(), p.Get(player::Email),
         PhoneField(p.Get(player::Phone)), PhoneField(p.Get(player::Phone2)),
-        p.Get(player::SocialSecurityNumber)})
+        p.Get(player::SocialSecurityNumber)}) {
+    // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+    NRX_GCC12_STRING_COPY_BEGIN;
     line += "," + Quoted(field);
+    NRX_GCC12_STRING_COPY_END;
+  }
   line += fmt::format(",{},{},{},{}", p.Get(player::EnteringAverage), p.Get(player::Pins),
                       p.Get(player::Games), p.Get(player::Average));
   for (std::size_t i = 0; i < 4; ++i) line += fmt::format(",{}", p.Get(player::HighScores[i]));

@@ -26,7 +26,7 @@ class TCountedPictures final : public TPagePicturesPort {
  public:
   int SavePages(int format, const fs::path& base, int) override {
     for (int page = 1; page <= Pages; ++page) {
-      char number[8];
+      char number[12];
       std::snprintf(number, sizeof number, "%02d", page);
       std::string name = base.filename().string() + number + PictureExtension(format);
       for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));

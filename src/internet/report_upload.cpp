@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/ini_file.h"
 #include "foundation/text_case.h"
 #include "foundation/text_numbers.h"
@@ -70,7 +71,10 @@ std::string InCase(const std::string& text, std::uint8_t conversion) {
 }
 
 std::string TwoDigits(int n) {
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+  NRX_GCC12_STRING_COPY_END;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class TFilePictures final : public TPagePicturesPort {
   int SavePages(int format, const fs::path& base, int scale) override {
     const int lastPage = PrintEngine().TotalPages;
     for (int page = 1; page <= lastPage; ++page) {
-      char number[8];
+      char number[12];
       std::snprintf(number, sizeof number, "%02d", page);
       const fs::path file = base.string() + number + PictureExtension(format);
       std::ofstream(file) << "page " << page << " at " << scale;

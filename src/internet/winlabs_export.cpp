@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/file_opener.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/locale_values.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
@@ -145,8 +146,11 @@ int WriteWinLabsFiles(const fs::path& exportPath, TDateTime now) {
   run.Line("422", std::to_string(std::max<int>(r.Get(rules::NumTeams), 2)));
   run.Line("424", std::to_string(std::max<int>(r.Get(rules::BowlersPerTeam), 1)));
   std::string associations;
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   for (const auto& [on, name] : {std::pair{abc, "ABC"}, {wibc, "WIBC"}, {yaba, "YABA"}})
     if (on) associations += (associations.empty() ? "" : "/") + std::string(name);
+  NRX_GCC12_STRING_COPY_END;
   run.Line("428", associations);
   run.LogWinLabsMissing(associations, "428: Failed to indicate sanctioning association");
   run.Line("430", flags & kSenior ? "Yes" : "No");

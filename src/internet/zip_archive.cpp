@@ -8,6 +8,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/path_nocase.h"
 #include "foundation/replace_file.h"
 #include "foundation/save_guard.h"
@@ -103,7 +104,10 @@ int WriteZipArchive(const fs::path& archive, const std::vector<TZipEntry>& entri
   }
   if (options.Progress && options.Progress->Cancelled()) return -2;
 
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   const fs::path temporary = archive.parent_path() / ("~" + archive.filename().string() + ".tmp");
+  NRX_GCC12_STRING_COPY_END;
   // What a killed run left of this archive: its temporary, and the one libzip makes of it.
   RemoveLeftoverFiles(archive.parent_path(), temporary.filename().string());
   zip_t* za = OpenArchive(temporary, ZIP_CREATE | ZIP_TRUNCATE, error);
@@ -216,7 +220,10 @@ fs::path EntryTarget(const fs::path& folder, const std::string& name, ZipReplace
 int CopyEntry(zip_t* za, zip_uint64_t index, const fs::path& target, std::string& error) {
   std::error_code ec;
   fs::create_directories(target.parent_path(), ec);
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   const fs::path temporary = target.parent_path() / ("~" + target.filename().string() + ".tmp");
+  NRX_GCC12_STRING_COPY_END;
   zip_file_t* in = zip_fopen_index(za, index, 0);
   if (!in) {
     error = ArchiveError(za);

@@ -9,6 +9,7 @@
 #include "awards/awards_state.h"
 #include "compute/high_score_selection.h"
 #include "foundation/dates.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "print/styles/column_report.h"
@@ -430,7 +431,10 @@ TEST_F(StyleFieldsTest, EveryFieldCodeOfTheStyleItemsHasItsText) {
     const TStyleItem& it = StyleItem(item);
     for (int f = 0; f < it.FieldCount; ++f) {
       const int code = it.Fields[static_cast<std::size_t>(f)].Code;
+      // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+      NRX_GCC12_STRING_COPY_BEGIN;
       const std::string bracketed = "[" + std::to_string(code) + "]";
+      NRX_GCC12_STRING_COPY_END;
       LeagueStyleFields().ForgetRecords();
       StyleReport().RecentCodes = {};
       EXPECT_EQ(noText(code), StyleFieldText(code, 1) == bracketed)
@@ -439,8 +443,11 @@ TEST_F(StyleFieldsTest, EveryFieldCodeOfTheStyleItemsHasItsText) {
     }
   }
   EXPECT_GT(checked, 200);
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   for (int code : {23, 35, 54, 93, 149, 161, 230, 245, 246})
     EXPECT_NE("[" + std::to_string(code) + "]", StyleFieldText(code, 1)) << code;
+  NRX_GCC12_STRING_COPY_END;
 }
 
 TEST_F(StyleFieldsTest, AssociationNumbersAndTheirSecondLine) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "foundation/dates.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/money.h"
 #include "foundation/program_globals.h"
 #include "foundation/text_case.h"
@@ -377,7 +378,10 @@ std::string GetFormFieldText(int section, int field) {
   const TValue value = FieldValue(section, field);
   if (value) return UpperCaseText(*value);
   if (!Program().DebugMode) return "";
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   return "[" + std::to_string(section) + " " + std::to_string(field) + "]";
+  NRX_GCC12_STRING_COPY_END;
 }
 
 }  // namespace nrx

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/money.h"
 #include "league/files/close_league_files.h"
 #include "league/files/league_change.h"
 #include "league/records/treasury_header.h"
+#include "sanctions/sanction_inspector.h"
 #include "support/kill_points.h"
 #include "support/sanction_book_fixture.h"
 #include "treasury/journal.h"
@@ -247,6 +249,138 @@ TEST_F(SanctionBookTest, ACloseKilledAnywherePostsTheMoneyWholeOrNotAtAll) {
         return -1;
       });
 }
+
+// Sport dues at the close, worked by hand: Morgan is charged ABC national 8.00 and sport
+// 9.00 (17.00), or national alone outside a Sport league, and pays in cash. Each cent
+// received is deposited once: the received totals already hold the sport line's money.
+struct TDuesOpening {
+  std::function<void()> work;
+  std::int32_t journal;  // the close's journal line: a deposit, negative a withdrawal, 0 none
+};
+struct TDuesCase {
+  const char* name;
+  bool sportLeague;
+  std::vector<TDuesOpening> openings;
+  std::int32_t balance;  // the bank balance and the header's received total at the end
+};
+
+void PrintTo(const TDuesCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+void ChargeDues(bool sport) {
+  ASSERT_TRUE(ChooseSanctionAssociation(1));
+  if (sport)
+    SetSportSwitch(true);  // national with it
+  else
+    SancWork().Switches.National = true;
+  ASSERT_GT(ApplySanctionItems(kAddCharge), 0);
+}
+void RefundSport() {
+  ASSERT_TRUE(ChooseSanctionAssociation(1));
+  SancWork().Switches.Sport = true;
+  ASSERT_EQ(1, ApplySanctionItems(kAddRefund));
+}
+
+const TDuesCase kDuesCases[] = {
+    {"PaidInFull",
+     true,
+     {{[] {
+         ChargeDues(true);
+         PaySanctionLines(kPayCash);
+       },
+       1700}},
+     1700},
+    {"PartPaymentThenTheRest",
+     true,
+     {{[] {
+         ChargeDues(true);
+         ApplyPartPayment(kPayCash, "10.00");
+       },
+       1000},
+      {[] { PaySanctionLines(kPayCash); }, 700}},
+     1700},
+    {"UnpaidSportDeleted",
+     true,
+     {{[] {
+         ChargeDues(true);
+         RefundSport();
+       },
+       0}},
+     0},
+    {"PaidSportRefunded",
+     true,
+     {{[] {
+         ChargeDues(true);
+         PaySanctionLines(kPayCash);
+       },
+       1700},
+      {RefundSport, -900}},
+     800},
+    {"NotASportLeague",
+     false,
+     {{[] {
+         ChargeDues(false);
+         PaySanctionLines(kPayCash);
+       },
+       800}},
+     800},
+};
+
+class SanctionDuesTest : public test::SanctionBookFixture,
+                         public ::testing::WithParamInterface<TDuesCase> {};
+
+TEST_P(SanctionDuesTest, TheCloseDepositsWhatWasReceivedOnce) {
+  const TDuesCase& c = GetParam();
+  if (c.sportLeague)
+    Rules().Set(rules::LeagueFlags5,
+                static_cast<std::uint8_t>(Rules().Get(rules::LeagueFlags5) | 0x02));
+  const int week = Rules().Get(rules::CurrentWeek);
+  const auto shown = [](std::int32_t cents) { return cents >= 1 ? CentsToMoney(cents) : ""; };
+  int opening = 0;
+  for (const TDuesOpening& o : c.openings) {
+    SCOPED_TRACE(++opening);
+    OpenSancBook(kTabM * 100000 + 1);
+    ASSERT_EQ(morgan, SancWorkBowler().Get(bowler::ID));
+    o.work();
+    EXPECT_EQ("TempSport = $0.00", InspectorSportText(false, 0));
+    ASSERT_EQ(0, CommitSancBowler());
+    // The inspector shows what the close deposits: the received total, no sport beside it.
+    const std::vector<std::string> screen = InspectorSummaryRow(2, 0);
+    EXPECT_EQ(shown(o.journal), screen[5]);
+    EXPECT_EQ("", screen[17]);
+    EXPECT_EQ("SportSumm = $0.00", InspectorSportText(true, 0));
+    EXPECT_EQ("SportSumm = $0.00", InspectorSportText(true, 1));
+
+    const std::int32_t count = Treasury().Header.Get(treasury::JournalCount);
+    ASSERT_EQ(0, CloseSancBook());
+    const std::int32_t now = Treasury().Header.Get(treasury::JournalCount);
+    ASSERT_EQ(count + (o.journal != 0 ? 1 : 0), now);
+    if (o.journal == 0) continue;
+    TPaymentRec line;
+    ReadPaymentJournal(line, now);
+    EXPECT_EQ(std::max(0, o.journal), line.Get(payment::Income));
+    EXPECT_EQ(std::max(0, -o.journal), line.Get(payment::Payment));
+    EXPECT_EQ(o.journal > 0 ? "Sanction Fees Collected." : "Sanction Fee Adjustment.",
+              line.Get(payment::Description));
+    EXPECT_EQ(payment::kSanctionCollected, line.Get(payment::Type));
+  }
+  TPaymentRec last;
+  ReadPaymentJournal(last, Treasury().Header.Get(treasury::JournalCount));
+  EXPECT_EQ(c.balance, last.Get(payment::BankBalance));
+  ASSERT_EQ(0, OpenJournalFiles(OpenLeague().Files.Stem));
+  ASSERT_EQ(0, LoadWeeklySummaries());
+  const TMoneySummaryRec& summary = TreasuryFiles().Summary[static_cast<std::size_t>(week)];
+  EXPECT_EQ(c.balance, summary.Get(summary::SanctionCollected));
+  EXPECT_EQ(c.balance, summary.Get(summary::BankBalance));
+  const At<std::int32_t> received{treasury::SanctionEntries.off +
+                                  sanction_totals::TotalReceived.off};
+  EXPECT_EQ(c.balance, Treasury().Header.Get(received));
+  EXPECT_EQ(shown(c.balance), InspectorSummaryRow(3, 0)[5]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SanctionDuesTest, ::testing::ValuesIn(kDuesCases),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace nrx

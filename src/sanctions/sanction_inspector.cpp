@@ -110,6 +110,14 @@ std::vector<std::string> InspectorSummaryRow(int row, int assoc) {
   return cells;
 }
 
+std::string InspectorSportText(bool screen, int assoc) {
+  const TSancWork& w = SancWork();
+  const std::int32_t cents = assoc < 0 || assoc > 4 ? 0
+                             : screen               ? w.ScreenSport[static_cast<std::size_t>(assoc)]
+                                      : w.PendingSport[static_cast<std::size_t>(assoc)];
+  return (screen ? "SportSumm = " : "TempSport = ") + CentsToMoney(cents);
+}
+
 std::string InspectorIdText() {
   return "Bowler's ID: " +
          std::to_string(std::max<std::int16_t>(0, SancWorkBowler().Get(bowler::ID)));

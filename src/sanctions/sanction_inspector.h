@@ -24,6 +24,10 @@ std::vector<std::string> InspectorLineRow(const TSanctionRec& line, int slot);
 // "Header" (the treasury header's, no sport) for association `assoc` (0 all, 1..4).
 std::vector<std::string> InspectorSummaryRow(int row, int assoc);
 
+// "TempSport = " with the pending sport amount of `assoc` (0 all, 1..4), or "SportSumm = "
+// with the screen's: the sport money the close deposits beside the received totals.
+std::string InspectorSportText(bool screen, int assoc);
+
 // "Bowler's ID: " and "First Line is " of the work bowler; 0 for none chosen.
 std::string InspectorIdText();
 std::string InspectorFirstLineText();

@@ -68,9 +68,11 @@ std::int32_t Fit(std::int64_t v) {
       v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 void AddSport(int assoc, std::int64_t amount) {
-  if (!ValidAssoc(assoc)) return;
-  std::int32_t& s = SancWork().PendingSport[U(assoc)];
-  s = Fit(std::int64_t{s} + amount);
+  if (!ValidAssoc(assoc) || amount == 0) return;
+  for (std::size_t k : {U(assoc), std::size_t{0}}) {
+    std::int32_t& s = SancWork().PendingSport[k];
+    s = Fit(std::int64_t{s} + amount);
+  }
 }
 
 bool SetFlag(TBowlerRec& b, At<std::uint8_t> field, std::uint8_t bit, bool on) {
@@ -108,12 +110,26 @@ void DeleteLine(TSanctionRec& r) {
   MarkChanged(r);
 }
 
-void AddLine(const TSanctionRec& r) {
-  AddSanctionLineToTotals(SancWork().Pending, r);
+bool IsSportLine(const TSanctionRec& r) {
+  return r.Get(sanction::Item) == 4;
 }
 
-void Adjust(const TSanctionRec& changed, const TSanctionRec& old) {
-  AdjustSanctionTotals(SancWork().Pending, changed, old);
+// Books a line, or the change `old` -> `now` of one, into the pending totals. Their
+// received total holds a line's money at its level, a sport line's too (it counts as
+// local); only what they leave out of a sport line's money goes to the sport amount,
+// which the close deposits beside them, so each cent received is deposited once.
+void Book(const TSanctionRec& now, const TSanctionRec* old = nullptr) {
+  TSanctionTotalsSet& t = SancWork().Pending;
+  const std::int64_t before = t[0].Get(sanction_totals::TotalReceived);
+  if (old != nullptr)
+    AdjustSanctionTotals(t, now, *old);
+  else
+    AddSanctionLineToTotals(t, now);
+  if (!IsSportLine(now)) return;
+  const std::int64_t held = t[0].Get(sanction_totals::TotalReceived) - before;
+  const std::int64_t moved = std::int64_t{now.Get(sanction::AmountReceived)} -
+                             (old != nullptr ? old->Get(sanction::AmountReceived) : 0);
+  AddSport(now.Get(sanction::Assoc), moved - held);
 }
 
 void CountMember(int assoc, int cls) {
@@ -123,10 +139,6 @@ void CountMember(int assoc, int cls) {
     TSanctionTotals& t = w.Pending[U(entry)];
     t.Set(f, static_cast<std::int16_t>(std::min(32767, t.Get(f) + 1)));
   }
-}
-
-bool IsSportLine(const TSanctionRec& r) {
-  return r.Get(sanction::Item) == 4;
 }
 
 bool IsPaymentLine(const TSanctionRec& r) {
@@ -366,7 +378,7 @@ int ApplySanctionItems(int type) {
     if (type == kAddCharge) {
       if (m >= 0) continue;
       Line(n++) = tp;
-      AddLine(tp);
+      Book(tp);
       ++changes;
     } else if (type == kAddRefund) {
       if (m >= 0) {
@@ -377,14 +389,12 @@ int ApplySanctionItems(int type) {
           old.Set(sanction::ItemPaid, std::uint8_t{1});
           MarkChanged(old);
           Line(n++) = tp;
-          AddLine(tp);
-          if (e == 4) AddSport(a, tp.Get(sanction::AmountDue));
+          Book(tp);
         } else {
           DeleteLine(old);
           old.Set(sanction::AmountDue, Negated(old.Get(sanction::AmountDue)));
           old.Set(sanction::ItemPaid, std::uint8_t{1});
-          AddLine(old);
-          if (e == 4) AddSport(a, old.Get(sanction::AmountDue));
+          Book(old);
         }
         ++changes;
       } else {
@@ -395,29 +405,26 @@ int ApplySanctionItems(int type) {
         old.Set(sanction::AmountDue, Negated(old.Get(sanction::AmountDue)));
         old.Set(sanction::AmountReceived, Negated(old.Get(sanction::AmountReceived)));
         old.Set(sanction::ItemPaid, std::uint8_t{1});
-        AddLine(old);
-        if (e == 4) AddSport(a, old.Get(sanction::AmountDue));
+        Book(old);
         ++changes;
       }
     } else if (type == kAddAlreadyPaid) {
       if (m < 0) {
         if (FindAlreadyPaidLine(code, a, n) >= 0) continue;
         Line(n++) = tp;
-        AddLine(tp);
+        Book(tp);
         ++changes;
       } else if (Line(m).Get(sanction::Num) > 0) {
         const TSanctionRec& old = Line(m);
         tp.Set(sanction::AmountReceived, Negated(old.Get(sanction::AmountReceived)));
         tp.Set(sanction::AmountDue, Negated(old.Get(sanction::AmountDue)));
         Line(n++) = tp;
-        AddLine(tp);
-        if (e == 4) AddSport(a, -std::int64_t{tp.Get(sanction::AmountReceived)});
+        Book(tp);
         ++changes;
       } else {
         TSanctionRec& old = Line(m);
         if (old.Get(sanction::Desc) == tp.Get(sanction::Desc)) continue;
-        Adjust(tp, old);
-        if (e == 4) AddSport(a, -std::int64_t{old.Get(sanction::AmountDue)});
+        Book(tp, &old);
         old = tp;
         ++changes;
       }
@@ -503,13 +510,12 @@ int PaySanctionLines(int kind) {
     const TSanctionRec old = r;
     const std::int64_t rest =
         std::int64_t{r.Get(sanction::AmountDue)} - r.Get(sanction::AmountReceived);
-    if (IsSportLine(r)) AddSport(r.Get(sanction::Assoc), rest);
     sum += rest;
     r.Set(sanction::AmountReceived, r.Get(sanction::AmountDue));
     r.Set(sanction::ItemPaid, std::uint8_t{1});
     r.Set(sanction::PayType, static_cast<std::uint8_t>(kind));
     MarkChanged(r);
-    Adjust(r, old);
+    Book(r, &old);
     ++paid;
   }
   const int slot = SanctionLineCount();
@@ -556,11 +562,10 @@ int ApplyPartPayment(int kind, const std::string& amountText) {
     }
     r.Set(sanction::AmountReceived, Fit(base + money));
     applied += Fit(base + money) - recd;
-    if (IsSportLine(r)) AddSport(r.Get(sanction::Assoc), Fit(base + money) - recd);
     r.Set(sanction::ItemPaid, static_cast<std::uint8_t>(settled ? 1 : 0));
     r.Set(sanction::PayType, static_cast<std::uint8_t>(kind));
     MarkChanged(r);
-    Adjust(r, old);
+    Book(r, &old);
     ++changed;
   }
   const int slot = SanctionLineCount();

@@ -37,8 +37,10 @@ struct TSancWork {
   // Index 0 all associations, 1..4 by association.
   TSanctionTotalsSet Pending{};
   TSanctionTotalsSet Screen{};
-  // Money moved on Sport items, by association 1..4 (0 unused); the screen's [0] is
-  // their total, posted as the journal's adjustment.
+  // Sport money received that the totals above leave out (a sport line counts as
+  // local there, so only one of a level they skip), by association 1..4 and [0] their
+  // total; the screen's [0] is posted beside the received total as the journal's
+  // adjustment.
   std::array<std::int32_t, 5> PendingSport{};
   std::array<std::int32_t, 5> ScreenSport{};
   bool BowlerChanged = false;

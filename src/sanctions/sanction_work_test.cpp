@@ -170,11 +170,13 @@ TEST_F(SanctionWorkTest, SportSwitchesNationalOnAndSeniorDiscountsTheTotal) {
   EXPECT_EQ(-100, L(2).Get(sanction::AmountDue));
   EXPECT_NE(0, SancWorkBowler().Get(bowler::AssociationSportFlags) & 0x01);
   EXPECT_FALSE(SancWork().Switches.Sport) << "the switches are off after an action";
-  // A sport charge deleted unpaid moves the sport money back.
+  // A sport charge deleted unpaid takes its due out; no money moved, none to pay back.
   SetSportSwitch(true);
   SancWork().Switches.National = false;
   ApplySanctionItems(kAddRefund);
-  EXPECT_EQ(-900, SancWork().PendingSport[1]);
+  EXPECT_EQ(800 - 100, SancWork().Pending[0].Get(sanction_totals::TotalDue));
+  EXPECT_EQ(0, SancWork().Pending[0].Get(sanction_totals::TotalReceived));
+  EXPECT_EQ(0, SancWork().PendingSport[1]);
 }
 
 TEST_F(SanctionWorkTest, CleanUpRemovesWhatARefundMadePointless) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/dates.h"
+#include "foundation/gcc12_false_warnings.h"
 
 namespace nrx {
 namespace {
@@ -168,7 +169,10 @@ TEST(AKMicroMark, PositionsNinetyFourAndOneSixtyOn) {
   ASSERT_TRUE(MarkAKMicroFileProcessed(text, at));
   EXPECT_EQ('Y', text[93]);
   EXPECT_EQ("2410 521 7", text.substr(159, 10));
+  // GCC 12 bug 105329: a literal put into a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   text.replace(93, 1, "N");
+  NRX_GCC12_STRING_COPY_END;
   text.replace(159, 10, " 0 0 0 0 0");
   EXPECT_EQ(before, text) << "nothing else changes";
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/text_case.h"
 #include "foundation/text_fields.h"
 #include "foundation/text_files.h"
@@ -242,8 +243,11 @@ TNightTexts NightTexts() {
   t.Week = "Week " + std::to_string(d.WeekNumber) + " " + FormatDateTime("dddd", night) + " " +
            now + "  " + FormatDateTime("mmm", night) + " " + std::to_string(dayOfMonth) + "   " +
            t.Lanes;
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   t.Processed = "N" + Right(d.WeekNumber, 3) + Right(first, 3) + Right(last, 3) + Right(year, 5) +
                 Right(month, 3) + Right(dayOfMonth, 3) + now;
+  NRX_GCC12_STRING_COPY_END;
   return t;
 }
 

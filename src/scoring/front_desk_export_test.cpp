@@ -10,12 +10,14 @@
 #include "league/files/league_settings.h"
 #include "league/files/week_file.h"
 #include "league/lifecycle/league_open.h"
+#include "league/records/rules_record.h"
 #include "league/records/week_record.h"
 #include "scoring/lineup_export.h"
 #include "scoring/recap_data.h"
 #include "scoring/scoring_bridge.h"
 #include "scoring/scoring_events.h"
 #include "scoring/scoring_settings.h"
+#include "support/file_bytes.h"
 #include "support/four_team_league.h"
 #include "support/two_shift_league.h"
 
@@ -190,6 +192,25 @@ TEST_F(FrontDeskExportTest, TheLineupIsSentAtCloseOnlyWhenItChanged) {
       ExpectNoMessages();
     ASSERT_EQ(0, Open_League(folder.Path(), "MONDAY", false, false));
   }
+}
+
+TEST_F(FrontDeskExportTest, OnlyAChangedScoringSettingMarksTheLeagueForARecompute) {
+  RecomputeLeagueIfChanged();
+  SaveScoringSettings();
+  EXPECT_EQ(0, Rules().Get(rules::NeedsRecompute)) << "copied back as they were";
+  RecapData().Scoring.OptionByte ^= 0x01;
+  SaveScoringSettings();
+  EXPECT_EQ(255, Rules().Get(rules::NeedsRecompute));
+
+  // The line-up sent at the close copies the settings back unchanged: the league is
+  // stored up to date.
+  TScoringEvents scoring;
+  events.OnLeagueClosing = [&scoring] { scoring.LeagueClosing(); };
+  Close_League();
+  messages.Take();
+  const test::Bytes stored = test::ReadBytes(folder.Path() / "MONDAY.nxr");
+  ASSERT_GT(stored.size(), rules::NeedsRecompute.off);
+  EXPECT_EQ(0, stored[rules::NeedsRecompute.off]);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "foundation/dates.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/locale_values.h"
 #include "foundation/text_case.h"
 #include "scoring/score_import_port.h"
@@ -44,7 +45,10 @@ std::string TInterfaceFileEntry::Text() const {
     t += *f;
     t += '\t';
   }
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   t += " " + std::to_string(Position) + "\t \t";
+  NRX_GCC12_STRING_COPY_END;
   return t;
 }
 
@@ -61,7 +65,10 @@ TInterfaceFileEntry MakeInterfaceFileEntry(const std::string& fileName, int posi
   const TLocaleValues& loc = Locale();
   e.EventName = info.LeagueName;
   e.FileName = fileName;
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   e.Day = " " + FormatDateTime("ddd", info.Night) + " ";
+  NRX_GCC12_STRING_COPY_END;
   e.EventDateTime = DateToText(loc.ShortDateFormat, info.Night) + "  " +
                     DateToText(loc.ShortTimeFormat, info.Night);
   e.Lanes = std::to_string(info.FirstLane) + "-" + std::to_string(info.LastLane);

@@ -11,6 +11,7 @@
 #include "compute/pair_work.h"
 #include "foundation/dates.h"
 #include "foundation/file_names.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/program_globals.h"
 #include "foundation/text_files.h"
 #include "foundation/text_numbers.h"
@@ -308,7 +309,10 @@ TEST(InterfaceFields, TheLineBuilderKeepsEachFieldToItsWidth) {
   for (const Case& c : kNumbers) {
     TFixedLine line(c.width + 2, '.');
     line.Num(2, c.width, c.value);
+    // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+    NRX_GCC12_STRING_COPY_BEGIN;
     EXPECT_EQ("." + std::string(c.want) + ".", line.Str()) << c.value;
+    NRX_GCC12_STRING_COPY_END;
   }
   TFixedLine line(12, '.');
   line.Text(2, 6, "  Ann\tLee Smith ");

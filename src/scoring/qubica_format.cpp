@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/dates.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/text_case.h"
 #include "foundation/text_files.h"
 #include "foundation/text_numbers.h"
@@ -116,7 +117,10 @@ std::string ConsoleName(const TPlayerRec& p, bool nicknames) {
   first.resize(std::min<std::size_t>(first.size(), 16));
   std::string name = TrimBlanks(first + " " + TrimBlanks(p.Get(player::LastName)));
   name.resize(std::min<std::size_t>(name.size(), 32));
+  // GCC 12 bug 105329: a literal put into a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   if (name.empty()) name = "?";
+  NRX_GCC12_STRING_COPY_END;
   if (p.Get(player::Bumpers) != 0) {
     name.resize(std::min<std::size_t>(name.size(), kNameWidth - 2));
     name += "/K";

@@ -80,14 +80,16 @@ TEST_F(RecapBridge, ScoringTextsAndTeamHandicapFollowTheirSwitches) {
   EXPECT_TRUE(RecapData().Scoring.TeamHandicapInUse);
 }
 
-TEST_F(RecapBridge, SavingScoringSettingsMarksAnOpenLeagueOnly) {
+TEST_F(RecapBridge, SavingAChangedScoringSettingMarksAnOpenLeagueOnly) {
   LoadScoringSettings(1);
   Rules().Set(rules::NeedsRecompute, std::uint8_t{0});
+  RecapData().Scoring.OptionByte ^= 0x01;
   SaveScoringSettings();
   EXPECT_EQ(255, Rules().Get(rules::NeedsRecompute));
   const auto path = OpenLeague().LeaguePath;
   OpenLeague().LeaguePath.clear();
   Rules().Set(rules::NeedsRecompute, std::uint8_t{0});
+  RecapData().Scoring.OptionByte ^= 0x01;
   SaveScoringSettings();
   EXPECT_EQ(0, Rules().Get(rules::NeedsRecompute));
   OpenLeague().LeaguePath = path;

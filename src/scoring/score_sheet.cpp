@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/text_numbers.h"
 
 namespace nrx {
@@ -55,6 +56,8 @@ TBallMark TenthBallMark(const TPlayerRec& r, int b) {
   const bool strike1 = c1 == 10 || NoTap(Word(r, 10, 1));
   const bool strike2 = strike1 && (c2 == 10 || NoTap(Word(r, 10, 2)));
   const bool spare2 = !strike1 && c1 + c2 > 9;
+  // GCC 12 bug 105329: a literal put into a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   if (b == 1) {
     mark.Text = c1 == 10 ? "X" : PinText(c1);
   } else if (b == 2) {
@@ -67,6 +70,7 @@ TBallMark TenthBallMark(const TPlayerRec& r, int b) {
     if (!strike2 && !spare2 && c2 + c3 > 9) mark.Text = "/";
     if (!strike1 && !spare2) mark.Text.clear();
   }
+  NRX_GCC12_STRING_COPY_END;
   if (!Visible(w)) mark.Text.clear();
   const bool noTap = NoTap(w);
   if (noTap && !mark.Text.empty()) mark.Text = "X";
@@ -224,11 +228,14 @@ TBallMark FrameBallMark(const TPlayerRec& r, int frame, int b) {
     return mark;
   }
   mark.Text = c2 == 10 ? "X" : PinText(c2);
+  // GCC 12 bug 105329: a literal put into a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   if (c1 + c2 > 9) mark.Text = "/";
   if (!Visible(w2)) mark.Text.clear();
   if (c1 == 10) mark.Text = "X";
   if (noTap) mark.Text = "X";
   if ((w2 & ball::Foul) != 0 && Visible(w2) && c1 != 10 && !noTap) mark.Text = "F";
+  NRX_GCC12_STRING_COPY_END;
   mark.Ink = InkFor(noTap, ((w1 | w2) & ball::Edited) != 0, (w2 & ball::Special) != 0);
   return mark;
 }

@@ -150,6 +150,7 @@ void SaveScoringSettings() {
   const TRecapData& d = RecapData();
   const TScoringItems& s = d.Scoring;
   TLeagueRules& r = Rules();
+  const TLeagueRules before = r;
   r.Set(rules::LeagueFlags7, d.OptionWord);
   r.Set(rules::ScoringOptions3845, s.OptionBytes);
   r.Set(rules::ScoringOptionByte, s.OptionByte);
@@ -165,7 +166,10 @@ void SaveScoringSettings() {
   r.Set(rules::Option3501, static_cast<std::uint8_t>(s.Option3501 & 0xFF));
   const std::array<std::uint8_t, 2> tail{s.Option8149, s.Option8150};
   r.Set(rules::ScoringOptions8149, tail);
-  if (!OpenLeague().LeaguePath.empty()) r.Set(rules::NeedsRecompute, std::uint8_t{255});
+  // Only a setting that changed marks the league: the line-up sent at every league close
+  // copies them back as they were, and an unneeded recompute is a wait on a large league.
+  if (!OpenLeague().LeaguePath.empty() && r.bytes != before.bytes)
+    r.Set(rules::NeedsRecompute, std::uint8_t{255});
 }
 
 bool FillPlayerFromBowler(std::int16_t bowlerId, std::int16_t& nextId, TPlayerRec& p) {

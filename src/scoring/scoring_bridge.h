@@ -12,7 +12,7 @@ namespace nrx {
 // The recap options (LoadRecapOptions with the mode), then the scoring items.
 void LoadScoringSettings(int mode);
 // Copies the scoring items back into the open league's rules record and, while a league
-// is open, marks it for a recompute.
+// is open and the copy changed the record, marks it for a recompute.
 void SaveScoringSettings();
 
 // The player record of bowler `bowlerId` with its address block and statistics; nextId

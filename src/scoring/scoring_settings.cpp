@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/ini_file.h"
 #include "foundation/path_nocase.h"
 #include "foundation/program_globals.h"
@@ -186,8 +187,11 @@ void MakeDefaultFolders(const S& s) {
 }
 
 void YSet(S& s) {
+  // GCC 12 bug 105329: a literal put into a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   s.Movelanes = s.SameLane = s.DeleteOK = s.EditInfo = s.Bumpers = "Y";
   s.Xpin_No_Tap = "1";
+  NRX_GCC12_STRING_COPY_END;
 }
 
 void Folders(S& s, const std::string& both) {
@@ -288,8 +292,11 @@ void SetScoringDefaults() {
   const std::string programFolder = ProgramFolderText();
   if (system == 0) Folders(s, programFolder);
   s.Extra_Players = s.Shadow_Practice = false;
+  // GCC 12 bug 105329: a literal put into a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   s.SameLane = s.DeleteOK = s.EditInfo = s.Xpin_No_Tap = s.Score_Sheet = s.Bumpers = s.Movelanes =
       "N";
+  NRX_GCC12_STRING_COPY_END;
   switch (system) {
     case 1:
       Folders(s, Under("secy"));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "support/weekly_fees_fixture.h"
@@ -18,9 +19,12 @@ class FeeEntryTest : public test::WeeklyFeesFixture {};
 
 std::string Codes(int row, int from, int to) {
   std::string s;
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   for (int w = from; w <= to; ++w)
     s += (w > from ? "," : "") +
          std::to_string(test::WeeklyFeesFixture::RowWeek(row, w).DiscountCode);
+  NRX_GCC12_STRING_COPY_END;
   return s;
 }
 

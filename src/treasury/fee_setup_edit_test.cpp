@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/message_dialog.h"
 #include "support/file_bytes.h"
 #include "support/treasury_fixture.h"
@@ -87,8 +88,11 @@ TEST_F(FeeSetupEdit, AnAmountTypedAsLettersOrTooLargeIsRefusedAndKeepsTheOldAmou
     const std::string field = f.field;
     for (const char* typed : {"abc", "1O.00", "-", "12.5.0"}) {
       EXPECT_EQ(-1, f.commit(typed)) << field << ": " << typed;
+      // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+      NRX_GCC12_STRING_COPY_BEGIN;
       ExpectMessages({"\"" + std::string(typed) + "\" is not an amount of money. Type the " +
                       field + " in figures, for example 15.00; it stays as it was."});
+      NRX_GCC12_STRING_COPY_END;
     }
     EXPECT_EQ(-1, f.commit("1000000.00")) << field;
     ExpectMessages({"1000000.00 is more than the " + field +

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/message_dialog.h"
 #include "foundation/money.h"
 #include "league/lifecycle/open_league.h"
@@ -102,7 +103,10 @@ TLineageDue LineageDue(int week) {
       due.Discounts += amount[l];
     }
   if (due.Discounts < 1) {
+    // GCC 12 bug 105329: a literal put into a string, misread as an unsound copy.
+    NRX_GCC12_STRING_COPY_BEGIN;
     due.Entries[discountHeading] = "-";
+    NRX_GCC12_STRING_COPY_END;
     due.TotalLabel = "FEES = " + CentsToMoney(Fit(due.Fees));
   } else {
     due.Entries.push_back(Total("TOTAL =", due.Discounts));

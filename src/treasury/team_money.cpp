@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/text_case.h"
 #include "foundation/text_numbers.h"
 #include "league/files/bowler_file.h"
@@ -714,9 +715,12 @@ void ChargeBowlersRegularFee(int w) {
     if (!IsBlank(R.FeeCode)) continue;
     const std::int32_t due = GetFeeAmount(w, kRegular, R.DiscountCode);
     if (const std::size_t d = DiscountIndex(R.DiscountCode); d > 0) Step(R.DiscountCount[d], 1);
+    // GCC 12 bug 105329: a literal put into a string, misread as an unsound copy.
+    NRX_GCC12_STRING_COPY_BEGIN;
     R.FeeCode = "R";
     Step(R.FeeKindCount[kRegular], 1);
     R.PayMethod = "C";
+    NRX_GCC12_STRING_COPY_END;
     std::int32_t paid = std::max<std::int32_t>(0, due - R.PreviousBalance);
     if (AutoFillOff(w, kRegular)) paid = 0;
     FollowDueAndPaid(R, W.LinePay(w, line), due, paid);
@@ -759,7 +763,10 @@ void SetBowlerFeeCode(int w, int line, int kind, const std::string& code) {
   }
   R.FeeCode = blank ? "" : UpperCaseText(TrimText(code)).substr(0, 1);
   if (kind >= 1 && kind <= 4 && !blank) Step(R.FeeKindCount[static_cast<std::size_t>(kind)], 1);
+  // GCC 12 bug 105329: a literal put into a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   R.PayMethod = paid > 0 ? "C" : "";
+  NRX_GCC12_STRING_COPY_END;
   FollowDueAndPaid(R, T, due, paid);
   R.Due = due;
   R.Paid = paid;

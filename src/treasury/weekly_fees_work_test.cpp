@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "league/rosters/team_sides.h"
 #include "support/file_bytes.h"
 #include "support/treasury_fixture.h"
@@ -31,7 +32,10 @@ class WeeklyFeesWorkTest : public test::TreasuryFixture {
       ClearFinanceBowler(r);
       r.BowlerID = 7;
       r.Week = static_cast<std::uint16_t>(w);
+      // GCC 12 bug 105329: a literal put into a string, misread as an unsound copy.
+      NRX_GCC12_STRING_COPY_BEGIN;
       r.FeeCode = "R";
+      NRX_GCC12_STRING_COPY_END;
       if (w >= 1 && w <= 30) {
         r.Due = 1000;
         r.Paid = 1000;

@@ -8,6 +8,7 @@
 #include "compute/game_word.h"
 #include "compute/pair_work.h"
 #include "compute/team_match.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "league/files/bowler_file.h"
@@ -105,9 +106,12 @@ TScoreInput ParseScoreCell(std::string_view text, int maxScore) {
     }
     const char letter = static_cast<char>(std::toupper(u));
     if (kScoreCodes.find(letter) == std::string_view::npos || !std::isalpha(u)) {
+      // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+      NRX_GCC12_STRING_COPY_BEGIN;
       in.Problem = "\"" + std::string(text) +
                    "\" is not a score. Type the pins, with one of the codes S X K I A D V Y P "
                    "before or after them when the game was not an ordinary one.";
+      NRX_GCC12_STRING_COPY_END;
       return in;
     }
     if (code != '\0') {
@@ -138,7 +142,10 @@ TScoreInput ParseScoreCell(std::string_view text, int maxScore) {
 std::string GameCellText(char code, int pins) {
   if (code == ' ' || code == '\0') return "";
   if (code == 'S') return std::to_string(pins);
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   return std::string(1, code) + std::to_string(pins);
+  NRX_GCC12_STRING_COPY_END;
 }
 
 int ScorePairCount() {

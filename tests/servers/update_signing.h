@@ -10,6 +10,8 @@
 #include <iterator>
 #include <string>
 
+#include "foundation/gcc12_false_warnings.h"
+
 namespace nrx::test {
 
 class TUpdateSigner {
@@ -40,7 +42,10 @@ class TUpdateSigner {
   }
 
  private:
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   static std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+  NRX_GCC12_STRING_COPY_END;
   static std::string Read(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

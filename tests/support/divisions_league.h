@@ -11,6 +11,7 @@
 #include <string>
 
 #include "compute/league_work.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "league/lifecycle/league_open.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
@@ -61,7 +62,10 @@ class DivisionsLeagueTest : public FourTeamLeagueTest {
       for (int j = 1; j <= 3; ++j) {
         TBowlerRec& b = SlotBowler(1, j);
         b.Set(bowler::LastName, "Bowler");
+        // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+        NRX_GCC12_STRING_COPY_BEGIN;
         b.Set(bowler::FirstName, "T" + std::to_string(t) + "-" + std::to_string(j));
+        NRX_GCC12_STRING_COPY_END;
         b.Set(bowler::IsVacancyRecord, std::uint8_t{0});
         b.Set(bowler::SexClass, static_cast<std::uint8_t>(1 + (t + j) % 2));
         b.Set(bowler::BookAverage, std::int16_t{160});

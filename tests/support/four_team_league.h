@@ -12,6 +12,7 @@
 #include <string>
 
 #include "compute/league_tables.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/program_globals.h"
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
@@ -124,9 +125,12 @@ class FourTeamLeagueTest : public LeagueTest {
 
   // "B<team><slot> Bowler".
   void FillNumberedBowlers(bool withScores) {
+    // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+    NRX_GCC12_STRING_COPY_BEGIN;
     FillBowlers([](int, int) { return std::string("Bowler"); },
                 [](int t, int j) { return "B" + std::to_string(t) + std::to_string(j); },
                 withScores);
+    NRX_GCC12_STRING_COPY_END;
   }
 
   std::int16_t ids[4][2] = {};

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "league/convert/old_records.h"
 #include "league/records/old_rules_record.h"
 #include "league/records/week_record.h"
@@ -126,7 +127,10 @@ inline TOldLeagueDesc FourTeamOldLeague(
     for (int j = 1; j <= 2; ++j) {
       TOldBowlerDesc b;
       b.ID = static_cast<std::int16_t>(2 * t - 2 + j);
+      // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+      NRX_GCC12_STRING_COPY_BEGIN;
       b.First = "B" + std::to_string(b.ID);
+      NRX_GCC12_STRING_COPY_END;
       b.Last = "Old";
       b.Team = static_cast<std::uint8_t>(t);
       b.Position = static_cast<std::uint8_t>(j);

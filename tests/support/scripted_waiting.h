@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/wait_window.h"
 #include "support/scripted_messages.h"
 
@@ -20,8 +21,11 @@ class ScriptedWaitWindow final : public WaitWindowPort {
 
   void Show(const TWaitingLook& look) override;
   void Hide(const TWaitingLook& look) override;
+  // GCC 12 bug 109299: a short string's own buffer, misread as too small.
+  NRX_GCC12_STRING_COPY_BEGIN;
   void ProcessMessages() override { calls_.push_back({kProcessMessages, {}}); }
   void PlayClosingSound() override { calls_.push_back({kPlayClosingSound, {}}); }
+  NRX_GCC12_STRING_COPY_END;
 
   // Runs once inside the next Show, as a message handled while the window comes up.
   void DuringNextShow(std::function<void()> action) { duringShow_ = std::move(action); }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "compute/pair_work.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
@@ -246,7 +247,10 @@ void TfrmRosters2::Fill() {
       std::string name = FormatBowlerName(1, p, true, false, false, false, false);
       if (vacancy) {
         name = b.Get(bowler::FirstName);
+        // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+        NRX_GCC12_STRING_COPY_BEGIN;
         if (!b.Get(bowler::LastName).empty()) name += " " + b.Get(bowler::LastName);
+        NRX_GCC12_STRING_COPY_END;
       }
       tblRoster->setItem(row, kColName, Cell(name));
       tblRoster->setItem(row, kColId, Cell(std::to_string(id)));

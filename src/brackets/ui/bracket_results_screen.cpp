@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "brackets/bracket_close_save.h"
 #include "brackets/bracket_file.h"
 #include "brackets/bracket_reports.h"
 #include "brackets/bracket_scoring.h"
@@ -932,7 +933,7 @@ void TfrmBrackets::ShowScreenHelp() {
 
 void TfrmBrackets::done(int result) {
   SaveRandomScoreSettings(random_);
-  SaveBrackets(OpenLeague().Files.Stem, Brackets().Block);
+  SaveBracketsAtClose();
   SaveBracketReportDefs();
   TScreenForm::done(result);
 }

@@ -71,6 +71,26 @@ TEST_F(BracketResultsScreenTest, NoEnabledSetGivesTheMessageAndNoScreen) {
       {"You must define and enable at least 1 bracket set to view bracket results and payouts"});
 }
 
+// A folder in the bracket file's place refuses the write as a read-only file does.
+TEST_F(BracketResultsScreenTest, AFailedSaveAtTheCloseSaysSoAndKeepsTheDefinitions) {
+  const std::filesystem::path file = BracketFileName(stem);
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  Brackets().Block.Def(2).Set(bracket_def::Title, "Tuesday Handicap");
+  messages.Answer(kResultOk);     // the refusal
+  messages.Answer(kResultRetry);  // still refused
+  messages.Answer(kResultOk);
+  messages.Answer(kResultCancel);  // close without saving
+  {
+    TfrmBrackets form;
+    QTest::mouseClick(Ctl<QPushButton>(&form, "btnDone"), Qt::LeftButton);
+  }
+  const auto shown = messages.Take();
+  ASSERT_EQ(4u, shown.size());
+  EXPECT_EQ(0u, shown[3].Message.find("Error Writing Brackets!\r\n" + file.string()));
+  EXPECT_EQ("Tuesday Handicap", Brackets().Block.Def(2).Get(bracket_def::Title));
+}
+
 TEST_F(BracketResultsScreenTest, TheKeysPageTheDiagrams) {
   TfrmBrackets form;
   Activate(&form);

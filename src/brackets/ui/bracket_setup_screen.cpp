@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "brackets/bracket_close_save.h"
 #include "brackets/bracket_design.h"
 #include "brackets/bracket_diagram.h"
 #include "brackets/bracket_file.h"
@@ -861,7 +862,7 @@ void TfrmBracSetup::done(int result) {
   // Places are paid whatever the byes: memory and file agree from this save on.
   SavePayoutTemplatesAtClose(methods_);
   SetPlacesPaidByByes(Brackets().Block);
-  SaveBrackets(OpenLeague().Files.Stem, Brackets().Block);
+  SaveBracketsAtClose();
   // Registration and the sheets follow the sets enabled here, at once.
   UpdateBracketsDefinedFlag();
   ClearPayoutList();

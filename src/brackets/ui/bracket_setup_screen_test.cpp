@@ -127,15 +127,18 @@ TEST_F(BracketSetupScreenTest, ASetWithEntrantsIsLockedAndCannotBeDisabled) {
   EXPECT_TRUE(Ctl<QPushButton>(&form, "btnAddBracket")->isEnabled());
 }
 
+// Set 3 titled `text` on the screen, which is then closed with OK.
+void TitleSetThreeAndClose(const char* text) {
+  TfrmBracSetup form;
+  form.ShowSet(3);
+  auto* title = Ctl<QLineEdit>(&form, "edBracketTitle");
+  title->selectAll();
+  QTest::keyClicks(title, text);
+  QTest::mouseClick(Ctl<QPushButton>(&form, "btnOK"), Qt::LeftButton);
+}
+
 TEST_F(BracketSetupScreenTest, DoneSavesTheBlockWithPlacesPaidWhateverTheByes) {
-  {
-    TfrmBracSetup form;
-    form.ShowSet(3);
-    auto* title = Ctl<QLineEdit>(&form, "edBracketTitle");
-    title->selectAll();
-    QTest::keyClicks(title, "Monday Scratch");
-    QTest::mouseClick(Ctl<QPushButton>(&form, "btnOK"), Qt::LeftButton);
-  }
+  TitleSetThreeAndClose("Monday Scratch");
   EXPECT_EQ(2, Brackets().Block.Def(3).Get(def_::PlacesPaidByByes[4]));
   TBracketBlock stored;
   ASSERT_TRUE(LoadBrackets(stem, stored));
@@ -164,6 +167,23 @@ TEST_F(BracketSetupScreenTest, EnablingASetEnablesTheMenusBracketCommandsAtClose
   EXPECT_EQ(0, RunMenuButton(kPageBrackets, 1));
   EXPECT_EQ((std::vector<bool>{true, true, true}), enabled());
   ClearMenuCommands();
+}
+
+// A folder in the bracket file's place refuses the write as a read-only file does.
+TEST_F(BracketSetupScreenTest, AFailedSaveAtTheCloseSaysSoAndKeepsTheDefinitions) {
+  const std::filesystem::path file = BracketFileName(stem);
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  messages.Answer(kResultOk);      // the refusal
+  messages.Answer(kResultCancel);  // close without saving
+  TitleSetThreeAndClose("Monday Scratch");
+  const auto shown = messages.Take();
+  ASSERT_EQ(2u, shown.size());
+  EXPECT_EQ("Error Writing Brackets!\r\n" + file.string() +
+                "\r\nRetry to try again, or Cancel to close without saving.",
+            shown[1].Message);
+  EXPECT_EQ("Monday Scratch", Brackets().Block.Def(3).Get(def_::Title));
+  EXPECT_TRUE(std::filesystem::is_directory(file));
 }
 
 TEST_F(BracketSetupScreenTest, TheMoneyPageShowsTheByesAndKeepsTheTableInOrder) {

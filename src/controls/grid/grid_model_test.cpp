@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/grid/grid_test_support.h"
+#include "foundation/gcc12_false_warnings.h"
 
 namespace nrx {
 namespace {
@@ -101,7 +102,10 @@ TEST(GridModel, ZoneAndColumnCountsGrowAndShrinkFromTheEnd) {
 
   TkxGridZone& z = g.GetZone(1);
   z.SetColumnCount(5);
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   for (int i = 1; i <= 5; ++i) z.GetColumn(i).SetHeaderText("C" + std::to_string(i));
+  NRX_GCC12_STRING_COPY_END;
   z.SetColumnCount(3);
   ASSERT_EQ(3, z.ColumnCount());
   EXPECT_EQ("C3", z.GetColumn(3).HeaderText());

@@ -18,6 +18,7 @@
 
 #include "controls/ui/check_glyphs.h"
 #include "controls/ui/grid_editors.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "support/screen_helpers.h"
 #include "support/scripted_messages.h"
 
@@ -50,7 +51,10 @@ class GridWidgetTest : public test::PortsTest {
       cells[{z, c, r}] = v;
       return true;
     };
+    // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+    NRX_GCC12_STRING_COPY_BEGIN;
     for (int r = 1; r <= 20; ++r) cells[{1, 1, r}] = "A" + std::to_string(r);
+    NRX_GCC12_STRING_COPY_END;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.activateWindow();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/program_globals.h"
 #include "internet/internet_endpoints.h"
 #include "league/records/rules_record.h"
@@ -47,7 +48,10 @@ class TRecordedActions final : public TUploadActions {
   void SetupSheet() override { Calls.push_back("setup"); }
   // The dialog's OK, as the test sets it.
   void EditInternetSettings() override {
+    // GCC 12 bug 109299: a short string's own buffer, misread as too small.
+    NRX_GCC12_STRING_COPY_BEGIN;
     Calls.push_back("internet settings");
+    NRX_GCC12_STRING_COPY_END;
     if (OnEditInternetSettings) OnEditInternetSettings();
   }
   std::function<void()> OnEditInternetSettings;

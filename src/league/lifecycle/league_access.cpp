@@ -85,14 +85,18 @@ int VerifyLeaguePassword(const std::string& name, bool ask) {
   if (RecFileOpen(file) != 0) return 1;
   const int read = RecFileRead(file, r.data(), 0, 1);
   RecFileClose(file);
-  if (read != 0 || Checksum16(r.data(), static_cast<std::uint16_t>(rules::CheckWord.off)) !=
-                       r.Get(rules::CheckWord))
-    return 1;
-  if (!ask) return 0;
-  if (r.bytes[rules::LeaguePassword.off] > rules::LeaguePassword.cap) return 0;
+  if (read != 0) return 1;
+  // Damaged rules still keep their league's password: it is asked all the same, so
+  // that a damaged league is not replaced (restored over) by whoever does not know it.
+  const bool damaged = Checksum16(r.data(), static_cast<std::uint16_t>(rules::CheckWord.off)) !=
+                       r.Get(rules::CheckWord);
+  const int readable = damaged ? 1 : 0;
+  if (!ask) return readable;
+  if (r.bytes[rules::LeaguePassword.off] > rules::LeaguePassword.cap) return readable;
   const std::string password = r.Get(rules::LeaguePassword);
-  if (password.find_first_not_of(' ') == std::string::npos) return 0;
-  return AskLeaguePassword(password, r.Get(rules::PasswordHint)) == kPasswordRefused ? -1 : 0;
+  if (password.find_first_not_of(' ') == std::string::npos) return readable;
+  return AskLeaguePassword(password, r.Get(rules::PasswordHint)) == kPasswordRefused ? -1
+                                                                                     : readable;
 }
 
 void OnBracketScoresFetched() {}

@@ -35,8 +35,9 @@ inline constexpr int kOpenScreenSupportMode = 6;
 bool ChooseLeagueForSupport(std::filesystem::path& zip);
 
 // Checks the password of league `name` in Program().CurrentFolder, which becomes the
-// league name. 1 the rules could not be read (reported by the record files); -1 the
-// password was refused; 0 otherwise. A refusal is never let through, debug mode or not.
+// league name; nothing is written. 1 the rules could not be read (reported by the
+// record files) or are damaged (their password asked all the same); -1 the password
+// was refused; 0 otherwise. A refusal is never let through, debug mode or not.
 int VerifyLeaguePassword(const std::string& name, bool ask);
 
 // The hook the bracket screen calls after fetching scores; it does nothing.

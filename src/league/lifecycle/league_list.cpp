@@ -8,6 +8,7 @@
 #include "foundation/dates.h"
 #include "foundation/file_checks.h"
 #include "foundation/file_names.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/message_dialog.h"
 #include "foundation/path_nocase.h"
 #include "foundation/person_format.h"
@@ -188,7 +189,10 @@ TLeagueListEntry BuildEntry(const TLeagueListState& state, const std::string& ti
   e.Fields[kListKey] = SortKey(state.SortColumn, fileKey, title, changed, state.OldFileType);
   e.Fields[kListTitle] = title;
   e.Fields[kListFile] = fileName;
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   e.Fields[kListDay] = " " + FormatDateTime("ddd", r.Get(rules::StartDate)) + " ";
+  NRX_GCC12_STRING_COPY_END;
   e.Fields[kListTime] = FormatDateTime("t", r.Get(rules::BowlingTime));
   e.Fields[kListLanes] = std::to_string(FirstLane()) + "-" + std::to_string(LastLane());
   e.Fields[kListAccessed] = ShortDate(changed);

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "foundation/damaged_file.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/record_file.h"
@@ -204,7 +205,10 @@ std::string ClassCountText(int sexClass, int count) {
       {"NoSex", "NoSex"}, {"Man", "Men"},    {"Woman", "Women"},
       {"Boy", "Boys"},    {"Girl", "Girls"}, {"Cross-Dresser", "Sex-Not-Indicated"}};
   if (count == 0 || sexClass < 0 || sexClass > 5) return {};
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   return " " + std::to_string(count) + " " + kNames[sexClass][count == 1 ? 0 : 1];
+  NRX_GCC12_STRING_COPY_END;
 }
 
 std::string LeagueOpeningsText() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/file_lock_state.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/message_dialog.h"
 #include "foundation/text_case.h"
 #include "foundation/text_fields.h"
@@ -92,9 +93,12 @@ bool IsDeletedName(std::string_view first) {
 
 bool RefuseReservedFirstName(std::string_view first) {
   if (!IsDeletedName(TrimText(first))) return false;
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   ShowInfo("\"" + std::string(first) +
            "\" cannot be a bowler's first name: the program marks deleted bowlers with it, "
            "and a new bowler may be given their ID. Type another first name.");
+  NRX_GCC12_STRING_COPY_END;
   return true;
 }
 

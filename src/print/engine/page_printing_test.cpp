@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "support/fake_report_printer.h"
 #include "support/print_engine_fixture.h"
 
@@ -51,8 +52,11 @@ class PagePrinting : public PrintEngineTest {
     StartRecording();
     for (int p = 1; p <= pages; ++p) {
       for (int n = 1; n <= 25; ++n) {
+        // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+        NRX_GCC12_STRING_COPY_BEGIN;
         engine().PrnText("p" + std::to_string(p) + " line " + std::to_string(n),
                          Style(0.5f, -1, 4));
+        NRX_GCC12_STRING_COPY_END;
         engine().PrnNewLine();
       }
       if (p < pages) engine().PrnStartNewPage(false);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "print/styles/report_style.h"
 #include "support/print_engine_fixture.h"
 
@@ -63,7 +64,10 @@ class ColumnReportTest : public test::PrintEngineTest {
   }
   void FeedRows(int rows) {
     for (int n = 1; n <= rows; ++n) {
+      // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+      NRX_GCC12_STRING_COPY_BEGIN;
       TabAddRowText(1, "r" + std::to_string(n));
+      NRX_GCC12_STRING_COPY_END;
       TabNextRow(0);
     }
   }

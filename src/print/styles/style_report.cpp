@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/locale_values.h"
 #include "foundation/text_numbers.h"
 #include "print/engine/colours.h"
@@ -546,7 +547,10 @@ void BuildRow(int row, int block, bool sample) {
     }
     std::string text;
     if (sample) {
+      // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+      NRX_GCC12_STRING_COPY_BEGIN;
       text = r.CodeDisplay ? "[" + std::to_string(c.Code) + "]" : SampleFieldText(c.Code);
+      NRX_GCC12_STRING_COPY_END;
     } else if (auto own = GeneratorText(c.Code, row, line)) {
       text = *own;
     } else {
@@ -794,12 +798,15 @@ std::string StyleFieldText(int code, int row) {
   std::rotate(r.RecentCodes.rbegin(), r.RecentCodes.rbegin() + 1, r.RecentCodes.rend());
   r.RecentCodes[0] = code;
   std::string text;
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   if (code >= 163 && code <= 199) {
     text = "[" + std::to_string(code) + "]";
   } else if (g_source != nullptr) {
     const std::optional<std::string> t = g_source->FieldText(code, row);
     text = t ? *t : "[" + std::to_string(code) + "]";
   }
+  NRX_GCC12_STRING_COPY_END;
   if (r.SecondLinePass && code != r.SecondLineCode && !text.empty())
     text = r.SecondLineDittos ? "..." : "";
   return text;

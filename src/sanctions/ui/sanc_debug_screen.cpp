@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "foundation/message_dialog.h"
-#include "foundation/money.h"
 #include "foundation/screen_scale.h"
 #include "foundation/ui/qt_text.h"
 #include "league/records/treasury_header.h"
@@ -52,10 +51,6 @@ void FillRow(QTableWidget* t, int row, const std::vector<std::string>& cells) {
     }
     item->setText(ToQString(cells[c]));
   }
-}
-
-QString MoneyText(std::int32_t cents) {
-  return ToQString(CentsToMoney(cents));
 }
 
 }  // namespace
@@ -155,9 +150,8 @@ void TfrmSancDebug::Refresh() {
   for (int slot = 1; slot < kSanctionLineSlots; ++slot)
     FillRow(tblPayItems, slot - 1, InspectorLineRow(w.Lines[static_cast<std::size_t>(slot)], slot));
   for (int row = 1; row <= 3; ++row) FillRow(tblSummary, row - 1, InspectorSummaryRow(row, assoc_));
-  const auto a = static_cast<std::size_t>(assoc_);
-  lblTempSport->setText(QStringLiteral("TempSport = ") + MoneyText(w.PendingSport[a]));
-  lblSportSumm->setText(QStringLiteral("SportSumm = ") + MoneyText(w.ScreenSport[a]));
+  lblTempSport->setText(ToQString(InspectorSportText(false, assoc_)));
+  lblSportSumm->setText(ToQString(InspectorSportText(true, assoc_)));
 }
 
 void TfrmSancDebug::ClearPaymentsClick() {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "print/ui/report_fonts.h"
 #include "support/print_engine_fixture.h"
 #include "support/report_goldens.h"
@@ -42,11 +43,14 @@ TEST_F(InterfaceFileReport, TheFileNameHeadsItsLinesInAFixedPitch) {
   std::string header = " 4TUESDAY NIGHT MIXED          12/13/2026 3 4  1  4";
   header.resize(200, ' ');
   header.replace(160, 10, "--X--X--X-");
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   const std::string text = header + "\r\n" +
                            " 1  1  1   17Smith               John           180X 9/8-  \xD8\r\n"
                            " 1  1  2   18Jones               Mary           165-- 7/9-  \r\n"
                            "\r\n"
                            "21 Good luck tonight\r\n";
+  NRX_GCC12_STRING_COPY_END;
   EXPECT_EQ(0, PrintInterfaceFile("", "")) << "nothing to print, no empty page";
   EXPECT_TRUE(engine().Recording.Items.empty());
   PrintInterfaceFile("/lanes/TUESDAY.r00", text);

@@ -18,6 +18,7 @@
 
 #include "foundation/activity_log.h"
 #include "foundation/file_checks.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
 #include "foundation/password_dialog.h"
@@ -308,10 +309,13 @@ void TfrmScoringSetup::BuildOptionsPage(QWidget* page) {
     const TCheck check = checks_.back();
     connect(box, &QCheckBox::clicked, this, [check](bool on) {
       TScoringSettings& st = ScoringSettings();
+      // GCC 12 bug 105329: a literal put into a string, misread as an unsound copy.
+      NRX_GCC12_STRING_COPY_BEGIN;
       if (check.Flag != nullptr)
         st.*check.Flag = on ? "Y" : "N";
       else
         st.*check.Bool = on;
+      NRX_GCC12_STRING_COPY_END;
     });
     const std::string name = row.Name;
     if (name == "ckBowlerMessage") ckBowlerMessage = box;
@@ -364,7 +368,10 @@ void TfrmScoringSetup::BuildOptionsPage(QWidget* page) {
   digitList(cmbSplits, &S::Splits);
   digitList(cmbStrike, &S::Auto_Strike);
   connect(cmbScoreSheet, &QComboBox::activated, this, [](int row) {
+    // GCC 12 bug 105329: a literal put into a string, misread as an unsound copy.
+    NRX_GCC12_STRING_COPY_BEGIN;
     ScoringSettings().Score_Sheet = row == 1 ? "Y" : row == 2 ? "P" : "N";
+    NRX_GCC12_STRING_COPY_END;
   });
   connect(cmbNameLayout, &QComboBox::activated, this, [this](int row) { NameLayoutChosen(row); });
 

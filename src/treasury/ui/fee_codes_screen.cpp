@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/debug_trace.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
 #include "foundation/money.h"
@@ -129,8 +130,11 @@ class TFundComboDelegate : public QStyledItemDelegate {
     auto* combo = new QComboBox(parent);
     combo->setObjectName("cbFund");
     combo->addItem(" Not Specified");
+    // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+    NRX_GCC12_STRING_COPY_BEGIN;
     for (int line = 1; line <= 12; ++line)
       combo->addItem(ToQString(" " + Treasury().Header.Get(treasury::FundNames[U(line)])));
+    NRX_GCC12_STRING_COPY_END;
     return combo;
   }
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {

@@ -24,6 +24,7 @@
 
 #include "awards/ui/award_assign_screen.h"
 #include "foundation/dates.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/help_calls.h"
 #include "foundation/message_dialog.h"
 #include "foundation/ui/qt_text.h"
@@ -58,7 +59,10 @@ std::string PointsText(std::int32_t hundredths) {
   const int rest = std::abs(hundredths % 100);
   if (hundredths < 0 && hundredths > -100) s = "-" + s;
   if (rest == 0) return s;
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   std::string frac = (rest < 10 ? "0" : "") + std::to_string(rest);
+  NRX_GCC12_STRING_COPY_END;
   if (frac.back() == '0') frac.pop_back();
   return s + "." + frac;
 }
