@@ -1,6 +1,7 @@
 #include "brackets/bracket_entries.h"
 
 #include "brackets/bracket_account.h"
+#include "brackets/bracket_entrants.h"
 #include "brackets/bracket_file.h"
 #include "brackets/brackets_state.h"
 #include "foundation/file_lock_state.h"
@@ -12,13 +13,10 @@ namespace nrx {
 
 namespace {
 
-constexpr std::int32_t kFirstTeamEntrant = 30000;
-constexpr std::int32_t kByeEntrant = 65535;
-
 int StoreEntry(std::int32_t id, int set, std::uint8_t entries) {
   const auto at = bracket_account::Entries[static_cast<std::size_t>(set - 1)];
-  if (id > kFirstTeamEntrant && id < kByeEntrant) {
-    const int number = id - kFirstTeamEntrant;
+  if (id > kTeamEntrantBase && id < kByeEntrant) {
+    const int number = id - kTeamEntrantBase;
     if (number > kHighestTeamNumber) return 0;
     if (const int rc = ReadTeamByNumber(number); rc != 0) return rc == -99 ? -99 : 0;
     TTeamRec& team = CurrentTeam().Team;
@@ -27,7 +25,7 @@ int StoreEntry(std::int32_t id, int set, std::uint8_t entries) {
     SetTeamAccount(team, account);
     return WriteTeamByNumber() == -99 ? -99 : 0;
   }
-  if (id < 1 || id >= kFirstTeamEntrant) return 0;
+  if (id < 1 || id >= kTeamEntrantBase) return 0;
   TBowlerRec bowler;
   const auto bowlerId = static_cast<std::int16_t>(id);
   if (read_any_bowler(bowlerId, bowler) != 0) return FileLockState().LeagueLocked ? -99 : 0;

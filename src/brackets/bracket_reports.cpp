@@ -34,7 +34,6 @@ namespace rd = bracket_report;
 namespace def_ = bracket_def;
 using namespace bracket_object;
 
-constexpr int kEntrantTeamBase = 30000;
 // Opponent codes read unsigned.
 constexpr int kCodeBye = 65535;
 constexpr int kCodeUnknown = 65534;
@@ -262,7 +261,7 @@ void PrintAliveList(int record, const TOpponentView* given) {
     const std::int32_t id = StrToLongInt(SummaryField(line, 8));
     const std::string name = SummaryField(line, 6);
     const std::string lane = TrimText(SummaryField(line, 7));
-    const std::string handicap = hdcp ? HandicapOf(id, id >= kEntrantTeamBase) : std::string();
+    const std::string handicap = hdcp ? HandicapOf(id, id >= kTeamEntrantBase) : std::string();
     const auto leading = [&](bool continued) {
       const std::string shownName = continued ? name + " (Cont.)" : name;
       Cell(byLane ? lane : shownName);

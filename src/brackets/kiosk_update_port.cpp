@@ -1,28 +1,25 @@
 #include "brackets/kiosk_update_port.h"
 
-#include <stdexcept>
+#include "foundation/installed_port.h"
 
 namespace nrx {
 namespace {
 
 class TNothingInstalledKioskUpdate final : public TKioskUpdatePort {
  public:
-  void UpdateKiosks(bool) override {
-    throw std::logic_error("brackets: UpdateKiosks called with nothing installed");
-  }
+  void UpdateKiosks(bool) override { NothingInstalled("brackets", "UpdateKiosks"); }
 };
 
-TKioskUpdatePort* g_installed = nullptr;
+TInstalledPort<TKioskUpdatePort, TNothingInstalledKioskUpdate> g_port;
 
 }  // namespace
 
 void InstallKioskUpdatePort(TKioskUpdatePort* port) {
-  g_installed = port;
+  g_port.Installed = port;
 }
 
 TKioskUpdatePort& KioskUpdatePort() {
-  static TNothingInstalledKioskUpdate nothing;
-  return g_installed ? *g_installed : nothing;
+  return g_port.Get();
 }
 
 }  // namespace nrx

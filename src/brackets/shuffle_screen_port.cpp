@@ -1,10 +1,9 @@
 #include "brackets/shuffle_screen_port.h"
 
-#include <stdexcept>
-
 #include "brackets/bracket_file.h"
 #include "brackets/brackets_state.h"
 #include "brackets/shuffle_table.h"
+#include "foundation/installed_port.h"
 #include "league/files/league_change.h"
 #include "league/lifecycle/open_league.h"
 
@@ -13,22 +12,19 @@ namespace {
 
 class TNothingInstalledShuffleScreen final : public TShuffleScreenPort {
  public:
-  bool ShowBracketShuffle() override {
-    throw std::logic_error("brackets: ShowBracketShuffle called with nothing installed");
-  }
+  bool ShowBracketShuffle() override { NothingInstalled("brackets", "ShowBracketShuffle"); }
 };
 
-TShuffleScreenPort* g_installed = nullptr;
+TInstalledPort<TShuffleScreenPort, TNothingInstalledShuffleScreen> g_port;
 
 }  // namespace
 
 void InstallShuffleScreenPort(TShuffleScreenPort* port) {
-  g_installed = port;
+  g_port.Installed = port;
 }
 
 TShuffleScreenPort& ShuffleScreenPort() {
-  static TNothingInstalledShuffleScreen nothing;
-  return g_installed ? *g_installed : nothing;
+  return g_port.Get();
 }
 
 bool ShuffleSetForWeek(int week, int set) {

@@ -324,12 +324,7 @@ void StartBowlerPart(TBowlerRec& b, int part, bool closeWeek, bool startingPart)
   const char status = b.Get(Status);
   if (status == 'T' || status == 'S') {
     // A substitute ends the week without a team.
-    ClearTeamAssignment(b);
-    b.Set(HomeTeam, std::uint8_t{0});
-    b.Set(ReturnPlace, std::uint8_t{0});
-    b.Set(HomeTeam2, std::uint8_t{0});
-    b.Set(ReturnPlace2, std::uint8_t{0});
-    b.Set(Status, 'S');
+    MakeTeamlessSubstitute(b);
   }
 
   if (!closeWeek) return;

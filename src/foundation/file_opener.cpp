@@ -1,5 +1,7 @@
 #include "foundation/file_opener.h"
 
+#include "foundation/installed_port.h"
+
 namespace nrx {
 namespace {
 
@@ -9,17 +11,16 @@ class NoOpener final : public FileOpenerPort {
   void OpenLink(const std::string&) override {}
 };
 
-FileOpenerPort* g_port = nullptr;
+TInstalledPort<FileOpenerPort, NoOpener> g_port;
 
 }  // namespace
 
 void SetFileOpenerPort(FileOpenerPort* port) {
-  g_port = port;
+  g_port.Installed = port;
 }
 
 FileOpenerPort& FileOpener() {
-  static NoOpener none;
-  return g_port ? *g_port : none;
+  return g_port.Get();
 }
 
 void OpenInNotepad(const std::filesystem::path& file) {

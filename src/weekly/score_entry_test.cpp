@@ -189,31 +189,9 @@ TEST_F(ScoreEntryTest, ALoanedBowlerJoinsTheLineup) {
 }
 
 TEST_F(ScoreEntryTest, AWeekEnteredPairByPairGivesTheStandings) {
-  for (int pair = 1; pair <= 2; ++pair) {
-    ASSERT_EQ(0, LoadScorePair(pair));
-    for (int side = 1; side <= 2; ++side) {
-      const int t = ScorePairTeam(pair, side);
-      for (int j = 1; j <= 2; ++j)
-        for (int g = 1; g <= 3; ++g)
-          ASSERT_EQ(0,
-                    EnterScore(side, j, g, std::to_string(test::kWeekScores[t - 1][j - 1][g - 1])));
-    }
-    ASSERT_EQ(0, FinishScorePair());
-  }
-  AfterScoreEntry();
+  EnterWeek(test::kWeekScores);
   EXPECT_EQ(0, OpenLeague().Rules.Get(rules::NeedsRecompute));
-  for (const auto& w : test::kWeekOutcome) {
-    const TStandingRow& row = LeagueTables().Rows[static_cast<std::size_t>(w.team)];
-    EXPECT_EQ(w.won, row.PeriodPointsWon) << "team " << w.team;
-    EXPECT_EQ(w.lost, row.PeriodPointsLost) << "team " << w.team;
-    EXPECT_EQ(w.place, row.PlaceByColumn10) << "team " << w.team;
-    for (int j = 0; j < 2; ++j) {
-      TBowlerRec b;
-      ASSERT_EQ(0, read_any_bowler(ids[w.team - 1][j], b));
-      EXPECT_EQ(w.averages[j], b.Get(bowler::CurrentAverage)) << "team " << w.team;
-      EXPECT_EQ(w.handicaps[j], b.Get(bowler::CurrentHandicap)) << "team " << w.team;
-    }
-  }
+  ExpectWeekOutcome();
   ExpectNoMessages();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "print/engine/print_engine.h"
+#include "print/engine/recorded_format.h"
 
 namespace nrx::test {
 
@@ -21,6 +22,19 @@ inline int RecordedItemsWith(const std::string& text) {
   for (const std::string& line : PrintEngine().Recording.Items)
     if (line.find(text) != std::string::npos) ++n;
   return n;
+}
+
+// The recorded items decoded in order, each reading the fields it leaves empty from the
+// item before, as the recording's reader carries them.
+inline std::vector<TRecItem> DecodedItems() {
+  std::vector<TRecItem> items;
+  TRecordFields reader;
+  for (const std::string& line : PrintEngine().Recording.Items) {
+    TRecItem item;
+    DecodeRecItem(line, reader, item);
+    items.push_back(item);
+  }
+  return items;
 }
 
 // The recorded items as their 16 fields (14 the text), each field an item leaves empty

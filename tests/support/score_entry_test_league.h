@@ -11,6 +11,9 @@
 #include <filesystem>
 #include <string>
 
+#include "compute/league_tables.h"
+#include "league/files/bowler_file.h"
+#include "league/records/bowler_record.h"
 #include "league/rosters/team_sides.h"
 #include "support/computed_league_events.h"
 #include "support/four_team_league.h"
@@ -56,6 +59,23 @@ class ScoreLeagueTest : public FourTeamLeagueTest {
       ASSERT_EQ(0, FinishScorePair());
     }
     AfterScoreEntry();
+  }
+
+  // The standings and each bowler's average and handicap as kWeekOutcome gives them once
+  // kWeekScores are in.
+  void ExpectWeekOutcome() const {
+    for (const TWeekOutcome& w : kWeekOutcome) {
+      const TStandingRow& row = LeagueTables().Rows[static_cast<std::size_t>(w.team)];
+      EXPECT_EQ(w.won, row.PeriodPointsWon) << "team " << w.team;
+      EXPECT_EQ(w.lost, row.PeriodPointsLost) << "team " << w.team;
+      EXPECT_EQ(w.place, row.PlaceByColumn10) << "team " << w.team;
+      for (int j = 0; j < 2; ++j) {
+        TBowlerRec b;
+        ASSERT_EQ(0, read_any_bowler(ids[w.team - 1][j], b));
+        EXPECT_EQ(w.averages[j], b.Get(bowler::CurrentAverage)) << "team " << w.team;
+        EXPECT_EQ(w.handicaps[j], b.Get(bowler::CurrentHandicap)) << "team " << w.team;
+      }
+    }
   }
 
   std::filesystem::path TeamsFile() const { return folder.Path() / "SCORES.nxt"; }

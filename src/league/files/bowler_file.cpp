@@ -393,11 +393,7 @@ void ClearBowlerPersonal(TBowlerRec& b) {
   b.Set(AlternateAverage, std::int16_t{0});
   b.Set(AlternateAverageGames, std::int16_t{0});
   b.Set(Hand, std::uint8_t{0});
-  ClearTeamAssignment(b);
-  b.Set(HomeTeam, std::uint8_t{0});
-  b.Set(ReturnPlace, std::uint8_t{0});
-  b.Set(HomeTeam2, std::uint8_t{0});
-  b.Set(ReturnPlace2, std::uint8_t{0});
+  ClearTeamAndHome(b);
   b.Set(Division, std::uint8_t{1});
   b.Set(Status, ' ');
   b.Set(Status2, ' ');
@@ -440,13 +436,8 @@ void ClearBowler(TBowlerRec& b) {
   ClearBowlerAuxTables(b);
   ClearPendingEntries(b);
   b.Set(BracketData, std::array<std::uint8_t, 52>{});
-  ClearTeamAssignment(b);
-  b.Set(Status, 'S');
+  MakeTeamlessSubstitute(b);
   b.Set(Status2, 'S');
-  b.Set(HomeTeam, std::uint8_t{0});
-  b.Set(ReturnPlace, std::uint8_t{0});
-  b.Set(HomeTeam2, std::uint8_t{0});
-  b.Set(ReturnPlace2, std::uint8_t{0});
   b.Set(LastChanged, Now());
   b.Set(NationalID1, std::int32_t{0});
   b.Set(NationalID2, std::int32_t{0});

@@ -1,35 +1,32 @@
 #include "league/lifecycle/brackets_port.h"
 
-#include <stdexcept>
-#include <string>
-#include <string_view>
+#include "foundation/installed_port.h"
 
 namespace nrx {
 namespace {
 
-[[noreturn]] void NothingInstalled(std::string_view entry) {
-  throw std::logic_error("brackets: " + std::string(entry) + " called with nothing installed");
-}
-
 class TNothingInstalledBrackets final : public TBracketsPort {
  public:
-  bool LoadBrackets(const std::filesystem::path&) override { NothingInstalled("LoadBrackets"); }
-  bool SaveBrackets(const std::filesystem::path&) override { NothingInstalled("SaveBrackets"); }
-  void ResetBracketFile() override { NothingInstalled("ResetBracketFile"); }
-  int StoreBracketEntries() override { NothingInstalled("StoreBracketEntries"); }
+  bool LoadBrackets(const std::filesystem::path&) override {
+    NothingInstalled("brackets", "LoadBrackets");
+  }
+  bool SaveBrackets(const std::filesystem::path&) override {
+    NothingInstalled("brackets", "SaveBrackets");
+  }
+  void ResetBracketFile() override { NothingInstalled("brackets", "ResetBracketFile"); }
+  int StoreBracketEntries() override { NothingInstalled("brackets", "StoreBracketEntries"); }
 };
 
-TBracketsPort* g_installed = nullptr;
+TInstalledPort<TBracketsPort, TNothingInstalledBrackets> g_port;
 
 }  // namespace
 
 void InstallBracketsPort(TBracketsPort* port) {
-  g_installed = port;
+  g_port.Installed = port;
 }
 
 TBracketsPort& BracketsPort() {
-  static TNothingInstalledBrackets nothing;
-  return g_installed ? *g_installed : nothing;
+  return g_port.Get();
 }
 
 }  // namespace nrx

@@ -24,17 +24,6 @@ void ClearEntryAt(TBowlerRec& b, BytesAt area) {
   b.Set(area, entry.bytes);
 }
 
-// Team fields, home team and return place of both groups, status "S": a bowler
-// without a team.
-void MakeTeamlessSubstitute(TBowlerRec& b) {
-  ClearTeamAssignment(b);
-  b.Set(bowler::HomeTeam, std::uint8_t{0});
-  b.Set(bowler::ReturnPlace, std::uint8_t{0});
-  b.Set(bowler::HomeTeam2, std::uint8_t{0});
-  b.Set(bowler::ReturnPlace2, std::uint8_t{0});
-  b.Set(bowler::Status, 'S');
-}
-
 }  // namespace
 
 void InitScoreTriple(TBowlerRec& b, std::size_t off) {
@@ -154,6 +143,19 @@ void ClearTeamAssignment(TBowlerRec& b) {
   using namespace bowler;
   Zero(b, BytesAt{TeamNumber.off, 5});
   Zero(b, BytesAt{TeamNumber2.off, 5});
+}
+
+void ClearTeamAndHome(TBowlerRec& b) {
+  ClearTeamAssignment(b);
+  b.Set(bowler::HomeTeam, std::uint8_t{0});
+  b.Set(bowler::ReturnPlace, std::uint8_t{0});
+  b.Set(bowler::HomeTeam2, std::uint8_t{0});
+  b.Set(bowler::ReturnPlace2, std::uint8_t{0});
+}
+
+void MakeTeamlessSubstitute(TBowlerRec& b) {
+  ClearTeamAndHome(b);
+  b.Set(bowler::Status, 'S');
 }
 
 void ClearBowlerPayments(TBowlerRec& b, bool clearTotals, bool clearSanctions) {

@@ -28,5 +28,10 @@ void ClearPendingEntries(TBowlerRec& bowler);
 void ClearBowlerPayments(TBowlerRec& bowler, bool clearTotals, bool clearSanctions);
 // Team number, position, opponent met and lane of both groups.
 void ClearTeamAssignment(TBowlerRec& bowler);
+// The team assignment, and the home team and return place of both groups: a bowler on no
+// team and on loan from none.
+void ClearTeamAndHome(TBowlerRec& bowler);
+// ClearTeamAndHome, then status "S": a substitute without a team.
+void MakeTeamlessSubstitute(TBowlerRec& bowler);
 
 }  // namespace nrx

@@ -84,21 +84,12 @@ class LeagueListPrint : public test::PrintEngineTest {
   // The texts of the recorded items, in order.
   static std::vector<std::string> Texts() {
     std::vector<std::string> texts;
-    TRecordFields reader;
-    for (const std::string& line : engine().Recording.Items) {
-      TRecItem item;
-      DecodeRecItem(line, reader, item);
-      texts.push_back(item.Text);
-    }
+    for (const TRecItem& item : test::DecodedItems()) texts.push_back(item.Text);
     return texts;
   }
   static float YOf(const std::string& text) {
-    TRecordFields reader;
-    for (const std::string& line : engine().Recording.Items) {
-      TRecItem item;
-      DecodeRecItem(line, reader, item);
+    for (const TRecItem& item : test::DecodedItems())
       if (item.Text == text) return item.Y;
-    }
     ADD_FAILURE() << text << " is not printed";
     return 0;
   }

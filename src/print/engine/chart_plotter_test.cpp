@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/print_engine_fixture.h"
+#include "support/recorded_items.h"
 
 namespace nrx {
 namespace {
@@ -19,16 +20,7 @@ class ChartPlotterTest : public test::PrintEngineTest {
   }
 
   // Every recorded item of the report so far.
-  static std::vector<TRecItem> Items() {
-    std::vector<TRecItem> out;
-    TRecordFields reader;
-    for (const std::string& line : engine().Recording.Items) {
-      TRecItem item;
-      DecodeRecItem(line, reader, item);
-      out.push_back(item);
-    }
-    return out;
-  }
+  static std::vector<TRecItem> Items() { return test::DecodedItems(); }
   static std::vector<TRecItem> ItemsFrom(std::size_t first) {
     std::vector<TRecItem> all = Items();
     return {all.begin() + static_cast<std::ptrdiff_t>(std::min(first, all.size())), all.end()};

@@ -11,6 +11,7 @@
 
 #include "print/styles/column_report.h"
 #include "support/print_engine_fixture.h"
+#include "support/recorded_items.h"
 
 namespace nrx {
 namespace {
@@ -192,10 +193,7 @@ TEST_F(StyleReportTest, ASecondAssociationNumberPrintsASecondLine) {
   std::vector<TRecItem> first, second;
   std::vector<std::string> texts;
   float lastY = 0;
-  TRecordFields reader;
-  for (const std::string& line : engine().Recording.Items) {
-    TRecItem item;
-    DecodeRecItem(line, reader, item);
+  for (const TRecItem& item : test::DecodedItems()) {
     texts.push_back(item.Text);
     if (item.Text == "1234 abc") first.push_back(item);
     if (item.Text == "5678 wibc") second.push_back(item);

@@ -19,6 +19,7 @@
 #include "print/ui/qt_paint_device.h"
 #include "print/ui/report_fonts.h"
 #include "support/file_bytes.h"
+#include "support/recorded_items.h"
 #include "support/screen_helpers.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
@@ -169,12 +170,7 @@ TEST_F(ReportStylesScreenTest, TheCatalogPrintsEveryStyleOfTheGroup) {
   QTest::keyClick(&form, Qt::Key_PageDown);
   QTest::keyClick(&form, Qt::Key_F7);
   std::vector<std::string> texts;
-  TRecordFields reader;
-  for (const std::string& line : PrintEngine().Recording.Items) {
-    TRecItem item;
-    DecodeRecItem(line, reader, item);
-    texts.push_back(item.Text);
-  }
+  for (const TRecItem& item : test::DecodedItems()) texts.push_back(item.Text);
   auto has = [&texts](const std::string& t) {
     return std::find(texts.begin(), texts.end(), t) != texts.end();
   };

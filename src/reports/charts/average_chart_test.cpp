@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/print_engine_fixture.h"
+#include "support/recorded_items.h"
 #include "support/temp_folder.h"
 
 namespace nrx {
@@ -91,12 +92,7 @@ TEST_F(AverageChartPrintTest, AStartAboveTheEndIsExchangedBeforePrinting) {
   EXPECT_EQ(50, s.AvgStart);
   EXPECT_EQ(250, s.AvgEnd);
   bool fifty = false;
-  TRecordFields reader;
-  for (const std::string& line : engine().Recording.Items) {
-    TRecItem item;
-    DecodeRecItem(line, reader, item);
-    fifty = fifty || item.Text == "50";
-  }
+  for (const TRecItem& item : test::DecodedItems()) fifty = fifty || item.Text == "50";
   EXPECT_TRUE(fifty);
 }
 

@@ -6,22 +6,14 @@
 #include <vector>
 
 #include "support/print_engine_fixture.h"
+#include "support/recorded_items.h"
 
 namespace nrx {
 namespace {
 
 class WeeklyStatisticsLineTest : public test::PrintEngineTest {
  protected:
-  static std::vector<TRecItem> Items() {
-    std::vector<TRecItem> out;
-    TRecordFields reader;
-    for (const std::string& line : engine().Recording.Items) {
-      TRecItem item;
-      DecodeRecItem(line, reader, item);
-      out.push_back(item);
-    }
-    return out;
-  }
+  static std::vector<TRecItem> Items() { return test::DecodedItems(); }
 };
 
 TEST_F(WeeklyStatisticsLineTest, PiecesGoToTheirColumnsInTheirColours) {

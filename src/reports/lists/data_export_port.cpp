@@ -1,28 +1,25 @@
 #include "reports/lists/data_export_port.h"
 
-#include <stdexcept>
+#include "foundation/installed_port.h"
 
 namespace nrx {
 namespace {
 
 class TNothingInstalledDataExport final : public TDataExportPort {
  public:
-  int ShowDataExport(int) override {
-    throw std::logic_error("reports: ShowDataExport called with nothing installed");
-  }
+  int ShowDataExport(int) override { NothingInstalled("reports", "ShowDataExport"); }
 };
 
-TDataExportPort* g_installed = nullptr;
+TInstalledPort<TDataExportPort, TNothingInstalledDataExport> g_port;
 
 }  // namespace
 
 void InstallDataExportPort(TDataExportPort* port) {
-  g_installed = port;
+  g_port.Installed = port;
 }
 
 TDataExportPort& DataExportPort() {
-  static TNothingInstalledDataExport nothing;
-  return g_installed ? *g_installed : nothing;
+  return g_port.Get();
 }
 
 }  // namespace nrx

@@ -6,6 +6,7 @@
 #include "foundation/text_numbers.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
+#include "print/setup/font_graphics_record.h"
 
 namespace nrx {
 
@@ -45,16 +46,12 @@ const std::array<const char*, 13> kOrderChoices = {"Alphabetical order",
                                                    "Game Pins over Average",
                                                    "Series Pins over average"};
 const std::array<const char*, 2> kScoreChoices = {"Entire Season", "This Week Only"};
-const std::array<const char*, 10> kFontChoices = {"MY Default Font/Graphics Set",
-                                                  "Standing Sheet",
-                                                  "Bowler/Team Histories",
-                                                  "Official Reports (Final Average, etc.)",
-                                                  "Misc. Reports (Bowler lists, ID lists)",
-                                                  "Recap Sheets",
-                                                  "League Rules,  Lane Assignments",
-                                                  "Financial Reports",
-                                                  "Score Sheets",
-                                                  "My custom report set #1"};
+// The font and graphics sets of the report classes, the default set named as a choice.
+const std::array<const char*, 10> kFontChoices = {
+    "MY Default Font/Graphics Set", ReportClassCaption(1), ReportClassCaption(2),
+    ReportClassCaption(3),          ReportClassCaption(4), ReportClassCaption(5),
+    ReportClassCaption(6),          ReportClassCaption(7), ReportClassCaption(8),
+    ReportClassCaption(9)};
 const std::array<const char*, 4> kHeadingChoices = {"Standing Sheet style", "Official Report",
                                                     "Unofficial Report", "Misc. Reports"};
 

@@ -498,4 +498,18 @@ void DrawPlainRecapForm(int team, int slot, int copy) {
   printer.PlainForm(team == 2 ? 2 : 1, slot == 2 ? 2 : 1, copy);
 }
 
+void UseRecapFormPage(TPrintEngine& e) {
+  e.ScaleToFit = false;
+  e.Landscape = false;
+  e.pageLM = e.pageRM = e.pageTM = 0.25f;
+  e.pageBM = 0.65f;
+  e.PageSizeWide = 8.5f;
+  e.PageSizeHi = 11.0f;
+}
+
+void RestoreMarginsAfterRecap(TPrintEngine& e) {
+  e.pageLM = e.pageRM = e.pageTM = 0.25f;
+  e.pageBM = 0.75f;
+}
+
 }  // namespace nrx

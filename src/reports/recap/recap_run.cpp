@@ -101,12 +101,7 @@ bool TRecapRun::Start() {
   }
   keptPrinter_ = e_.Printer();
   e_.SetPrinter(device_);
-  e_.ScaleToFit = false;
-  e_.Landscape = false;
-  e_.pageLM = e_.pageRM = e_.pageTM = 0.25f;
-  e_.pageBM = 0.65f;
-  e_.PageSizeWide = 8.5f;
-  e_.PageSizeHi = 11.0f;
+  UseRecapFormPage(e_);
   if (e_.PrnBeginReport(false, output_ == TRecapOutput::Test ? "" : kTitle, 0, 0, colour)) {
     printer->EndJob(true, error);
     e_.SetPrinter(keptPrinter_);
@@ -130,8 +125,7 @@ void TRecapRun::Finish() {
     e_.SetPrinter(keptPrinter_);
     e_.Scale = 1.0f;
   }
-  e_.pageLM = e_.pageRM = e_.pageTM = 0.25f;
-  e_.pageBM = 0.75f;
+  RestoreMarginsAfterRecap(e_);
   e_.PrinterScale = 1.0f;
 }
 

@@ -360,12 +360,7 @@ int RunReprintScores(const TReprintChoice& choice) {
       break;
     }
     e.SetPrinter(device);
-    e.ScaleToFit = false;
-    e.Landscape = false;
-    e.pageLM = e.pageRM = e.pageTM = 0.25f;
-    e.pageBM = 0.65f;
-    e.PageSizeWide = 8.5f;
-    e.PageSizeHi = 11.0f;
+    UseRecapFormPage(e);
     if (e.PrnBeginReport(false, "Scores Reprint", 0, 0, colour)) {
       printer->EndJob(true, error);
       e.SetPrinter(kept);
@@ -410,8 +405,7 @@ int RunReprintScores(const TReprintChoice& choice) {
     e.Scale = 1.0f;
     ++jobs;
   }
-  e.pageLM = e.pageRM = e.pageTM = 0.25f;
-  e.pageBM = 0.75f;
+  RestoreMarginsAfterRecap(e);
   return jobs;
 }
 

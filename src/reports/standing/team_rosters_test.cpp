@@ -21,6 +21,7 @@
 #include "print/styles/style_report.h"
 #include "support/league_print_fixture.h"
 #include "support/print_engine_fixture.h"
+#include "support/recorded_items.h"
 
 namespace nrx {
 namespace {
@@ -223,12 +224,8 @@ class TeamRostersTest : public test::LeaguePrintTest {
 
   static std::vector<TRecItem> Items() {
     std::vector<TRecItem> out;
-    TRecordFields reader;
-    for (const std::string& line : engine().Recording.Items) {
-      TRecItem item;
-      DecodeRecItem(line, reader, item);
+    for (const TRecItem& item : test::DecodedItems())
       if (item.Text.find_first_not_of(' ') != std::string::npos) out.push_back(item);
-    }
     return out;
   }
   static const TRecItem* Find(const std::string& text) {

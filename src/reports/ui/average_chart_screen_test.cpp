@@ -12,6 +12,7 @@
 #include "foundation/ini_file.h"
 #include "foundation/program_globals.h"
 #include "support/print_engine_fixture.h"
+#include "support/recorded_items.h"
 #include "support/screen_helpers.h"
 #include "support/temp_folder.h"
 
@@ -34,12 +35,8 @@ class AverageChartScreenTest : public test::PrintEngineTest {
     box->interpretText();
   }
   static bool Recorded(const std::string& text) {
-    TRecordFields reader;
-    for (const std::string& line : engine().Recording.Items) {
-      TRecItem item;
-      DecodeRecItem(line, reader, item);
+    for (const TRecItem& item : test::DecodedItems())
       if (item.Text == text) return true;
-    }
     return false;
   }
 

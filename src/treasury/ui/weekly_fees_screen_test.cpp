@@ -24,7 +24,7 @@
 #include "screens/ui/cell_table.h"
 #include "support/recorded_print_screen.h"
 #include "support/screen_helpers.h"
-#include "support/weekly_fees_fixture.h"
+#include "support/weekly_fees_screen_fixture.h"
 #include "treasury/fee_entry.h"
 #include "treasury/fee_grids.h"
 #include "treasury/weekly_fees_session.h"
@@ -37,35 +37,14 @@ using test::Ctl;
 // Model columns of the bowler grid count from 1; the grid's own from 0.
 constexpr int kCode = kColCode + 1, kPaid = kColPaid + 1;
 
-class WeeklyFeesScreen : public test::WeeklyFeesFixture {
+class WeeklyFeesScreen : public test::WeeklyFeesScreenFixture {
  protected:
-  void SetUp() override {
-    WeeklyFeesFixture::SetUp();
-    // Opening the treasurer files brings the treasurer to the league's week.
-    OpenLeague().Rules.Set(rules::CurrentWeek, std::int16_t{kTreasurerWeek});
-    WriteWeekOneCodes();
-    ASSERT_EQ(0, WriteTreasuryHeader(Stem()));
-    // Nobody paid in the weeks before: as once the screen pointed that out in this run,
-    // whichever test opens it first.
-    TreasuryFiles().IncompleteWeekShown.fill(true);
-    messages.Reset();
-  }
   // Week 1's fee codes on file, as the fee setup leaves them.
   static void WriteWeekOneCodes() {
     TTreasuryFiles& f = TreasuryFiles();
     if (f.FeeCodeFile.IsOpen) RecFileClose(f.FeeCodeFile);
     RecFileInit(f.FeeCodeFile, sizeof(TFeeCodeRec), FeeCodeFileName(Stem(), 1));
     ASSERT_EQ(0, WriteFeeCodes(f.FeeCodesByWeek[1]));
-  }
-  // The screen as ShowWeeklyFees opens it, shown without a modal loop.
-  std::unique_ptr<TfrmWeeklyFees> Open(int team) {
-    EXPECT_EQ(0, OpenWeeklyFeesFiles());
-    EXPECT_TRUE(CheckWeeklyFeesSetup());
-    auto form = std::make_unique<TfrmWeeklyFees>(team);
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    return form;
   }
   static void StartTyping(TCellView* view, int row, int column, const char* text) {
     view->setFocus();
@@ -78,6 +57,7 @@ class WeeklyFeesScreen : public test::WeeklyFeesFixture {
     editor->selectAll();
     QTest::keyClicks(editor, QString::fromLatin1(text));
   }
+  // A click whether or not the button is enabled: some cases click a disabled one.
   static void Click(QWidget* form, const char* name) {
     QTest::mouseClick(Ctl<QPushButton>(form, name), Qt::LeftButton);
   }

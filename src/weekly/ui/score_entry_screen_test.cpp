@@ -500,18 +500,7 @@ TEST_F(ScoreEntryScreenTest, AWeekTypedInGivesTheStandings) {
   EXPECT_TRUE(typed1);
   EXPECT_TRUE(typed2);
   EXPECT_EQ(0, OpenLeague().Rules.Get(rules::NeedsRecompute));
-  for (const auto& w : test::kWeekOutcome) {
-    const TStandingRow& row = LeagueTables().Rows[static_cast<std::size_t>(w.team)];
-    EXPECT_EQ(w.won, row.PeriodPointsWon) << "team " << w.team;
-    EXPECT_EQ(w.lost, row.PeriodPointsLost) << "team " << w.team;
-    EXPECT_EQ(w.place, row.PlaceByColumn10) << "team " << w.team;
-    for (int j = 0; j < 2; ++j) {
-      TBowlerRec b;
-      ASSERT_EQ(0, read_any_bowler(ids[w.team - 1][j], b));
-      EXPECT_EQ(w.averages[j], b.Get(bowler::CurrentAverage)) << "team " << w.team;
-      EXPECT_EQ(w.handicaps[j], b.Get(bowler::CurrentHandicap)) << "team " << w.team;
-    }
-  }
+  ExpectWeekOutcome();
   ExpectNoMessages();
 }
 
