@@ -14,7 +14,7 @@ namespace nrx {
 
 class TFieldColumns;
 
-// One column: its heading (may be empty), its width in the design's pixels (scaled to
+// One column: its heading (may be empty), its width in the form's own pixels (scaled to
 // the screen; 0 takes the rest of the list) and whether its field is right-aligned.
 struct TListColumn {
   std::string Caption;
