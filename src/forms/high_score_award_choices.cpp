@@ -1,5 +1,7 @@
 // The associations' parts of the high-score application: the bowler's verification line
 // and the award-choice section of the men's, youth and women's associations.
+#include <array>
+
 #include "forms/award_applications.h"
 #include "forms/award_forms_internal.h"
 #include "forms/form_items.h"
@@ -13,19 +15,16 @@ namespace {
 constexpr std::uint8_t kB = kFontBold;
 constexpr std::uint8_t kI = kFontItalic;
 
-// The bowler's verification line, by association.
-constexpr TFormItem kAbcVerification[] = {
-    FText(0.15f, 7.86f, "I verify that the spelling of my name", 8, kB),
-    FText(0.15f, 7.97f, "and choice of award/ring size are correct", 8, kB),
-    FHLine(2.5f, 8.1f, 2.8f),
-    FText(3.49f, 8.12f, "Signature of Bowler", 5),
-};
-constexpr TFormItem kAbcSportVerification[] = {
-    FText(0.15f, 7.86f, "I verify that the spelling of my name", 8, kB),
-    FText(0.15f, 7.97f, "and choice of award/ring size are correct", 8, kB),
-    FHLine(2.5f, 8.1f, 5.15f),
-    FText(4.49f, 8.12f, "Signature of Bowler", 5),
-};
+// The bowler's verification line: its two lines of text, the signature rule of `ruleLength` from
+// `ruleX` and its caption at `captionX`.
+constexpr std::array<TFormItem, 4> Verification(
+    float ruleLength, float captionX, const char* first = "I verify that the spelling of my name",
+    const char* second = "and choice of award/ring size are correct", float ruleX = 2.5f) {
+  return {FText(0.15f, 7.86f, first, 8, kB), FText(0.15f, 7.97f, second, 8, kB),
+          FHLine(ruleX, 8.1f, ruleLength), FText(captionX, 8.12f, "Signature of Bowler", 5)};
+}
+constexpr auto kAbcVerification = Verification(2.8f, 3.49f);
+constexpr auto kAbcSportVerification = Verification(5.15f, 4.49f);
 
 // The men's association's award-choice section.
 // The men's association's logo, title, ring notes and membership question.
@@ -124,12 +123,9 @@ constexpr TFormItem kAbcSportChoices[] = {
     SportChoice(5.5f, 7.1f, "800 Game Crystal Bowling Pin"),
 };
 
-constexpr TFormItem kYabaVerification[] = {
-    FText(0.15f, 7.86f, "I verify that the spelling of my name, choice of", 8, kB),
-    FText(0.15f, 7.97f, "award and jacket/shirt/ring size are correct", 8, kB),
-    FHLine(2.8f, 8.1f, 5.05f),
-    FText(4.75f, 8.12f, "Signature of Bowler", 5),
-};
+constexpr auto kYabaVerification =
+    Verification(5.05f, 4.75f, "I verify that the spelling of my name, choice of",
+                 "award and jacket/shirt/ring size are correct", 2.8f);
 
 // The youth association's award-choice section.
 constexpr TFormItem kYabaChoices[] = {
@@ -183,12 +179,7 @@ constexpr TFormItem kYabaChoices[] = {
     FText(6.75f, 9.55f, "Revised 02/02", 8),
 };
 
-constexpr TFormItem kWibcVerification[] = {
-    FText(0.15f, 7.86f, "I verify that the spelling of my name", 8, kB),
-    FText(0.15f, 7.97f, "and choice of award/ring size are correct", 8, kB),
-    FHLine(2.5f, 8.1f, 5.35f),
-    FText(4.75f, 8.12f, "Signature of Bowler", 5),
-};
+constexpr auto kWibcVerification = Verification(5.35f, 4.75f);
 
 constexpr TFormItem WibcChoice(float x, float y, const char* label) {
   return FCircle(x, y, 10, label, 8);
