@@ -1,5 +1,6 @@
 // The men's association's special-achievement strips, standard and Sport, several to a page.
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <string>
 
@@ -171,6 +172,43 @@ constexpr TChoiceAt kChoiceMarks[] = {
     {'9', 0, 0}, {':', 0, 1}, {';', 0, 2}, {'<', 0, 3}, {'@', 0, 4}, {'D', 1, 0}, {'F', 1, 1},
     {'C', 1, 2}, {'E', 1, 3}, {'G', 2, 0}, {'J', 2, 1}, {'K', 2, 2}, {'I', 2, 3}, {'L', 2, 4}};
 
+// Where a strip's closing lines stand: the secretary's three rows of rules with their
+// captions, the mailing band's box and text, and the form number.
+struct TClosingRows {
+  float Rules[3], Captions[3];
+  float Box, Band;
+  const char* FormNumber;
+  float FormNumberY;
+};
+// The secretary's block, the mailing band and the form number that close both strips.
+constexpr std::array<TFormItem, 21> ClosingLines(const TClosingRows& r) {
+  return {
+      FRuleField(0, r.Rules[0], 3.6f, sa::F(sa::Secretary), Filled),
+      FText(0, r.Captions[0], "Secretary Signature", 6, 0, kBlack, kTimes),
+      FRuleField(3.7f, r.Rules[0], 2.2f, sa::F(sa::Center), Filled),
+      FText(3.7f, r.Captions[0], "Name of Center", 6, 0, kBlack, kTimes),
+      FRuleField(6.0f, r.Rules[0], 1.95f, sa::F(sa::Certification), Filled),
+      FText(6.0f, r.Captions[0], "Certification #", 6, 0, kBlack, kTimes),
+      FRuleField(0, r.Rules[1], 3.6f, sa::F(sa::SecretaryStreet), Filled),
+      FText(0, r.Captions[1], "Street Address", 6, 0, kBlack, kTimes),
+      FRuleField(3.7f, r.Rules[1], 4.25f, sa::F(sa::League), Filled),
+      FText(3.7f, r.Captions[1], "Name of League/Tournament", 6, 0, kBlack, kTimes),
+      FRuleField(0, r.Rules[2], 3.1f, sa::F(sa::SecretaryCity), Filled),
+      FText(0, r.Captions[2], "City", 6, 0, kBlack, kTimes),
+      FRuleField(3.1f, r.Rules[2], 1.25f, sa::F(sa::SecretaryState), Filled),
+      FText(3.1f, r.Captions[2], "State/Prov", 6, 0, kBlack, kTimes),
+      FRuleField(4.35f, r.Rules[2], 1.05f, sa::F(sa::SecretaryZip), Filled),
+      FText(4.35f, r.Captions[2], "ZIP Code", 6, 0, kBlack, kTimes),
+      FRuleField(6.0f, r.Rules[2], 1.95f, sa::F(sa::Sanction), Filled),
+      FText(6.0f, r.Captions[2], "ABC Sanction Number", 6, 0, kBlack, kTimes),
+      // A bold sans face of a size that keeps the line inside its box.
+      FBox(1.4f, r.Box, 4.5f, 0.16f, kBlack, 0.002f),
+      FCentre(1.4f, r.Band, 4.5f,
+              "Mail application within 20 days to your local Bowling Association", 9, kB, kWhite),
+      FText(0, r.FormNumberY, r.FormNumber, 6, 0, kBlack, kTimes),
+  };
+}
+
 constexpr TFormItem kStrip[] = {
     Label(0, 0.26f, "Name "),
     FRuleField(0.38f, 0.23f, 3.52f, sa::F(sa::Name), Filled),
@@ -209,29 +247,6 @@ constexpr TFormItem kStrip[] = {
     FBox(0, 1.52f, 7.9f, 0.16f, RGB(226, 226, 226), 1.0f / 300.0f, RGB(226, 226, 226)),
     Label(0.15f, 1.51f,
           "* Member is eligible once per season. See Center Section of Playing Rules Book"),
-    FRuleField(0, 2.35f, 3.6f, sa::F(sa::Secretary), Filled),
-    FText(0, 2.5f, "Secretary Signature", 6, 0, kBlack, kTimes),
-    FRuleField(3.7f, 2.35f, 2.2f, sa::F(sa::Center), Filled),
-    FText(3.7f, 2.5f, "Name of Center", 6, 0, kBlack, kTimes),
-    FRuleField(6.0f, 2.35f, 1.95f, sa::F(sa::Certification), Filled),
-    FText(6.0f, 2.5f, "Certification #", 6, 0, kBlack, kTimes),
-    FRuleField(0, 2.6f, 3.6f, sa::F(sa::SecretaryStreet), Filled),
-    FText(0, 2.75f, "Street Address", 6, 0, kBlack, kTimes),
-    FRuleField(3.7f, 2.6f, 4.25f, sa::F(sa::League), Filled),
-    FText(3.7f, 2.75f, "Name of League/Tournament", 6, 0, kBlack, kTimes),
-    FRuleField(0, 2.85f, 3.1f, sa::F(sa::SecretaryCity), Filled),
-    FText(0, 3.0f, "City", 6, 0, kBlack, kTimes),
-    FRuleField(3.1f, 2.85f, 1.25f, sa::F(sa::SecretaryState), Filled),
-    FText(3.1f, 3.0f, "State/Prov", 6, 0, kBlack, kTimes),
-    FRuleField(4.35f, 2.85f, 1.05f, sa::F(sa::SecretaryZip), Filled),
-    FText(4.35f, 3.0f, "ZIP Code", 6, 0, kBlack, kTimes),
-    FRuleField(6.0f, 2.85f, 1.95f, sa::F(sa::Sanction), Filled),
-    FText(6.0f, 3.0f, "ABC Sanction Number", 6, 0, kBlack, kTimes),
-    // A bold sans face of a size that keeps the line inside its box.
-    FBox(1.4f, 3.12f, 4.5f, 0.16f, kBlack, 0.002f),
-    FCentre(1.4f, 3.1f, 4.5f, "Mail application within 20 days to your local Bowling Association",
-            9, kB, kWhite),
-    FText(0, 3.15f, "003-SPECACHAPP", 6, 0, kBlack, kTimes),
 };
 
 // The Sport set's strip: the bowler block lower, a day phone, and its own closing lines.
@@ -279,30 +294,11 @@ constexpr TFormItem kSportStrip[] = {
     FBox(0, 2.52f, 7.9f, 0.16f, RGB(226, 226, 226), 1.0f / 300.0f, RGB(226, 226, 226)),
     Label(0.15f, 2.51f,
           "* Member is eligible once per season. See Center Section of Playing Rules Book"),
-    FRuleField(0, 3.55f, 3.6f, sa::F(sa::Secretary), Filled),
-    FText(0, 3.7f, "Secretary Signature", 6, 0, kBlack, kTimes),
-    FRuleField(3.7f, 3.55f, 2.2f, sa::F(sa::Center), Filled),
-    FText(3.7f, 3.7f, "Name of Center", 6, 0, kBlack, kTimes),
-    FRuleField(6.0f, 3.55f, 1.95f, sa::F(sa::Certification), Filled),
-    FText(6.0f, 3.7f, "Certification #", 6, 0, kBlack, kTimes),
-    FRuleField(0, 3.8f, 3.6f, sa::F(sa::SecretaryStreet), Filled),
-    FText(0, 3.95f, "Street Address", 6, 0, kBlack, kTimes),
-    FRuleField(3.7f, 3.8f, 4.25f, sa::F(sa::League), Filled),
-    FText(3.7f, 3.95f, "Name of League/Tournament", 6, 0, kBlack, kTimes),
-    FRuleField(0, 4.05f, 3.1f, sa::F(sa::SecretaryCity), Filled),
-    FText(0, 4.2f, "City", 6, 0, kBlack, kTimes),
-    FRuleField(3.1f, 4.05f, 1.25f, sa::F(sa::SecretaryState), Filled),
-    FText(3.1f, 4.2f, "State/Prov", 6, 0, kBlack, kTimes),
-    FRuleField(4.35f, 4.05f, 1.05f, sa::F(sa::SecretaryZip), Filled),
-    FText(4.35f, 4.2f, "ZIP Code", 6, 0, kBlack, kTimes),
-    FRuleField(6.0f, 4.05f, 1.95f, sa::F(sa::Sanction), Filled),
-    FText(6.0f, 4.2f, "ABC Sanction Number", 6, 0, kBlack, kTimes),
-    // A bold sans face of a size that keeps the line inside its box.
-    FBox(1.4f, 4.42f, 4.5f, 0.16f, kBlack, 0.002f),
-    FCentre(1.4f, 4.4f, 4.5f, "Mail application within 20 days to your local Bowling Association",
-            9, kB, kWhite),
-    FText(0, 4.85f, "003-SBSPECACHAPP", 6, 0, kBlack, kTimes),
 };
+constexpr auto kStripClosing =
+    ClosingLines({{2.35f, 2.6f, 2.85f}, {2.5f, 2.75f, 3.0f}, 3.12f, 3.1f, "003-SPECACHAPP", 3.15f});
+constexpr auto kSportStripClosing = ClosingLines(
+    {{3.55f, 3.8f, 4.05f}, {3.7f, 3.95f, 4.2f}, 4.42f, 4.4f, "003-SBSPECACHAPP", 4.85f});
 
 // The Sport strip's notes go below its closing lines, where the paper form's positions
 // would print over its choices.
@@ -340,10 +336,13 @@ void SpecialAchievementStrip(const TAwardItems& earned, int index, int slot, boo
   }
   const TStripValues values(b, secretary, entry);
   const TFormContext c{filled, false, top, &values};
-  if (sport)
+  if (sport) {
     DrawFormItems(kSportStrip, c);
-  else
+    DrawFormItems(kSportStripClosing, c);
+  } else {
     DrawFormItems(kStrip, c);
+    DrawFormItems(kStripClosing, c);
+  }
   PrnPrintedBy(e, 6.3f * e.FormScale, (top + (sport ? 1.97f : 1.07f)) * e.FormScale);
   const float* rows = sport ? kSportRows : kRows;
   const auto& labels = sport ? kSportChoiceLabels : kChoiceLabels;
