@@ -2,12 +2,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "forms/award_applications.h"
 #include "forms/form_items.h"
+#include "league/records/bowler_record.h"
 #include "print/engine/paint_device.h"
 
 namespace nrx {
@@ -23,6 +25,17 @@ TAwardPrintList& PrintListOf(const TAwardApplicationSources& sources);
 // Starts the recorded report of an association's applications on letter-wide paper, in
 // colour unless the league prints in black ink only; its pages carry no heading.
 void StartAwardApplicationReport(std::string_view title, float pageLength);
+// Score `g` (from 0) of an earned award.
+int Games(const TAwardItem& entry, std::size_t g);
+// The games in the bowler's average entering the week, as the award's average is.
+int GamesEnteringWeek(const TBowlerRec& b);
+// Fills the circle of `size` points at (x, y) in the data colour.
+void MarkCircle(float x, float y, int size);
+
+// The high-score application's parts that differ by association (`kind` 1 men's, 2 women's,
+// 3 youth): the bowler's verification line, and the award-choice section with its logo.
+void DrawHighScoreVerification(int kind, bool sport, const TFormContext& c);
+void DrawHighScoreAwardChoices(int kind, const TAwardFormRec& rec, bool filled, bool sport);
 
 // The silver instruction band of the high-score and team score forms, its texts at `top`:
 // dark ink, the example boxes (`boxWidth` each, the sample in `sampleSize`), the circles and
