@@ -67,6 +67,18 @@ TLaneMovement SettleLaneMovement(TLaneMovement m, bool offered) {
   return m;
 }
 
+std::string ExportWeekWarning(int scoresEntered, const TScoringItems& items) {
+  if (scoresEntered == 0) return "No scores have been entered for this week";
+  if (items.ShortLineupSeen != 0)
+    return "Warning: Team " + std::to_string(items.LastShortLineupTeam) +
+           " is missing scores or has too many scores entered.";
+  return {};
+}
+
+bool LeagueNameTooLong(const TScoringSettings& sys, const std::filesystem::path& league) {
+  return sys.Limit_8_char && league.stem().string().size() > 8;
+}
+
 std::filesystem::path ScoringLogPath() {
   std::filesystem::path log = OpenLeague().LeaguePath;
   log.replace_extension(".LOG");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "league/files/league_settings.h"
 #include "scoring/lane_rotation.h"
@@ -35,6 +36,13 @@ bool MovementMovesPairs(int kind);
 // The lane movement as offered: an unknown kind, or any movement where it is not offered,
 // becomes none; a movement that moves no pairs moves one and swaps for kinds below 5.
 TLaneMovement SettleLaneMovement(TLaneMovement m, bool offered);
+
+// What the export page warns of the week going out: no scores entered yet, or a team
+// short of scores or with too many (empty when all is well).
+std::string ExportWeekWarning(int scoresEntered, const TScoringItems& items);
+// True when the system takes league file names of 8 characters at most and `league`'s
+// is longer.
+bool LeagueNameTooLong(const TScoringSettings& sys, const std::filesystem::path& league);
 
 // The open league's automatic scoring error log.
 std::filesystem::path ScoringLogPath();

@@ -113,5 +113,22 @@ TEST(NightOptionsPractice, UnitIndexAndUnknownUnitAsMinutes) {
   EXPECT_EQ(PracticeUnitAt(7), 'B');
 }
 
+TEST(NightOptionsExport, WeekWarningAndLongLeagueNames) {
+  TScoringItems items;
+  EXPECT_EQ(ExportWeekWarning(0, items), "No scores have been entered for this week");
+  EXPECT_EQ(ExportWeekWarning(1, items), "");
+  items.ShortLineupSeen = 1;
+  items.LastShortLineupTeam = 7;
+  EXPECT_EQ(ExportWeekWarning(1, items),
+            "Warning: Team 7 is missing scores or has too many scores entered.");
+  EXPECT_EQ(ExportWeekWarning(0, items), "No scores have been entered for this week");
+
+  TScoringSettings sys;
+  EXPECT_FALSE(LeagueNameTooLong(sys, "/leagues/THURSDAYNIGHT.LGE"));
+  sys.Limit_8_char = true;
+  EXPECT_TRUE(LeagueNameTooLong(sys, "/leagues/THURSDAYNIGHT.LGE"));
+  EXPECT_FALSE(LeagueNameTooLong(sys, "/leagues.long/THURSDAY.LGE"));
+}
+
 }  // namespace
 }  // namespace nrx

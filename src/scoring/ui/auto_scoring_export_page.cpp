@@ -15,6 +15,7 @@
 #include "foundation/message_dialog.h"
 #include "league/lifecycle/open_league.h"
 #include "scoring/front_desk_export.h"
+#include "scoring/night_options.h"
 #include "scoring/scoring_settings.h"
 #include "scoring/ui/auto_scoring_kit.h"
 #include "screens/ui/form_helpers.h"
@@ -135,8 +136,7 @@ void TfrmAutoScoring2::BuildExportPage() {
 }
 
 void TfrmAutoScoring2::ExportClicked() {
-  const std::string file = OpenLeague().LeaguePath.stem().string();
-  if (ScoringSettings().Limit_8_char && file.size() > 8) {
+  if (LeagueNameTooLong(ScoringSettings(), OpenLeague().LeaguePath)) {
     ShowDialog(
         "The length of the filename is over 8 characters. The scoring system does not "
         "support this. You should need to copy && rename this league before using the "

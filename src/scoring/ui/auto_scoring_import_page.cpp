@@ -31,6 +31,7 @@
 #include "scoring/score_import_run.h"
 #include "scoring/scoring_bridge.h"
 #include "scoring/scoring_settings.h"
+#include "scoring/special_import_file.h"
 #include "scoring/ui/auto_scoring_kit.h"
 #include "scoring/ui/import_details_screen.h"
 #include "scoring/ui/interface_file_picker.h"
@@ -130,11 +131,9 @@ void TfrmAutoScoring2::BuildImportPage() {
   connect(RzBitBtn1, &QPushButton::clicked, this, [this] { ImportClicked(true); });
   connect(btnSelectFile, &QPushButton::clicked, this, [this] {
     SaveScoringSettings();
-    std::string chosen = ShowInterfaceFilePicker();
+    const std::string chosen = ShowInterfaceFilePicker();
     if (chosen.empty()) return;
-    if (chosen.size() > 100) chosen.resize(100);
-    ImportRunOptions().SpecialFile = chosen;
-    lblSpecialFile->setText(ToQString(chosen));
+    lblSpecialFile->setText(ToQString(PickSpecialImportFile(chosen)));
   });
   connect(btnImportSelected, &QPushButton::clicked, this, &TfrmAutoScoring2::ImportSelectedClicked);
   connect(btnPreProcess, &QPushButton::clicked, this, &TfrmAutoScoring2::PreProcessClicked);
@@ -249,7 +248,7 @@ void TfrmAutoScoring2::ImportClicked(bool finished) {
 
 void TfrmAutoScoring2::ImportSelectedClicked() {
   const std::filesystem::path file = ImportRunOptions().SpecialFile;
-  if (file.empty() || !std::filesystem::exists(file)) {
+  if (!SpecialImportFileThere()) {
     ShowInfo("The file " + file.string() + " no longer exists.");
     ShowExportOptions();
     return;
@@ -265,7 +264,7 @@ void TfrmAutoScoring2::ImportSelectedClicked() {
 void TfrmAutoScoring2::PreProcessClicked() {
   SaveScoringSettings();
   const std::filesystem::path file = ImportRunOptions().SpecialFile;
-  if (!file.empty() && std::filesystem::exists(file) && ScoreImportEngineInstalled()) {
+  if (SpecialImportFileThere() && ScoreImportEngineInstalled()) {
     TScoresFileRead request;
     request.IgnoreIds = ckIgnoreID->isChecked();
     request.Nicknames = (RecapData().OptionWord & opt::Nicknames) != 0;

@@ -21,6 +21,7 @@
 #include "scoring/score_import_engine.h"
 #include "scoring/score_import_run.h"
 #include "scoring/score_sheet_titles.h"
+#include "scoring/special_import_file.h"
 #include "scoring/ui/orv_sheet.h"
 #include "screens/ui/form_helpers.h"
 
@@ -60,7 +61,7 @@ void TfrmAutoScoring2::BuildScoreSheetPage() {
   connect(Tabs, &QTabWidget::currentChanged, this, [this] {
     if (Tabs->currentWidget() != pgScoreSheets) return;
     const std::filesystem::path special = ImportRunOptions().SpecialFile;
-    const bool there = !special.empty() && std::filesystem::exists(special);
+    const bool there = SpecialImportFileThere();
     if (!there) ckSpecial->setChecked(false);
     ckSpecial->setVisible(there);
     ckSpecial->setText(

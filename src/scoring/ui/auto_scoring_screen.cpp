@@ -155,17 +155,10 @@ void TfrmAutoScoring2::RefreshAutoScoring() {
   const bool over = LeagueIsOver();
   lblWeek->setText(ToQString(ExportWeekLabel()));
   setWindowTitle(ToQString(AutoScoringCaption()));
-  const TScoringItems& items = RecapData().Scoring;
-  if (Rules().Get(rules::ScoresEntered) == 0) {
-    lblWeekStatus->setText(QStringLiteral("No scores have been entered for this week"));
-    lblWeekStatus->setVisible(true);
-  } else if (items.ShortLineupSeen != 0) {
-    lblWeekStatus->setText(ToQString("Warning: Team " + std::to_string(items.LastShortLineupTeam) +
-                                     " is missing scores or has too many scores entered."));
-    lblWeekStatus->setVisible(true);
-  } else {
-    lblWeekStatus->setVisible(false);
-  }
+  const std::string warning =
+      ExportWeekWarning(Rules().Get(rules::ScoresEntered), RecapData().Scoring);
+  if (!warning.empty()) lblWeekStatus->setText(ToQString(warning));
+  lblWeekStatus->setVisible(!warning.empty());
   filling_ = false;
   ShowExportOptions();
   RefreshImportStatus();
