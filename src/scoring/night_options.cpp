@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/text_case.h"
 #include "foundation/text_numbers.h"
 #include "league/lifecycle/open_league.h"
 #include "scoring/lineup_export.h"
