@@ -1,5 +1,8 @@
 // The automatic scoring screen: the night's lane, pinsetter and console options and
-// sending every shift's line-up to the center's scoring system.
+// sending every shift's line-up to the center's scoring system. Its pages live in
+// auto_scoring_export_page.cpp, auto_scoring_options_page.cpp, auto_scoring_import_page.cpp
+// and auto_scoring_score_sheets_page.cpp; the options of the export and options pages are
+// filled and stored in auto_scoring_night_options.cpp.
 #pragma once
 
 #include "screens/ui/screen_frame.h"
