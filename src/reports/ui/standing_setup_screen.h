@@ -122,6 +122,8 @@ class TfrmStanding final : public TScreenForm {
   void RedrawSample();
   int SelectedCode() const;
   void Leave();
+  // One file a tab: standing_setup_<tab>_tab.cpp.
+  void BuildLayoutTab();
   void BuildTemplatesTab();
   void BuildMessagesTab();
   void ChooseMessage(int box, bool create);
