@@ -28,6 +28,7 @@
 #include "print/engine/print_engine.h"
 #include "print/ui/image_selector.h"
 #include "print/ui/qt_paint_device.h"
+#include "reports/standing/sheet_switches.h"
 #include "reports/ui/standing_setup_screen.h"
 #include "reports/ui/standing_setup_widgets.h"
 #include "screens/ui/form_helpers.h"
@@ -86,16 +87,12 @@ void TfrmStanding::BuildDesignerTab() {
   ckWeb = MakeCheckBox(tab, "ckWeb", "WEB Standing Sheet");
   ckPress = MakeCheckBox(tab, "ckPress", "Press Sheet");
   auto* includes = new QVBoxLayout;
-  const std::pair<QCheckBox*, unsigned> bits[] = {{ckPrinted, 13}, {ckWeb, 14}, {ckPress, 15}};
-  for (const auto& [check, bit] : bits) {
+  int layout = 1;
+  for (QCheckBox* check : {ckPrinted, ckWeb, ckPress}) {
     includes->addWidget(check);
-    const std::uint8_t mask = static_cast<std::uint8_t>(1u << (bit - 8));
-    // Bits 13-15 of the word at 850 are bits 5-7 of its high byte.
-    check->setChecked((Rules().Get(rules::LeagueFlags5) & mask) != 0);
-    connect(check, &QCheckBox::clicked, this, [mask](bool on) {
-      const std::uint8_t b = Rules().Get(rules::LeagueFlags5);
-      Rules().Set(rules::LeagueFlags5, static_cast<std::uint8_t>(on ? b | mask : b & ~mask));
-    });
+    check->setChecked(SheetPicturesIncluded(layout));
+    connect(check, &QCheckBox::clicked, this,
+            [n = layout++](bool on) { SetSheetPicturesIncluded(n, on); });
   }
   grid->addLayout(includes, 2, 1);
   lstGraphics = new QListWidget(tab);
@@ -197,9 +194,9 @@ void TfrmStanding::ShowDesignerPage(int pageKind) {
   TPrintEngine& e = PrintEngine();
   pageKind_ = pageKind;
   const int pages = std::max(1, int(e.TotalPages));
-  const int shown = pageKind == 3 ? pages : std::min(pageKind, pages);
+  const int shown = DesignerShownPage(pageKind, pages);
   const int ppi = 96;
-  const float length = Rules().Get(rules::SheetPaperLength) == 14 ? 14.0f : 11.0f;
+  const float length = SheetPaperInches();
   QImage page = WhitePage(int(8.5f * ppi * designerScale_), int(length * ppi * designerScale_));
   if (auto device = PaintOnImage(page)) {
     const float keptScale = e.Scale;

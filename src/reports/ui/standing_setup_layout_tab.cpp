@@ -27,6 +27,7 @@
 #include "print/ui/qt_paint_device.h"
 #include "print/ui/report_styles_screen.h"
 #include "reports/standing/sheet_items.h"
+#include "reports/standing/sheet_switches.h"
 #include "reports/standing/standing_items.h"
 #include "reports/standing/standing_sheet.h"
 #include "reports/ui/standing_setup_screen.h"
@@ -280,15 +281,15 @@ void TfrmStanding::ShowItemOptions() {
   }
   pnlMisc->setVisible(item.Panel == TItemPanel::PressSheet);
   ShowItemPanel(code, item.Panel);
-  const TLeagueRules& r = Rules();
-  SetNumber(edAboveG, r.Get(rules::PressGameAbove));
-  SetNumber(edAboveS, r.Get(rules::PressSeriesAbove));
-  SetNumber(edHighScores, r.Get(rules::PressPlaces));
-  SetNumber(edPlaces, r.Get(rules::PressTopPlaces));
-  SetNumber(edAve, r.Get(rules::PressTopAverages));
-  ckPressDown->setChecked((r.Get(rules::PressSheetFlags) & 1) != 0);
-  ckPressByDiv->setChecked(r.Get(rules::PressByDivision) != 0);
-  ckPressBySex->setChecked(r.Get(rules::PressBySex) != 0);
+  const TSheetPressOptions press = ReadSheetPressOptions();
+  SetNumber(edAboveG, press.GameAbove);
+  SetNumber(edAboveS, press.SeriesAbove);
+  SetNumber(edHighScores, press.Places);
+  SetNumber(edPlaces, press.TopPlaces);
+  SetNumber(edAve, press.TopAverages);
+  ckPressDown->setChecked(press.Down);
+  ckPressByDiv->setChecked(press.ByDivision);
+  ckPressBySex->setChecked(press.BySex);
   const int styleNumber = SheetItemStyle(code);
   edStyleNum->setVisible(styleNumber != 0);
   btnStyle->setVisible(styleNumber != 0);
@@ -345,20 +346,9 @@ void TfrmStanding::StoreItemOptions() {
 
 void TfrmStanding::StorePressOptions() {
   if (filling_) return;
-  TLeagueRules& r = Rules();
-  const auto word = [](const QLineEdit* e) {
-    return static_cast<std::int16_t>(std::clamp(Number(e), 0, 9999));
-  };
-  r.Set(rules::PressGameAbove, word(edAboveG));
-  r.Set(rules::PressSeriesAbove, word(edAboveS));
-  r.Set(rules::PressPlaces, static_cast<std::uint8_t>(std::clamp(Number(edHighScores), 0, 20)));
-  r.Set(rules::PressTopPlaces, word(edPlaces));
-  r.Set(rules::PressTopAverages, word(edAve));
-  const std::uint8_t flags = r.Get(rules::PressSheetFlags);
-  r.Set(rules::PressSheetFlags,
-        static_cast<std::uint8_t>(ckPressDown->isChecked() ? flags | 1 : flags & ~1));
-  r.Set(rules::PressByDivision, std::uint8_t{ckPressByDiv->isChecked()});
-  r.Set(rules::PressBySex, std::uint8_t{ckPressBySex->isChecked()});
+  StoreSheetPressOptions({Number(edAboveG), Number(edAboveS), Number(edHighScores),
+                          Number(edPlaces), Number(edAve), ckPressDown->isChecked(),
+                          ckPressByDiv->isChecked(), ckPressBySex->isChecked()});
 }
 
 bool TfrmStanding::eventFilter(QObject* watched, QEvent* e) {

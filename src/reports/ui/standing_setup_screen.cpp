@@ -27,18 +27,13 @@
 #include "print/preview/preview_paging.h"
 #include "print/ui/print_screen.h"
 #include "print/ui/qt_paint_device.h"
+#include "reports/standing/sheet_switches.h"
 #include "reports/standing/standing_sheet.h"
 #include "reports/ui/standing_setup_widgets.h"
 #include "screens/ui/form_helpers.h"
 #include "screens/ui/screen_fit.h"
 
 namespace nrx {
-
-namespace {
-
-constexpr std::uint16_t kBriefHeadingsBit = 1u << 5;
-
-}  // namespace
 
 TfrmStanding::TfrmStanding(int mode, QWidget* parent)
     : TScreenForm(parent, "Standing_Sheet_Setup"), mode_(mode) {
@@ -86,13 +81,7 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   bar->addWidget(lblHints, 1);
   root->addLayout(bar);
 
-  connect(ckBriefHeadings, &QCheckBox::clicked, this, [](bool on) {
-    TLeagueRules& r = Rules();
-    const std::uint16_t flags = r.Get(rules::SheetFlags2);
-    r.Set(rules::SheetFlags2,
-          static_cast<std::uint16_t>(on ? flags | kBriefHeadingsBit : flags & ~kBriefHeadingsBit));
-    FontGraphics().LeagueSet.Set(font_graphics::CompactHeading, std::uint8_t{on});
-  });
+  connect(ckBriefHeadings, &QCheckBox::clicked, this, [](bool on) { SetSheetBriefHeadings(on); });
   connect(ckForceDefaults, &QCheckBox::clicked, this,
           [](bool on) { FontGraphics().UseDefaultFonts = on; });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
@@ -118,7 +107,7 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   });
   edDescription2->installEventFilter(this);
 
-  ckBriefHeadings->setChecked((Rules().Get(rules::SheetFlags2) & kBriefHeadingsBit) != 0);
+  ckBriefHeadings->setChecked(SheetBriefHeadings());
   ckForceDefaults->setChecked(FontGraphics().UseDefaultFonts);
   FillItemLists();
   ShowPictureOptions();
@@ -157,7 +146,7 @@ void TfrmStanding::RedrawSample() {
     e.Enable_Color = keptColour;
     e.Scale = keptScale;
   }
-  const float length = Rules().Get(rules::SheetPaperLength) == 14 ? 14.0f : 11.0f;
+  const float length = SheetPaperInches();
   sample_ = page.copy(0, 0, page.width(), int(length * ppi * kStandingSampleScale));
   Image1->setPixmap(QPixmap::fromImage(sample_));
   Image1->resize(sample_.size());

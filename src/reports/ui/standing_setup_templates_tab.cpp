@@ -9,19 +9,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
-#include <system_error>
-#include <vector>
 
 #include "foundation/file_groups.h"
 #include "foundation/message_dialog.h"
-#include "foundation/program_globals.h"
-#include "foundation/text_numbers.h"
 #include "foundation/ui/qt_text.h"
-#include "league/lifecycle/open_league.h"
-#include "league/records/rules_record.h"
+#include "reports/standing/sheet_switches.h"
 #include "reports/standing/sheet_templates.h"
 #include "reports/ui/standing_setup_screen.h"
 #include "reports/ui/standing_setup_widgets.h"
@@ -31,10 +25,7 @@ namespace nrx {
 
 void TfrmStanding::NameChanged(const QString& text, QLineEdit* other) {
   if (filling_) return;
-  std::string name = TrimText(FromQString(text));
-  if (name.size() > 31) name.resize(31);
-  Rules().Set(rules::SheetLayoutName, name);
-  other->setText(ToQString(name));
+  other->setText(ToQString(StoreSheetLayoutName(FromQString(text))));
 }
 
 void TfrmStanding::BuildTemplatesTab() {
@@ -116,17 +107,8 @@ void TfrmStanding::BuildTemplatesTab() {
 
 void TfrmStanding::ReadTemplateList() {
   lstStandingTemplates->clear();
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (const auto& entry :
-       std::filesystem::directory_iterator(Program().StandingSheetTemplatesFolder, ec)) {
-    const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file(ec) && name.size() > 4 &&
-        QString::fromStdString(name).endsWith(".sst", Qt::CaseInsensitive))
-      names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  for (const std::string& name : names) lstStandingTemplates->addItem(ToQString(name));
+  for (const std::string& name : StandingTemplateNames())
+    lstStandingTemplates->addItem(ToQString(name));
   for (QPushButton* b : {btnReadP, btnReadW, btnReadPS, btnDeleteTemplate}) b->setEnabled(false);
 }
 
