@@ -7,6 +7,10 @@
 
 #include <algorithm>
 
+#include "foundation/record_image.h"
+#include "league/lifecycle/open_league.h"
+#include "league/records/rules_record.h"
+
 namespace nrx {
 
 inline QLineEdit* SetupEdit(QWidget* parent, const char* name, int maxLength) {
@@ -22,6 +26,18 @@ inline QLineEdit* LayoutNameEdit(QWidget* parent, const char* name) {
   e->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9 _]*")), e));
   return e;
+}
+
+// A bit of the open league's rules, as the setup's switches read and write it.
+template <class T>
+bool BitOf(At<T> field, unsigned mask) {
+  return (Rules().Get(field) & mask) != 0;
+}
+
+template <class T>
+void SetBitOf(At<T> field, unsigned mask, bool on) {
+  const T v = Rules().Get(field);
+  Rules().Set(field, static_cast<T>(on ? v | mask : v & ~mask));
 }
 
 // A white page of 96 pixels an inch for the builder to draw on.
