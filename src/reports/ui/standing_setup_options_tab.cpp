@@ -1,5 +1,6 @@
-// The standing-sheet setup's Options, Logo, Watermark tab: the sheet's switches, its
-// fonts and graphics, and the logo, watermark and bowling-center pictures.
+// The standing-sheet setup's Options, Logo, Watermark tab: the brief heading, the
+// sheet's switches, its fonts and graphics, and the logo, watermark and bowling-center
+// pictures.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -23,8 +24,10 @@
 #include "print/ui/font_graphics_screen.h"
 #include "print/ui/font_set_screen.h"
 #include "print/ui/set_pictures.h"
+#include "reports/standing/sheet_switches.h"
 #include "reports/ui/standing_setup_screen.h"
 #include "reports/ui/standing_setup_widgets.h"
+#include "screens/ui/screen_fit.h"
 
 namespace nrx {
 
@@ -35,7 +38,14 @@ constexpr int kSheetClass = 1;
 
 }  // namespace
 
-void TfrmStanding::BuildOptionsTab(QVBoxLayout* box) {
+void TfrmStanding::BuildOptionsTab() {
+  auto* optionsTab = new QWidget;
+  auto* box = new QVBoxLayout(optionsTab);
+  ckBriefHeadings = MakeCheckBox(optionsTab, "ckBriefHeadings",
+                                 "All pages after page 1 will have a brief page heading");
+  ckForceDefaults = MakeCheckBox(optionsTab, "ckForceDefaults", "Use My Default Fonts & Graphics");
+  box->addWidget(ckBriefHeadings);
+  box->addWidget(ckForceDefaults);
   auto add = [this, box](const char* name, const char* caption) {
     QCheckBox* c = MakeCheckBox(box->parentWidget(), name, caption);
     box->addWidget(c);
@@ -106,6 +116,14 @@ void TfrmStanding::BuildOptionsTab(QVBoxLayout* box) {
     ckForceDefaults->setChecked(FontGraphics().UseDefaultFonts);
     SelectFontGraphicsSet(kSheetClass, false);
   });
+  box->addStretch();
+  PageControl1->addTab(new TScrollPanel(optionsTab), "  Options, Logo, Watermark  ");
+
+  connect(ckBriefHeadings, &QCheckBox::clicked, this, [](bool on) { SetSheetBriefHeadings(on); });
+  connect(ckForceDefaults, &QCheckBox::clicked, this,
+          [](bool on) { FontGraphics().UseDefaultFonts = on; });
+  ckBriefHeadings->setChecked(SheetBriefHeadings());
+  ckForceDefaults->setChecked(FontGraphics().UseDefaultFonts);
 }
 
 void TfrmStanding::BuildPictureOptions(QVBoxLayout* box) {

@@ -1,10 +1,9 @@
-// The standing-sheet setup's frame: its tabs, the Options tab's heading and font
-// switches, the buttons below the tabs (the layout kinds, preview, print, help) and what
-// every way out stores. Each tab is built in standing_setup_<tab>_tab.cpp.
+// The standing-sheet setup's frame: its tabs, the buttons below them (the layout kinds,
+// preview, print, help), the sample of page 1 and what every way out stores. Each tab is built in
+// standing_setup_<tab>_tab.cpp.
 #include "reports/ui/standing_setup_screen.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,7 +15,6 @@
 
 #include <algorithm>
 
-#include "foundation/font_set_file.h"
 #include "foundation/help_calls.h"
 #include "foundation/program_globals.h"
 #include "league/lifecycle/league_open.h"
@@ -46,18 +44,7 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
 
   BuildLayoutTab();
 
-  // Options tab: the heading and font switches.
-  auto* optionsTab = new QWidget;
-  auto* optionsBox = new QVBoxLayout(optionsTab);
-  ckBriefHeadings = MakeCheckBox(optionsTab, "ckBriefHeadings",
-                                 "All pages after page 1 will have a brief page heading");
-  ckForceDefaults = MakeCheckBox(optionsTab, "ckForceDefaults", "Use My Default Fonts & Graphics");
-  optionsBox->addWidget(ckBriefHeadings);
-  optionsBox->addWidget(ckForceDefaults);
-  BuildOptionsTab(optionsBox);
-  optionsBox->addStretch();
-  PageControl1->addTab(new TScrollPanel(optionsTab), "  Options, Logo, Watermark  ");
-
+  BuildOptionsTab();
   BuildMessagesTab();
   BuildDesignerTab();
   BuildTemplatesTab();
@@ -81,9 +68,6 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
   bar->addWidget(lblHints, 1);
   root->addLayout(bar);
 
-  connect(ckBriefHeadings, &QCheckBox::clicked, this, [](bool on) { SetSheetBriefHeadings(on); });
-  connect(ckForceDefaults, &QCheckBox::clicked, this,
-          [](bool on) { FontGraphics().UseDefaultFonts = on; });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
     ShowPictureOptions();
     StoreLayout();
@@ -105,10 +89,7 @@ TfrmStanding::TfrmStanding(int mode, QWidget* parent)
     SaveMessageEdits();
     ShowPrintScreen(this, "Standing Sheet Setup");
   });
-  edDescription2->installEventFilter(this);
 
-  ckBriefHeadings->setChecked(SheetBriefHeadings());
-  ckForceDefaults->setChecked(FontGraphics().UseDefaultFonts);
   FillItemLists();
   ShowPictureOptions();
   RedrawSample();

@@ -147,7 +147,7 @@ class TfrmStanding final : public TScreenForm {
     bool Reshow = false;  // the item options are shown again after a click
   };
   void BuildItemPanels(QVBoxLayout* options);
-  void BuildOptionsTab(QVBoxLayout* box);
+  void BuildOptionsTab();
   void AddSwitch(QCheckBox* box, std::function<bool()> get, std::function<void(bool)> set,
                  bool reshow = false);
   void AddWordSwitch(QCheckBox* box, At<std::uint16_t> field, unsigned bit, bool reshow = false);

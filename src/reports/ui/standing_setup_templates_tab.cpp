@@ -66,6 +66,7 @@ void TfrmStanding::BuildTemplatesTab() {
   grid->addWidget(GroupBox5, 1, 1);
   PageControl1->addTab(tab, " Load/Save Layout as Template ");
 
+  edDescription2->installEventFilter(this);
   connect(edDescription2, &QLineEdit::textEdited, this,
           [this](const QString& text) { NameChanged(text, edDescription); });
   connect(lstStandingTemplates, &QListWidget::currentRowChanged, this, [this](int row) {
