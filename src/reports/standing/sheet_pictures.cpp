@@ -112,4 +112,9 @@ float ZoomedOut(float scale) {
   return scale > 0.4f ? scale - 0.1f : scale;
 }
 
+int DesignerShownPage(int pageKind, int totalPages) {
+  const int pages = std::max(1, totalPages);
+  return pageKind == 3 ? pages : std::min(pageKind, pages);
+}
+
 }  // namespace nrx

@@ -79,4 +79,8 @@ bool RoomForPicture(int picturesOnPage);
 float ZoomedIn(float scale);
 float ZoomedOut(float scale);
 
+// The page the designer draws for a page kind (1 first, 2 middle, 3 last) of a sheet of
+// totalPages pages: the first, the second and the last, within the pages there are.
+int DesignerShownPage(int pageKind, int totalPages);
+
 }  // namespace nrx

@@ -87,6 +87,14 @@ TEST_F(SheetPicturesTest, ZoomingKeepsEverySlotAsItWas) {
   EXPECT_NEAR(0.35f, ZoomedOut(0.45f), 1e-6);
 }
 
+TEST_F(SheetPicturesTest, TheDesignerShowsTheFirstSecondOrLastPageThatExists) {
+  struct {
+    int kind, pages, shown;
+  } const cases[] = {{1, 0, 1}, {2, 1, 1}, {3, 1, 1}, {2, 5, 2}, {3, 5, 5}, {1, 5, 1}};
+  for (const auto& c : cases)
+    EXPECT_EQ(c.shown, DesignerShownPage(c.kind, c.pages)) << c.kind << " of " << c.pages;
+}
+
 TEST_F(SheetPicturesTest, APictureMovedOnThePageTakesItsInchesFromThePixels) {
   TPlacedPicture p = Picture("a.png", 1, 2, 2, 1);
   const TSheetPixelRect at = PictureOnPage(p, page);

@@ -1,11 +1,13 @@
 #include "reports/standing/sheet_templates.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "foundation/damaged_file.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
 #include "foundation/record_file.h"
+#include "foundation/text_case.h"
 #include "foundation/text_numbers.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
@@ -108,6 +110,20 @@ int LoadLayoutTemplate(int n, std::string_view typed) {
   LoadStandingSetup(n);
   ShowInfo("Template has been loaded");
   return 0;
+}
+
+std::vector<std::string> StandingTemplateNames() {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(Program().StandingSheetTemplatesFolder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file(ec) && name.size() > 4 &&
+        LowerCaseText(std::string_view(name).substr(name.size() - 4)) == ".sst")
+      names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace nrx

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nrx {
 
@@ -14,6 +15,9 @@ std::filesystem::path StandingTemplateFile(std::string_view layoutName);
 // A template named by the user, inside the templates folder; false for a blank name
 // or one that leads anywhere else (an absolute path, "..", a link out of the folder).
 bool ResolveStandingTemplate(std::string_view typed, std::filesystem::path& file);
+
+// The template files in the templates folder (a ".sst" ending in any case), sorted.
+std::vector<std::string> StandingTemplateNames();
 
 // Stores the live options into the layout being edited and saves it as the template of
 // its name, asking before an existing file is replaced. 0 saved, -1 not.

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "foundation/font_set_file.h"
 #include "foundation/message_dialog.h"
@@ -155,6 +157,15 @@ TEST_F(SheetTemplatesTest, AMissingOrDamagedTemplateIsReportedAndTheLayoutKept) 
   }
   EXPECT_EQ(-1, LoadLayoutTemplate(2, "  "));
   ExpectMessages({"You must select a template to load"});
+}
+
+TEST_F(SheetTemplatesTest, TheListHoldsTheTemplateFilesOfAnyCaseSorted) {
+  for (const char* name : {"b.SST", "a.sst", "notes.txt", ".sst", "c.sst.bak"})
+    std::ofstream(Folder() / name) << "x";
+  fs::create_directory(Folder() / "d.sst");
+  EXPECT_EQ(StandingTemplateNames(), (std::vector<std::string>{"a.sst", "b.SST"}));
+  Program().StandingSheetTemplatesFolder = dir.Path() / "missing";
+  EXPECT_TRUE(StandingTemplateNames().empty());
 }
 
 }  // namespace

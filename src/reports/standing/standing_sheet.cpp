@@ -23,6 +23,7 @@
 #include "reports/lists/high_scores.h"
 #include "reports/lists/press_top_scores.h"
 #include "reports/standing/sheet_items.h"
+#include "reports/standing/sheet_switches.h"
 #include "reports/standing/standing_items.h"
 #include "reports/standing/team_rosters.h"
 #include "reports/standing/team_standings.h"
@@ -437,7 +438,7 @@ void PrintStandingSheet(std::uint8_t output, std::uint8_t, std::uint8_t startOpt
     e.SaveToFile = true;
     e.ReportFileName =
         StandingPageFileName(LeagueFilePath(), r.Get(rules::CurrentWeek), part).string();
-    const float pageLength = r.Get(rules::SheetPaperLength) == 14 ? 14.0f : 11.0f;
+    const float pageLength = SheetPaperInches();
     const bool colour = !Bit(r.Get(rules::SheetFlags), 2);
     const std::string source =
         TrimText(r.Get(rules::LeagueName)) + "  \t" + LayoutLabel(layout) + "  ";

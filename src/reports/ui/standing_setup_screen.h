@@ -122,6 +122,8 @@ class TfrmStanding final : public TScreenForm {
   void RedrawSample();
   int SelectedCode() const;
   void Leave();
+  // One file a tab: standing_setup_<tab>_tab.cpp.
+  void BuildLayoutTab();
   void BuildTemplatesTab();
   void BuildMessagesTab();
   void ChooseMessage(int box, bool create);
@@ -136,7 +138,8 @@ class TfrmStanding final : public TScreenForm {
   void FramePicture(int index);
   void AddPicture(const TPlacedPicture& picture);
   bool OnDesigner() const;
-  // The option panels and the Options tab (standing_setup_options.cpp).
+  // The selected item's option panels and the switches they and the Options tab share
+  // (standing_setup_item_panels.cpp).
   struct TSheetSwitch {
     QCheckBox* Box;
     std::function<bool()> Get;
@@ -144,7 +147,7 @@ class TfrmStanding final : public TScreenForm {
     bool Reshow = false;  // the item options are shown again after a click
   };
   void BuildItemPanels(QVBoxLayout* options);
-  void BuildOptionsTab(QVBoxLayout* box);
+  void BuildOptionsTab();
   void AddSwitch(QCheckBox* box, std::function<bool()> get, std::function<void(bool)> set,
                  bool reshow = false);
   void AddWordSwitch(QCheckBox* box, At<std::uint16_t> field, unsigned bit, bool reshow = false);
@@ -155,7 +158,7 @@ class TfrmStanding final : public TScreenForm {
   void LogoSwitched(bool on);
   // The message icon controls of the Edit Messages tab.
   void BuildMessageIcon(QBoxLayout* box);
-  // The message editor's tool bar and status panels (standing_setup_editor.cpp).
+  // The message editor's tool bar and status panels (standing_setup_message_editor.cpp).
   void BuildEditorBar(QBoxLayout* box);
   void ShowEditorStatus();
   void NewEditorFile();
