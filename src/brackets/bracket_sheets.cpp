@@ -176,6 +176,7 @@ int PrintBracketScoreSheets(bool preview) {
   // Centred right of the time stamp, which stands at the footer's left.
   p.FooterStyle.Set(style::X, 1.8f);
   p.FooterStyle.Set(style::Width, 6.0f);
+  p.FooterBoxed = true;
   Heading("Brackets Score Sheets", true);
   p.PrnNewLine();
   p.PrnNewLine();
@@ -194,6 +195,7 @@ int PrintBracketScoreSheets(bool preview) {
   }
   const int result = p.PrnCloseReportPreview(preview, static_cast<char>(kPreviewPrint));
   p.FooterText = footer;
+  p.FooterBoxed = false;
   InitStyleRecord(p.FooterStyle, "Arial", 0, kNoFill, 0, 0, kAlignCentre, kBlue, 7);
   return result;
 }

@@ -463,7 +463,11 @@ void TPrintEngine::DrawCommand(std::string_view text, const TStyleRec& in, float
   } else if (text == "LLL") {
     PrnDrawLine(colour, code, static_cast<float>(size), x, absY, w, h);
   } else if (text == "LLBOX") {
-    PrnDrawBox(size, colour, code, x, absY, w, h);
+    // A box placed at the footer's Y is pulled up with the footer's texts to the foot of
+    // the printable area, and reaches a little below their last line.
+    const float top =
+        absY >= kFooterY ? PixelsToInchesY(PrintableHeightPx) - h + kFooterBoxBelow : absY;
+    PrnDrawBox(size, colour, code, x, top, w, h);
   } else if (text == "LLELLIPSE") {
     PrnDrawEllipse(size, colour, code, x, absY, w, h);
   } else if (text.substr(0, 5) == "LLPIX") {

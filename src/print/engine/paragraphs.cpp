@@ -102,7 +102,7 @@ void TPrintEngine::PrnWrapText(std::string_view text, std::uint8_t fontStyle) {
     rest = Trimmed(rest.substr(word.size()));
     ParaStyle.Set(style::X, CurXIn);
     if (!PrnWordFits(word, ParaStyle)) {
-      if (!PrnFitOrNewPage(0.4f)) PrnNewLine();
+      if (!PrnParaFitOrNewPage(0.4f, true)) PrnNewLine();
       ParaStyle.Set(style::X, ParaLeft + ParaWrapLeft);
     }
     PrnText(word, ParaStyle);
@@ -129,14 +129,14 @@ void TPrintEngine::PrnParaNewLineFit(float height) {
   }
   PrnNewLine();
   if (ParaHalfLine) PrnHalfLine();
-  PrnFitOrNewPage(height);
+  PrnParaFitOrNewPage(height, false);
   CurXIn = ParaLeft + ParaOffset;
   ParaStyle.Set(style::X, CurXIn);
 }
 
 void TPrintEngine::PrnParaIndent(float indent) {
   PrnNewLine();
-  PrnFitOrNewPage(0.25f);
+  PrnParaFitOrNewPage(0.25f, false);
   CurXIn = ParaLeft + indent;
 }
 

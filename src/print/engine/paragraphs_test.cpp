@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,38 @@ TEST_F(FormPrinting, ParagraphsWrapBeforeEachWordThatDoesNotFit) {
   EXPECT_EQ(Find(w, "abcdefgh").x, 150);
   EXPECT_GT(Find(w, "cd").y, Find(w, "abcdefgh").y)
       << "a word wider than the paragraph stands on its own line";
+}
+
+TEST_F(FormPrinting, AParagraphReachingTheFooterGoesOnOnTheNextPage) {
+  // Eleven-inch pages; the footer's time stamp prints at the foot of each.
+  engine().BottomLimit = 11.0f;
+  const struct {
+    int size;
+    float spacing;
+  } cases[] = {{10, 1.0f}, {14, 1.0f}, {12, 1.6f}};
+  for (const auto& c : cases) {
+    page.calls.clear();
+    engine().LineSpacing = c.spacing;
+    engine().PrnParaBegin("Arial", c.size, kBlack, false, 7.0f, 1.0f, 0.5f, 0, 0);
+    std::string text;
+    for (int i = 0; i < 1500; ++i) text += "word" + std::to_string(i) + " ";
+    engine().PrnWrapText(text, 0);
+    const int line = 41 * c.size / 10;
+    int pages = 0, lowest = 0;
+    for (const Drawn& d : Texts()) {
+      if (d.text.find("  Page ") == std::string::npos) {
+        lowest = std::max(lowest, d.y + line);
+        continue;
+      }
+      ++pages;
+      EXPECT_LE(lowest, d.y) << "size " << c.size << " spacing " << c.spacing << " page " << pages
+                             << " runs into the time stamp";
+      lowest = 0;
+    }
+    EXPECT_GE(pages, 1) << c.size;
+    const auto t = Texts();
+    EXPECT_EQ(t.back().text, "word1499") << "the paragraph goes on to its last word";
+  }
 }
 
 TEST_F(FormPrinting, CharacterBoxesFromACountOrAPattern) {

@@ -186,6 +186,28 @@ bool TPrintEngine::PrnFitOrNewPage(float height) {
   return true;
 }
 
+float TPrintEngine::FooterRoom() {
+  const bool stamp = ProgramSettings().TimeStamp;
+  if (!stamp && FooterText.empty() && !NoticeOn) return 0;
+  // The footer's texts stand at the foot of the printable area, the notice the tallest.
+  int size = std::max<int>(FooterStyle.Get(style::Size), stamp ? 7 : 0);
+  if (NoticeOn) size = std::max(size, 9);
+  SetCanvasFont(FooterStyle.Get(style::FontName), ScaleFontSize(size), kFontBold | kFontItalic,
+                kBlack);
+  return PixelsToInchesY(Metrics().TextHeight("A")) + 0.03f;
+}
+
+bool TPrintEngine::PrnParaFitOrNewPage(float height, bool lineAhead) {
+  const int line = std::max(LineTallest, LineHeightPx);
+  const double lines = lineAhead ? 1.0 + LineSpacing : 1.0;
+  const float next = PixelsToInchesY(static_cast<int>(std::ceil(line * lines)));
+  const float footerTop = PageSizeHi - pageTM - pageBM - FooterRoom();
+  if (CurYIn + height <= BottomLimit && CurYIn + next <= footerTop) return false;
+  PrnStartNewPage(true);
+  PrnHalfLine();
+  return true;
+}
+
 void TPrintEngine::SetCanvasFont(std::string_view name, int size, std::uint8_t style,
                                  TColor colour) {
   TDeviceFont font;

@@ -166,6 +166,13 @@ class TPrintEngine {
   TStyleRec TitleStyle, HeaderFieldStyle, PageFieldStyle, Field3Style, SubTitleStyle,
       ContinuationStyle, FooterStyle;
   std::string FooterText;
+  // The footer's items stand at this Y, pulled up to the foot of the printable area when
+  // drawn; a footer box reaches this far below the footer's texts.
+  static constexpr float kFooterY = 20.0f;
+  static constexpr float kFooterBoxBelow = 0.04f;
+  // The footer text stands in a box filled with the footer style's effect colour 1 and
+  // framed in its effect colour 2.
+  bool FooterBoxed = false;
   bool NoticeOn = false;
   std::string NoticeText = "If you see ** by your name, please see your league secretary!";
   TColor NoticeColor = RGB(255, 0, 0);
@@ -421,6 +428,9 @@ class TPrintEngine {
   void PrnWrapText(std::string_view text, std::uint8_t fontStyle);
   void PrnWrapTextFont(std::string_view text, std::uint8_t fontStyle, TColor colour,
                        std::string_view font);
+  // A new page when `height` does not fit, or when the paragraph's current line (with
+  // `lineAhead`, the line after it) would reach the footer.
+  bool PrnParaFitOrNewPage(float height, bool lineAhead);
   void PrnParaNewLine() { PrnParaNewLineFit(0.4f); }
   void PrnParaNewLineFit(float height);
   void PrnParaIndent(float indent);
@@ -481,6 +491,9 @@ class TPrintEngine {
   IPaintDevice* Canvas() { return canvas_; }
   void Advance(double factor, bool fullLine);
   void SetCanvasFont(std::string_view name, int size, std::uint8_t style, TColor colour);
+  // The height kept free at a page's foot for its footer texts.
+  float FooterRoom();
+  void PrintFooterBox(const TStyleRec& footer);
   void PlaceText(std::string text, TStyleRec& s);
   void DrawTextWithEffects(int x, int top, std::string_view text, const TStyleRec& s);
   // Device pixels in one screen pixel (96 to the inch) at the current scale; at least 1.

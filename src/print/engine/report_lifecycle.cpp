@@ -441,8 +441,9 @@ void TPrintEngine::PrnContactBlock() {
 void TPrintEngine::PrnFinishPage(bool footer) {
   const TStyleRec keep = CurrentStyle;
   TStyleRec s = FooterStyle;
-  s.Set(style::Y, 20.0f);
+  s.Set(style::Y, kFooterY);
   if (footer) {
+    if (FooterBoxed && !FooterText.empty()) PrintFooterBox(s);
     if (!FooterText.empty()) PrnText(FooterText, s);
     if (ProgramSettings().TimeStamp) {
       const std::string stamp =
@@ -475,6 +476,20 @@ void TPrintEngine::PrnFinishPage(bool footer) {
   writer_.Reset();
   CurrentStyle = keep;
   NoticeOn = false;
+}
+
+void TPrintEngine::PrintFooterBox(const TStyleRec& footer) {
+  SetCanvasFontFromStyle(footer);
+  const float textWidth = PixelsToInchesX(Metrics().TextWidth(FooterText));
+  const float textHeight = PixelsToInchesY(Metrics().TextHeight("A"));
+  const float margin = 0.06f;
+  const float x = footer.Get(style::X);
+  const float width = footer.Get(style::Width);
+  float left = x;
+  if (footer.Get(style::Align) == kAlignCentre) left = x + (width - textWidth) / 2;
+  if (footer.Get(style::Align) == kAlignRight) left = x + width - textWidth;
+  PrnBox(footer.Get(style::EffectColor2), footer.Get(style::EffectColor1), left - 2 * margin,
+         kFooterY, textWidth + 4 * margin, textHeight + margin + kFooterBoxBelow, 3);
 }
 
 bool TPrintEngine::NewPageAllowed() {
