@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "controls/ui/orv_line_edit.h"
 #include "foundation/program_globals.h"
@@ -19,6 +20,7 @@
 #include "planner/officer_posts.h"
 #include "planner/statistics_block.h"
 #include "planner/ui/addr_book_helpers.h"
+#include "screens/ui/address_panel.h"
 #include "screens/ui/field_columns.h"
 #include "screens/ui/form_helpers.h"
 #include "screens/ui/list_header.h"
@@ -69,22 +71,14 @@ class TStatisticsItems : public QStyledItemDelegate {
 }  // namespace
 
 void TfrmAddrBook::BuildControls() {
-  auto edit = [this](const char* name, const char* caption, int maxLength) {
-    auto* e = new TOrvLineEdit(this);
-    e->setObjectName(QString::fromLatin1(name));
-    e->SetCaption(caption);
-    e->setMaxLength(maxLength);
-    e->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    return e;
+  const auto edit = [this](const char* name, const char* caption, int maxLength) {
+    return MakePanelEdit<TOrvLineEdit>(this, name, caption, maxLength);
   };
   auto button = [this](const char* name, const char* caption, const char* hint) {
     return MakeToolButton(this, name, caption, hint);
   };
-  auto combo = [this](const char* name, std::initializer_list<const char*> items) {
-    auto* c = new QComboBox(this);
-    c->setObjectName(QString::fromLatin1(name));
-    for (const char* item : items) c->addItem(QString::fromLatin1(item));
-    return c;
+  const auto combo = [this](const char* name, std::initializer_list<const char*> items) {
+    return MakePanelCombo(this, name, items);
   };
 
   Tab1 = new QTabBar(this);
@@ -110,18 +104,8 @@ void TfrmAddrBook::BuildControls() {
   MagicLabel1->setObjectName(QStringLiteral("MagicLabel1"));
   txtBlr_ID = edit("txtBlr_ID", "NRX  ID #", 5);
   txtMaster_ID = edit("txtMaster_ID", "Master ID #:", 10);
-  txtFirst = edit("txtFirst", "First ", 25);
-  txtMiddle = edit("txtMiddle", "M", 1);
-  txtLast = edit("txtLast", "Last", 15);
-  txtNickName = edit("txtNickName", "Nickname", 15);
-  txtVintage = edit("txtVintage", "Jr, Sr", 3);
-  txtCompany = edit("txtCompany", "Company/Parent", 30);
-  txtAddress = edit("txtAddress", "Address", 30);
-  txtCity = edit("txtCity", "City", 20);
-  txtState = edit("txtState", "State", 10);
-  txtZIP = edit("txtZIP", "Postal Code", 10);
-  txtCountry = edit("txtCountry", "Country", 15);
-  txtEmail = edit("txtEmail", "E-Mail Address", 40);
+  std::tie(txtFirst, txtMiddle, txtLast, txtNickName, txtVintage, txtCompany, txtAddress, txtCity,
+           txtState, txtZIP, txtCountry, txtEmail) = MakeAddressEdits<TOrvLineEdit>(this);
   txtSSN = edit("txtSSN", "SSN", 11);
   txtSSN->setInputMask(QStringLiteral("999-99-9999;_"));
   txtBirthday = edit("txtBirthday", "Birthday", 10);
@@ -158,12 +142,12 @@ void TfrmAddrBook::BuildControls() {
   lblShow->setStatusTip(
       QStringLiteral("Click this button to go to a different week to enter or correct scores"));
 
-  HandBox = combo("HandBox", {"L or R handed???", "Right Handed", "Left Handed"});
+  HandBox = MakeHandBox(this);
   OfficerBox = combo("OfficerBox", {});
   for (int i = 0; i < kOfficerItems; ++i) OfficerBox->addItem(Q(OfficerItemText(i)));
   OfficerBox->setStatusTip(
       QStringLiteral("Indicate which associations this bowler is sanctioned in."));
-  SexBox = combo("SexBox", {"Don't Know", "Male", "Female", "Boy", "Girl"});
+  SexBox = MakeSexBox(this);
   SexBox->setStatusTip(QStringLiteral("What is the sex of this person?"));
   AssocBox = combo("AssocBox", {});
   for (int i = 0; i < kAssociationItems; ++i) AssocBox->addItem(Q(AssociationItemText(i)));
@@ -176,10 +160,7 @@ void TfrmAddrBook::BuildControls() {
   ckSeeMe = new QCheckBox(QStringLiteral("Remind bowler to see me"), this);
   ckSeeMe->setObjectName(QStringLiteral("ckSeeMe"));
 
-  spdP1 = button("spdP1", "1", "Main Phone Number");
-  spdP2 = button("spdP2", "2", "Other Phone Numbers");
-  spdP3 = button("spdP3", "3", "Other Phone Numbers");
-  spdP4 = button("spdP4", "Fax", "Other Phone Numbers");
+  std::tie(spdP1, spdP2, spdP3, spdP4) = MakePhoneButtons(this);
   btnQuit = button("btnQuit", "Quit",
                    "This person quit the league and will be on the final average report.");
   btnNotPart = button("btnNotPart", "Not Part of League",

@@ -19,6 +19,7 @@
 #include "planner/roster_panel.h"
 #include "planner/statistics_block.h"
 #include "planner/ui/addr_book_helpers.h"
+#include "screens/ui/address_panel.h"
 #include "screens/ui/field_columns.h"
 #include "screens/ui/form_helpers.h"
 
@@ -235,16 +236,9 @@ void TfrmAddrBook::ShowImportantAddress() {
            btnDrop,      txtPhone2,      txtExtension2})
     w->hide();
   txtCompany->show();
-  txtCompany->SetCaption("Company ");
   txtCompany->setMaxLength(30);
-  txtFirst->SetCaption("Name ");
-  txtFirst->setMaxLength(25);
-  txtFirst->setText(Q(ImportantAddressText(e, address_entry::Name)));
-  txtCompany->setText(Q(ImportantAddressText(e, address_entry::Company)));
-  txtAddress->setText(Q(ImportantAddressText(e, address_entry::Street)));
-  txtCity->setText(Q(ImportantAddressText(e, address_entry::City)));
-  txtState->setText(Q(ImportantAddressText(e, address_entry::State)));
-  txtZIP->setText(Q(ImportantAddressText(e, address_entry::Zip)));
+  ShowAddressLines(txtFirst, txtCompany, {txtAddress, txtCity, txtState, txtZIP},
+                   [e](TextAt field) { return ImportantAddressText(e, field); });
   for (QPushButton* p : {spdP1, spdP2, spdP3, spdP4}) p->show();
   ShowAddressPhone();
   txtLaneCertification->setVisible(HasLaneCertification(e));

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "controls/ui/orv_line_edit.h"
 #include "foundation/message_dialog.h"
@@ -18,6 +19,7 @@
 #include "sanctions/sanction_work.h"
 #include "sanctions/ui/sanc_book_helpers.h"
 #include "sanctions/ui/sanc_list_headers.h"
+#include "screens/ui/address_panel.h"
 #include "screens/ui/field_columns.h"
 #include "screens/ui/form_helpers.h"
 #include "screens/ui/list_header.h"
@@ -27,19 +29,11 @@ namespace nrx {
 using namespace sanc_book;
 
 void TfrmSancBook::BuildAddressPage(QWidget* page) {
-  auto edit = [this](const char* name, const char* caption, int maxLength) {
-    auto* e = new TOrvLineEdit(this);
-    e->setObjectName(QString::fromLatin1(name));
-    e->SetCaption(caption);
-    e->setMaxLength(maxLength);
-    e->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    return e;
+  const auto edit = [this](const char* name, const char* caption, int maxLength) {
+    return MakePanelEdit<TOrvLineEdit>(this, name, caption, maxLength);
   };
-  auto combo = [this](const char* name, std::initializer_list<const char*> items) {
-    auto* c = new QComboBox(this);
-    c->setObjectName(QString::fromLatin1(name));
-    for (const char* item : items) c->addItem(QString::fromLatin1(item));
-    return c;
+  const auto combo = [this](const char* name, std::initializer_list<const char*> items) {
+    return MakePanelCombo(this, name, items);
   };
   NamePanel = new QWidget(page);
   NamePanel->setObjectName(QStringLiteral("NamePanel"));
@@ -50,18 +44,8 @@ void TfrmSancBook::BuildAddressPage(QWidget* page) {
   lblShow = new QLabel(QStringLiteral("<a href=\"show\">Show</a>"), this);
   lblShow->setObjectName(QStringLiteral("lblShow"));
   lblShow->hide();
-  txtFirst = edit("txtFirst", "First ", 25);
-  txtMiddle = edit("txtMiddle", "M", 1);
-  txtLast = edit("txtLast", "Last", 15);
-  txtNickName = edit("txtNickName", "Nickname", 15);
-  txtVintage = edit("txtVintage", "Jr, Sr", 3);
-  txtCompany = edit("txtCompany", "Company/Parent", 30);
-  txtAddress = edit("txtAddress", "Address", 30);
-  txtCity = edit("txtCity", "City", 20);
-  txtState = edit("txtState", "State", 10);
-  txtZIP = edit("txtZIP", "Postal Code", 10);
-  txtCountry = edit("txtCountry", "Country", 15);
-  txtEmail = edit("txtEmail", "E-Mail Address", 40);
+  std::tie(txtFirst, txtMiddle, txtLast, txtNickName, txtVintage, txtCompany, txtAddress, txtCity,
+           txtState, txtZIP, txtCountry, txtEmail) = MakeAddressEdits<TOrvLineEdit>(this);
   txtSSN = edit("txtSSN", "SSN", 11);
   txtSSN->setInputMask(QStringLiteral("000-00-0000; "));
   txtSSN->setStatusTip(QStringLiteral("The bowler's Social Security Number"));
@@ -79,8 +63,8 @@ void TfrmSancBook::BuildAddressPage(QWidget* page) {
   txtIDnumber->hide();
   AssocIDBox = edit("AssocIDBox", " Lane Certification ", 5);
   LabsBox = edit("LabsBox", " League's LABS ID Code ", 5);
-  HandBox = combo("HandBox", {"L or R handed???", "Right Handed", "Left Handed"});
-  SexBox = combo("SexBox", {"Don't Know", "Male", "Female", "Boy", "Girl"});
+  HandBox = MakeHandBox(this);
+  SexBox = MakeSexBox(this);
   cboBlr_team = combo("cboBlr_team", {"Not on the league", "Quit the League", "Is a Substitute"});
   cboBlr_team->setEnabled(false);
   cboBlr_team->hide();
@@ -91,10 +75,7 @@ void TfrmSancBook::BuildAddressPage(QWidget* page) {
   ckSeeMe = MakeCheckBox(this, "ckSeeMe", "Remind bowler to see me",
                          "Right-click or Shift-click to clear every bowler's reminder");
   ckSeeMe->installEventFilter(this);
-  spdP1 = MakeToolButton(this, "spdP1", "1", "Main Phone Number");
-  spdP2 = MakeToolButton(this, "spdP2", "2", "Other Phone Numbers");
-  spdP3 = MakeToolButton(this, "spdP3", "3", "Other Phone Numbers");
-  spdP4 = MakeToolButton(this, "spdP4", "Fax", "Other Phone Numbers");
+  std::tie(spdP1, spdP2, spdP3, spdP4) = MakePhoneButtons(this);
   auto* phones = new QButtonGroup(this);
   int k = 1;
   for (QPushButton* b : {spdP1, spdP2, spdP3, spdP4}) {
@@ -307,9 +288,6 @@ void TfrmSancBook::ShowAddressEntry() {
   MagicLabel1->show();
   txtBlr_ID->hide();
   txtMaster_ID->hide();
-  txtFirst->SetCaption("Name ");
-  txtFirst->setMaxLength(25);
-  txtCompany->SetCaption("Company ");
   for (QWidget* c : std::initializer_list<QWidget*>{
            txtMiddle,  txtLast,        txtNickName, txtVintage,  txtCountry,   txtIDnumber,
            txtBookAve, txtEnteringAve, txtBirthday, txtSSN,      txtGradeYear, SexBox,
@@ -319,12 +297,7 @@ void TfrmSancBook::ShowAddressEntry() {
   panSancInfo->hide();
   pnlSanctions->hide();
   for (QPushButton* b : {spdP1, spdP2, spdP3, spdP4}) b->show();
-  txtFirst->setText(Q(AddressText(address_entry::Name)));
-  txtCompany->setText(Q(AddressText(address_entry::Company)));
-  txtAddress->setText(Q(AddressText(address_entry::Street)));
-  txtCity->setText(Q(AddressText(address_entry::City)));
-  txtState->setText(Q(AddressText(address_entry::State)));
-  txtZIP->setText(Q(AddressText(address_entry::Zip)));
+  ShowAddressLines(txtFirst, txtCompany, {txtAddress, txtCity, txtState, txtZIP}, AddressText);
   ShowAddressPhone();
   const bool lane = HasLaneCertification(p);
   const bool assoc = p <= kImportantAddresses && HasAssociationNumber(p);
