@@ -157,18 +157,9 @@ void TfrmAddrBook::ShowBowlerFromSlot() {
   txtBlr_ID->setText(id > 0 ? QString::number(id) : QString());
   const std::int32_t master = b.Get(bowler::FyrBowlerNumber);
   txtMaster_ID->setText(master > 0 ? QString::number(master) : QString());
-  txtFirst->setText(Q(b.Get(bowler::FirstName)));
-  txtMiddle->setText(Q(b.Get(bowler::MiddleInitial)));
-  txtLast->setText(Q(b.Get(bowler::LastName)));
-  txtNickName->setText(Q(b.Get(bowler::Nickname)));
-  txtVintage->setText(Q(b.Get(bowler::Suffix)));
-  txtCompany->setText(Q(b.Get(bowler::Company)));
-  txtAddress->setText(Q(b.Get(bowler::Street)));
-  txtCity->setText(Q(b.Get(bowler::City)));
-  txtState->setText(Q(b.Get(bowler::State)));
-  txtZIP->setText(Q(b.Get(bowler::Zip)));
-  txtCountry->setText(Q(b.Get(bowler::Country)));
-  txtEmail->setText(Q(b.Get(bowler::Email)));
+  ShowBowlerAddress({txtFirst, txtMiddle, txtLast, txtNickName, txtVintage, txtCompany, txtAddress,
+                     txtCity, txtState, txtZIP, txtCountry, txtEmail},
+                    b);
   txtSSN->setText(Q(b.Get(bowler::IdNumber)));
   txtBirthday->setText(Q(BirthdayText(b.Get(bowler::Birthday), DayFirstDates())));
   txtGradeYear->setText(Q(GradeText(b.Get(bowler::SchoolGrade))));

@@ -243,18 +243,9 @@ void TfrmSancBook::ShowSancBowler() {
   pnlItems->setVisible(w.Assoc != kNoAssociation);
   const std::int32_t master = b.Get(bowler::FyrBowlerNumber);
   txtMaster_ID->setText(master > 0 ? QString::number(master) : QString());
-  txtFirst->setText(Q(b.Get(bowler::FirstName)));
-  txtMiddle->setText(Q(b.Get(bowler::MiddleInitial)));
-  txtLast->setText(Q(b.Get(bowler::LastName)));
-  txtNickName->setText(Q(b.Get(bowler::Nickname)));
-  txtVintage->setText(Q(b.Get(bowler::Suffix)));
-  txtCompany->setText(Q(b.Get(bowler::Company)));
-  txtEmail->setText(Q(b.Get(bowler::Email)));
-  txtAddress->setText(Q(b.Get(bowler::Street)));
-  txtCity->setText(Q(b.Get(bowler::City)));
-  txtState->setText(Q(b.Get(bowler::State)));
-  txtZIP->setText(Q(b.Get(bowler::Zip)));
-  txtCountry->setText(Q(b.Get(bowler::Country)));
+  ShowBowlerAddress({txtFirst, txtMiddle, txtLast, txtNickName, txtVintage, txtCompany, txtAddress,
+                     txtCity, txtState, txtZIP, txtCountry, txtEmail},
+                    b);
   txtBirthday->setText(Q(BirthdayText(b.Get(bowler::Birthday), DayFirstDates())));
   ckSeeMe->setChecked(b.Get(bowler::SeeMe) != 0);
   txtSSN->setText(Q(b.Get(bowler::IdNumber)));

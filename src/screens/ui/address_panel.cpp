@@ -29,4 +29,12 @@ std::tuple<QPushButton*, QPushButton*, QPushButton*, QPushButton*> MakePhoneButt
           MakeToolButton(owner, "spdP4", "Fax", "Other Phone Numbers")};
 }
 
+void ShowBowlerAddress(const std::array<QLineEdit*, 12>& edits, const TBowlerRec& b) {
+  const TextAt fields[] = {bowler::FirstName, bowler::MiddleInitial, bowler::LastName,
+                           bowler::Nickname,  bowler::Suffix,        bowler::Company,
+                           bowler::Street,    bowler::City,          bowler::State,
+                           bowler::Zip,       bowler::Country,       bowler::Email};
+  for (std::size_t i = 0; i < edits.size(); ++i) edits[i]->setText(ToQString(b.Get(fields[i])));
+}
+
 }  // namespace nrx

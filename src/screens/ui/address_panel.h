@@ -18,6 +18,7 @@
 #include "foundation/person_format.h"
 #include "foundation/record_image.h"
 #include "foundation/ui/qt_text.h"
+#include "league/records/bowler_record.h"
 
 class QWidget;
 
@@ -65,6 +66,9 @@ TAddressEdits<TEdit> MakeAddressEdits(QWidget* owner) {
       edit("txtState", "State", 10),     edit("txtZIP", "Postal Code", 10),
       edit("txtCountry", "Country", 15), edit("txtEmail", "E-Mail Address", 40)};
 }
+
+// A bowler's name and address into the fields of MakeAddressEdits, in their order.
+void ShowBowlerAddress(const std::array<QLineEdit*, 12>& edits, const TBowlerRec& b);
 
 // An important address in the name, company, street, city, state and postal code fields,
 // the first two captioned for an address rather than a bowler.
