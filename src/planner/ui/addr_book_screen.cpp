@@ -35,28 +35,11 @@ namespace nrx {
 
 using namespace addr_book;
 
-namespace {
-
-std::string CaptionText() {
-  const TLeagueRules& r = Rules();
-  const int week = r.Get(rules::CurrentWeek);
-  std::string date;
-  if (week >= 0 && week < static_cast<int>(OpenLeague().Weeks.size())) {
-    const bool dayFirst = DayFirstDates();
-    date = BirthdayText(OpenLeague().Weeks[static_cast<std::size_t>(week)].Get(week::WeekDate),
-                        dayFirst);
-  }
-  return "Week " + std::to_string(week) + " of " + std::to_string(r.Get(rules::NumWeeks)) +
-         "  ---  " + r.Get(rules::LeagueName) + "  ---  " + date;
-}
-
-}  // namespace
-
 TfrmAddrBook::TfrmAddrBook(int tag, int team, QWidget* parent)
     : TScreenForm(parent, "Address_Book_Functions") {
   setObjectName(QStringLiteral("frmAddrBook"));
   ForceAddressBookDateFormat();
-  setWindowTitle(Q(CaptionText()));
+  setWindowTitle(Q(AddressBookCaption()));
 
   BuildControls();
   ConnectEntryPanel();
