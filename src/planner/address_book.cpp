@@ -15,9 +15,11 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/records/team_record.h"
+#include "league/records/week_record.h"
 #include "league/rosters/bowler_search_list.h"
 #include "league/rosters/name_index.h"
 #include "league/rosters/team_sides.h"
+#include "planner/bowler_fields.h"
 #include "planner/important_addresses.h"
 
 namespace nrx {
@@ -485,6 +487,19 @@ int LookUpBowlerId(std::string_view text) {
 
 int AddressBookResult(int modalResult) {
   return modalResult == 1 && IsBowlerTab(AddrBookState().Tab) ? WorkBowler().Get(bowler::ID) : 0;
+}
+
+std::string AddressBookCaption() {
+  const TLeagueRules& r = Rules();
+  const int week = r.Get(rules::CurrentWeek);
+  std::string date;
+  if (week >= 0 && week < static_cast<int>(OpenLeague().Weeks.size())) {
+    const bool dayFirst = DayFirstDates();
+    date = BirthdayText(OpenLeague().Weeks[static_cast<std::size_t>(week)].Get(week::WeekDate),
+                        dayFirst);
+  }
+  return "Week " + std::to_string(week) + " of " + std::to_string(r.Get(rules::NumWeeks)) +
+         "  ---  " + r.Get(rules::LeagueName) + "  ---  " + date;
 }
 
 }  // namespace nrx

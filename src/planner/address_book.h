@@ -126,4 +126,8 @@ int LookUpBowlerId(std::string_view text);
 // The result the book gives its caller: the work record's ID on a bowler tab.
 int AddressBookResult(int modalResult);
 
+// The book's title: the current week of the season's weeks, the league's name and the
+// date of the current week.
+std::string AddressBookCaption();
+
 }  // namespace nrx

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "compute/pair_work.h"
+#include "foundation/dates.h"
 #include "foundation/memo_store.h"
 #include "foundation/message_dialog.h"
 #include "league/files/bowler_file.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
+#include "league/records/week_record.h"
 #include "league/rosters/bowler_search_list.h"
+#include "planner/bowler_fields.h"
 #include "support/address_book_fixture.h"
 
 namespace nrx {
@@ -44,6 +47,22 @@ TEST_F(AddressBookTest, TheTagSaysWhereTheBookOpens) {
       EXPECT_EQ(c.shown, WorkBowler().Get(bowler::ID)) << c.tag;
     }
   }
+}
+
+TEST_F(AddressBookTest, TheTitleNamesTheWeekTheLeagueAndTheWeeksDateWhileTheWeekIsKept) {
+  TLeagueRules& r = Rules();
+  r.Set(rules::NumWeeks, std::int16_t{30});
+  r.Set(rules::LeagueName, std::string("Tuesday Mixed"));
+  OpenLeague().Weeks[1].Set(week::WeekDate, DateToDayNumber(2024, 9, 17));
+  r.Set(rules::CurrentWeek, std::int16_t{1});
+  const std::string date = BirthdayText(DateToDayNumber(2024, 9, 17), DayFirstDates());
+  ASSERT_FALSE(date.empty());
+  EXPECT_EQ("Week 1 of 30  ---  Tuesday Mixed  ---  " + date, AddressBookCaption());
+  // A week past the weeks held names no date rather than reading past them.
+  const auto past = static_cast<std::int16_t>(OpenLeague().Weeks.size());
+  r.Set(rules::CurrentWeek, past);
+  EXPECT_EQ("Week " + std::to_string(past) + " of 30  ---  Tuesday Mixed  ---  ",
+            AddressBookCaption());
 }
 
 TEST_F(AddressBookTest, TabsListTheLetterGroups) {

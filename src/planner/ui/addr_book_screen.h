@@ -39,6 +39,12 @@ class TfrmAddrBook : public TScreenForm {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The controls and their layout; then what each group of them does.
+  void BuildControls();
+  void ConnectEntryPanel();
+  void ConnectRosterPanel();
+  void ConnectToolButtons();
+
   // Screen state into the controls.
   void RefreshEntryView();
   void FillEntryList();
@@ -101,6 +107,7 @@ class TfrmAddrBook : public TScreenForm {
   QWidget* pnlActions;
   QPushButton *btnUp, *btnDown, *epFocusButton4;
   std::vector<QPushButton*> hiddenInCompact_;
+  QWidget* namePanelScroll_ = nullptr;  // the entry fields' scroll area
 };
 
 // Opens the address book modally (a negative tag at the top left, compact), saves the
