@@ -19,6 +19,7 @@
 
 #include "bench_league.h"
 #include "compute/league_work.h"
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/program_globals.h"
 #include "league/files/bowler_file.h"
 #include "scoring/import_details.h"
@@ -205,7 +206,10 @@ struct TLimitNight {
           const int id = (t - 1) * kLimitBowlers + p;
           if (system == kQubicaSystem) {
             // The file's numbers hold 99 teams and IDs up to 999.
+            // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+            NRX_GCC12_STRING_COPY_BEGIN;
             std::string line = (t % 100 < 10 ? " " : "") + std::to_string(t % 100);
+            NRX_GCC12_STRING_COPY_END;
             for (int g = 1; g <= games; ++g) line += QubicaGroup(id % 1000, id + g);
             put(line);
             continue;

@@ -103,7 +103,10 @@ std::string MessageId(std::time_t now, const std::string& fromAddress) {
   std::string domain = at == std::string::npos ? std::string() : fromAddress.substr(at + 1);
   if (domain.empty() || !IsPlainAscii(domain) || domain.find_first_of("<> ") != std::string::npos)
     domain = "localhost";
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   return "<" + std::string(unique) + "@" + domain + ">";
+  NRX_GCC12_STRING_COPY_END;
 }
 
 // The text with every line ending CRLF, whatever the lines ended with.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "scoring/lineup_export.h"
 
 namespace nrx {
@@ -86,11 +87,16 @@ TEST(NightOptionsLanes, OlderInterfaceAndSystemRightsSwitchExtrasOff) {
   EXPECT_EQ(d.OptionWord, opt::MiddleInitial);
 
   TScoringSettings sys;
+  // GCC 12 bug 105329: a literal put into a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   sys.DeleteOK = "N";
+  NRX_GCC12_STRING_COPY_END;
   SettleLaneRights(sys, ini);
   EXPECT_FALSE(ini.AllowDeleteNames);
   EXPECT_TRUE(ini.AllowModifyHdcp);
+  NRX_GCC12_STRING_COPY_BEGIN;
   sys.EditInfo = "y";  // only "Y" grants the right
+  NRX_GCC12_STRING_COPY_END;
   SettleLaneRights(sys, ini);
   EXPECT_FALSE(ini.AllowModifyHdcp);
 }

@@ -14,7 +14,10 @@ namespace nrx {
 namespace {
 
 TEST(InterfaceReportLines, SplitsAtEveryLineEndAndCutsLongRecords) {
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   const std::string longRecord = std::string(100, 'A') + "BC";
+  NRX_GCC12_STRING_COPY_END;
   struct Case {
     std::string text;
     std::vector<std::string> lines;

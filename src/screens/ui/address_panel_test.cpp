@@ -8,6 +8,7 @@
 #include <string>
 #include <tuple>
 
+#include "foundation/gcc12_false_warnings.h"
 #include "foundation/person_format.h"
 #include "league/records/bowler_record.h"
 
@@ -47,10 +48,15 @@ TEST(AddressPanel, TheFieldsAreMadeInTabOrderAndHoldTheBowlersNameAndAddress) {
                            bowler::Nickname,  bowler::Suffix,        bowler::Company,
                            bowler::Street,    bowler::City,          bowler::State,
                            bowler::Zip,       bowler::Country,       bowler::Email};
+  // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
+  NRX_GCC12_STRING_COPY_BEGIN;
   for (std::size_t i = 0; i < 12; ++i) b.Set(fields[i], i == 1 ? "Q" : "f" + std::to_string(i));
+  NRX_GCC12_STRING_COPY_END;
   ShowBowlerAddress(all, b);
+  NRX_GCC12_STRING_COPY_BEGIN;
   for (std::size_t i = 0; i < 12; ++i)
     EXPECT_EQ(all[i]->text().toStdString(), i == 1 ? "Q" : "f" + std::to_string(i)) << names[i];
+  NRX_GCC12_STRING_COPY_END;
 }
 
 TEST(AddressPanel, AnImportantAddressFillsItsSixLinesAndCaptionsNameAndCompany) {
