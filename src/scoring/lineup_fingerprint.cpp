@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,11 +32,19 @@ class THash {
     Add(&size, sizeof size);
     Add(text.data(), text.size());
   }
+  // In blocks, with its length after: a league's bowler file runs to megabytes, and this is
+  // taken at every open and after every send.
   void AddFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in),
-                                  std::istreambuf_iterator<char>()};
-    Add(std::string_view(bytes.data(), bytes.size()));
+    std::vector<char> block(64 << 10);
+    std::uint64_t size = 0;
+    while (in) {
+      in.read(block.data(), static_cast<std::streamsize>(block.size()));
+      const auto got = static_cast<std::size_t>(in.gcount());
+      Add(block.data(), got);
+      size += got;
+    }
+    Add(&size, sizeof size);
   }
   std::uint64_t Value() const { return value_; }
 
