@@ -178,6 +178,9 @@ std::string NameWithOffices(const TBowlerRec& b) {
 }
 
 std::string RosterStatus(const TBowlerRec& b) {
+  // A pacer's week says so before the roster status: the pacer is no bowler of the team.
+  for (std::size_t g = 1; g <= 6; ++g)
+    if (b.Get(bowler::GameCode[g]) == 'P') return "Pacer";
   switch (b.Get(bowler::Status)) {
     case 'S':
     case 'T':

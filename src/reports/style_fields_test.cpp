@@ -175,6 +175,12 @@ TEST_F(StyleFieldsTest, FieldTextsOfTheStoredFigures) {
   const auto status = [](char letter) -> TChange {
     return [letter](TTeamRec&, TBowlerRec& b, TLeagueRules&) { b.Set(bowler::Status, letter); };
   };
+  const auto pacer = [](char letter, std::size_t game) -> TChange {
+    return [letter, game](TTeamRec&, TBowlerRec& b, TLeagueRules&) {
+      b.Set(bowler::Status, letter);
+      b.Set(bowler::GameCode[game], 'P');
+    };
+  };
   struct Case {
     int code;
     TChange set;
@@ -245,6 +251,10 @@ TEST_F(StyleFieldsTest, FieldTextsOfTheStoredFigures) {
       {81, status('L'), "Substitute"},
       {81, status('V'), "Vacancy"},
       {81, status('X'), "Not on the league"},
+      // A pacer game of the week comes before the roster status, any status.
+      {81, pacer(' ', 2), "Pacer"},
+      {81, pacer('Q', 1), "Pacer"},
+      {81, pacer('S', 6), "Pacer"},
       {82,
        [](TTeamRec&, TBowlerRec& b, TLeagueRules&) { b.Set(bowler::SexClass, std::uint8_t{2}); },
        "W"},
