@@ -879,6 +879,10 @@ bool PreBowlRowFollows(int row) {
   if (PrintEngine().DataLayout.AcrossFirst != 0) return false;
   if (row < 1 || row > kMaxStyleRows || r.RowBowlers[static_cast<std::size_t>(row - 1)] <= 0)
     return false;
+  // A style without the row's fields would print it blank.
+  if (std::none_of(r.Columns.begin(), r.Columns.end(),
+                   [](const TStyleColumn& c) { return IsPreBowlField(c.Code); }))
+    return false;
   return g_source->RowHasPreBowlEntry(row);
 }
 

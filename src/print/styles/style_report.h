@@ -132,7 +132,8 @@ void PrintStyleBlockDefault();
 // row prints with it, so the two stay together.
 void PrintStyleLines(int block);
 // True when a printed row of the report row table is followed by its bowler's
-// pre-bowl row (never in exports, list tables, across-first tables or repeat rows).
+// pre-bowl row (never in exports, list tables, across-first tables, repeat rows or a
+// style without the name, average or handicap average field).
 bool PreBowlRowFollows(int row);
 bool LoadStyleRowRecord();
 

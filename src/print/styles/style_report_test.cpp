@@ -305,6 +305,10 @@ TEST_F(StyleReportTest, APreBowlRowFollowsItsBowlersRowInItsOwnLook) {
   StyleReport().ExportKind = 0;
   EXPECT_TRUE(PreBowlRowFollows(1));
   EXPECT_FALSE(PreBowlRowFollows(2));
+  // Nor does a style without its fields: the row would be blank.
+  MakeStyle(2, {16, 17});
+  BeginStyleReportDefault(2, 0, 1);
+  EXPECT_FALSE(PreBowlRowFollows(1));
 }
 
 TEST_F(StyleReportTest, ExportsQuoteAndFitTheirFields) {
