@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "awards/awards_state.h"
+#include "compute/game_word.h"
 #include "compute/high_score_selection.h"
 #include "compute/standing_rows.h"
 #include "foundation/dates.h"
@@ -177,6 +178,9 @@ std::string NameWithOffices(const TBowlerRec& b) {
 }
 
 std::string RosterStatus(const TBowlerRec& b) {
+  // A pacer's week says so before the roster status: the pacer is no bowler of the team.
+  for (std::size_t g = 1; g <= 6; ++g)
+    if (b.Get(bowler::GameCode[g]) == 'P') return "Pacer";
   switch (b.Get(bowler::Status)) {
     case 'S':
     case 'T':
@@ -189,6 +193,31 @@ std::string RosterStatus(const TBowlerRec& b) {
       return "Quit the league";
     case 'X':
       return "Not on the league";
+    default:
+      return {};
+  }
+}
+
+// The fields of a bowler's pre-bowl row: a note where the name goes, "xxxx" for the
+// season average, and the entry's own average (its pins over its bowled games) in the
+// handicap average's place; every other field is blank.
+std::string PreBowlFieldText(int code, const TBowlerRec& b) {
+  switch (code) {
+    case 22:
+      return "has Prebowl/MakeUp. True Avg-->";
+    case 32:
+      return "xxxx";
+    case 33: {
+      long pins = 0;
+      int games = 0;
+      for (std::size_t g = 1; g <= 6; ++g) {
+        if (!RulesOfCode(static_cast<char>(b.Get(bowler::PrebowlEntryCode[g]))).CountsForAverage)
+          continue;
+        pins += b.Get(bowler::PrebowlEntryScore[g]);
+        ++games;
+      }
+      return games > 0 ? Number(pins / games) : std::string();
+    }
     default:
       return {};
   }
@@ -860,6 +889,13 @@ std::optional<std::string> TLeagueStyleFields::SteppedText(int code) {
   }
 }
 
+bool TLeagueStyleFields::RowHasPreBowlEntry(int row) {
+  const TStyleReport& r = StyleReport();
+  if (r.ListRows || row < 1 || row > kMaxStyleRows) return false;
+  return LoadBowler(r.RowBowlers[static_cast<std::size_t>(row - 1)]) &&
+         Bowler.Get(bowler::IsPrebowlEntry) != 0;
+}
+
 void TLeagueStyleFields::ForgetRecords() {
   TeamNumber = BowlerID = CaptainID = MoneyBowlerID = 0;
 }
@@ -944,6 +980,7 @@ std::optional<std::string> TLeagueStyleFields::RecordFieldText(int code, int row
     case TFieldGroup::Bowler: {
       if (IsAwardFieldCode(code)) return AwardFieldText(code, row);
       if (!rowBowler()) return std::string();
+      if (r.PreBowlDisplay) return PreBowlFieldText(code, Bowler);
       if (std::optional<std::string> stepped = SteppedText(code)) return stepped;
       return read(kBowlerFields);
     }

@@ -17,6 +17,7 @@ class TLeagueStyleFields : public IStyleFieldSource {
   std::optional<std::string> FieldText(int code, int row) override;
   bool LoadListRow() override;
   void ForgetRecords() override;
+  bool RowHasPreBowlEntry(int row) override;
 
   // The work records; cleared marks (0) mean none loaded.
   TTeamRec Team;

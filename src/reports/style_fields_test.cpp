@@ -171,9 +171,19 @@ TEST_F(StyleFieldsTest, FieldTextsOfTheStoredFigures) {
   const auto season = [](auto field) { return bowler::InBlock(11, field); };
   const auto carried = [](auto field) { return bowler::InBlock(0, field); };
   const auto week = [](auto field) { return bowler::InBlock(9, field); };
+  using TChange = std::function<void(TTeamRec&, TBowlerRec&, TLeagueRules&)>;
+  const auto status = [](char letter) -> TChange {
+    return [letter](TTeamRec&, TBowlerRec& b, TLeagueRules&) { b.Set(bowler::Status, letter); };
+  };
+  const auto pacer = [](char letter, std::size_t game) -> TChange {
+    return [letter, game](TTeamRec&, TBowlerRec& b, TLeagueRules&) {
+      b.Set(bowler::Status, letter);
+      b.Set(bowler::GameCode[game], 'P');
+    };
+  };
   struct Case {
     int code;
-    std::function<void(TTeamRec&, TBowlerRec&, TLeagueRules&)> set;
+    TChange set;
     std::string text;
   } cases[] = {
       {7, [](TTeamRec& t, TBowlerRec&, TLeagueRules&) { t.Set(team::NextAverage, TeamB{512}); },
@@ -235,6 +245,16 @@ TEST_F(StyleFieldsTest, FieldTextsOfTheStoredFigures) {
       {81, [](TTeamRec&, TBowlerRec& b, TLeagueRules&) { b.Set(bowler::Status, 'Q'); },
        "Quit the league"},
       {81, [](TTeamRec&, TBowlerRec& b, TLeagueRules&) { b.Set(bowler::Status, ' '); }, ""},
+      {81, status('S'), "Substitute"},
+      {81, status('T'), "Substitute"},
+      {81, status('P'), "Substitute"},
+      {81, status('L'), "Substitute"},
+      {81, status('V'), "Vacancy"},
+      {81, status('X'), "Not on the league"},
+      // A pacer game of the week comes before the roster status, any status.
+      {81, pacer(' ', 2), "Pacer"},
+      {81, pacer('Q', 1), "Pacer"},
+      {81, pacer('S', 6), "Pacer"},
       {82,
        [](TTeamRec&, TBowlerRec& b, TLeagueRules&) { b.Set(bowler::SexClass, std::uint8_t{2}); },
        "W"},
@@ -385,9 +405,50 @@ TEST_F(StyleFieldsTest, FieldTextsOfTheStoredFigures) {
     f.Bowler = bowler;
     OpenLeague().Rules = rules;
     c.set(f.Team, f.Bowler, OpenLeague().Rules);
-    EXPECT_EQ(c.text, StyleFieldText(c.code, 1)) << c.code;
+    EXPECT_EQ(c.text, StyleFieldText(c.code, 1)) << c.code << " to read " << c.text;
   }
   OpenLeague().Rules = rules;
+}
+
+// A bowler's pre-bowl row: the note, "xxxx" and the entry's pins over its bowled games;
+// the other fields blank. Games not bowled (absent, pacer, empty) are no games of it.
+TEST_F(StyleFieldsTest, ThePreBowlRowShowsTheEntrysOwnAverage) {
+  struct Game {
+    char code;
+    std::int16_t pins;
+  };
+  const struct {
+    std::vector<Game> games;
+    std::string average;
+  } entries[] = {
+      {{{'S', 180}, {'S', 200}}, "190"},
+      {{{'S', 181}, {'A', 150}, {'X', 200}, {'P', 250}}, "190"},  // 381 / 2, whole
+      {{{'A', 150}}, ""},
+      {{}, ""},
+  };
+  TLeagueStyleFields& f = LeagueStyleFields();
+  for (const auto& e : entries) {
+    ChangeBowler(1, [&](TBowlerRec& b) {
+      b.Set(bowler::IsPrebowlEntry, std::uint8_t{1});
+      for (std::size_t g = 1; g <= 6; ++g) {
+        const Game game = g <= e.games.size() ? e.games[g - 1] : Game{' ', 0};
+        b.Set(bowler::PrebowlEntryCode[g], static_cast<std::uint8_t>(game.code));
+        b.Set(bowler::PrebowlEntryScore[g], game.pins);
+      }
+      b.Set(bowler::InBlock(11, bowler_block::Pins), 480);
+      b.Set(bowler::InBlock(11, bowler_block::Games), 3);
+    });
+    f.ForgetRecords();
+    EXPECT_TRUE(f.RowHasPreBowlEntry(1));
+    StyleReport().PreBowlDisplay = true;
+    EXPECT_EQ("has Prebowl/MakeUp. True Avg-->", StyleFieldText(22, 1));
+    EXPECT_EQ("xxxx", StyleFieldText(32, 1));
+    EXPECT_EQ(e.average, StyleFieldText(33, 1)) << e.games.size() << " games";
+    for (int code : {30, 31, 84, 81, 21}) EXPECT_EQ("", StyleFieldText(code, 1)) << code;
+    StyleReport().PreBowlDisplay = false;
+    EXPECT_EQ("160.00", StyleFieldText(32, 1)) << "the bowler's own row";
+  }
+  EXPECT_FALSE(f.RowHasPreBowlEntry(2));
 }
 
 // The sanction date is the latest payment of the bowler's chain, not its first settled

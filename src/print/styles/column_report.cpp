@@ -290,7 +290,7 @@ void TabAddRowText(int line, std::string_view text) {
   e.DataLayout.LinesPerRow = Short(std::max<int>(e.DataLayout.LinesPerRow, line));
 }
 
-void TabNextRow(int set, int carried) {
+void TabNextRow(int set, int carried, TColumnLayout* tail, int tailLines) {
   TPrintEngine& e = PrintEngine();
   TColumnLayout& d = e.DataLayout;
   const int sets = std::max<int>(1, d.SetCount);
@@ -303,7 +303,9 @@ void TabNextRow(int set, int carried) {
   }
   const int lines = std::clamp<int>(d.LinesPerRow, 1, 6);
   carried = std::clamp(carried, 0, 6 - lines);
-  const double height = static_cast<double>(d.RowHeight) * (lines + carried) / lines;
+  tailLines = tail == nullptr ? 0 : std::clamp(tailLines, 0, 6 - lines - carried);
+  const int printed = lines + carried + tailLines;
+  const double height = static_cast<double>(d.RowHeight) * printed / lines;
   const bool full = e.CurYIn + height + 0.5 * d.RowHeight > e.BottomLimit ||
                     (d.RowsPerSet > 0 && d.RowsPerSet < d.CurrentRow) || d.CurrentSet > sets;
   if (full) {
@@ -325,9 +327,11 @@ void TabNextRow(int set, int carried) {
     d.CurrentRow = 1;
   }
   const std::int32_t startY = e.CurY;
-  for (int g = 1; g <= lines + carried; ++g) {
-    const int key = g <= lines ? g : g - lines;
-    e.PrnColumnTexts(e.SubHeadingLines[static_cast<std::size_t>(g - 1)], d, key, d.CurrentSet);
+  for (int g = 1; g <= printed; ++g) {
+    const bool inTail = g > lines + carried;
+    const int key = inTail ? g - lines - carried : g <= lines ? g : g - lines;
+    e.PrnColumnTexts(e.SubHeadingLines[static_cast<std::size_t>(g - 1)], inTail ? *tail : d, key,
+                     d.CurrentSet);
     e.PrnNewLine();
   }
   if (lines > 1) e.PrnHalfLine();

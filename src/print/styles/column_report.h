@@ -33,8 +33,9 @@ inline void TabSetTitleLine(int line, std::string_view text) {
   TabAddRowText(line, text);
 }
 // set 0: the current set. The row's lines are followed by `carried` more lines that
-// print in the columns of its lines 1, 2, ... again (a row with a second line).
-void TabNextRow(int set, int carried = 0);
+// print in the columns of its lines 1, 2, ... again (a row with a second line), and
+// then by `tailLines` lines printed in the columns of `tail` (a row of another look).
+void TabNextRow(int set, int carried = 0, TColumnLayout* tail = nullptr, int tailLines = 0);
 void TabEndTable();
 
 // What a style-driven report sets before its columns are fitted: the longest line in

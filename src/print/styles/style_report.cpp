@@ -26,6 +26,8 @@ constexpr int kHeadingFont = 5;  // "Column Headings"
 constexpr int kDataFont = 10;    // "Data: names, scores, averages"
 constexpr int kMarkerFont = 6;   // "Special Labels & Tags"
 constexpr int kMarkerBase = 250;
+// Inches kept free between the pre-bowl note and the next text on its line.
+constexpr float kPreBowlGap = 0.05f;
 constexpr float kLineLimit = 132;
 constexpr float kFieldLimit = 133;
 constexpr int kNextListItem = 151;
@@ -364,13 +366,6 @@ class TLayoutBuilder {
         s.Set(style::Size, static_cast<std::int16_t>(s.Get(style::Size) + rule.SizeDelta));
     }
     if (red) s.Set(style::Color, kRed);
-    // Pre-bowled scores on show: every column centred, navy and a point smaller. Set
-    // once here, not per row, so the size does not shrink row after row.
-    if (StyleReport().PreBowlDisplay) {
-      s.Set(style::Align, kAlignCentre);
-      s.Set(style::Color, kNavyBlue);
-      s.Set(style::Size, static_cast<std::int16_t>(s.Get(style::Size) - 1));
-    }
     s.Set(style::X, x);
     s.Set(style::Y, -1.0f);
     s.Set(style::Width, width);
@@ -524,6 +519,10 @@ void ColourOverride(const TStyleColumn& c, const std::string& text) {
   }
 }
 
+bool IsPreBowlField(int code) {
+  return code == 22 || code == 32 || code == 33;
+}
+
 void BuildRow(int row, int block, bool sample) {
   TStyleReport& r = StyleReport();
   r.Lines = {};
@@ -546,7 +545,10 @@ void BuildRow(int row, int block, bool sample) {
       continue;
     }
     std::string text;
-    if (sample) {
+    if (r.PreBowlDisplay) {
+      // The pre-bowl row shows the entry's average beside its note, nothing else.
+      if (IsPreBowlField(c.Code)) text = StyleFieldText(c.Code, row);
+    } else if (sample) {
       // GCC 12 bug 105651: a literal joined to a string, misread as an unsound copy.
       NRX_GCC12_STRING_COPY_BEGIN;
       text = r.CodeDisplay ? "[" + std::to_string(c.Code) + "]" : SampleFieldText(c.Code);
@@ -560,6 +562,65 @@ void BuildRow(int row, int block, bool sample) {
     Output(text, c, line);
   }
   r.LineCount = line;
+}
+
+// The cells of a built line, one a column of that line and set in layout order.
+std::vector<std::string_view> CellsOf(std::string_view line) {
+  std::vector<std::string_view> cells;
+  while (!line.empty()) {
+    const std::size_t tab = line.find(kFieldSeparator);
+    cells.push_back(line.substr(0, tab));
+    if (tab == std::string_view::npos) break;
+    line.remove_prefix(tab + 1);
+  }
+  return cells;
+}
+
+// The pre-bowl row's look: every column centred, navy and a point smaller, but the
+// name's note, too long for the name column, starts at the column's left edge and runs
+// on over the blank cells to its right, up to the next text, the next column set or
+// the page edge.
+void PreBowlLook(TColumnLayout& layout, const std::array<std::string, kMaxRowLines>& lines,
+                 int lineCount, float pageWidth) {
+  const int count = std::min<int>(layout.ColumnCount, kMaxColumns);
+  const auto column = [&](int i) -> TStyleRec& {
+    return layout.Columns[static_cast<std::size_t>(i)];
+  };
+  for (int i = 1; i <= count; ++i) {
+    TStyleRec& s = column(i);
+    s.Set(style::Align, kAlignCentre);
+    s.Set(style::Color, kNavyBlue);
+    s.Set(style::Size, static_cast<std::int16_t>(std::max(1, s.Get(style::Size) - 1)));
+  }
+  // Which cell of the row each column prints, as the column printing hands them out.
+  std::vector<std::string_view> text(static_cast<std::size_t>(count) + 1);
+  for (int set = 1; set <= std::max<int>(1, layout.SetCount); ++set)
+    for (int l = 1; l <= lineCount; ++l) {
+      const std::vector<std::string_view> cells = CellsOf(lines[static_cast<std::size_t>(l - 1)]);
+      std::size_t next = 0;
+      for (int i = 1; i <= count; ++i) {
+        if (column(i).Get(style::LineKey) != l || column(i).Get(style::SetKey) != set) continue;
+        if (next < cells.size()) text[static_cast<std::size_t>(i)] = cells[next];
+        ++next;
+      }
+    }
+  for (int i = 1; i <= count; ++i) {
+    TStyleRec& name = column(i);
+    if (name.Get(style::Code) != 22 || text[static_cast<std::size_t>(i)].empty()) continue;
+    const float x = name.Get(style::X);
+    float limit = pageWidth;
+    for (int j = 1; j <= count; ++j) {
+      const TStyleRec& other = column(j);
+      const float at = other.Get(style::X);
+      if (j == i || at <= x) continue;
+      const bool sameSet = other.Get(style::SetKey) == name.Get(style::SetKey);
+      const bool sameLine = other.Get(style::LineKey) == name.Get(style::LineKey);
+      if (!sameSet || (sameLine && !text[static_cast<std::size_t>(j)].empty()))
+        limit = std::min(limit, at);
+    }
+    name.Set(style::Align, kAlignLeft);
+    name.Set(style::Width, std::max(name.Get(style::Width), limit - x - kPreBowlGap));
+  }
 }
 
 }  // namespace
@@ -709,6 +770,7 @@ void BeginStyleReport(int styleNumber, std::uint8_t largePrint, std::uint8_t han
   r.Columns.clear();
   r.LinesPerRow = 1;
   r.RecentCodes = {};
+  r.PreBowlRows = true;
 
   TLayoutBuilder builder(e, handicapLeague != 0);
   builder.Block(1, 0);
@@ -750,6 +812,8 @@ void BeginStyleReportDefault(int styleNumber, std::uint8_t largePrint,
 
 void PrintStyleRow(int row, int block, std::uint8_t sample) {
   TStyleReport& r = StyleReport();
+  r.BuiltRow = row;
+  r.BuiltSample = sample != 0;
   r.SecondLinePass = false;
   r.SecondLineWanted = false;
   r.SecondLineCode = 0;
@@ -784,9 +848,42 @@ void PrintStyleLines(int block) {
     e.SubHeadingLines[static_cast<std::size_t>(first + g - 1)] =
         r.Lines[static_cast<std::size_t>(g - 1)];
   e.DataLayout.LinesPerRow = static_cast<std::int16_t>(first > 0 ? first : lines);
-  TabNextRow(r.Across > 1 ? block : 0, second);
+  // The bowler's pre-bowl row goes under the row's own lines, in its own look.
+  const int used = first > 0 ? first + second : lines;
+  int tailLines = 0;
+  TColumnLayout tail;
+  if (!r.BuiltSample && used < kMaxRowLines && PreBowlRowFollows(r.BuiltRow)) {
+    r.PreBowlDisplay = true;
+    BuildRow(r.BuiltRow, block, false);
+    r.PreBowlDisplay = false;
+    for (int g = 1; g <= r.LineCount; ++g)
+      if (r.Lines[static_cast<std::size_t>(g - 1)].find_first_not_of(kFieldSeparator) !=
+          std::string::npos)
+        tailLines = g;
+    tailLines = std::min(std::max(tailLines, 1), kMaxRowLines - used);
+    for (int g = 1; g <= tailLines; ++g)
+      e.SubHeadingLines[static_cast<std::size_t>(used + g - 1)] =
+          r.Lines[static_cast<std::size_t>(g - 1)];
+    tail = e.DataLayout;
+    PreBowlLook(tail, r.Lines, tailLines, e.PrintableWidth);
+  }
+  TabNextRow(r.Across > 1 ? block : 0, second, tailLines > 0 ? &tail : nullptr, tailLines);
   r.Lines = {};
   r.FirstPartLineCount = 0;
+}
+
+bool PreBowlRowFollows(int row) {
+  const TStyleReport& r = StyleReport();
+  if (g_source == nullptr || r.ExportKind != 0 || !r.PreBowlRows || r.ListRows || r.Repeat)
+    return false;
+  if (PrintEngine().DataLayout.AcrossFirst != 0) return false;
+  if (row < 1 || row > kMaxStyleRows || r.RowBowlers[static_cast<std::size_t>(row - 1)] <= 0)
+    return false;
+  // A style without the row's fields would print it blank.
+  if (std::none_of(r.Columns.begin(), r.Columns.end(),
+                   [](const TStyleColumn& c) { return IsPreBowlField(c.Code); }))
+    return false;
+  return g_source->RowHasPreBowlEntry(row);
 }
 
 bool LoadStyleRowRecord() {

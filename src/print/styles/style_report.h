@@ -40,6 +40,9 @@ class IStyleFieldSource {
   virtual bool LoadListRow() = 0;
   // A style report begins: records kept from an earlier one may have changed since.
   virtual void ForgetRecords() {}
+  // True when the bowler of a row of the report row table carries a pre-bowl or
+  // make-up entry, which a row of its own shows under the bowler's row.
+  virtual bool RowHasPreBowlEntry(int /*row*/) { return false; }
 };
 void SetStyleFieldSource(IStyleFieldSource* source);
 
@@ -78,7 +81,14 @@ struct TStyleReport {
   // Rows come from the list tables: the generator loads each row's record itself.
   bool ListRows = false;
   bool Repeat = false;
+  // Set while the generator builds a bowler's pre-bowl row (the fields read it).
   bool PreBowlDisplay = false;
+  // Rows whose bowler carries a pre-bowl or make-up entry are followed by a pre-bowl
+  // row; forms placed on labels or cards have no room for it and turn it off.
+  bool PreBowlRows = true;
+  // The row PrintStyleRow built last, which PrintStyleLines prints.
+  int BuiltRow = 0;
+  bool BuiltSample = false;
   std::string TagText;
   std::string CertificateText;
   // The main window's hidden code display: sample fields show their codes.
@@ -118,8 +128,13 @@ void BeginStyleReportDefault(int styleNumber, std::uint8_t largePrint, std::uint
 void PrintStyleRow(int row, int block, std::uint8_t sample);
 void PrintStyleBlockDefault();
 // Prints the lines built for a row as the next row of the table (the block's column
-// set when the style has several), then clears them.
+// set when the style has several), then clears them. A pre-bowl row that follows the
+// row prints with it, so the two stay together.
 void PrintStyleLines(int block);
+// True when a printed row of the report row table is followed by its bowler's
+// pre-bowl row (never in exports, list tables, across-first tables, repeat rows or a
+// style without the name, average or handicap average field).
+bool PreBowlRowFollows(int row);
 bool LoadStyleRowRecord();
 
 // The text of one field for a row; never fails.

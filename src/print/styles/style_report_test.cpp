@@ -239,27 +239,76 @@ TEST_F(StyleReportTest, TheAverageChangeIsBlueFromZeroUpAndRedBelow) {
   }
 }
 
-TEST_F(StyleReportTest, PreBowlDisplayCentresEveryColumnInNavyAPointSmaller) {
-  MakeStyle(1, {1, 18});
+// A bowler with a pre-bowl or make-up entry gets a row of its own under the bowler's
+// row: only the name, average and handicap average fields print there, centred, navy
+// and a point smaller, the name's long note from the name column's left edge over the
+// blank cells; the columns of the other rows keep their look.
+TEST_F(StyleReportTest, APreBowlRowFollowsItsBowlersRowInItsOwnLook) {
+  class Entries : public FakeFields {
+   public:
+    std::optional<std::string> FieldText(int code, int row) override {
+      if (!StyleReport().PreBowlDisplay) return FakeFields::FieldText(code, row);
+      return code == 22 ? "a long note where the name goes" : "p" + std::to_string(code);
+    }
+    bool RowHasPreBowlEntry(int row) override { return row == 1; }
+  } fields;
+  SetStyleFieldSource(&fields);
+  MakeStyle(1, {1, 16, 22, 86});  // name 22, pins 30, average 32, handicap average 33
   BeginStyleReportDefault(1, 0, 1);
-  const TColumnLayout plain = engine().DataLayout;
-  StyleReport() = TStyleReport{};
-  StyleReport().PreBowlDisplay = true;
-  BeginStyleReportDefault(1, 0, 1);
-  const TColumnLayout& shown = engine().DataLayout;
-  ASSERT_EQ(plain.ColumnCount, shown.ColumnCount);
-  ASSERT_GT(shown.ColumnCount, 1);
-  for (int n = 1; n <= shown.ColumnCount; ++n) {
-    const TStyleRec& was = plain.Columns[static_cast<std::size_t>(n)];
-    const TStyleRec& now = shown.Columns[static_cast<std::size_t>(n)];
-    EXPECT_EQ(kAlignCentre, now.Get(style::Align)) << n;
-    EXPECT_EQ(RGB(0, 0, 128), now.Get(style::Color)) << n;
-    EXPECT_EQ(was.Get(style::Size) - 1, now.Get(style::Size)) << n;
+  StyleReport().RowBowlers[0] = 5;
+  StyleReport().RowBowlers[1] = 6;
+  const TColumnLayout before = engine().DataLayout;
+  TabBeginReport(2, 0);
+  for (int row = 1; row <= 2; ++row) {
+    PrintStyleRow(row, 1, 0);
+    PrintStyleLines(1);
   }
-  PrintStyleRow(1, 1, 0);
-  PrintStyleRow(2, 1, 0);
-  EXPECT_EQ(plain.Columns[1].Get(style::Size) - 1, shown.Columns[1].Get(style::Size))
-      << "rows do not shrink the columns further";
+  std::vector<std::string> texts;
+  std::map<std::string, TRecItem> item;
+  for (const TRecItem& i : test::DecodedItems())
+    if (i.Text.starts_with("v") || i.Text.starts_with("p") || i.Text.starts_with("a long")) {
+      texts.push_back(i.Text);
+      item[texts.size() > 4 && texts.size() <= 7 ? "pre " + i.Text : i.Text] = i;
+    }
+  EXPECT_EQ((std::vector<std::string>{"v22", "v30", "v32", "v33", "a long note where the name goes",
+                                      "p32", "p33", "v22", "v30", "v32", "v33"}),
+            texts);
+  const auto column = [&](int code) -> const TStyleRec& {
+    for (int n = 1; n <= before.ColumnCount; ++n)
+      if (before.Columns[static_cast<std::size_t>(n)].Get(style::Code) == code)
+        return before.Columns[static_cast<std::size_t>(n)];
+    return before.Columns[0];
+  };
+  const int size = column(22).Get(style::Size);
+  for (const char* t : {"pre a long note where the name goes", "pre p32", "pre p33"}) {
+    EXPECT_EQ(RGB(0, 0, 128), item[t].Color) << t;
+    EXPECT_EQ(size - 1, item[t].Size) << t;
+  }
+  EXPECT_EQ("CN", item["pre p32"].AlignRule);
+  EXPECT_EQ("CN", item["pre p33"].AlignRule);
+  const TRecItem& note = item["pre a long note where the name goes"];
+  EXPECT_EQ("LN", note.AlignRule);
+  EXPECT_NEAR(column(22).Get(style::X), note.X, 0.001);  // kept to three decimals
+  EXPECT_GT(note.Width, column(22).Get(style::Width)) << "runs on over the pins cell";
+  EXPECT_LE(note.X + note.Width, column(32).Get(style::X) + 0.001) << "stops before the average";
+  for (int n = 1; n <= before.ColumnCount; ++n) {
+    const TStyleRec& was = before.Columns[static_cast<std::size_t>(n)];
+    const TStyleRec& now = engine().DataLayout.Columns[static_cast<std::size_t>(n)];
+    EXPECT_EQ(was.Get(style::Size), now.Get(style::Size)) << n;
+    EXPECT_EQ(was.Get(style::Align), now.Get(style::Align)) << n;
+    EXPECT_EQ(was.Get(style::Color), now.Get(style::Color)) << n;
+  }
+  EXPECT_NE(RGB(0, 0, 128), item["v32"].Color);
+  // Exports get no pre-bowl row.
+  StyleReport().ExportKind = 1;
+  EXPECT_FALSE(PreBowlRowFollows(1));
+  StyleReport().ExportKind = 0;
+  EXPECT_TRUE(PreBowlRowFollows(1));
+  EXPECT_FALSE(PreBowlRowFollows(2));
+  // Nor does a style without its fields: the row would be blank.
+  MakeStyle(2, {16, 17});
+  BeginStyleReportDefault(2, 0, 1);
+  EXPECT_FALSE(PreBowlRowFollows(1));
 }
 
 TEST_F(StyleReportTest, ExportsQuoteAndFitTheirFields) {

@@ -85,6 +85,7 @@ void PrintRows(bool listMode, int first, int last, int style, int rowsPerColumn,
   TListReportState& s = ListReport();
   s.RowsPerColumnLimit = rowsPerColumn;
   r.ListRows = listMode;
+  r.PreBowlRows = place.Top < 0;
   if (listMode) LoadStyleRowRecord();
   if (first > last || first <= 0) first = 1;
   if (last < first) {
@@ -121,9 +122,12 @@ void PrintRows(bool listMode, int first, int last, int style, int rowsPerColumn,
   float deepest = e.CurYIn;
   std::size_t blockFirstLine = s.ExportLines.size();
   for (int row = first; row <= last; ++row) {
+    const int listRow = listMode ? row : s.FirstRowOffset + row - 1;
     if (!s.Exporting) {
       const float at = stepped ? place.Top + place.Step * static_cast<float>(inColumn) : e.CurYIn;
-      const bool pageFull = at + 1.5f * RowHeight() > e.BottomLimit && (!stepped || inColumn > 0);
+      // A bowler's pre-bowl row prints with the row and needs its room too.
+      const float rows = PreBowlRowFollows(listRow) ? 2.5f : 1.5f;
+      const bool pageFull = at + rows * RowHeight() > e.BottomLimit && (!stepped || inColumn > 0);
       if (pageFull || (perColumn > 0 && inColumn >= perColumn)) {
         if (block < blocks) {
           ++block;
@@ -146,7 +150,6 @@ void PrintRows(bool listMode, int first, int last, int style, int rowsPerColumn,
       ++block;
       inColumn = 0;
     }
-    const int listRow = listMode ? row : s.FirstRowOffset + row - 1;
     PrintStyleRow(static_cast<std::int16_t>(listRow), block, 0);
     if (s.Exporting) {
       // Later blocks of the fixed kinds continue the lines of the first block.
