@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -30,22 +31,33 @@ struct TAwardRunItem {
   std::array<std::uint8_t, 22> Bytes{};
 };
 
+// The bytes where one bowler record differs from another it was made from, in blocks of
+// kDiffBlock bytes: applied to that same base record it gives the other again.
+struct TRecordDiff {
+  static constexpr std::size_t kDiffBlock = 64;
+  std::vector<std::uint16_t> Blocks;  // the numbers of the blocks that differ
+  std::vector<std::uint8_t> Bytes;    // their bytes, block after block
+};
+void TakeDiff(TRecordDiff& diff, const TBowlerRec& base, const TBowlerRec& changed);
+void ApplyDiff(const TRecordDiff& diff, TBowlerRec& base);
+
 struct TAwardRunBowler {
-  // The read: the record as the store gave it, and its week as computed.
+  // The read: the record as the store gave it, and its week as computed on the read.
   bool ReadKnown = false;
   TBowlerRec Read;
-  TBowlerRec Processed;
+  TRecordDiff Processed;  // from Read
 
-  // The award rules: the record and the state they started from ...
+  // The award rules: the state around the bowler they started from (the record itself
+  // follows from the read) ...
   bool RulesKnown = false;
-  TBowlerRec Before;
   std::array<std::int16_t, 3> TemplateBefore{};
   std::array<std::uint32_t, 10> PriorBits{};
   std::array<std::uint32_t, 10> WeekBitsBefore{};
-  // ... and what they left: the record after the association rules (as written) and
-  // after the user definitions, the items, records and offers in the order made.
-  TBowlerRec AfterAssociations;
-  TBowlerRec AfterDefinitions;
+  // ... and what they left: the record after the association rules (as written, from the
+  // record they started from) and after the user definitions (from the record written),
+  // the items, records and offers in the order made.
+  TRecordDiff AfterAssociations;
+  TRecordDiff AfterDefinitions;
   std::array<std::int16_t, 3> TemplateAfter{};
   std::array<std::uint32_t, 10> WeekBitsAfter{};
   std::array<bool, 5> FlagsAfter{};
@@ -70,6 +82,7 @@ struct TAwardRunMemo {
   bool RecomputeOnRead = false;
   bool SuppressAwardRecords = false;
   std::vector<TAwardRunBowler> Bowlers;  // by bowler ID
+  TBowlerRec Week;                       // the week of the bowler being read
   // The bowler whose award rules are being recorded (nullptr while none is).
   TAwardRunBowler* Recording = nullptr;
   // The last run's counts of bowlers whose awards were taken from the memo and worked
@@ -78,9 +91,9 @@ struct TAwardRunMemo {
   int Worked = 0;
 };
 
-// The week of the record `read` as the run reads it (computed when `process`): kept for
-// these bytes, computed again only when the bowler's record changed since the last run;
-// a changed record also forgets what the award rules made of the old one.
-void KeepReadWeek(TAwardRunBowler& bowler, const TBowlerRec& read, bool process);
+// The week of the record `read` as the run reads it (computed when `process`), into
+// `week`: kept for these bytes, computed again only when the bowler's record changed
+// since the last run; a changed record also forgets what the award rules made of the old.
+void KeepReadWeek(TAwardRunBowler& bowler, const TBowlerRec& read, bool process, TBowlerRec& week);
 
 }  // namespace nrx

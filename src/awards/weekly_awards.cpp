@@ -403,13 +403,14 @@ void SetBitsRow(TAwardBits& table, int id, const TBitsRow& row) {
   table[G(id)] = row;
 }
 
-// The award rules of a bowler whose record, read as the last run read it, stands in the
-// slot as it stood then, with the same state of the run around it: what they made then is
-// what they would make now. The item table must hold all of that run's items again.
+// The award rules of a bowler whose record was read as the last run read it, with the same
+// state of the run around it: the record stands in the slot as it stood then (the steps
+// before the rules depend on nothing else), and what the rules made then is what they
+// would make now. The item table must hold all of that run's items again.
 bool CanReplay(const TAwardRunBowler& m, int id) {
   const TAwardsState& s = Awards();
-  return m.RulesKnown && !m.ItemsDropped && m.Before.bytes == SlotBowler(kWorkSide, 0).bytes &&
-         m.TemplateBefore == s.YouthTemplate && m.PriorBits == BitsRow(s.PriorAwardBits, id) &&
+  return m.RulesKnown && !m.ItemsDropped && m.TemplateBefore == s.YouthTemplate &&
+         m.PriorBits == BitsRow(s.PriorAwardBits, id) &&
          m.WeekBitsBefore == BitsRow(s.WeekAwardBits, id) &&
          s.AwardItems.Count + static_cast<int>(m.Items.size()) <= kAwardItemCapacity;
 }
@@ -424,7 +425,7 @@ int RecordAwardRules(TAwardRunBowler& m, int id, int average, bool associations,
   TAwardsState& s = Awards();
   TBowlerRec& b = SlotBowler(kWorkSide, 0);
   m.RulesKnown = false;
-  m.Before = b;
+  const TBowlerRec before = b;
   m.TemplateBefore = s.YouthTemplate;
   m.PriorBits = BitsRow(s.PriorAwardBits, id);
   m.WeekBitsBefore = BitsRow(s.WeekAwardBits, id);
@@ -438,15 +439,16 @@ int RecordAwardRules(TAwardRunBowler& m, int id, int average, bool associations,
   s.RunMemo.Recording = &m;
   if (associations) FindAssociationAwards(kWorkSide, 0, average);
   s.RunMemo.Recording = nullptr;
-  m.AfterAssociations = b;
+  TakeDiff(m.AfterAssociations, before, b);
   m.AssociationRecords = static_cast<std::size_t>(s.AwardList.Count() - firstRecord);
   m.TemplateAfter = s.YouthTemplate;
   const int rc = written ? WriteWorkBowler() : 0;
+  const TBowlerRec stored = b;
   s.RunMemo.Recording = &m;
   FindDefinitionAwards(kWorkSide, 0);
   s.RunMemo.Recording = nullptr;
 
-  m.AfterDefinitions = b;
+  TakeDiff(m.AfterDefinitions, stored, b);
   m.WeekBitsAfter = BitsRow(s.WeekAwardBits, id);
   m.FlagsAfter = s.AssociationFlags;
   for (int i = firstRecord; i < s.AwardList.Count(); ++i)
@@ -456,10 +458,10 @@ int RecordAwardRules(TAwardRunBowler& m, int id, int average, bool associations,
 }
 
 // What RecordAwardRules kept, made again in the same order.
-int ReplayAwardRules(const TAwardRunBowler& m, int id, bool associations, bool written) {
+int ReplayAwardRules(const TAwardRunBowler& m, int id, bool written) {
   TAwardsState& s = Awards();
   TBowlerRec& b = SlotBowler(kWorkSide, 0);
-  if (associations) b = m.AfterAssociations;
+  ApplyDiff(m.AfterAssociations, b);
   for (const TAwardRunOffer& o : m.Offers)
     Offer(o.Series ? s.HighSeriesTable : s.HighGameTable, o.SexClass, o.Score, o.Bowler);
   for (const TAwardRunItem& kept : m.Items) {
@@ -477,7 +479,7 @@ int ReplayAwardRules(const TAwardRunBowler& m, int id, bool associations, bool w
   SetBitsRow(s.WeekAwardBits, id, m.WeekBitsAfter);
   s.AssociationFlags = m.FlagsAfter;
   if (m.MatchedSeries) SetSeriesDefinitionGames();
-  b = m.AfterDefinitions;
+  ApplyDiff(m.AfterDefinitions, b);
   return rc;
 }
 
@@ -514,8 +516,8 @@ int FindWeeklyAwards() {
     if (ReadSlotBowler(kWorkSide, 0, bowlerID) != 0) continue;
     TBowlerRec& b = SlotBowler(kWorkSide, 0);
     TAwardRunBowler& m = KeptBowler(memo, id);
-    KeepReadWeek(m, b, memo.RecomputeOnRead);
-    FinishBowlerRead(kWorkSide, 0, bowlerID, 0, &m.Processed);
+    KeepReadWeek(m, b, memo.RecomputeOnRead, memo.Week);
+    FinishBowlerRead(kWorkSide, 0, bowlerID, 0, &memo.Week);
     const int average = RunAverage(b);
     AddBowlerToStats(b, mode);
     if (IsYouthBowler(b))
@@ -530,7 +532,7 @@ int FindWeeklyAwards() {
     const bool written = associations || sex == 3 || sex == 4;
     if (CanReplay(m, id)) {
       ++memo.Reused;
-      if (ReplayAwardRules(m, id, associations, written) != 0) rc = -1;
+      if (ReplayAwardRules(m, id, written) != 0) rc = -1;
     } else {
       ++memo.Worked;
       if (RecordAwardRules(m, id, average, associations, written) != 0) rc = -1;
