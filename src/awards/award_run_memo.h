@@ -66,7 +66,10 @@ struct TAwardRunBowler {
   std::size_t AssociationRecords = 0;  // the leading records, made before the write
   std::vector<TAwardRunOffer> Offers;
   bool MatchedSeries = false;  // the series definitions were matched (and given their games)
-  bool ItemsDropped = false;   // the item table was full: this bowler is always worked
+  // The item table filled while the rules ran: this bowler's items were dropped, all of
+  // them (the table full from the start) or some (then the bowler is always worked).
+  bool ItemsDropped = false;
+  bool StartedFull = false;
 };
 
 struct TAwardRunMemo {

@@ -406,13 +406,17 @@ void SetBitsRow(TAwardBits& table, int id, const TBitsRow& row) {
 // The award rules of a bowler whose record was read as the last run read it, with the same
 // state of the run around it: the record stands in the slot as it stood then (the steps
 // before the rules depend on nothing else), and what the rules made then is what they
-// would make now. The item table must hold all of that run's items again.
+// would make now. The item table must hold all of that run's items again, or be full
+// again where that run found it full.
 bool CanReplay(const TAwardRunBowler& m, int id) {
   const TAwardsState& s = Awards();
-  return m.RulesKnown && !m.ItemsDropped && m.TemplateBefore == s.YouthTemplate &&
+  const int count = s.AwardItems.Count;
+  const bool items = m.ItemsDropped
+                         ? m.StartedFull && count >= kAwardItemCapacity
+                         : count + static_cast<int>(m.Items.size()) <= kAwardItemCapacity;
+  return m.RulesKnown && items && m.TemplateBefore == s.YouthTemplate &&
          m.PriorBits == BitsRow(s.PriorAwardBits, id) &&
-         m.WeekBitsBefore == BitsRow(s.WeekAwardBits, id) &&
-         s.AwardItems.Count + static_cast<int>(m.Items.size()) <= kAwardItemCapacity;
+         m.WeekBitsBefore == BitsRow(s.WeekAwardBits, id);
 }
 
 int WriteWorkBowler() {
@@ -434,6 +438,7 @@ int RecordAwardRules(TAwardRunBowler& m, int id, int average, bool associations,
   m.Offers.clear();
   m.MatchedSeries = false;
   m.ItemsDropped = false;
+  m.StartedFull = s.AwardItems.Count >= kAwardItemCapacity;
   const int firstRecord = s.AwardList.Count();
 
   s.RunMemo.Recording = &m;

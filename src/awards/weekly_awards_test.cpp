@@ -292,6 +292,17 @@ TEST_F(WeeklyAwardsTest, ARunAfterAChangeGivesWhatAFullRunGives) {
     std::int16_t bowler;  // whose awards are then
     std::vector<int> found;
   };
+  const fs::path stem = folder.Path() / "AWARDS";
+  // Bowlers of perfect games after the league's own, enough to fill the run's award items
+  // part way through them.
+  std::vector<std::int16_t> perfect;
+  for (int n = 0; n < 110; ++n) {
+    TBowlerRec& b = SlotBowler(1, 0);
+    ClearBowler(b);
+    ASSERT_EQ(0, WriteSlotBowler(1, 0));
+    perfect.push_back(b.Get(bowler::ID));
+    Bowl(perfect.back(), {.games = {300, 300, 300}, .first = "P" + std::to_string(n)});
+  }
   const std::vector<Case> cases = {
       {"nothing", [] {}, 0, ids[0][1], {71}},
       {"an award won",
@@ -315,13 +326,19 @@ TEST_F(WeeklyAwardsTest, ARunAfterAChangeGivesWhatAFullRunGives) {
        1,
        ids[2][0],
        {}},
+      {"a bowler past the full table",
+       [&perfect] {
+         Bowl(perfect.back(), {.games = {300, 299, 300}, .first = "Last"});
+       },
+       1,
+       perfect.back(),
+       {}},
       {"the league's rules",
        [] { OpenLeague().Rules.Set(rules::YouthBookAverage, std::uint8_t{1}); },
        -1,
        ids[0][1],
        {71}},
   };
-  const fs::path stem = folder.Path() / "AWARDS";
   Bowl(ids[0][0], {.games = {230, 150, 160}, .average = 140});
   Bowl(ids[0][1], {.games = {180, 180, 180}});
   Bowl(ids[2][0], {.games = {100, 105, 110}, .average = 110, .sex = 4});
@@ -343,6 +360,7 @@ TEST_F(WeeklyAwardsTest, ARunAfterAChangeGivesWhatAFullRunGives) {
     // leaves them, as every run after a recompute does.
     ASSERT_EQ(0, FindWeeklyAwards());
     ASSERT_EQ(0, FindWeeklyAwards());
+    ASSERT_EQ(kAwardItemCapacity, Awards().AwardItems.Count);
     c.change();
     const test::LeagueFileSet changedFiles = test::ReadLeagueFiles(stem);
     const TLeagueRules changedRules = OpenLeague().Rules;
@@ -365,7 +383,8 @@ TEST_F(WeeklyAwardsTest, ARunAfterAChangeGivesWhatAFullRunGives) {
     EXPECT_EQ(full.stats, kept.stats);
     EXPECT_EQ(full.summaries, kept.summaries);
     if (c.worked >= 0) {
-      EXPECT_EQ(c.worked, worked);
+      // Besides the bowler whose awards filled the table, some of them dropped: always worked.
+      EXPECT_EQ(c.worked + 1, worked);
       EXPECT_EQ(Awards().RunMemo.Worked, worked + reused);
     } else {
       EXPECT_EQ(0, reused);
