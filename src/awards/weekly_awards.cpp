@@ -80,10 +80,10 @@ void FillCommon(TAwardRec& rec, int awardType, int gameInSet) {
 void Offer(THighScoreTable& table, int sexClass, int score, std::int16_t bowlerID) {
   if (sexClass < 1 || sexClass > 4) return;
   auto& rows = table[static_cast<std::size_t>(sexClass)];
-  // The rows run from the best down: a score the last row holds beats none.
-  if (score <= rows.back().Score) return;
-  const auto beaten = std::find_if(rows.begin(), rows.end(),
-                                   [score](const THighScoreEntry& e) { return score > e.Score; });
+  // The rows run from the best down (each run starts them empty and only this fills
+  // them): the first row the score beats follows every row it does not.
+  const auto beaten = std::partition_point(
+      rows.begin(), rows.end(), [score](const THighScoreEntry& e) { return score <= e.Score; });
   if (beaten == rows.end()) return;
   std::move_backward(beaten, rows.end() - 1, rows.end());
   *beaten = THighScoreEntry{static_cast<std::int16_t>(score), bowlerID};

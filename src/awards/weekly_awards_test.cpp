@@ -246,6 +246,8 @@ struct TRunOutcome {
   std::vector<int> tables;
   std::vector<double> stats;
   std::vector<double> summaries;
+  std::vector<std::uint8_t> definitions;
+  std::vector<std::uint32_t> state;  // the week's award bits, the last item, flags, template
 };
 
 TRunOutcome Outcome(const fs::path& stem) {
@@ -272,6 +274,12 @@ TRunOutcome Outcome(const fs::path& stem) {
     add(*v);
   for (const auto& c : w.SeriesInRange) add(c);
   for (const auto& c : w.GamesInRange) add(c);
+  for (const auto& row : a.WeekAwardBits) o.state.insert(o.state.end(), row.begin(), row.end());
+  o.state.insert(o.state.end(), a.LastAwardItem.bytes.begin(), a.LastAwardItem.bytes.end());
+  o.state.insert(o.state.end(), a.AssociationFlags.begin(), a.AssociationFlags.end());
+  for (const std::int16_t g : a.YouthTemplate) o.state.push_back(static_cast<std::uint16_t>(g));
+  for (const TAwardDefRec& d : a.AwardDefs)
+    o.definitions.insert(o.definitions.end(), d.bytes.begin(), d.bytes.end());
   for (const TBowlerSummary& e : LeagueTables().Summary) {
     o.summaries.insert(o.summaries.end(),
                        {e.Average, static_cast<double>(e.Games), static_cast<double>(e.WeekGames),
@@ -304,17 +312,17 @@ TEST_F(WeeklyAwardsTest, ARunAfterAChangeGivesWhatAFullRunGives) {
     Bowl(perfect.back(), {.games = {300, 300, 300}, .first = "P" + std::to_string(n)});
   }
   const std::vector<Case> cases = {
-      {"nothing", [] {}, 0, ids[0][1], {71}},
+      {"nothing", [] {}, 0, ids[0][1], {71, 502}},
       {"an award won",
        [this] {
          Bowl(ids[1][0], {.games = {250, 150, 160}});
        },
        1,
        ids[1][0],
-       {58, 59, 68}},
+       {58, 59, 68, 501, 502}},
       {"an award lost",
        [this] {
-         Bowl(ids[0][1], {.games = {180, 181, 180}});
+         Bowl(ids[0][1], {.games = {180, 150, 180}});
        },
        1,
        ids[0][1],
@@ -332,13 +340,28 @@ TEST_F(WeeklyAwardsTest, ARunAfterAChangeGivesWhatAFullRunGives) {
        },
        1,
        perfect.back(),
-       {}},
+       {-501, -501, 501, 502}},
       {"the league's rules",
        [] { OpenLeague().Rules.Set(rules::YouthBookAverage, std::uint8_t{1}); },
        -1,
        ids[0][1],
-       {71}},
+       {71, 502}},
   };
+  // A user group's game and series definitions.
+  TAwardsState& a = Awards();
+  a.AwardDefCount = 2;
+  for (std::size_t p : {1u, 2u}) {
+    TAwardDefRec& d = a.AwardDefs[p];
+    d.Set(award_def::Id, static_cast<std::int32_t>(500 + p));
+    d.Set(award_def::Kind, static_cast<std::uint8_t>(p == 1 ? 0x02 : 0x04));
+    d.Set(award_def::Group, std::int16_t{6});
+    d.Set(award_def::Basis, std::uint8_t{1});
+    d.Set(award_def::WhichGame, std::uint8_t{2});
+    d.Set(award_def::Scores[0], static_cast<std::int16_t>(p == 1 ? 225 : 540));
+    d.Set(award_def::Sexes, std::uint8_t{0x1E});
+    d.Set(award_def::Bit, static_cast<std::int32_t>(p));
+  }
+  const auto startDefinitions = a.AwardDefs;
   Bowl(ids[0][0], {.games = {230, 150, 160}, .average = 140});
   Bowl(ids[0][1], {.games = {180, 180, 180}});
   Bowl(ids[2][0], {.games = {100, 105, 110}, .average = 110, .sex = 4});
@@ -350,6 +373,7 @@ TEST_F(WeeklyAwardsTest, ARunAfterAChangeGivesWhatAFullRunGives) {
     test::LayLeagueFiles(stem, files);
     CloseLeagueFiles();
     OpenLeague().Rules = rules;
+    Awards().AwardDefs = startDefinitions;
     Awards().YouthTemplate = youthTemplate;
     Awards().RunMemo = TAwardRunMemo{};
   };
@@ -382,6 +406,8 @@ TEST_F(WeeklyAwardsTest, ARunAfterAChangeGivesWhatAFullRunGives) {
     EXPECT_EQ(full.tables, kept.tables);
     EXPECT_EQ(full.stats, kept.stats);
     EXPECT_EQ(full.summaries, kept.summaries);
+    EXPECT_EQ(full.definitions, kept.definitions);
+    EXPECT_EQ(full.state, kept.state);
     if (c.worked >= 0) {
       // Besides the bowler whose awards filled the table, some of them dropped: always worked.
       EXPECT_EQ(c.worked + 1, worked);
