@@ -1,9 +1,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "awards/award_file_io_internal.h"
 #include "foundation/save_guard.h"
@@ -68,6 +70,19 @@ int WriteWholeFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
   }
   NoteFileWrite();
   return 0;
+}
+
+bool FileHolds(const fs::path& path, std::span<const std::uint8_t> bytes) {
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  if (ec || size != bytes.size()) return false;
+  TByteReader f(path);
+  if (!f.IsOpen()) return false;
+  std::vector<std::uint8_t> held(bytes.size() + 1);
+  // One byte more than expected shows a file that grew since its size was taken.
+  const long got = f.Read(held.data(), held.size());
+  return got == static_cast<long>(bytes.size()) &&
+         std::equal(bytes.begin(), bytes.end(), held.begin());
 }
 
 int RemoveFileQuietly(const fs::path& path) {

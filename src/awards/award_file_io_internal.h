@@ -36,6 +36,9 @@ class TByteReader {
 // not keep); the caller says what failed.
 int WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
+// True when the file holds exactly `bytes` (a file that cannot be read holds nothing).
+bool FileHolds(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
 // Removes the file as part of the guarded change under way; a missing file is fine.
 // 0, or -1 (reported only by the save guard, as above).
 int RemoveFileQuietly(const std::filesystem::path& path);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 #include "awards/award_definitions.h"
@@ -29,10 +30,33 @@ int Sign(long long d) {
   return d < 0 ? -1 : d > 0 ? 1 : 0;
 }
 
+std::string NameKey(int bowler) {
+  return LowerCaseText(BowlerNameById(bowler, true));
+}
+
+// While the list sorts, the name key of each of its bowlers, made once per bowler rather
+// than once per comparison (the names do not change during a sort).
+using TNameKeys = std::unordered_map<int, std::string>;
+const TNameKeys*& SortNameKeys() {
+  static const TNameKeys* keys = nullptr;
+  return keys;
+}
+
+class TSortNameKeys {
+ public:
+  explicit TSortNameKeys(const TNameKeys& keys) { SortNameKeys() = &keys; }
+  ~TSortNameKeys() { SortNameKeys() = nullptr; }
+  TSortNameKeys(const TSortNameKeys&) = delete;
+  TSortNameKeys& operator=(const TSortNameKeys&) = delete;
+};
+
 int CompareNames(const tAwardObject& a, const tAwardObject& b) {
-  const std::string x = LowerCaseText(BowlerNameById(a.Rec().Get(award::Bowler), true));
-  const std::string y = LowerCaseText(BowlerNameById(b.Rec().Get(award::Bowler), true));
-  return Sign(x.compare(y));
+  const int x = a.Rec().Get(award::Bowler), y = b.Rec().Get(award::Bowler);
+  if (const TNameKeys* keys = SortNameKeys()) {
+    const auto kx = keys->find(x), ky = keys->find(y);
+    if (kx != keys->end() && ky != keys->end()) return Sign(kx->second.compare(ky->second));
+  }
+  return Sign(NameKey(x).compare(NameKey(y)));
 }
 
 int CompareField(const tAwardObject& a, const tAwardObject& b, At<std::uint8_t> f) {
@@ -103,6 +127,12 @@ const tAwardObject* tAwardList::GetAward(int position) const {
 
 void tAwardList::Sort() {
   const TAwardCompare compare = Compare ? Compare : CompareAwardsByGroup;
+  TNameKeys keys;
+  for (const auto& a : items_) {
+    const int bowler = a->Rec().Get(award::Bowler);
+    if (!keys.contains(bowler)) keys.emplace(bowler, NameKey(bowler));
+  }
+  const TSortNameKeys during(keys);
   std::stable_sort(items_.begin(), items_.end(),
                    [compare](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
 }
@@ -224,6 +254,9 @@ int tAwardList::SaveToFile(const fs::path& path) {
   bytes.reserve(items_.size() * kRecBytes);
   for (const auto& a : items_)
     bytes.insert(bytes.end(), a->Rec().bytes.begin(), a->Rec().bytes.end());
+  // A run that found what the file holds (every run after a recompute of an unchanged
+  // week) leaves the file alone.
+  if (awards_io::FileHolds(path, bytes)) return 0;
   if (awards_io::WriteWholeFile(path, bytes) == 0) return 0;
   ShowInfo("File write error: " + path.string());
   return -1;

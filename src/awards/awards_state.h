@@ -10,6 +10,7 @@
 
 #include "awards/award_list.h"
 #include "awards/award_records.h"
+#include "awards/award_run_memo.h"
 #include "compute/week_statistics.h"
 #include "foundation/record_image.h"
 
@@ -119,6 +120,8 @@ struct TAwardsState {
   TAwardItem LastAwardItem;
   // Set by a caller that wants the items without their award records.
   bool SuppressAwardRecords = false;
+  // What the last run kept of each bowler.
+  TAwardRunMemo RunMemo;
 };
 
 TAwardsState& Awards();

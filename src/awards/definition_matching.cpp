@@ -126,10 +126,10 @@ void MatchSeriesDefinitions(int side, int slot, int S, int enteringAverage, int 
   TAwardsState& st = Awards();
   TBowlerRec& b = SlotBowler(side, slot);
   const int games = std::min(3, GamesPerWeek());
+  SetSeriesDefinitionGames();
   for (std::int32_t p = 1; p <= st.AwardDefCount && p <= kAwardDefCapacity; ++p) {
-    TAwardDefRec& d = st.AwardDefs[static_cast<std::size_t>(p)];
+    const TAwardDefRec& d = st.AwardDefs[static_cast<std::size_t>(p)];
     if (!IsUserDefinition(d, kSeries | kTriplicate)) continue;
-    d.Set(award_def::Games, static_cast<std::uint8_t>(games));
     if (!BowlerQualifies(d, b)) continue;
     const auto a = JudgedAverage(d, b, gamesBefore >= d.Get(award_def::MinGames), enteringAverage);
     if (!a) continue;
@@ -151,6 +151,15 @@ void MatchSeriesDefinitions(int side, int slot, int S, int enteringAverage, int 
     } else if (InRange(d, v)) {
       RecordDefinitionAward(side, slot, S, *a, kAwardTypeSeries, set, 4, id);
     }
+  }
+}
+
+void SetSeriesDefinitionGames() {
+  TAwardsState& st = Awards();
+  const auto games = static_cast<std::uint8_t>(std::min(3, GamesPerWeek()));
+  for (std::int32_t p = 1; p <= st.AwardDefCount && p <= kAwardDefCapacity; ++p) {
+    TAwardDefRec& d = st.AwardDefs[static_cast<std::size_t>(p)];
+    if (IsUserDefinition(d, kSeries | kTriplicate)) d.Set(award_def::Games, games);
   }
 }
 

@@ -9,5 +9,8 @@ void MatchGameDefinitions(int side, int slot, int score, int averageBefore, int 
                           int set, int gameInSet, int gameNumber);
 void MatchSeriesDefinitions(int side, int slot, int series, int enteringAverage, int gamesBefore,
                             int set);
+// Every series and triplicate definition of the user groups takes the league's games per
+// set (at most 3), as the series matching leaves them.
+void SetSeriesDefinitionGames();
 
 }  // namespace nrx

@@ -47,6 +47,23 @@ double WeekDate(int week) {
   return OpenLeague().Weeks[static_cast<std::size_t>(week)].Get(week::WeekDate);
 }
 
+// The bowler whose award rules the run records, if any.
+TAwardRunBowler* Recording() {
+  return Awards().RunMemo.Recording;
+}
+
+// Inserts the item after every item whose key is not greater than its own.
+void InsertItem(TAwardItems& items, const TAwardItem& item) {
+  auto* const first = items.Items.begin();
+  auto* const last = first + items.Count;
+  const std::int32_t key = item.Get(award_item::Key);
+  auto* const at = std::upper_bound(first, last, key, [](std::int32_t k, const TAwardItem& i) {
+    return k < i.Get(award_item::Key);
+  });
+  std::move_backward(at, last, last + 1);
+  *at = item;
+}
+
 void AppendRecord(const TAwardRec& rec) {
   auto award = std::make_unique<tAwardObject>();
   award->SetRec(rec);
@@ -63,8 +80,10 @@ void FillCommon(TAwardRec& rec, int awardType, int gameInSet) {
 void Offer(THighScoreTable& table, int sexClass, int score, std::int16_t bowlerID) {
   if (sexClass < 1 || sexClass > 4) return;
   auto& rows = table[static_cast<std::size_t>(sexClass)];
-  const auto beaten = std::find_if(rows.begin(), rows.end(),
-                                   [score](const THighScoreEntry& e) { return score > e.Score; });
+  // The rows run from the best down (each run starts them empty and only this fills
+  // them): the first row the score beats follows every row it does not.
+  const auto beaten = std::partition_point(
+      rows.begin(), rows.end(), [score](const THighScoreEntry& e) { return score <= e.Score; });
   if (beaten == rows.end()) return;
   std::move_backward(beaten, rows.end() - 1, rows.end());
   *beaten = THighScoreEntry{static_cast<std::int16_t>(score), bowlerID};
@@ -145,6 +164,7 @@ void FindDefinitionAwards(int side, int slot) {
                              b.Get(bowler::RunningGames[G(g - 1)]), set, gameInSet, g);
       },
       [&](int set) {
+        if (TAwardRunBowler* m = Recording()) m->MatchedSeries = true;
         MatchSeriesDefinitions(side, slot, SetSeries(b, set), WeekEnteringAverage(b), gamesBefore,
                                set);
       });
@@ -181,10 +201,12 @@ int RunAverage(const TBowlerRec& b) {
 }
 
 void OfferHighGame(int sexClass, int score, std::int16_t bowlerID) {
+  if (TAwardRunBowler* m = Recording()) m->Offers.push_back({false, sexClass, score, bowlerID});
   Offer(Awards().HighGameTable, sexClass, score, bowlerID);
 }
 
 void OfferHighSeries(int sexClass, int score, std::int16_t bowlerID) {
+  if (TAwardRunBowler* m = Recording()) m->Offers.push_back({true, sexClass, score, bowlerID});
   Offer(Awards().HighSeriesTable, sexClass, score, bowlerID);
 }
 
@@ -252,7 +274,10 @@ void AddAward(int side, int slot, int kind, int score, int average, int awardTyp
     b.Set(bowler::AwardFlagWords[word], static_cast<std::int16_t>(maskWord | bits));
 
   TAwardItems& items = s.AwardItems;
-  if (items.Count >= kAwardItemCapacity) return;
+  if (items.Count >= kAwardItemCapacity) {
+    if (TAwardRunBowler* m = Recording()) m->ItemsDropped = true;
+    return;
+  }
   TAwardItem item;
   item.Set(award_item::Key, key);
   item.Set(award_item::Week, static_cast<std::uint8_t>(CurrentWeek()));
@@ -265,14 +290,13 @@ void AddAward(int side, int slot, int kind, int score, int average, int awardTyp
   const auto games = GamesOfSet(b, set);
   for (std::size_t i = 0; i < 3; ++i) item.Set(award_item::Games[i], games[i]);
   item.Set(award_item::GameInSet, static_cast<std::uint8_t>(gameInSet));
-  auto* const first = items.Items.begin();
-  auto* const last = first + items.Count;
-  auto* const at = std::upper_bound(first, last, key, [](std::int32_t k, const TAwardItem& i) {
-    return k < i.Get(award_item::Key);
-  });
-  std::move_backward(at, last, last + 1);
-  *at = item;
+  InsertItem(items, item);
   s.LastAwardItem = item;
+  if (TAwardRunBowler* m = Recording()) {
+    TAwardRunItem kept;
+    kept.Bytes = item.bytes;
+    m->Items.push_back(kept);
+  }
   if (!s.SuppressAwardRecords)
     RecordDefinitionAward(side, slot, score, average, awardType, set, gameInSet, -1);
   ++items.Count;
@@ -329,6 +353,143 @@ void RecordDefinitionAward(int side, int slot, int score, int average, int award
   AppendRecord(rec);
 }
 
+namespace {
+
+// The run's inputs other than the bowler records; when they differ from the last run's,
+// nothing kept of that run holds.
+void KeepRunInputs(TAwardRunMemo& memo) {
+  const TAwardsState& s = Awards();
+  const TLeagueRules& r = OpenLeague().Rules;
+  const TRulesDerived& d = RulesDerived();
+  const std::size_t defs = s.AwardDefs.size();
+  bool same = memo.Known && memo.League == OpenLeague().LeaguePath && memo.Rules.bytes == r.bytes &&
+              memo.DefinitionCount == s.AwardDefCount && memo.Definitions.size() == defs &&
+              memo.SanctionOrg == d.SanctionOrg && memo.SanctionOrgCount == d.SanctionOrgCount &&
+              memo.WeekDate == WeekDate(CurrentWeek()) &&
+              memo.RecomputeOnRead == TeamSides().RecomputeOnRead &&
+              memo.SuppressAwardRecords == s.SuppressAwardRecords;
+  for (std::size_t i = 0; same && i < defs; ++i)
+    same = memo.Definitions[i].bytes == s.AwardDefs[i].bytes;
+  if (same) return;
+  memo.Known = true;
+  memo.League = OpenLeague().LeaguePath;
+  memo.Rules = r;
+  memo.DefinitionCount = s.AwardDefCount;
+  memo.Definitions.assign(s.AwardDefs.begin(), s.AwardDefs.end());
+  memo.SanctionOrg = d.SanctionOrg;
+  memo.SanctionOrgCount = d.SanctionOrgCount;
+  memo.WeekDate = WeekDate(CurrentWeek());
+  memo.RecomputeOnRead = TeamSides().RecomputeOnRead;
+  memo.SuppressAwardRecords = s.SuppressAwardRecords;
+  memo.Bowlers.clear();
+}
+
+TAwardRunBowler& KeptBowler(TAwardRunMemo& memo, int id) {
+  if (memo.Bowlers.size() <= static_cast<std::size_t>(id))
+    memo.Bowlers.resize(static_cast<std::size_t>(id) + 1);
+  return memo.Bowlers[static_cast<std::size_t>(id)];
+}
+
+using TBitsRow = std::array<std::uint32_t, kAwardGroups>;
+
+TBitsRow BitsRow(const TAwardBits& table, int id) {
+  TBitsRow row{};
+  for (int g = 1; g <= kAwardGroups; ++g) row[G(g - 1)] = AwardBitsOf(table, id, g);
+  return row;
+}
+
+void SetBitsRow(TAwardBits& table, int id, const TBitsRow& row) {
+  if (id < 0 || id >= kAwardBowlers) return;
+  table[G(id)] = row;
+}
+
+// The award rules of a bowler whose record was read as the last run read it, with the same
+// state of the run around it: the record stands in the slot as it stood then (the steps
+// before the rules depend on nothing else), and what the rules made then is what they
+// would make now. The item table must hold all of that run's items again, or be full
+// again where that run found it full.
+bool CanReplay(const TAwardRunBowler& m, int id) {
+  const TAwardsState& s = Awards();
+  const int count = s.AwardItems.Count;
+  const bool items = m.ItemsDropped
+                         ? m.StartedFull && count >= kAwardItemCapacity
+                         : count + static_cast<int>(m.Items.size()) <= kAwardItemCapacity;
+  return m.RulesKnown && items && m.TemplateBefore == s.YouthTemplate &&
+         m.PriorBits == BitsRow(s.PriorAwardBits, id) &&
+         m.WeekBitsBefore == BitsRow(s.WeekAwardBits, id);
+}
+
+int WriteWorkBowler() {
+  return WriteBowlerIfChanged(kWorkSide, 0) == -99 ? -1 : 0;
+}
+
+// The association rules, the bowler written back, then the user definitions, with what
+// they make kept for the next run.
+int RecordAwardRules(TAwardRunBowler& m, int id, int average, bool associations, bool written) {
+  TAwardsState& s = Awards();
+  TBowlerRec& b = SlotBowler(kWorkSide, 0);
+  m.RulesKnown = false;
+  const TBowlerRec before = b;
+  m.TemplateBefore = s.YouthTemplate;
+  m.PriorBits = BitsRow(s.PriorAwardBits, id);
+  m.WeekBitsBefore = BitsRow(s.WeekAwardBits, id);
+  m.Items.clear();
+  m.Records.clear();
+  m.Offers.clear();
+  m.MatchedSeries = false;
+  m.ItemsDropped = false;
+  m.StartedFull = s.AwardItems.Count >= kAwardItemCapacity;
+  const int firstRecord = s.AwardList.Count();
+
+  s.RunMemo.Recording = &m;
+  if (associations) FindAssociationAwards(kWorkSide, 0, average);
+  s.RunMemo.Recording = nullptr;
+  TakeDiff(m.AfterAssociations, before, b);
+  m.AssociationRecords = static_cast<std::size_t>(s.AwardList.Count() - firstRecord);
+  m.TemplateAfter = s.YouthTemplate;
+  const int rc = written ? WriteWorkBowler() : 0;
+  const TBowlerRec stored = b;
+  s.RunMemo.Recording = &m;
+  FindDefinitionAwards(kWorkSide, 0);
+  s.RunMemo.Recording = nullptr;
+
+  TakeDiff(m.AfterDefinitions, stored, b);
+  m.WeekBitsAfter = BitsRow(s.WeekAwardBits, id);
+  m.FlagsAfter = s.AssociationFlags;
+  for (int i = firstRecord; i < s.AwardList.Count(); ++i)
+    m.Records.push_back(s.AwardList.GetAward(i)->Rec());
+  m.RulesKnown = true;
+  return rc;
+}
+
+// What RecordAwardRules kept, made again in the same order.
+int ReplayAwardRules(const TAwardRunBowler& m, int id, bool written) {
+  TAwardsState& s = Awards();
+  TBowlerRec& b = SlotBowler(kWorkSide, 0);
+  ApplyDiff(m.AfterAssociations, b);
+  for (const TAwardRunOffer& o : m.Offers)
+    Offer(o.Series ? s.HighSeriesTable : s.HighGameTable, o.SexClass, o.Score, o.Bowler);
+  for (const TAwardRunItem& kept : m.Items) {
+    TAwardItem item;
+    item.bytes = kept.Bytes;
+    InsertItem(s.AwardItems, item);
+    s.LastAwardItem = item;
+    ++s.AwardItems.Count;
+  }
+  for (std::size_t i = 0; i < m.AssociationRecords; ++i) AppendRecord(m.Records[i]);
+  s.YouthTemplate = m.TemplateAfter;
+  const int rc = written ? WriteWorkBowler() : 0;
+
+  for (std::size_t i = m.AssociationRecords; i < m.Records.size(); ++i) AppendRecord(m.Records[i]);
+  SetBitsRow(s.WeekAwardBits, id, m.WeekBitsAfter);
+  s.AssociationFlags = m.FlagsAfter;
+  if (m.MatchedSeries) SetSeriesDefinitionGames();
+  ApplyDiff(m.AfterDefinitions, b);
+  return rc;
+}
+
+}  // namespace
+
 int FindWeeklyAwards() {
   if (!LeagueOpenState().LeagueOpen) return 0;
   TLeagueChange change;
@@ -349,10 +510,19 @@ int FindWeeklyAwards() {
 
   const int mode = r.Get(rules::StatsGrouping);
   const int next = r.Get(rules::NextBowlerID);
+  TAwardRunMemo& memo = s.RunMemo;
+  KeepRunInputs(memo);
+  memo.Reused = 0;
+  memo.Worked = 0;
+  if (next > 0) KeptBowler(memo, std::min<int>(next, kBowlerIdLimit + 1) - 1);
   int rc = 0;
   for (int id = 1; id < next && id <= kBowlerIdLimit && rc == 0; ++id) {
-    if (ReadBowler(kWorkSide, 0, static_cast<std::int16_t>(id)) != 0) continue;
+    const auto bowlerID = static_cast<std::int16_t>(id);
+    if (ReadSlotBowler(kWorkSide, 0, bowlerID) != 0) continue;
     TBowlerRec& b = SlotBowler(kWorkSide, 0);
+    TAwardRunBowler& m = KeptBowler(memo, id);
+    KeepReadWeek(m, b, memo.RecomputeOnRead, memo.Week);
+    FinishBowlerRead(kWorkSide, 0, bowlerID, 0, &memo.Week);
     const int average = RunAverage(b);
     AddBowlerToStats(b, mode);
     if (IsYouthBowler(b))
@@ -363,13 +533,15 @@ int FindWeeklyAwards() {
     const int sex = b.Get(bowler::SexClass);
     if (sex == 0 && WeekSeries(b) > 0)
       r.Set(rules::NoSexBowlers, static_cast<std::int16_t>(r.Get(rules::NoSexBowlers) + 1));
-    if (sex >= 1 && sex <= 4 && WeekPins(b) > 0) {
-      FindAssociationAwards(kWorkSide, 0, average);
-      if (WriteBowlerIfChanged(kWorkSide, 0) == -99) rc = -1;
-    } else if (sex == 3 || sex == 4) {
-      if (WriteBowlerIfChanged(kWorkSide, 0) == -99) rc = -1;
+    const bool associations = sex >= 1 && sex <= 4 && WeekPins(b) > 0;
+    const bool written = associations || sex == 3 || sex == 4;
+    if (CanReplay(m, id)) {
+      ++memo.Reused;
+      if (ReplayAwardRules(m, id, written) != 0) rc = -1;
+    } else {
+      ++memo.Worked;
+      if (RecordAwardRules(m, id, average, associations, written) != 0) rc = -1;
     }
-    FindDefinitionAwards(kWorkSide, 0);
   }
   if (rc == 0 && YouthListCount() > 0) {
     RankYouthList(1);

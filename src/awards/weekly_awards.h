@@ -3,7 +3,9 @@
 // earned in the current week. The run first drops what an earlier run of the same week
 // found and starts each bowler from the award state the week began with, so running it
 // again changes nothing. It also fills the week's high-score tables per sex class, the
-// youth qualifying list and the league statistics.
+// youth qualifying list and the league statistics. A run of the same week under the same
+// rules (the one after every recompute) takes a bowler whose record reads as the run
+// before read it from that run (Awards().RunMemo) instead of working it out again.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "awards/award_kinds.h"
 #include "awards/award_list.h"
 #include "awards/awards_state.h"
+#include "awards/league_stats.h"
+#include "compute/league_tables.h"
+#include "compute/week_statistics.h"
 #include "league/files/bowler_file.h"
 #include "league/files/close_league_files.h"
 #include "league/files/league_change.h"
@@ -231,6 +235,188 @@ TEST_F(WeeklyAwardsTest, ARunKilledAnywhereIsPutBackAndRunAgainToTheSameFiles) {
       });
   EXPECT_GT(kills, 2);
   EXPECT_GT(undone, 0);
+}
+
+// What a run leaves: the league's files, the rules, the run's items and high-score
+// tables, the statistics and the bowlers' summary entries.
+struct TRunOutcome {
+  test::LeagueFileSet files;
+  std::vector<std::uint8_t> rules;
+  std::vector<std::vector<std::uint8_t>> items;
+  std::vector<int> tables;
+  std::vector<double> stats;
+  std::vector<double> summaries;
+  std::vector<std::uint8_t> definitions;
+  std::vector<std::uint32_t> state;  // the week's award bits, the last item, flags, template
+};
+
+TRunOutcome Outcome(const fs::path& stem) {
+  TRunOutcome o;
+  o.files = test::ReadLeagueFiles(stem);
+  const TAwardsState& a = Awards();
+  o.rules.assign(OpenLeague().Rules.bytes.begin(), OpenLeague().Rules.bytes.end());
+  for (int i = 0; i < a.AwardItems.Count; ++i) {
+    const auto& bytes = a.AwardItems.Items[static_cast<std::size_t>(i)].bytes;
+    o.items.emplace_back(bytes.begin(), bytes.end());
+  }
+  for (const THighScoreTable* t : {&a.HighGameTable, &a.HighSeriesTable})
+    for (const auto& rows : *t)
+      for (const THighScoreEntry& e : rows) o.tables.insert(o.tables.end(), {e.Score, e.Bowler});
+  const TWeekStatistics& w = WeekStatistics();
+  const auto add = [&o](const auto& cells) {
+    o.stats.insert(o.stats.end(), cells.begin(), cells.end());
+  };
+  for (const auto* c : {&w.PeopleBowled, &w.GamesBowled, &w.GamesAboveAverage, &w.GamesBelowAverage,
+                        &w.RaisedAverage, &w.LoweredAverage, &a.PinsOver, &a.PinsUnder})
+    add(*c);
+  for (const auto* v : {&w.ActualAverage, &w.PinsPerGame, &w.RaisedBy, &w.LoweredBy,
+                        &w.AverageBefore, &w.AverageAfter, &w.AverageChange})
+    add(*v);
+  for (const auto& c : w.SeriesInRange) add(c);
+  for (const auto& c : w.GamesInRange) add(c);
+  for (const auto& row : a.WeekAwardBits) o.state.insert(o.state.end(), row.begin(), row.end());
+  o.state.insert(o.state.end(), a.LastAwardItem.bytes.begin(), a.LastAwardItem.bytes.end());
+  o.state.insert(o.state.end(), a.AssociationFlags.begin(), a.AssociationFlags.end());
+  for (const std::int16_t g : a.YouthTemplate) o.state.push_back(static_cast<std::uint16_t>(g));
+  for (const TAwardDefRec& d : a.AwardDefs)
+    o.definitions.insert(o.definitions.end(), d.bytes.begin(), d.bytes.end());
+  for (const TBowlerSummary& e : LeagueTables().Summary) {
+    o.summaries.insert(o.summaries.end(),
+                       {e.Average, static_cast<double>(e.Games), static_cast<double>(e.WeekGames),
+                        static_cast<double>(e.StatusClass), static_cast<double>(e.Division)});
+    o.summaries.insert(o.summaries.end(), e.Keys.begin(), e.Keys.end());
+  }
+  return o;
+}
+
+// The run after a change works again only the bowlers the change reached, taking the
+// others from the run before, and leaves exactly what a run from nothing leaves on the
+// same league.
+TEST_F(WeeklyAwardsTest, ARunAfterAChangeGivesWhatAFullRunGives) {
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    int worked;           // bowlers whose awards were worked out again; -1 every one
+    std::int16_t bowler;  // whose awards are then
+    std::vector<int> found;
+  };
+  const fs::path stem = folder.Path() / "AWARDS";
+  // Bowlers of perfect games after the league's own, enough to fill the run's award items
+  // part way through them.
+  std::vector<std::int16_t> perfect;
+  for (int n = 0; n < 110; ++n) {
+    TBowlerRec& b = SlotBowler(1, 0);
+    ClearBowler(b);
+    ASSERT_EQ(0, WriteSlotBowler(1, 0));
+    perfect.push_back(b.Get(bowler::ID));
+    Bowl(perfect.back(), {.games = {300, 300, 300}, .first = "P" + std::to_string(n)});
+  }
+  const std::vector<Case> cases = {
+      {"nothing", [] {}, 0, ids[0][1], {71, 502}},
+      {"an award won",
+       [this] {
+         Bowl(ids[1][0], {.games = {250, 150, 160}});
+       },
+       1,
+       ids[1][0],
+       {58, 59, 68, 501, 502}},
+      {"an award lost",
+       [this] {
+         Bowl(ids[0][1], {.games = {180, 150, 180}});
+       },
+       1,
+       ids[0][1],
+       {}},
+      {"a girl's series",
+       [this] {
+         Bowl(ids[2][0], {.games = {120, 125, 130}, .average = 110, .sex = 4});
+       },
+       1,
+       ids[2][0],
+       {}},
+      {"a bowler past the full table",
+       [&perfect] {
+         Bowl(perfect.back(), {.games = {300, 299, 300}, .first = "Last"});
+       },
+       1,
+       perfect.back(),
+       {-501, -501, 501, 502}},
+      {"the league's rules",
+       [] { OpenLeague().Rules.Set(rules::YouthBookAverage, std::uint8_t{1}); },
+       -1,
+       ids[0][1],
+       {71, 502}},
+  };
+  // A user group's game and series definitions.
+  TAwardsState& a = Awards();
+  a.AwardDefCount = 2;
+  for (std::size_t p : {1u, 2u}) {
+    TAwardDefRec& d = a.AwardDefs[p];
+    d.Set(award_def::Id, static_cast<std::int32_t>(500 + p));
+    d.Set(award_def::Kind, static_cast<std::uint8_t>(p == 1 ? 0x02 : 0x04));
+    d.Set(award_def::Group, std::int16_t{6});
+    d.Set(award_def::Basis, std::uint8_t{1});
+    d.Set(award_def::WhichGame, std::uint8_t{2});
+    d.Set(award_def::Scores[0], static_cast<std::int16_t>(p == 1 ? 225 : 540));
+    d.Set(award_def::Sexes, std::uint8_t{0x1E});
+    d.Set(award_def::Bit, static_cast<std::int32_t>(p));
+  }
+  const auto startDefinitions = a.AwardDefs;
+  Bowl(ids[0][0], {.games = {230, 150, 160}, .average = 140});
+  Bowl(ids[0][1], {.games = {180, 180, 180}});
+  Bowl(ids[2][0], {.games = {100, 105, 110}, .average = 110, .sex = 4});
+  Bowl(ids[3][1], {.games = {190, 150, 160}, .sex = 0});
+  const test::LeagueFileSet startFiles = test::ReadLeagueFiles(stem);
+  const TLeagueRules startRules = OpenLeague().Rules;
+  const auto layOut = [&](const test::LeagueFileSet& files, const TLeagueRules& rules,
+                          const std::array<std::int16_t, 3>& youthTemplate) {
+    test::LayLeagueFiles(stem, files);
+    CloseLeagueFiles();
+    OpenLeague().Rules = rules;
+    Awards().AwardDefs = startDefinitions;
+    Awards().YouthTemplate = youthTemplate;
+    Awards().RunMemo = TAwardRunMemo{};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    layOut(startFiles, startRules, {});
+    // The first run writes what it found into the bowlers; the second finds them as it
+    // leaves them, as every run after a recompute does.
+    ASSERT_EQ(0, FindWeeklyAwards());
+    ASSERT_EQ(0, FindWeeklyAwards());
+    ASSERT_EQ(kAwardItemCapacity, Awards().AwardItems.Count);
+    c.change();
+    const test::LeagueFileSet changedFiles = test::ReadLeagueFiles(stem);
+    const TLeagueRules changedRules = OpenLeague().Rules;
+    const auto youthTemplate = Awards().YouthTemplate;
+
+    ASSERT_EQ(0, FindWeeklyAwards());
+    const int worked = Awards().RunMemo.Worked;
+    const int reused = Awards().RunMemo.Reused;
+    const TRunOutcome kept = Outcome(stem);
+    EXPECT_EQ(c.found, Found(c.bowler));
+
+    layOut(changedFiles, changedRules, youthTemplate);
+    ASSERT_EQ(0, FindWeeklyAwards());
+    EXPECT_EQ(0, Awards().RunMemo.Reused);
+    const TRunOutcome full = Outcome(stem);
+    EXPECT_EQ(full.files, kept.files);
+    EXPECT_EQ(full.rules, kept.rules);
+    EXPECT_EQ(full.items, kept.items);
+    EXPECT_EQ(full.tables, kept.tables);
+    EXPECT_EQ(full.stats, kept.stats);
+    EXPECT_EQ(full.summaries, kept.summaries);
+    EXPECT_EQ(full.definitions, kept.definitions);
+    EXPECT_EQ(full.state, kept.state);
+    if (c.worked >= 0) {
+      // Besides the bowler whose awards filled the table, some of them dropped: always worked.
+      EXPECT_EQ(c.worked + 1, worked);
+      EXPECT_EQ(Awards().RunMemo.Worked, worked + reused);
+    } else {
+      EXPECT_EQ(0, reused);
+    }
+    messages.Take();
+  }
 }
 
 TEST(AwardKindTexts, ValueTextAndSexClass) {

@@ -58,13 +58,19 @@ TPairGameSums& PairGameSums() {
 }
 
 int ReadBowler(int side, int slot, std::int16_t id) {
-  const int result = ReadSlotBowler(side, slot, id);
-  if (id >= 1 && result == 0 && TeamSides().RecomputeOnRead) {
-    ProcessBowlerWeek(side, slot);
+  return FinishBowlerRead(side, slot, id, ReadSlotBowler(side, slot, id));
+}
+
+int FinishBowlerRead(int side, int slot, std::int16_t id, int read, const TBowlerRec* processed) {
+  if (id >= 1 && read == 0 && TeamSides().RecomputeOnRead) {
+    if (processed != nullptr)
+      SlotBowler(side, slot) = *processed;
+    else
+      ProcessBowlerWeek(side, slot);
     RefreshBowlerIndexEntries(side, slot);
     DeriveEffectiveAverages(SlotBowler(side, slot));
   }
-  return result;
+  return read;
 }
 
 int WriteBowler(int side, int slot) {

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "league/records/bowler_record.h"
+
 namespace nrx {
 
 // Per pair and game, the sums over both teams of the pair: row g (1..6) for game g,
@@ -26,6 +28,12 @@ TPairGameSums& PairGameSums();
 // is set, a bowler read whole also has its week computed and its index entries
 // rebuilt. 0 read; -1 failed, as ReadSlotBowler.
 int ReadBowler(int side, int slot, std::int16_t id);
+// ReadBowler's work after the store's read (`read` is ReadSlotBowler's result, returned):
+// with the switch set, the week computed and the index entries rebuilt. A caller that
+// processed these very bytes under the same rules before passes that week as `processed`
+// (ProcessBowlerWeek's result), which is taken instead of computing it again.
+int FinishBowlerRead(int side, int slot, std::int16_t id, int read,
+                     const TBowlerRec* processed = nullptr);
 // The store's WriteSlotBowler, WriteSlotBowlerIfChanged and SaveSlotBowler, then the
 // bowler's summary entry rebuilt from what was stored. Results as the store's.
 int WriteBowler(int side, int slot);
