@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
@@ -21,6 +22,22 @@ namespace nrx {
 namespace {
 
 TRecordReadCache* g_readCache = nullptr;
+
+// The files left open until the outermost TKeepFilesOpen goes.
+struct TKeptOpen {
+  int Depth = 0;
+  std::vector<TRecordFile*> Files;
+};
+
+TKeptOpen& KeptOpen() {
+  static TKeptOpen kept;
+  return kept;
+}
+
+void ForgetKeptOpen(const TRecordFile* f) {
+  auto& files = KeptOpen().Files;
+  files.erase(std::remove(files.begin(), files.end(), f), files.end());
+}
 
 // The kept records of the file, or nullptr when no cache is active.
 std::unordered_map<std::int32_t, std::vector<std::uint8_t>>* CachedFile(const TRecordFile& f,
@@ -190,10 +207,24 @@ long long RecordOffset(const TRecordFile& f, std::int32_t recNo) {
   return static_cast<long long>(recNo) * f.RecSize;
 }
 
+// True when the change under way keeps the file and the write would leave it as it is:
+// the kept bytes of the record tell when there are any, else the file itself.
+bool WriteChangesNothing(const TRecordFile& f, std::int32_t recNo, std::int32_t count,
+                         const void* buffer, std::size_t size) {
+  if (count == 1)
+    if (const auto* kept = CachedFile(f, false)) {
+      const auto it = kept->find(recNo);
+      if (it != kept->end() && it->second.size() == size)
+        return std::memcmp(it->second.data(), buffer, size) == 0 && GuardKeepsFile(f.Path);
+    }
+  return GuardWriteChangesNothing(f.Path, f.Handle, RecordOffset(f, recNo), buffer, size);
+}
+
 }  // namespace
 
 TRecordFile::~TRecordFile() {
   CloseHandle(*this);
+  ForgetKeptOpen(this);
 }
 
 int RecFileInit(TRecordFile& file, std::uint16_t recSize, const std::filesystem::path& path) {
@@ -293,6 +324,8 @@ int RecFileWrite(TRecordFile& file, const void* buffer, std::int32_t recNo, std:
         return -1;
       }
     }
+    // Within a change, a write that changes nothing is not made: it keeps nothing.
+    if (file.IsOpen && WriteChangesNothing(file, recNo, count, buffer, size)) return 0;
     const int held = file.IsOpen ? GuardHoldWrite(file.Path, file.Handle, at, buffer, size) : 0;
     if (held < 0 ||
         (held == 0 && GuardBeforeWrite(file.Path, at, static_cast<std::int64_t>(size)) != 0))
@@ -387,6 +420,29 @@ int RecFileClose(TRecordFile& file) {
     return -1;
   }
   return 0;
+}
+
+TKeepFilesOpen::TKeepFilesOpen() {
+  ++KeptOpen().Depth;
+}
+
+TKeepFilesOpen::~TKeepFilesOpen() {
+  if (--KeptOpen().Depth == 0) CloseFilesKeptOpen();
+}
+
+int RecFileCloseLater(TRecordFile& file) {
+  TKeptOpen& kept = KeptOpen();
+  if (kept.Depth == 0 || !file.IsOpen) return RecFileClose(file);
+  if (std::find(kept.Files.begin(), kept.Files.end(), &file) == kept.Files.end())
+    kept.Files.push_back(&file);
+  return 0;
+}
+
+void CloseFilesKeptOpen() {
+  std::vector<TRecordFile*> files;
+  files.swap(KeptOpen().Files);
+  for (TRecordFile* f : files)
+    if (f->IsOpen) RecFileClose(*f);
 }
 
 TRecordReadCache::TRecordReadCache() {

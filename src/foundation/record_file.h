@@ -53,6 +53,25 @@ int RecFileWrite(TRecordFile& file, const void* buffer, std::int32_t recNo, std:
 int RecFileCreate(TRecordFile& file);
 int RecFileClose(TRecordFile& file);
 
+// While one lives, RecFileCloseLater leaves its files open, and they are closed when it
+// goes: a pass that stores team after team opens each file once instead of once a team.
+// A roll back of the change under way closes them at once (it may remove or remake the
+// files under their names), and their next use opens them afresh. Nested ones join the
+// outermost.
+class TKeepFilesOpen {
+ public:
+  TKeepFilesOpen();
+  ~TKeepFilesOpen();
+  TKeepFilesOpen(const TKeepFilesOpen&) = delete;
+  TKeepFilesOpen& operator=(const TKeepFilesOpen&) = delete;
+};
+
+// Closes the file, or, while a TKeepFilesOpen lives, leaves that to it. The result of
+// RecFileClose, or 0 when it is left open.
+int RecFileCloseLater(TRecordFile& file);
+// Closes the files left open by RecFileCloseLater (called by the roll back of a change).
+void CloseFilesKeptOpen();
+
 // While one lives, a single record read from a file is kept, and a later read of the
 // same record of the same file is answered from memory, without opening the file: a
 // pass over the league that reads its teams and bowlers several times reads each from

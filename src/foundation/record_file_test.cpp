@@ -16,6 +16,7 @@
 
 #include "foundation/file_lock_state.h"
 #include "foundation/program_globals.h"
+#include "foundation/save_guard.h"
 #include "support/other_program.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
@@ -391,6 +392,54 @@ TEST_F(RecordFileTest, AReadCacheAnswersRepeatedReadsWithWhatTheProgramWrote) {
   EXPECT_EQ("xxxx", read(1)) << "no cache: from the disk";
   RecFileClose(f);
   ExpectTexts({}, "cache");
+}
+
+// Files a pass leaves open are closed when it ends, and at once when its change is
+// rolled back: the undo removes a file the change made, and a descriptor still open on
+// it would write where nobody reads.
+TEST_F(RecordFileTest, FilesKeptOpenAreClosedAtTheEndAndOnARollBack) {
+  const fs::path kept = dir / "LEAGUE.nxt";
+  const fs::path made = dir / "LEAGUE.nxb";
+  Put(kept, "aaaabbbb");
+  TRecordFile f, g;
+  RecFileInit(f, kRec, kept);
+  RecFileInit(g, kRec, made);
+  ASSERT_EQ(0, RecFileOpen(f));
+  EXPECT_EQ(0, RecFileCloseLater(f));
+  EXPECT_FALSE(f.IsOpen) << "no pass: closed at once";
+  {
+    TKeepFilesOpen open;
+    {
+      TKeepFilesOpen inner;
+      ASSERT_EQ(0, RecFileWrite(f, "cccc", 1, 1));
+      EXPECT_EQ(0, RecFileCloseLater(f));
+      EXPECT_EQ(0, RecFileCloseLater(f));
+    }
+    EXPECT_TRUE(f.IsOpen) << "the inner pass leaves it to the outer one";
+    test::OtherProgram other(kept, kRec);
+    EXPECT_FALSE(other.Holding()) << "still held against other writers";
+  }
+  EXPECT_FALSE(f.IsOpen);
+  EXPECT_EQ("aaaacccc", Contents(kept).value_or("-"));
+
+  {
+    TKeepFilesOpen open;
+    {
+      TSaveGuard change(dir / "LEAGUE.jnl");
+      ASSERT_EQ(0, RecFileWrite(g, "dddd", 0, 1));  // a file the change makes
+      EXPECT_EQ(0, RecFileCloseLater(g));
+      ASSERT_TRUE(g.IsOpen);
+      EXPECT_EQ(0, change.RollBack());
+      EXPECT_FALSE(g.IsOpen) << "closed by the roll back";
+      EXPECT_FALSE(fs::exists(made));
+    }
+    // Opened afresh: the write reaches a file under the name.
+    ASSERT_EQ(0, RecFileWrite(g, "eeee", 0, 1));
+    EXPECT_EQ(0, RecFileCloseLater(g));
+  }
+  EXPECT_FALSE(g.IsOpen);
+  EXPECT_EQ("eeee", Contents(made).value_or("-"));
+  ExpectTexts({}, "kept open");
 }
 
 }  // namespace
