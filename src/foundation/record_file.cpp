@@ -251,18 +251,10 @@ int RecFileOpen(TRecordFile& file) {
   return -1;
 }
 
-int RecFileRead(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_t count) {
-  // A kept record is answered before the file is opened: a pass that stores each team as
-  // it goes closes the files after every store.
-  if (count == 1) {
-    if (auto* kept = CachedFile(file, false)) {
-      const auto it = kept->find(recNo);
-      if (it != kept->end() && it->second.size() == file.RecSize) {
-        std::memcpy(buffer, it->second.data(), file.RecSize);
-        return 0;
-      }
-    }
-  }
+namespace {
+
+// RecFileRead from the file itself, its held writes laid over.
+int ReadFromFile(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_t count) {
   if (!file.IsOpen) {
     int code = OpenHandle(file, file.SharedReadOnly == 1, OpenMode::kExisting);
     if (code != 0) {
@@ -304,10 +296,68 @@ int RecFileRead(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_
     got += static_cast<std::size_t>(n);
   }
   GuardReadHeld(file.Path, offset, out, want);
+  return 0;
+}
+
+}  // namespace
+
+int RecFileRead(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_t count) {
+  // A kept record is answered before the file is opened: a pass that stores each team as
+  // it goes closes the files after every store.
   if (count == 1) {
-    if (auto* kept = CachedFile(file, true)) (*kept)[recNo].assign(out, out + want);
+    if (auto* kept = CachedFile(file, false)) {
+      const auto it = kept->find(recNo);
+      if (it != kept->end() && it->second.size() == file.RecSize) {
+        std::memcpy(buffer, it->second.data(), file.RecSize);
+        return 0;
+      }
+    }
+  }
+  if (ReadFromFile(file, buffer, recNo, count) != 0) return -1;
+  if (count == 1) {
+    const auto* out = static_cast<const unsigned char*>(buffer);
+    if (auto* kept = CachedFile(file, true)) (*kept)[recNo].assign(out, out + file.RecSize);
   }
   return 0;
+}
+
+const std::uint8_t* RecFileKept(const TRecordFile& file, std::int32_t recNo) {
+  const auto* kept = CachedFile(file, false);
+  if (kept == nullptr) return nullptr;
+  const auto it = kept->find(recNo);
+  return it != kept->end() && it->second.size() == file.RecSize ? it->second.data() : nullptr;
+}
+
+void RecFileReadAhead(TRecordFile& file, std::int32_t recNo, std::int32_t count) {
+  auto* kept = CachedFile(file, true);
+  if (kept == nullptr || recNo < 0 || count <= 0 || file.RecSize == 0) return;
+  if (!file.IsOpen && OpenHandle(file, file.SharedReadOnly == 1, OpenMode::kExisting) != 0)
+    return;  // the reads that follow report it
+  // A block at a time, so that the bytes are still near when they are kept.
+  constexpr std::int32_t kBlock = 32;
+  std::vector<std::uint8_t> block;
+  for (std::int32_t from = recNo; from < recNo + count; from += kBlock) {
+    const std::int32_t n = std::min(kBlock, recNo + count - from);
+    const long long offset = RecordOffset(file, from);
+    block.resize(static_cast<std::size_t>(n) * file.RecSize);
+    std::size_t got = 0;
+    while (got < block.size()) {
+      const ssize_t r = ::pread(file.Handle, block.data() + got, block.size() - got,
+                                static_cast<off_t>(offset + static_cast<long long>(got)));
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) break;
+      got += static_cast<std::size_t>(r);
+    }
+    const std::int32_t whole = static_cast<std::int32_t>(got / file.RecSize);
+    for (std::int32_t k = 0; k < whole; ++k) {
+      std::vector<std::uint8_t>& record = (*kept)[from + k];
+      if (record.size() == file.RecSize) continue;  // kept already, maybe newer
+      const std::uint8_t* at = block.data() + static_cast<std::size_t>(k) * file.RecSize;
+      record.assign(at, at + file.RecSize);
+      GuardReadHeld(file.Path, RecordOffset(file, from + k), record.data(), record.size());
+    }
+    if (whole < n) return;  // the end of the file, or a read that failed
+  }
 }
 
 int RecFileWrite(TRecordFile& file, const void* buffer, std::int32_t recNo, std::int32_t count) {

@@ -46,6 +46,14 @@ int RecFileInitShared(TRecordFile& file, std::uint16_t recSize, const std::files
 int RecFileOpen(TRecordFile& file);
 // Reads `count` records from record `recNo` on, opening the file first when needed.
 int RecFileRead(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_t count);
+// Record `recNo` as the TRecordReadCache alive keeps it, for a pass that only looks at a
+// record without copying it out; good until the next write to the file. Null when it is
+// not kept (read it with RecFileRead).
+const std::uint8_t* RecFileKept(const TRecordFile& file, std::int32_t recNo);
+// Reads records `recNo`..`recNo + count - 1` into the TRecordReadCache alive in a few
+// large reads rather than one read a record, for a pass about to read them all. Silent:
+// what it cannot read is left to the reads that follow, which report it.
+void RecFileReadAhead(TRecordFile& file, std::int32_t recNo, std::int32_t count);
 // Writes `count` records at record `recNo`, opening the file first and creating it
 // when it does not exist.
 int RecFileWrite(TRecordFile& file, const void* buffer, std::int32_t recNo, std::int32_t count);

@@ -394,6 +394,44 @@ TEST_F(RecordFileTest, AReadCacheAnswersRepeatedReadsWithWhatTheProgramWrote) {
   ExpectTexts({}, "cache");
 }
 
+// A pass about to read every record fills the cache in a few large reads, and one that
+// only looks at a record looks at it where the cache keeps it.
+TEST_F(RecordFileTest, ReadAheadFillsTheCacheAndKeptRecordsAreLookedAtInPlace) {
+  const fs::path p = dir / "ahead.nxb";
+  Put(p, "aaaabbbbccccdd");  // two and a half records after record 0's
+  TRecordFile f;
+  RecFileInit(f, kRec, p);
+  const auto kept = [&](int r) {
+    const std::uint8_t* at = RecFileKept(f, r);
+    return at ? std::string(reinterpret_cast<const char*>(at), kRec) : std::string("-");
+  };
+  RecFileReadAhead(f, 0, 4);
+  EXPECT_EQ("-", kept(0)) << "no cache: nothing kept";
+  {
+    TRecordReadCache once;
+    char rec[kRec + 1] = {};
+    ASSERT_EQ(0, RecFileRead(f, rec, 1, 1));
+    ASSERT_EQ(0, RecFileWrite(f, "BBBB", 1, 1));  // kept as the program wrote it
+    RecFileClose(f);
+    Put(p, "aaaaxxxxccccdd");
+    RecFileReadAhead(f, 0, 5);
+    EXPECT_EQ("aaaa", kept(0));
+    EXPECT_EQ("BBBB", kept(1)) << "a record kept already stays";
+    EXPECT_EQ("cccc", kept(2));
+    EXPECT_EQ("-", kept(3)) << "a torn last record is not kept";
+    RecFileClose(f);
+    Put(p, "yyyyxxxxzzzzdd");
+    ASSERT_EQ(0, RecFileRead(f, rec, 2, 1));
+    EXPECT_EQ("cccc", std::string(rec)) << "answered from memory";
+    EXPECT_NE(0, RecFileRead(f, rec, 3, 1)) << "still past the end";
+    ASSERT_EQ(0, RecFileWrite(f, "WWWW", 0, 1));
+    EXPECT_EQ("WWWW", kept(0));
+    RecFileClose(f);
+  }
+  EXPECT_EQ("-", kept(0));
+  ExpectTexts({}, "read ahead");
+}
+
 // Files a pass leaves open are closed when it ends, and at once when its change is
 // rolled back: the undo removes a file the change made, and a descriptor still open on
 // it would write where nobody reads.
