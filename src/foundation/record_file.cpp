@@ -34,6 +34,13 @@ TKeptOpen& KeptOpen() {
   return kept;
 }
 
+void CloseFilesKeptOpen() {
+  std::vector<TRecordFile*> files;
+  files.swap(KeptOpen().Files);
+  for (TRecordFile* f : files)
+    if (f->IsOpen) RecFileClose(*f);
+}
+
 void ForgetKeptOpen(const TRecordFile* f) {
   auto& files = KeptOpen().Files;
   files.erase(std::remove(files.begin(), files.end(), f), files.end());
@@ -488,11 +495,13 @@ int RecFileCloseLater(TRecordFile& file) {
   return 0;
 }
 
-void CloseFilesKeptOpen() {
-  std::vector<TRecordFile*> files;
-  files.swap(KeptOpen().Files);
-  for (TRecordFile* f : files)
-    if (f->IsOpen) RecFileClose(*f);
+void RecFilesRolledBack() {
+  CloseFilesKeptOpen();
+  if (g_readCache != nullptr) g_readCache->Records.clear();
+}
+
+void RecFileForget(const std::filesystem::path& path) {
+  if (g_readCache != nullptr) g_readCache->Records.erase(path.native());
 }
 
 TRecordReadCache::TRecordReadCache() {

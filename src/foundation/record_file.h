@@ -77,8 +77,11 @@ class TKeepFilesOpen {
 // Closes the file, or, while a TKeepFilesOpen lives, leaves that to it. The result of
 // RecFileClose, or 0 when it is left open.
 int RecFileCloseLater(TRecordFile& file);
-// Closes the files left open by RecFileCloseLater (called by the roll back of a change).
-void CloseFilesKeptOpen();
+// The change under way was rolled back, its files put back by other means: the files left
+// open by RecFileCloseLater are closed and the records the read cache keeps forgotten.
+void RecFilesRolledBack();
+// Forgets the records the read cache keeps of a file replaced or removed by other means.
+void RecFileForget(const std::filesystem::path& path);
 
 // While one lives, a single record read from a file is kept, and a later read of the
 // same record of the same file is answered from memory, without opening the file: a

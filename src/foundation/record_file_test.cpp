@@ -16,6 +16,7 @@
 
 #include "foundation/file_lock_state.h"
 #include "foundation/program_globals.h"
+#include "foundation/replace_file.h"
 #include "foundation/save_guard.h"
 #include "support/other_program.h"
 #include "support/scripted_messages.h"
@@ -426,6 +427,10 @@ TEST_F(RecordFileTest, ReadAheadFillsTheCacheAndKeptRecordsAreLookedAtInPlace) {
     EXPECT_NE(0, RecFileRead(f, rec, 3, 1)) << "still past the end";
     ASSERT_EQ(0, RecFileWrite(f, "WWWW", 0, 1));
     EXPECT_EQ("WWWW", kept(0));
+    ASSERT_EQ(0, ReplaceRecordFile(f, "qqqqrrrr", 2));
+    EXPECT_EQ("-", kept(0)) << "a file replaced is forgotten";
+    ASSERT_EQ(0, RecFileRead(f, rec, 0, 1));
+    EXPECT_EQ("qqqq", std::string(rec));
     RecFileClose(f);
   }
   EXPECT_EQ("-", kept(0));
@@ -461,15 +466,22 @@ TEST_F(RecordFileTest, FilesKeptOpenAreClosedAtTheEndAndOnARollBack) {
   EXPECT_EQ("aaaacccc", Contents(kept).value_or("-"));
 
   {
+    TRecordReadCache once;
     TKeepFilesOpen open;
     {
       TSaveGuard change(dir / "LEAGUE.jnl");
+      char rec[kRec + 1] = {};
+      ASSERT_EQ(0, RecFileRead(f, rec, 0, 1));
+      ASSERT_EQ(0, RecFileWrite(f, "ffff", 0, 1));
+      EXPECT_EQ(0, RecFileCloseLater(f));
       ASSERT_EQ(0, RecFileWrite(g, "dddd", 0, 1));  // a file the change makes
       EXPECT_EQ(0, RecFileCloseLater(g));
       ASSERT_TRUE(g.IsOpen);
       EXPECT_EQ(0, change.RollBack());
       EXPECT_FALSE(g.IsOpen) << "closed by the roll back";
       EXPECT_FALSE(fs::exists(made));
+      ASSERT_EQ(0, RecFileRead(f, rec, 0, 1));
+      EXPECT_EQ("aaaa", std::string(rec)) << "as the undo put it back, not as the cache had it";
     }
     // Opened afresh: the write reaches a file under the name.
     ASSERT_EQ(0, RecFileWrite(g, "eeee", 0, 1));

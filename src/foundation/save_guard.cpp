@@ -722,9 +722,9 @@ int TSaveGuard::RollBack() {
     return 0;
   }
   CloseFiles(s);
-  // The undo may remove a file the change made: a descriptor kept open would go on
-  // writing to it.
-  CloseFilesKeptOpen();
+  // The undo may remove a file the change made, where a descriptor kept open would go on
+  // writing, and puts back bytes the read cache no longer tells.
+  RecFilesRolledBack();
   const int result = Undo(s.Fd, s.Folder, s.Journal, kLeagueJournalUnusable);
   EndChange(s);
   return result;
@@ -871,6 +871,7 @@ int GuardedRemove(const fs::path& file) {
     ShowInfo("Unable to remove the file\r\n" + file.string());
     return -1;
   }
+  RecFileForget(file);
   NoteFileWrite();
   return 0;
 }
