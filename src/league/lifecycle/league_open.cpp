@@ -513,6 +513,7 @@ void RecomputeLeagueIfChanged() {
     TRecordReadCache once;
     // The passes store team after team: the files stay open until they are done.
     TKeepFilesOpen open;
+    RecFileReadAhead(OpenLeague().Files.Teams, 0, kOutOfRangeTeamRecord + 1);
     WeekComputationPort().ClearStandingsRows();
     r.Set(rules::RecomputedByProgram, std::uint8_t{1});
     const int week = r.Get(rules::CurrentWeek);
