@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "compute/league_tables.h"
 #include "compute/pair_work.h"
@@ -140,14 +142,21 @@ void SortBowlerColumn(int c, bool byPercentage) {
   TBowlerOrderLists& lists = LeagueTables().BowlerOrder;
   auto& list = lists.Lists[static_cast<std::size_t>(c - 1)];
   const int count = std::clamp<int>(lists.Count, 0, kMaxBowlerID);
-  auto before = [&](std::int16_t a, std::int16_t b) {
-    const TBowlerSummary& ea = Entry(a);
-    const TBowlerSummary& eb = Entry(b);
-    if (c == 15) return ea.Average > eb.Average;
-    if (c == 9 && byPercentage) return ea.PointsPercent > eb.PointsPercent;
-    return ea.Key(c) > eb.Key(c);
-  };
-  std::stable_sort(list.begin() + 1, list.begin() + 1 + count, before);
+  // Each bowler's key is taken once, not at every comparison; a double holds every one
+  // of them exactly, so the order is the keys' own.
+  std::vector<std::pair<double, std::int16_t>> keyed(static_cast<std::size_t>(count));
+  for (int p = 1; p <= count; ++p) {
+    const std::int16_t id = list[static_cast<std::size_t>(p)];
+    const TBowlerSummary& e = Entry(id);
+    const double key = c == 15                  ? static_cast<double>(e.Average)
+                       : c == 9 && byPercentage ? e.PointsPercent
+                                                : static_cast<double>(e.Key(c));
+    keyed[static_cast<std::size_t>(p - 1)] = {key, id};
+  }
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& x, const auto& y) { return x.first > y.first; });
+  for (int p = 1; p <= count; ++p)
+    list[static_cast<std::size_t>(p)] = keyed[static_cast<std::size_t>(p - 1)].second;
 }
 
 void RankBowlerLists(bool byPercentage) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
@@ -21,6 +22,29 @@ namespace nrx {
 namespace {
 
 TRecordReadCache* g_readCache = nullptr;
+
+// The files left open until the outermost TKeepFilesOpen goes.
+struct TKeptOpen {
+  int Depth = 0;
+  std::vector<TRecordFile*> Files;
+};
+
+TKeptOpen& KeptOpen() {
+  static TKeptOpen kept;
+  return kept;
+}
+
+void CloseFilesKeptOpen() {
+  std::vector<TRecordFile*> files;
+  files.swap(KeptOpen().Files);
+  for (TRecordFile* f : files)
+    if (f->IsOpen) RecFileClose(*f);
+}
+
+void ForgetKeptOpen(const TRecordFile* f) {
+  auto& files = KeptOpen().Files;
+  files.erase(std::remove(files.begin(), files.end(), f), files.end());
+}
 
 // The kept records of the file, or nullptr when no cache is active.
 std::unordered_map<std::int32_t, std::vector<std::uint8_t>>* CachedFile(const TRecordFile& f,
@@ -190,10 +214,24 @@ long long RecordOffset(const TRecordFile& f, std::int32_t recNo) {
   return static_cast<long long>(recNo) * f.RecSize;
 }
 
+// True when the change under way keeps the file and the write would leave it as it is:
+// the kept bytes of the record tell when there are any, else the file itself.
+bool WriteChangesNothing(const TRecordFile& f, std::int32_t recNo, std::int32_t count,
+                         const void* buffer, std::size_t size) {
+  if (count == 1)
+    if (const auto* kept = CachedFile(f, false)) {
+      const auto it = kept->find(recNo);
+      if (it != kept->end() && it->second.size() == size)
+        return std::memcmp(it->second.data(), buffer, size) == 0 && GuardKeepsFile(f.Path);
+    }
+  return GuardWriteChangesNothing(f.Path, f.Handle, RecordOffset(f, recNo), buffer, size);
+}
+
 }  // namespace
 
 TRecordFile::~TRecordFile() {
   CloseHandle(*this);
+  ForgetKeptOpen(this);
 }
 
 int RecFileInit(TRecordFile& file, std::uint16_t recSize, const std::filesystem::path& path) {
@@ -220,18 +258,10 @@ int RecFileOpen(TRecordFile& file) {
   return -1;
 }
 
-int RecFileRead(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_t count) {
-  // A kept record is answered before the file is opened: a pass that stores each team as
-  // it goes closes the files after every store.
-  if (count == 1) {
-    if (auto* kept = CachedFile(file, false)) {
-      const auto it = kept->find(recNo);
-      if (it != kept->end() && it->second.size() == file.RecSize) {
-        std::memcpy(buffer, it->second.data(), file.RecSize);
-        return 0;
-      }
-    }
-  }
+namespace {
+
+// RecFileRead from the file itself, its held writes laid over.
+int ReadFromFile(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_t count) {
   if (!file.IsOpen) {
     int code = OpenHandle(file, file.SharedReadOnly == 1, OpenMode::kExisting);
     if (code != 0) {
@@ -273,10 +303,68 @@ int RecFileRead(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_
     got += static_cast<std::size_t>(n);
   }
   GuardReadHeld(file.Path, offset, out, want);
+  return 0;
+}
+
+}  // namespace
+
+int RecFileRead(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_t count) {
+  // A kept record is answered before the file is opened: a pass that stores each team as
+  // it goes closes the files after every store.
   if (count == 1) {
-    if (auto* kept = CachedFile(file, true)) (*kept)[recNo].assign(out, out + want);
+    if (auto* kept = CachedFile(file, false)) {
+      const auto it = kept->find(recNo);
+      if (it != kept->end() && it->second.size() == file.RecSize) {
+        std::memcpy(buffer, it->second.data(), file.RecSize);
+        return 0;
+      }
+    }
+  }
+  if (ReadFromFile(file, buffer, recNo, count) != 0) return -1;
+  if (count == 1) {
+    const auto* out = static_cast<const unsigned char*>(buffer);
+    if (auto* kept = CachedFile(file, true)) (*kept)[recNo].assign(out, out + file.RecSize);
   }
   return 0;
+}
+
+const std::uint8_t* RecFileKept(const TRecordFile& file, std::int32_t recNo) {
+  const auto* kept = CachedFile(file, false);
+  if (kept == nullptr) return nullptr;
+  const auto it = kept->find(recNo);
+  return it != kept->end() && it->second.size() == file.RecSize ? it->second.data() : nullptr;
+}
+
+void RecFileReadAhead(TRecordFile& file, std::int32_t recNo, std::int32_t count) {
+  auto* kept = CachedFile(file, true);
+  if (kept == nullptr || recNo < 0 || count <= 0 || file.RecSize == 0) return;
+  if (!file.IsOpen && OpenHandle(file, file.SharedReadOnly == 1, OpenMode::kExisting) != 0)
+    return;  // the reads that follow report it
+  // A block at a time, so that the bytes are still near when they are kept.
+  constexpr std::int32_t kBlock = 32;
+  std::vector<std::uint8_t> block;
+  for (std::int32_t from = recNo; from < recNo + count; from += kBlock) {
+    const std::int32_t n = std::min(kBlock, recNo + count - from);
+    const long long offset = RecordOffset(file, from);
+    block.resize(static_cast<std::size_t>(n) * file.RecSize);
+    std::size_t got = 0;
+    while (got < block.size()) {
+      const ssize_t r = ::pread(file.Handle, block.data() + got, block.size() - got,
+                                static_cast<off_t>(offset + static_cast<long long>(got)));
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) break;
+      got += static_cast<std::size_t>(r);
+    }
+    const std::int32_t whole = static_cast<std::int32_t>(got / file.RecSize);
+    for (std::int32_t k = 0; k < whole; ++k) {
+      std::vector<std::uint8_t>& record = (*kept)[from + k];
+      if (record.size() == file.RecSize) continue;  // kept already, maybe newer
+      const std::uint8_t* at = block.data() + static_cast<std::size_t>(k) * file.RecSize;
+      record.assign(at, at + file.RecSize);
+      GuardReadHeld(file.Path, RecordOffset(file, from + k), record.data(), record.size());
+    }
+    if (whole < n) return;  // the end of the file, or a read that failed
+  }
 }
 
 int RecFileWrite(TRecordFile& file, const void* buffer, std::int32_t recNo, std::int32_t count) {
@@ -293,6 +381,8 @@ int RecFileWrite(TRecordFile& file, const void* buffer, std::int32_t recNo, std:
         return -1;
       }
     }
+    // Within a change, a write that changes nothing is not made: it keeps nothing.
+    if (file.IsOpen && WriteChangesNothing(file, recNo, count, buffer, size)) return 0;
     const int held = file.IsOpen ? GuardHoldWrite(file.Path, file.Handle, at, buffer, size) : 0;
     if (held < 0 ||
         (held == 0 && GuardBeforeWrite(file.Path, at, static_cast<std::int64_t>(size)) != 0))
@@ -387,6 +477,31 @@ int RecFileClose(TRecordFile& file) {
     return -1;
   }
   return 0;
+}
+
+TKeepFilesOpen::TKeepFilesOpen() {
+  ++KeptOpen().Depth;
+}
+
+TKeepFilesOpen::~TKeepFilesOpen() {
+  if (--KeptOpen().Depth == 0) CloseFilesKeptOpen();
+}
+
+int RecFileCloseLater(TRecordFile& file) {
+  TKeptOpen& kept = KeptOpen();
+  if (kept.Depth == 0 || !file.IsOpen) return RecFileClose(file);
+  if (std::find(kept.Files.begin(), kept.Files.end(), &file) == kept.Files.end())
+    kept.Files.push_back(&file);
+  return 0;
+}
+
+void RecFilesRolledBack() {
+  CloseFilesKeptOpen();
+  if (g_readCache != nullptr) g_readCache->Records.clear();
+}
+
+void RecFileForget(const std::filesystem::path& path) {
+  if (g_readCache != nullptr) g_readCache->Records.erase(path.native());
 }
 
 TRecordReadCache::TRecordReadCache() {

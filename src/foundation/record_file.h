@@ -46,12 +46,42 @@ int RecFileInitShared(TRecordFile& file, std::uint16_t recSize, const std::files
 int RecFileOpen(TRecordFile& file);
 // Reads `count` records from record `recNo` on, opening the file first when needed.
 int RecFileRead(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_t count);
+// Record `recNo` as the TRecordReadCache alive keeps it, for a pass that only looks at a
+// record without copying it out; good until the next write to the file. Null when it is
+// not kept (read it with RecFileRead).
+const std::uint8_t* RecFileKept(const TRecordFile& file, std::int32_t recNo);
+// Reads records `recNo`..`recNo + count - 1` into the TRecordReadCache alive in a few
+// large reads rather than one read a record, for a pass about to read them all. Silent:
+// what it cannot read is left to the reads that follow, which report it.
+void RecFileReadAhead(TRecordFile& file, std::int32_t recNo, std::int32_t count);
 // Writes `count` records at record `recNo`, opening the file first and creating it
 // when it does not exist.
 int RecFileWrite(TRecordFile& file, const void* buffer, std::int32_t recNo, std::int32_t count);
 // Empties the file (creating it when missing) and leaves it open.
 int RecFileCreate(TRecordFile& file);
 int RecFileClose(TRecordFile& file);
+
+// While one lives, RecFileCloseLater leaves its files open, and they are closed when it
+// goes: a pass that stores team after team opens each file once instead of once a team.
+// A roll back of the change under way closes them at once (it may remove or remake the
+// files under their names), and their next use opens them afresh. Nested ones join the
+// outermost.
+class TKeepFilesOpen {
+ public:
+  TKeepFilesOpen();
+  ~TKeepFilesOpen();
+  TKeepFilesOpen(const TKeepFilesOpen&) = delete;
+  TKeepFilesOpen& operator=(const TKeepFilesOpen&) = delete;
+};
+
+// Closes the file, or, while a TKeepFilesOpen lives, leaves that to it. The result of
+// RecFileClose, or 0 when it is left open.
+int RecFileCloseLater(TRecordFile& file);
+// The change under way was rolled back, its files put back by other means: the files left
+// open by RecFileCloseLater are closed and the records the read cache keeps forgotten.
+void RecFilesRolledBack();
+// Forgets the records the read cache keeps of a file replaced or removed by other means.
+void RecFileForget(const std::filesystem::path& path);
 
 // While one lives, a single record read from a file is kept, and a later read of the
 // same record of the same file is answered from memory, without opening the file: a

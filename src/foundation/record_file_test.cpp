@@ -16,6 +16,8 @@
 
 #include "foundation/file_lock_state.h"
 #include "foundation/program_globals.h"
+#include "foundation/replace_file.h"
+#include "foundation/save_guard.h"
 #include "support/other_program.h"
 #include "support/scripted_messages.h"
 #include "support/temp_folder.h"
@@ -391,6 +393,103 @@ TEST_F(RecordFileTest, AReadCacheAnswersRepeatedReadsWithWhatTheProgramWrote) {
   EXPECT_EQ("xxxx", read(1)) << "no cache: from the disk";
   RecFileClose(f);
   ExpectTexts({}, "cache");
+}
+
+// A pass about to read every record fills the cache in a few large reads, and one that
+// only looks at a record looks at it where the cache keeps it.
+TEST_F(RecordFileTest, ReadAheadFillsTheCacheAndKeptRecordsAreLookedAtInPlace) {
+  const fs::path p = dir / "ahead.nxb";
+  Put(p, "aaaabbbbccccdd");  // two and a half records after record 0's
+  TRecordFile f;
+  RecFileInit(f, kRec, p);
+  const auto kept = [&](int r) {
+    const std::uint8_t* at = RecFileKept(f, r);
+    return at ? std::string(reinterpret_cast<const char*>(at), kRec) : std::string("-");
+  };
+  RecFileReadAhead(f, 0, 4);
+  EXPECT_EQ("-", kept(0)) << "no cache: nothing kept";
+  {
+    TRecordReadCache once;
+    char rec[kRec + 1] = {};
+    ASSERT_EQ(0, RecFileRead(f, rec, 1, 1));
+    ASSERT_EQ(0, RecFileWrite(f, "BBBB", 1, 1));  // kept as the program wrote it
+    RecFileClose(f);
+    Put(p, "aaaaxxxxccccdd");
+    RecFileReadAhead(f, 0, 5);
+    EXPECT_EQ("aaaa", kept(0));
+    EXPECT_EQ("BBBB", kept(1)) << "a record kept already stays";
+    EXPECT_EQ("cccc", kept(2));
+    EXPECT_EQ("-", kept(3)) << "a torn last record is not kept";
+    RecFileClose(f);
+    Put(p, "yyyyxxxxzzzzdd");
+    ASSERT_EQ(0, RecFileRead(f, rec, 2, 1));
+    EXPECT_EQ("cccc", std::string(rec)) << "answered from memory";
+    EXPECT_NE(0, RecFileRead(f, rec, 3, 1)) << "still past the end";
+    ASSERT_EQ(0, RecFileWrite(f, "WWWW", 0, 1));
+    EXPECT_EQ("WWWW", kept(0));
+    ASSERT_EQ(0, ReplaceRecordFile(f, "qqqqrrrr", 2));
+    EXPECT_EQ("-", kept(0)) << "a file replaced is forgotten";
+    ASSERT_EQ(0, RecFileRead(f, rec, 0, 1));
+    EXPECT_EQ("qqqq", std::string(rec));
+    RecFileClose(f);
+  }
+  EXPECT_EQ("-", kept(0));
+  ExpectTexts({}, "read ahead");
+}
+
+// Files a pass leaves open are closed when it ends, and at once when its change is
+// rolled back: the undo removes a file the change made, and a descriptor still open on
+// it would write where nobody reads.
+TEST_F(RecordFileTest, FilesKeptOpenAreClosedAtTheEndAndOnARollBack) {
+  const fs::path kept = dir / "LEAGUE.nxt";
+  const fs::path made = dir / "LEAGUE.nxb";
+  Put(kept, "aaaabbbb");
+  TRecordFile f, g;
+  RecFileInit(f, kRec, kept);
+  RecFileInit(g, kRec, made);
+  ASSERT_EQ(0, RecFileOpen(f));
+  EXPECT_EQ(0, RecFileCloseLater(f));
+  EXPECT_FALSE(f.IsOpen) << "no pass: closed at once";
+  {
+    TKeepFilesOpen open;
+    {
+      TKeepFilesOpen inner;
+      ASSERT_EQ(0, RecFileWrite(f, "cccc", 1, 1));
+      EXPECT_EQ(0, RecFileCloseLater(f));
+      EXPECT_EQ(0, RecFileCloseLater(f));
+    }
+    EXPECT_TRUE(f.IsOpen) << "the inner pass leaves it to the outer one";
+    test::OtherProgram other(kept, kRec);
+    EXPECT_FALSE(other.Holding()) << "still held against other writers";
+  }
+  EXPECT_FALSE(f.IsOpen);
+  EXPECT_EQ("aaaacccc", Contents(kept).value_or("-"));
+
+  {
+    TRecordReadCache once;
+    TKeepFilesOpen open;
+    {
+      TSaveGuard change(dir / "LEAGUE.jnl");
+      char rec[kRec + 1] = {};
+      ASSERT_EQ(0, RecFileRead(f, rec, 0, 1));
+      ASSERT_EQ(0, RecFileWrite(f, "ffff", 0, 1));
+      EXPECT_EQ(0, RecFileCloseLater(f));
+      ASSERT_EQ(0, RecFileWrite(g, "dddd", 0, 1));  // a file the change makes
+      EXPECT_EQ(0, RecFileCloseLater(g));
+      ASSERT_TRUE(g.IsOpen);
+      EXPECT_EQ(0, change.RollBack());
+      EXPECT_FALSE(g.IsOpen) << "closed by the roll back";
+      EXPECT_FALSE(fs::exists(made));
+      ASSERT_EQ(0, RecFileRead(f, rec, 0, 1));
+      EXPECT_EQ("aaaa", std::string(rec)) << "as the undo put it back, not as the cache had it";
+    }
+    // Opened afresh: the write reaches a file under the name.
+    ASSERT_EQ(0, RecFileWrite(g, "eeee", 0, 1));
+    EXPECT_EQ(0, RecFileCloseLater(g));
+  }
+  EXPECT_FALSE(g.IsOpen);
+  EXPECT_EQ("eeee", Contents(made).value_or("-"));
+  ExpectTexts({}, "kept open");
 }
 
 }  // namespace

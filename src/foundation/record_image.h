@@ -161,4 +161,12 @@ class RecordImage {
   }
 };
 
+// A field of record type `Rec` read from stored bytes where they lie (a record the read
+// cache keeps, looked at without a copy).
+template <class Rec, class T>
+T GetStored(const std::uint8_t* bytes, At<T> f) {
+  if (f.off + sizeof(T) > Rec::Size) detail::OutOfRecord();
+  return detail::LoadLittle<T>(bytes + f.off);
+}
+
 }  // namespace nrx

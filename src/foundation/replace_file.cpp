@@ -62,7 +62,10 @@ int ReplaceRecordFileVia(TRecordFile& file, const std::filesystem::path& tempora
   if (status == 0 && GuardBeforeWholeFile(file.Path) != 0) status = -1;
   if (status == 0) {
     std::filesystem::rename(temporary, file.Path, ec);
-    if (!ec) NoteFileWrite();
+    if (!ec) {
+      RecFileForget(file.Path);
+      NoteFileWrite();
+    }
     if (ec) {
       ShowInfo("RENAME error " + std::to_string(ec.value()) + "\r\n" + temporary.string() + "\r\n" +
                file.Path.string());

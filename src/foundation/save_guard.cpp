@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include <unistd.h>
 
 #include "foundation/message_dialog.h"
+#include "foundation/record_file.h"
 
 namespace nrx {
 
@@ -203,6 +205,8 @@ struct TGuardState {
   std::vector<THeldWrite> Held;        // in the order they were made
   std::map<std::string, int> HeldFds;  // a descriptor to write each one's file with
   std::size_t HeldBytes = 0;
+  std::vector<std::uint8_t> Compared;                  // the bytes a write is compared with
+  std::unordered_map<std::string, std::string> Names;  // GuardedName's answers: "" none
   bool NamesChanged = false;  // a file made, replaced or removed: the folder needs a flush
 };
 
@@ -364,9 +368,24 @@ TGuardedFile* Touch(TGuardState& s, const std::string& name, const fs::path& pat
 
 // The guarded file's name when `file` is one of the guarded folder's files of the
 // journal's own stem.
+bool GuardedNameOf(const TGuardState& s, const fs::path& file, std::string& name);
+
 bool GuardedName(const fs::path& file, std::string& name) {
   TGuardState& s = State();
   if (s.Depth == 0 || !s.Open) return false;
+  // The same few files are asked about at every write and read of a pass.
+  const bool absolute = file.is_absolute();
+  if (absolute)
+    if (const auto known = s.Names.find(file.native()); known != s.Names.end()) {
+      name = known->second;
+      return !name.empty();
+    }
+  const bool guarded = GuardedNameOf(s, file, name);
+  if (absolute) s.Names.emplace(file.native(), guarded ? name : std::string());
+  return guarded;
+}
+
+bool GuardedNameOf(const TGuardState& s, const fs::path& file, std::string& name) {
   // The league's own paths are absolute and plain already; only others are worked out.
   if (!file.is_absolute() || file.parent_path() != s.Folder) {
     const fs::path abs = fs::absolute(file).lexically_normal();
@@ -619,6 +638,7 @@ void EndChange(TGuardState& s) {
   s.Written = s.Batched = 0;
   s.NextSlot = 1;
   s.NamesChanged = false;
+  s.Names.clear();
 }
 
 }  // namespace
@@ -702,6 +722,9 @@ int TSaveGuard::RollBack() {
     return 0;
   }
   CloseFiles(s);
+  // The undo may remove a file the change made, where a descriptor kept open would go on
+  // writing, and puts back bytes the read cache no longer tells.
+  RecFilesRolledBack();
   const int result = Undo(s.Fd, s.Folder, s.Journal, kLeagueJournalUnusable);
   EndChange(s);
   return result;
@@ -770,6 +793,27 @@ int GuardHoldWrite(const fs::path& file, int fd, std::int64_t offset, const void
   return 1;
 }
 
+bool GuardKeepsFile(const fs::path& file) {
+  std::string name;
+  return GuardedName(file, name) && !State().Broken;
+}
+
+bool GuardWriteChangesNothing(const fs::path& file, int fd, std::int64_t offset, const void* data,
+                              std::size_t size) {
+  TGuardState& s = State();
+  std::string name;
+  if (size == 0 || offset < 0 || offset > kMaxOffset || s.Broken || !GuardedName(file, name))
+    return false;
+  std::vector<std::uint8_t>& now = s.Compared;
+  now.resize(size);
+  // Bytes past the end would grow the file: a change.
+  if (ReadAt(fd, now.data(), static_cast<std::int64_t>(size), offset) !=
+      static_cast<std::int64_t>(size))
+    return false;
+  GuardReadHeld(file, offset, now.data(), size);
+  return std::memcmp(now.data(), data, size) == 0;
+}
+
 void GuardReadHeld(const fs::path& file, std::int64_t offset, void* data, std::size_t size) {
   TGuardState& s = State();
   std::string name;
@@ -827,6 +871,7 @@ int GuardedRemove(const fs::path& file) {
     ShowInfo("Unable to remove the file\r\n" + file.string());
     return -1;
   }
+  RecFileForget(file);
   NoteFileWrite();
   return 0;
 }

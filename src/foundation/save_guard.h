@@ -117,6 +117,13 @@ int GuardBeforeWholeFile(const std::filesystem::path& file);  // emptied, replac
 // guards and writes it as usual), -1 when the old bytes could not be kept (reported).
 int GuardHoldWrite(const std::filesystem::path& file, int fd, std::int64_t offset, const void* data,
                    std::size_t size);
+// True when the change under way keeps the old bytes of `file` and can still write.
+bool GuardKeepsFile(const std::filesystem::path& file);
+// True when writing `size` bytes of `data` at `offset` to `file`, open as `fd`, would
+// leave the file as the change under way already has it (its held writes laid over):
+// such a write keeps nothing and need not be made. False when no change keeps the file.
+bool GuardWriteChangesNothing(const std::filesystem::path& file, int fd, std::int64_t offset,
+                              const void* data, std::size_t size);
 // Lays the held bytes of `file` within [offset, offset + size) over `data`, just read
 // from the file there.
 void GuardReadHeld(const std::filesystem::path& file, std::int64_t offset, void* data,

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -354,6 +355,61 @@ TEST_F(SaveGuardTest, HeldWritesKeepOnlyTheBytesTheyChange) {
     EXPECT_EQ(guard.RollBack(), 0);
   }
   EXPECT_EQ(Take(dir), before);
+  ExpectNoMessages();
+}
+
+// A write of the bytes the file already holds (or the change's held writes will put
+// there) keeps nothing and writes nothing, so a pass that stores every record it read
+// costs no journal; a write that does change bytes is kept as before.
+TEST_F(SaveGuardTest, AWriteThatChangesNothingKeepsNothing) {
+  struct Case {
+    bool holding, cached;
+  };
+  for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(std::string(c.holding ? "held" : "") + (c.cached ? "cached" : ""));
+    LayOut();
+    const Snapshot before = Take(dir);
+    const Bytes nxt = before.at("LEAGUE.nxt");
+    const fs::path teams = dir / "LEAGUE.nxt";
+    {
+      std::optional<TRecordReadCache> cache;
+      if (c.cached) cache.emplace();
+      TSaveGuard guard(journal);
+      std::optional<THeldWrites> held;
+      if (c.holding) held.emplace();
+      TRecordFile f;
+      RecFileInit(f, kRec, teams);
+      Bytes record(kRec);
+      for (std::int32_t r = 2; r < 5; ++r) {
+        if (c.cached) {
+          ASSERT_EQ(RecFileRead(f, record.data(), r, 1), 0);
+        }
+        const Bytes same(nxt.begin() + r * kRec, nxt.begin() + (r + 1) * kRec);
+        ASSERT_EQ(RecFileWrite(f, same.data(), r, 1), 0);
+      }
+      if (held) {
+        ASSERT_EQ(held->Release(), 0);
+      }
+      EXPECT_FALSE(guard.Wrote());
+      EXPECT_EQ(Take(dir), before);  // not even a journal
+
+      // Changed, then written again as it now stands: kept once, and undone.
+      const Bytes changed = Records(1, 90);
+      ASSERT_EQ(RecFileWrite(f, changed.data(), 1, 1), 0);
+      ASSERT_EQ(RecFileWrite(f, changed.data(), 1, 1), 0);
+      if (held) {
+        ASSERT_EQ(held->Release(), 0);
+      }
+      EXPECT_TRUE(guard.Wrote());
+      // The header, the file's size and its old bytes: the record alone when held, the
+      // whole small file otherwise.
+      EXPECT_EQ(fs::file_size(journal), 24u + 2u * 28u + (c.holding ? kRec : nxt.size()));
+      RecFileClose(f);
+      EXPECT_EQ(ReadRecords(teams, 1, 1), changed);
+      EXPECT_EQ(guard.RollBack(), 0);
+    }
+    EXPECT_EQ(Take(dir), before);
+  }
   ExpectNoMessages();
 }
 

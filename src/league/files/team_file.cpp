@@ -192,8 +192,8 @@ int SaveSlot(int side, TSlotSave how) {
     t.Set(team::RosterLetter[p], ' ');
   }
   const int result = WriteSideTeam(side, how == TSlotSave::WriteIfChanged);
-  RecFileClose(OpenLeague().Files.Bowlers);
-  RecFileClose(TeamFile());
+  RecFileCloseLater(OpenLeague().Files.Bowlers);
+  RecFileCloseLater(TeamFile());
   return result;
 }
 

@@ -60,9 +60,9 @@ int ReadTeamRoster(int side, int teamNumber);
 int ReadTeamLineupBowlers(int side, int teamNumber);
 // Closes up the roster, writes every roster bowler (WriteSlotBowler; SaveSlotBowler for
 // StoreRosterSlot) and the team (WriteSideTeam), and closes the bowlers and teams
-// files, all or nothing. The computation's SaveTeamSlot, SaveRosterSlot and
-// SaveTeamSlotIfChanged also keep the bowlers' summary entries and post the standings
-// row.
+// files (RecFileCloseLater: a pass over every team keeps them open), all or nothing. The
+// computation's SaveTeamSlot, SaveRosterSlot and SaveTeamSlotIfChanged also keep the bowlers'
+// summary entries and post the standings row.
 int StoreTeamSlot(int side);
 int StoreRosterSlot(int side);
 // As StoreTeamSlot with WriteSlotBowlerIfChanged and an unchanged team left unwritten.

@@ -511,6 +511,9 @@ void RecomputeLeagueIfChanged() {
     TLeagueChange change;
     // The passes read every team and bowler several times: each from the disk once.
     TRecordReadCache once;
+    // The passes store team after team: the files stay open until they are done.
+    TKeepFilesOpen open;
+    RecFileReadAhead(OpenLeague().Files.Teams, 0, kOutOfRangeTeamRecord + 1);
     WeekComputationPort().ClearStandingsRows();
     r.Set(rules::RecomputedByProgram, std::uint8_t{1});
     const int week = r.Get(rules::CurrentWeek);

@@ -76,7 +76,14 @@ bool ReadPrebowlList(int week, bool attachAll, std::vector<TPendingAttachment>& 
 
   // Within the bowler limit whatever the counter says; record 0 holds no bowler.
   const int next = std::min<int>(r.Get(rules::NextBowlerID), kBowlerIdLimit + 1);
+  TRecordFile& bowlers = OpenLeague().Files.Bowlers;
+  RecFileReadAhead(bowlers, 1, next - 1);
   for (std::int16_t id = 1; id < next; ++id) {
+    // Most bowlers hold no entry: the kept record tells without a copy.
+    if (const std::uint8_t* kept = RecFileKept(bowlers, id))
+      if (GetStored<TBowlerRec>(kept, bowler::IsPrebowlEntry) == 0 &&
+          GetStored<TBowlerRec>(kept, bowler::IsPendingNext) == 0)
+        continue;
     TBowlerRec b;
     if (read_any_bowler(id, b) != 0) {
       if (FileLockState().LeagueLocked) break;
