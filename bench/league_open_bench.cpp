@@ -5,7 +5,8 @@
 // floor of the store reading and writing every team and bowler record once (guarded as
 // a command saves, and bare). Each recompute prints its mean time over the floor measured
 // in the same run right after it (x_floor; goal 2), the guarded floor its own over the
-// bare one (goal 1.2). The files are in a memory-backed folder (/dev/shm) unless
+// bare one (goal 1.2), and the guarded floor with every bowler changed beside the bare
+// one. The files are in a memory-backed folder (/dev/shm) unless
 // NRX_BENCH_ON_DISK=1.
 #include <benchmark/benchmark.h>
 
@@ -137,9 +138,19 @@ class BenchLeague {
     TSaveGuard none({});
     ReadAndWriteEach();
   }
-  void ReadAndWriteEach() {
+  // The same with every bowler changed (a write that changes nothing is not made, so
+  // this is what the journal costs when a change touches every record).
+  void ReadChangeAndWriteAll(int n) {
+    TLeagueChange change;
+    ReadAndWriteEach(n);
+    change.Commit();
+  }
+  void ReadAndWriteEach(int changed = 0) {
     for (int t = 1; t <= size_.Teams; ++t) {
       ReadTeamRoster(1, t);
+      if (changed != 0)
+        for (int j = 1; j <= size_.Bowlers; ++j)
+          SlotBowler(1, j).Set(bowler::WinPercent, static_cast<float>(changed));
       StoreTeamSlot(1);
     }
   }
@@ -252,6 +263,24 @@ void BM_RecordFloor(benchmark::State& state) {
   PrintBesideFloor(state, total, FloorMs(league, false), 1.2);
 }
 BENCHMARK(BM_RecordFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Every bowler written with a change, guarded, beside the bare floor (no goal: the
+// figure shows what keeping the old bytes of every record costs).
+void BM_RecordFloorAllChanged(benchmark::State& state) {
+  BenchLeague league(SizeOf(state));
+  int n = 0;
+  double total = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    league.ReadChangeAndWriteAll(++n);
+    total += MsSince(start);
+  }
+  const double bare = FloorMs(league, false);
+  const double mean = state.iterations() > 0 ? total / static_cast<double>(state.iterations()) : 0;
+  state.counters["floor_ms"] = bare;
+  state.counters["x_floor"] = bare > 0 ? mean / bare : 0;
+}
+BENCHMARK(BM_RecordFloorAllChanged)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_RecordFloorUnguarded(benchmark::State& state) {
   BenchLeague league(SizeOf(state));
