@@ -187,6 +187,9 @@ void YouthEmblemStep(int side, int slot, int average, int row) {
     return;
   }
 
+  // The template is shared by every bowler of the run: a game emblem of a one- or
+  // two-game week shows this bowler's games only, not those left by the last bowler.
+  slots = {};
   for (int g = 1; g <= games; ++g) {
     const int score = historyGame(row, g);
     slots[G(g - 1)] = static_cast<std::int16_t>(score);

@@ -155,6 +155,16 @@ TEST_F(TwoGameYouthTest, AGameEmblemClimbsOneLevelAtATime) {
   EXPECT_EQ((std::vector<int>{5}), Kinds());
 }
 
+TEST_F(TwoGameYouthTest, AGameEmblemShowsNoGamesOfTheBowlerWorkedBefore) {
+  B().Set(bowler::AwardValues[0], std::int16_t{0});
+  Awards().YouthTemplate = {250, 260, 270};  // left by the bowler before
+  Week(2, 0, 0);
+  Week(3, 125, 150);
+  YouthEmblemStep(kSide, 0, 100, 3);
+  ASSERT_EQ((std::vector<int>{5}), Kinds());
+  EXPECT_EQ((std::array<int, 3>{125, 150, 0}), ItemGames(0));
+}
+
 }  // namespace
 }  // namespace nrx
 
