@@ -6,7 +6,6 @@
 
 #include "compute/bowler_week.h"
 #include "compute/prebowl_entry.h"
-#include "foundation/text_case.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/bowler_clears.h"
 #include "league/records/part_totals.h"
@@ -83,20 +82,19 @@ std::uint8_t EntryHistorySlot(const TBowlerRec& b) {
 }
 
 bool IsVacant(const TBowlerRec& b) {
-  return UpperCaseText(b.Get(bowler::FirstName)) == "VACANT" || b.Get(bowler::Status) == 'V';
+  return BowlerFirstNameIs(b, "VACANT") || b.Get(bowler::Status) == 'V';
 }
 
 // Block 10: this week added to the part, or the part alone when it starts now.
-void BuildPartToDate(TBowlerRec& b, std::size_t p, bool startingPart, bool held) {
-  const TLeagueRules& r = OpenLeague().Rules;
+void BuildPartToDate(TBowlerRec& b, const TLeagueRules& r, std::size_t p, bool startingPart,
+                     bool held) {
   if (startingPart) {
     CopyBlock(b, kPartToDate, p);
     b.Set(bowler::WeeksBowledBefore, b.Get(bowler::WeekSlot));
     return;
   }
   if (RuleOn(r, rules::ProLeague)) {
-    if (UpperCaseText(b.Get(bowler::FirstName)) == "PRO")
-      b.Set(bowler::ProBonusSeries, std::int16_t{0});
+    if (BowlerFirstNameIs(b, "PRO")) b.Set(bowler::ProBonusSeries, std::int16_t{0});
     SetIn(
         b, kWeek, HdcpSeries,
         static_cast<std::int16_t>(GetIn(b, kWeek, HdcpSeriesAll) + b.Get(bowler::ProBonusSeries)));
@@ -113,8 +111,7 @@ void BuildPartToDate(TBowlerRec& b, std::size_t p, bool startingPart, bool held)
 
 // Block 12: the season, with pins, highs and points from the blocks the league resets
 // them with.
-void BuildReportBlock(TBowlerRec& b) {
-  const TLeagueRules& r = OpenLeague().Rules;
+void BuildReportBlock(TBowlerRec& b, const TLeagueRules& r) {
   CopyBlock(b, kReport, kSeason);
   const std::size_t pins = SelectedBlock(r.Get(rules::BowlerPinsBlockIndex));
   const std::size_t highs = SelectedBlock(r.Get(rules::BowlerHighsBlockIndex));
@@ -152,9 +149,8 @@ void ApplyPendingEntries(TBowlerRec& b, bool held) {
 
 // The current average from the report block and the league's entering, first-night,
 // vacancy and drop-limit rules.
-int CurrentAverageOf(TBowlerRec& b) {
+int CurrentAverageOf(TBowlerRec& b, TLeagueRules& r) {
   using namespace rules;
-  TLeagueRules& r = OpenLeague().Rules;
   const std::int32_t P = GetIn(b, kReport, Pins);
   const std::int32_t G = GetIn(b, kReport, Games);
   const std::size_t c = ClassOf(b);
@@ -218,9 +214,8 @@ int CurrentAverageOf(TBowlerRec& b) {
 
 // Before the games that count with handicap, a bowler without an early average has no
 // handicap highs in the part.
-void ClearEarlyHandicapHighs(TBowlerRec& b) {
+void ClearEarlyHandicapHighs(TBowlerRec& b, const TLeagueRules& r) {
   using namespace rules;
-  const TLeagueRules& r = OpenLeague().Rules;
   const int early = r.Get(EarlyHdcpAverage);
   int x = 0;
   if (early != 0) {
@@ -239,11 +234,11 @@ void ClearEarlyHandicapHighs(TBowlerRec& b) {
   }
 }
 
-float WinPercentOf(const TBowlerRec& b) {
+float WinPercentOf(const TBowlerRec& b, const TLeagueRules& r) {
   const double W = GetIn(b, kReport, PointsWon);
   const double L = GetIn(b, kReport, PointsLost);
   if (W + L <= 0) return 0.0f;
-  const int perBonus = OpenLeague().Rules.Get(rules::PinsPerBonusPoint);
+  const int perBonus = r.Get(rules::PinsPerBonusPoint);
   if (perBonus == 0) return static_cast<float>(W * 100 / (W + L));
   const double B = static_cast<double>(GetIn(b, kReport, Pins) / perBonus) * 100;
   if (B + W + L <= 0) return 0.0f;
@@ -256,11 +251,12 @@ void ComputeBowlerPartStats(TBowlerRec& b, int part, bool startingPart) {
   using namespace bowler;
   const std::size_t p = PartBlock(part);
   const bool held = b.Get(IsPrebowlEntry) == 1;
+  TLeagueRules& r = OpenLeague().Rules;
 
-  BuildPartToDate(b, p, startingPart, held);
+  BuildPartToDate(b, r, p, startingPart, held);
   CopyBlock(b, kSeason, kPartToDate);
   for (std::size_t k = 1; k < p; ++k) AddBowlerPartTotals(b, kSeason, k);
-  BuildReportBlock(b);
+  BuildReportBlock(b, r);
 
   if (startingPart) {
     for (std::size_t i = 0; i < PendingDiffs.count; ++i) b.Set(PendingDiffs[i], std::int16_t{0});
@@ -270,11 +266,11 @@ void ComputeBowlerPartStats(TBowlerRec& b, int part, bool startingPart) {
     ApplyPendingEntries(b, held);
   }
 
-  const int average = CurrentAverageOf(b);
+  const int average = CurrentAverageOf(b, r);
   b.Set(CurrentAverage, static_cast<std::int16_t>(average));
   b.Set(CurrentHandicap, ComputeBowlerHandicap(b, static_cast<std::int16_t>(average)));
-  ClearEarlyHandicapHighs(b);
-  b.Set(WinPercent, WinPercentOf(b));
+  ClearEarlyHandicapHighs(b, r);
+  b.Set(WinPercent, WinPercentOf(b, r));
 }
 
 void StartBowlerPart(TBowlerRec& b, int part, bool closeWeek, bool startingPart) {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <string>
 
+#include "compute/bowler_week.h"
 #include "league/lifecycle/open_league.h"
 
 namespace nrx {
@@ -20,14 +20,6 @@ std::int16_t Clamp16(std::int64_t v) {
   if (v > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
   if (v < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
   return static_cast<std::int16_t>(v);
-}
-
-bool IsVacant(const TBowlerRec& b) {
-  std::string name = b.Get(bowler::FirstName);
-  for (char& c : name) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return name == "VACANT";
 }
 
 template <class T>
@@ -61,7 +53,7 @@ std::uint8_t NotLeagueAwardEligible(const TBowlerRec& b, const TLeagueRules& rul
 void BuildBowlerSummary(const TBowlerRec& b, const TLeagueRules& rules, TBowlerSummary& e) {
   using namespace bowler_block;
   const char status = b.Get(bowler::Status);
-  const bool vacant = IsVacant(b);
+  const bool vacant = BowlerFirstNameIs(b, "VACANT");
 
   e.NotLeagueAwardEligible = NotLeagueAwardEligible(b, rules, status, vacant);
   e.Excluded = (status == 'X' || status == 'Q') ? 1 : 0;

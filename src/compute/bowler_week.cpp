@@ -33,21 +33,45 @@ int GamesPerWeekOf(const TLeagueRules& r) {
   return std::clamp<int>(r.Get(rules::GamesPerWeek), 1, kGames);
 }
 
+// What a handicap reads of the rules, for the bowler's class.
+struct THdcpRules {
+  bool Scratch;  // no handicap at all
+  bool FirstNightScratch;
+  int CurrentWeek;
+  int Percent, Base, NegPercent, Max;
+};
+
+THdcpRules LoadHdcpRules(const TLeagueRules& r, int c) {
+  using namespace rules;
+  const auto cls = static_cast<std::size_t>(c);
+  THdcpRules h{};
+  h.Scratch = (r.Get(LeagueFlags1) & 0x02) != 0 && (r.Get(LeagueFlags3) & 0x1000) == 0;
+  h.FirstNightScratch = RuleOn(r, FirstNightScratch);
+  h.CurrentWeek = r.Get(CurrentWeek);
+  h.Percent = r.Get(HdcpPercent[cls]);
+  h.Base = r.Get(HdcpBase[cls]);
+  h.NegPercent = r.Get(HdcpNegPercent[cls]);
+  h.Max = r.Get(HdcpMax[cls]);
+  return h;
+}
+
+bool PrefersAlternate(const TLeagueRules& r) {
+  return r.Get(rules::BookOrEntering) != 0;
+}
+
 // What one bowler's week reads of the rules, fetched once per bowler.
 struct TWeekRules {
   int CurrentWeek, NumWeeks, Games, MaxScore;
   int ProMinimum;
   bool ProLeague;
-  bool Scratch;      // no handicap at all
+  THdcpRules Hdcp;
   bool BlendByGame;  // LeagueFlags2 bit 4
   bool SetSeries;    // LeagueFlags2 bit 6
   bool Blend;        // LeagueFlags2 bit 7
   bool Apart300;     // LeagueFlags3 bit 7
   bool Game1ForAll;  // LeagueFlags3 bit 14
   bool NewBowlerZero;
-  int HdcpPercent, HdcpBase, HdcpNegPercent, HdcpMax;
   int Vacancy, Dummy, ClassStart;
-  bool FirstNightScratch;
   int BookGames, BookWeeks, BookMethod;
   bool DropLimitOn;
   int DropLimitGames, DropLimitPins, MinimumAverage;
@@ -73,21 +97,16 @@ TWeekRules LoadRules(const TLeagueRules& r, int c) {
   w.MaxScore = r.Get(MaxScore);
   w.ProMinimum = r.Get(ProMinimumScore);
   w.ProLeague = RuleOn(r, ProLeague);
-  w.Scratch = (r.Get(LeagueFlags1) & 0x02) != 0 && (flags3 & 0x1000) == 0;
+  w.Hdcp = LoadHdcpRules(r, c);
   w.BlendByGame = (flags2 & 0x10) != 0;
   w.SetSeries = (flags2 & 0x40) != 0;
   w.Blend = (flags2 & 0x80) != 0;
   w.Apart300 = (flags3 & 0x0080) != 0;
   w.Game1ForAll = (flags3 & 0x4000) != 0;
   w.NewBowlerZero = r.Get(NewBowlerAverage) != 0;
-  w.HdcpPercent = r.Get(HdcpPercent[cls]);
-  w.HdcpBase = r.Get(HdcpBase[cls]);
-  w.HdcpNegPercent = r.Get(HdcpNegPercent[cls]);
-  w.HdcpMax = r.Get(HdcpMax[cls]);
   w.Vacancy = r.Get(VacancyScore[cls]);
   w.Dummy = r.Get(DummyScore[cls]);
   w.ClassStart = r.Get(ClassStartAverage[cls]);
-  w.FirstNightScratch = RuleOn(r, FirstNightScratch);
   w.BookGames = r.Get(BookGames);
   w.BookWeeks = static_cast<std::int8_t>(r.Get(BookWeeks));
   w.BookMethod = r.Get(BookMethod);
@@ -109,7 +128,7 @@ TWeekRules LoadRules(const TLeagueRules& r, int c) {
     w.GameThresholds[i] = r.Get(GameCountThresholds[i]);
     w.SeriesThresholds[i] = r.Get(SeriesCountThresholds[i]);
   }
-  w.PreferAlternate = r.Get(BookOrEntering) != 0;
+  w.PreferAlternate = PrefersAlternate(r);
   return w;
 }
 
@@ -121,18 +140,6 @@ std::int16_t ToInt16(long v) {
 // Stored int16 sums wrap in 16 bits, as the record has always held them.
 std::int16_t Wrap16(int v) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(v));
-}
-
-// The first name equals `word` (upper case, ASCII) without regard to case; no copy.
-bool FirstNameIs(const TBowlerRec& b, std::string_view word) {
-  const auto text = b.Get(BytesAt{bowler::FirstName.off, bowler::FirstName.cap + 1});
-  if (text[0] != word.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    char ch = static_cast<char>(text[i + 1]);
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    if (ch != word[i]) return false;
-  }
-  return true;
 }
 
 bool IsBowled(char code) {
@@ -157,19 +164,38 @@ std::int32_t FullRunning(const TBowlerRec& b, ArrayAt<std::uint16_t> running,
   return CarriedTotal(b.Get(bowler::InBlock(0, blockField))) + week;
 }
 
-std::int16_t HandicapOf(const TWeekRules& w, const TBowlerRec& b, int average) {
+// The running totals after game 0..6, as RunningPinsTotal and RunningGamesTotal give
+// them, read once for the week rather than at every game.
+struct TRunning {
+  std::array<std::int32_t, kGames + 1> Pins, Games;
+};
+
+TRunning StoredRunning(const TBowlerRec& b) {
+  TRunning t{};
+  const std::int32_t pins0 = CarriedTotal(b.Get(bowler::InBlock(0, bowler_block::Pins)));
+  const std::int32_t games0 = CarriedTotal(b.Get(bowler::InBlock(0, bowler_block::Games)));
+  const std::uint16_t runPins0 = b.Get(bowler::RunningPins[0]);
+  const std::uint16_t runGames0 = b.Get(bowler::RunningGames[0]);
+  for (std::size_t g = 0; g <= kGames; ++g) {
+    t.Pins[g] = pins0 + static_cast<std::int16_t>(b.Get(bowler::RunningPins[g]) - runPins0);
+    t.Games[g] = games0 + static_cast<std::int16_t>(b.Get(bowler::RunningGames[g]) - runGames0);
+  }
+  return t;
+}
+
+std::int16_t HandicapOf(const THdcpRules& w, const TBowlerRec& b, int average) {
   if (average < 1 && b.Get(bowler::NoAverageYet) == 1) return 0;
   if (w.Scratch) return 0;
-  const int d = w.HdcpBase - average;
-  int h = d < 0 ? w.HdcpNegPercent * d / 100 : w.HdcpPercent * d / 100;
-  if (w.HdcpMax > 0 && h > w.HdcpMax) h = w.HdcpMax;
+  const int d = w.Base - average;
+  int h = d < 0 ? w.NegPercent * d / 100 : w.Percent * d / 100;
+  if (w.Max > 0 && h > w.Max) h = w.Max;
   if (w.FirstNightScratch && w.CurrentWeek == 1) return 0;
   return ToInt16(h);
 }
 
-int EnteringOf(const TWeekRules& w, const TBowlerRec& b) {
+int EnteringOf(bool preferAlternate, const TBowlerRec& b) {
   const int alternate = b.Get(bowler::EffectiveAlternateAverage);
-  if (w.PreferAlternate && alternate != 0) return alternate;
+  if (preferAlternate && alternate != 0) return alternate;
   return b.Get(bowler::EffectiveBookAverage);
 }
 
@@ -182,7 +208,7 @@ int DropLimited(const TWeekRules& w, int average, int gamesBefore, int entering)
   return std::max(average, w.MinimumAverage);
 }
 
-std::int16_t GameAverageOf(TBowlerRec& b, const TWeekRules& w, int g) {
+std::int16_t GameAverageOf(TBowlerRec& b, const TWeekRules& w, const TRunning& run, int g) {
   using namespace bowler;
   if (IsPrebowl(b)) return b.Get(PrebowlEntryAverage[static_cast<std::size_t>(g)]);
 
@@ -192,15 +218,15 @@ std::int16_t GameAverageOf(TBowlerRec& b, const TWeekRules& w, int g) {
   if (w.Game1ForAll) g = 1;
   const auto gi = static_cast<std::size_t>(g);
   if (b.Get(ID) < 1) return 0;
-  if (FirstNameIs(b, "VACANT")) return ToInt16(w.Vacancy);
+  if (BowlerFirstNameIs(b, "VACANT")) return ToInt16(w.Vacancy);
 
   const std::int16_t fixed = b.Get(AverageOverride[gi]);
   if (fixed >= 1 && fixed <= 32764 && fixed < w.MaxScore) return fixed;
   b.Set(AverageOverride[gi], kNoOverride);
 
-  const std::int32_t r0 = RunningPinsTotal(b, 0), g0 = RunningGamesTotal(b, 0);
-  const std::int32_t rg = RunningPinsTotal(b, g), gg = RunningGamesTotal(b, g);
-  const std::int32_t rp = RunningPinsTotal(b, g - 1), gp = RunningGamesTotal(b, g - 1);
+  const std::int32_t r0 = run.Pins[0], g0 = run.Games[0];
+  const std::int32_t rg = run.Pins[gi], gg = run.Games[gi];
+  const std::int32_t rp = run.Pins[gi - 1], gp = run.Games[gi - 1];
 
   if (gg == 21)
     b.Set(Average21, ToInt16(rg / gg));
@@ -213,13 +239,14 @@ std::int16_t GameAverageOf(TBowlerRec& b, const TWeekRules& w, int g) {
     a = r0 / g0;
     noAverage = false;
   } else if (gg > 0) {
-    a = RunningPinsTotal(b, w.Games) / std::max(1, RunningGamesTotal(b, w.Games));
+    const auto n = static_cast<std::size_t>(w.Games);
+    a = run.Pins[n] / std::max(1, run.Games[n]);
     noAverage = false;
   } else if (!w.NewBowlerZero) {
     a = w.Vacancy;
   }
 
-  const int e = EnteringOf(w, b);
+  const int e = EnteringOf(w.PreferAlternate, b);
   const auto useEntering = [&] {
     a = e;
     mask |= (1 << g) | 1;
@@ -363,6 +390,17 @@ void AssignDivision(TBowlerRec& b, const TLeagueRules& r, int c) {
 
 }  // namespace
 
+bool BowlerFirstNameIs(const TBowlerRec& b, std::string_view word) {
+  const auto text = b.Get(BytesAt{bowler::FirstName.off, bowler::FirstName.cap + 1});
+  if (text[0] != word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    char ch = static_cast<char>(text[i + 1]);
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    if (ch != word[i]) return false;
+  }
+  return true;
+}
+
 std::int32_t RunningPinsTotal(const TBowlerRec& b, int game) {
   return FullRunning(b, bowler::RunningPins, bowler_block::Pins, game);
 }
@@ -372,11 +410,11 @@ std::int32_t RunningGamesTotal(const TBowlerRec& b, int game) {
 }
 
 std::int16_t EnteringAverage(const TBowlerRec& b) {
-  return ToInt16(EnteringOf(LoadRules(OpenLeague().Rules, SexClassOf(b)), b));
+  return ToInt16(EnteringOf(PrefersAlternate(OpenLeague().Rules), b));
 }
 
 std::int16_t ComputeBowlerHandicap(const TBowlerRec& b, std::int16_t average) {
-  return HandicapOf(LoadRules(OpenLeague().Rules, SexClassOf(b)), b, average);
+  return HandicapOf(LoadHdcpRules(OpenLeague().Rules, SexClassOf(b)), b, average);
 }
 
 std::int16_t ComputeAbsenteeScore(std::int16_t average, std::uint8_t absences,
@@ -400,7 +438,7 @@ std::int16_t ComputeAbsenteeScore(std::int16_t average, std::uint8_t absences,
 
 std::int16_t ComputeGameAverage(TBowlerRec& b, int game) {
   if (game < 1 || game > kGames) throw std::out_of_range("a game is 1 to 6");
-  return GameAverageOf(b, LoadRules(OpenLeague().Rules, SexClassOf(b)), game);
+  return GameAverageOf(b, LoadRules(OpenLeague().Rules, SexClassOf(b)), StoredRunning(b), game);
 }
 
 std::int16_t ComputeGameAverage(int side, int slot, int game) {
@@ -446,7 +484,7 @@ void ProcessBowlerWeek(TBowlerRec& b) {
           : WeekMarker(w.CurrentWeek);
   b.Set(GameHistory[word], static_cast<std::int16_t>(marker));
 
-  const bool pro = w.ProLeague && FirstNameIs(b, "PRO");
+  const bool pro = w.ProLeague && BowlerFirstNameIs(b, "PRO");
   const bool eligible =
       b.Get(LeagueAwardEligible) != 0 && (!IsPrebowl(b) || w.PrebowlCountsForHighs);
   const auto counted = [&](char code, int score) {
@@ -499,7 +537,8 @@ void ProcessBowlerWeek(TBowlerRec& b) {
     b.Set(FirstNightAverage, ToInt16(pins[n] / games[n]));
 
   // Second pass: averages, handicaps, substitute scores and the highs.
-  const int entering = EnteringOf(w, b);
+  const TRunning run = StoredRunning(b);
+  const int entering = EnteringOf(w.PreferAlternate, b);
   int eligibleInSet = 0;
   bool saved = false;
   int savedSeries = 0, savedHdcpSeries = 0;
@@ -509,9 +548,9 @@ void ProcessBowlerWeek(TBowlerRec& b) {
     const auto gi = static_cast<std::size_t>(g);
     const char k = b.Get(bowler::GameCode[gi]);
     int x = counted(k, b.Get(GameScore[gi]));
-    int average = GameAverageOf(b, w, g);
+    int average = GameAverageOf(b, w, run, g);
     if (k == 'Y') average = x;
-    int hdcp = HandicapOf(w, b, average);
+    int hdcp = HandicapOf(w.Hdcp, b, average);
 
     std::int16_t established = b.Get(EstablishedAverage);
     if (games[gi] < w.EstablishGames) {
@@ -544,7 +583,8 @@ void ProcessBowlerWeek(TBowlerRec& b) {
       default:
         break;
     }
-    if (RulesOfCode(k).IsSubstitute) {
+    const TScoreCodeRules codeRules = RulesOfCode(k);
+    if (codeRules.IsSubstitute) {
       Add32(b, PinsWithSubs, x);
       Add32(b, GamesWithSubs, 1);
     }
@@ -571,7 +611,7 @@ void ProcessBowlerWeek(TBowlerRec& b) {
           const int alternate = b.Get(EffectiveAlternateAverage);
           const int early =
               w.EarlyHdcpAverage == 1 || alternate == 0 ? b.Get(EffectiveBookAverage) : alternate;
-          if (early > 0) hs = x + HandicapOf(w, b, early);
+          if (early > 0) hs = x + HandicapOf(w.Hdcp, b, early);
         }
         Add16(b, HdcpSeries, hs);
         if (w.ZeroHdcpIncluded || hs != x) Max16(b, HighHdcpGame, hs);
@@ -582,7 +622,7 @@ void ProcessBowlerWeek(TBowlerRec& b) {
         b.Set(AverageBeforeHdcpGame, ToInt16(before));
         before = DropLimited(w, before, games[gi - 1], entering);
         if (w.RetroHdcpOn) {
-          retroHdcp = HandicapOf(w, b, before);
+          retroHdcp = HandicapOf(w.Hdcp, b, before);
           const int game = std::max<int>(b.Get(InBlock(0, HighGame)), Week(b, HighGame).Get());
           const int series =
               std::max<int>(b.Get(InBlock(0, ScratchSeries)), Week(b, ScratchSeries).Get());
@@ -606,7 +646,7 @@ void ProcessBowlerWeek(TBowlerRec& b) {
         }
       }
     }
-    if (RulesOfCode(k).AddsHandicap) Add32(b, HdcpPins, hdcp);
+    if (codeRules.AddsHandicap) Add32(b, HdcpPins, hdcp);
     b.Set(GameAverage[gi], ToInt16(average));
     b.Set(GameHandicap[gi], ToInt16(hdcp));
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "league/records/bowler_record.h"
 
@@ -36,6 +37,9 @@ void ProcessBowlerWeek(TBowlerRec& bowler);
 // hold 16 bits, so the part carried into the week comes from block 0.
 std::int32_t RunningPinsTotal(const TBowlerRec& bowler, int game);
 std::int32_t RunningGamesTotal(const TBowlerRec& bowler, int game);
+
+// The first name equals `word` (upper-case ASCII letters) whatever its case; no copy.
+bool BowlerFirstNameIs(const TBowlerRec& bowler, std::string_view word);
 
 // The entering average: the effective alternate average when the league prefers it
 // and the bowler has one, else the effective book average.
