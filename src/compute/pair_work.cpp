@@ -1,6 +1,12 @@
 #include "compute/pair_work.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "compute/bowler_summary.h"
 #include "compute/bowler_week.h"
@@ -12,6 +18,7 @@
 #include "league/lifecycle/open_league.h"
 #include "league/records/rules_record.h"
 #include "league/records/team_record.h"
+#include "league/records/week_record.h"
 #include "league/rosters/team_sides.h"
 #include "league/rosters/week_lineups.h"
 
@@ -22,6 +29,7 @@ namespace {
 // What the computation keeps of its own between its calls.
 struct TComputationState {
   TPairGameSums PairSums;
+  std::uint64_t ReadWeeksWorkedOut = 0;
 };
 
 TComputationState& State() {
@@ -51,10 +59,112 @@ int SummarizedSlots(int side, int stored) {
   return PostedRow(side, stored);
 }
 
+// The weeks worked out while one read cache lives: per bowler, the week made from the
+// record kept under a version, all under the rules and the week date noted (the read
+// repairs the record by them, the week is worked out by the rules). A record written,
+// forgotten or rolled back since has a new version, and any change of the rules or the
+// date drops them all.
+struct TWorkedWeeks : TReadCacheExtra {
+  // The week as the bytes the work changed in the record read: a few runs, far less to
+  // keep and lay over than the whole record.
+  struct TRun {
+    std::uint16_t At = 0;
+    std::uint16_t Length = 0;
+  };
+  struct TWorked {
+    std::uint64_t Version = 0;
+    std::vector<TRun> Runs;
+    std::vector<std::uint8_t> Bytes;
+  };
+  TLeagueRules RulesUsed;
+  std::int32_t DateUsed = 0;
+  std::unordered_map<std::int16_t, TWorked> Weeks;
+};
+
+// The bowling date of the current week the read of a bowler goes by.
+std::int32_t CurrentWeekDate() {
+  const int week = Rules().Get(rules::CurrentWeek);
+  const auto& weeks = OpenLeague().Weeks;
+  if (week < 0 || static_cast<std::size_t>(week) >= weeks.size())
+    return std::numeric_limits<std::int32_t>::min();
+  return weeks[static_cast<std::size_t>(week)].Get(week::WeekDate);
+}
+
+// The worked weeks of the read cache alive, dropped when the rules or the date differ
+// from theirs; null when no cache lives.
+TWorkedWeeks* WorkedWeeks() {
+  static const char tag = 0;
+  auto* worked = static_cast<TWorkedWeeks*>(RecReadCacheExtra(&tag));
+  if (worked == nullptr)
+    worked = static_cast<TWorkedWeeks*>(RecReadCacheKeep(&tag, std::make_unique<TWorkedWeeks>()));
+  if (worked == nullptr) return nullptr;
+  const std::int32_t date = CurrentWeekDate();
+  if (worked->DateUsed != date || worked->RulesUsed.bytes != Rules().bytes) {
+    worked->Weeks.clear();
+    worked->RulesUsed = Rules();
+    worked->DateUsed = date;
+  }
+  return worked;
+}
+
+// The bowler's week in the slot just read: the one worked out before from the very same
+// kept bytes under the same rules, else worked out now (and kept).
+void WorkOutReadWeek(int side, int slot, std::int16_t id) {
+  TBowlerRec& b = SlotBowler(side, slot);
+  const std::uint64_t version = RecFileKeptVersion(OpenLeague().Files.Bowlers, id);
+  TWorkedWeeks* worked = version != 0 ? WorkedWeeks() : nullptr;
+  if (worked != nullptr) {
+    const auto it = worked->Weeks.find(id);
+    if (it != worked->Weeks.end() && it->second.Version == version) {
+      const std::uint8_t* from = it->second.Bytes.data();
+      for (const TWorkedWeeks::TRun run : it->second.Runs) {
+        std::memcpy(b.data() + run.At, from, run.Length);
+        from += run.Length;
+      }
+      return;
+    }
+  }
+  ++State().ReadWeeksWorkedOut;
+  if (worked == nullptr) {
+    ProcessBowlerWeek(side, slot);
+    return;
+  }
+  const TBowlerRec read = b;
+  ProcessBowlerWeek(side, slot);
+  TWorkedWeeks::TWorked& kept = worked->Weeks[id];
+  kept.Version = version;
+  kept.Runs.clear();
+  kept.Bytes.clear();
+  // Compared a word of 8 bytes at a time; runs one equal word apart are kept as one.
+  constexpr std::size_t kWord = 8;
+  static_assert(TBowlerRec::Size % kWord == 0);
+  const std::size_t words = TBowlerRec::Size / kWord;
+  const auto differs = [&](std::size_t w) {
+    return std::memcmp(read.data() + w * kWord, b.data() + w * kWord, kWord) != 0;
+  };
+  for (std::size_t w = 0; w < words;) {
+    if (!differs(w)) {
+      ++w;
+      continue;
+    }
+    std::size_t end = w + 1;
+    while (end < words && (differs(end) || (end + 1 < words && differs(end + 1)))) ++end;
+    const std::size_t at = w * kWord;
+    const std::size_t length = (end - w) * kWord;
+    kept.Runs.push_back({static_cast<std::uint16_t>(at), static_cast<std::uint16_t>(length)});
+    kept.Bytes.insert(kept.Bytes.end(), b.data() + at, b.data() + at + length);
+    w = end;
+  }
+}
+
 }  // namespace
 
 TPairGameSums& PairGameSums() {
   return State().PairSums;
+}
+
+std::uint64_t ReadWeeksWorkedOut() {
+  return State().ReadWeeksWorkedOut;
 }
 
 int ReadBowler(int side, int slot, std::int16_t id) {
@@ -66,7 +176,7 @@ int FinishBowlerRead(int side, int slot, std::int16_t id, int read, const TBowle
     if (processed != nullptr)
       SlotBowler(side, slot) = *processed;
     else
-      ProcessBowlerWeek(side, slot);
+      WorkOutReadWeek(side, slot, id);
     RefreshBowlerIndexEntries(side, slot);
     DeriveEffectiveAverages(SlotBowler(side, slot));
   }

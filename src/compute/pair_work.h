@@ -34,6 +34,10 @@ int ReadBowler(int side, int slot, std::int16_t id);
 // (ProcessBowlerWeek's result), which is taken instead of computing it again.
 int FinishBowlerRead(int side, int slot, std::int16_t id, int read,
                      const TBowlerRec* processed = nullptr);
+// How many weeks the reads above have worked out so far. While a TRecordReadCache lives,
+// a read of a bowler whose kept record and the rules are as they were when its week was
+// last worked out takes that week and counts none.
+std::uint64_t ReadWeeksWorkedOut();
 // The store's WriteSlotBowler, WriteSlotBowlerIfChanged and SaveSlotBowler, then the
 // bowler's summary entry rebuilt from what was stored. Results as the store's.
 int WriteBowler(int side, int slot);

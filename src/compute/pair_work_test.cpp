@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "compute/bowler_week.h"
 #include "compute/league_tables.h"
 #include "foundation/program_globals.h"
+#include "foundation/record_file.h"
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
 #include "league/rosters/team_sides.h"
@@ -137,6 +141,65 @@ TEST_F(PairWorkTest, FailedIndexEntriesClearTheSlotKeepingItsId) {
   EXPECT_FALSE(RefreshBowlerIndexEntries(1, 1));
   EXPECT_EQ(1200, SlotBowler(1, 1).Get(bowler::ID));
   EXPECT_EQ("", SlotBowler(1, 1).Get(bowler::LastName));
+}
+
+// While the read cache lives, a bowler read again takes the week worked out from the same
+// kept record under the same rules; whatever may have changed either works it out again,
+// and every read gives the week a fresh working out gives.
+TEST_F(PairWorkTest, ARereadBowlersWeekIsWorkedOutAgainOnlyWhenItsRecordOrTheRulesChanged) {
+  TeamSides().RecomputeOnRead = true;
+  const std::int16_t id = ids[2];
+  // The week as worked out from the stored record, by the calls of a read.
+  const auto fresh = [id] {
+    EXPECT_EQ(0, ReadSlotBowler(2, 13, id));
+    ProcessBowlerWeek(2, 13);
+    RefreshBowlerIndexEntries(2, 13);
+    DeriveEffectiveAverages(SlotBowler(2, 13));
+    return SlotBowler(2, 13);
+  };
+  std::int16_t score = 150;
+  const struct {
+    const char* name;
+    bool cached;
+    std::function<void()> between;
+    bool again;
+  } cases[] = {
+      {"nothing between", true, [] {}, false},
+      {"another bowler written", true,
+       [&] {
+         ASSERT_EQ(0, ReadBowler(1, 2, ids[3]));
+         SlotBowler(1, 2).Set(bowler::GameScore[1], ++score);
+         ASSERT_EQ(0, WriteBowler(1, 2));
+       },
+       false},
+      {"the record written", true,
+       [&] {
+         SlotBowler(1, 1).Set(bowler::GameScore[1], ++score);
+         ASSERT_EQ(0, WriteBowler(1, 1));
+       },
+       true},
+      {"the file replaced", true, [] { RecFileForget(OpenLeague().Files.Bowlers.Path); }, true},
+      {"the change rolled back", true, [] { RecFilesRolledBack(); }, true},
+      {"a rule changed", true,
+       [] {
+         Rules().Set(rules::HdcpPercent[0],
+                     static_cast<std::int16_t>(Rules().Get(rules::HdcpPercent[0]) + 5));
+       },
+       true},
+      {"no read cache", false, [] {}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<TRecordReadCache> cache;
+    if (c.cached) cache.emplace();
+    ASSERT_EQ(0, ReadBowler(1, 1, id));
+    c.between();
+    const std::uint64_t before = ReadWeeksWorkedOut();
+    ASSERT_EQ(0, ReadBowler(1, 1, id));
+    EXPECT_EQ(before + (c.again ? 1 : 0), ReadWeeksWorkedOut());
+    EXPECT_EQ(fresh().bytes, SlotBowler(1, 1).bytes);
+  }
+  ExpectNoMessages();
 }
 
 TEST_F(PairWorkTest, AllTeamNamesAreReadAndPosted) {

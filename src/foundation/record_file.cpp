@@ -22,6 +22,14 @@ namespace nrx {
 namespace {
 
 TRecordReadCache* g_readCache = nullptr;
+// The last version given to kept bytes; never given twice, even across caches.
+std::uint64_t g_lastKeptVersion = 0;
+
+// Keeps the bytes at `at` as the record's, under a new version.
+void KeepBytesOf(TKeptRecord& record, const std::uint8_t* at, std::size_t size) {
+  record.Bytes.assign(at, at + size);
+  record.Version = ++g_lastKeptVersion;
+}
 
 // The files left open until the outermost TKeepFilesOpen goes.
 struct TKeptOpen {
@@ -47,8 +55,7 @@ void ForgetKeptOpen(const TRecordFile* f) {
 }
 
 // The kept records of the file, or nullptr when no cache is active.
-std::unordered_map<std::int32_t, std::vector<std::uint8_t>>* CachedFile(const TRecordFile& f,
-                                                                        bool make) {
+std::unordered_map<std::int32_t, TKeptRecord>* CachedFile(const TRecordFile& f, bool make) {
   if (g_readCache == nullptr) return nullptr;
   auto& files = g_readCache->Records;
   auto it = files.find(f.Path.native());
@@ -221,8 +228,8 @@ bool WriteChangesNothing(const TRecordFile& f, std::int32_t recNo, std::int32_t 
   if (count == 1)
     if (const auto* kept = CachedFile(f, false)) {
       const auto it = kept->find(recNo);
-      if (it != kept->end() && it->second.size() == size)
-        return std::memcmp(it->second.data(), buffer, size) == 0 && GuardKeepsFile(f.Path);
+      if (it != kept->end() && it->second.Bytes.size() == size)
+        return std::memcmp(it->second.Bytes.data(), buffer, size) == 0 && GuardKeepsFile(f.Path);
     }
   return GuardWriteChangesNothing(f.Path, f.Handle, RecordOffset(f, recNo), buffer, size);
 }
@@ -314,16 +321,16 @@ int RecFileRead(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_
   if (count == 1) {
     if (auto* kept = CachedFile(file, false)) {
       const auto it = kept->find(recNo);
-      if (it != kept->end() && it->second.size() == file.RecSize) {
-        std::memcpy(buffer, it->second.data(), file.RecSize);
+      if (it != kept->end() && it->second.Bytes.size() == file.RecSize) {
+        std::memcpy(buffer, it->second.Bytes.data(), file.RecSize);
         return 0;
       }
     }
   }
   if (ReadFromFile(file, buffer, recNo, count) != 0) return -1;
   if (count == 1) {
-    const auto* out = static_cast<const unsigned char*>(buffer);
-    if (auto* kept = CachedFile(file, true)) (*kept)[recNo].assign(out, out + file.RecSize);
+    const auto* out = static_cast<const std::uint8_t*>(buffer);
+    if (auto* kept = CachedFile(file, true)) KeepBytesOf((*kept)[recNo], out, file.RecSize);
   }
   return 0;
 }
@@ -332,7 +339,15 @@ const std::uint8_t* RecFileKept(const TRecordFile& file, std::int32_t recNo) {
   const auto* kept = CachedFile(file, false);
   if (kept == nullptr) return nullptr;
   const auto it = kept->find(recNo);
-  return it != kept->end() && it->second.size() == file.RecSize ? it->second.data() : nullptr;
+  return it != kept->end() && it->second.Bytes.size() == file.RecSize ? it->second.Bytes.data()
+                                                                      : nullptr;
+}
+
+std::uint64_t RecFileKeptVersion(const TRecordFile& file, std::int32_t recNo) {
+  const auto* kept = CachedFile(file, false);
+  if (kept == nullptr) return 0;
+  const auto it = kept->find(recNo);
+  return it != kept->end() && it->second.Bytes.size() == file.RecSize ? it->second.Version : 0;
 }
 
 void RecFileReadAhead(TRecordFile& file, std::int32_t recNo, std::int32_t count) {
@@ -357,11 +372,12 @@ void RecFileReadAhead(TRecordFile& file, std::int32_t recNo, std::int32_t count)
     }
     const std::int32_t whole = static_cast<std::int32_t>(got / file.RecSize);
     for (std::int32_t k = 0; k < whole; ++k) {
-      std::vector<std::uint8_t>& record = (*kept)[from + k];
-      if (record.size() == file.RecSize) continue;  // kept already, maybe newer
+      TKeptRecord& record = (*kept)[from + k];
+      if (record.Bytes.size() == file.RecSize) continue;  // kept already, maybe newer
       const std::uint8_t* at = block.data() + static_cast<std::size_t>(k) * file.RecSize;
-      record.assign(at, at + file.RecSize);
-      GuardReadHeld(file.Path, RecordOffset(file, from + k), record.data(), record.size());
+      KeepBytesOf(record, at, file.RecSize);
+      GuardReadHeld(file.Path, RecordOffset(file, from + k), record.Bytes.data(),
+                    record.Bytes.size());
     }
     if (whole < n) return;  // the end of the file, or a read that failed
   }
@@ -391,9 +407,9 @@ int RecFileWrite(TRecordFile& file, const void* buffer, std::int32_t recNo, std:
       // The kept bytes tell what the file will hold once the write is let go.
       if (auto* kept = CachedFile(file, false))
         for (std::int32_t k = 0; k < count; ++k) kept->erase(recNo + k);
-      const auto* in = static_cast<const unsigned char*>(buffer);
+      const auto* in = static_cast<const std::uint8_t*>(buffer);
       if (count == 1)
-        if (auto* kept = CachedFile(file, false)) (*kept)[recNo].assign(in, in + size);
+        if (auto* kept = CachedFile(file, false)) KeepBytesOf((*kept)[recNo], in, size);
       return 0;
     }
   }
@@ -444,7 +460,7 @@ int RecFileWrite(TRecordFile& file, const void* buffer, std::int32_t recNo, std:
     put += static_cast<std::size_t>(n);
   }
   if (count == 1) {
-    if (auto* kept = CachedFile(file, false)) (*kept)[recNo].assign(in, in + want);
+    if (auto* kept = CachedFile(file, false)) KeepBytesOf((*kept)[recNo], in, want);
   }
   NoteFileWrite();
   return 0;
@@ -510,6 +526,19 @@ TRecordReadCache::TRecordReadCache() {
 
 TRecordReadCache::~TRecordReadCache() {
   if (g_readCache == this) g_readCache = nullptr;
+}
+
+TReadCacheExtra* RecReadCacheExtra(const void* tag) {
+  if (g_readCache == nullptr) return nullptr;
+  const auto it = g_readCache->Extras.find(tag);
+  return it != g_readCache->Extras.end() ? it->second.get() : nullptr;
+}
+
+TReadCacheExtra* RecReadCacheKeep(const void* tag, std::unique_ptr<TReadCacheExtra> extra) {
+  if (g_readCache == nullptr) return nullptr;
+  auto& kept = g_readCache->Extras[tag];
+  kept = std::move(extra);
+  return kept.get();
 }
 
 }  // namespace nrx

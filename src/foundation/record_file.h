@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -50,6 +51,10 @@ int RecFileRead(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_
 // record without copying it out; good until the next write to the file. Null when it is
 // not kept (read it with RecFileRead).
 const std::uint8_t* RecFileKept(const TRecordFile& file, std::int32_t recNo);
+// The version of the bytes RecFileKept gives for the record: every time the cache keeps
+// new bytes for it (a write, a read after it was forgotten, its file created afresh,
+// replaced or rolled back) they get a version never given before. 0 when not kept.
+std::uint64_t RecFileKeptVersion(const TRecordFile& file, std::int32_t recNo);
 // Reads records `recNo`..`recNo + count - 1` into the TRecordReadCache alive in a few
 // large reads rather than one read a record, for a pass about to read them all. Silent:
 // what it cannot read is left to the reads that follow, which report it.
@@ -83,6 +88,19 @@ void RecFilesRolledBack();
 // Forgets the records the read cache keeps of a file replaced or removed by other means.
 void RecFileForget(const std::filesystem::path& path);
 
+// A record the read cache keeps, and the version of its bytes (RecFileKeptVersion).
+struct TKeptRecord {
+  std::vector<std::uint8_t> Bytes;
+  std::uint64_t Version = 0;
+};
+
+// What a pass works out from the records the read cache keeps, kept with the cache and
+// gone with it.
+class TReadCacheExtra {
+ public:
+  virtual ~TReadCacheExtra() = default;
+};
+
 // While one lives, a single record read from a file is kept, and a later read of the
 // same record of the same file is answered from memory, without opening the file: a
 // pass over the league that reads its teams and bowlers several times reads each from
@@ -97,8 +115,15 @@ class TRecordReadCache {
   TRecordReadCache& operator=(const TRecordReadCache&) = delete;
 
   // By file path, then record number.
-  std::map<std::string, std::unordered_map<std::int32_t, std::vector<std::uint8_t>>, std::less<>>
-      Records;
+  std::map<std::string, std::unordered_map<std::int32_t, TKeptRecord>, std::less<>> Records;
+  // By the tag of the pass that keeps them.
+  std::map<const void*, std::unique_ptr<TReadCacheExtra>> Extras;
 };
+
+// The extra kept under `tag` by the cache alive; null when none is, or no cache lives.
+TReadCacheExtra* RecReadCacheExtra(const void* tag);
+// Keeps `extra` under `tag` with the cache alive, in place of one kept before; null (and
+// `extra` dropped) when no cache lives.
+TReadCacheExtra* RecReadCacheKeep(const void* tag, std::unique_ptr<TReadCacheExtra> extra);
 
 }  // namespace nrx

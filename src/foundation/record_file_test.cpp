@@ -9,8 +9,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -435,6 +438,94 @@ TEST_F(RecordFileTest, ReadAheadFillsTheCacheAndKeptRecordsAreLookedAtInPlace) {
   }
   EXPECT_EQ("-", kept(0));
   ExpectTexts({}, "read ahead");
+}
+
+// The version of a kept record tells its bytes: the same while the cache answers with
+// the same bytes, one never given before whenever it keeps new ones for the record.
+// What a pass keeps with the cache goes with it.
+TEST_F(RecordFileTest, AKeptRecordsVersionChangesWithItsBytesAndExtrasGoWithTheCache) {
+  const fs::path p = dir / "versions.nxb";
+  Put(p, "aaaabbbbcccc");
+  TRecordFile f;
+  RecFileInit(f, kRec, p);
+  char rec[kRec + 1] = {};
+  const auto read = [&](int r) { ASSERT_EQ(0, RecFileRead(f, rec, r, 1)); };
+  EXPECT_EQ(0u, RecFileKeptVersion(f, 1)) << "no cache";
+  struct TExtra : TReadCacheExtra {
+    explicit TExtra(bool& gone) : Gone(gone) {}
+    ~TExtra() override { Gone = true; }
+    bool& Gone;
+  };
+  bool gone = false;
+  const char tag = 0;
+  EXPECT_EQ(nullptr, RecReadCacheKeep(&tag, std::make_unique<TExtra>(gone)));
+  EXPECT_TRUE(gone) << "no cache: dropped";
+  gone = false;
+  {
+    TRecordReadCache once;
+    read(1);
+    std::set<std::uint64_t> seen{0, RecFileKeptVersion(f, 1)};
+    const struct {
+      const char* name;
+      std::function<void()> step;
+      bool changes;
+    } steps[] = {
+        {"read again", [&] { read(1); }, false},
+        {"another record read and written",
+         [&] {
+           read(2);
+           ASSERT_EQ(0, RecFileWrite(f, "CCCC", 2, 1));
+         },
+         false},
+        {"read ahead", [&] { RecFileReadAhead(f, 0, 3); }, false},
+        {"written", [&] { ASSERT_EQ(0, RecFileWrite(f, "BBBB", 1, 1)); }, true},
+        {"written within several, read again",
+         [&] {
+           ASSERT_EQ(0, RecFileWrite(f, "xxxxyyyy", 1, 2));
+           EXPECT_EQ(0u, RecFileKeptVersion(f, 1)) << "not kept";
+           read(1);
+         },
+         true},
+        {"the file forgotten, read again",
+         [&] {
+           RecFileForget(p);
+           read(1);
+         },
+         true},
+        {"rolled back, read again",
+         [&] {
+           RecFilesRolledBack();
+           read(1);
+         },
+         true},
+        {"the file created afresh, written",
+         [&] {
+           ASSERT_EQ(0, RecFileCreate(f));
+           ASSERT_EQ(0, RecFileWrite(f, "zzzzzzzz", 0, 2));
+           read(1);
+         },
+         true},
+    };
+    for (const auto& s : steps) {
+      const std::uint64_t before = RecFileKeptVersion(f, 1);
+      s.step();
+      const std::uint64_t after = RecFileKeptVersion(f, 1);
+      if (s.changes)
+        EXPECT_TRUE(seen.insert(after).second) << s.name << ": a version never given before";
+      else
+        EXPECT_EQ(before, after) << s.name;
+    }
+    auto* extra = RecReadCacheKeep(&tag, std::make_unique<TExtra>(gone));
+    ASSERT_NE(nullptr, extra);
+    EXPECT_EQ(extra, RecReadCacheExtra(&tag));
+    EXPECT_EQ(nullptr, RecReadCacheExtra(&seen)) << "another tag";
+    EXPECT_FALSE(gone);
+    RecFileClose(f);
+  }
+  EXPECT_TRUE(gone) << "gone with the cache";
+  EXPECT_EQ(nullptr, RecReadCacheExtra(&tag));
+  EXPECT_EQ(0u, RecFileKeptVersion(f, 1));
+  ExpectTexts({}, "versions");
 }
 
 // Files a pass leaves open are closed when it ends, and at once when its change is
