@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "awards/award_records.h"
+#include "foundation/record_diff.h"
 #include "league/records/bowler_record.h"
 #include "league/records/rules_record.h"
 
@@ -30,16 +31,6 @@ struct TAwardRunOffer {
 struct TAwardRunItem {
   std::array<std::uint8_t, 22> Bytes{};
 };
-
-// The bytes where one bowler record differs from another it was made from, in blocks of
-// kDiffBlock bytes: applied to that same base record it gives the other again.
-struct TRecordDiff {
-  static constexpr std::size_t kDiffBlock = 64;
-  std::vector<std::uint16_t> Blocks;  // the numbers of the blocks that differ
-  std::vector<std::uint8_t> Bytes;    // their bytes, block after block
-};
-void TakeDiff(TRecordDiff& diff, const TBowlerRec& base, const TBowlerRec& changed);
-void ApplyDiff(const TRecordDiff& diff, TBowlerRec& base);
 
 struct TAwardRunBowler {
   // The read: the record as the store gave it, and its week as computed on the read.

@@ -444,7 +444,7 @@ int RecordAwardRules(TAwardRunBowler& m, int id, int average, bool associations,
   s.RunMemo.Recording = &m;
   if (associations) FindAssociationAwards(kWorkSide, 0, average);
   s.RunMemo.Recording = nullptr;
-  TakeDiff(m.AfterAssociations, before, b);
+  TakeRecordDiff(m.AfterAssociations, before.bytes, b.bytes);
   m.AssociationRecords = static_cast<std::size_t>(s.AwardList.Count() - firstRecord);
   m.TemplateAfter = s.YouthTemplate;
   const int rc = written ? WriteWorkBowler() : 0;
@@ -453,7 +453,7 @@ int RecordAwardRules(TAwardRunBowler& m, int id, int average, bool associations,
   FindDefinitionAwards(kWorkSide, 0);
   s.RunMemo.Recording = nullptr;
 
-  TakeDiff(m.AfterDefinitions, stored, b);
+  TakeRecordDiff(m.AfterDefinitions, stored.bytes, b.bytes);
   m.WeekBitsAfter = BitsRow(s.WeekAwardBits, id);
   m.FlagsAfter = s.AssociationFlags;
   for (int i = firstRecord; i < s.AwardList.Count(); ++i)
@@ -466,7 +466,7 @@ int RecordAwardRules(TAwardRunBowler& m, int id, int average, bool associations,
 int ReplayAwardRules(const TAwardRunBowler& m, int id, bool written) {
   TAwardsState& s = Awards();
   TBowlerRec& b = SlotBowler(kWorkSide, 0);
-  ApplyDiff(m.AfterAssociations, b);
+  ApplyRecordDiff(m.AfterAssociations, b.bytes);
   for (const TAwardRunOffer& o : m.Offers)
     Offer(o.Series ? s.HighSeriesTable : s.HighGameTable, o.SexClass, o.Score, o.Bowler);
   for (const TAwardRunItem& kept : m.Items) {
@@ -484,7 +484,7 @@ int ReplayAwardRules(const TAwardRunBowler& m, int id, bool written) {
   SetBitsRow(s.WeekAwardBits, id, m.WeekBitsAfter);
   s.AssociationFlags = m.FlagsAfter;
   if (m.MatchedSeries) SetSeriesDefinitionGames();
-  ApplyDiff(m.AfterDefinitions, b);
+  ApplyRecordDiff(m.AfterDefinitions, b.bytes);
   return rc;
 }
 

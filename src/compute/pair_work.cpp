@@ -12,6 +12,7 @@
 #include "compute/bowler_week.h"
 #include "compute/standing_rows.h"
 #include "compute/team_match.h"
+#include "foundation/record_diff.h"
 #include "foundation/record_file.h"
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
@@ -65,16 +66,10 @@ int SummarizedSlots(int side, int stored) {
 // forgotten or rolled back since has a new version, and any change of the rules or the
 // date drops them all.
 struct TWorkedWeeks : TReadCacheExtra {
-  // The week as the bytes the work changed in the record read: a few runs, far less to
-  // keep and lay over than the whole record.
-  struct TRun {
-    std::uint16_t At = 0;
-    std::uint16_t Length = 0;
-  };
+  // The week as the bytes the work changed in the record read.
   struct TWorked {
     std::uint64_t Version = 0;
-    std::vector<TRun> Runs;
-    std::vector<std::uint8_t> Bytes;
+    TRecordDiff Week;
   };
   TLeagueRules RulesUsed;
   std::int32_t DateUsed = 0;
@@ -116,11 +111,7 @@ void WorkOutReadWeek(int side, int slot, std::int16_t id) {
   if (worked != nullptr) {
     const auto it = worked->Weeks.find(id);
     if (it != worked->Weeks.end() && it->second.Version == version) {
-      const std::uint8_t* from = it->second.Bytes.data();
-      for (const TWorkedWeeks::TRun run : it->second.Runs) {
-        std::memcpy(b.data() + run.At, from, run.Length);
-        from += run.Length;
-      }
+      ApplyRecordDiff(it->second.Week, b.bytes);
       return;
     }
   }
@@ -133,28 +124,7 @@ void WorkOutReadWeek(int side, int slot, std::int16_t id) {
   ProcessBowlerWeek(side, slot);
   TWorkedWeeks::TWorked& kept = worked->Weeks[id];
   kept.Version = version;
-  kept.Runs.clear();
-  kept.Bytes.clear();
-  // Compared a word of 8 bytes at a time; runs one equal word apart are kept as one.
-  constexpr std::size_t kWord = 8;
-  static_assert(TBowlerRec::Size % kWord == 0);
-  const std::size_t words = TBowlerRec::Size / kWord;
-  const auto differs = [&](std::size_t w) {
-    return std::memcmp(read.data() + w * kWord, b.data() + w * kWord, kWord) != 0;
-  };
-  for (std::size_t w = 0; w < words;) {
-    if (!differs(w)) {
-      ++w;
-      continue;
-    }
-    std::size_t end = w + 1;
-    while (end < words && (differs(end) || (end + 1 < words && differs(end + 1)))) ++end;
-    const std::size_t at = w * kWord;
-    const std::size_t length = (end - w) * kWord;
-    kept.Runs.push_back({static_cast<std::uint16_t>(at), static_cast<std::uint16_t>(length)});
-    kept.Bytes.insert(kept.Bytes.end(), b.data() + at, b.data() + at + length);
-    w = end;
-  }
+  TakeRecordDiff(kept.Week, read.bytes, b.bytes);
 }
 
 }  // namespace
