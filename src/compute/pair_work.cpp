@@ -1,11 +1,13 @@
 #include "compute/pair_work.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "compute/bowler_summary.h"
@@ -63,8 +65,8 @@ int SummarizedSlots(int side, int stored) {
 // The weeks worked out while one read cache lives: per bowler, the week made from the
 // record kept under a version, all under the rules and the week date noted (the read
 // repairs the record by them, the week is worked out by the rules). A record written,
-// forgotten or rolled back since has a new version, and any change of the rules or the
-// date drops them all.
+// forgotten or rolled back since has a new version, and any change of the rules (the
+// passes' own marks aside) or of the date drops them all.
 struct TWorkedWeeks : TReadCacheExtra {
   // The week as the bytes the work changed in the record read.
   struct TWorked {
@@ -85,6 +87,40 @@ std::int32_t CurrentWeekDate() {
   return weeks[static_cast<std::size_t>(week)].Get(week::WeekDate);
 }
 
+// The recompute's own marks and counts, which its passes set between the reads of the
+// bowlers: no step of a bowler's read or week looks at them, so a change of them keeps
+// the weeks worked out (the start and end of each, in offset order).
+constexpr std::array<std::pair<std::size_t, std::size_t>, 8> kPassMarks{{
+    {rules::ScoresEntered.off, rules::ScoresEntered.off + 1},
+    {rules::ResultsPassMark.off, rules::NeedsRecompute.off + 1},
+    {rules::ShortLineupSeen.off, rules::ShortLineupSeen.off + 1},
+    {rules::ByeTeamNumber.off, rules::ByeTeamNumber.off + 1},
+    {rules::LeagueCounters.off,
+     rules::LeagueCounters.off + rules::LeagueCounters.count * sizeof(std::int16_t)},
+    {rules::LastShortLineupTeam.off, rules::LastShortLineupTeam.off + 1},
+    {rules::ScoresEnteredCopy.off, rules::ScoresEnteredCopy.off + 1},
+    {rules::PairingProblem.off, rules::PairingProblem.off + 1},
+}};
+static_assert(rules::NeedsRecompute.off == rules::ResultsPassMark.off + 1);
+static_assert(rules::LastShortLineupTeam.off + 1 == rules::ScoresEnteredCopy.off);
+
+constexpr bool InOffsetOrder() {
+  for (std::size_t i = 1; i < kPassMarks.size(); ++i)
+    if (kPassMarks[i].first < kPassMarks[i - 1].second) return false;
+  return kPassMarks.back().second <= TLeagueRules{}.bytes.size();
+}
+static_assert(InOffsetOrder());
+
+// The rules the same for every bowler's week, the pass marks aside.
+bool SameRulesForTheWeek(const TLeagueRules& a, const TLeagueRules& b) {
+  std::size_t from = 0;
+  for (const auto& [start, end] : kPassMarks) {
+    if (std::memcmp(a.bytes.data() + from, b.bytes.data() + from, start - from) != 0) return false;
+    from = end;
+  }
+  return std::memcmp(a.bytes.data() + from, b.bytes.data() + from, a.bytes.size() - from) == 0;
+}
+
 // The worked weeks of the read cache alive, dropped when the rules or the date differ
 // from theirs; null when no cache lives.
 TWorkedWeeks* WorkedWeeks() {
@@ -94,7 +130,7 @@ TWorkedWeeks* WorkedWeeks() {
     worked = static_cast<TWorkedWeeks*>(RecReadCacheKeep(&tag, std::make_unique<TWorkedWeeks>()));
   if (worked == nullptr) return nullptr;
   const std::int32_t date = CurrentWeekDate();
-  if (worked->DateUsed != date || worked->RulesUsed.bytes != Rules().bytes) {
+  if (worked->DateUsed != date || !SameRulesForTheWeek(worked->RulesUsed, Rules())) {
     worked->Weeks.clear();
     worked->RulesUsed = Rules();
     worked->DateUsed = date;

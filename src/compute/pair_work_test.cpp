@@ -186,6 +186,21 @@ TEST_F(PairWorkTest, ARereadBowlersWeekIsWorkedOutAgainOnlyWhenItsRecordOrTheRul
                      static_cast<std::int16_t>(Rules().Get(rules::HdcpPercent[0]) + 5));
        },
        true},
+      {"the passes' marks and counts set", true,
+       [] {
+         Rules().Set(rules::NeedsRecompute, std::uint8_t{255});
+         Rules().Set(rules::ResultsPassMark, std::uint8_t{1});
+         Rules().Set(rules::LeagueCounters[4],
+                     static_cast<std::int16_t>(Rules().Get(rules::LeagueCounters[4]) + 12));
+         Rules().Set(rules::ScoresEnteredCopy, std::uint8_t{1});
+         Rules().Set(rules::PairingProblem, rules::kPairingProblemSet);
+       },
+       false},
+      {"a byte just before the marks changed", true,
+       [] { Rules().bytes[rules::ResultsPassMark.off - 1] ^= 0x01; }, true},
+      {"a byte just after the counts changed", true,
+       [] { Rules().bytes[rules::LeagueCounters.off + 2 * rules::LeagueCounters.count] ^= 0x01; },
+       true},
       {"no read cache", false, [] {}, true},
   };
   for (const auto& c : cases) {

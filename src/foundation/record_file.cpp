@@ -57,11 +57,28 @@ void ForgetKeptOpen(const TRecordFile* f) {
 // The kept records of the file, or nullptr when no cache is active.
 std::unordered_map<std::int32_t, TKeptRecord>* CachedFile(const TRecordFile& f, bool make) {
   if (g_readCache == nullptr) return nullptr;
-  auto& files = g_readCache->Records;
-  auto it = files.find(f.Path.native());
-  if (it != files.end()) return &it->second;
-  if (!make) return nullptr;
-  return &files[f.Path.native()];
+  TRecordReadCache& cache = *g_readCache;
+  const std::string& path = f.Path.native();
+  if (cache.LastPath != nullptr && *cache.LastPath == path) return cache.LastKept;
+  auto it = cache.Records.find(path);
+  if (it == cache.Records.end()) {
+    if (!make) return nullptr;
+    it = cache.Records.try_emplace(path).first;
+  }
+  cache.LastPath = &it->first;
+  cache.LastKept = &it->second;
+  return cache.LastKept;
+}
+
+// Takes the kept records of `path` out of the cache alive, or all of them.
+void DropCachedFiles(const std::string* path) {
+  if (g_readCache == nullptr) return;
+  g_readCache->LastPath = nullptr;
+  g_readCache->LastKept = nullptr;
+  if (path != nullptr)
+    g_readCache->Records.erase(*path);
+  else
+    g_readCache->Records.clear();
 }
 
 // Error codes as users and support know them from the program's messages.
@@ -468,7 +485,7 @@ int RecFileWrite(TRecordFile& file, const void* buffer, std::int32_t recNo, std:
 
 int RecFileCreate(TRecordFile& file) {
   CloseHandle(file);
-  if (g_readCache != nullptr) g_readCache->Records.erase(file.Path.native());
+  DropCachedFiles(&file.Path.native());
   if (GuardBeforeWholeFile(file.Path) != 0) return -1;
   int code = OpenHandle(file, false, OpenMode::kCreateOrEmpty);
   if (code != 0) {
@@ -513,11 +530,11 @@ int RecFileCloseLater(TRecordFile& file) {
 
 void RecFilesRolledBack() {
   CloseFilesKeptOpen();
-  if (g_readCache != nullptr) g_readCache->Records.clear();
+  DropCachedFiles(nullptr);
 }
 
 void RecFileForget(const std::filesystem::path& path) {
-  if (g_readCache != nullptr) g_readCache->Records.erase(path.native());
+  DropCachedFiles(&path.native());
 }
 
 TRecordReadCache::TRecordReadCache() {

@@ -118,6 +118,10 @@ class TRecordReadCache {
   std::map<std::string, std::unordered_map<std::int32_t, TKeptRecord>, std::less<>> Records;
   // By the tag of the pass that keeps them.
   std::map<const void*, std::unique_ptr<TReadCacheExtra>> Extras;
+  // The file of the last look-up, its entry in Records: a pass reads one file many times
+  // over, and its path is the same each time. Cleared with any entry taken out.
+  const std::string* LastPath = nullptr;
+  std::unordered_map<std::int32_t, TKeptRecord>* LastKept = nullptr;
 };
 
 // The extra kept under `tag` by the cache alive; null when none is, or no cache lives.
