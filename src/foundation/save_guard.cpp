@@ -653,6 +653,10 @@ TSaveGuard::TSaveGuard(const fs::path& journal) {
   s.Open = true;
 }
 
+bool TSaveGuard::WouldJoin() {
+  return State().Depth > 0;
+}
+
 TSaveGuard::~TSaveGuard() {
   TGuardState& s = State();
   if (outermost_ && !done_) RollBack();

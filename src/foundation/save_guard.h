@@ -54,6 +54,9 @@ class TSaveGuard {
   int RollBack();
   // True when this guard began the change (it was not joined to another one).
   bool Outermost() const { return outermost_; }
+  // True when a guard made now would join the change under way (and so not look at its
+  // journal's path).
+  static bool WouldJoin();
   // True while a change is under way and not yet committed or rolled back.
   bool Active() const;
   // True once the change under way has written to a file of its folder.

@@ -18,7 +18,10 @@ std::filesystem::path LeagueJournalFile() {
   return LeagueFileName(".jnl");
 }
 
-TLeagueChange::TLeagueChange() : guard_(LeagueJournalFile()) {
+// A change within another joins it: the journal's name, made from the league's, is only
+// worked out for the outermost one (stores of single teams are often nested).
+TLeagueChange::TLeagueChange()
+    : guard_(TSaveGuard::WouldJoin() ? std::filesystem::path{} : LeagueJournalFile()) {
   if (!guard_.Outermost()) return;
   rules_ = std::make_unique<TLeagueRules>(OpenLeague().Rules);
   sides_ = std::make_unique<TTeamSides>(TeamSides());
