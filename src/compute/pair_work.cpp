@@ -30,9 +30,17 @@ namespace nrx {
 namespace {
 
 // What the computation keeps of its own between its calls.
+struct TWorkedWeeks;
+
 struct TComputationState {
   TPairGameSums PairSums;
   std::uint64_t ReadWeeksWorkedOut = 0;
+  std::uint64_t RulesCompared = 0;
+  // The run of reads under way (TBowlerReadRun), and the worked weeks whose rules it has
+  // found the same as the league's, with the age date then; null until it has.
+  int RunDepth = 0;
+  const TWorkedWeeks* RunChecked = nullptr;
+  double RunAgeDate = 0;
 };
 
 TComputationState& State() {
@@ -130,10 +138,20 @@ TWorkedWeeks* WorkedWeeks() {
     worked = static_cast<TWorkedWeeks*>(RecReadCacheKeep(&tag, std::make_unique<TWorkedWeeks>()));
   if (worked == nullptr) return nullptr;
   const std::int32_t date = CurrentWeekDate();
+  TComputationState& state = State();
+  const double ageDate = Rules().Get(rules::AgeDate);
+  if (state.RunDepth > 0 && state.RunChecked == worked && worked->DateUsed == date &&
+      state.RunAgeDate == ageDate)
+    return worked;
+  ++state.RulesCompared;
   if (worked->DateUsed != date || !SameRulesForTheWeek(worked->RulesUsed, Rules())) {
     worked->Weeks.clear();
     worked->RulesUsed = Rules();
     worked->DateUsed = date;
+  }
+  if (state.RunDepth > 0) {
+    state.RunChecked = worked;
+    state.RunAgeDate = ageDate;
   }
   return worked;
 }
@@ -152,6 +170,7 @@ void WorkOutReadWeek(int side, int slot, std::int16_t id) {
     }
   }
   ++State().ReadWeeksWorkedOut;
+  State().RunChecked = nullptr;
   if (worked == nullptr) {
     ProcessBowlerWeek(side, slot);
     return;
@@ -171,6 +190,18 @@ TPairGameSums& PairGameSums() {
 
 std::uint64_t ReadWeeksWorkedOut() {
   return State().ReadWeeksWorkedOut;
+}
+
+std::uint64_t ReadRulesCompared() {
+  return State().RulesCompared;
+}
+
+TBowlerReadRun::TBowlerReadRun() {
+  if (State().RunDepth++ == 0) State().RunChecked = nullptr;
+}
+
+TBowlerReadRun::~TBowlerReadRun() {
+  if (--State().RunDepth == 0) State().RunChecked = nullptr;
 }
 
 int ReadBowler(int side, int slot, std::int16_t id) {
@@ -211,6 +242,7 @@ bool RefreshBowlerIndexEntries(int side, int slot) {
 int ReadTeamBowlers(int side, int teamNumber) {
   const int result = ReadTeam(side, teamNumber);
   if (result == -99) return result;
+  TBowlerReadRun run;
   for (int p = 1; p <= kRosterSlots; ++p) {
     const std::int16_t id = RosterSlotID(side, p);
     ReadBowler(side, p, id);
@@ -221,9 +253,12 @@ int ReadTeamBowlers(int side, int teamNumber) {
 }
 
 void ReadLineupBowlers(int k, int side) {
-  for (int p = 1; p <= kRosterSlots; ++p) {
-    ReadBowler(side, p, LineupSlotID(k, side, p));
-    PostTeamGames(side, p);
+  {
+    TBowlerReadRun run;
+    for (int p = 1; p <= kRosterSlots; ++p) {
+      ReadBowler(side, p, LineupSlotID(k, side, p));
+      PostTeamGames(side, p);
+    }
   }
   MergeRosterIntoLineup(k, side);
 }

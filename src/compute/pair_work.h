@@ -38,6 +38,21 @@ int FinishBowlerRead(int side, int slot, std::int16_t id, int read,
 // a read of a bowler whose kept record and the rules are as they were when its week was
 // last worked out takes that week and counts none.
 std::uint64_t ReadWeeksWorkedOut();
+// How many times those reads have compared the rules with the ones the kept weeks were
+// worked out under (see TBowlerReadRun).
+std::uint64_t ReadRulesCompared();
+// While one lives, the reads of bowlers compare the rules once, and again only after a
+// read has worked a week out (the work may set a rule) or moved the age date (a read
+// sets it when the league has none): the 8 KB comparison at every read was a good part
+// of a recompute's time. For reads one after another with nothing between them that
+// changes a rule.
+class TBowlerReadRun {
+ public:
+  TBowlerReadRun();
+  ~TBowlerReadRun();
+  TBowlerReadRun(const TBowlerReadRun&) = delete;
+  TBowlerReadRun& operator=(const TBowlerReadRun&) = delete;
+};
 // The store's WriteSlotBowler, WriteSlotBowlerIfChanged and SaveSlotBowler, then the
 // bowler's summary entry rebuilt from what was stored. Results as the store's.
 int WriteBowler(int side, int slot);

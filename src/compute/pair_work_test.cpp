@@ -217,6 +217,60 @@ TEST_F(PairWorkTest, ARereadBowlersWeekIsWorkedOutAgainOnlyWhenItsRecordOrTheRul
   ExpectNoMessages();
 }
 
+// The reads of one team's bowlers compare the rules once while every week is the one
+// kept, and again after each week worked out (the work may set a rule); they give what
+// reads with nothing kept give.
+TEST_F(PairWorkTest, ATeamsBowlersReadTogetherCompareTheRulesOnceUnlessAWeekIsWorkedOut) {
+  TeamSides().RecomputeOnRead = true;
+  const Ids roster{ids[0], ids[1], ids[2], ids[3]};
+  AddTeam(3, roster);
+  const auto slots = [&] {
+    std::vector<std::vector<std::uint8_t>> read;
+    for (int p = 1; p <= static_cast<int>(roster.size()); ++p)
+      read.emplace_back(SlotBowler(1, p).bytes.begin(), SlotBowler(1, p).bytes.end());
+    return read;
+  };
+  std::int16_t score = 150;
+  const struct {
+    const char* name;
+    std::function<void()> between;
+    std::uint64_t compared, worked;
+  } cases[] = {
+      {"nothing between", [] {}, 1, 0},
+      {"the second bowler's record written",
+       [&] {
+         ASSERT_EQ(0, ReadBowler(2, 1, roster[1]));
+         SlotBowler(2, 1).Set(bowler::GameScore[1], ++score);
+         ASSERT_EQ(0, WriteBowler(2, 1));
+       },
+       2, 1},
+      {"a rule changed",
+       [] {
+         Rules().Set(rules::HdcpPercent[0],
+                     static_cast<std::int16_t>(Rules().Get(rules::HdcpPercent[0]) + 5));
+       },
+       4, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::vector<std::uint8_t>> kept;
+    {
+      TRecordReadCache cache;
+      ASSERT_EQ(0, ReadTeamBowlers(1, 3));
+      c.between();
+      const std::uint64_t compared = ReadRulesCompared();
+      const std::uint64_t worked = ReadWeeksWorkedOut();
+      ASSERT_EQ(0, ReadTeamBowlers(1, 3));
+      EXPECT_EQ(c.compared, ReadRulesCompared() - compared);
+      EXPECT_EQ(c.worked, ReadWeeksWorkedOut() - worked);
+      kept = slots();
+    }
+    ASSERT_EQ(0, ReadTeamBowlers(1, 3));
+    EXPECT_EQ(slots(), kept);
+  }
+  ExpectNoMessages();
+}
+
 TEST_F(PairWorkTest, AllTeamNamesAreReadAndPosted) {
   AddTeam(3, {ids[4]});
   CurrentTeam().Team.Set(team::Name, " Pin Pals");
