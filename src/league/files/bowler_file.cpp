@@ -274,7 +274,7 @@ int ReadSlotBowler(int side, int slot, std::int16_t id) {
   TStoredImage<TBowlerRec>& stored = s.SlotsStored[static_cast<std::size_t>(slot)];
   const int result = RecFileRead(BowlerFile(), b.data(), id, 1) == 0 ? 0 : -1;
   if (result == 0)
-    NoteRecordStored(stored, b, id);
+    NoteRecordRead(stored, b, id, BowlerFile());
   else
     ForgetRecordStored(stored);
   if (result != 0) {

@@ -273,7 +273,7 @@ int ReadTeamAtRecord(int side, int r, int teamNumber) {
     return -1;
   } else {
     const int read = RecFileRead(TeamFile(), t.data(), r, 1);
-    if (read == 0) NoteRecordStored(stored, t, r);
+    if (read == 0) NoteRecordRead(stored, t, r, TeamFile());
     if (read == 0 && teamNumber == 0) MakeTeamZero(t);
     if (read != 0) {
       if (FileLockState().LeagueLocked) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -190,47 +191,69 @@ TEST_F(TeamFileTest, ReadingAndWritingUnchangedKeepsEveryByte) {
 // The recompute's save leaves out a record whose bytes the disk already holds; every
 // change, the reader's own repairs included, still reaches the disk.
 TEST_F(TeamFileTest, SavingOnlyChangedRecordsStillWritesEveryChange) {
-  for (int t = 1; t <= 4; ++t) {  // settle what reading derives
-    ASSERT_EQ(0, ReadTeamRoster(1, t));
-    ASSERT_EQ(0, StoreTeamSlot(1));
+  // The same with a read cache alive, as the recompute reads: the side then knows the
+  // kept bytes by their version.
+  for (const bool cached : {false, true}) {
+    SCOPED_TRACE(cached ? "with a read cache" : "without");
+    std::optional<TRecordReadCache> cache;
+    if (cached) cache.emplace();
+    // Values new to each round, so that each round changes the records again.
+    const auto score = static_cast<std::int16_t>(cached ? 188 : 187);
+    const std::string renamed = cached ? "Renamed again" : "Renamed";
+    for (int t = 1; t <= 4; ++t) {  // settle what reading derives
+      ASSERT_EQ(0, ReadTeamRoster(1, t));
+      ASSERT_EQ(0, StoreTeamSlot(1));
+    }
+    const std::uint64_t before = TeamSides().Writes;
+    ASSERT_EQ(0, ReadTeamRoster(1, 2));
+    ASSERT_EQ(0, StoreTeamSlotIfChanged(1));
+    EXPECT_EQ(before, TeamSides().Writes) << "nothing changed";
+
+    // A changed bowler and the changed team are written, the other bowler is not.
+    ASSERT_EQ(0, ReadTeamRoster(1, 2));
+    const std::int16_t changed = Side(1).Get(team::RosterID[1]);
+    SlotBowler(1, 1).Set(bowler::GameScore[1], score);
+    Side(1).Set(team::Name, renamed);
+    ASSERT_EQ(0, StoreTeamSlotIfChanged(1));
+    EXPECT_EQ(before + 2, TeamSides().Writes);
+    EXPECT_EQ(score, StoredBowler(changed).Get(bowler::GameScore[1]));
+    EXPECT_EQ(renamed, StoredTeam(2).Get(team::Name));
+
+    // Records written another way after this side read them: the side's unchanged bytes
+    // are written over them, as a plain save does.
+    ASSERT_EQ(0, ReadTeamRoster(1, 3));
+    const std::string name = Side(1).Get(team::Name);
+    const std::int16_t id = Side(1).Get(team::RosterID[2]);
+    ASSERT_EQ(0, ReadTeam(2, 3));
+    Side(2).Set(team::Name, renamed + " other");
+    ASSERT_EQ(0, WriteSideTeam(2, false));
+    TBowlerRec other = StoredBowler(id);
+    other.Set(bowler::GameScore[2], static_cast<std::int16_t>(score - 88));
+    ASSERT_EQ(0, WriteAnyBowler(id, other));
+    ASSERT_EQ(0, StoreTeamSlotIfChanged(1));
+    EXPECT_EQ(name, StoredTeam(3).Get(team::Name));
+    EXPECT_EQ(SlotBowler(1, 2).Get(bowler::GameScore[2]),
+              StoredBowler(id).Get(bowler::GameScore[2]));
+
+    // A record the read repaired in memory differs from the disk: written.
+    TTeamRec raw = StoredTeam(4);
+    raw.Set(team::Division, std::uint8_t{0});
+    ASSERT_EQ(0, RecFileWrite(OpenLeague().Files.Teams, raw.data(), 4, 1));
+    ASSERT_EQ(0, ReadTeam(1, 4));
+    ASSERT_EQ(0, WriteSideTeam(1, true));
+    EXPECT_EQ(1, StoredTeam(4).Get(team::Division));
   }
+  // Read while a cache lived and saved once it is gone: the side can no longer tell, so
+  // its bytes are written, and they are the ones the disk holds.
+  {
+    TRecordReadCache cache;
+    ASSERT_EQ(0, ReadTeamRoster(1, 2));
+  }
+  const TTeamRec team = StoredTeam(2);
   const std::uint64_t before = TeamSides().Writes;
-  ASSERT_EQ(0, ReadTeamRoster(1, 2));
   ASSERT_EQ(0, StoreTeamSlotIfChanged(1));
-  EXPECT_EQ(before, TeamSides().Writes) << "nothing changed";
-
-  // A changed bowler and the changed team are written, the other bowler is not.
-  ASSERT_EQ(0, ReadTeamRoster(1, 2));
-  const std::int16_t changed = Side(1).Get(team::RosterID[1]);
-  SlotBowler(1, 1).Set(bowler::GameScore[1], std::int16_t{187});
-  Side(1).Set(team::Name, "Renamed");
-  ASSERT_EQ(0, StoreTeamSlotIfChanged(1));
-  EXPECT_EQ(before + 2, TeamSides().Writes);
-  EXPECT_EQ(187, StoredBowler(changed).Get(bowler::GameScore[1]));
-  EXPECT_EQ("Renamed", StoredTeam(2).Get(team::Name));
-
-  // Records written another way after this side read them: the side's unchanged bytes
-  // are written over them, as a plain save does.
-  ASSERT_EQ(0, ReadTeamRoster(1, 3));
-  const std::string name = Side(1).Get(team::Name);
-  const std::int16_t id = Side(1).Get(team::RosterID[2]);
-  ASSERT_EQ(0, ReadTeam(2, 3));
-  Side(2).Set(team::Name, "Other");
-  ASSERT_EQ(0, WriteSideTeam(2, false));
-  TBowlerRec other = StoredBowler(id);
-  other.Set(bowler::GameScore[2], std::int16_t{99});
-  ASSERT_EQ(0, WriteAnyBowler(id, other));
-  ASSERT_EQ(0, StoreTeamSlotIfChanged(1));
-  EXPECT_EQ(name, StoredTeam(3).Get(team::Name));
-  EXPECT_EQ(SlotBowler(1, 2).Get(bowler::GameScore[2]), StoredBowler(id).Get(bowler::GameScore[2]));
-
-  // A record the read repaired in memory differs from the disk: written.
-  TTeamRec raw = StoredTeam(4);
-  raw.Set(team::Division, std::uint8_t{0});
-  ASSERT_EQ(0, RecFileWrite(OpenLeague().Files.Teams, raw.data(), 4, 1));
-  ASSERT_EQ(0, ReadTeam(1, 4));
-  ASSERT_EQ(0, WriteSideTeam(1, true));
-  EXPECT_EQ(1, StoredTeam(4).Get(team::Division));
+  EXPECT_LT(before, TeamSides().Writes);
+  EXPECT_EQ(team.bytes, StoredTeam(2).bytes);
   ExpectNoMessages();
 }
 

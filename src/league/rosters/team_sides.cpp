@@ -1,6 +1,7 @@
 #include "league/rosters/team_sides.h"
 #include "league/lifecycle/open_league.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace nrx {
@@ -38,7 +39,14 @@ std::uint64_t* LastWrite(TSideFile file, int record) {
 template <class Rec>
 bool Unchanged(TSideFile file, const TStoredImage<Rec>& image, const Rec& bytes, int record) {
   const std::uint64_t* last = LastWrite(file, record);
-  return last && image.Record == record && image.Stamp >= *last && image.Bytes.bytes == bytes.bytes;
+  if (!last || image.Record != record || image.Stamp < *last) return false;
+  if (image.KeptVersion == 0) return image.Bytes.bytes == bytes.bytes;
+  // The bytes the read cache keeps under that version; none once they are gone.
+  const TRecordFile& f =
+      file == TSideFile::Teams ? OpenLeague().Files.Teams : OpenLeague().Files.Bowlers;
+  const std::uint8_t* kept = RecFileKept(f, record);
+  return kept != nullptr && RecFileKeptVersion(f, record) == image.KeptVersion &&
+         std::memcmp(kept, bytes.bytes.data(), bytes.bytes.size()) == 0;
 }
 
 }  // namespace

@@ -6,18 +6,22 @@
 #include <array>
 #include <cstdint>
 
+#include "foundation/record_file.h"
 #include "league/records/bowler_record.h"
 #include "league/records/team_record.h"
 
 namespace nrx {
 
 // The bytes record `Record` held on disk when it was read into a side or last written
-// from it, and the write count then. -1: nothing known of the disk.
+// from it, and the write count then. -1: nothing known of the disk. A record read while
+// a read cache lives is not copied: `KeptVersion` names the bytes the cache keeps of it
+// (0: `Bytes` hold them).
 template <class Rec>
 struct TStoredImage {
   Rec Bytes{};
   int Record = -1;
   std::uint64_t Stamp = 0;
+  std::uint64_t KeptVersion = 0;
 };
 
 struct TTeamSide {
@@ -66,6 +70,19 @@ void NoteRecordStored(TStoredImage<Rec>& image, const Rec& bytes, int record) {
   image.Bytes = bytes;
   image.Record = record;
   image.Stamp = TeamSides().Writes;
+  image.KeptVersion = 0;
+}
+// The same just after `bytes` were read as `record` of `file`: while a read cache lives,
+// they are the bytes it keeps of the record, and the image names their version instead
+// of copying them (a recompute reads every record several times).
+template <class Rec>
+void NoteRecordRead(TStoredImage<Rec>& image, const Rec& bytes, int record,
+                    const TRecordFile& file) {
+  const std::uint64_t version = RecFileKeptVersion(file, record);
+  if (version == 0) return NoteRecordStored(image, bytes, record);
+  image.Record = record;
+  image.Stamp = TeamSides().Writes;
+  image.KeptVersion = version;
 }
 template <class Rec>
 void ForgetRecordStored(TStoredImage<Rec>& image) {
