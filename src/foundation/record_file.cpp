@@ -55,7 +55,7 @@ void ForgetKeptOpen(const TRecordFile* f) {
 }
 
 // The kept records of the file, or nullptr when no cache is active.
-std::unordered_map<std::int32_t, TKeptRecord>* CachedFile(const TRecordFile& f, bool make) {
+TKeptRecords* CachedFile(const TRecordFile& f, bool make) {
   if (g_readCache == nullptr) return nullptr;
   TRecordReadCache& cache = *g_readCache;
   const std::string& path = f.Path.native();
@@ -243,11 +243,9 @@ long long RecordOffset(const TRecordFile& f, std::int32_t recNo) {
 bool WriteChangesNothing(const TRecordFile& f, std::int32_t recNo, std::int32_t count,
                          const void* buffer, std::size_t size) {
   if (count == 1)
-    if (const auto* kept = CachedFile(f, false)) {
-      const auto it = kept->find(recNo);
-      if (it != kept->end() && it->second.Bytes.size() == size)
-        return std::memcmp(it->second.Bytes.data(), buffer, size) == 0 && GuardKeepsFile(f.Path);
-    }
+    if (auto* kept = CachedFile(f, false))
+      if (const TKeptRecord* record = kept->Find(recNo, size))
+        return std::memcmp(record->Bytes.data(), buffer, size) == 0 && GuardKeepsFile(f.Path);
   return GuardWriteChangesNothing(f.Path, f.Handle, RecordOffset(f, recNo), buffer, size);
 }
 
@@ -336,35 +334,30 @@ int RecFileRead(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_
   // A kept record is answered before the file is opened: a pass that stores each team as
   // it goes closes the files after every store.
   if (count == 1) {
-    if (auto* kept = CachedFile(file, false)) {
-      const auto it = kept->find(recNo);
-      if (it != kept->end() && it->second.Bytes.size() == file.RecSize) {
-        std::memcpy(buffer, it->second.Bytes.data(), file.RecSize);
+    if (auto* kept = CachedFile(file, false))
+      if (const TKeptRecord* record = kept->Find(recNo, file.RecSize)) {
+        std::memcpy(buffer, record->Bytes.data(), file.RecSize);
         return 0;
       }
-    }
   }
   if (ReadFromFile(file, buffer, recNo, count) != 0) return -1;
   if (count == 1) {
     const auto* out = static_cast<const std::uint8_t*>(buffer);
-    if (auto* kept = CachedFile(file, true)) KeepBytesOf((*kept)[recNo], out, file.RecSize);
+    if (auto* kept = CachedFile(file, true)) KeepBytesOf(kept->Entry(recNo), out, file.RecSize);
   }
   return 0;
 }
 
 const std::uint8_t* RecFileKept(const TRecordFile& file, std::int32_t recNo) {
-  const auto* kept = CachedFile(file, false);
-  if (kept == nullptr) return nullptr;
-  const auto it = kept->find(recNo);
-  return it != kept->end() && it->second.Bytes.size() == file.RecSize ? it->second.Bytes.data()
-                                                                      : nullptr;
+  auto* kept = CachedFile(file, false);
+  const TKeptRecord* record = kept != nullptr ? kept->Find(recNo, file.RecSize) : nullptr;
+  return record != nullptr ? record->Bytes.data() : nullptr;
 }
 
 std::uint64_t RecFileKeptVersion(const TRecordFile& file, std::int32_t recNo) {
-  const auto* kept = CachedFile(file, false);
-  if (kept == nullptr) return 0;
-  const auto it = kept->find(recNo);
-  return it != kept->end() && it->second.Bytes.size() == file.RecSize ? it->second.Version : 0;
+  auto* kept = CachedFile(file, false);
+  const TKeptRecord* record = kept != nullptr ? kept->Find(recNo, file.RecSize) : nullptr;
+  return record != nullptr ? record->Version : 0;
 }
 
 void RecFileReadAhead(TRecordFile& file, std::int32_t recNo, std::int32_t count) {
@@ -389,7 +382,7 @@ void RecFileReadAhead(TRecordFile& file, std::int32_t recNo, std::int32_t count)
     }
     const std::int32_t whole = static_cast<std::int32_t>(got / file.RecSize);
     for (std::int32_t k = 0; k < whole; ++k) {
-      TKeptRecord& record = (*kept)[from + k];
+      TKeptRecord& record = kept->Entry(from + k);
       if (record.Bytes.size() == file.RecSize) continue;  // kept already, maybe newer
       const std::uint8_t* at = block.data() + static_cast<std::size_t>(k) * file.RecSize;
       KeepBytesOf(record, at, file.RecSize);
@@ -423,10 +416,10 @@ int RecFileWrite(TRecordFile& file, const void* buffer, std::int32_t recNo, std:
     if (held > 0) {
       // The kept bytes tell what the file will hold once the write is let go.
       if (auto* kept = CachedFile(file, false))
-        for (std::int32_t k = 0; k < count; ++k) kept->erase(recNo + k);
+        for (std::int32_t k = 0; k < count; ++k) kept->Erase(recNo + k);
       const auto* in = static_cast<const std::uint8_t*>(buffer);
       if (count == 1)
-        if (auto* kept = CachedFile(file, false)) KeepBytesOf((*kept)[recNo], in, size);
+        if (auto* kept = CachedFile(file, false)) KeepBytesOf(kept->Entry(recNo), in, size);
       return 0;
     }
   }
@@ -462,7 +455,7 @@ int RecFileWrite(TRecordFile& file, const void* buffer, std::int32_t recNo, std:
   const auto* in = static_cast<const unsigned char*>(buffer);
   // Until the write is whole, the kept bytes of its records no longer tell the disk.
   if (auto* kept = CachedFile(file, false))
-    for (std::int32_t k = 0; k < count; ++k) kept->erase(recNo + k);
+    for (std::int32_t k = 0; k < count; ++k) kept->Erase(recNo + k);
   std::size_t put = 0;
   while (put < want) {
     ssize_t n = ::pwrite(file.Handle, in + put, want - put, static_cast<off_t>(offset + put));
@@ -477,7 +470,7 @@ int RecFileWrite(TRecordFile& file, const void* buffer, std::int32_t recNo, std:
     put += static_cast<std::size_t>(n);
   }
   if (count == 1) {
-    if (auto* kept = CachedFile(file, false)) KeepBytesOf((*kept)[recNo], in, want);
+    if (auto* kept = CachedFile(file, false)) KeepBytesOf(kept->Entry(recNo), in, want);
   }
   NoteFileWrite();
   return 0;
@@ -535,6 +528,32 @@ void RecFilesRolledBack() {
 
 void RecFileForget(const std::filesystem::path& path) {
   DropCachedFiles(&path.native());
+}
+
+TKeptRecord* TKeptRecords::Find(std::int32_t recNo, std::size_t size) {
+  TKeptRecord* record = nullptr;
+  if (recNo >= 0 && recNo < kInPlace) {
+    if (static_cast<std::size_t>(recNo) < inPlace_.size())
+      record = &inPlace_[static_cast<std::size_t>(recNo)];
+  } else if (const auto it = beyond_.find(recNo); it != beyond_.end()) {
+    record = &it->second;
+  }
+  return record != nullptr && record->Bytes.size() == size && size > 0 ? record : nullptr;
+}
+
+TKeptRecord& TKeptRecords::Entry(std::int32_t recNo) {
+  if (recNo < 0 || recNo >= kInPlace) return beyond_[recNo];
+  const auto at = static_cast<std::size_t>(recNo);
+  if (at >= inPlace_.size()) inPlace_.resize(at + 1);
+  return inPlace_[at];
+}
+
+void TKeptRecords::Erase(std::int32_t recNo) {
+  if (recNo < 0 || recNo >= kInPlace) {
+    beyond_.erase(recNo);
+  } else if (static_cast<std::size_t>(recNo) < inPlace_.size()) {
+    inPlace_[static_cast<std::size_t>(recNo)] = TKeptRecord{};
+  }
 }
 
 TRecordReadCache::TRecordReadCache() {

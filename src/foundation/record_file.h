@@ -94,6 +94,23 @@ struct TKeptRecord {
   std::uint64_t Version = 0;
 };
 
+// The kept records of one file by record number: the first few thousand where a record
+// number finds them at once (a league's files of single records are small and read over
+// and over), any beyond by look-up. An entry without bytes keeps nothing.
+class TKeptRecords {
+ public:
+  // The record kept as `recNo` when it has `size` bytes, else null.
+  TKeptRecord* Find(std::int32_t recNo, std::size_t size);
+  // The entry of `recNo`, made (keeping nothing) when there was none.
+  TKeptRecord& Entry(std::int32_t recNo);
+  void Erase(std::int32_t recNo);
+
+ private:
+  static constexpr std::int32_t kInPlace = 4096;
+  std::vector<TKeptRecord> inPlace_;
+  std::unordered_map<std::int32_t, TKeptRecord> beyond_;
+};
+
 // What a pass works out from the records the read cache keeps, kept with the cache and
 // gone with it.
 class TReadCacheExtra {
@@ -115,13 +132,13 @@ class TRecordReadCache {
   TRecordReadCache& operator=(const TRecordReadCache&) = delete;
 
   // By file path, then record number.
-  std::map<std::string, std::unordered_map<std::int32_t, TKeptRecord>, std::less<>> Records;
+  std::map<std::string, TKeptRecords, std::less<>> Records;
   // By the tag of the pass that keeps them.
   std::map<const void*, std::unique_ptr<TReadCacheExtra>> Extras;
   // The file of the last look-up, its entry in Records: a pass reads one file many times
   // over, and its path is the same each time. Cleared with any entry taken out.
   const std::string* LastPath = nullptr;
-  std::unordered_map<std::int32_t, TKeptRecord>* LastKept = nullptr;
+  TKeptRecords* LastKept = nullptr;
 };
 
 // The extra kept under `tag` by the cache alive; null when none is, or no cache lives.

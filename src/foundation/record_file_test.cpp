@@ -363,38 +363,43 @@ TEST_F(RecordFileTest, AShortWriteIsAFailure) {
 // program's back is not seen, the program's own writes are, and emptying the file
 // forgets it. Without a cache every read goes to the disk.
 TEST_F(RecordFileTest, AReadCacheAnswersRepeatedReadsWithWhatTheProgramWrote) {
-  const fs::path p = dir / "cached.nxb";
-  Put(p, "aaaabbbbcccc");
-  TRecordFile f;
-  RecFileInit(f, 4, p);
-  char rec[5] = {};
-  const auto read = [&](int r) {
-    std::fill(std::begin(rec), std::end(rec), '\0');
-    return RecFileRead(f, rec, r, 1) == 0 ? std::string(rec) : std::string("-");
-  };
-  const auto behind = [&](const std::string& bytes) {
-    RecFileClose(f);
-    Put(p, bytes);
-  };
-  {
-    TRecordReadCache once;
+  // Near the start of the file and far into it (the cache keeps those another way).
+  for (const std::int32_t base : {0, 5000}) {
+    SCOPED_TRACE(base);
+    const fs::path p = dir / "cached.nxb";
+    const std::string before(static_cast<std::size_t>(base) * kRec, '.');
+    Put(p, before + "aaaabbbbcccc");
+    TRecordFile f;
+    RecFileInit(f, 4, p);
+    char rec[5] = {};
+    const auto read = [&](int r) {
+      std::fill(std::begin(rec), std::end(rec), '\0');
+      return RecFileRead(f, rec, base + r, 1) == 0 ? std::string(rec) : std::string("-");
+    };
+    const auto behind = [&](const std::string& bytes) {
+      RecFileClose(f);
+      Put(p, before + bytes);
+    };
+    {
+      TRecordReadCache once;
+      EXPECT_EQ("bbbb", read(1));
+      behind("aaaaxxxxcccc");
+      EXPECT_EQ("bbbb", read(1)) << "from memory";
+      EXPECT_EQ("cccc", read(2));
+      ASSERT_EQ(0, RecFileWrite(f, "yyyy", base + 1, 1));
+      EXPECT_EQ("yyyy", read(1)) << "the program's own write";
+      ASSERT_EQ(0, RecFileWrite(f, "zzzzwwww", base + 1, 2));
+      EXPECT_EQ("zzzz", read(1)) << "a write of several records";
+      EXPECT_EQ("wwww", read(2));
+      ASSERT_EQ(0, RecFileCreate(f));
+      EXPECT_EQ("-", read(1)) << "an emptied file";
+    }
+    behind("aaaabbbbcccc");
     EXPECT_EQ("bbbb", read(1));
     behind("aaaaxxxxcccc");
-    EXPECT_EQ("bbbb", read(1)) << "from memory";
-    EXPECT_EQ("cccc", read(2));
-    ASSERT_EQ(0, RecFileWrite(f, "yyyy", 1, 1));
-    EXPECT_EQ("yyyy", read(1)) << "the program's own write";
-    ASSERT_EQ(0, RecFileWrite(f, "zzzzwwww", 1, 2));
-    EXPECT_EQ("zzzz", read(1)) << "a write of several records";
-    EXPECT_EQ("wwww", read(2));
-    ASSERT_EQ(0, RecFileCreate(f));
-    EXPECT_EQ("-", read(1)) << "an emptied file";
+    EXPECT_EQ("xxxx", read(1)) << "no cache: from the disk";
+    RecFileClose(f);
   }
-  behind("aaaabbbbcccc");
-  EXPECT_EQ("bbbb", read(1));
-  behind("aaaaxxxxcccc");
-  EXPECT_EQ("xxxx", read(1)) << "no cache: from the disk";
-  RecFileClose(f);
   ExpectTexts({}, "cache");
 }
 
