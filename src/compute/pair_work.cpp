@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
-#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -30,12 +29,34 @@ namespace nrx {
 namespace {
 
 // What the computation keeps of its own between its calls.
-struct TWorkedWeeks;
+// The weeks the reads worked out, kept from one recompute to the next: per bowler, the
+// record as read (its repairs made) and the bytes its week changed in it, with the
+// version of the kept record it was read from, all under the rules and the week date
+// noted (the read repairs the record by the date, the week is worked out by the rules).
+// A read of the same bytes under the same rules takes that week: at once when it was
+// read from the same kept record (a version is never given twice), else when its bytes
+// are the ones noted. Any change of the rules (the passes' own marks aside) or of the
+// date drops them all.
+struct TWorkedWeeks {
+  struct TWorked {
+    std::uint64_t Version = 0;
+    TBowlerRec Read;
+    TRecordDiff Week;
+  };
+  TLeagueRules RulesUsed;
+  std::int32_t DateUsed = 0;
+  std::unordered_map<std::int16_t, TWorked> Weeks;
+};
+
+// As many bowlers as a league holds; a damaged file's further IDs are worked out each
+// time, so that what is kept stays bounded.
+constexpr std::size_t kWorkedWeeksKept = 1000;
 
 struct TComputationState {
   TPairGameSums PairSums;
   std::uint64_t ReadWeeksWorkedOut = 0;
   std::uint64_t RulesCompared = 0;
+  TWorkedWeeks Worked;
   // The run of reads under way (TBowlerReadRun), and the worked weeks whose rules it has
   // found the same as the league's, with the age date then; null until it has.
   int RunDepth = 0;
@@ -69,22 +90,6 @@ int SummarizedSlots(int side, int stored) {
       RefreshBowlerSummary(SlotBowler(side, p));
   return PostedRow(side, stored);
 }
-
-// The weeks worked out while one read cache lives: per bowler, the week made from the
-// record kept under a version, all under the rules and the week date noted (the read
-// repairs the record by them, the week is worked out by the rules). A record written,
-// forgotten or rolled back since has a new version, and any change of the rules (the
-// passes' own marks aside) or of the date drops them all.
-struct TWorkedWeeks : TReadCacheExtra {
-  // The week as the bytes the work changed in the record read.
-  struct TWorked {
-    std::uint64_t Version = 0;
-    TRecordDiff Week;
-  };
-  TLeagueRules RulesUsed;
-  std::int32_t DateUsed = 0;
-  std::unordered_map<std::int16_t, TWorked> Weeks;
-};
 
 // The bowling date of the current week the read of a bowler goes by.
 std::int32_t CurrentWeekDate() {
@@ -129,16 +134,11 @@ bool SameRulesForTheWeek(const TLeagueRules& a, const TLeagueRules& b) {
   return std::memcmp(a.bytes.data() + from, b.bytes.data() + from, a.bytes.size() - from) == 0;
 }
 
-// The worked weeks of the read cache alive, dropped when the rules or the date differ
-// from theirs; null when no cache lives.
+// The worked weeks, dropped when the rules or the date differ from theirs.
 TWorkedWeeks* WorkedWeeks() {
-  static const char tag = 0;
-  auto* worked = static_cast<TWorkedWeeks*>(RecReadCacheExtra(&tag));
-  if (worked == nullptr)
-    worked = static_cast<TWorkedWeeks*>(RecReadCacheKeep(&tag, std::make_unique<TWorkedWeeks>()));
-  if (worked == nullptr) return nullptr;
-  const std::int32_t date = CurrentWeekDate();
   TComputationState& state = State();
+  TWorkedWeeks* worked = &state.Worked;
+  const std::int32_t date = CurrentWeekDate();
   const double ageDate = Rules().Get(rules::AgeDate);
   if (state.RunDepth > 0 && state.RunChecked == worked && worked->DateUsed == date &&
       state.RunAgeDate == ageDate)
@@ -156,30 +156,34 @@ TWorkedWeeks* WorkedWeeks() {
   return worked;
 }
 
-// The bowler's week in the slot just read: the one worked out before from the very same
-// kept bytes under the same rules, else worked out now (and kept).
+// The bowler's week in the slot just read: the one worked out before from the same bytes
+// under the same rules, else worked out now (and kept). Only while a read cache lives,
+// as in a recompute.
 void WorkOutReadWeek(int side, int slot, std::int16_t id) {
   TBowlerRec& b = SlotBowler(side, slot);
   const std::uint64_t version = RecFileKeptVersion(OpenLeague().Files.Bowlers, id);
   TWorkedWeeks* worked = version != 0 ? WorkedWeeks() : nullptr;
   if (worked != nullptr) {
     const auto it = worked->Weeks.find(id);
-    if (it != worked->Weeks.end() && it->second.Version == version) {
+    if (it != worked->Weeks.end() &&
+        (it->second.Version == version || it->second.Read.bytes == b.bytes)) {
+      it->second.Version = version;
       ApplyRecordDiff(it->second.Week, b.bytes);
       return;
     }
   }
   ++State().ReadWeeksWorkedOut;
   State().RunChecked = nullptr;
-  if (worked == nullptr) {
+  if (worked == nullptr ||
+      (worked->Weeks.size() >= kWorkedWeeksKept && worked->Weeks.count(id) == 0)) {
     ProcessBowlerWeek(side, slot);
     return;
   }
-  const TBowlerRec read = b;
-  ProcessBowlerWeek(side, slot);
   TWorkedWeeks::TWorked& kept = worked->Weeks[id];
   kept.Version = version;
-  TakeRecordDiff(kept.Week, read.bytes, b.bytes);
+  kept.Read = b;
+  ProcessBowlerWeek(side, slot);
+  TakeRecordDiff(kept.Week, kept.Read.bytes, b.bytes);
 }
 
 }  // namespace

@@ -144,8 +144,8 @@ TEST_F(PairWorkTest, FailedIndexEntriesClearTheSlotKeepingItsId) {
 }
 
 // While the read cache lives, a bowler read again takes the week worked out from the same
-// kept record under the same rules; whatever may have changed either works it out again,
-// and every read gives the week a fresh working out gives.
+// record under the same rules; whatever changed either works it out again, and every
+// read gives the week a fresh working out gives.
 TEST_F(PairWorkTest, ARereadBowlersWeekIsWorkedOutAgainOnlyWhenItsRecordOrTheRulesChanged) {
   TeamSides().RecomputeOnRead = true;
   const std::int16_t id = ids[2];
@@ -178,8 +178,9 @@ TEST_F(PairWorkTest, ARereadBowlersWeekIsWorkedOutAgainOnlyWhenItsRecordOrTheRul
          ASSERT_EQ(0, WriteBowler(1, 1));
        },
        true},
-      {"the file replaced", true, [] { RecFileForget(OpenLeague().Files.Bowlers.Path); }, true},
-      {"the change rolled back", true, [] { RecFilesRolledBack(); }, true},
+      // The record read afresh holds the same bytes: the week is the same.
+      {"the file forgotten", true, [] { RecFileForget(OpenLeague().Files.Bowlers.Path); }, false},
+      {"the change rolled back", true, [] { RecFilesRolledBack(); }, false},
       {"a rule changed", true,
        [] {
          Rules().Set(rules::HdcpPercent[0],
@@ -214,6 +215,35 @@ TEST_F(PairWorkTest, ARereadBowlersWeekIsWorkedOutAgainOnlyWhenItsRecordOrTheRul
     EXPECT_EQ(before + (c.again ? 1 : 0), ReadWeeksWorkedOut());
     EXPECT_EQ(fresh().bytes, SlotBowler(1, 1).bytes);
   }
+  ExpectNoMessages();
+}
+
+// The weeks worked out in one recompute are taken by the next one while the bowlers'
+// records and the rules are as they were.
+TEST_F(PairWorkTest, AWeekWorkedOutInOneRecomputeIsTakenByTheNext) {
+  TeamSides().RecomputeOnRead = true;
+  const std::int16_t id = ids[1];
+  const auto readInACache = [&] {
+    TRecordReadCache cache;
+    const std::uint64_t before = ReadWeeksWorkedOut();
+    EXPECT_EQ(0, ReadBowler(1, 1, id));
+    return ReadWeeksWorkedOut() - before;
+  };
+  readInACache();
+  const TBowlerRec first = SlotBowler(1, 1);
+  EXPECT_EQ(0u, readInACache()) << "the same record";
+  EXPECT_EQ(first.bytes, SlotBowler(1, 1).bytes);
+
+  SlotBowler(1, 1).Set(bowler::GameScore[2], std::int16_t{201});
+  ASSERT_EQ(0, WriteBowler(1, 1));
+  EXPECT_EQ(1u, readInACache()) << "the record changed between the two";
+  const TBowlerRec changed = SlotBowler(1, 1);
+  TeamSides().RecomputeOnRead = false;
+  ASSERT_EQ(0, ReadBowler(2, 1, id));
+  ProcessBowlerWeek(2, 1);
+  RefreshBowlerIndexEntries(2, 1);
+  DeriveEffectiveAverages(SlotBowler(2, 1));
+  EXPECT_EQ(SlotBowler(2, 1).bytes, changed.bytes) << "as a fresh working out";
   ExpectNoMessages();
 }
 
