@@ -12,6 +12,7 @@
 #include "awards/league_stats.h"
 #include "awards/youth_list.h"
 #include "compute/pair_work.h"
+#include "foundation/record_file.h"
 #include "foundation/text_case.h"
 #include "league/files/bowler_file.h"
 #include "league/files/league_change.h"
@@ -392,10 +393,10 @@ TAwardRunBowler& KeptBowler(TAwardRunMemo& memo, int id) {
 
 using TBitsRow = std::array<std::uint32_t, kAwardGroups>;
 
+// The bowler's bits of every group, as AwardBitsOf gives them.
 TBitsRow BitsRow(const TAwardBits& table, int id) {
-  TBitsRow row{};
-  for (int g = 1; g <= kAwardGroups; ++g) row[G(g - 1)] = AwardBitsOf(table, id, g);
-  return row;
+  if (id < 0 || id >= kAwardBowlers) return {};
+  return table[G(id)];
 }
 
 void SetBitsRow(TAwardBits& table, int id, const TBitsRow& row) {
@@ -521,7 +522,8 @@ int FindWeeklyAwards() {
     if (ReadSlotBowler(kWorkSide, 0, bowlerID) != 0) continue;
     TBowlerRec& b = SlotBowler(kWorkSide, 0);
     TAwardRunBowler& m = KeptBowler(memo, id);
-    KeepReadWeek(m, b, memo.RecomputeOnRead, memo.Week);
+    KeepReadWeek(m, b, RecFileKeptVersion(OpenLeague().Files.Bowlers, id), memo.RecomputeOnRead,
+                 memo.Week);
     FinishBowlerRead(kWorkSide, 0, bowlerID, 0, &memo.Week);
     const int average = RunAverage(b);
     AddBowlerToStats(b, mode);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "awards/league_stats.h"
 #include "compute/league_tables.h"
 #include "compute/week_statistics.h"
+#include "foundation/record_file.h"
 #include "league/files/bowler_file.h"
 #include "league/files/close_league_files.h"
 #include "league/files/league_change.h"
@@ -377,46 +379,52 @@ TEST_F(WeeklyAwardsTest, ARunAfterAChangeGivesWhatAFullRunGives) {
     Awards().YouthTemplate = youthTemplate;
     Awards().RunMemo = TAwardRunMemo{};
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    layOut(startFiles, startRules, {});
-    // The first run writes what it found into the bowlers; the second finds them as it
-    // leaves them, as every run after a recompute does.
-    ASSERT_EQ(0, FindWeeklyAwards());
-    ASSERT_EQ(0, FindWeeklyAwards());
-    ASSERT_EQ(kAwardItemCapacity, Awards().AwardItems.Count);
-    c.change();
-    const test::LeagueFileSet changedFiles = test::ReadLeagueFiles(stem);
-    const TLeagueRules changedRules = OpenLeague().Rules;
-    const auto youthTemplate = Awards().YouthTemplate;
+  // Each case bare, and with a read cache alive through the three runs, as a recompute
+  // keeps one: its versions of the records then tell the run which reads are the same.
+  for (const bool cached : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (cached ? ", read cache alive" : ""));
+      layOut(startFiles, startRules, {});
+      std::optional<TRecordReadCache> cache;
+      if (cached) cache.emplace();
+      // The first run writes what it found into the bowlers; the second finds them as it
+      // leaves them, as every run after a recompute does.
+      ASSERT_EQ(0, FindWeeklyAwards());
+      ASSERT_EQ(0, FindWeeklyAwards());
+      ASSERT_EQ(kAwardItemCapacity, Awards().AwardItems.Count);
+      c.change();
+      const test::LeagueFileSet changedFiles = test::ReadLeagueFiles(stem);
+      const TLeagueRules changedRules = OpenLeague().Rules;
+      const auto youthTemplate = Awards().YouthTemplate;
 
-    ASSERT_EQ(0, FindWeeklyAwards());
-    const int worked = Awards().RunMemo.Worked;
-    const int reused = Awards().RunMemo.Reused;
-    const TRunOutcome kept = Outcome(stem);
-    EXPECT_EQ(c.found, Found(c.bowler));
+      ASSERT_EQ(0, FindWeeklyAwards());
+      const int worked = Awards().RunMemo.Worked;
+      const int reused = Awards().RunMemo.Reused;
+      const TRunOutcome kept = Outcome(stem);
+      EXPECT_EQ(c.found, Found(c.bowler));
+      cache.reset();
 
-    layOut(changedFiles, changedRules, youthTemplate);
-    ASSERT_EQ(0, FindWeeklyAwards());
-    EXPECT_EQ(0, Awards().RunMemo.Reused);
-    const TRunOutcome full = Outcome(stem);
-    EXPECT_EQ(full.files, kept.files);
-    EXPECT_EQ(full.rules, kept.rules);
-    EXPECT_EQ(full.items, kept.items);
-    EXPECT_EQ(full.tables, kept.tables);
-    EXPECT_EQ(full.stats, kept.stats);
-    EXPECT_EQ(full.summaries, kept.summaries);
-    EXPECT_EQ(full.definitions, kept.definitions);
-    EXPECT_EQ(full.state, kept.state);
-    if (c.worked >= 0) {
-      // Besides the bowler whose awards filled the table, some of them dropped: always worked.
-      EXPECT_EQ(c.worked + 1, worked);
-      EXPECT_EQ(Awards().RunMemo.Worked, worked + reused);
-    } else {
-      EXPECT_EQ(0, reused);
+      layOut(changedFiles, changedRules, youthTemplate);
+      ASSERT_EQ(0, FindWeeklyAwards());
+      EXPECT_EQ(0, Awards().RunMemo.Reused);
+      const TRunOutcome full = Outcome(stem);
+      EXPECT_EQ(full.files, kept.files);
+      EXPECT_EQ(full.rules, kept.rules);
+      EXPECT_EQ(full.items, kept.items);
+      EXPECT_EQ(full.tables, kept.tables);
+      EXPECT_EQ(full.stats, kept.stats);
+      EXPECT_EQ(full.summaries, kept.summaries);
+      EXPECT_EQ(full.definitions, kept.definitions);
+      EXPECT_EQ(full.state, kept.state);
+      if (c.worked >= 0) {
+        // Besides the bowler whose awards filled the table, some of them dropped: always worked.
+        EXPECT_EQ(c.worked + 1, worked);
+        EXPECT_EQ(Awards().RunMemo.Worked, worked + reused);
+      } else {
+        EXPECT_EQ(0, reused);
+      }
+      messages.Take();
     }
-    messages.Take();
-  }
 }
 
 TEST(AwardKindTexts, ValueTextAndSexClass) {
