@@ -6,18 +6,15 @@
 
 namespace nrx {
 
-void KeepReadWeek(TAwardRunBowler& m, const TBowlerRec& read, std::uint64_t version, bool process,
-                  TBowlerRec& week) {
+void KeepReadWeek(TAwardRunBowler& m, const TBowlerRec& read, bool process, TBowlerRec& week) {
   week = read;
-  if (m.ReadKnown && ((version != 0 && version == m.ReadVersion) || m.Read.bytes == read.bytes)) {
-    m.ReadVersion = version;
+  if (m.ReadKnown && m.Read.bytes == read.bytes) {
     ApplyRecordDiff(m.Processed, week.bytes);
     return;
   }
   m.ReadKnown = false;
   m.RulesKnown = false;
   m.Read = read;
-  m.ReadVersion = version;
   if (process) ProcessBowlerWeek(week);
   TakeRecordDiff(m.Processed, read.bytes, week.bytes);
   m.ReadKnown = true;

@@ -36,9 +36,6 @@ struct TAwardRunBowler {
   // The read: the record as the store gave it, and its week as computed on the read.
   bool ReadKnown = false;
   TBowlerRec Read;
-  // The read cache's version of the stored bytes Read was made from (0 none): the same
-  // version again is the same bytes, told without comparing the records.
-  std::uint64_t ReadVersion = 0;
   TRecordDiff Processed;  // from Read
 
   // The award rules: the state around the bowler they started from (the record itself
@@ -91,10 +88,6 @@ struct TAwardRunMemo {
 // The week of the record `read` as the run reads it (computed when `process`), into
 // `week`: kept for these bytes, computed again only when the bowler's record changed
 // since the last run; a changed record also forgets what the award rules made of the old.
-// `version` is the read cache's version of the stored bytes `read` was made from (0 when
-// the cache keeps none); the run's inputs being the same, a record of the version the
-// last run read is those bytes again.
-void KeepReadWeek(TAwardRunBowler& bowler, const TBowlerRec& read, std::uint64_t version,
-                  bool process, TBowlerRec& week);
+void KeepReadWeek(TAwardRunBowler& bowler, const TBowlerRec& read, bool process, TBowlerRec& week);
 
 }  // namespace nrx

@@ -12,7 +12,6 @@
 #include "awards/league_stats.h"
 #include "awards/youth_list.h"
 #include "compute/pair_work.h"
-#include "foundation/record_file.h"
 #include "foundation/text_case.h"
 #include "league/files/bowler_file.h"
 #include "league/files/league_change.h"
@@ -82,10 +81,11 @@ void Offer(THighScoreTable& table, int sexClass, int score, std::int16_t bowlerI
   if (sexClass < 1 || sexClass > 4) return;
   auto& rows = table[static_cast<std::size_t>(sexClass)];
   // The rows run from the best down (each run starts them empty and only this fills
-  // them): the first row the score beats follows every row it does not.
+  // them): a score the last row holds off (most of them, once the table is full) stays
+  // out; the first row any other beats follows every row it does not.
+  if (score <= rows.back().Score) return;
   const auto beaten = std::partition_point(
       rows.begin(), rows.end(), [score](const THighScoreEntry& e) { return score <= e.Score; });
-  if (beaten == rows.end()) return;
   std::move_backward(beaten, rows.end() - 1, rows.end());
   *beaten = THighScoreEntry{static_cast<std::int16_t>(score), bowlerID};
 }
@@ -498,8 +498,11 @@ int FindWeeklyAwards() {
   TLeagueRules& r = OpenLeague().Rules;
 
   ClearAwardBits(s.WeekAwardBits);
-  s.AwardList.LoadAllAwards();
+  // This week's own awards are dropped before the sort: the run makes them again, and the
+  // rest sort to the same order without them.
+  s.AwardList.LoadFromFile(LeagueAwardFile(), 0, 0);
   s.AwardList.DropAutoAwards();
+  s.AwardList.Sort();
 
   r.Set(rules::NoSexBowlers, std::int16_t{0});
   ClearLeagueStats();
@@ -522,8 +525,7 @@ int FindWeeklyAwards() {
     if (ReadSlotBowler(kWorkSide, 0, bowlerID) != 0) continue;
     TBowlerRec& b = SlotBowler(kWorkSide, 0);
     TAwardRunBowler& m = KeptBowler(memo, id);
-    KeepReadWeek(m, b, RecFileKeptVersion(OpenLeague().Files.Bowlers, id), memo.RecomputeOnRead,
-                 memo.Week);
+    KeepReadWeek(m, b, memo.RecomputeOnRead, memo.Week);
     FinishBowlerRead(kWorkSide, 0, bowlerID, 0, &memo.Week);
     const int average = RunAverage(b);
     AddBowlerToStats(b, mode);
