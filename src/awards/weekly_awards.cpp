@@ -498,11 +498,7 @@ int FindWeeklyAwards() {
   TLeagueRules& r = OpenLeague().Rules;
 
   ClearAwardBits(s.WeekAwardBits);
-  // This week's own awards are dropped before the sort: the run makes them again, and the
-  // rest sort to the same order without them.
-  s.AwardList.LoadFromFile(LeagueAwardFile(), 0, 0);
-  s.AwardList.DropAutoAwards();
-  s.AwardList.Sort();
+  s.AwardList.LoadKeptAwards();
 
   r.Set(rules::NoSexBowlers, std::int16_t{0});
   ClearLeagueStats();
