@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "awards/award_list.h"
@@ -16,6 +17,7 @@
 #include "awards/weekly_awards.h"
 #include "bench_folder.h"
 #include "compute/pair_work.h"
+#include "foundation/record_file.h"
 #include "league/files/bowler_file.h"
 #include "league/files/close_league_files.h"
 #include "league/files/league_change.h"
@@ -120,6 +122,30 @@ void BM_FindWeeklyAwards(benchmark::State& state) {
   state.counters["awards"] = Awards().AwardList.Count();
 }
 
+// The run as a recompute makes it: inside the recompute's change and read cache, which
+// keeps every bowler record already (the passes before the run read them all), the week
+// unchanged since the run before.
+void BM_FindWeeklyAwardsInRecompute(benchmark::State& state) {
+  AwardLeague league(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                     static_cast<int>(state.range(2)));
+  FindWeeklyAwards();  // the run before, whose bowlers the memo keeps
+  const int next = OpenLeague().Rules.Get(rules::NextBowlerID);
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      TLeagueChange change;
+      auto once = std::make_unique<TRecordReadCache>();
+      RecFileReadAhead(OpenLeague().Files.Bowlers, 0, next);
+      state.ResumeTiming();
+      benchmark::DoNotOptimize(FindWeeklyAwards());
+      state.PauseTiming();
+      once.reset();
+      change.Commit();
+    }
+    state.ResumeTiming();
+  }
+}
+
 // The floor: the run's reads and writes of the bowler records and the award file.
 void BM_BowlerAndAwardFilesAlone(benchmark::State& state) {
   AwardLeague league(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
@@ -140,6 +166,10 @@ void BM_BowlerAndAwardFilesAlone(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FindWeeklyAwards)->Args({32, 5, 3})->Args({333, 3, 6})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindWeeklyAwardsInRecompute)
+    ->Args({32, 5, 3})
+    ->Args({333, 3, 6})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BowlerAndAwardFilesAlone)
     ->Args({32, 5, 3})
     ->Args({333, 3, 6})

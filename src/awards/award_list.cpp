@@ -67,6 +67,11 @@ int CurrentWeek() {
   return OpenLeague().Rules.Get(rules::CurrentWeek);
 }
 
+// An award of the current week not assigned by hand: one the weekly run makes.
+bool IsAutoAward(const TAwardRec& rec, int current) {
+  return rec.Get(award::Week) == current && rec.Get(award::Manual) == 0;
+}
+
 // The definition's position for an award's definition field, 0 for built-in awards.
 std::int32_t DefinitionOf(std::int32_t definition) {
   return definition > 0 ? FindAwardDefinition(definition) : 0;
@@ -143,6 +148,14 @@ int tAwardList::LoadAllAwards() {
   return rc;
 }
 
+int tAwardList::LoadKeptAwards() {
+  // The awards dropped are left out before the sort: the rest sort to the same order
+  // without them.
+  const int rc = LoadFromFile(LeagueAwardFile(), 0, 0, true);
+  Sort();
+  return rc;
+}
+
 int tAwardList::LoadWeekAwards(int week) {
   const int rc = LoadFromFile(LeagueAwardFile(), week, 0);
   Sort();
@@ -155,7 +168,8 @@ int tAwardList::LoadBowlerAwards(int bowler) {
   return rc;
 }
 
-int tAwardList::LoadFromFile(const fs::path& path, int weekFilter, int bowlerFilter) {
+int tAwardList::LoadFromFile(const fs::path& path, int weekFilter, int bowlerFilter,
+                             bool withoutAuto) {
   Clear();
   TAwardsState& s = Awards();
   s.PriorAwardBits = {};
@@ -195,6 +209,7 @@ int tAwardList::LoadFromFile(const fs::path& path, int weekFilter, int bowlerFil
     }
     if (bowlerFilter != 0 && bowlerFilter != bowler) continue;
     if (weekFilter != 0 && weekFilter != week) continue;
+    if (withoutAuto && IsAutoAward(rec, current)) continue;
     auto award = std::make_unique<tAwardObject>();
     award->SetRec(rec);
     Add(std::move(award));
@@ -208,9 +223,7 @@ int tAwardList::LoadFromFile(const fs::path& path, int weekFilter, int bowlerFil
 
 void tAwardList::DropAutoAwards() {
   const int current = CurrentWeek();
-  std::erase_if(items_, [current](const auto& a) {
-    return a->Rec().Get(award::Week) == current && a->Rec().Get(award::Manual) == 0;
-  });
+  std::erase_if(items_, [current](const auto& a) { return IsAutoAward(a->Rec(), current); });
 }
 
 void tAwardList::RecheckManualAwards() {

@@ -60,8 +60,12 @@ class tAwardList {
   int LoadAllAwards();
   int LoadWeekAwards(int week);
   int LoadBowlerAwards(int bowler);
-  // The common loader (0 for no filter); also rebuilds PriorAwardBits.
-  int LoadFromFile(const std::filesystem::path& path, int weekFilter, int bowlerFilter);
+  // The common loader (0 for no filter); also rebuilds PriorAwardBits. `withoutAuto`
+  // leaves out what DropAutoAwards removes.
+  int LoadFromFile(const std::filesystem::path& path, int weekFilter, int bowlerFilter,
+                   bool withoutAuto = false);
+  // The whole file but what DropAutoAwards removes, sorted: what the weekly run keeps.
+  int LoadKeptAwards();
 
   // Removes the current week's awards not assigned by hand.
   void DropAutoAwards();

@@ -81,10 +81,11 @@ void Offer(THighScoreTable& table, int sexClass, int score, std::int16_t bowlerI
   if (sexClass < 1 || sexClass > 4) return;
   auto& rows = table[static_cast<std::size_t>(sexClass)];
   // The rows run from the best down (each run starts them empty and only this fills
-  // them): the first row the score beats follows every row it does not.
+  // them): a score the last row holds off (most of them, once the table is full) stays
+  // out; the first row any other beats follows every row it does not.
+  if (score <= rows.back().Score) return;
   const auto beaten = std::partition_point(
       rows.begin(), rows.end(), [score](const THighScoreEntry& e) { return score <= e.Score; });
-  if (beaten == rows.end()) return;
   std::move_backward(beaten, rows.end() - 1, rows.end());
   *beaten = THighScoreEntry{static_cast<std::int16_t>(score), bowlerID};
 }
@@ -392,10 +393,10 @@ TAwardRunBowler& KeptBowler(TAwardRunMemo& memo, int id) {
 
 using TBitsRow = std::array<std::uint32_t, kAwardGroups>;
 
+// The bowler's bits of every group, as AwardBitsOf gives them.
 TBitsRow BitsRow(const TAwardBits& table, int id) {
-  TBitsRow row{};
-  for (int g = 1; g <= kAwardGroups; ++g) row[G(g - 1)] = AwardBitsOf(table, id, g);
-  return row;
+  if (id < 0 || id >= kAwardBowlers) return {};
+  return table[G(id)];
 }
 
 void SetBitsRow(TAwardBits& table, int id, const TBitsRow& row) {
@@ -497,8 +498,7 @@ int FindWeeklyAwards() {
   TLeagueRules& r = OpenLeague().Rules;
 
   ClearAwardBits(s.WeekAwardBits);
-  s.AwardList.LoadAllAwards();
-  s.AwardList.DropAutoAwards();
+  s.AwardList.LoadKeptAwards();
 
   r.Set(rules::NoSexBowlers, std::int16_t{0});
   ClearLeagueStats();

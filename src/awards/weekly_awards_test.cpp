@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "awards/league_stats.h"
 #include "compute/league_tables.h"
 #include "compute/week_statistics.h"
+#include "foundation/record_file.h"
 #include "league/files/bowler_file.h"
 #include "league/files/close_league_files.h"
 #include "league/files/league_change.h"
@@ -182,6 +184,107 @@ TEST_F(WeeklyAwardsTest, HandAssignedAwardsAndEarlierWeeksStayAndARerunChangesNo
   ASSERT_EQ(0, FindWeeklyAwards());
   EXPECT_EQ(awards, test::ReadBytes(AwardFile()));
   EXPECT_EQ(bowlers, test::ReadBytes(BowlerFile()));
+}
+
+// The awards the run keeps (earlier weeks', and this week's assigned by hand) come first
+// in the file in the order of the list's sort, whatever the file's order and wherever this
+// week's own awards stood among them; the week's awards found follow.
+TEST_F(WeeklyAwardsTest, TheAwardsKeptComeOutInTheListsOrder) {
+  struct Kept {
+    int week;
+    int manual;
+    int group;
+    int score;
+    int bowler;  // ids[bowler / 2][bowler % 2]
+  };
+  // File order: this week's own awards (dropped and made again) among the kept ones,
+  // whose groups, scores and names all run against the list's orders.
+  const std::vector<Kept> file = {{3, 0, 1, 230, 0}, {2, 0, 6, 100, 7}, {1, 0, 3, 200, 5},
+                                  {3, 0, 1, 540, 0}, {3, 1, 2, 300, 6}, {2, 0, 1, 250, 2},
+                                  {3, 0, 2, 180, 3}, {1, 1, 6, 150, 1}, {2, 0, 3, 120, 4},
+                                  {3, 1, 1, 400, 4}, {2, 0, 6, 210, 3}};
+  const std::vector<std::pair<const char*, TAwardCompare>> orders = {
+      {"by group", CompareAwardsByGroup},
+      {"by name", CompareAwardsByName},
+      {"by score", CompareAwardsByScore}};
+  Bowl(ids[0][0], {.games = {230, 150, 160}, .average = 140});
+  const char* last[] = {"Zorn", "Young", "Xu", "Webb", "Vance", "Ulm", "Tate", "Sims"};
+  for (int n = 1; n < 8; ++n) Bowl(ids[n / 2][n % 2], {.games = {150, 140, 130}, .last = last[n]});
+  test::Bytes bytes;
+  for (const Kept& k : file) {
+    TAwardRec r;
+    r.Set(award::Kind, std::int32_t{57});
+    r.Set(award::Week, static_cast<std::uint8_t>(k.week));
+    r.Set(award::Bowler, ids[k.bowler / 2][k.bowler % 2]);
+    r.Set(award::Manual, static_cast<std::uint8_t>(k.manual));
+    r.Set(award::Group, static_cast<std::uint8_t>(k.group));
+    r.Set(award::Score, static_cast<std::int16_t>(k.score));
+    bytes.insert(bytes.end(), r.bytes.begin(), r.bytes.end());
+  }
+  const test::Bytes bowlers = test::ReadBytes(BowlerFile());
+  for (const auto& [what, compare] : orders) {
+    SCOPED_TRACE(what);
+    test::WriteBytes(AwardFile(), bytes);
+    test::WriteBytes(BowlerFile(), bowlers);
+    CloseLeagueFiles();
+    // What stays of the file, in the list's order: the whole file sorted, then this
+    // week's own awards taken out.
+    tAwardList whole;
+    whole.Compare = compare;
+    ASSERT_EQ(0, whole.LoadAllAwards());
+    whole.DropAutoAwards();
+    test::Bytes kept;
+    for (int i = 0; i < whole.Count(); ++i)
+      kept.insert(kept.end(), whole.GetAward(i)->Rec().bytes.begin(),
+                  whole.GetAward(i)->Rec().bytes.end());
+    ASSERT_EQ(8u * 64, kept.size());
+
+    Awards().AwardList.Compare = compare;
+    ASSERT_EQ(0, FindWeeklyAwards());
+    const test::Bytes saved = test::ReadBytes(AwardFile());
+    ASSERT_EQ(kept.size() + 2 * 64, saved.size());  // and the two found
+    EXPECT_TRUE(std::equal(kept.begin(), kept.end(), saved.begin()));
+  }
+}
+
+// The week's high-score tables hold the hundred best scores offered of each sex class,
+// from the best down, an equal score after those offered before it; a score of nothing
+// stays out.
+TEST(WeeklyHighScores, TheTableHoldsTheBestOfWhatWasOffered) {
+  struct Case {
+    const char* what;
+    int offers;
+    std::function<int(int)> score;  // of offer n
+  };
+  const std::vector<Case> cases = {
+      {"fewer than fit", 40, [](int n) { return 100 + (n * 37) % 90; }},
+      {"rising", 250, [](int n) { return 50 + n; }},
+      {"falling", 250, [](int n) { return 300 - n; }},
+      {"many equal to the last row", 300, [](int n) { return n < 100 ? 200 + n % 3 : 200; }},
+      {"scattered with ties", 400, [](int n) { return 90 + (n * 53) % 211; }},
+      {"nothing and less", 120, [](int n) { return n % 2 == 0 ? 0 : -n; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Awards().HighGameTable = {};
+    std::vector<THighScoreEntry> offered;
+    for (int n = 0; n < c.offers; ++n) {
+      const auto bowler = static_cast<std::int16_t>(n + 1);
+      OfferHighGame(2, c.score(n), bowler);
+      if (c.score(n) > 0) offered.push_back({static_cast<std::int16_t>(c.score(n)), bowler});
+    }
+    std::stable_sort(
+        offered.begin(), offered.end(),
+        [](const THighScoreEntry& a, const THighScoreEntry& b) { return a.Score > b.Score; });
+    offered.resize(100);
+    const auto& rows = Awards().HighGameTable[2];
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(offered[i].Score, rows[i].Score) << i;
+      EXPECT_EQ(offered[i].Bowler, rows[i].Bowler) << i;
+    }
+    for (std::size_t sex : {0u, 1u, 3u, 4u}) EXPECT_EQ(0, Awards().HighGameTable[sex][0].Score);
+  }
+  Awards() = TAwardsState{};
 }
 
 TEST_F(WeeklyAwardsTest, ADamagedAwardFileIsReportedAndTheLeagueLeftAsItWas) {
@@ -377,46 +480,52 @@ TEST_F(WeeklyAwardsTest, ARunAfterAChangeGivesWhatAFullRunGives) {
     Awards().YouthTemplate = youthTemplate;
     Awards().RunMemo = TAwardRunMemo{};
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    layOut(startFiles, startRules, {});
-    // The first run writes what it found into the bowlers; the second finds them as it
-    // leaves them, as every run after a recompute does.
-    ASSERT_EQ(0, FindWeeklyAwards());
-    ASSERT_EQ(0, FindWeeklyAwards());
-    ASSERT_EQ(kAwardItemCapacity, Awards().AwardItems.Count);
-    c.change();
-    const test::LeagueFileSet changedFiles = test::ReadLeagueFiles(stem);
-    const TLeagueRules changedRules = OpenLeague().Rules;
-    const auto youthTemplate = Awards().YouthTemplate;
+  // Each case bare, and with a read cache alive through the three runs, as a recompute
+  // keeps one.
+  for (const bool cached : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (cached ? ", read cache alive" : ""));
+      layOut(startFiles, startRules, {});
+      std::optional<TRecordReadCache> cache;
+      if (cached) cache.emplace();
+      // The first run writes what it found into the bowlers; the second finds them as it
+      // leaves them, as every run after a recompute does.
+      ASSERT_EQ(0, FindWeeklyAwards());
+      ASSERT_EQ(0, FindWeeklyAwards());
+      ASSERT_EQ(kAwardItemCapacity, Awards().AwardItems.Count);
+      c.change();
+      const test::LeagueFileSet changedFiles = test::ReadLeagueFiles(stem);
+      const TLeagueRules changedRules = OpenLeague().Rules;
+      const auto youthTemplate = Awards().YouthTemplate;
 
-    ASSERT_EQ(0, FindWeeklyAwards());
-    const int worked = Awards().RunMemo.Worked;
-    const int reused = Awards().RunMemo.Reused;
-    const TRunOutcome kept = Outcome(stem);
-    EXPECT_EQ(c.found, Found(c.bowler));
+      ASSERT_EQ(0, FindWeeklyAwards());
+      const int worked = Awards().RunMemo.Worked;
+      const int reused = Awards().RunMemo.Reused;
+      const TRunOutcome kept = Outcome(stem);
+      EXPECT_EQ(c.found, Found(c.bowler));
+      cache.reset();
 
-    layOut(changedFiles, changedRules, youthTemplate);
-    ASSERT_EQ(0, FindWeeklyAwards());
-    EXPECT_EQ(0, Awards().RunMemo.Reused);
-    const TRunOutcome full = Outcome(stem);
-    EXPECT_EQ(full.files, kept.files);
-    EXPECT_EQ(full.rules, kept.rules);
-    EXPECT_EQ(full.items, kept.items);
-    EXPECT_EQ(full.tables, kept.tables);
-    EXPECT_EQ(full.stats, kept.stats);
-    EXPECT_EQ(full.summaries, kept.summaries);
-    EXPECT_EQ(full.definitions, kept.definitions);
-    EXPECT_EQ(full.state, kept.state);
-    if (c.worked >= 0) {
-      // Besides the bowler whose awards filled the table, some of them dropped: always worked.
-      EXPECT_EQ(c.worked + 1, worked);
-      EXPECT_EQ(Awards().RunMemo.Worked, worked + reused);
-    } else {
-      EXPECT_EQ(0, reused);
+      layOut(changedFiles, changedRules, youthTemplate);
+      ASSERT_EQ(0, FindWeeklyAwards());
+      EXPECT_EQ(0, Awards().RunMemo.Reused);
+      const TRunOutcome full = Outcome(stem);
+      EXPECT_EQ(full.files, kept.files);
+      EXPECT_EQ(full.rules, kept.rules);
+      EXPECT_EQ(full.items, kept.items);
+      EXPECT_EQ(full.tables, kept.tables);
+      EXPECT_EQ(full.stats, kept.stats);
+      EXPECT_EQ(full.summaries, kept.summaries);
+      EXPECT_EQ(full.definitions, kept.definitions);
+      EXPECT_EQ(full.state, kept.state);
+      if (c.worked >= 0) {
+        // Besides the bowler whose awards filled the table, some of them dropped: always worked.
+        EXPECT_EQ(c.worked + 1, worked);
+        EXPECT_EQ(Awards().RunMemo.Worked, worked + reused);
+      } else {
+        EXPECT_EQ(0, reused);
+      }
+      messages.Take();
     }
-    messages.Take();
-  }
 }
 
 TEST(AwardKindTexts, ValueTextAndSexClass) {
