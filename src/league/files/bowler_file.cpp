@@ -1,6 +1,7 @@
 #include "league/files/bowler_file.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -175,6 +176,24 @@ struct TParts {
 TParts Split(std::int32_t dayNumber) {
   const year_month_day d = DayNumberToDate(dayNumber);
   return {int(d.year()), int(unsigned(d.month())), int(unsigned(d.day()))};
+}
+
+// Split for the league's own dates: the reads of a pass split the same week date and age
+// date for every bowler, so the last two day numbers split are kept.
+TParts SplitLeagueDate(std::int32_t dayNumber) {
+  struct TKept {
+    bool Set = false;
+    std::int32_t Day = 0;
+    TParts Parts{};
+  };
+  static std::array<TKept, 2> kept;
+  static std::size_t next = 0;
+  for (const TKept& k : kept)
+    if (k.Set && k.Day == dayNumber) return k.Parts;
+  TKept& k = kept[next];
+  next = (next + 1) % kept.size();
+  k = {true, dayNumber, Split(dayNumber)};
+  return k.Parts;
 }
 
 // Whole years from the birthday to the date; 0 outside 0..255.
@@ -480,9 +499,9 @@ void FixBowlerDates(int side, int slot) {
   if (week >= 0 && static_cast<std::size_t>(week) < OpenLeague().Weeks.size()) {
     TWeekRec& w = OpenLeague().Weeks[static_cast<std::size_t>(week)];
     weekDate = w.Get(week::WeekDate);
-    if (Split(weekDate).year > 2200) w.Set(week::WeekDate, weekDate -= kDaysFrom1600);
+    if (SplitLeagueDate(weekDate).year > 2200) w.Set(week::WeekDate, weekDate -= kDaysFrom1600);
   }
-  const TParts on = Split(weekDate);
+  const TParts on = SplitLeagueDate(weekDate);
 
   TParts born = Split(birthday);
   if (born.year > 2100) {
@@ -494,7 +513,7 @@ void FixBowlerDates(int side, int slot) {
     const int startYear = Split(DayNumberOf(r.Get(rules::StartDate))).year;
     r.Set(rules::AgeDate, static_cast<double>(DateToDayNumber(startYear, 8, 1)));
   }
-  const TParts ageDate = Split(DayNumberOf(r.Get(rules::AgeDate)));
+  const TParts ageDate = SplitLeagueDate(DayNumberOf(r.Get(rules::AgeDate)));
 
   if (born.month == 0 || on.month == 0 || born.year < 1601 || on.year < 1601 || birthday == 0) {
     b.Set(AgeNow, std::uint8_t{0});
