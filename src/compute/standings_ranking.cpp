@@ -1,6 +1,7 @@
 #include "compute/standings_ranking.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <utility>
@@ -58,6 +59,31 @@ std::int32_t FirstKeyAtLeast(std::int16_t key) {
     if (k >= key) return p;
   }
   return -1;
+}
+
+// Orders ids[0..count) by their bowlers' 16-bit key of column c, highest first, equal
+// keys in the order they came in: two counting passes, over the low and then the high
+// byte of the key turned round (highest key first), each keeping equal bytes in order.
+void SortByWholeKey(std::int16_t* ids, int count, int c) {
+  struct TKeyed {
+    std::uint16_t Down;
+    std::int16_t ID;
+  };
+  std::array<TKeyed, kMaxBowlerID> first{};
+  std::array<TKeyed, kMaxBowlerID> second{};
+  const auto n = static_cast<std::size_t>(std::clamp(count, 0, kMaxBowlerID));
+  for (std::size_t i = 0; i < n; ++i)
+    first[i] = {static_cast<std::uint16_t>(32767 - Entry(ids[i]).Key(c)), ids[i]};
+  auto pass = [n](const std::array<TKeyed, kMaxBowlerID>& from,
+                  std::array<TKeyed, kMaxBowlerID>& to, int shift) {
+    std::array<std::size_t, 257> start{};
+    for (std::size_t i = 0; i < n; ++i) ++start[((from[i].Down >> shift) & 0xFFu) + 1];
+    for (std::size_t d = 1; d < start.size(); ++d) start[d] += start[d - 1];
+    for (std::size_t i = 0; i < n; ++i) to[start[(from[i].Down >> shift) & 0xFFu]++] = from[i];
+  };
+  pass(first, second, 0);
+  pass(second, first, 8);
+  for (std::size_t i = 0; i < n; ++i) ids[i] = first[i].ID;
 }
 
 }  // namespace
@@ -142,6 +168,10 @@ void SortBowlerColumn(int c, bool byPercentage) {
   TBowlerOrderLists& lists = LeagueTables().BowlerOrder;
   auto& list = lists.Lists[static_cast<std::size_t>(c - 1)];
   const int count = std::clamp<int>(lists.Count, 0, kMaxBowlerID);
+  if (c != 15 && !(c == 9 && byPercentage)) {
+    SortByWholeKey(list.data() + 1, count, c);
+    return;
+  }
   // Each bowler's key is taken once, not at every comparison; a double holds every one
   // of them exactly, so the order is the keys' own.
   std::vector<std::pair<double, std::int16_t>> keyed(static_cast<std::size_t>(count));
