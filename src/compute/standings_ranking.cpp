@@ -104,23 +104,38 @@ void SortTeamColumn(int c, bool byPercentage) {
   if (c < 1 || c > 10) return;
   auto& list = LeagueTables().TeamOrder[static_cast<std::size_t>(c - 1)];
   const auto key = static_cast<std::size_t>(c - 1);
+  // Each team's keys are taken once, not at every comparison.
+  struct TKeyed {
+    std::int32_t Key;
+    std::int32_t TieKey;
+    float Percent;
+    bool Bye;
+    std::int16_t Team;
+  };
+  const auto n = static_cast<std::size_t>(TeamCount());
+  std::vector<TKeyed> keyed(n);
+  for (std::size_t p = 0; p < n; ++p) {
+    const std::int16_t team = list[p + 1];
+    const TStandingRow& row = Row(team);
+    keyed[p] = {row.ColumnKey[key], c == 9 ? row.SeasonSortKey : row.ReportSortKey, row.WinPercent,
+                row.ByeOrDraw != 0, team};
+  }
   // "a before b": the order the exchange sort of the standings produces; stable, so
   // rows still equal keep the order they came in.
-  auto before = [&](std::int16_t a, std::int16_t b) {
-    const TStandingRow& ra = Row(a);
-    const TStandingRow& rb = Row(b);
+  auto before = [&](const TKeyed& a, const TKeyed& b) {
     if (c <= 8) {
-      if (ra.ByeOrDraw) return false;
-      return rb.ByeOrDraw || ra.ColumnKey[key] > rb.ColumnKey[key];
+      if (a.Bye) return false;
+      return b.Bye || a.Key > b.Key;
     }
     if (byPercentage) {
-      if (ra.WinPercent != rb.WinPercent) return ra.WinPercent > rb.WinPercent;
-    } else if (ra.ColumnKey[key] != rb.ColumnKey[key]) {
-      return ra.ColumnKey[key] > rb.ColumnKey[key];
+      if (a.Percent != b.Percent) return a.Percent > b.Percent;
+    } else if (a.Key != b.Key) {
+      return a.Key > b.Key;
     }
-    return c == 9 ? ra.SeasonSortKey > rb.SeasonSortKey : ra.ReportSortKey > rb.ReportSortKey;
+    return a.TieKey > b.TieKey;
   };
-  std::stable_sort(list.begin() + 1, list.begin() + 1 + TeamCount(), before);
+  std::stable_sort(keyed.begin(), keyed.end(), before);
+  for (std::size_t p = 0; p < n; ++p) list[p + 1] = keyed[p].Team;
 }
 
 void RankTeamStandings(bool byPercentage) {

@@ -25,6 +25,8 @@ struct TTeamRow {
   float percent;
   std::uint8_t bye;
   std::int16_t division;
+  std::int32_t reportSortKey = kSameSortKey;  // column 10's tie-break, when not sortKey
+  static constexpr std::int32_t kSameSortKey = -999999;
 };
 
 class TeamRankingTest : public test::PortsTest {
@@ -51,6 +53,7 @@ class TeamRankingTest : public test::PortsTest {
       TStandingRow& r = LeagueTables().Rows[i + 1];
       r.ColumnKey[static_cast<std::size_t>(column - 1)] = rows[i].key;
       r.SeasonSortKey = r.ReportSortKey = rows[i].sortKey;
+      if (rows[i].reportSortKey != TTeamRow::kSameSortKey) r.ReportSortKey = rows[i].reportSortKey;
       r.WinPercent = rows[i].percent;
       r.ByeOrDraw = rows[i].bye;
       r.Division = rows[i].division;
@@ -92,6 +95,19 @@ TEST_F(TeamRankingTest, TieRulesOfTheStandings) {
        {{500, 0, 0, 0, 1}, {700, 10, 0, 0, 1}, {700, 20, 0, 0, 1}, {300, 0, 0, 0, 1}},
        {},
        {3, 2, 1, 4}},
+      // Column 9 breaks ties by the season's sort key, column 10 by the report's.
+      {"season sort key",
+       9,
+       false,
+       {{700, 10, 0, 0, 1, 30}, {700, 20, 0, 0, 1, 10}, {700, 5, 0, 0, 1, 20}},
+       {},
+       {2, 1, 3}},
+      {"report sort key",
+       10,
+       false,
+       {{700, 10, 0, 0, 1, 30}, {700, 20, 0, 0, 1, 10}, {700, 5, 0, 0, 1, 20}},
+       {},
+       {1, 3, 2}},
       // Still equal after the sort key: the previous ranking's order stands.
       {"previous order",
        10,
