@@ -519,7 +519,8 @@ void PostTeamGames(int side, int p) {
   t.Set(team::GameAverage(p, kSeries), std::int16_t{0});
   t.Set(team::GameCode(p, kSeries), ' ');
   const auto gi = [](int g) { return static_cast<std::size_t>(g); };
-  for (int g = 1; g <= Games(); ++g) {
+  const int games = Games();
+  for (int g = 1; g <= games; ++g) {
     char code = b.Get(bowler::GameCode[gi(g)]);
     if (prebowl) {
       code = static_cast<char>(b.Get(carried::Code(g)));
