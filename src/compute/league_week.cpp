@@ -66,7 +66,7 @@ void AddLeagueCounters(const TTeamRec& t, TLeagueCounters& counters) {
   int vacancies = 0;
   for (int p = 1; p <= kRosterSlots; ++p) {
     const TNameIndexEntry* e = NameIndexEntry(t.Get(team::RosterID[p]));
-    if (e && t.Get(team::RosterID[p]) > 0 && UpperCaseText(e->FirstName) == "VACANT") ++vacancies;
+    if (e && t.Get(team::RosterID[p]) > 0 && UpperCaseEquals(e->FirstName, "VACANT")) ++vacancies;
   }
   counters[0] = static_cast<std::int16_t>(counters[0] + vacancies);
 }

@@ -221,7 +221,7 @@ void RankBowlerLists(bool byPercentage) {
   for (int id = 1; id <= last; ++id) {
     if (Entry(id).Excluded) continue;
     const TNameIndexEntry* name = NameIndexEntry(id);
-    if (name && UpperCaseText(name->FirstName) == "VACANT") continue;
+    if (name && UpperCaseEquals(name->FirstName, "VACANT")) continue;
     ReadBowler(1, 1, static_cast<std::int16_t>(id));
     ++listed;
     b.Keys[static_cast<std::size_t>(listed)] = BirthdayKey(SlotBowler(1, 1).Get(bowler::Birthday));
