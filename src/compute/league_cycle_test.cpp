@@ -87,6 +87,25 @@ TEST_F(LeagueCycleTest, AWeekOfScoresGivesTheStandingsWorkedOutByHand) {
   ExpectNoMessages();
 }
 
+// A recompute works out each bowler's week once, in its first pass: the passes after it
+// go by the same rules and take the week as it was worked out, and only the bowlers'
+// weeks are worked out by a read.
+TEST_F(LeagueCycleTest, ARecomputeWorksOutEachBowlersWeekOnce) {
+  CreateFourTeamLeague("ONCE");
+  FillNumberedBowlers(true);
+  TLeagueRules& r = OpenLeague().Rules;
+  r.Set(rules::NeedsRecompute, std::uint8_t{255});
+  RecomputeLeagueIfChanged();
+  for (int again = 1; again <= 2; ++again) {
+    r.Set(rules::NeedsRecompute, std::uint8_t{255});
+    const std::uint64_t before = ReadWeeksWorkedOut();
+    RecomputeLeagueIfChanged();
+    EXPECT_EQ(before + 8, ReadWeeksWorkedOut()) << "recompute " << again << ", 4 teams of 2";
+    EXPECT_EQ(0, r.Get(rules::NeedsRecompute));
+  }
+  ExpectNoMessages();
+}
+
 // The recompute writes back only what it changed: one changed score after a
 // recompute still reaches every record it moves, on disk.
 TEST_F(LeagueCycleTest, OneChangedScoreAfterARecomputeReachesTheDisk) {

@@ -54,21 +54,21 @@ bool IsByeOrDraw(const TTeamRec& t) {
 
 // ----- first pass -----
 
-void AddLeagueCounters(const TTeamRec& t) {
-  TLeagueRules& r = Rules();
+// The league's counters as 16-bit sums, like the rules record holds them.
+using TLeagueCounters = std::array<std::int16_t, 5>;
+
+void AddLeagueCounters(const TTeamRec& t, TLeagueCounters& counters) {
   for (std::size_t i = 1; i <= 4; ++i)
-    r.Set(rules::LeagueCounters[i], static_cast<std::int16_t>(r.Get(rules::LeagueCounters[i]) +
-                                                              t.Get(team::MinimumsLeft[i])));
+    counters[i] = static_cast<std::int16_t>(counters[i] + t.Get(team::MinimumsLeft[i]));
   // The league's open places are its vacancies: the vacancy bowlers on the rosters. The
   // team's own count of open places leaves out every bowler whose class is not entered,
   // so a league of such bowlers would show all its places open.
   int vacancies = 0;
   for (int p = 1; p <= kRosterSlots; ++p) {
     const TNameIndexEntry* e = NameIndexEntry(t.Get(team::RosterID[p]));
-    if (e && t.Get(team::RosterID[p]) > 0 && UpperCaseText(e->FirstName) == "VACANT") ++vacancies;
+    if (e && t.Get(team::RosterID[p]) > 0 && UpperCaseEquals(e->FirstName, "VACANT")) ++vacancies;
   }
-  r.Set(rules::LeagueCounters[0],
-        static_cast<std::int16_t>(r.Get(rules::LeagueCounters[0]) + vacancies));
+  counters[0] = static_cast<std::int16_t>(counters[0] + vacancies);
 }
 
 // Adds the week's place points into each team's week points and totals. False when
@@ -405,12 +405,21 @@ void ComputeLeagueWeek() {
     for (auto& row : *table) row.fill(0);
 
   const int pairs = TeamCount() / 2;
-  for (std::size_t i = 0; i < 5; ++i) r.Set(rules::LeagueCounters[i], std::int16_t{0});
+  // The counters reach the rules record once they are counted: the reads of the pairs
+  // go by the rules record, and nothing they do looks at the counters.
+  TLeagueCounters counters{};
+  auto storeCounters = [&] {
+    for (std::size_t i = 0; i < 5; ++i) r.Set(rules::LeagueCounters[i], counters[i]);
+  };
   for (int p = 1; p <= pairs; ++p) {
-    if (Locked(LoadWeekPair(p, 1))) return;
-    AddLeagueCounters(TeamSides()[1].Team);
-    AddLeagueCounters(TeamSides()[2].Team);
+    if (Locked(LoadWeekPair(p, 1))) {
+      storeCounters();
+      return;
+    }
+    AddLeagueCounters(TeamSides()[1].Team, counters);
+    AddLeagueCounters(TeamSides()[2].Team, counters);
   }
+  storeCounters();
   if (r.Get(rules::OpponentsPerWeek) == 2) {
     const int firstGame = r.Get(rules::GamesPerWeek) == 4 ? 3 : 4;
     for (int p = 1; p <= pairs; ++p)
@@ -451,18 +460,21 @@ void ComputeWeekResults() {
   r.Set(rules::NeedsRecompute, std::uint8_t{0});
   r.Set(rules::ResultsPassMark, std::uint8_t{0});
   r.Set(rules::PairingProblem, std::uint8_t{0});
-  r.Set(rules::ByeTeamNumber, std::uint8_t{0});
+  // The bye team's number, like the counters, reaches the rules record after the teams.
+  std::uint8_t byeTeam = 0;
+  auto storeByeTeam = [&] { r.Set(rules::ByeTeamNumber, byeTeam); };
 
   const bool singles = (r.Get(rules::LeagueFlags2) & 0x01) != 0;
   const int part = r.Get(rules::CurrentSplitPart);
   for (int t = 1; t <= n; ++t) {
     const int read = ReadTeam(1, t);
     if (Locked(read)) {
+      storeByeTeam();
       CloseLeagueFiles();
       return;
     }
     TTeamRec& team = TeamSides()[1].Team;
-    if (IsByeOrDraw(team)) r.Set(rules::ByeTeamNumber, static_cast<std::uint8_t>(t));
+    if (IsByeOrDraw(team)) byeTeam = static_cast<std::uint8_t>(t);
 
     const TStandingRow& row = LeagueTables().Rows[static_cast<std::size_t>(t)];
     team.Set(team::SeasonPlace, row.PlaceByColumn9);
@@ -480,10 +492,12 @@ void ComputeWeekResults() {
       team.Set(team::NextTeamHandicap, std::int16_t{0});
     }
     if (Locked(WriteTeamIfChanged(1))) {
+      storeByeTeam();
       CloseLeagueFiles();
       return;
     }
   }
+  storeByeTeam();
 
   auto& weeks = OpenLeague().Weeks;
   if (nextWeek < 0 || nextWeek >= static_cast<int>(weeks.size())) return;

@@ -14,6 +14,7 @@
 #include "compute/pair_work.h"
 #include "compute/standings_ranking.h"
 #include "foundation/gcc12_false_warnings.h"
+#include "foundation/record_file.h"
 #include "league/files/team_file.h"
 #include "league/lifecycle/open_league.h"
 #include "league/records/part_totals.h"
@@ -408,6 +409,37 @@ TEST_F(LeagueSeasonTest, SeasonWeekByWeek) {
   EXPECT_EQ((std::vector<int>{2700, 3100, 3600, 2000}), PartPoints()) << "season";
   EXPECT_EQ((std::vector<int>{3, 2, 1, 4}), Standing()) << "season";
   EXPECT_EQ(0, OpenLeague().Rules.bytes[3350]) << "no pairing problem in the last week";
+}
+
+// A pass run again over the records it has just worked on takes every bowler's week as
+// worked out before: what the passes count for the league (its openings, the bye team)
+// reaches the rules record only once it is counted, so the rules the reads go by stay
+// as they were and the weeks kept under them still hold.
+TEST_F(LeagueSeasonTest, APassRunAgainWorksOutNoBowlerWeekAgain) {
+  TBowlerRec vacancy;
+  ASSERT_EQ(0, read_any_bowler(rosters[0][0], vacancy));
+  vacancy.Set(bowler::FirstName, std::string("Vacant"));
+  ASSERT_EQ(0, WriteAnyBowler(rosters[0][0], vacancy));
+  ASSERT_EQ(0, ReadTeam(1, 4));
+  TeamSides()[1].Team.Set(team::Kind, 'B');
+  ASSERT_EQ(0, WriteTeam(1));
+  EnterScores({{150, 160, 170}, {150, 150, 182}, {140, 170, 160}, {160, 140, 150}});
+  struct Case {
+    const char* name;
+    void (*pass)();
+  };
+  const Case cases[] = {{"league week", &ComputeLeagueWeek}, {"week results", &ComputeWeekResults}};
+  for (const Case& c : cases) {
+    TRecordReadCache once;
+    // The first recompute sets what the week has not had yet; the second finds it set.
+    Recompute();
+    Recompute();
+    const std::uint64_t before = ReadWeeksWorkedOut();
+    c.pass();
+    EXPECT_EQ(before, ReadWeeksWorkedOut()) << c.name;
+    EXPECT_EQ(1, OpenLeague().Rules.Get(rules::LeagueCounters[0])) << c.name << ": the opening";
+    EXPECT_EQ(4, OpenLeague().Rules.Get(rules::ByeTeamNumber)) << c.name;
+  }
 }
 
 TEST_F(LeagueSeasonTest, ByeTeamGetsNoPointsAndStaysLast) {

@@ -1,6 +1,7 @@
 #include "compute/standings_ranking.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <utility>
@@ -60,6 +61,31 @@ std::int32_t FirstKeyAtLeast(std::int16_t key) {
   return -1;
 }
 
+// Orders ids[0..count) by their bowlers' 16-bit key of column c, highest first, equal
+// keys in the order they came in: two counting passes, over the low and then the high
+// byte of the key turned round (highest key first), each keeping equal bytes in order.
+void SortByWholeKey(std::int16_t* ids, int count, int c) {
+  struct TKeyed {
+    std::uint16_t Down;
+    std::int16_t ID;
+  };
+  std::array<TKeyed, kMaxBowlerID> first{};
+  std::array<TKeyed, kMaxBowlerID> second{};
+  const auto n = static_cast<std::size_t>(std::clamp(count, 0, kMaxBowlerID));
+  for (std::size_t i = 0; i < n; ++i)
+    first[i] = {static_cast<std::uint16_t>(32767 - Entry(ids[i]).Key(c)), ids[i]};
+  auto pass = [n](const std::array<TKeyed, kMaxBowlerID>& from,
+                  std::array<TKeyed, kMaxBowlerID>& to, int shift) {
+    std::array<std::size_t, 257> start{};
+    for (std::size_t i = 0; i < n; ++i) ++start[((from[i].Down >> shift) & 0xFFu) + 1];
+    for (std::size_t d = 1; d < start.size(); ++d) start[d] += start[d - 1];
+    for (std::size_t i = 0; i < n; ++i) to[start[(from[i].Down >> shift) & 0xFFu]++] = from[i];
+  };
+  pass(first, second, 0);
+  pass(second, first, 8);
+  for (std::size_t i = 0; i < n; ++i) ids[i] = first[i].ID;
+}
+
 }  // namespace
 
 TRankingTables& RankingTables() {
@@ -78,23 +104,38 @@ void SortTeamColumn(int c, bool byPercentage) {
   if (c < 1 || c > 10) return;
   auto& list = LeagueTables().TeamOrder[static_cast<std::size_t>(c - 1)];
   const auto key = static_cast<std::size_t>(c - 1);
+  // Each team's keys are taken once, not at every comparison.
+  struct TKeyed {
+    std::int32_t Key;
+    std::int32_t TieKey;
+    float Percent;
+    bool Bye;
+    std::int16_t Team;
+  };
+  const auto n = static_cast<std::size_t>(TeamCount());
+  std::vector<TKeyed> keyed(n);
+  for (std::size_t p = 0; p < n; ++p) {
+    const std::int16_t team = list[p + 1];
+    const TStandingRow& row = Row(team);
+    keyed[p] = {row.ColumnKey[key], c == 9 ? row.SeasonSortKey : row.ReportSortKey, row.WinPercent,
+                row.ByeOrDraw != 0, team};
+  }
   // "a before b": the order the exchange sort of the standings produces; stable, so
   // rows still equal keep the order they came in.
-  auto before = [&](std::int16_t a, std::int16_t b) {
-    const TStandingRow& ra = Row(a);
-    const TStandingRow& rb = Row(b);
+  auto before = [&](const TKeyed& a, const TKeyed& b) {
     if (c <= 8) {
-      if (ra.ByeOrDraw) return false;
-      return rb.ByeOrDraw || ra.ColumnKey[key] > rb.ColumnKey[key];
+      if (a.Bye) return false;
+      return b.Bye || a.Key > b.Key;
     }
     if (byPercentage) {
-      if (ra.WinPercent != rb.WinPercent) return ra.WinPercent > rb.WinPercent;
-    } else if (ra.ColumnKey[key] != rb.ColumnKey[key]) {
-      return ra.ColumnKey[key] > rb.ColumnKey[key];
+      if (a.Percent != b.Percent) return a.Percent > b.Percent;
+    } else if (a.Key != b.Key) {
+      return a.Key > b.Key;
     }
-    return c == 9 ? ra.SeasonSortKey > rb.SeasonSortKey : ra.ReportSortKey > rb.ReportSortKey;
+    return a.TieKey > b.TieKey;
   };
-  std::stable_sort(list.begin() + 1, list.begin() + 1 + TeamCount(), before);
+  std::stable_sort(keyed.begin(), keyed.end(), before);
+  for (std::size_t p = 0; p < n; ++p) list[p + 1] = keyed[p].Team;
 }
 
 void RankTeamStandings(bool byPercentage) {
@@ -142,6 +183,10 @@ void SortBowlerColumn(int c, bool byPercentage) {
   TBowlerOrderLists& lists = LeagueTables().BowlerOrder;
   auto& list = lists.Lists[static_cast<std::size_t>(c - 1)];
   const int count = std::clamp<int>(lists.Count, 0, kMaxBowlerID);
+  if (c != 15 && !(c == 9 && byPercentage)) {
+    SortByWholeKey(list.data() + 1, count, c);
+    return;
+  }
   // Each bowler's key is taken once, not at every comparison; a double holds every one
   // of them exactly, so the order is the keys' own.
   std::vector<std::pair<double, std::int16_t>> keyed(static_cast<std::size_t>(count));
@@ -176,7 +221,7 @@ void RankBowlerLists(bool byPercentage) {
   for (int id = 1; id <= last; ++id) {
     if (Entry(id).Excluded) continue;
     const TNameIndexEntry* name = NameIndexEntry(id);
-    if (name && UpperCaseText(name->FirstName) == "VACANT") continue;
+    if (name && UpperCaseEquals(name->FirstName, "VACANT")) continue;
     ReadBowler(1, 1, static_cast<std::int16_t>(id));
     ++listed;
     b.Keys[static_cast<std::size_t>(listed)] = BirthdayKey(SlotBowler(1, 1).Get(bowler::Birthday));

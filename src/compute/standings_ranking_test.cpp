@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ struct TTeamRow {
   float percent;
   std::uint8_t bye;
   std::int16_t division;
+  std::int32_t reportSortKey = kSameSortKey;  // column 10's tie-break, when not sortKey
+  static constexpr std::int32_t kSameSortKey = -999999;
 };
 
 class TeamRankingTest : public test::PortsTest {
@@ -50,6 +53,7 @@ class TeamRankingTest : public test::PortsTest {
       TStandingRow& r = LeagueTables().Rows[i + 1];
       r.ColumnKey[static_cast<std::size_t>(column - 1)] = rows[i].key;
       r.SeasonSortKey = r.ReportSortKey = rows[i].sortKey;
+      if (rows[i].reportSortKey != TTeamRow::kSameSortKey) r.ReportSortKey = rows[i].reportSortKey;
       r.WinPercent = rows[i].percent;
       r.ByeOrDraw = rows[i].bye;
       r.Division = rows[i].division;
@@ -91,6 +95,19 @@ TEST_F(TeamRankingTest, TieRulesOfTheStandings) {
        {{500, 0, 0, 0, 1}, {700, 10, 0, 0, 1}, {700, 20, 0, 0, 1}, {300, 0, 0, 0, 1}},
        {},
        {3, 2, 1, 4}},
+      // Column 9 breaks ties by the season's sort key, column 10 by the report's.
+      {"season sort key",
+       9,
+       false,
+       {{700, 10, 0, 0, 1, 30}, {700, 20, 0, 0, 1, 10}, {700, 5, 0, 0, 1, 20}},
+       {},
+       {2, 1, 3}},
+      {"report sort key",
+       10,
+       false,
+       {{700, 10, 0, 0, 1, 30}, {700, 20, 0, 0, 1, 10}, {700, 5, 0, 0, 1, 20}},
+       {},
+       {1, 3, 2}},
       // Still equal after the sort key: the previous ranking's order stands.
       {"previous order",
        10,
@@ -146,6 +163,62 @@ TEST_F(TeamRankingTest, OneTeamIsFirstInBothColumns) {
   RankTeamStandings(false);
   EXPECT_EQ(std::vector<int>{1}, Places(9));
   EXPECT_EQ(std::vector<int>{1}, Places(10));
+}
+
+// Every bowler column comes out as a stable sort of the listed order by the column's
+// key, highest first: ties keep the order the list came in, the 16-bit keys' extremes
+// and both signs sort by value.
+TEST(BowlerColumnSortTest, ColumnsAreStableByTheirKeyHighestFirst) {
+  struct Case {
+    const char* name;
+    int count;
+    std::vector<std::int16_t> keys;  // taken in turn, bowler by bowler
+  };
+  const Case cases[] = {
+      {"ties everywhere", 900, {0, 1, 0, 2, 1, 0}},
+      {"extremes and signs", 300, {-32768, 32767, -1, 0, 1, 255, 256, -256, -257, 32767, -32768}},
+      {"bytes that differ only high or low",
+       600,
+       {0x0100, 0x0001, 0x0101, 0x00FF, 0x01FF, -0x0100}},
+      {"one bowler", 1, {7}},
+      {"the most bowlers", kMaxBowlerID, {300, 299, 300, -5, 0, 1000, 299}},
+  };
+  for (const Case& c : cases) {
+    for (const bool byPercentage : {false, true}) {
+      LeagueTables() = TLeagueTables{};
+      TLeagueTables& t = LeagueTables();
+      std::size_t k = 0;
+      for (int id = 1; id <= c.count; ++id) {
+        TBowlerSummary& e = t.Summary[static_cast<std::size_t>(id)];
+        for (int col = 1; col <= 14; ++col) e.Key(col) = c.keys[k++ % c.keys.size()];
+        e.Average = static_cast<float>(c.keys[k++ % c.keys.size()]) / 7.0f;
+        e.PointsPercent = static_cast<double>(c.keys[k++ % c.keys.size()]) / 3.0;
+      }
+      // A listed order that is not the IDs' own: odd IDs, then even IDs from the top.
+      std::vector<std::int16_t> listed;
+      for (int id = 1; id <= c.count; id += 2) listed.push_back(static_cast<std::int16_t>(id));
+      for (int id = c.count - (c.count % 2); id >= 2; id -= 2)
+        listed.push_back(static_cast<std::int16_t>(id));
+      t.BowlerOrder.Count = static_cast<std::int16_t>(c.count);
+      for (int col = 1; col <= 15; ++col) {
+        auto& list = t.BowlerOrder.Lists[static_cast<std::size_t>(col - 1)];
+        std::copy(listed.begin(), listed.end(), list.begin() + 1);
+        SortBowlerColumn(col, byPercentage);
+        auto key = [&](std::int16_t id) {
+          const TBowlerSummary& e = t.Summary[static_cast<std::size_t>(id)];
+          return col == 15                  ? static_cast<double>(e.Average)
+                 : col == 9 && byPercentage ? e.PointsPercent
+                                            : static_cast<double>(e.Key(col));
+        };
+        std::vector<std::int16_t> expected = listed;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](std::int16_t a, std::int16_t b) { return key(a) > key(b); });
+        const std::vector<std::int16_t> got(list.begin() + 1, list.begin() + 1 + c.count);
+        EXPECT_EQ(expected, got) << c.name << ", column " << col << (byPercentage ? ", %" : "");
+      }
+    }
+  }
+  LeagueTables() = TLeagueTables{};
 }
 
 // Birthdays need the bowlers' records: a league folder with a few bowlers.

@@ -140,33 +140,46 @@ bool ApplyForced(TTeamRec& t, TTeamRec& o, int index, int forcedIndex) {
   }
 }
 
-// Counts the line-up of game g into the team's totals of that game.
+// Counts the line-up of game g into the team's totals of that game. The sums are kept
+// in ints and stored once: stored as 16 bits, they wrap just as adding to the record
+// game by game would.
 void TotalGame(TTeamRec& t, int g) {
   const TLeagueRules& r = Rules();
-  for (std::size_t i = 0; i < kTotals.size() - 1; ++i)
-    if (i != 5) t.Set(kTotals[i][g], std::int16_t{0});
-  t.Set(team::GameFlags[g], std::uint8_t{0});
   const bool vacancyBowled = r.Get(rules::VacancyCount) >= r.Get(rules::CurrentWeek);
+  int averages = 0, handicaps = 0, bowledPins = 0, substitutePins = 0, scratch = 0;
+  int regulars = 0, substitutes = 0, others = 0;
+  bool anyNotPrebowl = false;
   for (int p = 1; p <= kRosterSlots; ++p) {
     const char code = t.Get(team::GameCode(p, g));
     if (t.Get(team::RosterID[p]) <= 0 || IsBlankCode(code) || code == 'P' || code == 'X') continue;
-    if (t.Get(team::PrebowlEntry[p]) == 0) t.Set(team::AnyNotPrebowl, std::uint8_t{1});
+    if (t.Get(team::PrebowlEntry[p]) == 0) anyNotPrebowl = true;
     const std::int16_t score = t.Get(team::GameScore(p, g));
-    Add(t, kA2[g], t.Get(team::GameHandicap(p, g)));
-    Add(t, kA5[g], score);
-    Add(t, kA1[g], t.Get(team::GameAverage(p, g)));
+    handicaps += t.Get(team::GameHandicap(p, g));
+    scratch += score;
+    averages += t.Get(team::GameAverage(p, g));
     const char letter = t.Get(team::RosterLetter[p]);
     const bool regular = IsBlankCode(letter);
     const bool vacancy = code == 'V' || code == 'Y';
     if (code == 'S' || code == 'I' || code == 'K' || (vacancy && vacancyBowled)) {
-      Add(t, kA3[g], score);
-      Add(t, regular ? kA8[g] : kA10[g], 1);
+      bowledPins += score;
+      ++(regular ? regulars : others);
     } else if (code == 'A' || code == 'D' || vacancy) {
-      Add(t, kA4[g], score);
-      Add(t, kA9[g], 1);
+      substitutePins += score;
+      ++substitutes;
     }
   }
-  t.Set(kA11[g], I16(t.Get(kA8[g]) + t.Get(kA9[g]) + t.Get(kA10[g])));
+  if (anyNotPrebowl) t.Set(team::AnyNotPrebowl, std::uint8_t{1});
+  t.Set(kA1[g], I16(averages));
+  t.Set(kA2[g], I16(handicaps));
+  t.Set(kA3[g], I16(bowledPins));
+  t.Set(kA4[g], I16(substitutePins));
+  t.Set(kA5[g], I16(scratch));
+  t.Set(kA7[g], std::int16_t{0});
+  t.Set(kA8[g], I16(regulars));
+  t.Set(kA9[g], I16(substitutes));
+  t.Set(kA10[g], I16(others));
+  t.Set(team::GameFlags[g], std::uint8_t{0});
+  t.Set(kA11[g], I16(I16(regulars) + I16(substitutes) + I16(others)));
 }
 
 void CheckLegal(TTeamRec& t, int g) {
@@ -506,7 +519,8 @@ void PostTeamGames(int side, int p) {
   t.Set(team::GameAverage(p, kSeries), std::int16_t{0});
   t.Set(team::GameCode(p, kSeries), ' ');
   const auto gi = [](int g) { return static_cast<std::size_t>(g); };
-  for (int g = 1; g <= Games(); ++g) {
+  const int games = Games();
+  for (int g = 1; g <= games; ++g) {
     char code = b.Get(bowler::GameCode[gi(g)]);
     if (prebowl) {
       code = static_cast<char>(b.Get(carried::Code(g)));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -277,6 +278,56 @@ TEST_F(TeamMatchTest, TwoOpponentsDecideABlockSeriesEach) {
   ExpectPoints({50 + 100, 100 + 50 + 200 + 100, 0}, 2, "two opponents");
   EXPECT_EQ(3, WeekField(1, teamblock::SeriesWon));
   EXPECT_EQ(1, WeekField(1, teamblock::SeriesLost));
+}
+
+// A game's totals count each line-up position by its code and letter: bowled pins and
+// regulars or others for S, I, K (and a vacancy the league counts as bowled), substitute
+// pins for A, D and V/Y, nothing for P, X or a blank code. The sums are 16 bits and wrap.
+TEST_F(TeamMatchTest, GameTotalsCountEachPositionByItsCode) {
+  const TMatchTeam everyCode{5,
+                             ' ',
+                             {{51, ' ', 160, 36, {180, 180, 180}},
+                              {52, ' ', 150, 45, {170, 170, 170}},
+                              {53, 'S', 140, 54, {150, 150, 150}, "III"},
+                              {54, ' ', 150, 45, {140, 140, 140}, "AAA"},
+                              {55, ' ', 100, 90, {100, 100, 100}, "VVV"},
+                              {56, 'S', 120, 72, {120, 120, 120}, "KKK"},
+                              {57, ' ', 150, 45, {200, 200, 200}, "PPP"},
+                              {58, ' ', 150, 45, {300, 300, 300}, "XXX"},
+                              {59, ' ', 150, 45, {250, 250, 250}, "   "},
+                              {60, ' ', 130, 63, {130, 130, 130}, "DDD"}}};
+  const TMatchTeam bigScores{5,
+                             ' ',
+                             {{51, ' ', 150, 45, {20000, 20000, 20000}},
+                              {52, ' ', 150, 45, {20000, 20000, 20000}},
+                              {53, ' ', 150, 30000, {20000, 20000, 20000}},
+                              {54, ' ', 150, 30000, {20000, 20000, 20000}}}};
+  struct Case {
+    const char* name;
+    const TMatchTeam* team;
+    int vacancyCount;
+    // Game 1: handicaps, bowled, substitute and scratch pins, regulars, substitutes,
+    // others and counted positions.
+    std::array<int, 8> totals;
+  };
+  const Case cases[] = {
+      {"every code", &everyCode, 0, {405, 620, 370, 990, 2, 3, 2, 7}},
+      {"vacancy counted as bowled", &everyCode, 9, {405, 720, 270, 990, 3, 2, 2, 7}},
+      {"sums past 16 bits", &bigScores, 0, {-5446, 14464, 0, 14464, 4, 0, 0, 4}},
+  };
+  for (const Case& c : cases) {
+    Fresh();
+    SetRule(rules::VacancyCount, c.vacancyCount);
+    ComputePair(*c.team, kTeam2);
+    const TTeamRec& t = Team(1);
+    const std::array<int, 8> got = {
+        t.Get(team::HandicapSum[1]),    t.Get(team::BowledPins[1]),
+        t.Get(team::SubstitutePins[1]), t.Get(team::ScratchScore[1]),
+        t.Get(team::RegularsBowled[1]), t.Get(team::SubstitutesCounted[1]),
+        t.Get(team::OthersBowled[1]),   t.Get(team::CountedPositions[1])};
+    EXPECT_EQ(c.totals, got) << c.name;
+    EXPECT_EQ(1, t.Get(team::AnyNotPrebowl)) << c.name;
+  }
 }
 
 TEST_F(TeamMatchTest, PostingCopiesTheBowlersWeek) {

@@ -81,7 +81,13 @@ T LoadLittle(const std::uint8_t* p) {
       std::conditional_t<sizeof(T) == 2, std::uint16_t,
                          std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
   U u = 0;
-  for (std::size_t i = 0; i < sizeof(T); ++i) u |= static_cast<U>(static_cast<U>(p[i]) << (8 * i));
+  if constexpr (std::endian::native == std::endian::little) {
+    // The stored order is the host's: one unaligned load.
+    std::memcpy(&u, p, sizeof(U));
+  } else {
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+      u |= static_cast<U>(static_cast<U>(p[i]) << (8 * i));
+  }
   return std::bit_cast<T>(u);
 }
 
@@ -92,7 +98,11 @@ void StoreLittle(std::uint8_t* p, T v) {
       std::conditional_t<sizeof(T) == 2, std::uint16_t,
                          std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
   U u = std::bit_cast<U>(v);
-  for (std::size_t i = 0; i < sizeof(T); ++i) p[i] = static_cast<std::uint8_t>(u >> (8 * i));
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(p, &u, sizeof(U));
+  } else {
+    for (std::size_t i = 0; i < sizeof(T); ++i) p[i] = static_cast<std::uint8_t>(u >> (8 * i));
+  }
 }
 
 [[noreturn]] inline void OutOfRecord() {

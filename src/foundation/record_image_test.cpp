@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace nrx {
 namespace {
 
@@ -24,6 +26,27 @@ TEST(RecordImage, ScalarsAreLittleEndianAtTheirOffsets) {
   r.Set(kGames[1], std::int16_t{300});
   EXPECT_EQ(300 & 0xFF, r.bytes[14]);
   EXPECT_EQ(300 >> 8, r.bytes[15]);
+}
+
+// Every width at an odd offset: the bytes stored lowest first, and read back the same.
+TEST(RecordImage, EveryScalarWidthIsLittleEndianAtAnOddOffset) {
+  struct Wide : RecordImage<24> {};
+  Wide r;
+  r.Set(At<std::uint8_t>{1}, std::uint8_t{0xA5});
+  r.Set(At<std::int16_t>{3}, std::int16_t{-32767});
+  r.Set(At<std::int32_t>{5}, std::int32_t{-2});
+  r.Set(At<float>{9}, 1.5f);
+  r.Set(At<double>{13}, -2.0);
+  const std::vector<int> expected = {0,    0xA5, 0, 0x01, 0x80, 0xFE, 0xFF, 0xFF,
+                                     0xFF, 0x00, 0, 0xC0, 0x3F, 0,    0,    0,
+                                     0,    0,    0, 0,    0xC0, 0,    0,    0};
+  EXPECT_EQ(expected, std::vector<int>(r.bytes.begin(), r.bytes.end()));
+  EXPECT_EQ(0xA5, r.Get(At<std::uint8_t>{1}));
+  EXPECT_EQ(-32767, r.Get(At<std::int16_t>{3}));
+  EXPECT_EQ(-2, r.Get(At<std::int32_t>{5}));
+  EXPECT_EQ(1.5f, r.Get(At<float>{9}));
+  EXPECT_EQ(-2.0, r.Get(At<double>{13}));
+  EXPECT_EQ(-2, GetStored<Wide>(r.data(), At<std::int32_t>{5}));
 }
 
 TEST(RecordImage, TextIsCutToCapacityAndKeepsTheBytesPastItsLength) {

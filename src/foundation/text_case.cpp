@@ -1,5 +1,6 @@
 #include "foundation/text_case.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace nrx {
@@ -33,6 +34,13 @@ std::string UpperCaseText(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = UpperCaseChar(c);
   return out;
+}
+
+bool UpperCaseEquals(std::string_view text, std::string_view upper) {
+  if (text.size() != upper.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (UpperCaseChar(text[i]) != upper[i]) return false;
+  return true;
 }
 
 std::string LowerCaseText(std::string_view text) {

@@ -11,5 +11,7 @@ char UpperCaseChar(char c);
 char LowerCaseChar(char c);
 std::string UpperCaseText(std::string_view text);
 std::string LowerCaseText(std::string_view text);
+// UpperCaseText(text) == upper, without making the upper-cased copy.
+bool UpperCaseEquals(std::string_view text, std::string_view upper);
 
 }  // namespace nrx

@@ -26,5 +26,18 @@ TEST(TextCaseTest, Windows1252LettersChangeCase) {
   }
 }
 
+// Comparing with an upper-case word gives what comparing the upper-cased copy gives.
+TEST(TextCaseTest, UpperCaseEqualsIsTheUpperCasedCopyCompared) {
+  const char* const texts[] = {"vacant", "Vacant", "VACANT",    "vacan",     "vacants", "",
+                               "vAcAnT", "v4cant", "\xE9t\xE9", "\xC9T\xC9", "\xFF",    "\xDF"};
+  const char* const words[] = {"VACANT", "", "\xC9T\xC9", "\x9F", "\xDF", "VACANTS"};
+  for (const char* text : texts)
+    for (const char* word : words)
+      EXPECT_EQ(UpperCaseText(text) == word, UpperCaseEquals(text, word)) << text << " / " << word;
+  EXPECT_TRUE(UpperCaseEquals("vacant", "VACANT"));
+  EXPECT_FALSE(UpperCaseEquals("vacant", "vacant")) << "the word is upper-case";
+  EXPECT_FALSE(UpperCaseEquals("vacan", "VACANT"));
+}
+
 }  // namespace
 }  // namespace nrx

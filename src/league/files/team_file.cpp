@@ -466,7 +466,7 @@ bool CountTeamOpenings(TTeamRec& t) {
     const TNameIndexEntry* e = id > 0 ? NameIndexEntry(id) : nullptr;
     if (!e) continue;
     const std::size_t c = e->SexClass;
-    if (c == 0 || c > 4 || UpperCaseText(e->FirstName) == "VACANT") continue;
+    if (c == 0 || c > 4 || UpperCaseEquals(e->FirstName, "VACANT")) continue;
     t.Set(team::CountedBowlers, static_cast<std::uint8_t>(t.Get(team::CountedBowlers) + 1));
     if (t.Get(team::MinimumsLeft[c]) > 0) {
       lower(team::MinimumsLeft[c]);

@@ -516,6 +516,11 @@ void RecomputeLeagueIfChanged() {
     RecFileReadAhead(OpenLeague().Files.Teams, 0, kOutOfRangeTeamRecord + 1);
     WeekComputationPort().ClearStandingsRows();
     r.Set(rules::RecomputedByProgram, std::uint8_t{1});
+    // The week results clear the recompute flag before anything else, and no pass looks
+    // at it. Cleared before the first pass, the rules stay as they are from it on, so
+    // the bowler weeks it works out serve the passes after it. A fault undoes the change,
+    // the flag with it.
+    r.Set(rules::NeedsRecompute, std::uint8_t{0});
     const int week = r.Get(rules::CurrentWeek);
     TWeekComputationPort& c = WeekComputationPort();
     c.LoadPrebowlList(week, true);

@@ -472,6 +472,26 @@ TEST_F(LeagueOpenTest, RecomputeRunsThePassesOnlyForAnOpenChangedLeague) {
   EXPECT_EQ(std::vector<std::string>{}, calls) << "nothing changed";
 }
 
+// A fault in a pass before the week results leaves the league needing its recompute: the
+// change the recompute makes is undone, its cleared flag with it.
+TEST_F(LeagueOpenTest, AFaultBeforeTheWeekResultsLeavesTheRecomputeNeeded) {
+  CreateLeague("MONDAY", 4);
+  ASSERT_EQ(0, Open_League(folder.Path(), "MONDAY", false, true));
+  const char* const failing[] = {"week", "teams"};
+  for (const char* pass : failing) {
+    const std::string name = pass;
+    events.OnComputeLeagueWeek = [&] {
+      if (name == "week") throw std::runtime_error("a fault");
+    };
+    events.OnRankTeamStandings = [&](bool) {
+      if (name == "teams") throw std::runtime_error("a fault");
+    };
+    OpenLeague().Rules.Set(rules::NeedsRecompute, std::uint8_t{7});
+    EXPECT_THROW(RecomputeLeagueIfChanged(), std::runtime_error) << pass;
+    EXPECT_EQ(7, OpenLeague().Rules.Get(rules::NeedsRecompute)) << pass;
+  }
+}
+
 TEST_F(LeagueOpenTest, ClearingOutLeavesNoLeague) {
   CreateLeague("MONDAY", 4);
   ASSERT_EQ(0, Open_League(folder.Path(), "MONDAY", false, true));
