@@ -87,10 +87,10 @@ TEST_F(LeagueCycleTest, AWeekOfScoresGivesTheStandingsWorkedOutByHand) {
   ExpectNoMessages();
 }
 
-// A recompute works out each bowler's week once, in its first pass: the passes after it
-// go by the same rules and take the week as it was worked out, and only the bowlers'
-// weeks are worked out by a read.
-TEST_F(LeagueCycleTest, ARecomputeWorksOutEachBowlersWeekOnce) {
+// A recompute after one that changed nothing works out no bowler's week: every pass takes
+// the week worked out before from the same record under the same rules (the passes'
+// own marks and counts aside).
+TEST_F(LeagueCycleTest, ARecomputeOfUnchangedRecordsWorksOutNoWeekAgain) {
   CreateFourTeamLeague("ONCE");
   FillNumberedBowlers(true);
   TLeagueRules& r = OpenLeague().Rules;
@@ -100,7 +100,8 @@ TEST_F(LeagueCycleTest, ARecomputeWorksOutEachBowlersWeekOnce) {
     r.Set(rules::NeedsRecompute, std::uint8_t{255});
     const std::uint64_t before = ReadWeeksWorkedOut();
     RecomputeLeagueIfChanged();
-    EXPECT_EQ(before + 8, ReadWeeksWorkedOut()) << "recompute " << again << ", 4 teams of 2";
+    EXPECT_EQ(before, ReadWeeksWorkedOut())
+        << "recompute " << again << ": every record as the last one left it";
     EXPECT_EQ(0, r.Get(rules::NeedsRecompute));
   }
   ExpectNoMessages();

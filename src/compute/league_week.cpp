@@ -192,6 +192,9 @@ void StoreNextLineup(TTeamRec& t, const TNextLineup& l) {
 }
 
 void PrepareNextLineup(TTeamRec& t, bool scoresEntered) {
+  // The averages are read one bowler after another, with nothing between that changes
+  // a rule.
+  TBowlerReadRun run;
   TNextLineup l;
   l.Letters.fill(' ');
   if (scoresEntered) {

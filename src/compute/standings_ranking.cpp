@@ -218,6 +218,8 @@ void RankBowlerLists(bool byPercentage) {
 
   TBirthdayList& b = RankingTables().BirthdayList;
   int listed = 0;
+  // Nothing between the reads changes a rule.
+  TBowlerReadRun run;
   for (int id = 1; id <= last; ++id) {
     if (Entry(id).Excluded) continue;
     const TNameIndexEntry* name = NameIndexEntry(id);
