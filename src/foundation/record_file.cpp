@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -26,8 +29,47 @@ TRecordReadCache* g_readCache = nullptr;
 std::uint64_t g_lastKeptVersion = 0;
 
 // Keeps the bytes at `at` as the record's, under a new version.
+// The buffers of the records the caches that are gone kept, for the next cache: a
+// recompute keeps every team and bowler record, and making their buffers again each time
+// was a good part of its reading. At most as many bytes as a league's largest files.
+struct TSparedBuffers {
+  static constexpr std::size_t kMostBytes = std::size_t{16} << 20;
+  // By their capacity: the files' records are of a few sizes.
+  std::map<std::size_t, std::vector<std::vector<std::uint8_t>>> Buffers;
+  std::size_t Bytes = 0;
+};
+
+TSparedBuffers& Spared() {
+  static TSparedBuffers spared;
+  return spared;
+}
+
+void SpareBuffer(std::vector<std::uint8_t>& buffer) {
+  TSparedBuffers& s = Spared();
+  if (buffer.capacity() == 0 || s.Bytes + buffer.capacity() > TSparedBuffers::kMostBytes) return;
+  s.Bytes += buffer.capacity();
+  s.Buffers[buffer.capacity()].push_back(std::move(buffer));
+  buffer = {};
+}
+
+// The record's buffer made `size` bytes, a spared one when its own is too small; what it
+// holds is to be written over.
+std::uint8_t* RecordBuffer(TKeptRecord& record, std::size_t size) {
+  TSparedBuffers& s = Spared();
+  if (record.Bytes.capacity() < size)
+    if (const auto fits = s.Buffers.lower_bound(size);
+        fits != s.Buffers.end() && fits->first <= 2 * size) {
+      s.Bytes -= fits->first;
+      record.Bytes = std::move(fits->second.back());
+      fits->second.pop_back();
+      if (fits->second.empty()) s.Buffers.erase(fits);
+    }
+  record.Bytes.resize(size);
+  return record.Bytes.data();
+}
+
 void KeepBytesOf(TKeptRecord& record, const std::uint8_t* at, std::size_t size) {
-  record.Bytes.assign(at, at + size);
+  std::memcpy(RecordBuffer(record, size), at, size);
   record.Version = ++g_lastKeptVersion;
 }
 
@@ -365,31 +407,44 @@ void RecFileReadAhead(TRecordFile& file, std::int32_t recNo, std::int32_t count)
   if (kept == nullptr || recNo < 0 || count <= 0 || file.RecSize == 0) return;
   if (!file.IsOpen && OpenHandle(file, file.SharedReadOnly == 1, OpenMode::kExisting) != 0)
     return;  // the reads that follow report it
-  // A block at a time, so that the bytes are still near when they are kept.
+  // A block at a time, each record read straight into its kept bytes (one read a block);
+  // a record kept already, maybe newer, is read into a scratch buffer and left as it is.
   constexpr std::int32_t kBlock = 32;
-  std::vector<std::uint8_t> block;
+  const std::size_t size = file.RecSize;
+  std::vector<std::uint8_t> scratch(size);
   for (std::int32_t from = recNo; from < recNo + count; from += kBlock) {
     const std::int32_t n = std::min(kBlock, recNo + count - from);
-    const long long offset = RecordOffset(file, from);
-    block.resize(static_cast<std::size_t>(n) * file.RecSize);
-    std::size_t got = 0;
-    while (got < block.size()) {
-      const ssize_t r = ::pread(file.Handle, block.data() + got, block.size() - got,
-                                static_cast<off_t>(offset + static_cast<long long>(got)));
-      if (r < 0 && errno == EINTR) continue;
-      if (r <= 0) break;
-      got += static_cast<std::size_t>(r);
-    }
-    const std::int32_t whole = static_cast<std::int32_t>(got / file.RecSize);
-    for (std::int32_t k = 0; k < whole; ++k) {
+    kept->Entry(from + n - 1);  // every entry of the block made before any is held
+    std::array<iovec, kBlock> parts{};
+    std::array<TKeptRecord*, kBlock> fresh{};
+    for (std::int32_t k = 0; k < n; ++k) {
       TKeptRecord& record = kept->Entry(from + k);
-      if (record.Bytes.size() == file.RecSize) continue;  // kept already, maybe newer
-      const std::uint8_t* at = block.data() + static_cast<std::size_t>(k) * file.RecSize;
-      KeepBytesOf(record, at, file.RecSize);
-      GuardReadHeld(file.Path, RecordOffset(file, from + k), record.Bytes.data(),
-                    record.Bytes.size());
+      const auto at = static_cast<std::size_t>(k);
+      if (record.Bytes.size() == size) {
+        parts[at] = {scratch.data(), size};
+        continue;
+      }
+      fresh[at] = &record;
+      parts[at] = {RecordBuffer(record, size), size};
     }
-    if (whole < n) return;  // the end of the file, or a read that failed
+    ssize_t got = 0;
+    do {
+      got = ::preadv(file.Handle, parts.data(), n, static_cast<off_t>(RecordOffset(file, from)));
+    } while (got < 0 && errno == EINTR);
+    // Only whole records are kept; a short read is the end of the file, or a failure.
+    const std::int32_t whole =
+        got > 0 ? static_cast<std::int32_t>(static_cast<std::size_t>(got) / size) : 0;
+    for (std::int32_t k = 0; k < n; ++k) {
+      TKeptRecord* record = fresh[static_cast<std::size_t>(k)];
+      if (record == nullptr) continue;
+      if (k >= whole) {
+        record->Bytes.clear();  // not read: nothing kept
+        continue;
+      }
+      record->Version = ++g_lastKeptVersion;
+      GuardReadHeld(file.Path, RecordOffset(file, from + k), record->Bytes.data(), size);
+    }
+    if (whole < n) return;
   }
 }
 
@@ -560,7 +615,13 @@ TRecordReadCache::TRecordReadCache() {
   if (g_readCache == nullptr) g_readCache = this;
 }
 
+void TKeptRecords::SpareBuffers() {
+  for (TKeptRecord& record : inPlace_) SpareBuffer(record.Bytes);
+  for (auto& [recNo, record] : beyond_) SpareBuffer(record.Bytes);
+}
+
 TRecordReadCache::~TRecordReadCache() {
+  for (auto& [path, kept] : Records) kept.SpareBuffers();
   if (g_readCache == this) g_readCache = nullptr;
 }
 

@@ -104,6 +104,8 @@ class TKeptRecords {
   // The entry of `recNo`, made (keeping nothing) when there was none.
   TKeptRecord& Entry(std::int32_t recNo);
   void Erase(std::int32_t recNo);
+  // Gives the buffers of the records kept over to the next cache.
+  void SpareBuffers();
 
  private:
   static constexpr std::int32_t kInPlace = 4096;
