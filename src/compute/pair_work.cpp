@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,20 +36,30 @@ namespace {
 // read from the same kept record (a version is never given twice), else when its bytes
 // are the ones noted. Any change of the rules (the passes' own marks aside) or of the
 // date drops them all.
+// As many bowlers as a league holds; a damaged file's further IDs are worked out each
+// time, so that what is kept stays bounded.
+constexpr std::int16_t kWorkedWeeksKept = 1000;
+
 struct TWorkedWeeks {
   struct TWorked {
+    bool Kept = false;
     std::uint64_t Version = 0;
     TBowlerRec Read;
     TRecordDiff Week;
   };
   TLeagueRules RulesUsed;
   std::int32_t DateUsed = 0;
-  std::unordered_map<std::int16_t, TWorked> Weeks;
-};
+  // By bowler ID (1..kWorkedWeeksKept), made as they are first kept.
+  std::vector<TWorked> Weeks;
 
-// As many bowlers as a league holds; a damaged file's further IDs are worked out each
-// time, so that what is kept stays bounded.
-constexpr std::size_t kWorkedWeeksKept = 1000;
+  // The week kept for bowler `id`, or null when none can be.
+  TWorked* Of(std::int16_t id) {
+    if (id < 1 || id > kWorkedWeeksKept) return nullptr;
+    const auto at = static_cast<std::size_t>(id);
+    if (at >= Weeks.size()) Weeks.resize(at + 1);
+    return &Weeks[at];
+  }
+};
 
 struct TComputationState {
   TPairGameSums PairSums;
@@ -163,27 +172,23 @@ void WorkOutReadWeek(int side, int slot, std::int16_t id) {
   TBowlerRec& b = SlotBowler(side, slot);
   const std::uint64_t version = RecFileKeptVersion(OpenLeague().Files.Bowlers, id);
   TWorkedWeeks* worked = version != 0 ? WorkedWeeks() : nullptr;
-  if (worked != nullptr) {
-    const auto it = worked->Weeks.find(id);
-    if (it != worked->Weeks.end() &&
-        (it->second.Version == version || it->second.Read.bytes == b.bytes)) {
-      it->second.Version = version;
-      ApplyRecordDiff(it->second.Week, b.bytes);
-      return;
-    }
+  TWorkedWeeks::TWorked* kept = worked != nullptr ? worked->Of(id) : nullptr;
+  if (kept != nullptr && kept->Kept && (kept->Version == version || kept->Read.bytes == b.bytes)) {
+    kept->Version = version;
+    ApplyRecordDiff(kept->Week, b.bytes);
+    return;
   }
   ++State().ReadWeeksWorkedOut;
   State().RunChecked = nullptr;
-  if (worked == nullptr ||
-      (worked->Weeks.size() >= kWorkedWeeksKept && worked->Weeks.count(id) == 0)) {
+  if (kept == nullptr) {
     ProcessBowlerWeek(side, slot);
     return;
   }
-  TWorkedWeeks::TWorked& kept = worked->Weeks[id];
-  kept.Version = version;
-  kept.Read = b;
+  kept->Kept = true;
+  kept->Version = version;
+  kept->Read = b;
   ProcessBowlerWeek(side, slot);
-  TakeRecordDiff(kept.Week, kept.Read.bytes, b.bytes);
+  TakeRecordDiff(kept->Week, kept->Read.bytes, b.bytes);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "foundation/memo_store.h"
 #include "foundation/message_dialog.h"
@@ -46,11 +47,18 @@ std::string MaskName() {
 }  // namespace
 
 bool NoLeagueOpen() {
-  std::string name = TrimBlanks(OpenLeague().Files.LeagueName);
-  if (name.empty()) return true;
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-  return name == "nothing";
+  // Asked at every store of a record: looked at in place, without a copy of the name.
+  std::string_view name = OpenLeague().Files.LeagueName;
+  const std::size_t begin = name.find_first_not_of(' ');
+  if (begin == std::string_view::npos) return true;
+  name = name.substr(begin, name.find_last_not_of(' ') - begin + 1);
+  constexpr std::string_view kNothing = "nothing";
+  if (name.size() != kNothing.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] + 32) : name[i];
+    if (c != kNothing[i]) return false;
+  }
+  return true;
 }
 
 fs::path LeagueFileName(const std::string& extension) {

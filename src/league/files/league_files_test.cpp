@@ -14,6 +14,23 @@ namespace {
 
 using LeagueFiles = test::LeagueTest;
 
+// No league is open while the name is blank or "nothing" in any case, blanks aside.
+TEST_F(LeagueFiles, NoLeagueIsOpenUnderABlankOrNothingName) {
+  const struct {
+    const char* name;
+    bool none;
+  } cases[] = {{"", true},          {"   ", true},         {"nothing", true},
+               {"NOTHING", true},   {"  NoThInG  ", true}, {"nothings", false},
+               {"no thing", false}, {"Tuesday", false},    {"nothin", false},
+               {" x ", false}};
+  const std::string kept = OpenLeague().Files.LeagueName;
+  for (const auto& c : cases) {
+    OpenLeague().Files.LeagueName = c.name;
+    EXPECT_EQ(c.none, NoLeagueOpen()) << '"' << c.name << '"';
+  }
+  OpenLeague().Files.LeagueName = kept;
+}
+
 TEST_F(LeagueFiles, PreparingSetsUpTheFileSet) {
   Program().ProgramFolder = folder.Path();
   ASSERT_EQ(PrepareLeagueFiles(folder.Path(), "MON.DAY"), 0);

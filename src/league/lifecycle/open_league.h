@@ -54,8 +54,14 @@ struct TOpenLeague {
   std::filesystem::path LeaguePath;
 };
 
-TOpenLeague& OpenLeague();
+// Inline: every field read and write of the computation goes through them.
+inline TOpenLeague& OpenLeague() {
+  static TOpenLeague league;
+  return league;
+}
 // The open league's rules record (OpenLeague().Rules).
-TLeagueRules& Rules();
+inline TLeagueRules& Rules() {
+  return OpenLeague().Rules;
+}
 
 }  // namespace nrx
