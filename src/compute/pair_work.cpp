@@ -27,7 +27,10 @@ namespace nrx {
 
 namespace {
 
-// What the computation keeps of its own between its calls.
+// As many bowlers as a league holds; a damaged file's further IDs are worked out each
+// time, so that what is kept stays bounded.
+constexpr std::int16_t kWorkedWeeksKept = 1000;
+
 // The weeks the reads worked out, kept from one recompute to the next: per bowler, the
 // record as read (its repairs made) and the bytes its week changed in it, with the
 // version of the kept record it was read from, all under the rules and the week date
@@ -35,11 +38,7 @@ namespace {
 // A read of the same bytes under the same rules takes that week: at once when it was
 // read from the same kept record (a version is never given twice), else when its bytes
 // are the ones noted. Any change of the rules (the passes' own marks aside) or of the
-// date drops them all.
-// As many bowlers as a league holds; a damaged file's further IDs are worked out each
-// time, so that what is kept stays bounded.
-constexpr std::int16_t kWorkedWeeksKept = 1000;
-
+// date drops them all. Kept for bowler IDs 1..kWorkedWeeksKept.
 struct TWorkedWeeks {
   struct TWorked {
     bool Kept = false;
@@ -61,6 +60,7 @@ struct TWorkedWeeks {
   }
 };
 
+// What the computation keeps of its own between its calls.
 struct TComputationState {
   TPairGameSums PairSums;
   std::uint64_t ReadWeeksWorkedOut = 0;

@@ -35,8 +35,8 @@ int ReadBowler(int side, int slot, std::int16_t id);
 int FinishBowlerRead(int side, int slot, std::int16_t id, int read,
                      const TBowlerRec* processed = nullptr);
 // How many weeks the reads above have worked out so far. While a TRecordReadCache lives,
-// a read of a bowler whose kept record and the rules are as they were when its week was
-// last worked out takes that week and counts none.
+// a read of a bowler whose record and the rules are as they were when its week was last
+// worked out (in this recompute or an earlier one) takes that week and counts none.
 std::uint64_t ReadWeeksWorkedOut();
 // How many times those reads have compared the rules with the ones the kept weeks were
 // worked out under (see TBowlerReadRun).
