@@ -9,6 +9,7 @@
 #include "foundation/memo_store.h"
 #include "foundation/message_dialog.h"
 #include "foundation/program_globals.h"
+#include "foundation/text_case.h"
 #include "foundation/text_numbers.h"
 #include "league/files/league_settings.h"
 #include "league/lifecycle/open_league.h"
@@ -52,13 +53,7 @@ bool NoLeagueOpen() {
   const std::size_t begin = name.find_first_not_of(' ');
   if (begin == std::string_view::npos) return true;
   name = name.substr(begin, name.find_last_not_of(' ') - begin + 1);
-  constexpr std::string_view kNothing = "nothing";
-  if (name.size() != kNothing.size()) return false;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const char c = name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] + 32) : name[i];
-    if (c != kNothing[i]) return false;
-  }
-  return true;
+  return UpperCaseEquals(name, "NOTHING");
 }
 
 fs::path LeagueFileName(const std::string& extension) {
