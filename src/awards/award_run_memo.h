@@ -37,6 +37,9 @@ struct TAwardRunBowler {
   bool ReadKnown = false;
   TBowlerRec Read;
   TRecordDiff Processed;  // from Read
+  // The stamp of the recompute's kept read of the same bytes (KnownBowlerRead), 0 when
+  // there was none: while it gives the same stamp, the record reads as Read.
+  std::uint64_t ReadStamp = 0;
 
   // The award rules: the state around the bowler they started from (the record itself
   // follows from the read) ...
@@ -83,6 +86,8 @@ struct TAwardRunMemo {
   // out again.
   int Reused = 0;
   int Worked = 0;
+  // Of them, the bowlers taken as the recompute's reads just before left them.
+  int ReadsTaken = 0;
 };
 
 // The week of the record `read` as the run reads it (computed when `process`), into

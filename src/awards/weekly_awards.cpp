@@ -514,15 +514,28 @@ int FindWeeklyAwards() {
   KeepRunInputs(memo);
   memo.Reused = 0;
   memo.Worked = 0;
+  memo.ReadsTaken = 0;
   if (next > 0) KeptBowler(memo, std::min<int>(next, kBowlerIdLimit + 1) - 1);
   int rc = 0;
+  // The run sets none of the rules a bowler's read goes by.
+  TBowlerReadRun reads;
   for (int id = 1; id < next && id <= kBowlerIdLimit && rc == 0; ++id) {
     const auto bowlerID = static_cast<std::int16_t>(id);
-    if (ReadSlotBowler(kWorkSide, 0, bowlerID) != 0) continue;
     TBowlerRec& b = SlotBowler(kWorkSide, 0);
     TAwardRunBowler& m = KeptBowler(memo, id);
-    KeepReadWeek(m, b, memo.RecomputeOnRead, memo.Week);
-    FinishBowlerRead(kWorkSide, 0, bowlerID, 0, &memo.Week);
+    // A record the recompute has just read as the last run read it is taken as that read
+    // left it, without reading or comparing it again.
+    const TKnownBowlerRead known = KnownBowlerRead(bowlerID);
+    if (known.Left != nullptr && m.ReadKnown && m.ReadStamp == known.Stamp) {
+      ReadKnownBowler(kWorkSide, 0, bowlerID, known);
+      RefreshBowlerIndexEntries(kWorkSide, 0);
+      ++memo.ReadsTaken;
+    } else {
+      if (ReadSlotBowler(kWorkSide, 0, bowlerID) != 0) continue;
+      KeepReadWeek(m, b, memo.RecomputeOnRead, memo.Week);
+      FinishBowlerRead(kWorkSide, 0, bowlerID, 0, &memo.Week);
+      m.ReadStamp = known.Left != nullptr ? known.Stamp : 0;
+    }
     const int average = RunAverage(b);
     AddBowlerToStats(b, mode);
     if (IsYouthBowler(b))

@@ -17,6 +17,7 @@
 #include "awards/awards_state.h"
 #include "awards/league_stats.h"
 #include "compute/league_tables.h"
+#include "compute/pair_work.h"
 #include "compute/week_statistics.h"
 #include "foundation/record_file.h"
 #include "league/files/bowler_file.h"
@@ -24,6 +25,7 @@
 #include "league/files/league_change.h"
 #include "league/lifecycle/league_open.h"
 #include "league/records/rules_record.h"
+#include "league/rosters/team_sides.h"
 #include "support/file_bytes.h"
 #include "support/four_team_league.h"
 #include "support/kill_points.h"
@@ -480,33 +482,60 @@ TEST_F(WeeklyAwardsTest, ARunAfterAChangeGivesWhatAFullRunGives) {
     Awards().YouthTemplate = youthTemplate;
     Awards().RunMemo = TAwardRunMemo{};
   };
-  // Each case bare, and with a read cache alive through the three runs, as a recompute
-  // keeps one.
-  for (const bool cached : {false, true})
+  // Each case bare; with a read cache alive through the three runs, as a recompute keeps
+  // one; and with the weeks worked out as well, every bowler read whole and stored, then
+  // read again, before each run, as the recompute's passes read and store them.
+  enum Mode { kBare, kCached, kAfterReads };
+  for (const Mode mode : {kBare, kCached, kAfterReads})
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.what) + (cached ? ", read cache alive" : ""));
+      SCOPED_TRACE(std::string(c.what) + (mode == kCached       ? ", read cache alive"
+                                          : mode == kAfterReads ? ", after the recompute's reads"
+                                                                : ""));
+      TeamSides().RecomputeOnRead = mode == kAfterReads;
       layOut(startFiles, startRules, {});
       std::optional<TRecordReadCache> cache;
-      if (cached) cache.emplace();
+      if (mode != kBare) cache.emplace();
+      const auto run = [mode] {
+        if (mode == kAfterReads) {
+          const int next = OpenLeague().Rules.Get(rules::NextBowlerID);
+          for (int id = 1; id < next; ++id) {
+            ReadBowler(1, 1, static_cast<std::int16_t>(id));
+            WriteBowlerIfChanged(1, 1);
+          }
+          // A later pass reads what the first stored.
+          for (int id = 1; id < next; ++id) ReadBowler(1, 1, static_cast<std::int16_t>(id));
+          // The run rebuilds the summary entries as its reads do.
+          for (TBowlerSummary& e : LeagueTables().Summary) e.Division = 99;
+        }
+        return FindWeeklyAwards();
+      };
       // The first run writes what it found into the bowlers; the second finds them as it
       // leaves them, as every run after a recompute does.
-      ASSERT_EQ(0, FindWeeklyAwards());
-      ASSERT_EQ(0, FindWeeklyAwards());
+      ASSERT_EQ(0, run());
+      ASSERT_EQ(0, run());
       ASSERT_EQ(kAwardItemCapacity, Awards().AwardItems.Count);
       c.change();
       const test::LeagueFileSet changedFiles = test::ReadLeagueFiles(stem);
       const TLeagueRules changedRules = OpenLeague().Rules;
       const auto youthTemplate = Awards().YouthTemplate;
 
-      ASSERT_EQ(0, FindWeeklyAwards());
+      ASSERT_EQ(0, run());
       const int worked = Awards().RunMemo.Worked;
       const int reused = Awards().RunMemo.Reused;
+      // Bowlers taken as the reads just before left them: only after such reads, and not
+      // after a change of the rules (the reads' weeks then differ from what is stored).
+      if (mode == kAfterReads && c.worked >= 0)
+        EXPECT_GT(Awards().RunMemo.ReadsTaken, 0);
+      else
+        EXPECT_EQ(0, Awards().RunMemo.ReadsTaken);
       const TRunOutcome kept = Outcome(stem);
-      EXPECT_EQ(c.found, Found(c.bowler));
+      if (mode != kAfterReads) {
+        EXPECT_EQ(c.found, Found(c.bowler));
+      }
       cache.reset();
 
       layOut(changedFiles, changedRules, youthTemplate);
-      ASSERT_EQ(0, FindWeeklyAwards());
+      ASSERT_EQ(0, run());
       EXPECT_EQ(0, Awards().RunMemo.Reused);
       const TRunOutcome full = Outcome(stem);
       EXPECT_EQ(full.files, kept.files);
@@ -526,6 +555,7 @@ TEST_F(WeeklyAwardsTest, ARunAfterAChangeGivesWhatAFullRunGives) {
       }
       messages.Take();
     }
+  TeamSides().RecomputeOnRead = false;
 }
 
 TEST(AwardKindTexts, ValueTextAndSexClass) {

@@ -123,9 +123,8 @@ struct TNextLineup {
 
 // The average and handicap a bowler brings into next week; the exact average when its
 // whole part is the stored average.
-void TakeAverage(std::int16_t id, float& average, std::int16_t& handicap) {
-  ReadBowler(1, 1, id);
-  const TBowlerRec& b = SlotBowler(1, 1);
+void TakeAverage(TBowlerLookRun& look, std::int16_t id, float& average, std::int16_t& handicap) {
+  const TBowlerRec& b = look.Look(id);
   if (b.Get(bowler::IsPendingNext) == 1) {
     average = b.Get(InPendingNext(pending::GameAverage[0]));
     handicap = b.Get(InPendingNext(pending::GameHandicap[0]));
@@ -157,19 +156,19 @@ void OrderByAverage(TNextLineup& l, int n) {
   }
 }
 
-void Append(TNextLineup& l, std::int16_t id, char letter) {
+void Append(TBowlerLookRun& look, TNextLineup& l, std::int16_t id, char letter) {
   const auto c = static_cast<std::size_t>(++l.Count);
   l.IDs[c] = id;
   l.Letters[c] = letter;
-  TakeAverage(id, l.Averages[c], l.Handicaps[c]);
+  TakeAverage(look, id, l.Averages[c], l.Handicaps[c]);
   OrderByAverage(l, l.Count);
 }
 
 // The next of the team's bowlers on loan elsewhere comes back into the line-up.
-void FillLineupFromLoanedOut(const TTeamRec& t, TNextLineup& l, int& k) {
+void FillLineupFromLoanedOut(TBowlerLookRun& look, const TTeamRec& t, TNextLineup& l, int& k) {
   if (k > kRosterSlots || l.Count == kRosterSlots) return;
   const std::int16_t id = t.Get(team::LoanedOut[k]);
-  if (id >= 1 && id <= Rules().Get(rules::NextBowlerID)) Append(l, id, ' ');
+  if (id >= 1 && id <= Rules().Get(rules::NextBowlerID)) Append(look, l, id, ' ');
   ++k;
 }
 
@@ -193,8 +192,8 @@ void StoreNextLineup(TTeamRec& t, const TNextLineup& l) {
 
 void PrepareNextLineup(TTeamRec& t, bool scoresEntered) {
   // The averages are read one bowler after another, with nothing between that changes
-  // a rule.
-  TBowlerReadRun run;
+  // a rule; the slot they are read into is only looked at.
+  TBowlerLookRun look(1, 1);
   TNextLineup l;
   l.Letters.fill(' ');
   if (scoresEntered) {
@@ -203,11 +202,11 @@ void PrepareNextLineup(TTeamRec& t, bool scoresEntered) {
       const std::int16_t id = t.Get(team::RosterID[j]);
       const char letter = t.Get(team::RosterLetter[j]);
       if (id <= 0 || letter == 'L')
-        FillLineupFromLoanedOut(t, l, k);
+        FillLineupFromLoanedOut(look, t, l, k);
       else if (letter == 'P' || letter == ' ')
-        Append(l, id, letter);
+        Append(look, l, id, letter);
     }
-    while (k <= kRosterSlots && l.Count < kRosterSlots) FillLineupFromLoanedOut(t, l, k);
+    while (k <= kRosterSlots && l.Count < kRosterSlots) FillLineupFromLoanedOut(look, t, l, k);
   } else {
     // This week's line-up again; the letters stay as they were.
     for (int j = 1; j <= kRosterSlots; ++j) {
@@ -216,7 +215,7 @@ void PrepareNextLineup(TTeamRec& t, bool scoresEntered) {
       l.Letters[x] = t.Get(team::NextLineupLetter[j]);
       l.Count = j;
       if (l.IDs[x] > 0) {
-        TakeAverage(l.IDs[x], l.Averages[x], l.Handicaps[x]);
+        TakeAverage(look, l.IDs[x], l.Averages[x], l.Handicaps[x]);
         OrderByAverage(l, j);
       }
     }

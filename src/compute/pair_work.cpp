@@ -4,7 +4,10 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <exception>
 #include <limits>
+#include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "league/records/rules_record.h"
 #include "league/records/team_record.h"
 #include "league/records/week_record.h"
+#include "league/rosters/name_index.h"
 #include "league/rosters/team_sides.h"
 #include "league/rosters/week_lineups.h"
 
@@ -40,11 +44,25 @@ constexpr std::int16_t kWorkedWeeksKept = 1000;
 // are the ones noted. Any change of the rules (the passes' own marks aside) or of the
 // date drops them all. Kept for bowler IDs 1..kWorkedWeeksKept.
 struct TWorkedWeeks {
-  struct TWorked {
-    bool Kept = false;
-    std::uint64_t Version = 0;
+  // The bytes kept for a week, apart from the marks looked at on every read.
+  struct TWorkedBytes {
     TBowlerRec Read;
     TRecordDiff Week;
+  };
+  struct TWorked {
+    bool Kept = false;
+    bool WeekEmpty = false;  // the week changed nothing in Read
+    // The version of the kept record last compared with what the whole read of Read left
+    // in its slot (the week taken, the index entries rebuilt, the averages derived), and
+    // the one that holds those very bytes, 0 when none is known to: that record is then
+    // what the read would leave.
+    std::uint64_t LeftComparedVersion = 0;
+    std::uint64_t LeftKeptVersion = 0;
+    std::uint64_t Version = 0;
+    // Given afresh each time Read is (never the same twice), for a caller that keeps
+    // what it made of the read.
+    std::uint64_t Stamp = 0;
+    std::unique_ptr<TWorkedBytes> Bytes;
   };
   TLeagueRules RulesUsed;
   std::int32_t DateUsed = 0;
@@ -65,6 +83,7 @@ struct TComputationState {
   TPairGameSums PairSums;
   std::uint64_t ReadWeeksWorkedOut = 0;
   std::uint64_t RulesCompared = 0;
+  std::uint64_t Stamps = 0;
   TWorkedWeeks Worked;
   // The run of reads under way (TBowlerReadRun), and the worked weeks whose rules it has
   // found the same as the league's, with the age date then; null until it has.
@@ -109,10 +128,11 @@ std::int32_t CurrentWeekDate() {
   return weeks[static_cast<std::size_t>(week)].Get(week::WeekDate);
 }
 
-// The recompute's own marks and counts, which its passes set between the reads of the
-// bowlers: no step of a bowler's read or week looks at them, so a change of them keeps
-// the weeks worked out (the start and end of each, in offset order).
-constexpr std::array<std::pair<std::size_t, std::size_t>, 8> kPassMarks{{
+// The recompute's own marks and counts, which its passes (and the award run after them)
+// set between the reads of the bowlers: no step of a bowler's read or week looks at
+// them, so a change of them keeps the weeks worked out (the start and end of each, in
+// offset order).
+constexpr std::array<std::pair<std::size_t, std::size_t>, 9> kPassMarks{{
     {rules::ScoresEntered.off, rules::ScoresEntered.off + 1},
     {rules::ResultsPassMark.off, rules::NeedsRecompute.off + 1},
     {rules::ShortLineupSeen.off, rules::ShortLineupSeen.off + 1},
@@ -122,6 +142,7 @@ constexpr std::array<std::pair<std::size_t, std::size_t>, 8> kPassMarks{{
     {rules::LastShortLineupTeam.off, rules::LastShortLineupTeam.off + 1},
     {rules::ScoresEnteredCopy.off, rules::ScoresEnteredCopy.off + 1},
     {rules::PairingProblem.off, rules::PairingProblem.off + 1},
+    {rules::NoSexBowlers.off, rules::NoSexBowlers.off + sizeof(std::int16_t)},
 }};
 static_assert(rules::NeedsRecompute.off == rules::ResultsPassMark.off + 1);
 static_assert(rules::LastShortLineupTeam.off + 1 == rules::ScoresEnteredCopy.off);
@@ -167,28 +188,46 @@ TWorkedWeeks* WorkedWeeks() {
 
 // The bowler's week in the slot just read: the one worked out before from the same bytes
 // under the same rules, else worked out now (and kept). Only while a read cache lives,
-// as in a recompute.
-void WorkOutReadWeek(int side, int slot, std::int16_t id) {
+// as in a recompute. The week kept for the read, null when none could be.
+TWorkedWeeks::TWorked* WorkOutReadWeek(int side, int slot, std::int16_t id) {
   TBowlerRec& b = SlotBowler(side, slot);
   const std::uint64_t version = RecFileKeptVersion(OpenLeague().Files.Bowlers, id);
   TWorkedWeeks* worked = version != 0 ? WorkedWeeks() : nullptr;
   TWorkedWeeks::TWorked* kept = worked != nullptr ? worked->Of(id) : nullptr;
-  if (kept != nullptr && kept->Kept && (kept->Version == version || kept->Read.bytes == b.bytes)) {
+  if (kept != nullptr && kept->Kept &&
+      (kept->Version == version || kept->Bytes->Read.bytes == b.bytes)) {
     kept->Version = version;
-    ApplyRecordDiff(kept->Week, b.bytes);
-    return;
+    if (!kept->WeekEmpty) ApplyRecordDiff(kept->Bytes->Week, b.bytes);
+    return kept;
   }
   ++State().ReadWeeksWorkedOut;
   State().RunChecked = nullptr;
   if (kept == nullptr) {
     ProcessBowlerWeek(side, slot);
-    return;
+    return nullptr;
   }
+  if (kept->Bytes == nullptr) kept->Bytes = std::make_unique<TWorkedWeeks::TWorkedBytes>();
+  TWorkedWeeks::TWorkedBytes& bytes = *kept->Bytes;
   kept->Kept = true;
   kept->Version = version;
-  kept->Read = b;
+  bytes.Read = b;
+  kept->Stamp = ++State().Stamps;
+  kept->LeftKeptVersion = 0;
+  kept->LeftComparedVersion = 0;
   ProcessBowlerWeek(side, slot);
-  TakeRecordDiff(kept->Week, kept->Read.bytes, b.bytes);
+  TakeRecordDiff(bytes.Week, bytes.Read.bytes, b.bytes);
+  kept->WeekEmpty = bytes.Week.Runs.empty();
+  return kept;
+}
+
+// Whether the kept record holds what the whole read of the week `kept` (just finished,
+// its entries built) left in the slot, noted once for each version of the record.
+void NoteReadLeft(TWorkedWeeks::TWorked& kept, const TBowlerRec& left, std::int16_t id) {
+  if (kept.LeftComparedVersion == kept.Version) return;
+  kept.LeftComparedVersion = kept.Version;
+  const std::uint8_t* stored = RecFileKept(OpenLeague().Files.Bowlers, id);
+  const bool same = stored != nullptr && std::memcmp(stored, left.data(), left.bytes.size()) == 0;
+  kept.LeftKeptVersion = same ? kept.Version : 0;
 }
 
 }  // namespace
@@ -219,14 +258,64 @@ int ReadBowler(int side, int slot, std::int16_t id) {
 
 int FinishBowlerRead(int side, int slot, std::int16_t id, int read, const TBowlerRec* processed) {
   if (id >= 1 && read == 0 && TeamSides().RecomputeOnRead) {
+    TWorkedWeeks::TWorked* kept = nullptr;
     if (processed != nullptr)
       SlotBowler(side, slot) = *processed;
     else
-      WorkOutReadWeek(side, slot, id);
-    RefreshBowlerIndexEntries(side, slot);
+      kept = WorkOutReadWeek(side, slot, id);
+    const bool entries = RefreshBowlerIndexEntries(side, slot);
     DeriveEffectiveAverages(SlotBowler(side, slot));
+    if (kept != nullptr && entries) NoteReadLeft(*kept, SlotBowler(side, slot), id);
   }
   return read;
+}
+
+TKnownBowlerRead KnownBowlerRead(std::int16_t id) {
+  if (id < 1 || !TeamSides().RecomputeOnRead) return {};
+  const TRecordFile& file = OpenLeague().Files.Bowlers;
+  const std::uint64_t version = RecFileKeptVersion(file, id);
+  if (version == 0) return {};
+  const TWorkedWeeks::TWorked* kept = WorkedWeeks()->Of(id);
+  if (kept == nullptr || !kept->Kept || kept->Version != version ||
+      kept->LeftKeptVersion != version)
+    return {};
+  // The kept bytes are a bowler record (one of the implicit-lifetime records the store's
+  // buffers hold), looked at where they lie.
+  return {std::launder(reinterpret_cast<const TBowlerRec*>(RecFileKept(file, id))), kept->Stamp};
+}
+
+int ReadKnownBowler(int side, int slot, std::int16_t id, const TKnownBowlerRead& known) {
+  TTeamSide& s = TeamSides()[side];
+  const auto at = static_cast<std::size_t>(slot);
+  s.UnreadableID[at] = 0;
+  TBowlerRec& b = s.Slots.at(at);
+  b = *known.Left;
+  NoteRecordRead(s.SlotsStored[at], b, id, OpenLeague().Files.Bowlers);
+  return 0;
+}
+
+TBowlerLookRun::TBowlerLookRun(int side, int slot)
+    : side_(side), slot_(slot), unwinding_(std::uncaught_exceptions()) {}
+
+TBowlerLookRun::~TBowlerLookRun() {
+  // Not while a failure unwinds the pass: the slot is then of no more use.
+  if (last_ != 0 && std::uncaught_exceptions() == unwinding_) ReadBowler(side_, slot_, last_);
+}
+
+const TBowlerRec& TBowlerLookRun::Look(std::int16_t id) {
+  if (const TKnownBowlerRead known = KnownBowlerRead(id); known.Left != nullptr) {
+    // The entries the read rebuilds, from the bytes it rebuilds them from.
+    try {
+      SetNameIndexEntry(*known.Left);
+      RefreshBowlerSummary(*known.Left);
+      last_ = id;
+      return *known.Left;
+    } catch (const std::exception&) {
+    }
+  }
+  last_ = 0;
+  ReadBowler(side_, slot_, id);
+  return SlotBowler(side_, slot_);
 }
 
 int WriteBowler(int side, int slot) {

@@ -53,6 +53,42 @@ class TBowlerReadRun {
   TBowlerReadRun(const TBowlerReadRun&) = delete;
   TBowlerReadRun& operator=(const TBowlerReadRun&) = delete;
 };
+// The record a whole read of bowler `id` (ReadBowler) would leave in its slot, when that
+// is known without reading: while the recompute-on-read switch is set and a read cache
+// lives, a read of the record as the cache now keeps it has finished under the same
+// rules and date, and left those very bytes (as it does for a record the recompute has
+// stored).
+struct TKnownBowlerRead {
+  // Null when not known; else the record the read cache keeps, which is what the read
+  // would leave byte for byte. Good until the next read or write of the file.
+  const TBowlerRec* Left = nullptr;
+  std::uint64_t Stamp = 0;  // the same for two answers only when both follow from one read
+};
+TKnownBowlerRead KnownBowlerRead(std::int16_t id);
+// Fills the slot with a known read of bowler `id` as the store's read would, the stored
+// bytes noted for the write check; the index entries are for the caller to rebuild. 0.
+int ReadKnownBowler(int side, int slot, std::int16_t id, const TKnownBowlerRead& known);
+// Reads of bowlers that a pass only looks at, one after another with nothing between
+// them that changes a rule (a TBowlerReadRun): each gives the record ReadBowler would
+// leave in the slot, the kept record itself when KnownBowlerRead knows it (its index
+// entries rebuilt as the read rebuilds them). At the end the slot holds the last bowler looked
+// at, read whole, as the reads would have left it.
+class TBowlerLookRun {
+ public:
+  TBowlerLookRun(int side, int slot);
+  ~TBowlerLookRun();
+  TBowlerLookRun(const TBowlerLookRun&) = delete;
+  TBowlerLookRun& operator=(const TBowlerLookRun&) = delete;
+  // Good until the next read or look.
+  const TBowlerRec& Look(std::int16_t id);
+
+ private:
+  TBowlerReadRun run_;
+  int side_;
+  int slot_;
+  int unwinding_;          // the exceptions under way when the run began
+  std::int16_t last_ = 0;  // the last bowler looked at without a read
+};
 // The store's WriteSlotBowler, WriteSlotBowlerIfChanged and SaveSlotBowler, then the
 // bowler's summary entry rebuilt from what was stored. Results as the store's.
 int WriteBowler(int side, int slot);

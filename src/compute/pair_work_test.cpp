@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "foundation/record_file.h"
 #include "league/files/bowler_file.h"
 #include "league/files/team_file.h"
+#include "league/rosters/name_index.h"
 #include "league/rosters/team_sides.h"
 #include "league/rosters/week_lineups.h"
 #include "support/computed_league_events.h"
@@ -297,6 +299,112 @@ TEST_F(PairWorkTest, ATeamsBowlersReadTogetherCompareTheRulesOnceUnlessAWeekIsWo
     }
     ASSERT_EQ(0, ReadTeamBowlers(1, 3));
     EXPECT_EQ(slots(), kept);
+  }
+  ExpectNoMessages();
+}
+
+// A bowler a pass only looks at is what a whole read gives, index entries and all; a
+// read finished in this cache from the record as it stands is taken without a copy, and
+// the slot ends holding the last bowler as whole reads leave it.
+TEST_F(PairWorkTest, ALookedAtBowlerIsWhatAWholeReadGives) {
+  TeamSides().RecomputeOnRead = true;
+  const std::int16_t id = ids[2];
+  const std::int16_t last = ids[3];
+  // The entries a read rebuilds, spoilt so that a look that leaves them shows.
+  const auto spoil = [id] {
+    NameIndex().Entries[static_cast<std::size_t>(id)].LastName = "SPOILT";
+    LeagueTables().Summary[static_cast<std::size_t>(id)].Division = 99;
+  };
+  const auto entries = [id] {
+    return std::make_pair(NameIndex().Entries[static_cast<std::size_t>(id)].LastName,
+                          LeagueTables().Summary[static_cast<std::size_t>(id)].Division);
+  };
+  std::int16_t score = 150;
+  const struct {
+    const char* name;
+    std::function<void()> between;
+    bool known;
+  } cases[] = {
+      {"nothing between", [] {}, true},
+      {"another bowler written",
+       [&] {
+         ASSERT_EQ(0, ReadBowler(2, 2, ids[1]));
+         SlotBowler(2, 2).Set(bowler::GameScore[1], ++score);
+         ASSERT_EQ(0, WriteBowler(2, 2));
+       },
+       true},
+      {"the record written",
+       [&] {
+         SlotBowler(1, 1).Set(bowler::GameScore[1], ++score);
+         ASSERT_EQ(0, WriteBowler(1, 1));
+       },
+       false},
+      {"the file forgotten", [] { RecFileForget(OpenLeague().Files.Bowlers.Path); }, false},
+      {"a rule changed",
+       [] {
+         Rules().Set(rules::HdcpPercent[0],
+                     static_cast<std::int16_t>(Rules().Get(rules::HdcpPercent[0]) + 5));
+       },
+       false},
+      {"the award run's count set",
+       [] {
+         Rules().Set(rules::NoSexBowlers,
+                     static_cast<std::int16_t>(Rules().Get(rules::NoSexBowlers) + 3));
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Stored as a recompute stores them, so that a read leaves the bytes stored.
+    for (const std::int16_t who : {id, last}) {
+      ASSERT_EQ(0, ReadBowler(2, 1, who));
+      ASSERT_EQ(0, WriteBowler(2, 1));
+    }
+    TBowlerRec looked;
+    std::pair<std::string, std::uint8_t> lookedEntries;
+    TBowlerRec lastLooked;
+    {
+      TRecordReadCache cache;
+      ASSERT_EQ(0, ReadBowler(1, 1, id));
+      ASSERT_EQ(0, ReadBowler(1, 2, last));
+      c.between();
+      spoil();
+      {
+        TBowlerLookRun look(1, 3);
+        const TBowlerRec& got = look.Look(id);
+        EXPECT_EQ(c.known, &got != &SlotBowler(1, 3)) << "taken without a copy";
+        looked = got;
+        lookedEntries = entries();
+        lastLooked = look.Look(last);
+      }
+      EXPECT_EQ(lastLooked.bytes, SlotBowler(1, 3).bytes) << "the slot as the reads leave it";
+    }
+    spoil();
+    ASSERT_EQ(0, ReadBowler(2, 13, id));
+    EXPECT_EQ(SlotBowler(2, 13).bytes, looked.bytes);
+    EXPECT_EQ(entries(), lookedEntries);
+    ASSERT_EQ(0, ReadBowler(2, 13, last));
+    EXPECT_EQ(SlotBowler(2, 13).bytes, lastLooked.bytes);
+  }
+  ExpectNoMessages();
+}
+
+// A record stored under another bowler's ID is reported at every read of it, a look too.
+TEST_F(PairWorkTest, ALookAtARecordStoredUnderAnotherIdReportsItAsAReadDoes) {
+  TeamSides().RecomputeOnRead = true;
+  const std::int16_t id = ids[2];
+  TBowlerRec stored;
+  ASSERT_EQ(0, read_any_bowler(id, stored));
+  stored.Set(bowler::ID, ids[3]);
+  ASSERT_EQ(0, RecFileWrite(OpenLeague().Files.Bowlers, stored.data(), id, 1));
+  const std::string wrong = "wrong bowler ID in record: " + std::to_string(id);
+  TRecordReadCache cache;
+  ASSERT_EQ(0, ReadBowler(1, 1, id));
+  ExpectMessages({wrong});
+  {
+    TBowlerLookRun look(1, 1);
+    EXPECT_EQ(id, look.Look(id).Get(bowler::ID));
+    ExpectMessages({wrong});
   }
   ExpectNoMessages();
 }

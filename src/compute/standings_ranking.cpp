@@ -218,16 +218,18 @@ void RankBowlerLists(bool byPercentage) {
 
   TBirthdayList& b = RankingTables().BirthdayList;
   int listed = 0;
-  // Nothing between the reads changes a rule.
-  TBowlerReadRun run;
-  for (int id = 1; id <= last; ++id) {
-    if (Entry(id).Excluded) continue;
-    const TNameIndexEntry* name = NameIndexEntry(id);
-    if (name && UpperCaseEquals(name->FirstName, "VACANT")) continue;
-    ReadBowler(1, 1, static_cast<std::int16_t>(id));
-    ++listed;
-    b.Keys[static_cast<std::size_t>(listed)] = BirthdayKey(SlotBowler(1, 1).Get(bowler::Birthday));
-    b.IDs[static_cast<std::size_t>(listed)] = static_cast<std::int16_t>(id);
+  {
+    // Nothing between the reads changes a rule, and only the birthdays are looked at.
+    TBowlerLookRun look(1, 1);
+    for (int id = 1; id <= last; ++id) {
+      if (Entry(id).Excluded) continue;
+      const TNameIndexEntry* name = NameIndexEntry(id);
+      if (name && UpperCaseEquals(name->FirstName, "VACANT")) continue;
+      const TBowlerRec& read = look.Look(static_cast<std::int16_t>(id));
+      ++listed;
+      b.Keys[static_cast<std::size_t>(listed)] = BirthdayKey(read.Get(bowler::Birthday));
+      b.IDs[static_cast<std::size_t>(listed)] = static_cast<std::int16_t>(id);
+    }
   }
   for (int p = listed + 1; p <= kMaxBowlerID; ++p) {
     b.Keys[static_cast<std::size_t>(p)] = kBirthdayFillerKey;
