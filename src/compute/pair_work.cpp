@@ -253,6 +253,14 @@ TBowlerReadRun::~TBowlerReadRun() {
 }
 
 int ReadBowler(int side, int slot, std::int16_t id) {
+  // A record known to read as it is kept is copied as it is, without the read's repairs
+  // and week again.
+  if (const TKnownBowlerRead known = KnownBowlerRead(id); known.Left != nullptr) {
+    ReadKnownBowler(side, slot, id, known);
+    RefreshBowlerIndexEntries(side, slot);
+    DeriveEffectiveAverages(SlotBowler(side, slot));
+    return 0;
+  }
   return FinishBowlerRead(side, slot, id, ReadSlotBowler(side, slot, id));
 }
 

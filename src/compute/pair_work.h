@@ -26,7 +26,8 @@ TPairGameSums& PairGameSums();
 
 // Reads bowler `id` into the slot (ReadSlotBowler); while the recompute-on-read switch
 // is set, a bowler read whole also has its week computed and its index entries
-// rebuilt. 0 read; -1 failed, as ReadSlotBowler.
+// rebuilt (a record KnownBowlerRead knows is copied as it is kept, its entries rebuilt).
+// 0 read; -1 failed, as ReadSlotBowler.
 int ReadBowler(int side, int slot, std::int16_t id);
 // ReadBowler's work after the store's read (`read` is ReadSlotBowler's result, returned):
 // with the switch set, the week computed and the index entries rebuilt. A caller that
