@@ -190,10 +190,7 @@ void StoreNextLineup(TTeamRec& t, const TNextLineup& l) {
   t.Set(team::NextTeamHandicap, static_cast<std::int16_t>(handicap));
 }
 
-void PrepareNextLineup(TTeamRec& t, bool scoresEntered) {
-  // The averages are read one bowler after another, with nothing between that changes
-  // a rule; the slot they are read into is only looked at.
-  TBowlerLookRun look(1, 1);
+void PrepareNextLineup(TBowlerLookRun& look, TTeamRec& t, bool scoresEntered) {
   TNextLineup l;
   l.Letters.fill(' ');
   if (scoresEntered) {
@@ -468,9 +465,14 @@ void ComputeWeekResults() {
 
   const bool singles = (r.Get(rules::LeagueFlags2) & 0x01) != 0;
   const int part = r.Get(rules::CurrentSplitPart);
+  // The line-ups' averages are read one bowler after another, into a slot that is only
+  // looked at: between the teams only team records are read and written, and nothing
+  // changes a rule the reads go by.
+  TBowlerLookRun look(1, 1);
   for (int t = 1; t <= n; ++t) {
     const int read = ReadTeam(1, t);
     if (Locked(read)) {
+      look.Finish();
       storeByeTeam();
       CloseLeagueFiles();
       return;
@@ -485,7 +487,7 @@ void ComputeWeekResults() {
     if (part >= 1 && part <= 8)
       team.Set(team::InBlock(part, teamblock::Place), row.PlaceByColumn10);
 
-    PrepareNextLineup(team, nextWeek != currentWeek);
+    PrepareNextLineup(look, team, nextWeek != currentWeek);
     if (singles) ClearNextLineup(team);
     AssignTeamDivision(1);
     if (IsByeOrDraw(team)) {
@@ -494,11 +496,13 @@ void ComputeWeekResults() {
       team.Set(team::NextTeamHandicap, std::int16_t{0});
     }
     if (Locked(WriteTeamIfChanged(1))) {
+      look.Finish();
       storeByeTeam();
       CloseLeagueFiles();
       return;
     }
   }
+  look.Finish();
   storeByeTeam();
 
   auto& weeks = OpenLeague().Weeks;

@@ -253,6 +253,14 @@ TBowlerReadRun::~TBowlerReadRun() {
 }
 
 int ReadBowler(int side, int slot, std::int16_t id) {
+  // A record known to read as it is kept is copied as it is, without the read's repairs
+  // and week again.
+  if (const TKnownBowlerRead known = KnownBowlerRead(id); known.Left != nullptr) {
+    ReadKnownBowler(side, slot, id, known);
+    RefreshBowlerIndexEntries(side, slot);
+    DeriveEffectiveAverages(SlotBowler(side, slot));
+    return 0;
+  }
   return FinishBowlerRead(side, slot, id, ReadSlotBowler(side, slot, id));
 }
 
@@ -272,16 +280,16 @@ int FinishBowlerRead(int side, int slot, std::int16_t id, int read, const TBowle
 
 TKnownBowlerRead KnownBowlerRead(std::int16_t id) {
   if (id < 1 || !TeamSides().RecomputeOnRead) return {};
-  const TRecordFile& file = OpenLeague().Files.Bowlers;
-  const std::uint64_t version = RecFileKeptVersion(file, id);
-  if (version == 0) return {};
+  std::uint64_t version = 0;
+  const std::uint8_t* stored = RecFileKept(OpenLeague().Files.Bowlers, id, version);
+  if (stored == nullptr) return {};
   const TWorkedWeeks::TWorked* kept = WorkedWeeks()->Of(id);
   if (kept == nullptr || !kept->Kept || kept->Version != version ||
       kept->LeftKeptVersion != version)
     return {};
   // The kept bytes are a bowler record (one of the implicit-lifetime records the store's
   // buffers hold), looked at where they lie.
-  return {std::launder(reinterpret_cast<const TBowlerRec*>(RecFileKept(file, id))), kept->Stamp};
+  return {std::launder(reinterpret_cast<const TBowlerRec*>(stored)), kept->Stamp, version};
 }
 
 int ReadKnownBowler(int side, int slot, std::int16_t id, const TKnownBowlerRead& known) {
@@ -290,7 +298,7 @@ int ReadKnownBowler(int side, int slot, std::int16_t id, const TKnownBowlerRead&
   s.UnreadableID[at] = 0;
   TBowlerRec& b = s.Slots.at(at);
   b = *known.Left;
-  NoteRecordRead(s.SlotsStored[at], b, id, OpenLeague().Files.Bowlers);
+  NoteKeptRecordRead(s.SlotsStored[at], id, known.Version);
   return 0;
 }
 
@@ -299,7 +307,13 @@ TBowlerLookRun::TBowlerLookRun(int side, int slot)
 
 TBowlerLookRun::~TBowlerLookRun() {
   // Not while a failure unwinds the pass: the slot is then of no more use.
-  if (last_ != 0 && std::uncaught_exceptions() == unwinding_) ReadBowler(side_, slot_, last_);
+  if (std::uncaught_exceptions() == unwinding_) Finish();
+}
+
+void TBowlerLookRun::Finish() {
+  if (last_ == 0) return;
+  const std::int16_t id = std::exchange(last_, std::int16_t{0});
+  ReadBowler(side_, slot_, id);
 }
 
 const TBowlerRec& TBowlerLookRun::Look(std::int16_t id) {

@@ -26,7 +26,8 @@ TPairGameSums& PairGameSums();
 
 // Reads bowler `id` into the slot (ReadSlotBowler); while the recompute-on-read switch
 // is set, a bowler read whole also has its week computed and its index entries
-// rebuilt. 0 read; -1 failed, as ReadSlotBowler.
+// rebuilt (a record KnownBowlerRead knows is copied as it is kept, its entries rebuilt).
+// 0 read; -1 failed, as ReadSlotBowler.
 int ReadBowler(int side, int slot, std::int16_t id);
 // ReadBowler's work after the store's read (`read` is ReadSlotBowler's result, returned):
 // with the switch set, the week computed and the index entries rebuilt. A caller that
@@ -62,7 +63,8 @@ struct TKnownBowlerRead {
   // Null when not known; else the record the read cache keeps, which is what the read
   // would leave byte for byte. Good until the next read or write of the file.
   const TBowlerRec* Left = nullptr;
-  std::uint64_t Stamp = 0;  // the same for two answers only when both follow from one read
+  std::uint64_t Stamp = 0;    // the same for two answers only when both follow from one read
+  std::uint64_t Version = 0;  // of the kept record (RecFileKeptVersion)
 };
 TKnownBowlerRead KnownBowlerRead(std::int16_t id);
 // Fills the slot with a known read of bowler `id` as the store's read would, the stored
@@ -71,8 +73,8 @@ int ReadKnownBowler(int side, int slot, std::int16_t id, const TKnownBowlerRead&
 // Reads of bowlers that a pass only looks at, one after another with nothing between
 // them that changes a rule (a TBowlerReadRun): each gives the record ReadBowler would
 // leave in the slot, the kept record itself when KnownBowlerRead knows it (its index
-// entries rebuilt as the read rebuilds them). At the end the slot holds the last bowler looked
-// at, read whole, as the reads would have left it.
+// entries rebuilt as the read rebuilds them). At the end (or Finish) the slot holds the
+// last bowler looked at, read whole, as the reads would have left it.
 class TBowlerLookRun {
  public:
   TBowlerLookRun(int side, int slot);
@@ -81,6 +83,8 @@ class TBowlerLookRun {
   TBowlerLookRun& operator=(const TBowlerLookRun&) = delete;
   // Good until the next read or look.
   const TBowlerRec& Look(std::int16_t id);
+  // Leaves the slot as the reads would have now (the end of the run does it otherwise).
+  void Finish();
 
  private:
   TBowlerReadRun run_;

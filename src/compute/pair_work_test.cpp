@@ -378,6 +378,11 @@ TEST_F(PairWorkTest, ALookedAtBowlerIsWhatAWholeReadGives) {
         lastLooked = look.Look(last);
       }
       EXPECT_EQ(lastLooked.bytes, SlotBowler(1, 3).bytes) << "the slot as the reads leave it";
+      // A read in the same cache copies what it knows, and rebuilds the entries all the same.
+      spoil();
+      ASSERT_EQ(0, ReadBowler(2, 12, id));
+      EXPECT_EQ(looked.bytes, SlotBowler(2, 12).bytes);
+      EXPECT_EQ(lookedEntries, entries());
     }
     spoil();
     ASSERT_EQ(0, ReadBowler(2, 13, id));

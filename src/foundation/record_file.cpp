@@ -396,6 +396,14 @@ const std::uint8_t* RecFileKept(const TRecordFile& file, std::int32_t recNo) {
   return record != nullptr ? record->Bytes.data() : nullptr;
 }
 
+const std::uint8_t* RecFileKept(const TRecordFile& file, std::int32_t recNo,
+                                std::uint64_t& version) {
+  auto* kept = CachedFile(file, false);
+  const TKeptRecord* record = kept != nullptr ? kept->Find(recNo, file.RecSize) : nullptr;
+  version = record != nullptr ? record->Version : 0;
+  return record != nullptr ? record->Bytes.data() : nullptr;
+}
+
 std::uint64_t RecFileKeptVersion(const TRecordFile& file, std::int32_t recNo) {
   auto* kept = CachedFile(file, false);
   const TKeptRecord* record = kept != nullptr ? kept->Find(recNo, file.RecSize) : nullptr;

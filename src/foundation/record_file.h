@@ -51,6 +51,10 @@ int RecFileRead(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_
 // record without copying it out; good until the next write to the file. Null when it is
 // not kept (read it with RecFileRead).
 const std::uint8_t* RecFileKept(const TRecordFile& file, std::int32_t recNo);
+// The same with the version of the bytes (RecFileKeptVersion) into `version`, 0 when not
+// kept.
+const std::uint8_t* RecFileKept(const TRecordFile& file, std::int32_t recNo,
+                                std::uint64_t& version);
 // The version of the bytes RecFileKept gives for the record: every time the cache keeps
 // new bytes for it (a write, a read after it was forgotten, its file created afresh,
 // replaced or rolled back) they get a version never given before. 0 when not kept.

@@ -76,13 +76,17 @@ void NoteRecordStored(TStoredImage<Rec>& image, const Rec& bytes, int record) {
 // they are the bytes it keeps of the record, and the image names their version instead
 // of copying them (a recompute reads every record several times).
 template <class Rec>
+void NoteKeptRecordRead(TStoredImage<Rec>& image, int record, std::uint64_t version) {
+  image.Record = record;
+  image.Stamp = TeamSides().Writes;
+  image.KeptVersion = version;
+}
+template <class Rec>
 void NoteRecordRead(TStoredImage<Rec>& image, const Rec& bytes, int record,
                     const TRecordFile& file) {
   const std::uint64_t version = RecFileKeptVersion(file, record);
   if (version == 0) return NoteRecordStored(image, bytes, record);
-  image.Record = record;
-  image.Stamp = TeamSides().Writes;
-  image.KeptVersion = version;
+  NoteKeptRecordRead(image, record, version);
 }
 template <class Rec>
 void ForgetRecordStored(TStoredImage<Rec>& image) {
