@@ -220,12 +220,18 @@ TWorkedWeeks::TWorked* WorkOutReadWeek(int side, int slot, std::int16_t id) {
   return kept;
 }
 
+// The bowlers file keeps whole bowler records, to be looked at as such.
+bool HoldsBowlerRecords(const TRecordFile& file) {
+  return file.RecSize == sizeof(TBowlerRec);
+}
+
 // Whether the kept record holds what the whole read of the week `kept` (just finished,
 // its entries built) left in the slot, noted once for each version of the record.
 void NoteReadLeft(TWorkedWeeks::TWorked& kept, const TBowlerRec& left, std::int16_t id) {
   if (kept.LeftComparedVersion == kept.Version) return;
   kept.LeftComparedVersion = kept.Version;
-  const std::uint8_t* stored = RecFileKept(OpenLeague().Files.Bowlers, id);
+  const TRecordFile& file = OpenLeague().Files.Bowlers;
+  const std::uint8_t* stored = HoldsBowlerRecords(file) ? RecFileKept(file, id) : nullptr;
   const bool same = stored != nullptr && std::memcmp(stored, left.data(), left.bytes.size()) == 0;
   kept.LeftKeptVersion = same ? kept.Version : 0;
 }
@@ -280,8 +286,10 @@ int FinishBowlerRead(int side, int slot, std::int16_t id, int read, const TBowle
 
 TKnownBowlerRead KnownBowlerRead(std::int16_t id) {
   if (id < 1 || !TeamSides().RecomputeOnRead) return {};
+  const TRecordFile& file = OpenLeague().Files.Bowlers;
+  if (!HoldsBowlerRecords(file)) return {};
   std::uint64_t version = 0;
-  const std::uint8_t* stored = RecFileKept(OpenLeague().Files.Bowlers, id, version);
+  const std::uint8_t* stored = RecFileKept(file, id, version);
   if (stored == nullptr) return {};
   const TWorkedWeeks::TWorked* kept = WorkedWeeks()->Of(id);
   if (kept == nullptr || !kept->Kept || kept->Version != version ||
