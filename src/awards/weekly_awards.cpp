@@ -528,7 +528,6 @@ int FindWeeklyAwards() {
     const TKnownBowlerRead known = KnownBowlerRead(bowlerID);
     if (known.Left != nullptr && m.ReadKnown && m.ReadStamp == known.Stamp) {
       ReadKnownBowler(kWorkSide, 0, bowlerID, known);
-      RefreshBowlerIndexEntries(kWorkSide, 0);
       ++memo.ReadsTaken;
     } else {
       if (ReadSlotBowler(kWorkSide, 0, bowlerID) != 0) continue;

@@ -261,12 +261,8 @@ TBowlerReadRun::~TBowlerReadRun() {
 int ReadBowler(int side, int slot, std::int16_t id) {
   // A record known to read as it is kept is copied as it is, without the read's repairs
   // and week again.
-  if (const TKnownBowlerRead known = KnownBowlerRead(id); known.Left != nullptr) {
-    ReadKnownBowler(side, slot, id, known);
-    RefreshBowlerIndexEntries(side, slot);
-    DeriveEffectiveAverages(SlotBowler(side, slot));
-    return 0;
-  }
+  if (const TKnownBowlerRead known = KnownBowlerRead(id); known.Left != nullptr)
+    return ReadKnownBowler(side, slot, id, known);
   return FinishBowlerRead(side, slot, id, ReadSlotBowler(side, slot, id));
 }
 
@@ -307,6 +303,8 @@ int ReadKnownBowler(int side, int slot, std::int16_t id, const TKnownBowlerRead&
   TBowlerRec& b = s.Slots.at(at);
   b = *known.Left;
   NoteKeptRecordRead(s.SlotsStored[at], id, known.Version);
+  RefreshBowlerIndexEntries(side, slot);
+  DeriveEffectiveAverages(b);
   return 0;
 }
 

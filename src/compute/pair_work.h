@@ -67,8 +67,8 @@ struct TKnownBowlerRead {
   std::uint64_t Version = 0;  // of the kept record (RecFileKeptVersion)
 };
 TKnownBowlerRead KnownBowlerRead(std::int16_t id);
-// Fills the slot with a known read of bowler `id` as the store's read would, the stored
-// bytes noted for the write check; the index entries are for the caller to rebuild. 0.
+// Fills the slot with a known read of bowler `id` as ReadBowler would, the stored bytes
+// noted for the write check and the index entries rebuilt. 0.
 int ReadKnownBowler(int side, int slot, std::int16_t id, const TKnownBowlerRead& known);
 // Reads of bowlers that a pass only looks at, one after another with nothing between
 // them that changes a rule (a TBowlerReadRun): each gives the record ReadBowler would

@@ -28,7 +28,6 @@ TRecordReadCache* g_readCache = nullptr;
 // The last version given to kept bytes; never given twice, even across caches.
 std::uint64_t g_lastKeptVersion = 0;
 
-// Keeps the bytes at `at` as the record's, under a new version.
 // The buffers of the records the caches that are gone kept, for the next cache: a
 // recompute keeps every team and bowler record, and making their buffers again each time
 // was a good part of its reading. At most as many bytes as a league's largest files.
@@ -68,6 +67,7 @@ std::uint8_t* RecordBuffer(TKeptRecord& record, std::size_t size) {
   return record.Bytes.data();
 }
 
+// Keeps the bytes at `at` as the record's, under a new version.
 void KeepBytesOf(TKeptRecord& record, const std::uint8_t* at, std::size_t size) {
   std::memcpy(RecordBuffer(record, size), at, size);
   record.Version = ++g_lastKeptVersion;
@@ -390,12 +390,6 @@ int RecFileRead(TRecordFile& file, void* buffer, std::int32_t recNo, std::int32_
   return 0;
 }
 
-const std::uint8_t* RecFileKept(const TRecordFile& file, std::int32_t recNo) {
-  auto* kept = CachedFile(file, false);
-  const TKeptRecord* record = kept != nullptr ? kept->Find(recNo, file.RecSize) : nullptr;
-  return record != nullptr ? record->Bytes.data() : nullptr;
-}
-
 const std::uint8_t* RecFileKept(const TRecordFile& file, std::int32_t recNo,
                                 std::uint64_t& version) {
   auto* kept = CachedFile(file, false);
@@ -404,10 +398,15 @@ const std::uint8_t* RecFileKept(const TRecordFile& file, std::int32_t recNo,
   return record != nullptr ? record->Bytes.data() : nullptr;
 }
 
+const std::uint8_t* RecFileKept(const TRecordFile& file, std::int32_t recNo) {
+  std::uint64_t version = 0;
+  return RecFileKept(file, recNo, version);
+}
+
 std::uint64_t RecFileKeptVersion(const TRecordFile& file, std::int32_t recNo) {
-  auto* kept = CachedFile(file, false);
-  const TKeptRecord* record = kept != nullptr ? kept->Find(recNo, file.RecSize) : nullptr;
-  return record != nullptr ? record->Version : 0;
+  std::uint64_t version = 0;
+  RecFileKept(file, recNo, version);
+  return version;
 }
 
 void RecFileReadAhead(TRecordFile& file, std::int32_t recNo, std::int32_t count) {

@@ -44,8 +44,9 @@ bool Unchanged(TSideFile file, const TStoredImage<Rec>& image, const Rec& bytes,
   // The bytes the read cache keeps under that version; none once they are gone.
   const TRecordFile& f =
       file == TSideFile::Teams ? OpenLeague().Files.Teams : OpenLeague().Files.Bowlers;
-  const std::uint8_t* kept = RecFileKept(f, record);
-  return kept != nullptr && RecFileKeptVersion(f, record) == image.KeptVersion &&
+  std::uint64_t version = 0;
+  const std::uint8_t* kept = RecFileKept(f, record, version);
+  return kept != nullptr && version == image.KeptVersion &&
          std::memcmp(kept, bytes.bytes.data(), bytes.bytes.size()) == 0;
 }
 

@@ -72,15 +72,17 @@ void NoteRecordStored(TStoredImage<Rec>& image, const Rec& bytes, int record) {
   image.Stamp = TeamSides().Writes;
   image.KeptVersion = 0;
 }
-// The same just after `bytes` were read as `record` of `file`: while a read cache lives,
-// they are the bytes it keeps of the record, and the image names their version instead
-// of copying them (a recompute reads every record several times).
+// The same for `record` read as the read cache keeps it under `version`: the image names
+// the kept bytes instead of copying them.
 template <class Rec>
 void NoteKeptRecordRead(TStoredImage<Rec>& image, int record, std::uint64_t version) {
   image.Record = record;
   image.Stamp = TeamSides().Writes;
   image.KeptVersion = version;
 }
+// The same just after `bytes` were read as `record` of `file`: while a read cache lives,
+// they are the bytes it keeps of the record, and the image names their version instead
+// of copying them (a recompute reads every record several times).
 template <class Rec>
 void NoteRecordRead(TStoredImage<Rec>& image, const Rec& bytes, int record,
                     const TRecordFile& file) {
