@@ -7,6 +7,13 @@
 
 set(NRX_TEST_DATA_DIR ${CMAKE_SOURCE_DIR}/tests/data)
 
+# The kind of the program's own libraries (NRX_SHARED_LIBS).
+if(NRX_SHARED_LIBS)
+  set(NRX_LIB_KIND SHARED)
+else()
+  set(NRX_LIB_KIND STATIC)
+endif()
+
 # A precompiled header is used only when the macros its headers look at are defined
 # alike. Qt Test's QT_TESTCASE_BUILDDIR and QT_TESTCASE_SOURCEDIR name each program's
 # own folders; no test finds data through them, so they are dropped. A header that
@@ -94,7 +101,7 @@ function(nrx_add_folder)
 
   set(lib nrx_${F_NAME})
   if(logic_sources)
-    add_library(${lib} STATIC ${logic_sources})
+    add_library(${lib} ${NRX_LIB_KIND} ${logic_sources})
     target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
     target_link_libraries(${lib} PUBLIC ${F_DEPENDS} ${F_LIBS})
     set_target_properties(${lib} PROPERTIES AUTOMOC OFF)
@@ -105,7 +112,7 @@ function(nrx_add_folder)
   endif()
 
   if(ui_sources)
-    add_library(${lib}_ui STATIC ${ui_sources})
+    add_library(${lib}_ui ${NRX_LIB_KIND} ${ui_sources})
     target_link_libraries(${lib}_ui PUBLIC ${lib} ${F_UI_DEPENDS} Qt6::Widgets ${F_UI_LIBS})
   endif()
 

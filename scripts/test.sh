@@ -21,9 +21,11 @@ trap 'scripts/test-postgres.sh stop "$pg_dir"' EXIT
 pg_env="$(scripts/test-postgres.sh start "$pg_dir")"
 eval "$pg_env"
 
+# The libraries are shared: linked statically, the several hundred test programs of the
+# sanitizer build alone take tens of gigabytes.
 run_suite() {
   local dir="$1"; shift
-  cmake -S . -B "$dir" -G Ninja -DNRX_WERROR=ON -DNRX_BUILD_BENCH=ON "$@"
+  cmake -S . -B "$dir" -G Ninja -DNRX_WERROR=ON -DNRX_BUILD_BENCH=ON -DNRX_SHARED_LIBS=ON "$@"
   cmake --build "$dir" --parallel "$jobs"
   ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"
 }
