@@ -64,6 +64,10 @@ struct TAwardRunBowler {
   // them (the table full from the start) or some (then the bowler is always worked).
   bool ItemsDropped = false;
   bool StartedFull = false;
+  // Taken as the recompute's read left it, the record came to the award rules as it was
+  // read, they changed nothing in it before its write, and nothing was written: while the
+  // read gives the same stamp, the run may work on the kept record in place.
+  bool Steady = false;
 };
 
 struct TAwardRunMemo {
@@ -86,8 +90,10 @@ struct TAwardRunMemo {
   // out again.
   int Reused = 0;
   int Worked = 0;
-  // Of them, the bowlers taken as the recompute's reads just before left them.
+  // Of them, the bowlers taken as the recompute's reads just before left them, and of
+  // those the ones worked on in the read cache without a copy.
   int ReadsTaken = 0;
+  int Looked = 0;
 };
 
 // The week of the record `read` as the run reads it (computed when `process`), into

@@ -55,6 +55,11 @@ void ClearLeagueStats() {
 }
 
 void AddBowlerToStats(TBowlerRec& b, int mode) {
+  if (b.Get(bowler::Hand) != 1 && b.Get(bowler::Hand) != 2) b.Set(bowler::Hand, std::uint8_t{0});
+  AddBowlerToStats(static_cast<const TBowlerRec&>(b), mode);
+}
+
+void AddBowlerToStats(const TBowlerRec& b, int mode) {
   using namespace bowler;
   TLeagueRules& r = OpenLeague().Rules;
   const std::int32_t pinsBefore = b.Get(InBlock(0, bowler_block::Pins));
@@ -71,7 +76,6 @@ void AddBowlerToStats(TBowlerRec& b, int mode) {
                              : mode == 2 ? std::uint8_t{4}
                                          : std::uint8_t{2});
 
-  if (b.Get(Hand) != 1 && b.Get(Hand) != 2) b.Set(Hand, std::uint8_t{0});
   const int hand = b.Get(Hand) == 2 ? 2 : 1;
   const int sex = b.Get(SexClass);
   const std::int16_t series = b.Get(InBlock(9, bowler_block::ScratchSeries));

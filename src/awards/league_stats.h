@@ -17,6 +17,8 @@ void ClearLeagueStats();
 // Adds one bowler: a hand other than right or left is stored back as 0; only bowlers of
 // sex class 1..4 with a series this week count.
 void AddBowlerToStats(TBowlerRec& bowler, int mode);
+// The same for a record whose hand is right, left or 0 already: nothing is stored back.
+void AddBowlerToStats(const TBowlerRec& bowler, int mode);
 // The totals of both hands and of all classes, then the averages.
 void FinishLeagueStats();
 

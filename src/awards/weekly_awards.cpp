@@ -11,6 +11,7 @@
 #include "awards/definition_matching.h"
 #include "awards/league_stats.h"
 #include "awards/youth_list.h"
+#include "compute/bowler_summary.h"
 #include "compute/pair_work.h"
 #include "foundation/text_case.h"
 #include "league/files/bowler_file.h"
@@ -18,6 +19,7 @@
 #include "league/lifecycle/league_open.h"
 #include "league/records/rules_derived.h"
 #include "league/records/week_record.h"
+#include "league/rosters/name_index.h"
 #include "league/rosters/team_sides.h"
 
 namespace nrx {
@@ -463,11 +465,11 @@ int RecordAwardRules(TAwardRunBowler& m, int id, int average, bool associations,
   return rc;
 }
 
-// What RecordAwardRules kept, made again in the same order.
-int ReplayAwardRules(const TAwardRunBowler& m, int id, bool written) {
+// What RecordAwardRules kept, made again in the same order; with no slot (a steady
+// bowler worked on in place), all but the record's own changes and its write.
+int ReplayAwardRules(const TAwardRunBowler& m, int id, bool written, TBowlerRec* slot) {
   TAwardsState& s = Awards();
-  TBowlerRec& b = SlotBowler(kWorkSide, 0);
-  ApplyRecordDiff(m.AfterAssociations, b.bytes);
+  if (slot != nullptr) ApplyRecordDiff(m.AfterAssociations, slot->bytes);
   for (const TAwardRunOffer& o : m.Offers)
     Offer(o.Series ? s.HighSeriesTable : s.HighGameTable, o.SexClass, o.Score, o.Bowler);
   for (const TAwardRunItem& kept : m.Items) {
@@ -479,14 +481,51 @@ int ReplayAwardRules(const TAwardRunBowler& m, int id, bool written) {
   }
   for (std::size_t i = 0; i < m.AssociationRecords; ++i) AppendRecord(m.Records[i]);
   s.YouthTemplate = m.TemplateAfter;
-  const int rc = written ? WriteWorkBowler() : 0;
+  const int rc = written && slot != nullptr ? WriteWorkBowler() : 0;
 
   for (std::size_t i = m.AssociationRecords; i < m.Records.size(); ++i) AppendRecord(m.Records[i]);
   SetBitsRow(s.WeekAwardBits, id, m.WeekBitsAfter);
   s.AssociationFlags = m.FlagsAfter;
   if (m.MatchedSeries) SetSeriesDefinitionGames();
-  ApplyRecordDiff(m.AfterDefinitions, b.bytes);
+  if (slot != nullptr) ApplyRecordDiff(m.AfterDefinitions, slot->bytes);
   return rc;
+}
+
+// The last steps before the award rules, on the record in the work slot or (steady) in
+// place: what the bowler's week means for the association awards and the write.
+struct TBowlerStep {
+  bool associations = false;
+  bool written = false;
+};
+
+TBowlerStep CountBowler(const TBowlerRec& b) {
+  TLeagueRules& r = OpenLeague().Rules;
+  FindBowlerAssociations(b);
+  const int sex = b.Get(bowler::SexClass);
+  if (sex == 0 && WeekSeries(b) > 0)
+    r.Set(rules::NoSexBowlers, static_cast<std::int16_t>(r.Get(rules::NoSexBowlers) + 1));
+  TBowlerStep step;
+  step.associations = sex >= 1 && sex <= 4 && WeekPins(b) > 0;
+  step.written = step.associations || sex == 3 || sex == 4;
+  return step;
+}
+
+// A steady bowler (the last run left its record as read, and the read is the same) whose
+// awards come as they came then, from a record that is no youth bowler's: every step
+// before the rules leaves the record as it is, so they are worked on the kept record
+// itself, with its index entries rebuilt as the read rebuilds them. False when the
+// entries could not be built: the bowler is then read as usual.
+bool LookAtSteadyBowler(const TAwardRunBowler& m, int id, const TBowlerRec& kept, int mode) {
+  try {
+    SetNameIndexEntry(kept);
+    RefreshBowlerSummary(kept);
+  } catch (const std::exception&) {
+    return false;
+  }
+  AddBowlerToStats(kept, mode);
+  const TBowlerStep step = CountBowler(kept);
+  ReplayAwardRules(m, id, step.written, nullptr);
+  return true;
 }
 
 }  // namespace
@@ -515,10 +554,14 @@ int FindWeeklyAwards() {
   memo.Reused = 0;
   memo.Worked = 0;
   memo.ReadsTaken = 0;
+  memo.Looked = 0;
   if (next > 0) KeptBowler(memo, std::min<int>(next, kBowlerIdLimit + 1) - 1);
   int rc = 0;
   // The run sets none of the rules a bowler's read goes by.
   TBowlerReadRun reads;
+  // The last bowler worked on in place: the work slot is to end holding them as their
+  // read and award rules leave it.
+  std::int16_t inPlace = 0;
   for (int id = 1; id < next && id <= kBowlerIdLimit && rc == 0; ++id) {
     const auto bowlerID = static_cast<std::int16_t>(id);
     TBowlerRec& b = SlotBowler(kWorkSide, 0);
@@ -526,7 +569,17 @@ int FindWeeklyAwards() {
     // A record the recompute has just read as the last run read it is taken as that read
     // left it, without reading or comparing it again.
     const TKnownBowlerRead known = KnownBowlerRead(bowlerID);
-    if (known.Left != nullptr && m.ReadKnown && m.ReadStamp == known.Stamp) {
+    const bool taken = known.Left != nullptr && m.ReadKnown && m.ReadStamp == known.Stamp;
+    if (taken && m.Steady && CanReplay(m, id) && !IsYouthBowler(*known.Left) &&
+        LookAtSteadyBowler(m, id, *known.Left, mode)) {
+      ++memo.ReadsTaken;
+      ++memo.Looked;
+      ++memo.Reused;
+      inPlace = bowlerID;
+      continue;
+    }
+    inPlace = 0;
+    if (taken) {
       ReadKnownBowler(kWorkSide, 0, bowlerID, known);
       ++memo.ReadsTaken;
     } else {
@@ -541,19 +594,29 @@ int FindWeeklyAwards() {
       TakeYouthQualifying(b);
     else
       b.Set(bowler::YouthFlags, kNotYouth);
-    FindBowlerAssociations(b);
-    const int sex = b.Get(bowler::SexClass);
-    if (sex == 0 && WeekSeries(b) > 0)
-      r.Set(rules::NoSexBowlers, static_cast<std::int16_t>(r.Get(rules::NoSexBowlers) + 1));
-    const bool associations = sex >= 1 && sex <= 4 && WeekPins(b) > 0;
-    const bool written = associations || sex == 3 || sex == 4;
+    // Whether the steps so far left the record as it was read.
+    const bool asRead = taken && b.bytes == known.Left->bytes;
+    const TBowlerStep step = CountBowler(b);
     if (CanReplay(m, id)) {
       ++memo.Reused;
-      if (ReplayAwardRules(m, id, written) != 0) rc = -1;
+      if (ReplayAwardRules(m, id, step.written, &b) != 0) rc = -1;
     } else {
       ++memo.Worked;
-      if (RecordAwardRules(m, id, average, associations, written) != 0) rc = -1;
+      if (RecordAwardRules(m, id, average, step.associations, step.written) != 0) rc = -1;
     }
+    // Steady: nothing was written, and the association rules left the record as read.
+    if (rc == 0 && asRead && m.RulesKnown) {
+      const TKnownBowlerRead now = KnownBowlerRead(bowlerID);
+      m.Steady = now.Left != nullptr && now.Version == known.Version &&
+                 RecordDiffHolds(m.AfterAssociations, now.Left->bytes);
+    } else {
+      m.Steady = false;
+    }
+  }
+  if (inPlace != 0) {
+    // What the read and the rules would have left in the slot.
+    ReadBowler(kWorkSide, 0, inPlace);
+    ApplyRecordDiff(KeptBowler(memo, inPlace).AfterDefinitions, SlotBowler(kWorkSide, 0).bytes);
   }
   if (rc == 0 && YouthListCount() > 0) {
     RankYouthList(1);

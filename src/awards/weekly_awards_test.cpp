@@ -383,6 +383,8 @@ TRunOutcome Outcome(const fs::path& stem) {
   o.state.insert(o.state.end(), a.LastAwardItem.bytes.begin(), a.LastAwardItem.bytes.end());
   o.state.insert(o.state.end(), a.AssociationFlags.begin(), a.AssociationFlags.end());
   for (const std::int16_t g : a.YouthTemplate) o.state.push_back(static_cast<std::uint16_t>(g));
+  // The work slot, as the run leaves it.
+  for (const std::uint8_t byte : SlotBowler(2, 0).bytes) o.state.push_back(byte);
   for (const TAwardDefRec& d : a.AwardDefs)
     o.definitions.insert(o.definitions.end(), d.bytes.begin(), d.bytes.end());
   for (const TBowlerSummary& e : LeagueTables().Summary) {
@@ -392,6 +394,36 @@ TRunOutcome Outcome(const fs::path& stem) {
     o.summaries.insert(o.summaries.end(), e.Keys.begin(), e.Keys.end());
   }
   return o;
+}
+
+// Before a run, every bowler read whole and stored, then read again, as the recompute's
+// passes read and store them, and the summary entries spoilt (the run rebuilds them as
+// its reads do).
+void ReadAsTheRecomputeDoes() {
+  const int next = OpenLeague().Rules.Get(rules::NextBowlerID);
+  for (int id = 1; id < next; ++id) {
+    ReadBowler(1, 1, static_cast<std::int16_t>(id));
+    WriteBowlerIfChanged(1, 1);
+  }
+  for (int id = 1; id < next; ++id) ReadBowler(1, 1, static_cast<std::int16_t>(id));
+  for (TBowlerSummary& e : LeagueTables().Summary) e.Division = 99;
+}
+
+// A user group's game (225) and series (540) definitions, for every sex.
+void DefineGroupAwards() {
+  TAwardsState& a = Awards();
+  a.AwardDefCount = 2;
+  for (std::size_t p : {1u, 2u}) {
+    TAwardDefRec& d = a.AwardDefs[p];
+    d.Set(award_def::Id, static_cast<std::int32_t>(500 + p));
+    d.Set(award_def::Kind, static_cast<std::uint8_t>(p == 1 ? 0x02 : 0x04));
+    d.Set(award_def::Group, std::int16_t{6});
+    d.Set(award_def::Basis, std::uint8_t{1});
+    d.Set(award_def::WhichGame, std::uint8_t{2});
+    d.Set(award_def::Scores[0], static_cast<std::int16_t>(p == 1 ? 225 : 540));
+    d.Set(award_def::Sexes, std::uint8_t{0x1E});
+    d.Set(award_def::Bit, static_cast<std::int32_t>(p));
+  }
 }
 
 // The run after a change works again only the bowlers the change reached, taking the
@@ -415,6 +447,13 @@ TEST_F(WeeklyAwardsTest, ARunAfterAChangeGivesWhatAFullRunGives) {
     ASSERT_EQ(0, WriteSlotBowler(1, 0));
     perfect.push_back(b.Get(bowler::ID));
     Bowl(perfect.back(), {.games = {300, 300, 300}, .first = "P" + std::to_string(n)});
+  }
+  // Last of all, a bowler of a plain night: the work slot ends holding their record.
+  {
+    TBowlerRec& b = SlotBowler(1, 0);
+    ClearBowler(b);
+    ASSERT_EQ(0, WriteSlotBowler(1, 0));
+    Bowl(b.Get(bowler::ID), {.games = {140, 150, 160}, .first = "Plain"});
   }
   const std::vector<Case> cases = {
       {"nothing", [] {}, 0, ids[0][1], {71, 502}},
@@ -452,21 +491,8 @@ TEST_F(WeeklyAwardsTest, ARunAfterAChangeGivesWhatAFullRunGives) {
        ids[0][1],
        {71, 502}},
   };
-  // A user group's game and series definitions.
-  TAwardsState& a = Awards();
-  a.AwardDefCount = 2;
-  for (std::size_t p : {1u, 2u}) {
-    TAwardDefRec& d = a.AwardDefs[p];
-    d.Set(award_def::Id, static_cast<std::int32_t>(500 + p));
-    d.Set(award_def::Kind, static_cast<std::uint8_t>(p == 1 ? 0x02 : 0x04));
-    d.Set(award_def::Group, std::int16_t{6});
-    d.Set(award_def::Basis, std::uint8_t{1});
-    d.Set(award_def::WhichGame, std::uint8_t{2});
-    d.Set(award_def::Scores[0], static_cast<std::int16_t>(p == 1 ? 225 : 540));
-    d.Set(award_def::Sexes, std::uint8_t{0x1E});
-    d.Set(award_def::Bit, static_cast<std::int32_t>(p));
-  }
-  const auto startDefinitions = a.AwardDefs;
+  DefineGroupAwards();
+  const auto startDefinitions = Awards().AwardDefs;
   Bowl(ids[0][0], {.games = {230, 150, 160}, .average = 140});
   Bowl(ids[0][1], {.games = {180, 180, 180}});
   Bowl(ids[2][0], {.games = {100, 105, 110}, .average = 110, .sex = 4});
@@ -496,21 +522,13 @@ TEST_F(WeeklyAwardsTest, ARunAfterAChangeGivesWhatAFullRunGives) {
       std::optional<TRecordReadCache> cache;
       if (mode != kBare) cache.emplace();
       const auto run = [mode] {
-        if (mode == kAfterReads) {
-          const int next = OpenLeague().Rules.Get(rules::NextBowlerID);
-          for (int id = 1; id < next; ++id) {
-            ReadBowler(1, 1, static_cast<std::int16_t>(id));
-            WriteBowlerIfChanged(1, 1);
-          }
-          // A later pass reads what the first stored.
-          for (int id = 1; id < next; ++id) ReadBowler(1, 1, static_cast<std::int16_t>(id));
-          // The run rebuilds the summary entries as its reads do.
-          for (TBowlerSummary& e : LeagueTables().Summary) e.Division = 99;
-        }
+        if (mode == kAfterReads) ReadAsTheRecomputeDoes();
         return FindWeeklyAwards();
       };
       // The first run writes what it found into the bowlers; the second finds them as it
-      // leaves them, as every run after a recompute does.
+      // leaves them, as every run after a recompute does; after the third, the bowlers it
+      // took as the reads left them and left as they were are known to be steady.
+      ASSERT_EQ(0, run());
       ASSERT_EQ(0, run());
       ASSERT_EQ(0, run());
       ASSERT_EQ(kAwardItemCapacity, Awards().AwardItems.Count);
@@ -524,10 +542,14 @@ TEST_F(WeeklyAwardsTest, ARunAfterAChangeGivesWhatAFullRunGives) {
       const int reused = Awards().RunMemo.Reused;
       // Bowlers taken as the reads just before left them: only after such reads, and not
       // after a change of the rules (the reads' weeks then differ from what is stored).
-      if (mode == kAfterReads && c.worked >= 0)
+      // Of them, those the runs before left as read are worked on where the reads keep them.
+      if (mode == kAfterReads && c.worked >= 0) {
         EXPECT_GT(Awards().RunMemo.ReadsTaken, 0);
-      else
+        EXPECT_GT(Awards().RunMemo.Looked, 0);
+      } else {
         EXPECT_EQ(0, Awards().RunMemo.ReadsTaken);
+        EXPECT_EQ(0, Awards().RunMemo.Looked);
+      }
       const TRunOutcome kept = Outcome(stem);
       if (mode != kAfterReads) {
         EXPECT_EQ(c.found, Found(c.bowler));
@@ -556,6 +578,38 @@ TEST_F(WeeklyAwardsTest, ARunAfterAChangeGivesWhatAFullRunGives) {
       messages.Take();
     }
   TeamSides().RecomputeOnRead = false;
+}
+
+// A bowler the run works on where the reads keep them, last of the league: the work slot
+// still ends holding their record as the read and the award rules leave it.
+TEST_F(WeeklyAwardsTest, TheWorkSlotEndsAsARunLeavesItAfterABowlerWorkedInPlace) {
+  DefineGroupAwards();
+  const auto last = static_cast<std::int16_t>(OpenLeague().Rules.Get(rules::NextBowlerID) - 1);
+  Bowl(ids[0][0], {.games = {230, 150, 160}, .average = 140});
+  Bowl(last, {.games = {230, 160, 170}, .first = "Last"});
+  const auto definitions = Awards().AwardDefs;
+  TeamSides().RecomputeOnRead = true;
+  {
+    TRecordReadCache cache;
+    // Other work uses the slot between runs.
+    for (int n = 0; n < 4; ++n) {
+      ReadAsTheRecomputeDoes();
+      ClearBowler(SlotBowler(2, 0));
+      ASSERT_EQ(0, FindWeeklyAwards());
+    }
+    EXPECT_GT(Awards().RunMemo.Looked, 0);
+    const TBowlerRec inPlace = SlotBowler(2, 0);
+    EXPECT_EQ(last, inPlace.Get(bowler::ID));
+
+    Awards().RunMemo = TAwardRunMemo{};
+    Awards().AwardDefs = definitions;
+    ReadAsTheRecomputeDoes();
+    ASSERT_EQ(0, FindWeeklyAwards());
+    EXPECT_EQ(0, Awards().RunMemo.Looked);
+    EXPECT_EQ(inPlace.bytes, SlotBowler(2, 0).bytes);
+  }
+  TeamSides().RecomputeOnRead = false;
+  messages.Take();
 }
 
 TEST(AwardKindTexts, ValueTextAndSexClass) {

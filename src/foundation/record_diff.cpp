@@ -65,4 +65,15 @@ void ApplyRecordDiff(const TRecordDiff& diff, std::span<std::uint8_t> base) {
   }
 }
 
+bool RecordDiffHolds(const TRecordDiff& diff, std::span<const std::uint8_t> record) {
+  const std::uint8_t* from = diff.Bytes.data();
+  for (const TRecordDiff::TRun run : diff.Runs) {
+    if (run.At + run.Length <= record.size() &&
+        std::memcmp(record.data() + run.At, from, run.Length) != 0)
+      return false;
+    from += run.Length;
+  }
+  return true;
+}
+
 }  // namespace nrx

@@ -24,5 +24,7 @@ void TakeRecordDiff(TRecordDiff& diff, std::span<const std::uint8_t> base,
                     std::span<const std::uint8_t> changed);
 // Lays the kept runs over `base`, which must be the record the diff was taken from.
 void ApplyRecordDiff(const TRecordDiff& diff, std::span<std::uint8_t> base);
+// Whether laying the diff over `record` would leave it as it is.
+bool RecordDiffHolds(const TRecordDiff& diff, std::span<const std::uint8_t> record);
 
 }  // namespace nrx

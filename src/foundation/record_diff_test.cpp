@@ -29,6 +29,9 @@ TEST(RecordDiffTest, LaidOverItsBaseTheDiffGivesTheChangedRecord) {
     TakeRecordDiff(diff, base, changed);
     EXPECT_EQ(c.runs, diff.Runs.size()) << c.changedAt.size();
     EXPECT_EQ(c.bytes, diff.Bytes.size()) << c.changedAt.size();
+    // The changed record holds its diff already; the base only when nothing changed.
+    EXPECT_TRUE(RecordDiffHolds(diff, changed));
+    EXPECT_EQ(c.changedAt.empty(), RecordDiffHolds(diff, base));
     ApplyRecordDiff(diff, base);
     EXPECT_EQ(changed, base);
   }

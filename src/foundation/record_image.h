@@ -135,6 +135,13 @@ class RecordImage {
     if (len > f.cap) len = f.cap;
     return std::string(reinterpret_cast<const char*>(bytes.data() + f.off + 1), len);
   }
+  // The same text in place, for as long as the record stands.
+  std::string_view View(TextAt f) const {
+    Check(f.off, f.cap + 1);
+    std::size_t len = bytes[f.off];
+    if (len > f.cap) len = f.cap;
+    return {reinterpret_cast<const char*>(bytes.data() + f.off + 1), len};
+  }
   // Stores at most `cap` characters; the bytes past the new length keep what they held.
   void Set(TextAt f, std::string_view v) {
     Check(f.off, f.cap + 1);

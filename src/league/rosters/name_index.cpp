@@ -127,10 +127,16 @@ void SetNameIndexEntry(const TBowlerRec& b) {
   const int id = b.Get(bowler::ID);
   if (id < 1 || static_cast<std::size_t>(id) >= NameIndex().Entries.size()) return;
   TNameIndexEntry& e = NameIndex().Entries[static_cast<std::size_t>(id)];
-  e.FirstName = b.Get(bowler::FirstName);
-  e.LastName = b.Get(bowler::LastName);
-  e.MiddleInitial = b.Get(bowler::MiddleInitial);
-  e.Suffix = b.Get(bowler::Suffix);
+  // Every read of a bowler sets the entry again, nearly always to the names it holds.
+  const auto take = [](std::string& to, std::string_view from) {
+    NRX_GCC12_STRING_COPY_BEGIN;
+    if (to != from) to.assign(from);
+    NRX_GCC12_STRING_COPY_END;
+  };
+  take(e.FirstName, b.View(bowler::FirstName));
+  take(e.LastName, b.View(bowler::LastName));
+  take(e.MiddleInitial, b.View(bowler::MiddleInitial));
+  take(e.Suffix, b.View(bowler::Suffix));
   e.Division = b.Get(bowler::Division);
   e.SexClass = b.Get(bowler::SexClass);
   e.TeamNumber = b.Get(bowler::TeamNumber);

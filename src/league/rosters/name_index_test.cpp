@@ -61,6 +61,17 @@ TEST_F(NameIndexTest, NamesByIdFromTheIndex) {
   };
   for (const TCase& c : cases)
     EXPECT_EQ(c.name, BowlerNameById(c.id, c.lastFirst)) << c.id << " " << c.lastFirst;
+
+  // Set again from the record as it changes: shorter names, a suffix dropped, and a
+  // damaged length byte that claims more than the field holds.
+  b.Set(bowler::FirstName, "Al");
+  b.Set(bowler::Suffix, "");
+  SetNameIndexEntry(b);
+  EXPECT_EQ("Smith, Al", BowlerNameById(7, true));
+  b.bytes[bowler::LastName.off] = 200;
+  SetNameIndexEntry(b);
+  EXPECT_EQ(b.Get(bowler::LastName), NameIndexEntry(7)->LastName);
+  EXPECT_EQ(15u, NameIndexEntry(7)->LastName.size());
 }
 
 TEST_F(NameIndexTest, FormattedNamesOfASlot) {
