@@ -11,7 +11,6 @@
 #include "awards/definition_matching.h"
 #include "awards/league_stats.h"
 #include "awards/youth_list.h"
-#include "compute/bowler_summary.h"
 #include "compute/pair_work.h"
 #include "foundation/text_case.h"
 #include "league/files/bowler_file.h"
@@ -19,7 +18,6 @@
 #include "league/lifecycle/league_open.h"
 #include "league/records/rules_derived.h"
 #include "league/records/week_record.h"
-#include "league/rosters/name_index.h"
 #include "league/rosters/team_sides.h"
 
 namespace nrx {
@@ -516,12 +514,7 @@ TBowlerStep CountBowler(const TBowlerRec& b) {
 // itself, with its index entries rebuilt as the read rebuilds them. False when the
 // entries could not be built: the bowler is then read as usual.
 bool LookAtSteadyBowler(const TAwardRunBowler& m, int id, const TBowlerRec& kept, int mode) {
-  try {
-    SetNameIndexEntry(kept);
-    RefreshBowlerSummary(kept);
-  } catch (const std::exception&) {
-    return false;
-  }
+  if (!RefreshBowlerIndexEntriesOf(kept)) return false;
   AddBowlerToStats(kept, mode);
   const TBowlerStep step = CountBowler(kept);
   ReplayAwardRules(m, id, step.written, nullptr);

@@ -323,15 +323,11 @@ void TBowlerLookRun::Finish() {
 }
 
 const TBowlerRec& TBowlerLookRun::Look(std::int16_t id) {
-  if (const TKnownBowlerRead known = KnownBowlerRead(id); known.Left != nullptr) {
-    // The entries the read rebuilds, from the bytes it rebuilds them from.
-    try {
-      SetNameIndexEntry(*known.Left);
-      RefreshBowlerSummary(*known.Left);
-      last_ = id;
-      return *known.Left;
-    } catch (const std::exception&) {
-    }
+  // The entries the read rebuilds, from the bytes it rebuilds them from.
+  if (const TKnownBowlerRead known = KnownBowlerRead(id);
+      known.Left != nullptr && RefreshBowlerIndexEntriesOf(*known.Left)) {
+    last_ = id;
+    return *known.Left;
   }
   last_ = 0;
   ReadBowler(side_, slot_, id);
@@ -348,6 +344,16 @@ int WriteBowlerIfChanged(int side, int slot) {
 
 int SaveBowler(int side, int slot) {
   return Summarized(side, slot, SaveSlotBowler(side, slot));
+}
+
+bool RefreshBowlerIndexEntriesOf(const TBowlerRec& b) {
+  try {
+    SetNameIndexEntry(b);
+    RefreshBowlerSummary(b);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 bool RefreshBowlerIndexEntries(int side, int slot) {

@@ -101,6 +101,9 @@ int SaveBowler(int side, int slot);
 // Rebuilds the bowler's name index and summary entries; false when they could not be
 // built (the slot is then cleared, keeping its ID).
 bool RefreshBowlerIndexEntries(int side, int slot);
+// The same from a record in no slot (one looked at where the read cache keeps it); false
+// when they could not be built.
+bool RefreshBowlerIndexEntriesOf(const TBowlerRec& bowler);
 // The team and its 12 roster bowlers into the side (each read as ReadBowler, with the
 // team's number), each posted into the team.
 int ReadTeamBowlers(int side, int teamNumber);
